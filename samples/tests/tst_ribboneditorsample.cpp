@@ -143,7 +143,7 @@ struct LayoutPair
 };
 
 QImage drawnDocument(QTextDocument &document, int cursorPosition,
-        const QList<QAbstractTextDocumentLayout::Selection> &selections = {}, qreal ratio = 1)
+        const QList<QAbstractTextDocumentLayout::Selection> &selections = {}, qreal ratio = 1, QRectF clip = QRectF())
 {
     const QSize size = document.documentLayout()->documentSize().toSize() + QSize(1, 2);
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -152,7 +152,9 @@ QImage drawnDocument(QTextDocument &document, int cursorPosition,
     QPainter painter(&image);
     QAbstractTextDocumentLayout::PaintContext context;
     context.cursorPosition = cursorPosition;
-    context.clip = QRectF(QPointF(0, 0), size);
+    context.clip = clip.isValid() ? clip : QRectF(QPointF(0, 0), size);
+    if (clip.isValid())
+        painter.setClipRect(clip); // as a view paints one band of a long document
     context.selections = selections;
     // Distinct colours for the roles a layout may pick, so a wrong pick shows.
     context.palette.setColor(QPalette::Active, QPalette::Dark, QColor(200, 0, 0));
@@ -213,6 +215,12 @@ QString layoutDifference(LayoutPair &pair, bool pixels = true)
         if (drawnDocument(pair.qt, -1, selectionsIn(pair.qt), ratio)
                 != drawnDocument(pair.ours, -1, selectionsIn(pair.ours), ratio))
             return QStringLiteral("pixels of the selections at ratio %1").arg(ratio);
+    }
+    const QSizeF whole = qt->documentSize();
+    for (const qreal from : {0.3, 0.55, 0.8}) {
+        const QRectF band(0, whole.height() * from, whole.width(), whole.height() / 7);
+        if (drawnDocument(pair.qt, 3, {}, 1, band) != drawnDocument(pair.ours, 3, {}, 1, band))
+            return QStringLiteral("pixels of the band from %1").arg(band.top());
     }
     const QSizeF size = qt->documentSize();
     for (qreal y = -5; y < size.height() + 10; y += 1.5) {
