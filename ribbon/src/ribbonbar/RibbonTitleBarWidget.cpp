@@ -209,9 +209,23 @@ void RibbonTitleBarWidget::updateLayout()
         any = true;
     }
     const int width = any ? right - m_contextualSpacer->geometry().left() + 1 : 0;
-    m_contextualSpacer->changeSize(qMax(0, width), 0, QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // Never squeezed below the headers' edge: in a narrow window the title and the search box give
+    // way, the search box is not laid over the last header.
+    m_contextualSpacer->changeSize(qMax(0, width), 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    if (m_searchSqueezed && m_searchBar) {
+        m_searchSqueezed = false;
+        m_searchBar->setVisible(true);
+    }
     m_layout->invalidate();
     m_layout->activate();
+    // Where even its smallest width finds no room right of the headers, the search box leaves the
+    // row until the window grows again, rather than lying over the last header.
+    if (any && m_searchBar && m_searchBar->isVisibleTo(this) && m_searchBar->geometry().left() <= right) {
+        m_searchSqueezed = true;
+        m_searchBar->setVisible(false);
+        m_layout->invalidate();
+        m_layout->activate();
+    }
     fitTitle();
     update();
 }
@@ -246,6 +260,7 @@ void RibbonTitleBarWidget::setSearchBarAppearance(RibbonBar::SearchBarAppearance
     if (m_appearance == appearance)
         return;
     m_appearance = appearance;
+    m_searchSqueezed = false;
     switch (appearance) {
     case RibbonBar::SearchBarCentral:
         m_searchSpacer->changeSize(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
