@@ -165,6 +165,8 @@ double bestMs(int rounds, const std::function<void()> &run, double *cold)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QElapsedTimer appTimer;
+    appTimer.start();
     QApplication app(argc, argv);
     const Shape shapes[]
             = {{"10 flat bands, short names", 10, false, false}, {"10 flat bands, long names", 10, false, true},
@@ -173,6 +175,8 @@ int main(int argc, char **argv)
             "fi read", "ratio", "xml load", "fi load", "ratio");
     // A number picks one shape, for profiling.
     const int only = argc > 1 ? QByteArray(argv[1]).toInt() : -1;
+    // "profile" after the shape: only Fast Infoset loads, many of them, for a profiler.
+    const bool profile = argc > 2 && QByteArray(argv[2]) == "profile";
     for (const Shape &shape : shapes) {
         if (only >= 0 && &shape - shapes != only)
             continue;
@@ -180,6 +184,20 @@ int main(int argc, char **argv)
         source.arrange(shape);
         const QByteArray xml = saveXml(source.grid);
         const QByteArray fi = saveFi(source.grid);
+        if (profile) {
+            QList<Sheet *> sheets;
+            for (int i = 0; i < 60; ++i)
+                sheets.append(new Sheet(shape));
+            QElapsedTimer timer;
+            std::printf("set up after %.0f ms\n", appTimer.nsecsElapsed() / 1e6);
+            std::fflush(stdout);
+            timer.start();
+            for (Sheet *sheet : sheets)
+                loadFi(sheet->grid, fi);
+            std::printf("%d loads: %.3f ms each\n", int(sheets.size()), timer.nsecsElapsed() / 1e6 / sheets.size());
+            qDeleteAll(sheets);
+            continue;
+        }
         double coldXml = 0, coldFi = 0, coldReadXml = 0, coldReadFi = 0;
         const double readXml = bestMs(
                 20,

@@ -16,7 +16,13 @@
 #include <VorlinGrid/GridBandedTreeView.h>
 #include <VorlinGrid/GridColumnHeaderLayout.h>
 #include <VorlinGrid/GridEventArgs.h>
+#include <VorlinGrid/GridBandedTableViewPrimitive.h>
+#include <VorlinGrid/GridColumnDragObjects.h>
 #include <VorlinGrid/GridTableBand.h>
+#include <VorlinGrid/GridTableHeaderPanelPrimitive.h>
+#include <VorlinGrid/GridTableViewPrimitive.h>
+#include <QtGui/QPainter>
+#include <memory>
 #include <VorlinGrid/GridTableCellPrimitive.h>
 #include <VorlinGrid/GridTreeView.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
@@ -29,7 +35,7 @@ namespace {
 
 struct Banded
 {
-    QStandardItemModel model{3, 3};
+    QStandardItemModel model {3, 3};
     Grid grid;
     GridBandedTableView *view = nullptr;
     Banded()
@@ -82,7 +88,7 @@ struct Tree
         for (GridTreeCellPrimitive *c : cells()) {
             const QModelIndex index = c->row().modelIndex(modelColumn);
             if (index.isValid() && index.data().toString() == text
-                && c->column() == grid.rootView()->column(modelColumn))
+                    && c->column() == grid.rootView()->column(modelColumn))
                 return c;
         }
         return nullptr;
@@ -110,6 +116,9 @@ private Q_SLOTS:
     void bandIndexOutsideMeansRoot();
     void bandIndexCacheAfterRemoval();
     void bandsAndColumnsOfBands();
+    void bandedRootOfItsOwn_data();
+    void bandedRootOfItsOwn();
+    void printedHeaderStrips();
     void deletedBandIsForgotten();
     void bandRulesFollowBandOptions();
     void lastVisibleRootBandStays();
@@ -137,7 +146,7 @@ void tst_GridBandedViews::firstBandHoldsLooseColumns()
     }
     QVERIFY(band->isRootBand());
     QVERIFY(band->isBottomBand());
-    QCOMPARE(b.view->rootBands(), QList<GridTableBand *>{band});
+    QCOMPARE(b.view->rootBands(), QList<GridTableBand *> {band});
     QCOMPARE(b.view->getRootBand(b.column(1)), static_cast<GridColumnBase *>(band));
 }
 
@@ -187,6 +196,124 @@ void tst_GridBandedViews::bandIndexCacheAfterRemoval()
     b.grid.grab();
 }
 
+void tst_GridBandedViews::bandedRootOfItsOwn_data()
+{
+    QTest::addColumn<int>("treeType");
+    QTest::addColumn<int>("gridType");
+    QTest::addColumn<bool>("banded");
+    QTest::newRow("table") << 0 << int(Grid::TableView) << false;
+    QTest::newRow("vertical table") << 0 << int(Grid::TableViewVertical) << false;
+    QTest::newRow("banded") << 0 << int(Grid::BandedTableView) << true;
+    QTest::newRow("vertical banded") << 0 << int(Grid::BandedTableViewVertical) << true;
+    QTest::newRow("tree") << int(TreeGrid::TreeView) << 0 << false;
+    QTest::newRow("banded tree") << int(TreeGrid::BandedTreeView) << 0 << true;
+}
+
+// Banded views get a root of their own: banded header panel, banded column drags, and a class
+// name that stays the table root's.
+void tst_GridBandedViews::bandedRootOfItsOwn()
+{
+    QFETCH(int, treeType);
+    QFETCH(int, gridType);
+    QFETCH(bool, banded);
+    QStandardItemModel model(2, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B")});
+    std::unique_ptr<GridBase> grid;
+    if (treeType) {
+        auto *tree = new TreeGrid;
+        tree->setViewType(TreeGrid::GridViewType(treeType));
+        grid.reset(tree);
+    } else {
+        auto *table = new Grid;
+        table->setViewType(Grid::GridViewType(gridType));
+        grid.reset(table);
+    }
+    GridViewBase *view = grid->rootView();
+    view->setModel(&model);
+    auto *root = qobject_cast<GridTableViewPrimitive *>(view->layout());
+    QVERIFY(root);
+    QCOMPARE(dynamic_cast<GridBandedTableViewPrimitive *>(root) != nullptr, banded);
+    QCOMPARE(root->metaObject(), &GridTableViewPrimitive::staticMetaObject);
+    QCOMPARE(dynamic_cast<GridBandedTableHeaderPanelPrimitive *>(root->headerPanel()) != nullptr, banded);
+    std::unique_ptr<GridTableDragColumnObject> drag(
+            GridTableDragColumnObject::create(QPoint(2, 2), view->column(0), root->headerPanel()));
+    QVERIFY(drag);
+    QCOMPARE(dynamic_cast<GridBandedTableDragColumnObject *>(drag.get()) != nullptr, banded);
+    drag.reset();
+    grid->resize(300, 200);
+    grid->grab();
+}
+
+// The printed header of one strip: the bands above their columns in a banded view, and the cut
+// where the next strip begins.
+void tst_GridBandedViews::printedHeaderStrips()
+{
+    Banded b;
+    GridColumnHeaderLayout *header = b.view->layout()->columnHeaderLayout();
+    header->findItem(b.view->getBand(0))->setWidthValue(300);
+    b.grid.resize(500, 300);
+    b.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.grid));
+    QApplication::processEvents();
+    auto *root = dynamic_cast<GridBandedTableViewPrimitive *>(b.view->layout());
+    QVERIFY(root);
+    const int leading = root->rowHeaderExtent();
+    const QRect band = header->findItem(b.view->getBand(0))->geometry();
+    QList<int> widths;
+    for (int i = 0; i < 3; ++i) {
+        const QRect column = header->findItem(b.column(i))->geometry();
+        QVERIFY(column.top() >= band.bottom());
+        widths.append(column.width());
+    }
+    QVERIFY(band.height() > 4 && widths.at(1) > 20);
+    const int total = leading + widths.at(0) + widths.at(1) + widths.at(2);
+    const int bandY = band.center().y() - band.top();
+    const int height = header->totalSize().height();
+
+    // Ink across the band's row: the banded root prints the band, the table root does not.
+    auto bandInk = [&](bool withBands) {
+        QImage image(total, height, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        int remaining = image.width();
+        int start = -1;
+        const bool done = withBands ? root->printHeader(painter, remaining, start)
+                                    : root->GridTableViewPrimitive::printHeader(painter, remaining, start);
+        painter.end();
+        if (!done || start != -1 || remaining != 0)
+            return -1;
+        int ink = 0;
+        for (int x = leading + 5; x < total - 5; ++x)
+            ink += qAlpha(image.pixel(x, bandY)) > 0;
+        return ink;
+    };
+    QCOMPARE(bandInk(true), total - leading - 10);
+    QCOMPARE(bandInk(false), 0);
+
+    // A strip that holds one and a half columns ends before the second, which begins the next.
+    QImage image(total, height, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    const int half = widths.at(1) / 2;
+    int remaining = leading + widths.at(0) + half;
+    int start = -1;
+    QVERIFY(!root->printHeader(painter, remaining, start));
+    QCOMPARE(start, 1);
+    QCOMPARE(remaining, half);
+    remaining = widths.at(1) + half;
+    QVERIFY(!root->printHeader(painter, remaining, start));
+    QCOMPARE(start, 2);
+    QCOMPARE(remaining, half);
+    remaining = widths.at(2) + half;
+    QVERIFY(root->printHeader(painter, remaining, start));
+    QCOMPARE(remaining, half);
+    // A column wider than the strip is printed cut and not repeated.
+    remaining = half;
+    start = 1;
+    QVERIFY(!root->printHeader(painter, remaining, start));
+    QCOMPARE(start, 2);
+    QCOMPARE(remaining, 0);
+}
+
 void tst_GridBandedViews::bandsAndColumnsOfBands()
 {
     Banded b;
@@ -194,7 +321,7 @@ void tst_GridBandedViews::bandsAndColumnsOfBands()
     GridTableBand *inner = b.view->addBand(QStringLiteral("Inner"));
     inner->setBandIndex(0);
     // A band that holds a band hands its columns down: only bottom bands hold columns.
-    QCOMPARE(top->bands(), QList<GridTableBand *>{inner});
+    QCOMPARE(top->bands(), QList<GridTableBand *> {inner});
     QVERIFY(top->columns().isEmpty());
     QVERIFY(!top->isBottomBand());
     QVERIFY(inner->isBottomBand());
@@ -358,7 +485,7 @@ void tst_GridBandedViews::treeIndentsFirstColumn_data()
 void tst_GridBandedViews::treeIndentsFirstColumn()
 {
     QFETCH(int, type);
-    Tree t{TreeGrid::GridViewType(type)};
+    Tree t {TreeGrid::GridViewType(type)};
     const int w = t.grid.style()->pixelMetric(QStyle::PM_TreeViewIndentation, nullptr, &t.grid);
     QVERIFY(w > 0);
     GridTreeCellPrimitive *name = t.cell(QStringLiteral("docs"), 0);
@@ -463,7 +590,9 @@ void tst_GridBandedViews::drawnWithInk()
         }
         QVERIFY(colours.size() > 3);
         if (!dir.isEmpty())
-            image.save(QStringLiteral("%1/%2-%3.png").arg(dir, w == &b.grid ? QStringLiteral("banded") : QStringLiteral("tree")).arg(qRound(w->devicePixelRatioF())));
+            image.save(QStringLiteral("%1/%2-%3.png")
+                               .arg(dir, w == &b.grid ? QStringLiteral("banded") : QStringLiteral("tree"))
+                               .arg(qRound(w->devicePixelRatioF())));
     }
 }
 

@@ -28,6 +28,7 @@
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
+#include <VorlinBase/StyleOption.h>
 
 #include "../../fastinfoset/tests/TokenDump.h"
 
@@ -194,6 +195,8 @@ private Q_SLOTS:
     void equalVisualIndexesReversed();
     void bandedRoundTrip_data();
     void bandedRoundTrip();
+    void bandIdIsItsPlace_data();
+    void bandIdIsItsPlace();
     void hostileBands_data();
     void hostileBands();
     void javaPeerReadsFastInfoset();
@@ -759,6 +762,67 @@ void tst_GridLayoutFile::bandedRoundTrip()
     QVERIFY(!loaded->getBand(2)->isVisible());
     QCOMPARE(to.view()->layout()->columnHeaderLayout()->findItem(loaded->getBand(2))->widthValue(), 210.0);
     QCOMPARE(to.save(), xml);
+}
+
+void tst_GridLayoutFile::bandIdIsItsPlace_data()
+{
+    QTest::addColumn<bool>("fastInfoset");
+    QTest::newRow("xml") << false;
+    QTest::newRow("fast infoset") << true;
+}
+
+// Bands are written in visual order; each one's "id" is its place in the band list, so the
+// values land on the right band whatever the order on screen.
+void tst_GridLayoutFile::bandIdIsItsPlace()
+{
+    QFETCH(bool, fastInfoset);
+    auto shape = [](Sheet &s) {
+        auto *view = qobject_cast<GridBandedTableView *>(s.view());
+        view->addBand(QStringLiteral("Second"));
+        view->addBand(QStringLiteral("Third"));
+        return view;
+    };
+    Sheet from(3, Grid::BandedTableView);
+    GridBandedTableView *view = shape(from);
+    for (int b = 0; b < 3; ++b) {
+        QCOMPARE(view->getBand(b)->index(), b);
+        GridHeaderStyleOption option;
+        view->getBand(b)->initStyleOption(&option);
+        QCOMPARE(option.section, 100000 + b);
+    }
+    GridColumnHeaderLayout *header = from.view()->layout()->columnHeaderLayout();
+    view->getBand(2)->setVisualIndex(0);
+    header->findItem(view->getBand(0))->setWidthValue(110);
+    header->findItem(view->getBand(1))->setWidthValue(120);
+    header->findItem(view->getBand(2))->setWidthValue(130);
+    view->getBand(1)->setVisible(false);
+    QCOMPARE(view->getBand(2)->visualIndex(), 0);
+    QCOMPARE(view->getBand(0)->visualIndex(), 1);
+    const QByteArray xml = from.save();
+    const int third = xml.indexOf("<Vorlin:Band id=\"2\" bid=\"-1\" width=\"130\" visual=\"0\"");
+    const int first = xml.indexOf("<Vorlin:Band id=\"0\" bid=\"-1\" width=\"110\" visual=\"1\"");
+    QVERIFY2(third >= 0 && first > third, xml.constData());
+    QVERIFY(xml.contains("<Vorlin:Band id=\"1\" bid=\"-1\" width=\"120\" visual=\"2\""));
+
+    Sheet to(3, Grid::BandedTableView);
+    GridBandedTableView *loaded = shape(to);
+    QVERIFY(fastInfoset ? to.loadFastInfoset(from.saveFastInfoset()) : to.load(xml));
+    GridColumnHeaderLayout *target = to.view()->layout()->columnHeaderLayout();
+    QCOMPARE(loaded->getBand(2)->visualIndex(), 0);
+    QCOMPARE(loaded->getBand(0)->visualIndex(), 1);
+    QCOMPARE(target->findItem(loaded->getBand(0))->widthValue(), 110.0);
+    QCOMPARE(target->findItem(loaded->getBand(1))->widthValue(), 120.0);
+    QCOMPARE(target->findItem(loaded->getBand(2))->widthValue(), 130.0);
+    QVERIFY(!loaded->getBand(1)->isVisible());
+    QVERIFY(loaded->getBand(2)->isVisible());
+    QCOMPARE(to.save(), xml);
+
+    // A removal before a band moves its place, and the next document says so.
+    loaded->removeBand(0);
+    QCOMPARE(loaded->getBand(0)->index(), 0);
+    QCOMPARE(loaded->getBand(1)->index(), 1);
+    QCOMPARE(loaded->getBand(1)->caption(), QStringLiteral("Third"));
+    QVERIFY(to.save().contains("<Vorlin:Band id=\"1\" bid=\"-1\" width=\"130\" visual=\"0\""));
 }
 
 void tst_GridLayoutFile::hostileBands_data()

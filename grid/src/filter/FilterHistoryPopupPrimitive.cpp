@@ -51,15 +51,15 @@ void GridFilterHistoryCloseButtonPrimitive::click(QMouseEvent *)
         popup->setShown(false);
 }
 
-FilterHistoryPopupPrimitive::FilterHistoryPopupPrimitive(GraphicPrimitive *parent, GridFilterHistory *history,
-                                                         GridViewBase *view)
+FilterHistoryPopupPrimitive::FilterHistoryPopupPrimitive(
+        GraphicPrimitive *parent, GridFilterHistory *history, GridViewBase *view)
     : GraphicPrimitive(parent), m_history(history), m_view(view)
 {
     ScrollableGraphicPrimitive::setFixedGPX(this, true);
     ScrollableGraphicPrimitive::setFixedGPY(this, true);
     m_close = new GridFilterHistoryCloseButtonPrimitive(this);
     if (history)
-        connect(history, &GridFilterHistory::changed, this, &FilterHistoryPopupPrimitive::fillItems);
+        connect(history, &GridFilterHistory::changed, this, &FilterHistoryPopupPrimitive::historyChanged);
     fillItems();
 }
 
@@ -81,14 +81,30 @@ int FilterHistoryPopupPrimitive::titleHeight() const
     return 2 * margin() + QFontMetrics(font).height();
 }
 
+void FilterHistoryPopupPrimitive::historyChanged()
+{
+    m_stale = true;
+    if (visibility())
+        fillItems();
+}
+
+void FilterHistoryPopupPrimitive::ensureItems() const
+{
+    if (m_stale)
+        const_cast<FilterHistoryPopupPrimitive *>(this)->fillItems();
+}
+
 void FilterHistoryPopupPrimitive::setShown(bool shown)
 {
+    if (shown)
+        ensureItems();
     setVisibility(shown);
     update();
 }
 
 void FilterHistoryPopupPrimitive::fillItems()
 {
+    m_stale = false;
     for (GridPushButtonPrimitive *item : std::as_const(m_items))
         delete item;
     m_items.clear();
@@ -112,6 +128,7 @@ void FilterHistoryPopupPrimitive::fillItems()
 
 void FilterHistoryPopupPrimitive::updateLayout()
 {
+    ensureItems();
     const int m = margin();
     const int w = width();
     const QSize close = m_close->sizeHint();
@@ -193,7 +210,7 @@ void FilterHistoryPopupPrimitive::paintContent(QPainter &painter)
     const QPalette own = control() ? control()->palette() : QPalette();
     // A header brush that the theme's text does not read on gives way to the theme's window colour.
     if (!headerFill.isValid() || headerFill.alpha() < 255
-        || vln_gridContrast(headerFill, own.color(QPalette::WindowText)) < 4.5)
+            || vln_gridContrast(headerFill, own.color(QPalette::WindowText)) < 4.5)
         brush = QBrush(own.color(QPalette::Window));
     vln_filterShadedPath(&painter, path, brush, QPen(light), brush.gradient() != nullptr);
     QFont font = control() ? control()->font() : QFont();
@@ -211,8 +228,7 @@ void FilterHistoryPopupPrimitive::paintContent(QPainter &painter)
     palette.setColor(QPalette::Text, ink);
     painter.setPen(ink);
     painter.drawText(title, int(Qt::AlignLeft | Qt::AlignTop),
-                     QFontMetrics(font).elidedText(GridBase::tr_compatible("Filter History"), Qt::ElideRight,
-                                                   title.width()));
+            QFontMetrics(font).elidedText(GridBase::tr_compatible("Filter History"), Qt::ElideRight, title.width()));
 }
 
 VORLIN_END_NAMESPACE

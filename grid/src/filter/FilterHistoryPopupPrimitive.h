@@ -24,13 +24,21 @@ public:
 
     GridFilterHistory *history() const { return m_history; }
     GridFilterHistoryCloseButtonPrimitive *closeButton() const { return m_close; }
-    const QList<GridPushButtonPrimitive *> &items() const { return m_items; }
+    const QList<GridPushButtonPrimitive *> &items() const
+    {
+        ensureItems();
+        return m_items;
+    }
     int margin() const;
     int titleHeight() const;
     void setShown(bool shown);
 
     void updateLayout() override;
-    QSize sizeHint() const override { return m_preferred; }
+    QSize sizeHint() const override
+    {
+        ensureItems();
+        return m_preferred;
+    }
     void paintEvent(QPainter &painter) override;
     void paintBorder(QPainter &) override { }
     void paintContent(QPainter &painter);
@@ -40,11 +48,16 @@ public Q_SLOTS:
     void fillItems();
 
 private:
+    // A hidden balloon builds its buttons when it is next shown or measured, not on every change.
+    void historyChanged();
+    void ensureItems() const;
+
     QPointer<GridFilterHistory> m_history;
     QPointer<GridViewBase> m_view;
     GridFilterHistoryCloseButtonPrimitive *m_close = nullptr;
     QList<GridPushButtonPrimitive *> m_items;
     QSize m_preferred = QSize(-1, -1);
+    bool m_stale = false;
 };
 
 VORLIN_END_NAMESPACE

@@ -90,10 +90,8 @@ GridTableDragColumnObject *GridTableDragColumnObject::create(
     GridViewBase *view = column ? column->view() : nullptr;
     if (!view)
         return nullptr;
-    if (qobject_cast<GridCardView *>(view))
-        return new GridCardColumnDragObject(point, column, source);
-    if (vln_isBandedView(view))
-        return new GridBandedTableDragColumnObject(point, column, source);
+    if (GridViewPrimitiveBase *root = view->layout())
+        return root->createColumnDragObject(point, column, source);
     return new GridTableDragColumnObject(point, column, source);
 }
 

@@ -50,7 +50,8 @@ QSize GridTabColumnPrimitiveBase::sizeHint() const
     QWidget *grid = v ? v->grid() : nullptr;
     if (!grid || !m_column)
         return QSize(MinimumWidth, 20);
-    const QSize text = vln_columnHeaderSizeHint(grid, m_column, v->getColumnFont(m_column), 1.0, m_column->caption());
+    const QSize text = vln_columnHeaderSizeHint(
+            grid, m_column, v->getColumnFont(m_column), 1.0, m_column->caption(), &m_captionSizes);
     const int m = vln_getPixelMetric(QStyle::PM_HeaderMargin, grid);
     const QSize buttons = buttonsSize(m);
     return QSize(clampedWidth(text.width(), buttons.width()), qMax(text.height(), buttons.height()));

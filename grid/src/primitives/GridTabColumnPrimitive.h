@@ -5,6 +5,7 @@
 
 #include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridViewBase.h>
+#include <VorlinGrid/GridCellPainting.h>
 #include <VorlinGrid/GridShadeButtonPrimitive.h>
 
 VORLIN_BEGIN_NAMESPACE
@@ -44,6 +45,8 @@ public:
 
 private:
     QPointer<GridColumnBase> m_column;
+    // The caption measured once per font, not on every size hint.
+    mutable GridHeaderTextSizes m_captionSizes {false};
     QString m_toolTipText;
     QColor m_labelColor;
 };

@@ -119,6 +119,19 @@ void GridTableHeaderPanelPrimitive::updateLayout()
     GridViewPrimitiveBase *root = viewLayout();
     const bool o1 = !root || root->orientation() == 1;
     m_panelSize = o1 ? QSize(0, S.height()) : QSize(S.width(), 0);
+    ++m_layoutCount;
+    m_laidOutRect = rect();
+    m_laidOutScroll = QPoint(scrollX(), scrollY());
+    GridColumnHeaderLayout *l = root ? root->columnHeaderLayout() : nullptr;
+    m_laidOutGeneration = l ? l->layoutGeneration() : -1;
+}
+
+bool GridTableHeaderPanelPrimitive::isLaidOutAsNow() const
+{
+    GridViewPrimitiveBase *root = viewLayout();
+    GridColumnHeaderLayout *l = root ? root->columnHeaderLayout() : nullptr;
+    return l && m_laidOutGeneration == l->layoutGeneration() && !l->isLayoutPending() && m_laidOutRect == rect()
+            && m_laidOutScroll == QPoint(scrollX(), scrollY());
 }
 
 void GridTableHeaderPanelPrimitive::layoutColumnPrimitives(int q)

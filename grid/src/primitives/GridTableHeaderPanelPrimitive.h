@@ -43,6 +43,10 @@ public:
     virtual QSize layoutHeader();
     virtual void updateQuickButtonSizes();
     virtual void setQuickButtonsFixed(bool horizontal, bool fixed);
+    // The last layout pass counted, and whether it was made at the place, scroll and header
+    // geometry there are now (a second pass then changes nothing).
+    int layoutCount() const { return m_layoutCount; }
+    bool isLaidOutAsNow() const;
 
 protected:
     void layoutColumnPrimitives(int quickExtent);
@@ -50,6 +54,12 @@ protected:
     QSize m_panelSize {-1, -1};
     QPointer<GridViewBase> m_view;
     QHash<const GridColumnBase *, GridTableColumnPrimitive *> m_primitives;
+
+private:
+    int m_layoutCount = 0;
+    QRect m_laidOutRect;
+    QPoint m_laidOutScroll;
+    int m_laidOutGeneration = -1;
 };
 
 // The header panel of a banded view: a second quick button and one header per band.

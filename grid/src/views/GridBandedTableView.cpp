@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GridBandedTableColumn.h"
+#include "GridBandedTableViewPrimitive.h"
 #include "GridBandedTableViewOptions.h"
 #include "GridBase.h"
 #include "GridColumnHeaderLayout.h"
@@ -11,6 +12,8 @@
 #include "GridViewOptions.h"
 #include "GridViewPrimitiveBase.h"
 #include "GridViewport.h"
+
+#include <VorlinBase/StyleOption.h>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -59,6 +62,11 @@ void GridBandedTableView::updateOptions(GridViewOptionsAbstract::Changes changes
 GridColumnBase *GridBandedTableView::createColumn(int modelColumn, const QString &caption)
 {
     return new GridBandedTableColumn(this, modelColumn, caption);
+}
+
+GridViewPrimitiveBase *GridBandedTableView::createLayout()
+{
+    return grid() ? new GridBandedTableViewPrimitive(grid()->viewportControl()) : nullptr;
 }
 
 GridTableBand *GridBandedTableView::addBand(const QString &caption)
@@ -118,6 +126,13 @@ int GridBandedTableView::getBandIndex(const GridTableBand *band) const
     if (band->m_cachedIndex < 0)
         const_cast<GridTableBand *>(band)->m_cachedIndex = int(m_bands.indexOf(const_cast<GridTableBand *>(band)));
     return band->m_cachedIndex;
+}
+
+int GridBandedTableView::getColumnIndex(const GridColumnBase *column) const
+{
+    if (auto *band = qobject_cast<const GridTableBand *>(column))
+        return getBandIndex(band);
+    return GridTableView::getColumnIndex(column);
 }
 
 QList<GridTableBand *> GridBandedTableView::rootBands() const
@@ -216,7 +231,7 @@ bool GridBandedTableView::saveLayoutToXML(IXmlStreamWriter *writer, GridLayoutSa
         GridTableBand *band = m_bands.at(key.second);
         GridColumnHeaderItem *item = header ? header->findItem(band) : nullptr;
         writer->writeStartElement(QStringLiteral("Vorlin:Band"));
-        writer->writeAttribute(QStringLiteral("id"), QString::number(getBandIndex(band)));
+        writer->writeAttribute(QStringLiteral("id"), QString::number(band->index()));
         writer->writeAttribute(QStringLiteral("bid"), QString::number(band->bandIndex()));
         writer->writeAttribute(QStringLiteral("width"), real(item ? item->widthValue() : 0.0));
         writer->writeAttribute(QStringLiteral("visual"), QString::number(key.first));
@@ -252,21 +267,24 @@ bool GridBandedTableView::loadLayoutFromXML(IXmlStreamReader *reader)
                 return GridTableView::loadLayoutFromXML(reader);
             return false;
         }
-        if (!isElement(reader, QLatin1String("Band")) || !has(reader, QStringLiteral("id")))
+        if (!isElement(reader, QLatin1String("Band")))
             return false;
-        const int id = integer(reader, QStringLiteral("id"));
+        const Attributes attributes(reader);
+        if (!attributes.has(QLatin1String("id")))
+            return false;
+        const int id = attributes.integer(QLatin1String("id"));
         GridTableBand *band = getBand(id);
         if (!band)
             return false;
-        if (has(reader, QStringLiteral("bid")))
-            band->setBandIndex(integer(reader, QStringLiteral("bid")));
-        if (has(reader, QStringLiteral("width"))) {
-            const double width = attribute(reader, QStringLiteral("width")).toDouble();
+        if (attributes.has(QLatin1String("bid")))
+            band->setBandIndex(attributes.integer(QLatin1String("bid")));
+        if (attributes.has(QLatin1String("width"))) {
+            const double width = attributes.real(QLatin1String("width"), nullptr);
             if (GridColumnHeaderItem *item = header ? header->findItem(band) : nullptr)
                 item->setWidthValue(boundedWidth(band, width));
         }
-        if (has(reader, QStringLiteral("visual")))
-            band->setVisualIndex(integer(reader, QStringLiteral("visual")));
+        if (attributes.has(QLatin1String("visual")))
+            band->setVisualIndex(attributes.integer(QLatin1String("visual")));
         loadColumnBaseLayout(band, reader);
         reader->skipCurrentElement();
     }
@@ -281,20 +299,21 @@ bool GridBandedTableView::loadTableColumnLayout(GridColumn *column, IXmlStreamRe
         return false;
     auto *banded = qobject_cast<GridBandedTableColumn *>(column);
     if (banded) {
-        if (has(reader, QStringLiteral("bid"))) {
-            const int bid = integer(reader, QStringLiteral("bid"));
+        const Attributes attributes(reader);
+        if (attributes.has(QLatin1String("bid"))) {
+            const int bid = attributes.integer(QLatin1String("bid"));
             if (bid != banded->bandIndex())
                 banded->setBandIndex(bid);
         }
         // A band cannot have more lines, nor a column span more rows, than there are columns.
         const int lines = qMax(1, columnCount());
-        if (has(reader, QStringLiteral("rindex"))) {
-            const int row = qBound(0, integer(reader, QStringLiteral("rindex")), lines - 1);
+        if (attributes.has(QLatin1String("rindex"))) {
+            const int row = qBound(0, attributes.integer(QLatin1String("rindex")), lines - 1);
             if (row != banded->rowIndex())
                 setColumnRowIndex(banded, row);
         }
-        if (has(reader, QStringLiteral("rspan"))) {
-            const int span = qBound(1, integer(reader, QStringLiteral("rspan")), lines);
+        if (attributes.has(QLatin1String("rspan"))) {
+            const int span = qBound(1, attributes.integer(QLatin1String("rspan")), lines);
             if (span != banded->rowSpan())
                 banded->setRowSpan(span);
         }
@@ -316,7 +335,8 @@ GridBandedTableView *GridTableBand::view() const
 
 GridColumnBase *GridTableBand::getParentBand(const GridColumnBase *column)
 {
-    if (!column || !(qobject_cast<const GridTableBand *>(column) || qobject_cast<const GridBandedTableColumn *>(column)))
+    if (!column
+            || !(qobject_cast<const GridTableBand *>(column) || qobject_cast<const GridBandedTableColumn *>(column)))
         return nullptr;
     GridColumnHeaderLayout *header = bandedHeaderLayout(column->view());
     return header ? header->parentColumn(column) : nullptr;
@@ -345,6 +365,26 @@ bool GridTableBand::isDescendant(GridTableBand *band) const
     if (!header || !band)
         return false;
     return isDescendantItem(header->findItem(this), header->findItem(band));
+}
+
+void GridTableBand::initStyleOption(GridHeaderStyleOption *option) const
+{
+    GridColumnBase::initStyleOption(option);
+    if (!option)
+        return;
+    option->subControls = isMenuButtonVisible() ? QStyle::SubControls(1) : QStyle::SC_None;
+    // Band sections are numbered apart from column sections.
+    const int at = index();
+    option->section = at >= 0 ? at + 100000 : -1;
+    option->sortIndicator = QStyleOptionHeader::None;
+    option->filtered = false;
+}
+
+QString GridTableBand::getToolTipText() const
+{
+    GridBandedTableView *v = view();
+    GridBandedTableViewOptions *o = v ? v->bandedOptions() : nullptr;
+    return !o || o->bandHeaderHints() ? toolTip() : QString();
 }
 
 int GridTableBand::bandIndex() const

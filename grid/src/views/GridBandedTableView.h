@@ -33,6 +33,8 @@ public:
     QList<GridTableBand *> rootBands() const;
     GridColumnBase *getRootBand(const GridColumnBase *column) const;
 
+    // A band's index is its place in the band list.
+    int getColumnIndex(const GridColumnBase *column) const override;
     int getColumnRowIndex(const GridColumnBase *column) const override;
     void setColumnRowIndex(GridBandedTableColumn *column, int row);
 
@@ -62,6 +64,7 @@ protected:
     void initialize() override;
     void finalize() override;
     GridColumnBase *createColumn(int modelColumn, const QString &caption) override;
+    GridViewPrimitiveBase *createLayout() override;
 
 public:
     void updateOptions(GridViewOptionsAbstract::Changes changes) override;

@@ -19,6 +19,7 @@
 #include "editors/GridEditorRepository.h"
 #include "filter/GridSummary.h"
 #include "primitives/GridCardRows_p.h"
+#include "primitives/GridColumnDragObjects.h"
 #include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridGroupPanelPrimitive.h"
 #include "primitives/GridRowsViewLayout_p.h"
@@ -351,6 +352,12 @@ bool GridCardViewPrimitive::columnsScrollRange(int &min, int &max, int &page, in
     page = a;
     step = qMax(1, a / 3);
     return c > 0 && a < c;
+}
+
+GridTableDragColumnObject *GridCardViewPrimitive::createColumnDragObject(
+        const QPoint &point, GridColumnBase *column, GraphicPrimitive *source)
+{
+    return column ? new GridCardColumnDragObject(point, column, source) : nullptr;
 }
 
 bool GridCardViewPrimitive::printHeader(QPainter *, int &width, int &first)

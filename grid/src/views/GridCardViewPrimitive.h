@@ -59,6 +59,10 @@ public:
     // Cuts a card line into page strips: width shrinks by the cards that fit, first advances past
     // them; true when the strip reaches the line's last card. Nothing is printed.
     bool printHeader(QPainter *painter, int &width, int &first);
+    // The printed page keeps the column sections of the base.
+    using GridViewPrimitiveBase::printHeader;
+    GridTableDragColumnObject *createColumnDragObject(
+            const QPoint &point, GridColumnBase *column, GraphicPrimitive *source) override;
 
 private:
     int lineWidthAcross() const;

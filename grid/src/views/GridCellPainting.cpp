@@ -189,6 +189,7 @@ QSize GridHeaderTextSizes::size(const QFont &font, const QString &text)
 
 void GridHeaderTextSizes::clear()
 {
+    m_metrics = Metrics();
     m_sizes.clear();
     m_font = QFont();
     m_hasFont = false;
@@ -199,9 +200,22 @@ static QSize columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *c
 {
     const double zoom = std::isfinite(zoomFactor) && zoomFactor > 0 ? zoomFactor : 1.0;
     const QIcon icon = column ? column->icon() : QIcon();
-    const QFont f = zoomedFont(font, zoom);
-    const int margin = scaledMetric(QStyle::PM_HeaderMargin, widget, zoom);
-    const int iconSize = scaledMetric(QStyle::PM_SmallIconSize, widget, zoom);
+    QFont f;
+    int margin = 0;
+    int iconSize = 0;
+    GridHeaderTextSizes::Metrics *kept = sizes && sizes->keepsMetrics() ? &sizes->m_metrics : nullptr;
+    const QStyle *style = styleOf(widget);
+    if (kept && kept->valid && kept->style == style && kept->zoom == zoom && kept->font == font) {
+        f = kept->zoomed;
+        margin = kept->margin;
+        iconSize = kept->iconSize;
+    } else {
+        f = zoomedFont(font, zoom);
+        margin = scaledMetric(QStyle::PM_HeaderMargin, widget, zoom);
+        iconSize = scaledMetric(QStyle::PM_SmallIconSize, widget, zoom);
+        if (kept)
+            *kept = {style, font, zoom, f, margin, iconSize, true};
+    }
     const QSize textSize = sizes ? sizes->size(f, text) : QFontMetrics(f).size(Qt::TextSingleLine, text);
     const int textWidth = document ? int(std::ceil(document->idealWidth())) : textSize.width();
     const int height = qMax(iconSize, textSize.height()) + 2 * margin;

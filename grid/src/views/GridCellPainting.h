@@ -13,6 +13,7 @@
 
 QT_BEGIN_NAMESPACE
 class QPainter;
+class QStyle;
 class QPalette;
 class QStyleOptionViewItem;
 class QTextDocument;
@@ -61,13 +62,31 @@ VORLIN_GRID_EXPORT QSize vln_columnHeaderSizeHint(const QWidget *widget, const G
 class VORLIN_GRID_EXPORT GridHeaderTextSizes
 {
 public:
+    // Without kept metrics only the caption sizes are kept, which hang on the font alone.
+    explicit GridHeaderTextSizes(bool keepMetrics = true) : m_keepMetrics(keepMetrics) { }
     QSize size(const QFont &font, const QString &text);
     void clear();
+    bool keepsMetrics() const { return m_keepMetrics; }
+
+    // The zoomed font and the style's header metrics of one measuring pass, kept while the style,
+    // font and zoom stay: a wide header asks for them once per column.
+    struct Metrics
+    {
+        const QStyle *style = nullptr;
+        QFont font;
+        double zoom = 0;
+        QFont zoomed;
+        int margin = 0;
+        int iconSize = 0;
+        bool valid = false;
+    };
+    Metrics m_metrics;
 
 private:
     QFont m_font;
     QHash<QString, QSize> m_sizes;
     bool m_hasFont = false;
+    bool m_keepMetrics = true;
 };
 
 // The same hint, with caption sizes taken from and kept in \a sizes.

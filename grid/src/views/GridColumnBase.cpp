@@ -48,8 +48,10 @@ int GridColumnBase::index() const
         return -1;
     if (m_indexCache >= 0 && m_view->column(m_indexCache) == this)
         return m_indexCache;
-    m_indexCache = m_view->getColumnIndex(this);
-    return m_indexCache;
+    const int at = m_view->getColumnIndex(this);
+    // Only a place in the column list is kept here; a banded view keeps its bands' places itself.
+    m_indexCache = at >= 0 && m_view->column(at) == this ? at : -1;
+    return at;
 }
 
 namespace {
@@ -119,9 +121,15 @@ int GridColumnBase::extraWidth() const
 {
     int extra = m_extraWidth;
     if (m_menuButtonVisible && m_view && m_view->grid()) {
-        QWidget *grid = vln_gridWidget(m_view);
-        extra = vln_addSat(extra, grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid)
-                        + grid->style()->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_GridHeaderButtonSize), nullptr, grid));
+        if (GridViewPrimitiveBase *root = m_view->layout()) {
+            extra = vln_addSat(extra, root->headerButtonRoom());
+        } else {
+            QWidget *grid = vln_gridWidget(m_view);
+            extra = vln_addSat(extra,
+                    grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid)
+                            + grid->style()->pixelMetric(
+                                    QStyle::PixelMetric(CommonStyle::PM_GridHeaderButtonSize), nullptr, grid));
+        }
     }
     return extra;
 }
@@ -155,7 +163,7 @@ void GridColumnBase::setVisible(bool visible)
     if (m_visible == visible)
         return;
     m_visible = visible;
-    if (!m_view) 
+    if (!m_view)
         return;
     m_view->setColumnVisible(this, visible);
     Q_EMIT m_view->columnVisibleChanged(this, visible);
@@ -294,8 +302,8 @@ void GridColumnBase::initStyleOption(GridHeaderStyleOption *option) const
     const bool first = l && l->isShowingFirst(this);
     const bool last = l && l->isShowingLast(this);
     option->position = first && last ? QStyleOptionHeader::OnlyOneSection
-        : first                      ? QStyleOptionHeader::Beginning
-        : last                       ? QStyleOptionHeader::End
+            : first                  ? QStyleOptionHeader::Beginning
+            : last                   ? QStyleOptionHeader::End
                                      : QStyleOptionHeader::Middle;
     option->selectedPosition = QStyleOptionHeader::NotAdjacent;
     option->section = index();
@@ -303,9 +311,8 @@ void GridColumnBase::initStyleOption(GridHeaderStyleOption *option) const
     GridThemeManager *theme = GridBase::themeManager();
     const QColor text = option->palette.color(QPalette::Current, QPalette::ButtonText);
     const QColor shade = theme && theme->hasShadeColor() ? theme->shadeColor() : QColor();
-    option->textColor = shade.isValid() && vln_gridContrast(shade, option->palette.color(QPalette::Button)) >= 3.0
-            ? shade
-            : text;
+    option->textColor
+            = shade.isValid() && vln_gridContrast(shade, option->palette.color(QPalette::Button)) >= 3.0 ? shade : text;
     option->overlayColor = m_background;
     option->subControls = QStyle::SC_None;
     option->rect = QRect(0, 0, 30, 24);

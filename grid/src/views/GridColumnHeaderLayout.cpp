@@ -1297,6 +1297,7 @@ void GridColumnHeaderLayout::layoutItems(const QSize &available)
 void GridColumnHeaderLayout::layoutItems()
 {
     m_layoutPending = false;
+    ++m_layoutGeneration;
     applyAutoWidth(m_availableSize.width());
     m_fixedStartExtent = 0;
     m_fixedEndExtent = 0;

@@ -168,6 +168,8 @@ public:
     void measureHeaderHeights() const;
     // Invalidated and not laid out since: sizes read from it are the previous pass's.
     bool isLayoutPending() const { return m_layoutPending; }
+    // Counts the layout passes: geometry read after a pass is current while this stays.
+    int layoutGeneration() const { return m_layoutGeneration; }
     void layoutItems();
     void layoutItems(const QSize &available);
     GridColumnHeaderLayout *clone() const;
@@ -235,6 +237,7 @@ private:
     mutable int m_columnHeaderHeight = -1;
     mutable bool m_heightsPending = false;
     bool m_layoutPending = false;
+    int m_layoutGeneration = 0;
     bool m_vertical = false;
     bool m_rebuildOrder = true;
     Q_DISABLE_COPY(GridColumnHeaderLayout)

@@ -19,6 +19,7 @@
 #include "../filter/GridFilter.h"
 #include "../filter/GridFilterXml_p.h"
 #include "../filter/GridLayoutXml_p.h"
+#include "GridLayoutFile_p.h"
 #include "GridLayoutReplayReader_p.h"
 #include "../controller/GridSortColumnRules.h"
 #include "../filter/GridSummary.h"
@@ -422,37 +423,48 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
     // The first column of a name wins, as it would in a walk through the list; ids are looked at
     // up to the first column that has none.
     // Guarded: a slot of a signal sent while loading may delete columns.
-    QHash<QString, QPointer<GridColumn>> byId;
     QHash<QString, QPointer<GridColumn>> byName;
-    bool idsEnded = false;
     for (GridColumnBase *base : std::as_const(d->columns)) {
         auto *column = qobject_cast<GridColumn *>(base);
-        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
-        if (!binding)
-            idsEnded = true;
-        if (!binding)
-            continue;
-        const QVariant id = binding->id();
-        idsEnded = idsEnded || !id.isValid();
-        // A text matches only an id that holds the same text, never a number.
-        if (!idsEnded && id.typeId() == QMetaType::QString && !byId.contains(id.toString()))
-            byId.insert(id.toString(), column);
-        const QString name = binding->columnName();
-        if (!byName.contains(name))
-            byName.insert(name, column);
+        if (GridModelDataBinding *binding = column ? column->dataBinding() : nullptr) {
+            const QString name = binding->columnName();
+            if (!byName.contains(name))
+                byName.insert(name, column);
+        }
     }
+    // Ids are asked of the model only when the document names columns by id.
+    QHash<QString, QPointer<GridColumn>> byId;
+    bool idsRead = false;
+    const auto readIds = [&] {
+        idsRead = true;
+        for (GridColumnBase *base : std::as_const(d->columns)) {
+            auto *column = qobject_cast<GridColumn *>(base);
+            GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+            const QVariant id = binding ? binding->id() : QVariant();
+            if (!id.isValid())
+                break;
+            // A text matches only an id that holds the same text, never a number.
+            if (id.typeId() == QMetaType::QString && !byId.contains(id.toString()))
+                byId.insert(id.toString(), column);
+        }
+    };
     for (;;) {
         if (!reader->readNextStartElement())
             return reader->tokenType() == QXmlStreamReader::EndElement;
         if (!layoutFileLocalNameIs(reader, QLatin1String("Column")))
             return false;
         GridColumn *found = nullptr;
-        if (layoutFileHasAttributeOf(reader, QStringLiteral("hid")))
-            found = byId.value(layoutFileAttributeOf(reader, QStringLiteral("hid"))).data();
-        if (!found && layoutFileHasAttributeOf(reader, QStringLiteral("name"))) {
-            found = byName.value(layoutFileAttributeOf(reader, QStringLiteral("name"))).data();
-        } else if (!found && layoutFileHasAttributeOf(reader, QStringLiteral("id"))) {
-            found = columnByModelColumn(layoutFileIntOf(reader, QStringLiteral("id")));
+        const GridLayoutFile::Attributes attributes(reader);
+        if (const QXmlStreamAttribute *hid = attributes.find(QLatin1String("hid"))) {
+            if (!idsRead)
+                readIds();
+            found = byId.value(hid->value().toString()).data();
+        }
+        const QXmlStreamAttribute *name = found ? nullptr : attributes.find(QLatin1String("name"));
+        if (name) {
+            found = byName.value(name->value().toString()).data();
+        } else if (!found && attributes.has(QLatin1String("id"))) {
+            found = columnByModelColumn(attributes.integer(QLatin1String("id")));
         }
         if (!found) {
             reader->skipCurrentElement();
@@ -469,22 +481,23 @@ bool GridViewBase::loadTableColumnLayout(GridColumn *column, IXmlStreamReader *r
 {
     if (!layoutFileLocalNameIs(reader, QLatin1String("TabularData")))
         return false;
-    if (layoutFileHasAttributeOf(reader, QStringLiteral("visual"))) {
-        const int visual = layoutFileIntOf(reader, QStringLiteral("visual"));
+    const GridLayoutFile::Attributes attributes(reader);
+    if (attributes.has(QLatin1String("visual"))) {
+        const int visual = attributes.integer(QLatin1String("visual"));
         if (visual != column->visualIndex())
             column->setVisualIndex(visual);
     }
-    if (layoutFileHasAttributeOf(reader, QStringLiteral("width"))) {
+    if (attributes.has(QLatin1String("width"))) {
         bool ok = false;
-        const double width = layoutFileAttributeOf(reader, QStringLiteral("width")).toDouble(&ok);
+        const double width = attributes.real(QLatin1String("width"), &ok);
         GridColumnHeaderLayout *header = layoutFileHeaderLayoutOf(this);
         if (GridColumnHeaderItem *item = ok && std::isfinite(width) && header ? header->findItem(column) : nullptr)
             item->setWidthValue(layoutFileBoundedWidth(column, width));
     }
     GridModelController *controller = modelController();
     GridModelDataBinding *binding = column->dataBinding();
-    if (controller && binding && layoutFileHasAttributeOf(reader, QStringLiteral("sortOrder"))) {
-        const int order = layoutFileIntOf(reader, QStringLiteral("sortOrder"));
+    if (controller && binding && attributes.has(QLatin1String("sortOrder"))) {
+        const int order = attributes.integer(QLatin1String("sortOrder"));
         // Only the three orders there are; anything else removes nothing and adds nothing.
         if (order >= SortNone && order <= SortDescending && order != int(controller->getSortOrder(binding))) {
             beginUpdate();
@@ -493,8 +506,8 @@ bool GridViewBase::loadTableColumnLayout(GridColumn *column, IXmlStreamReader *r
             Q_EMIT sortingChanged();
         }
     }
-    if (controller && binding && layoutFileHasAttributeOf(reader, QStringLiteral("group"))) {
-        const int level = layoutFileIntOf(reader, QStringLiteral("group"));
+    if (controller && binding && attributes.has(QLatin1String("group"))) {
+        const int level = attributes.integer(QLatin1String("group"));
         const int current = layoutFileGroupPositionOf(this, column);
         if (level != current && level >= -1) {
             beginUpdate();
@@ -518,24 +531,25 @@ bool GridViewBase::loadTableColumnLayout(GridColumn *column, IXmlStreamReader *r
 
 bool GridViewBase::loadColumnBaseLayout(GridColumnBase *column, IXmlStreamReader *reader)
 {
-    if (layoutFileHasAttributeOf(reader, QStringLiteral("iconApperance"))) {
+    const GridLayoutFile::Attributes attributes(reader);
+    if (attributes.has(QLatin1String("iconApperance"))) {
         // Only the four appearances a column knows; anything else leaves it as it is.
-        const int apperance = layoutFileIntOf(reader, QStringLiteral("iconApperance"));
+        const int apperance = attributes.integer(QLatin1String("iconApperance"));
         if (apperance >= GridColumnBase::IconNone && apperance <= GridColumnBase::IconAlignRight)
             column->setIconApperance(GridColumnBase::IconApperance(apperance));
     }
-    if (layoutFileHasAttributeOf(reader, QStringLiteral("iconAlignment")))
-        column->setIconAlignment(Qt::Alignment(layoutFileIntOf(reader, QStringLiteral("iconAlignment"))));
-    if (layoutFileHasAttributeOf(reader, QStringLiteral("textAlignment")))
-        column->setTextAlignment(Qt::Alignment(layoutFileIntOf(reader, QStringLiteral("textAlignment"))));
-    if (layoutFileHasAttributeOf(reader, QStringLiteral("textElideMode"))) {
+    if (attributes.has(QLatin1String("iconAlignment")))
+        column->setIconAlignment(Qt::Alignment(attributes.integer(QLatin1String("iconAlignment"))));
+    if (attributes.has(QLatin1String("textAlignment")))
+        column->setTextAlignment(Qt::Alignment(attributes.integer(QLatin1String("textAlignment"))));
+    if (attributes.has(QLatin1String("textElideMode"))) {
         // Only the four modes Qt has reach the painter.
-        const int mode = layoutFileIntOf(reader, QStringLiteral("textElideMode"));
+        const int mode = attributes.integer(QLatin1String("textElideMode"));
         if (mode >= Qt::ElideLeft && mode <= Qt::ElideNone)
             column->setTextElideMode(Qt::TextElideMode(mode));
     }
-    if (layoutFileHasAttributeOf(reader, QStringLiteral("visible")))
-        column->setVisible(layoutFileIntOf(reader, QStringLiteral("visible")) != 0);
+    if (attributes.has(QLatin1String("visible")))
+        column->setVisible(attributes.integer(QLatin1String("visible")) != 0);
     return true;
 }
 
@@ -646,6 +660,8 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
     m_lastNames = -1;
     m_pos = -1;
     m_error.clear();
+    // A wide grid's layout has a few thousand items; growing from nothing copies them many times.
+    m_tokens.reserve(qMin<qsizetype>(maxTokens, 4096));
     for (;;) {
         const QXmlStreamReader::TokenType type = source->readNext();
         if (type == QXmlStreamReader::Invalid || type == QXmlStreamReader::NoToken) {

@@ -36,6 +36,39 @@ inline int integer(IXmlStreamReader *reader, const QString &name)
     return ok ? value : 0;
 }
 
+// The attributes of the element the reader stands on, taken once: a wide grid has thousands of
+// lookups, and none of them needs a copy of the list or of the text.
+class Attributes
+{
+public:
+    explicit Attributes(IXmlStreamReader *reader) : m_list(reader->attributes()) { }
+    const QXmlStreamAttribute *find(QLatin1String name) const
+    {
+        for (const QXmlStreamAttribute &attribute : m_list) {
+            if (attribute.qualifiedName() == name)
+                return &attribute;
+        }
+        return nullptr;
+    }
+    bool has(QLatin1String name) const { return find(name) != nullptr; }
+    QStringView text(QLatin1String name) const
+    {
+        const QXmlStreamAttribute *attribute = find(name);
+        return attribute ? attribute->value() : QStringView();
+    }
+    // Decimal int; anything else, or a number outside the int range, reads as 0.
+    int integer(QLatin1String name) const
+    {
+        bool ok = false;
+        const int value = text(name).toInt(&ok, 10);
+        return ok ? value : 0;
+    }
+    double real(QLatin1String name, bool *ok) const { return text(name).toDouble(ok); }
+
+private:
+    QXmlStreamAttributes m_list;
+};
+
 // Columns, bands and their children compare their local names exactly, whatever the prefix.
 inline bool isElement(IXmlStreamReader *reader, QLatin1String localName)
 {

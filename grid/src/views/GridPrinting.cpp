@@ -24,7 +24,6 @@ VORLIN_BEGIN_NAMESPACE
 
 namespace {
 
-
 // Column strips: each begins at the first column that did not fit on the one before. A column
 // wider than a whole page is printed cut on its own strip and not repeated.
 QList<int> gridPrintStrips(const GridPrintInput &in)
@@ -53,6 +52,50 @@ QList<int> gridPrintStrips(const GridPrintInput &in)
 }
 
 } // namespace
+
+GridPrintHeaderItems vln_gridPrintHeaderItems(GridColumnHeaderLayout *header)
+{
+    GridPrintHeaderItems out;
+    if (!header)
+        return out;
+    for (GridColumnHeaderItem *item : header->items()) {
+        if (!item || !item->isVisible())
+            continue;
+        if (item->isGroup()) {
+            out.bands.append(item);
+            continue;
+        }
+        auto *column = qobject_cast<GridColumn *>(item->column());
+        if (!column || !column->isVisible())
+            continue;
+        out.leaves.append({column, item->geometry(), item->rowIndex(), qMax(1, item->rowSpan())});
+        out.lines = qMax(out.lines, item->rowIndex() + qMax(1, item->rowSpan()));
+    }
+    std::sort(out.leaves.begin(), out.leaves.end(), [](const GridPrintLeaf &a, const GridPrintLeaf &b) {
+        return a.rect.left() != b.rect.left() ? a.rect.left() < b.rect.left() : a.line < b.line;
+    });
+    int top = INT_MAX;
+    for (const GridPrintLeaf &leaf : out.leaves)
+        top = qMin(top, leaf.rect.top());
+    for (GridColumnHeaderItem *band : out.bands)
+        top = qMin(top, band->geometry().top());
+    out.top = top == INT_MAX ? 0 : top;
+    return out;
+}
+
+void vln_gridPrintHeaderSection(QPainter &painter, GridBase *grid, GridColumnBase *column, const QRect &rect)
+{
+    if (!grid || !column)
+        return;
+    QStyleOptionHeader option;
+    option.initFrom(grid);
+    option.state |= QStyle::State_Enabled | QStyle::State_Raised;
+    option.rect = rect;
+    option.text = column->caption();
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.position = QStyleOptionHeader::Middle;
+    grid->style()->drawControl(QStyle::CE_Header, &option, &painter, grid);
+}
 
 QList<GridPrintPage> vln_planGridPrint(const GridPrintInput &in)
 {
@@ -108,6 +151,70 @@ QList<GridPrintPage> vln_planGridPrint(const GridPrintInput &in)
     return pages;
 }
 
+bool GridViewPrimitiveBase::printHeader(QPainter &painter, int &remaining, int &startColumn)
+{
+    return printHeaderStrip(painter, remaining, startColumn, false);
+}
+
+bool GridViewPrimitiveBase::printHeaderStrip(QPainter &painter, int &remaining, int &startColumn, bool withBands)
+{
+    GridColumnHeaderLayout *header = columnHeaderLayout();
+    GridBase *grid = m_view ? m_view->grid() : nullptr;
+    if (!header || !grid)
+        return true;
+    const GridPrintHeaderItems items = vln_gridPrintHeaderItems(header);
+    const int leading = qMax(0, rowHeaderExtent());
+    const int limit = remaining;
+    // The strip begins at its first column's start, or before the row header on the first strip.
+    int from = 0;
+    int origin = 0;
+    if (startColumn >= 0) {
+        while (from < items.leaves.size() && items.leaves.at(from).column->index() != startColumn)
+            ++from;
+        if (from == items.leaves.size())
+            return true;
+        origin = leading + items.leaves.at(from).rect.left();
+    }
+    painter.save();
+    painter.translate(-origin, 0);
+    if (withBands) {
+        for (GridColumnHeaderItem *band : items.bands)
+            vln_gridPrintHeaderSection(painter, grid, band->column(), band->geometry().translated(leading, -items.top));
+    }
+    bool done = true;
+    int used = startColumn < 0 ? leading : 0;
+    int lastStart = -1;
+    for (int i = from; i < items.leaves.size(); ++i) {
+        const GridPrintLeaf &leaf = items.leaves.at(i);
+        vln_gridPrintHeaderSection(painter, grid, leaf.column, leaf.rect.translated(leading, -items.top));
+        // Columns of lower lines share their band's starts; the strip is cut only at a new start.
+        const int start = leading + leaf.rect.left();
+        if (!done || start <= lastStart)
+            continue;
+        lastStart = start;
+        const qint64 end = qint64(start) + qMax(0, leaf.rect.width()) - origin;
+        if (end <= limit) {
+            used = int(end);
+            continue;
+        }
+        // A column wider than a whole strip is printed cut on its own and not repeated.
+        int next = i;
+        if (i == from) {
+            next = i + 1;
+            while (next < items.leaves.size() && leading + items.leaves.at(next).rect.left() <= start)
+                ++next;
+            used = limit;
+        }
+        done = next >= items.leaves.size();
+        if (!done)
+            startColumn = items.leaves.at(next).column->index();
+    }
+    painter.restore();
+    remaining = limit - qMin(limit, used);
+    painter.translate(0, qMax(0, header->totalSize().height()));
+    return done;
+}
+
 bool GridViewPrimitiveBase::printArea(QPrinter *printer)
 {
     GridViewBase *view = m_view;
@@ -124,44 +231,14 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
 
     // The leaf columns in printing order, from the header layout laid out at its natural width.
     header->layoutItems(QSize(qMax(1, header->totalSize().width()), qMax(1, header->totalSize().height())));
-    struct Leaf
-    {
-        GridColumn *column;
-        QRect rect;
-        int line;
-        int span;
-    };
-    QList<Leaf> leaves;
-    QList<GridColumnHeaderItem *> bands;
-    int lines = 1;
-    for (GridColumnHeaderItem *item : header->items()) {
-        if (!item || !item->isVisible())
-            continue;
-        if (item->isGroup()) {
-            bands.append(item);
-            continue;
-        }
-        auto *column = qobject_cast<GridColumn *>(item->column());
-        if (!column || !column->isVisible())
-            continue;
-        leaves.append({column, item->geometry(), item->rowIndex(), qMax(1, item->rowSpan())});
-        lines = qMax(lines, item->rowIndex() + qMax(1, item->rowSpan()));
-    }
-    std::sort(leaves.begin(), leaves.end(), [](const Leaf &a, const Leaf &b) {
-        return a.rect.left() != b.rect.left() ? a.rect.left() < b.rect.left() : a.line < b.line;
-    });
+    const GridPrintHeaderItems headerItems = vln_gridPrintHeaderItems(header);
+    const QList<GridPrintLeaf> &leaves = headerItems.leaves;
+    const int lines = headerItems.lines;
     const int leading = qMax(0, rowHeaderExtent());
-    int headerTop = INT_MAX;
-    for (const Leaf &leaf : leaves)
-        headerTop = qMin(headerTop, leaf.rect.top());
-    for (GridColumnHeaderItem *band : bands)
-        headerTop = qMin(headerTop, band->geometry().top());
-    if (headerTop == INT_MAX)
-        headerTop = 0;
 
     GridPrintInput in;
     in.leadingExtent = leading;
-    for (const Leaf &leaf : leaves) {
+    for (const GridPrintLeaf &leaf : leaves) {
         // One strip boundary per column start; columns of lower lines share their band's starts.
         if (!in.columnStarts.isEmpty() && in.columnStarts.last() >= leaf.rect.left() + leading)
             continue;
@@ -170,9 +247,8 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
     }
     in.headerExtent = qMax(0, header->totalSize().height());
     GridViewOptions *options = view->options();
-    const int footer = options && options->isFooterSummaryVisible()
-                               ? vln_defaultRowHeight(grid, options, false) + 4
-                               : -1;
+    const int footer
+            = options && options->isFooterSummaryVisible() ? vln_defaultRowHeight(grid, options, false) + 4 : -1;
     in.footerExtent = footer;
     in.pageExtent = page.height();
     in.pageWidth = page.width();
@@ -193,48 +269,41 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
     QStyle *style = grid->style();
     const QFont cellFont = options ? options->cellFont() : grid->font();
     int totalWidth = leading;
-    for (const Leaf &leaf : leaves)
+    for (const GridPrintLeaf &leaf : leaves)
         totalWidth = qMax(totalWidth, leading + leaf.rect.right() + 1);
     bool ok = true;
+    // The header strips follow one another on the first page of rows, as the root cuts them.
+    int headerStart = -1;
     for (int p = 0; p < pages.size() && ok; ++p) {
         const GridPrintPage &sheet = pages.at(p);
         if (p > 0)
             ok = printer->newPage();
         painter.save();
         painter.setClipRect(QRect(0, 0, page.width(), page.height()));
-        painter.translate(-sheet.stripOffset, 0);
         int y = 0;
         if (sheet.header) {
-            auto drawHeader = [&](GridColumnBase *column, const QRect &rect) {
-                QStyleOptionHeader option;
-                option.initFrom(grid);
-                option.state |= QStyle::State_Enabled | QStyle::State_Raised;
-                option.rect = rect.translated(leading, -headerTop);
-                option.text = column->caption();
-                option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-                option.position = QStyleOptionHeader::Middle;
-                style->drawControl(QStyle::CE_Header, &option, &painter, grid);
-            };
-            for (GridColumnHeaderItem *band : bands)
-                drawHeader(band->column(), band->geometry());
-            for (const Leaf &leaf : leaves)
-                drawHeader(leaf.column, leaf.rect);
+            if (sheet.strip == 0)
+                headerStart = -1;
+            int remaining = page.width();
+            painter.save();
+            printHeader(painter, remaining, headerStart);
+            painter.restore();
             y = in.headerExtent;
         }
+        painter.translate(-sheet.stripOffset, 0);
         painter.setFont(cellFont);
         for (int r = sheet.firstRow; r < sheet.firstRow + sheet.rowCount; ++r) {
             const GridRow row = controller->getGridRow(r);
             const int extent = in.rowExtents.at(r);
             if (row.type() == GridRow::DataRow) {
                 const int lineHeight = qMax(1, extent / lines);
-                for (const Leaf &leaf : leaves) {
+                for (const GridPrintLeaf &leaf : leaves) {
                     const QRect rect(leading + leaf.rect.left(), y + leaf.line * lineHeight, leaf.rect.width(),
-                                     leaf.line + leaf.span >= lines ? extent - leaf.line * lineHeight
-                                                                    : leaf.span * lineHeight);
+                            leaf.line + leaf.span >= lines ? extent - leaf.line * lineHeight : leaf.span * lineHeight);
                     QStyleOptionViewItem option;
                     option.initFrom(grid);
                     view->initCellStyleOption(option, leaf.column->dataBinding(), row, leaf.column->index(), false,
-                                              false, true, false, rect, leaf.column->textAlignment());
+                            false, true, false, rect, leaf.column->textAlignment());
                     option.rect = rect;
                     style->drawControl(QStyle::CE_ItemViewItem, &option, &painter, grid);
                 }
@@ -254,14 +323,14 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
             const QRect band(leading, y, totalWidth - leading, footer);
             painter.fillRect(band, grid->palette().brush(QPalette::Window));
             GridSummary *summary = controller->summary();
-            for (const Leaf &leaf : leaves) {
+            for (const GridPrintLeaf &leaf : leaves) {
                 GridModelDataBinding *binding = leaf.column->dataBinding();
                 if (!summary || !binding || !summary->footerSettingsExists(binding))
                     continue;
                 const QString text = summary->getFooterSummaryValue(binding).value.toString();
                 painter.setPen(grid->palette().color(QPalette::WindowText));
                 painter.drawText(QRect(leading + leaf.rect.left() + 2, y, leaf.rect.width() - 4, footer),
-                                 Qt::AlignRight | Qt::AlignVCenter, text);
+                        Qt::AlignRight | Qt::AlignVCenter, text);
             }
         }
         painter.restore();

@@ -31,6 +31,9 @@ public:
     QList<GridBandedTableColumn *> columns() const;
     static GridColumnBase *getParentBand(const GridColumnBase *column);
 
+    void initStyleOption(GridHeaderStyleOption *option) const override;
+    QString getToolTipText() const override;
+
 public Q_SLOTS:
     void bestFit(int mode);
     void bestFit();

@@ -70,10 +70,7 @@ GridTableViewPrimitive::~GridTableViewPrimitive() = default;
 void GridTableViewPrimitive::initialize(GridViewBase *view)
 {
     GridViewPrimitiveBase::initialize(view);
-    if (vln_isBandedView(view))
-        m_headerPanel = new GridBandedTableHeaderPanelPrimitive(view, m_columns);
-    else
-        m_headerPanel = new GridTableHeaderPanelPrimitive(view, m_columns);
+    m_headerPanel = createHeaderPanel(m_columns);
     setFixedGPX(m_headerPanel, true);
     setFixedGPY(m_headerPanel, true);
     m_groupPanel = new GridGroupPanelPrimitive(m_header, view);
@@ -82,6 +79,16 @@ void GridTableViewPrimitive::initialize(GridViewBase *view)
     m_fixedSeparator = new GridTableViewFixedSeparatorPrimitive(view, this);
     setFixedGPX(m_fixedSeparator, true);
     setFixedGPY(m_fixedSeparator, true);
+}
+
+GridTableHeaderPanelPrimitive *GridTableViewPrimitive::createHeaderPanel(GraphicPrimitive *parent)
+{
+    return new GridTableHeaderPanelPrimitive(m_view, parent);
+}
+
+bool GridTableViewPrimitive::printHeader(QPainter &painter, int &remaining, int &startColumn)
+{
+    return printHeaderStrip(painter, remaining, startColumn, false);
 }
 
 GraphicPrimitive *GridTableViewPrimitive::headerPanel() const
@@ -445,9 +452,12 @@ void GridTableViewPrimitive::updateLayout()
         int min, max, page, step;
         columnsScrollRange(min, max, page, step);
     }
+    const int headerLayouts = m_headerPanel ? m_headerPanel->layoutCount() : 0;
     GridViewPrimitiveBase::updateLayout();
     updateMasks();
-    if (m_headerPanel) {
+    // Placing the areas laid the header out already; once more only when it was placed or scrolled
+    // elsewhere since, or its columns moved.
+    if (m_headerPanel && !(m_headerPanel->layoutCount() != headerLayouts && m_headerPanel->isLaidOutAsNow())) {
         // Should the header still have changed its size in this pass, the areas are placed once
         // more, or the header would lag one change behind.
         const QSize before = m_headerPanel->sizeHint();

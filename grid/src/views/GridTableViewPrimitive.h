@@ -47,6 +47,7 @@ public:
     void updateMetrics() override;
     void scrollXEvent(int value) override;
     void scrollYEvent(int value) override;
+    bool printHeader(QPainter &painter, int &remaining, int &startColumn) override;
 
     // The header panel's row extent of one record: its cell lines, or the cached automatic heights.
     int defaultRowHeight() const;
@@ -61,6 +62,8 @@ public:
 protected:
     // The height a cell value needs in its column; the editors' measurement plugs in here.
     virtual int lineHeightOf(GridColumn *column, const QVariant &value, int minimum) const;
+    // The column headers with their quick button; a banded root makes the banded panel.
+    virtual GridTableHeaderPanelPrimitive *createHeaderPanel(GraphicPrimitive *parent);
 
 private:
     GridTableHeaderPanelPrimitive *m_headerPanel = nullptr;

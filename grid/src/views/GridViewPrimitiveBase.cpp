@@ -9,6 +9,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 
+#include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinBase/StyleOption.h>
 
@@ -29,6 +30,8 @@
 #include "GridViewOptions.h"
 #include "GridViewRowsLayout_p.h"
 #include "GridViewport.h"
+#include "primitives/GridColumnDragObjects.h"
+#include "primitives/GridRowsViewLayout_p.h"
 #include "primitives/GridDataRowPrimitive.h"
 #include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridFilterPanelPrimitive.h"
@@ -338,6 +341,26 @@ QSize GridViewPrimitiveBase::bestFitSize(GridColumnBase *column, int)
         return QSize(0, 0);
     return vln_columnHeaderSizeHint(
             grid, column, o->columnFont(), o->zoomFactor(), column ? column->caption() : QString(), &m_headerTextSizes);
+}
+
+int GridViewPrimitiveBase::headerButtonRoom() const
+{
+    QWidget *grid = m_view ? vln_gridWidget(m_view) : nullptr;
+    if (!grid)
+        return 0;
+    const QStyle *style = grid->style();
+    if (style != m_buttonRoomStyle) {
+        m_buttonRoom = vln_addSat(style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid),
+                style->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_GridHeaderButtonSize), nullptr, grid));
+        m_buttonRoomStyle = style;
+    }
+    return m_buttonRoom;
+}
+
+GridTableDragColumnObject *GridViewPrimitiveBase::createColumnDragObject(
+        const QPoint &point, GridColumnBase *column, GraphicPrimitive *source)
+{
+    return column ? new GridTableDragColumnObject(point, column, source) : nullptr;
 }
 
 int GridViewPrimitiveBase::recordStart(int row, int *count) const
@@ -876,6 +899,7 @@ void GridViewPrimitiveBase::updateMetrics()
 {
     // A style, font or screen change: captions are measured afresh.
     m_headerTextSizes.clear();
+    m_buttonRoomStyle = nullptr;
     if (!m_view)
         return;
     m_layoutMetrics = vln_computeLayoutMetrics(m_view, m_orientation);

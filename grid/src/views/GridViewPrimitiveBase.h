@@ -14,6 +14,7 @@
 
 QT_BEGIN_NAMESPACE
 class QPrinter;
+class QStyle;
 class QTimer;
 QT_END_NAMESPACE
 
@@ -29,6 +30,7 @@ class GridFindPanelPrimitive;
 class GridFooterSummaryPrimitive;
 class GridGroupPanelPrimitive;
 class GridPersistentRow;
+class GridTableDragColumnObject;
 class GridViewBase;
 
 // One row placed by the last rows layout pass, in rows-area coordinates.
@@ -108,6 +110,16 @@ public:
     virtual QRect headerScreenRect() const;
     virtual QRect rowsScreenRect() const;
     virtual QSize bestFitSize(GridColumnBase *column, int flags);
+    // The style's header margin plus its header button size: the room a column's menu button
+    // takes, asked of the style once while the style stays, not once per column.
+    int headerButtonRoom() const;
+    // The object that drags a column's header; each kind of view drags in its own way.
+    virtual GridTableDragColumnObject *createColumnDragObject(
+            const QPoint &point, GridColumnBase *column, GraphicPrimitive *source);
+    // Prints the column headers of one page strip from startColumn (-1 for the first strip):
+    // remaining shrinks by the extent used, startColumn becomes the column the next strip begins
+    // with; true when no column is left. The painter then stands below the header.
+    virtual bool printHeader(QPainter &painter, int &remaining, int &startColumn);
     // Prints the view on the printer, page by page and strip by strip; false when it cannot.
     bool printArea(QPrinter *printer);
     virtual int recordStart(int row, int *count) const;
@@ -175,6 +187,8 @@ public Q_SLOTS:
 
 protected:
     virtual void typedKey(QKeyEvent *event);
+    // One strip of the printed header: the columns' sections and, when asked, the bands' above them.
+    bool printHeaderStrip(QPainter &painter, int &remaining, int &startColumn, bool withBands);
     void setLaidOutRows(const QList<GridLaidOutRow> &rows) { m_laidOutRows = rows; }
     int scrollPos() const;
 
@@ -200,6 +214,8 @@ protected:
     GridHeaderTextSizes m_headerTextSizes;
 
 private:
+    mutable const QStyle *m_buttonRoomStyle = nullptr;
+    mutable int m_buttonRoom = 0;
     int blockExtent(int row, int *count);
     void applyRowsViewRect();
     bool autoScrollHit(bool columnDrag, Qt::Orientation *axis, bool *backward, int *distance) const;
