@@ -220,7 +220,8 @@ int main(int argc, char **argv)
         // One footer on one column, each type alone, first computation.
         for (const int column : {4, 0}) {
             std::printf("\n%d rows, one footer on %s, first computation:", rows, kColumnNames[column]);
-            for (const GridSummary::SummaryType type : kTypes) {
+            for (const GridSummary::SummaryType type :
+                    {GridSummary::Sum, GridSummary::Avg, GridSummary::Min, GridSummary::Max, GridSummary::Count}) {
                 Timing one;
                 for (int round = 0; round <= rounds; ++round) {
                     std::unique_ptr<GridModelController> grid = freshGrid(model, false);
@@ -230,7 +231,7 @@ int main(int argc, char **argv)
                     keep(one, round, timer.nsecsElapsed() / 1e6);
                 }
                 static const char *names[]
-                        = {"", "Sum", "Min", "", "Max", "", "", "", "", "", "", "", "", "", "", "", "Avg"};
+                        = {"", "Sum", "Min", "", "Max", "", "", "", "Count", "", "", "", "", "", "", "", "Avg"};
                 std::printf("  %s %s", names[type], cell(one).constData());
             }
             std::printf("\n");

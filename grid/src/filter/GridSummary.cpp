@@ -113,6 +113,7 @@ public:
     void feedVariants(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first, int last,
             GridSummaryProgress *progress);
     GridSummaryColumnValues *keptValues(GridModelDataBinding *binding, int role, int first, int last);
+    bool everyCellReadable(GridModelDataBinding *binding, int first, int last) const;
     inline void advance(GridSummaryProgress *progress)
     {
         if (progress && ++progress->processed >= progress->next)
@@ -608,12 +609,48 @@ static inline void prefetchAhead(const double *numbers, const GridRecordEntry *e
 #endif
 }
 
+bool GridSummaryPrivate::everyCellReadable(GridModelDataBinding *binding, int first, int last) const
+{
+    GridModelController *c = controller.data();
+    QAbstractItemModel *model = c ? c->model() : nullptr;
+    const int column = binding->column();
+    if (!model || column < 0 || binding->relationMode() == GridModelDataBinding::ModelRelation)
+        return false;
+    const GridModelRecords *records = c->vln_d_func()->records;
+    if (!records->isFlat())
+        return false;
+    const QModelIndex root = records->rootIndex();
+    if (column >= model->columnCount(root))
+        return false;
+    const int rows = model->rowCount(root);
+    const GridRecordEntry *entries = records->entries();
+    for (int r = first; r <= last; ++r)
+        if (entries[r].row < 0 || entries[r].row >= rows)
+            return false;
+    // Every index is valid when the model makes its indexes as Qt's table and list models do;
+    // any other model is asked.
+    if (GridCellIndexer::hasPlainIndex(model))
+        return true;
+    for (int r = first; r <= last; ++r)
+        if (!model->index(entries[r].row, column, root).isValid())
+            return false;
+    return true;
+}
+
 void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first, int last,
         GridSummaryProgress *progress)
 {
     GridModelController *c = controller.data();
     if (!c || !c->model())
         return;
+    // Count takes in every record whose cell can be read: on a flat grid of a plain column that is
+    // every record, and no value needs reading.
+    if (acc.type == GridSummary::Count && everyCellReadable(binding, first, last)) {
+        walk(first, last, progress, [](int, int) {});
+        acc.value = acc.value.toDouble() + double(last - first + 1);
+        acc.count += last - first + 1;
+        return;
+    }
     GridSummaryColumnValues *kept = keptValues(binding, acc.role, first, last);
     const bool minMax = acc.type == GridSummary::Min || acc.type == GridSummary::Max;
     // Min and Max keep their result in its own type: from the numbers only while all share one.
