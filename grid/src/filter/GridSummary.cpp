@@ -17,7 +17,6 @@
 #include "controller/GridModelGroup.h"
 #include "controller/GridSortColumnRules.h"
 #include "controller/GridViewInterface.h"
-#include "filter/GridCellIndexer_p.h"
 #include "filter/GridFilterXml_p.h"
 #include "filter/GridLayoutXml_p.h"
 #include "filter/GridSummary_p.h"
@@ -494,7 +493,6 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         return nullptr;
     const QModelIndex root = records->rootIndex();
     const int rows = model->rowCount(root);
-    const GridCellIndexer cells(model, root);
     if (valuesModel != model)
         forgetValues();
     GridSummaryColumnValues *kept = nullptr;
@@ -558,7 +556,7 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         }
         if (!fresh && !GridSummaryColumnValues::isUnread(numbers[row]))
             continue;
-        const QVariant value = model->data(cells.index(row, column), role);
+        const QVariant value = model->data(model->index(row, column, root), role);
         // The type is asked once, without a call into the library: the common plain numbers are
         // read straight from the variant.
         const QtPrivate::QMetaTypeInterface *iface = value.data_ptr().typeInterface();
@@ -627,10 +625,7 @@ bool GridSummaryPrivate::everyCellReadable(GridModelDataBinding *binding, int fi
     for (int r = first; r <= last; ++r)
         if (entries[r].row < 0 || entries[r].row >= rows)
             return false;
-    // Every index is valid when the model makes its indexes as Qt's table and list models do;
-    // any other model is asked.
-    if (GridCellIndexer::hasPlainIndex(model))
-        return true;
+    // The model is asked for every index, but no value is read.
     for (int r = first; r <= last; ++r)
         if (!model->index(entries[r].row, column, root).isValid())
             return false;
