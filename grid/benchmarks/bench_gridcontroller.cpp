@@ -231,6 +231,8 @@ int main(int argc, char **argv)
             {"every 100th row of all", 0, 0, kRows - 1, 100},
             {"every 100th row, 10 values", 7, 0, kRows - 1, 100},
     };
+    // "no-peer": the grid's side alone.
+    const bool withPeer = !args.contains(QStringLiteral("no-peer"));
     FlatModel peer(kRows);
     QSortFilterProxyModel sorted;
     sorted.setSourceModel(&peer);
@@ -258,7 +260,8 @@ int main(int argc, char **argv)
             signal(model);
             const double a = timer.nsecsElapsed() / 1e6;
             timer.restart();
-            signal(peer);
+            if (withPeer)
+                signal(peer);
             const double b = timer.nsecsElapsed() / 1e6;
             QList<int> expected(kRows);
             for (int i = 0; i < kRows; ++i)
@@ -266,7 +269,7 @@ int main(int argc, char **argv)
             std::stable_sort(expected.begin(), expected.end(), [&](int x, int y) { return ours[x] < ours[y]; });
             same = same && controllerOrder(controller) == expected;
             // The proxy keeps equal values in no particular order after a change: values only.
-            for (int i = 0; i < kRows && peerSame; i += 997)
+            for (int i = 0; i < kRows && peerSame && withPeer; i += 997)
                 peerSame = ours.at(sorted.mapToSource(sorted.index(i, 0)).row()) == ours.at(expected.at(i));
             if (round == 0) {
                 grid.cold = a;
@@ -279,7 +282,8 @@ int main(int argc, char **argv)
             ours = original;
             theirs = original;
             signal(model);
-            signal(peer);
+            if (withPeer)
+                signal(peer);
         }
         std::printf("  %-30s %8.1f / %8.1f   %8.1f / %8.1f%s%s\n", change.name, grid.cold, grid.best, proxyTime.cold,
                 proxyTime.best, same ? "" : "  ORDER DIFFERS FROM A STABLE SORT",
