@@ -1,4 +1,4 @@
-// The controller's sort, grouping, single-row update and memory against Qt's sort proxy on one
+// The controller's sort, grouping, single-row and many-row updates and memory against Qt's sort proxy on one
 // flat model of a million rows and eight columns. Run pinned: taskset -c N bench_gridcontroller
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -43,7 +43,7 @@ Timing measure(const std::function<void()> &prepare, const std::function<void()>
 
 long peakKb()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
@@ -92,8 +92,8 @@ int memoryRun(const QString &shape)
         const long after = reset ? statusKb("VmHWM:") : peakKb();
         std::printf("memory, sorted by %s column and grouped by 1000 values: %.1f bytes per record beyond the model "
                     "(RSS %ld KB with the model, peak %ld KB after%s; limit 64)\n",
-                    qPrintable(shape), double(after - before) * 1024.0 / kRows, before, after,
-                    reset ? "" : ", peak not reset: figure too low");
+                qPrintable(shape), double(after - before) * 1024.0 / kRows, before, after,
+                reset ? "" : ", peak not reset: figure too low");
     }
     return 0;
 }
@@ -120,16 +120,16 @@ int main(int argc, char **argv)
         const char *name;
         int column;
     };
-    const Shape shapes[] = {{"distinct ints, shuffled", 0}, {"distinct texts, shuffled", 1},
-                            {"ints of 1000 values", 2},     {"texts of 1000 values", 3},
-                            {"doubles", 4},                 {"ints already sorted", 5},
-                            {"ints in reverse", 6},         {"ints of 10 values", 7}};
+    const Shape shapes[] = {{"distinct ints, shuffled", 0}, {"distinct texts, shuffled", 1}, {"ints of 1000 values", 2},
+            {"texts of 1000 values", 3}, {"doubles", 4}, {"ints already sorted", 5}, {"ints in reverse", 6},
+            {"ints of 10 values", 7}};
     // Texts compare with case, as the proxy does by default.
     // "apply": only the single-row apply passes; "group": only the grouping.
     const bool all = !args.contains(QStringLiteral("apply"));
     const bool onlyGroup = args.contains(QStringLiteral("group"));
     if (all && !onlyGroup)
-        std::printf("\nsort, ms (cold / best of %d)        controller           QSortFilterProxyModel   ratio\n", kRounds);
+        std::printf(
+                "\nsort, ms (cold / best of %d)        controller           QSortFilterProxyModel   ratio\n", kRounds);
     for (const Shape &shape : shapes) {
         if (!all || onlyGroup)
             break;
@@ -139,7 +139,7 @@ int main(int argc, char **argv)
         Timing theirs;
         for (int round = 0; round <= kRounds; ++round) {
             const Timing a = measure([&] { controller.clearSorting(); },
-                                     [&] { controller.setSortOrder(binding, 0, SortAscending, true); }, 0);
+                    [&] { controller.setSortOrder(binding, 0, SortAscending, true); }, 0);
             const Timing b = measure([&] { proxy.sort(-1); }, [&] { proxy.sort(shape.column, Qt::AscendingOrder); }, 0);
             if (round == 0) {
                 ours.cold = a.cold;
@@ -154,21 +154,21 @@ int main(int argc, char **argv)
         for (int i = 0; i < kRows && same; i += 997)
             same = proxy.mapToSource(proxy.index(i, 0)).row() == controller.recordModelIndex(i, 0).row();
         std::printf("  %-28s %8.1f / %8.1f   %8.1f / %8.1f      %.2f%s\n", shape.name, ours.cold, ours.best,
-                    theirs.cold, theirs.best, ours.best / theirs.best, same ? "" : "  ORDER DIFFERS");
+                theirs.cold, theirs.best, ours.best / theirs.best, same ? "" : "  ORDER DIFFERS");
     }
     controller.clearSorting();
     proxy.sort(-1);
 
     if (all)
         std::printf("\ngroup, ms (cold / best of %d)\n", kRounds);
-    for (const Shape &shape : {Shape{"ints of 1000 values", 2}, Shape{"texts of 1000 values", 3}}) {
+    for (const Shape &shape : {Shape {"ints of 1000 values", 2}, Shape {"texts of 1000 values", 3}}) {
         if (!all)
             break;
         GridModelDataBinding *binding = controller.getDataBinding(shape.column);
         const Timing t = measure([&] { controller.clearGrouping(); },
-                                 [&] { controller.setGroupOrder(binding, 0, SortAscending, true); });
+                [&] { controller.setGroupOrder(binding, 0, SortAscending, true); });
         std::printf("  %-28s %8.1f / %8.1f   groups %d (limit 1000 ms)\n", shape.name, t.cold, t.best,
-                    controller.modelGroupCount());
+                controller.modelGroupCount());
     }
     controller.clearGrouping();
     if (onlyGroup)
@@ -201,15 +201,96 @@ int main(int argc, char **argv)
     QList<int> expected(kRows);
     for (int i = 0; i < kRows; ++i)
         expected[i] = i;
-    std::sort(expected.begin(), expected.end(), [&](int a, int b) {
-        return model.ints[a] != model.ints[b] ? model.ints[a] < model.ints[b] : a < b;
-    });
+    std::sort(expected.begin(), expected.end(),
+            [&](int a, int b) { return model.ints[a] != model.ints[b] ? model.ints[a] < model.ints[b] : a < b; });
     const bool same = controllerOrder(controller) == expected;
     std::sort(times.begin(), times.end());
     std::printf("  cold %.3f, best %.3f, median %.3f, 99th %.3f, worst %.3f (next worst %.3f, %.3f; limit 5 ms); "
                 "record order %s a full sort\n",
-                cold, best, times.at(times.size() / 2), times.at(times.size() * 99 / 100), worst,
-                times.at(times.size() - 2), times.at(times.size() - 3), same ? "equals" : "DIFFERS FROM");
+            cold, best, times.at(times.size() / 2), times.at(times.size() * 99 / 100), worst,
+            times.at(times.size() - 2), times.at(times.size() - 3), same ? "equals" : "DIFFERS FROM");
+
+    // Many rows at once: the model tells of a change of a range of rows in one signal, after
+    // the values changed in place. The peer sorts a copy of the model and sees the same change.
+    std::printf("\nmany rows' data changed in one signal, grid sorted by that column, ms "
+                "(cold / best of %d)      controller           QSortFilterProxyModel\n",
+            kRounds);
+    struct Change
+    {
+        const char *name;
+        int column; // 0 distinct ints, 7 ints of 10 values
+        int first;
+        int last;
+        int every; // every n-th row of the range gets a new value; 0: none does
+    };
+    const Change changes[] = {
+            {"all rows, distinct ints", 0, 0, kRows - 1, 1},
+            {"all rows, ints of 10 values", 7, 0, kRows - 1, 1},
+            {"all rows, nothing changed", 0, 0, kRows - 1, 0},
+            {"block of 100k rows", 0, 400000, 499999, 1},
+            {"every 100th row of all", 0, 0, kRows - 1, 100},
+            {"every 100th row, 10 values", 7, 0, kRows - 1, 100},
+    };
+    // "no-peer": the grid's side alone.
+    const bool withPeer = !args.contains(QStringLiteral("no-peer"));
+    FlatModel peer(kRows);
+    QSortFilterProxyModel sorted;
+    sorted.setSourceModel(&peer);
+    QRandomGenerator values(2024);
+    for (const Change &change : changes) {
+        QList<int> &ours = change.column == 0 ? model.ints : model.tens;
+        QList<int> &theirs = change.column == 0 ? peer.ints : peer.tens;
+        const QList<int> original = ours;
+        const int range = change.column == 0 ? kRows : 10;
+        auto signal = [&](FlatModel &m) { Q_EMIT m.dataChanged(m.index(change.first, 0), m.index(change.last, 7)); };
+        controller.clearSorting();
+        controller.setSortOrder(controller.getDataBinding(change.column), 0, SortAscending);
+        sorted.sort(change.column, Qt::AscendingOrder);
+        Timing grid;
+        Timing proxyTime;
+        bool same = true;
+        bool peerSame = true;
+        for (int round = 0; round <= kRounds; ++round) {
+            if (change.every > 0)
+                for (int r = change.first; r <= change.last; r += change.every)
+                    ours[r] = int(values.bounded(range));
+            theirs = ours;
+            QElapsedTimer timer;
+            timer.start();
+            signal(model);
+            const double a = timer.nsecsElapsed() / 1e6;
+            timer.restart();
+            if (withPeer)
+                signal(peer);
+            const double b = timer.nsecsElapsed() / 1e6;
+            QList<int> expected(kRows);
+            for (int i = 0; i < kRows; ++i)
+                expected[i] = i;
+            std::stable_sort(expected.begin(), expected.end(), [&](int x, int y) { return ours[x] < ours[y]; });
+            same = same && controllerOrder(controller) == expected;
+            // The proxy keeps equal values in no particular order after a change: values only.
+            for (int i = 0; i < kRows && peerSame && withPeer; i += 997)
+                peerSame = ours.at(sorted.mapToSource(sorted.index(i, 0)).row()) == ours.at(expected.at(i));
+            if (round == 0) {
+                grid.cold = a;
+                proxyTime.cold = b;
+            } else {
+                grid.best = std::min(grid.best, a);
+                proxyTime.best = std::min(proxyTime.best, b);
+            }
+            // Back to the model's first values for the next round, untimed.
+            ours = original;
+            theirs = original;
+            signal(model);
+            if (withPeer)
+                signal(peer);
+        }
+        std::printf("  %-30s %8.1f / %8.1f   %8.1f / %8.1f%s%s\n", change.name, grid.cold, grid.best, proxyTime.cold,
+                proxyTime.best, same ? "" : "  ORDER DIFFERS FROM A STABLE SORT",
+                peerSame ? "" : "  PROXY OUT OF ORDER");
+    }
+    sorted.setSourceModel(nullptr);
+    controller.clearSorting();
     controller.setModel(nullptr);
 
     std::fflush(stdout);

@@ -139,14 +139,11 @@ int main(int argc, char **argv)
                     s->markChanged();
                     s->calculate();
                     keep(recalc, round, timer.nsecsElapsed() / 1e6);
-                    // The model tells of a change of every cell: every value is read again.
-                    // (Not on sorted records: there the records re-place every changed row one by
-                    // one, which takes most of a minute on a million rows.)
-                    if (!sorted) {
-                        timer.restart();
-                        Q_EMIT model.dataChanged(model.index(0, 0), model.index(rows - 1, 7));
-                        keep(changed, round, timer.nsecsElapsed() / 1e6);
-                    }
+                    // The model tells of a change of every cell: every value is read again, and
+                    // sorted records are put back in order.
+                    timer.restart();
+                    Q_EMIT model.dataChanged(model.index(0, 0), model.index(rows - 1, 7));
+                    keep(changed, round, timer.nsecsElapsed() / 1e6);
                     ours.sum = s->getFooterSummaryValue(bindings[0]).value.toDouble();
                     ours.avg = GridSummary::average(s->getFooterSummaryValue(bindings[1])).toDouble();
                     ours.min = s->getFooterSummaryValue(bindings[2]).value;
@@ -206,8 +203,7 @@ int main(int argc, char **argv)
                 const bool same = ours.sum == theirs.sum && ours.avg == theirs.avg && ours.min == theirs.min
                         && ours.max == theirs.max;
                 std::printf("  first computation %-16s recalculation %-14s every cell changed %-16s\n",
-                        cell(first).constData(), cell(recalc).constData(),
-                        sorted ? "(not run)" : cell(changed).constData());
+                        cell(first).constData(), cell(recalc).constData(), cell(changed).constData());
                 std::printf("  model reads alone: record order %-16s model order %-16s plain loop %-16s\n",
                         cell(readsRecord).constData(), cell(readsModel).constData(), cell(loop).constData());
                 std::printf("  the model's data() alone, indexes made without asking it, model order %s\n",
@@ -220,7 +216,8 @@ int main(int argc, char **argv)
         // One footer on one column, each type alone, first computation.
         for (const int column : {4, 0}) {
             std::printf("\n%d rows, one footer on %s, first computation:", rows, kColumnNames[column]);
-            for (const GridSummary::SummaryType type : kTypes) {
+            for (const GridSummary::SummaryType type :
+                    {GridSummary::Sum, GridSummary::Avg, GridSummary::Min, GridSummary::Max, GridSummary::Count}) {
                 Timing one;
                 for (int round = 0; round <= rounds; ++round) {
                     std::unique_ptr<GridModelController> grid = freshGrid(model, false);
@@ -230,7 +227,7 @@ int main(int argc, char **argv)
                     keep(one, round, timer.nsecsElapsed() / 1e6);
                 }
                 static const char *names[]
-                        = {"", "Sum", "Min", "", "Max", "", "", "", "", "", "", "", "", "", "", "", "Avg"};
+                        = {"", "Sum", "Min", "", "Max", "", "", "", "Count", "", "", "", "", "", "", "", "Avg"};
                 std::printf("  %s %s", names[type], cell(one).constData());
             }
             std::printf("\n");

@@ -3,12 +3,15 @@
 #include <QtTest/QtTest>
 
 #include <VorlinGrid/GridCompare.h>
+#include <VorlinGrid/GridFilter.h>
+#include <VorlinGrid/GridFilterGroupCondition.h>
 #include <VorlinGrid/GridIndexList.h>
 #include <VorlinGrid/GridPersistentRow.h>
 #include <VorlinGrid/GridSelectionContext.h>
 #include <VorlinGrid/GridSortColumnRules.h>
 #include <VorlinGrid/GridSummary.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -65,7 +68,10 @@ struct Fixture
 
 using Places = QList<QPair<int, int>>;
 
-int sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+int sign(int v)
+{
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
 
 // Index internal ids that differ per column, so a forged index of another column reads the wrong cell.
 class PerColumnIdModel : public QAbstractTableModel
@@ -117,7 +123,7 @@ public:
 struct SelectStep
 {
     SelectionOperators flags;
-    QList<QRect> ranges;   // x: columns, y: rows
+    QList<QRect> ranges; // x: columns, y: rows
 };
 
 SelectionOperators parseFlags(const QString &text)
@@ -153,7 +159,7 @@ void runSteps(GridModelController *c, const QString &script)
             const QRegularExpressionMatch m = rx.match(parts.at(i));
             QVERIFY2(m.hasMatch(), qPrintable(parts.at(i)));
             ranges << GridCellSelectionRange(c, GridCell(c, m.captured(1).toInt(), m.captured(3).toInt()),
-                                             GridCell(c, m.captured(2).toInt(), m.captured(4).toInt()));
+                    GridCell(c, m.captured(2).toInt(), m.captured(4).toInt()));
         }
         c->selectRanges(ranges, parseFlags(parts.first()));
     }
@@ -192,8 +198,8 @@ public:
     void selectRange(int startRow, int endRow, int startColumn, int endColumn, SelectionOperators flags) override
     {
         controller->selectRanges({GridCellSelectionRange(controller, GridCell(controller, startRow, startColumn),
-                                                         GridCell(controller, endRow, endColumn))},
-                                 flags);
+                                         GridCell(controller, endRow, endColumn))},
+                flags);
     }
 };
 
@@ -218,6 +224,8 @@ private Q_SLOTS:
     void sortAndSearchAgree_data();
     void sortAndSearchAgree();
     void dataChangeReplacesRecord();
+    void manyRowsChangedKeepTheOrder_data();
+    void manyRowsChangedKeepTheOrder();
     void persistentRows_data();
     void persistentRows();
     void treeNodesFollowMoves_data();
@@ -268,7 +276,8 @@ void tst_GridController::applyPassOrder()
     QStringList order;
     connect(&f.controller, &GridModelController::aboutToBeChanged, this, [&] { order << "aboutToBeChanged"; });
     connect(&f.controller, &GridModelController::aboutToBeSorted, this, [&](bool &) { order << "aboutToBeSorted"; });
-    connect(&f.controller, &GridModelController::sortProgress, this, [&](int p) { order << QString("progress:%1").arg(p); });
+    connect(&f.controller, &GridModelController::sortProgress, this,
+            [&](int p) { order << QString("progress:%1").arg(p); });
     connect(&f.controller, &GridModelController::sortCompleted, this, [&] { order << "sortCompleted"; });
     connect(&f.controller, &GridModelController::changed, this, [&] {
         order << f.view->calls;
@@ -283,8 +292,9 @@ void tst_GridController::applyPassOrder()
     QVERIFY2(order.isEmpty(), qPrintable(order.join(',')));
     f.controller.endUpdate();
     // Two records: a progress total of 1, so 100 at the first step.
-    QCOMPARE(order, QStringList({"aboutToBeChanged", "aboutToBeSorted", "progress:100", "sortCompleted", "changing",
-                                 "changed:0x7", "changed"}));
+    QCOMPARE(order,
+            QStringList({"aboutToBeChanged", "aboutToBeSorted", "progress:100", "sortCompleted", "changing",
+                    "changed:0x7", "changed"}));
     QCOMPARE(f.recordRows(), QList<int>({1, 0}));
 }
 
@@ -340,8 +350,8 @@ void tst_GridController::applyPassFlags()
         QCOMPARE(f.recordRows(), QList<int>({0, 1}));
         flags &= ~0x3;
     }
-    const QStringList expected = flags ? QStringList({"changing", QString("changed:0x%1").arg(flags, 0, 16)})
-                                       : QStringList({"changing"});
+    const QStringList expected
+            = flags ? QStringList({"changing", QString("changed:0x%1").arg(flags, 0, 16)}) : QStringList({"changing"});
     QCOMPARE(f.view->calls, expected);
 }
 
@@ -402,7 +412,7 @@ void tst_GridController::sortProgressAndCancel()
     f.controller.setSortOrder(f.view->columns.at(0), -1, SortAscending);
     QVERIFY(progress.isEmpty());
     QCOMPARE(completed, 1);
-    QCOMPARE(f.recordRows().mid(0, 3), QList<int>({0, 1, 2}));   // the model order stays
+    QCOMPARE(f.recordRows().mid(0, 3), QList<int>({0, 1, 2})); // the model order stays
 
     cancel = false;
     f.controller.setSortOrder(f.view->columns.at(0), -1, SortDescending);
@@ -436,8 +446,8 @@ void tst_GridController::compareVariant_data()
     QTest::newRow("int = double") << QVariant(2) << QVariant(2.0) << true << 0;
     QTest::newRow("-1 < ulonglong max") << QVariant(qlonglong(-1)) << QVariant(std::numeric_limits<qulonglong>::max())
                                         << true << -1;
-    QTest::newRow("large integers exact") << QVariant(qlonglong(9007199254740993LL))
-                                          << QVariant(9007199254740992.0) << true << 1;
+    QTest::newRow("large integers exact")
+            << QVariant(qlonglong(9007199254740993LL)) << QVariant(9007199254740992.0) << true << 1;
     QTest::newRow("false < true") << QVariant(false) << QVariant(true) << true << -1;
     QTest::newRow("bool before numbers") << QVariant(true) << QVariant(0) << true << -1;
     QTest::newRow("numbers before texts") << QVariant(3) << QVariant(QStringLiteral("3")) << true << -1;
@@ -470,10 +480,10 @@ void tst_GridController::compareVariant()
 void tst_GridController::compareVariantTotalOrder()
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const QList<QVariant> values = {QVariant(), QVariant(nan), QVariant(1), QVariant(1.5), QVariant(qlonglong(-4)),
-                                    QVariant(uint(7)), QVariant(true), QVariant(false), QVariant("1"), QVariant("a"),
-                                    QVariant("B"), QVariant(QChar('x')), QVariant(QDate(2000, 1, 1)),
-                                    QVariant(QTime(1, 0)), QVariant(QByteArray("z")), QVariant(-nan)};
+    const QList<QVariant> values
+            = {QVariant(), QVariant(nan), QVariant(1), QVariant(1.5), QVariant(qlonglong(-4)), QVariant(uint(7)),
+                    QVariant(true), QVariant(false), QVariant("1"), QVariant("a"), QVariant("B"), QVariant(QChar('x')),
+                    QVariant(QDate(2000, 1, 1)), QVariant(QTime(1, 0)), QVariant(QByteArray("z")), QVariant(-nan)};
     for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
         for (const QVariant &a : values) {
             QCOMPARE(vln_compareVariant(a, a, cs, false), 0);
@@ -482,7 +492,7 @@ void tst_GridController::compareVariantTotalOrder()
                 for (const QVariant &c : values) {
                     if (vln_compareVariant(a, b, cs, false) <= 0 && vln_compareVariant(b, c, cs, false) <= 0)
                         QVERIFY2(vln_compareVariant(a, c, cs, false) <= 0,
-                                 qPrintable(a.toString() + " " + b.toString() + " " + c.toString()));
+                                qPrintable(a.toString() + " " + b.toString() + " " + c.toString()));
                 }
             }
         }
@@ -491,19 +501,26 @@ void tst_GridController::compareVariantTotalOrder()
 
 void tst_GridController::sortRecords_data()
 {
-    QTest::addColumn<QString>("rules");        // column and order per rule: "0a", "1d" ...
-    QTest::addColumn<QString>("pins");         // row and place: "2s" at the start, "0e" at the end
+    QTest::addColumn<QString>("rules"); // column and order per rule: "0a", "1d" ...
+    QTest::addColumn<QString>("pins"); // row and place: "2s" at the start, "0e" at the end
     QTest::addColumn<QList<int>>("order");
     QTest::addColumn<int>("atBeginning");
     QTest::addColumn<int>("atEnd");
     // Column 0: 3, 1, 2, 1; column 1: "a", "b", "c", "d"; column 2: "abc", "ABC", "x", "Abc".
-    QTest::newRow("ascending, ties by model row") << "0a" << "" << QList<int>{1, 3, 2, 0} << 0 << 0;
-    QTest::newRow("descending, ties still by model row") << "0d" << "" << QList<int>{0, 2, 1, 3} << 0 << 0;
-    QTest::newRow("second rule breaks the tie") << "0a,1d" << "" << QList<int>{3, 1, 2, 0} << 0 << 0;
-    QTest::newRow("case ignored: model row decides") << "2a" << "" << QList<int>{0, 1, 3, 2} << 0 << 0;
-    QTest::newRow("pinned first and last") << "0a" << "2s,0e" << QList<int>{2, 1, 3, 0} << 1 << 1;
-    QTest::newRow("pinned rows among themselves by the rules") << "0d" << "1s,3s" << QList<int>{1, 3, 0, 2} << 2 << 0;
-    QTest::newRow("pinned without rules") << "" << "0e,3s" << QList<int>{3, 1, 2, 0} << 1 << 1;
+    QTest::newRow("ascending, ties by model row") << "0a"
+                                                  << "" << QList<int> {1, 3, 2, 0} << 0 << 0;
+    QTest::newRow("descending, ties still by model row") << "0d"
+                                                         << "" << QList<int> {0, 2, 1, 3} << 0 << 0;
+    QTest::newRow("second rule breaks the tie") << "0a,1d"
+                                                << "" << QList<int> {3, 1, 2, 0} << 0 << 0;
+    QTest::newRow("case ignored: model row decides") << "2a"
+                                                     << "" << QList<int> {0, 1, 3, 2} << 0 << 0;
+    QTest::newRow("pinned first and last") << "0a"
+                                           << "2s,0e" << QList<int> {2, 1, 3, 0} << 1 << 1;
+    QTest::newRow("pinned rows among themselves by the rules") << "0d"
+                                                               << "1s,3s" << QList<int> {1, 3, 0, 2} << 2 << 0;
+    QTest::newRow("pinned without rules") << ""
+                                          << "0e,3s" << QList<int> {3, 1, 2, 0} << 1 << 1;
 }
 
 void tst_GridController::sortRecords()
@@ -522,11 +539,11 @@ void tst_GridController::sortRecords()
         f.bind();
         f.controller.beginUpdate();
         for (const QString &pin : pins.split(',', Qt::SkipEmptyParts))
-            f.controller.setIndexPinnedPosition(f.model.index(pin.left(1).toInt(), 0),
-                                                pin.endsWith('s') ? ItemPositionStart : ItemPositionEnd);
+            f.controller.setIndexPinnedPosition(
+                    f.model.index(pin.left(1).toInt(), 0), pin.endsWith('s') ? ItemPositionStart : ItemPositionEnd);
         for (const QString &rule : rules.split(',', Qt::SkipEmptyParts))
             f.controller.setSortOrder(f.view->columns.at(rule.left(1).toInt()), -1,
-                                      rule.endsWith('a') ? SortAscending : SortDescending, false, false);
+                    rule.endsWith('a') ? SortAscending : SortDescending, false, false);
         f.controller.endUpdate();
         QCOMPARE(f.recordRows(), order);
         QCOMPARE(f.controller.getPinnedGridRowAtBeginningCount(), atBeginning);
@@ -543,23 +560,21 @@ void tst_GridController::sortAndSearchAgree_data()
     QTest::addColumn<QList<int>>("order");
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("doubles with NaN and invalid")
-        << QList<QVariant>{nan, 1.0, QVariant(), 0.5, nan, -2.0} << QList<int>{2, 0, 4, 5, 3, 1};
+            << QList<QVariant> {nan, 1.0, QVariant(), 0.5, nan, -2.0} << QList<int> {2, 0, 4, 5, 3, 1};
     const double inf = std::numeric_limits<double>::infinity();
-    QTest::newRow("hostile doubles")
-        << QList<QVariant>{inf, -0.0, nan, -inf, 5e-324, 0.0, -nan, std::numeric_limits<double>::max(),
-                           std::numeric_limits<double>::lowest()}
-        << QList<int>{2, 6, 3, 8, 1, 5, 4, 7, 0};
-    QTest::newRow("integers with invalid") << QList<QVariant>{5, QVariant(), 3, 5, -1} << QList<int>{1, 4, 2, 0, 3};
-    QTest::newRow("integers and doubles") << QList<QVariant>{2, 1.5, qlonglong(1), 2.0} << QList<int>{2, 1, 0, 3};
-    QTest::newRow("texts with invalid") << QList<QVariant>{"b", QVariant(), "a", "B"} << QList<int>{1, 2, 0, 3};
-    QTest::newRow("texts sharing a beginning, case ignored")
-        << QList<QVariant>{"name b", "name a", "name B", "name", QVariant(), "name ab"} << QList<int>{4, 3, 1, 5, 0, 2};
+    QTest::newRow("hostile doubles") << QList<QVariant> {inf, -0.0, nan, -inf, 5e-324, 0.0, -nan,
+            std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()}
+                                     << QList<int> {2, 6, 3, 8, 1, 5, 4, 7, 0};
+    QTest::newRow("integers with invalid") << QList<QVariant> {5, QVariant(), 3, 5, -1} << QList<int> {1, 4, 2, 0, 3};
+    QTest::newRow("integers and doubles") << QList<QVariant> {2, 1.5, qlonglong(1), 2.0} << QList<int> {2, 1, 0, 3};
+    QTest::newRow("texts with invalid") << QList<QVariant> {"b", QVariant(), "a", "B"} << QList<int> {1, 2, 0, 3};
+    QTest::newRow("texts sharing a beginning, case ignored") << QList<QVariant> {"name b", "name a", "name B", "name",
+            QVariant(), "name ab"} << QList<int> {4, 3, 1, 5, 0, 2};
     // After the shared "ab" every text fits the packed key, except the one with a NUL in it.
-    QTest::newRow("texts that fit the packed key")
-        << QList<QVariant>{"ab", QString::fromUtf16(u"ab\0", 3), "ab", "abcde", "abcd", "AB"}
-        << QList<int>{0, 2, 5, 1, 4, 3};
-    QTest::newRow("mixed kinds") << QList<QVariant>{"x", 3, QVariant(), nan, true, QDate(2000, 1, 1)}
-                                 << QList<int>{2, 3, 4, 1, 0, 5};
+    QTest::newRow("texts that fit the packed key") << QList<QVariant> {"ab", QString::fromUtf16(u"ab\0", 3), "ab",
+            "abcde", "abcd", "AB"} << QList<int> {0, 2, 5, 1, 4, 3};
+    QTest::newRow("mixed kinds") << QList<QVariant> {"x", 3, QVariant(), nan, true, QDate(2000, 1, 1)}
+                                 << QList<int> {2, 3, 4, 1, 0, 5};
 }
 
 void tst_GridController::sortAndSearchAgree()
@@ -599,12 +614,81 @@ void tst_GridController::dataChangeReplacesRecord()
     }
 }
 
+void tst_GridController::manyRowsChangedKeepTheOrder_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("every"); // every n-th row of the range takes a new value; 0: none does
+    QTest::addColumn<int>("keys"); // distinct values of the column
+    QTest::addColumn<bool>("filtered");
+    QTest::newRow("all rows") << 0 << 119 << 1 << 1000 << false;
+    QTest::newRow("all rows, nothing changed") << 0 << 119 << 0 << 1000 << false;
+    QTest::newRow("a block") << 40 << 79 << 1 << 1000 << false;
+    QTest::newRow("a block at the end") << 90 << 119 << 1 << 1000 << false;
+    QTest::newRow("scattered rows") << 0 << 119 << 7 << 1000 << false;
+    QTest::newRow("equal keys, all rows") << 0 << 119 << 1 << 3 << false;
+    QTest::newRow("equal keys, scattered rows") << 3 << 110 << 5 << 3 << false;
+    QTest::newRow("all rows, filtered") << 0 << 119 << 1 << 1000 << true;
+    QTest::newRow("equal keys, a block, filtered") << 20 << 99 << 1 << 4 << true;
+}
+
+void tst_GridController::manyRowsChangedKeepTheOrder()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, every);
+    QFETCH(int, keys);
+    QFETCH(bool, filtered);
+    constexpr int rows = 120;
+    for (const bool tree : {false, true}) {
+        // One grid hears of the change in one signal, the other row by row.
+        Fixture once(2, tree);
+        Fixture each(2, tree);
+        for (Fixture *f : {&once, &each}) {
+            for (int i = 0; i < rows; ++i)
+                f->model.appendRow({(i * 37) % keys, QString::number(i)});
+            f->bind();
+            f->controller.setSortOrder(f->view->columns.at(0), -1, SortAscending);
+            if (filtered) {
+                // Rows whose value is below a third of the keys are left out.
+                auto *root = new GridFilterGroupCondition;
+                root->addValue(0, Qt::DisplayRole, keys / 3, GridFilterCondition::GreaterOrEqual);
+                f->controller.filter()->setCondition(root, false);
+                f->controller.filter()->setActive(true);
+            }
+        }
+        QList<int> values(rows);
+        for (int i = 0; i < rows; ++i) {
+            values[i] = (i * 37) % keys;
+            if (every > 0 && i >= first && i <= last && (i - first) % every == 0)
+                values[i] = (i * 53 + 11) % keys;
+        }
+        for (int i = first; i <= last; ++i)
+            once.model.node(once.model.index(i, 0))->values[0] = values[i];
+        Q_EMIT once.model.dataChanged(once.model.index(first, 0), once.model.index(last, 1));
+        for (int i = first; i <= last; ++i) {
+            each.model.node(each.model.index(i, 0))->values[0] = values[i];
+            Q_EMIT each.model.dataChanged(each.model.index(i, 0), each.model.index(i, 1));
+        }
+        // By value, equal values in model order; filtered rows are gone.
+        QList<int> expected;
+        for (int i = 0; i < rows; ++i)
+            if (!filtered || values[i] >= keys / 3)
+                expected.append(i);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) { return values[a] < values[b]; });
+        QCOMPARE(once.recordRows(), expected);
+        QCOMPARE(each.recordRows(), expected);
+        for (int r = 0; r < expected.size(); ++r)
+            QCOMPARE(once.controller.findRecord(once.model.index(expected.at(r), 0)), r);
+    }
+}
+
 // ---- persistent rows
 
 void tst_GridController::persistentRows_data()
 {
     QTest::addColumn<QString>("operation");
-    QTest::addColumn<QStringList>("gone");   // names whose persistent rows must be invalid
+    QTest::addColumn<QStringList>("gone"); // names whose persistent rows must be invalid
     QTest::newRow("insert at 3") << "insert" << QStringList();
     QTest::newRow("remove 2..4") << "remove" << QStringList({"r2", "r3", "r4"});
     QTest::newRow("remove a parent") << "removeParent" << QStringList({"r0", "c0", "c1", "c2"});
@@ -674,9 +758,11 @@ void tst_GridController::treeNodesFollowMoves_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<QStringList>("records");
     QTest::newRow("down past the expanded row")
-        << 2 << 5 << QStringList({"r0", "r1", "r3", "r4", "r2", "r5", "d0", "d1", "r6"});
-    QTest::newRow("the expanded row up") << 5 << 2 << QStringList({"r0", "r1", "r5", "d0", "d1", "r2", "r3", "r4", "r6"});
-    QTest::newRow("the expanded row down") << 5 << 7 << QStringList({"r0", "r1", "r2", "r3", "r4", "r6", "r5", "d0", "d1"});
+            << 2 << 5 << QStringList({"r0", "r1", "r3", "r4", "r2", "r5", "d0", "d1", "r6"});
+    QTest::newRow("the expanded row up") << 5 << 2
+                                         << QStringList({"r0", "r1", "r5", "d0", "d1", "r2", "r3", "r4", "r6"});
+    QTest::newRow("the expanded row down")
+            << 5 << 7 << QStringList({"r0", "r1", "r2", "r3", "r4", "r6", "r5", "d0", "d1"});
 }
 
 void tst_GridController::treeNodesFollowMoves()
@@ -717,8 +803,7 @@ void tst_GridController::treeNodesReplaced()
     const QModelIndex nested = f.model.index(0, 0, f.model.index(2, 0));
     f.model.appendRow({QStringLiteral("t3.0.0")}, nested);
     QVERIFY(f.controller.expand(nested));
-    QCOMPARE(f.recordTexts(),
-             QStringList({"t1", "t1.0", "t1.1", "t2", "t2.0", "t2.1", "t3", "t3.0", "t3.0.0"}));
+    QCOMPARE(f.recordTexts(), QStringList({"t1", "t1.0", "t1.1", "t2", "t2.0", "t2.1", "t3", "t3.0", "t3.0.0"}));
     for (int r = 0; r < f.controller.getRecordCount(); ++r)
         QCOMPARE(f.controller.findRecord(f.controller.recordModelIndex(r, 0)), r);
 }
@@ -788,7 +873,7 @@ void tst_GridController::grouping()
     QCOMPARE(f.controller.modelGroup(0)->lastRecord, 1);
     QCOMPARE(f.controller.modelGroup(1)->firstRecord, 2);
     QCOMPARE(f.controller.modelGroup(1)->lastRecord, 3);
-    QCOMPARE(f.recordRows(), (QList<int>{1, 3, 0, 2}));
+    QCOMPARE(f.recordRows(), (QList<int> {1, 3, 0, 2}));
 }
 
 void tst_GridController::nestedGroupNumbering()
@@ -924,9 +1009,9 @@ void tst_GridController::selectionCleanupBeforeRemoval()
     // The view shows six columns over the model's two.
     const QList<GridModelDataBinding *> bound = f.view->columns;
     f.view->columns = {bound.at(0), bound.at(1), bound.at(0), bound.at(1), bound.at(0), bound.at(1)};
-    f.controller.selectRanges({GridCellSelectionRange(&f.controller, GridCell(&f.controller, 1, 0),
-                                                      GridCell(&f.controller, 3, 5))},
-                              SelectionAdd);
+    f.controller.selectRanges(
+            {GridCellSelectionRange(&f.controller, GridCell(&f.controller, 1, 0), GridCell(&f.controller, 3, 5))},
+            SelectionAdd);
     f.view->selections.clear();
     f.model.removeRows(1, 1);
     QVERIFY(!f.view->selections.isEmpty());
@@ -944,24 +1029,36 @@ void tst_GridController::selectionCleanupBeforeRemoval()
 void tst_GridController::rangeAlgebra_data()
 {
     QTest::addColumn<QString>("steps");
-    QTest::addColumn<QString>("expected");   // the selection object's ranges
-    QTest::newRow("adjacent blocks fuse") << "add r0-2c1-1; add r3-5c1-1" << "r0-5c1-1";
-    QTest::newRow("rows one by one fuse") << "add r0-0c0-2; add r1-1c0-2; add r2-2c0-2" << "r0-2c0-2";
-    QTest::newRow("different spans stay apart") << "add r0-2c1-1; add r3-5c1-2" << "r0-2c1-1 r3-5c1-2";
-    QTest::newRow("gap stays") << "add r0-1c0-0; add r3-4c0-0" << "r0-1c0-0 r3-4c0-0";
-    QTest::newRow("invert inside") << "add r0-5c0-0; invert r2-3c0-0" << "r0-1c0-0 r4-5c0-0";
-    QTest::newRow("invert overlapping") << "add r0-3c0-0; invert r2-5c0-0" << "r0-1c0-0 r4-5c0-0";
+    QTest::addColumn<QString>("expected"); // the selection object's ranges
+    QTest::newRow("adjacent blocks fuse") << "add r0-2c1-1; add r3-5c1-1"
+                                          << "r0-5c1-1";
+    QTest::newRow("rows one by one fuse") << "add r0-0c0-2; add r1-1c0-2; add r2-2c0-2"
+                                          << "r0-2c0-2";
+    QTest::newRow("different spans stay apart") << "add r0-2c1-1; add r3-5c1-2"
+                                                << "r0-2c1-1 r3-5c1-2";
+    QTest::newRow("gap stays") << "add r0-1c0-0; add r3-4c0-0"
+                               << "r0-1c0-0 r3-4c0-0";
+    QTest::newRow("invert inside") << "add r0-5c0-0; invert r2-3c0-0"
+                                   << "r0-1c0-0 r4-5c0-0";
+    QTest::newRow("invert overlapping") << "add r0-3c0-0; invert r2-5c0-0"
+                                        << "r0-1c0-0 r4-5c0-0";
     QTest::newRow("remove a middle block") << "add r0-4c0-4; remove r1-3c1-3"
                                            << "r0-0c0-4 r1-3c0-0 r4-4c0-4 r1-3c4-4";
-    QTest::newRow("remove with invert removes") << "add r0-5c0-0; remove+invert r2-7c0-0" << "r0-1c0-0";
+    QTest::newRow("remove with invert removes") << "add r0-5c0-0; remove+invert r2-7c0-0"
+                                                << "r0-1c0-0";
     QTest::newRow("current replaces current")
-            << "add r0-0c0-0; current+add r0-1c0-0; current+add r0-2c0-0; current+add r0-1c0-0" << "r0-1c0-0";
+            << "add r0-0c0-0; current+add r0-1c0-0; current+add r0-2c0-0; current+add r0-1c0-0"
+            << "r0-1c0-0";
     QTest::newRow("without current commits first") << "add r0-0c0-0; current+add r0-2c0-0; add r4-4c0-0"
                                                    << "r0-2c0-0 r4-4c0-0";
-    QTest::newRow("clear alone empties") << "add r0-2c0-1; clear" << "";
-    QTest::newRow("clear and add") << "add r0-2c0-1; clear+add r5-5c0-0" << "r5-5c0-0";
-    QTest::newRow("flags 0 change nothing") << "add r0-1c0-0; r4-4c0-0" << "r0-1c0-0";
-    QTest::newRow("invalid ranges are dropped") << "add r0-1c0-0 r2-99c0-0" << "r0-1c0-0";
+    QTest::newRow("clear alone empties") << "add r0-2c0-1; clear"
+                                         << "";
+    QTest::newRow("clear and add") << "add r0-2c0-1; clear+add r5-5c0-0"
+                                   << "r5-5c0-0";
+    QTest::newRow("flags 0 change nothing") << "add r0-1c0-0; r4-4c0-0"
+                                            << "r0-1c0-0";
+    QTest::newRow("invalid ranges are dropped") << "add r0-1c0-0 r2-99c0-0"
+                                                << "r0-1c0-0";
 }
 
 void tst_GridController::rangeAlgebra()
@@ -979,15 +1076,27 @@ void tst_GridController::rangeAlgebra()
 void tst_GridController::selectedTest_data()
 {
     QTest::addColumn<QString>("steps");
-    QTest::addColumn<QString>("beforeCommit");   // rows 0-5 of column 0, 'x' selected
+    QTest::addColumn<QString>("beforeCommit"); // rows 0-5 of column 0, 'x' selected
     QTest::addColumn<QString>("afterCommit");
-    QTest::newRow("invert") << "add r0-5c0-0; commit; current+invert r2-3c0-0" << "xx..xx" << "xx..xx";
+    QTest::newRow("invert") << "add r0-5c0-0; commit; current+invert r2-3c0-0"
+                            << "xx..xx"
+                            << "xx..xx";
     // Before the commit the new ranges count as selected where the old ones are not.
-    QTest::newRow("remove with invert") << "add r0-3c0-0; commit; current+remove+invert r2-5c0-0" << "xx..xx" << "xx....";
-    QTest::newRow("remove alone") << "add r0-3c0-0; commit; current+remove r2-5c0-0" << "xx...." << "xx....";
-    QTest::newRow("remove with add") << "add r0-3c0-0; commit; current+remove+add r2-5c0-0" << "xx..xx" << "xx....";
-    QTest::newRow("add") << "add r0-1c0-0; commit; current+add r3-4c0-0" << "xx.xx." << "xx.xx.";
-    QTest::newRow("clear only") << "add r0-1c0-0; clear" << "......" << "......";
+    QTest::newRow("remove with invert") << "add r0-3c0-0; commit; current+remove+invert r2-5c0-0"
+                                        << "xx..xx"
+                                        << "xx....";
+    QTest::newRow("remove alone") << "add r0-3c0-0; commit; current+remove r2-5c0-0"
+                                  << "xx...."
+                                  << "xx....";
+    QTest::newRow("remove with add") << "add r0-3c0-0; commit; current+remove+add r2-5c0-0"
+                                     << "xx..xx"
+                                     << "xx....";
+    QTest::newRow("add") << "add r0-1c0-0; commit; current+add r3-4c0-0"
+                         << "xx.xx."
+                         << "xx.xx.";
+    QTest::newRow("clear only") << "add r0-1c0-0; clear"
+                                << "......"
+                                << "......";
 }
 
 void tst_GridController::selectedTest()
@@ -1041,17 +1150,17 @@ void tst_GridController::selectionIteration()
     Places cells;
     for (s->toFirst(); !s->end(); s->next())
         cells << qMakePair(s->cell().rowIndex(), s->cell().columnIndex());
-    QCOMPARE(cells, (Places{{1, 0}, {1, 1}, {2, 0}, {2, 1}}));
+    QCOMPARE(cells, (Places {{1, 0}, {1, 1}, {2, 0}, {2, 1}}));
     // Overlapping ranges through the selection object directly: every cell once, row-major,
     // rows that are not grid rows first as row -1.
     GridSelection own(&f.controller);
     own.setRanges({GridCellSelectionRange(&f.controller, GridCell(&f.controller, 0, 0), GridCell(&f.controller, 2, 1)),
-                   GridCellSelectionRange(&f.controller, GridCell(&f.controller, 1, 1), GridCell(&f.controller, 3, 2)),
-                   GridCellSelectionRange(&f.controller, GridCell(&f.controller, 5, 2), GridCell(&f.controller, 5, 2))});
+            GridCellSelectionRange(&f.controller, GridCell(&f.controller, 1, 1), GridCell(&f.controller, 3, 2)),
+            GridCellSelectionRange(&f.controller, GridCell(&f.controller, 5, 2), GridCell(&f.controller, 5, 2))});
     cells.clear();
     for (own.toFirst(); !own.end(); own.next())
         cells << qMakePair(own.cell().rowIndex(), own.cell().columnIndex());
-    QCOMPARE(cells, (Places{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {5, 2}}));
+    QCOMPARE(cells, (Places {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {5, 2}}));
     QCOMPARE(own.selectedIndexes().size(), 11);
     QCOMPARE(own.cell().rowIndex(), 0);
     const QModelIndexList rows = own.selectedRowIndexes();
@@ -1126,24 +1235,34 @@ void tst_GridController::focus()
 void tst_GridController::updateSelection_data()
 {
     QTest::addColumn<int>("policy");
-    QTest::addColumn<QString>("clicks");     // "row,column,mods" with mods of s (Shift), c (Ctrl), k (Ctrl-click)
-    QTest::addColumn<QString>("expected");   // rows 0-4 x columns 0-2
-    QTest::newRow("plain clicks, cells") << 4 << "1,1; 3,2" << "...|...|...|..x|...|";
-    QTest::newRow("shift extends, cells") << 4 << "1,0; 3,1,s" << "...|xx.|xx.|xx.|...|";
-    QTest::newRow("shift grows and shrinks") << 4 << "1,0; 4,1,s; 2,1,s" << "...|xx.|xx.|...|...|";
-    QTest::newRow("ctrl-click adds") << 4 << "0,0; 2,2,k" << "x..|...|..x|...|...|";
-    QTest::newRow("ctrl-click removes one cell") << 4 << "0,0; 2,2,s; 1,1,k" << "xxx|x.x|xxx|...|...|";
+    QTest::addColumn<QString>("clicks"); // "row,column,mods" with mods of s (Shift), c (Ctrl), k (Ctrl-click)
+    QTest::addColumn<QString>("expected"); // rows 0-4 x columns 0-2
+    QTest::newRow("plain clicks, cells") << 4 << "1,1; 3,2"
+                                         << "...|...|...|..x|...|";
+    QTest::newRow("shift extends, cells") << 4 << "1,0; 3,1,s"
+                                          << "...|xx.|xx.|xx.|...|";
+    QTest::newRow("shift grows and shrinks") << 4 << "1,0; 4,1,s; 2,1,s"
+                                             << "...|xx.|xx.|...|...|";
+    QTest::newRow("ctrl-click adds") << 4 << "0,0; 2,2,k"
+                                     << "x..|...|..x|...|...|";
+    QTest::newRow("ctrl-click removes one cell") << 4 << "0,0; 2,2,s; 1,1,k"
+                                                 << "xxx|x.x|xxx|...|...|";
     QTest::newRow("shift-ctrl removes from the anchor") << 4 << "0,0; 3,2,s; 1,1,k; 2,2,sc"
                                                         << "xxx|x..|x..|xxx|...|";
     QTest::newRow("ctrl without click keeps a multi-selection") << 4 << "0,0; 1,1,k; 3,2,c"
                                                                 << "x..|.x.|...|...|...|";
     QTest::newRow("ctrl without click empties a single selection") << 2 << "0,0; 3,2,c"
                                                                    << "...|...|...|...|...|";
-    QTest::newRow("plain click on a selected cell keeps all") << 4 << "0,0; 2,1,s; 1,0" << "xx.|xx.|xx.|...|...|";
-    QTest::newRow("single selection ignores shift") << 2 << "0,0; 3,1,s" << "...|...|...|.x.|...|";
-    QTest::newRow("whole rows span every column") << 3 << "1,1; 2,0,s" << "...|xxx|xxx|...|...|";
-    QTest::newRow("whole rows, single") << 1 << "1,1; 3,0" << "...|...|...|xxx|...|";
-    QTest::newRow("policy 0 leaves nothing selected") << 0 << "1,1" << "...|.x.|...|...|...|";
+    QTest::newRow("plain click on a selected cell keeps all") << 4 << "0,0; 2,1,s; 1,0"
+                                                              << "xx.|xx.|xx.|...|...|";
+    QTest::newRow("single selection ignores shift") << 2 << "0,0; 3,1,s"
+                                                    << "...|...|...|.x.|...|";
+    QTest::newRow("whole rows span every column") << 3 << "1,1; 2,0,s"
+                                                  << "...|xxx|xxx|...|...|";
+    QTest::newRow("whole rows, single") << 1 << "1,1; 3,0"
+                                        << "...|...|...|xxx|...|";
+    QTest::newRow("policy 0 leaves nothing selected") << 0 << "1,1"
+                                                      << "...|.x.|...|...|...|";
 }
 
 void tst_GridController::updateSelection()
@@ -1178,8 +1297,8 @@ void tst_GridController::updateSelection()
             context.updateSelection(f.controller.focusedRowIndex(), f.controller.focusedColumnIndex());
         else
             f.controller.selectRanges({GridCellSelectionRange(&f.controller, GridCell(&f.controller, row, column),
-                                                              GridCell(&f.controller, row, column))},
-                                      SelectionAdd);
+                                              GridCell(&f.controller, row, column))},
+                    SelectionAdd);
         context.setModifiers({});
         context.setFocusReason(0);
     }
@@ -1237,9 +1356,9 @@ void tst_GridController::destroyBindingClearsOnlyItsColumn()
     GridModelDataBinding *b2 = f.view->columns.at(2);
     f.controller.setSortOrder(b0, -1, SortAscending);
     f.controller.setSortOrder(b1, -1, SortAscending);
-    f.controller.selectRanges({GridCellSelectionRange(&f.controller, GridCell(&f.controller, 0, 0),
-                                                      GridCell(&f.controller, 1, 2))},
-                              SelectionAdd);
+    f.controller.selectRanges(
+            {GridCellSelectionRange(&f.controller, GridCell(&f.controller, 0, 0), GridCell(&f.controller, 1, 2))},
+            SelectionAdd);
     f.controller.setFocusCell(f.controller.getGridRow(2), 2);
     f.controller.destroyDataBinding(b1);
     QCOMPARE(f.controller.getSortOrder(b0), SortAscending);
@@ -1300,7 +1419,7 @@ void tst_GridController::bindingDeletedByApplication()
     f.controller.setSortOrder(number, -1, SortAscending);
     f.controller.setGroupOrder(group, -1, SortAscending);
     f.controller.summary()->setFooterSetting(number, Qt::DisplayRole, GridSummary::Sum);
-    QCOMPARE(f.recordRows(), (QList<int>{2, 0, 3, 1}));
+    QCOMPARE(f.recordRows(), (QList<int> {2, 0, 3, 1}));
     // Inside an update bracket: nothing may read the deleted bindings before the pass.
     f.controller.beginUpdate();
     f.view->columns.clear();
@@ -1310,16 +1429,16 @@ void tst_GridController::bindingDeletedByApplication()
     QCOMPARE(f.controller.sortRules()->count(), 0);
     f.controller.endUpdate();
     QCOMPARE(f.controller.modelGroupCount(), 0);
-    QCOMPARE(f.recordRows(), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(f.recordRows(), (QList<int> {0, 1, 2, 3}));
     QCOMPARE(f.controller.summary()->footerSettingsCount(), 0);
     // The slots hand out new bindings.
     GridModelDataBinding *fresh = f.controller.getDataBinding(1);
     QVERIFY(fresh);
     QCOMPARE(fresh->column(), 1);
     f.controller.setSortOrder(fresh, -1, SortDescending);
-    QCOMPARE(f.recordRows(), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(f.recordRows(), (QList<int> {0, 1, 2, 3}));
     f.model.setData(f.model.index(3, 1), 20);
-    QCOMPARE(f.recordRows(), (QList<int>{3, 0, 1, 2}));
+    QCOMPARE(f.recordRows(), (QList<int> {3, 0, 1, 2}));
     delete f.controller.previewRowDataBinding();
     QVERIFY(!f.controller.previewRowDataBinding());
 }
@@ -1443,10 +1562,12 @@ void tst_GridController::insertModelRowDefaults()
     QVERIFY(!f.model.index(1, 1).data().isValid());
     // A refused default is a failed insertion: reported, and the row goes again.
     f.model.refusedColumns = {2};
-    QTest::ignoreMessage(QtWarningMsg, "GridModelController::insertModelRow: the model refused a default value of the new row");
+    QTest::ignoreMessage(
+            QtWarningMsg, "GridModelController::insertModelRow: the model refused a default value of the new row");
     QVERIFY(!f.controller.insertModelRow(QModelIndex(), 2));
     QCOMPARE(f.model.rowCount(), 2);
-    QTest::ignoreMessage(QtWarningMsg, "GridModelController::insertModelRow: the model refused a default value of the new row");
+    QTest::ignoreMessage(
+            QtWarningMsg, "GridModelController::insertModelRow: the model refused a default value of the new row");
     QVERIFY(!f.controller.addNewRow(QModelIndex()));
     QVERIFY(!f.controller.isNewRowMode());
     QCOMPARE(f.model.rowCount(), 2);
@@ -1460,8 +1581,9 @@ void tst_GridController::indexListVector()
     const QModelIndexList indexes = {model.index(2, 1), model.index(3, 0)};
     QCOMPARE(indexes.at(1).internalId(), quintptr(7));
     const QByteArray data = vln_indexListToData(&model, indexes);
-    QCOMPARE(data.toHex(' '), QByteArray("00 00 00 02 00 00 00 01 00 00 00 00 00 00 00 00 "
-                                         "00 00 00 03 00 00 00 00 00 00 00 00 00 00 00 07"));
+    QCOMPARE(data.toHex(' '),
+            QByteArray("00 00 00 02 00 00 00 01 00 00 00 00 00 00 00 00 "
+                       "00 00 00 03 00 00 00 00 00 00 00 00 00 00 00 07"));
     QCOMPARE(vln_dataToIndexList(&model, data), indexes);
     QVERIFY(vln_dataToIndexList(&model, QByteArray()).isEmpty());
     QVERIFY(vln_indexListToData(&model, {}).isEmpty());
@@ -1479,13 +1601,12 @@ void tst_GridController::indexListDecoding_data()
         return b;
     };
     QTest::newRow("trailing partial entry ignored")
-        << entry(1, 1, 0) + QByteArray::fromHex("000000") << Places{{1, 1}};
-    QTest::newRow("seventeen bytes") << entry(0, 0, 0) + QByteArray(1, '\x01') << Places{{0, 0}};
-    QTest::newRow("wrong internal id dropped") << entry(2, 0, 0x4141414141LL) + entry(3, 0, 7)
-                                               << Places{{3, 0}};
-    QTest::newRow("out of range dropped") << entry(99, 0, 0) + entry(0, 2, 0) + entry(-1, 0, 0) + entry(4, 1, 0)
-                                          << Places{{4, 1}};
-    QTest::newRow("hostile numbers") << entry(INT_MAX, INT_MIN, -1) << Places{};
+            << entry(1, 1, 0) + QByteArray::fromHex("000000") << Places {{1, 1}};
+    QTest::newRow("seventeen bytes") << entry(0, 0, 0) + QByteArray(1, '\x01') << Places {{0, 0}};
+    QTest::newRow("wrong internal id dropped") << entry(2, 0, 0x4141414141LL) + entry(3, 0, 7) << Places {{3, 0}};
+    QTest::newRow("out of range dropped")
+            << entry(99, 0, 0) + entry(0, 2, 0) + entry(-1, 0, 0) + entry(4, 1, 0) << Places {{4, 1}};
+    QTest::newRow("hostile numbers") << entry(INT_MAX, INT_MIN, -1) << Places {};
 }
 
 void tst_GridController::indexListDecoding()
@@ -1508,8 +1629,8 @@ void tst_GridController::rowsFromIndexList()
     TreeModel model(3);
     model.appendRow({1, 2, 3});
     model.appendRow({4, 5, 6});
-    const QModelIndexList rows = vln_getRowsFromIndexList(
-        {model.index(0, 0), model.index(0, 1), model.index(0, 2), model.index(1, 2)});
+    const QModelIndexList rows
+            = vln_getRowsFromIndexList({model.index(0, 0), model.index(0, 1), model.index(0, 2), model.index(1, 2)});
     QCOMPARE(rows.size(), 2);
     for (const QModelIndex &i : rows)
         QCOMPARE(i.column(), 0);
@@ -1529,7 +1650,7 @@ void tst_GridController::itemDataListDropsOnStandardModel()
     controller.setModel(&source);
     controller.getDataBinding(0)->setAutoValue(true);
     QScopedPointer<QMimeData> mime(
-        controller.createMimeData({source.index(1, 0), source.index(1, 1), source.index(0, 1)}));
+            controller.createMimeData({source.index(1, 0), source.index(1, 1), source.index(0, 1)}));
     QVERIFY(mime);
     // The model's own richer format would take precedence: the item data list alone is dropped.
     const QString list = QStringLiteral("application/x-qabstractitemmodeldatalist");
@@ -1542,7 +1663,7 @@ void tst_GridController::itemDataListDropsOnStandardModel()
     QCOMPARE(target.index(1, 1).data().toInt(), 42);
     QCOMPARE(target.index(1, 1).data(Qt::ToolTipRole).toString(), QString("tip"));
     QCOMPARE(target.index(0, 1).data().toString(), QString("b"));
-    QVERIFY(!target.index(1, 0).data().isValid());   // auto-value column carries nothing
+    QVERIFY(!target.index(1, 0).data().isValid()); // auto-value column carries nothing
 
     QStandardItemModel empty;
     RecordingView *view2 = new RecordingView;
@@ -1560,9 +1681,11 @@ void tst_GridController::foreignIndexListRefused()
     foreign.setData(vorlinIndexListMimeType, vln_indexListToData(&model, {model.index(3, 0)}));
     QVERIFY(!vln_isOwnIndexListMimeData(&foreign));
     QVERIFY(vln_mimeDataToIndexList(&model, &foreign).isEmpty());
-    QTest::ignoreMessage(QtWarningMsg, "GridModelController::canDropMimeData: refused a drop carrying an index list made elsewhere");
+    QTest::ignoreMessage(
+            QtWarningMsg, "GridModelController::canDropMimeData: refused a drop carrying an index list made elsewhere");
     QVERIFY(!controller.canDropMimeData(&foreign, Qt::CopyAction, 0, 0, QModelIndex()));
-    QTest::ignoreMessage(QtWarningMsg, "GridModelController::dropMimeData: refused a drop carrying an index list made elsewhere");
+    QTest::ignoreMessage(
+            QtWarningMsg, "GridModelController::dropMimeData: refused a drop carrying an index list made elsewhere");
     QVERIFY(controller.dropMimeData(&foreign, Qt::CopyAction, 0, 0, QModelIndex()).isEmpty());
     QCOMPARE(model.drops, 0);
     // A mark copied from elsewhere does not pass for this process's.

@@ -1,6 +1,5 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>
-#include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
@@ -18,7 +17,6 @@
 #include <memory>
 
 #include "GridTestSupport.h"
-#include "filter/GridCellIndexer_p.h"
 
 using namespace Vorlin;
 
@@ -59,7 +57,7 @@ struct Grid
     }
 };
 
-// Flat models as applications write them, on Qt's table and list bases with their index().
+// Flat models as applications write them: on Qt's table base with its index(), and with an index() of their own.
 class PlainTable : public QAbstractTableModel
 {
 public:
@@ -75,19 +73,6 @@ public:
     }
     QList<QList<QVariant>> rows;
     int columns;
-};
-
-class PlainList : public QAbstractListModel
-{
-public:
-    explicit PlainList(const QVariantList &values) : values(values) { }
-    int rowCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : int(values.size()); }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        return index.isValid() && (role == Qt::DisplayRole || role == Qt::EditRole) ? values.at(index.row())
-                                                                                    : QVariant();
-    }
-    QVariantList values;
 };
 
 // A table whose own index() keeps the column in the internal id, where its data() looks: a value
@@ -106,29 +91,6 @@ public:
             return QStringLiteral("not my index");
         return PlainTable::data(index, role);
     }
-};
-
-// The same tables as the second base of a class, behind another class with virtual functions.
-struct Tagged
-{
-    virtual ~Tagged() = default;
-    virtual int tag() const { return 1; }
-};
-class TaggedPlainTable : public Tagged, public PlainTable
-{
-public:
-    using PlainTable::PlainTable;
-};
-class TaggedOwnIndexTable : public Tagged, public OwnIndexTable
-{
-public:
-    using OwnIndexTable::OwnIndexTable;
-};
-// A class below an own index() that does not write one itself still has it.
-class InheritedOwnIndexTable : public OwnIndexTable
-{
-public:
-    using OwnIndexTable::OwnIndexTable;
 };
 
 // The rows filtered and summarised through a flat model of each kind, as the grid shows them.
@@ -279,8 +241,6 @@ private Q_SLOTS:
     void valueEvaluation_data();
     void valueEvaluation();
     void filterDecidesRecords();
-    void cellIndexes_data();
-    void cellIndexes();
     void filterPassesRowsAmongLongRuns_data();
     void filterPassesRowsAmongLongRuns();
     void presentation_data();
@@ -565,72 +525,6 @@ void tst_GridFilter::filterDecidesRecords()
     g.filter()->setCondition(other, false);
     g.filter()->setActive(true);
     QCOMPARE(g.controller.getRecordCount(), 3);
-}
-
-void tst_GridFilter::cellIndexes_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<bool>("plain");
-    QTest::newRow("table") << 0 << true;
-    QTest::newRow("list") << 1 << true;
-    QTest::newRow("table as a second base") << 2 << true;
-    QTest::newRow("own index()") << 3 << false;
-    QTest::newRow("own index() as a second base") << 4 << false;
-    QTest::newRow("own index() inherited") << 5 << false;
-    QTest::newRow("standard item model") << 6 << false;
-}
-
-void tst_GridFilter::cellIndexes()
-{
-    QFETCH(int, kind);
-    QFETCH(bool, plain);
-    const QList<QList<QVariant>> rows {{1, 2, 3}, {4, 5, 6}};
-    std::unique_ptr<QAbstractItemModel> model;
-    switch (kind) {
-    case 0:
-        model.reset(new PlainTable(rows, 3));
-        break;
-    case 1:
-        model.reset(new PlainList({1, 4}));
-        break;
-    case 2:
-        model.reset(new TaggedPlainTable(rows, 3));
-        break;
-    case 3:
-        model.reset(new OwnIndexTable(rows, 3));
-        break;
-    case 4:
-        model.reset(new TaggedOwnIndexTable(rows, 3));
-        break;
-    case 5:
-        model.reset(new InheritedOwnIndexTable(rows, 3));
-        break;
-    default: {
-        auto *items = new QStandardItemModel(2, 3);
-        items->setItem(0, 0, new QStandardItem(QStringLiteral("parent")));
-        items->item(0, 0)->appendRow(new QStandardItem(QStringLiteral("child")));
-        model.reset(items);
-        break;
-    }
-    }
-#if !(defined(__x86_64__) || defined(__i386__))
-    plain = false; // every model is asked for its indexes there
-#endif
-    QCOMPARE(GridCellIndexer::hasPlainIndex(model.get()), plain);
-    // Every index the indexer makes is the one the model gives, in range or not, under the root
-    // and under a cell.
-    for (const QModelIndex &parent : {QModelIndex(), model->index(0, 0)}) {
-        const GridCellIndexer cells(model.get(), parent);
-        QCOMPARE(cells.isPlain(), plain);
-        for (int r = -1; r <= 3; ++r) {
-            for (int c = -1; c <= 4; ++c) {
-                const QModelIndex made = cells.index(r, c);
-                QVERIFY2(made == model->index(r, c, parent), qPrintable(QStringLiteral("%1,%2").arg(r).arg(c)));
-                QCOMPARE(made.internalId(), model->index(r, c, parent).internalId());
-            }
-        }
-    }
-    QVERIFY(!GridCellIndexer::hasPlainIndex(nullptr));
 }
 
 void tst_GridFilter::presentation_data()

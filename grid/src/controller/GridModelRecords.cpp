@@ -429,31 +429,37 @@ void GridModelRecords::sort(int first, int last, GridSortProgress *progress)
     if (first >= last || last >= m_list.size())
         return;
     prepareKeys();
+    sortEntries(m_list.data() + first, last - first + 1, progress);
+}
+
+void GridModelRecords::sortEntries(GridRecordEntry *entries, int count, GridSortProgress *progress) const
+{
+    if (count < 2)
+        return;
     const bool fast = fastKeys();
     if (fast && m_keys.isPackable()) {
         // One rule over top-level rows: the same sort over the packed values, then the rows back.
-        QList<GridSortKeys::Packed> packed(last - first + 1);
-        for (int i = first; i <= last; ++i)
-            packed[i - first] = m_keys.pack(m_list.at(i).row);
-        quickSort(packed.data(), 0, int(packed.size()) - 1, progress,
+        QList<GridSortKeys::Packed> packed(count);
+        for (int i = 0; i < count; ++i)
+            packed[i] = m_keys.pack(entries[i].row);
+        quickSort(packed.data(), 0, count - 1, progress,
                 [this](const GridSortKeys::Packed &a, const GridSortKeys::Packed &b) {
                     return m_keys.comparePacked(a, b);
                 });
-        GridRecordEntry *entries = m_list.data();
-        for (int i = first; i <= last; ++i)
-            entries[i].row = packed.at(i - first).row;
+        for (int i = 0; i < count; ++i)
+            entries[i].row = packed.at(i).row;
         return;
     }
-    GridRecordEntry *entries = m_list.data();
-    if (fast) {
-        quickSort(entries, first, last, progress,
-                [this](const GridRecordEntry &a, const GridRecordEntry &b) { return m_keys.compare(a.row, b.row); });
-        return;
-    }
-    quickSort(entries, first, last, progress, [this](const GridRecordEntry &a, const GridRecordEntry &b) {
-        return compareIndexes(
-                m_model->index(a.row, 0, nodeIndex(nodeOf(a))), m_model->index(b.row, 0, nodeIndex(nodeOf(b))));
-    });
+    quickSort(entries, 0, count - 1, progress,
+            [this, fast](const GridRecordEntry &a, const GridRecordEntry &b) { return compareEntries(a, b, fast); });
+}
+
+int GridModelRecords::compareEntries(const GridRecordEntry &a, const GridRecordEntry &b, bool fast) const
+{
+    if (fast)
+        return m_keys.compare(a.row, b.row);
+    return compareIndexes(
+            m_model->index(a.row, 0, nodeIndex(nodeOf(a))), m_model->index(b.row, 0, nodeIndex(nodeOf(b))));
 }
 
 void GridModelRecords::insertRows(const QModelIndex &parent, int first, int last)
@@ -754,7 +760,87 @@ void GridModelRecords::dataChanged(const QModelIndex &topLeft, const QModelIndex
                 break;
     }
     removeEntriesOf(node, top, bottom, false);
-    insertRows(parent, top, bottom);
+    // A few rows go back one by one; many are merged back in one pass, where one insertion each
+    // would move the rest of the list once per row.
+    if (bottom - top < kRowsPlacedOneByOne)
+        insertRows(parent, top, bottom);
+    else
+        placeRows(parent, node, top, bottom);
+}
+
+void GridModelRecords::placeRows(const QModelIndex &parent, GridModelRecordsNode *node, int first, int last)
+{
+    int parentPos = -1;
+    const bool open = locate(parent, parentPos) && node->expanded;
+    if (!open && !m_pinned.hasEntries())
+        return;
+    // The rows that pass, as insertRows takes them: rows of a closed parent only when pinned.
+    std::vector<GridRecordEntry> back;
+    back.reserve(size_t(last - first + 1));
+    for (int r = first; r <= last; ++r) {
+        const QModelIndex index = m_model->index(r, 0, parent);
+        if (!index.isValid() || (m_controller && !m_controller->validateIndex(index)))
+            continue;
+        if (!open && m_pinned.position(index) == ItemPositionNone)
+            continue;
+        back.push_back(GridRecordEntry {node->id, r});
+    }
+    if (back.empty())
+        return;
+    // The order is total (the model row decides ties), so the rows sorted among themselves and
+    // merged into the ordered list land where one binary search each would put them.
+    const int count = int(back.size());
+    const int n = int(m_list.size());
+    // Typed keys read every row once: worth it when the rows coming back are not few.
+    if (node == m_rootNode && qint64(count) * 32 >= n)
+        prepareKeys();
+    const bool fast = fastKeys();
+    sortEntries(back.data(), count, nullptr);
+    const GridRecordEntry *list = m_list.constData();
+    // For each returning row, the number of records before it: found by galloping from the
+    // previous row's place, so that a block costs its length and scattered rows a search each.
+    std::vector<int> before(static_cast<size_t>(count));
+    int from = 0;
+    for (int i = 0; i < count; ++i) {
+        const GridRecordEntry &e = back[size_t(i)];
+        auto less = [&](int at) { return compareEntries(e, list[at], fast) > 0; };
+        int lo = from; // every record before lo comes first
+        int step = 1;
+        int hi = from; // the first record known to come after, or n
+        while (true) {
+            const int probe = lo + step - 1;
+            if (probe >= n) {
+                hi = n;
+                break;
+            }
+            if (!less(probe)) {
+                hi = probe;
+                break;
+            }
+            lo = probe + 1;
+            step *= 2;
+        }
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (less(mid))
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        before[size_t(i)] = lo;
+        from = lo;
+    }
+    // Merged from the back, each record moved once.
+    m_list.resize(n + count);
+    GridRecordEntry *entries = m_list.data();
+    int read = n - 1;
+    int write = n + count - 1;
+    for (int i = count - 1; i >= 0; --i) {
+        const int at = before[size_t(i)];
+        while (read >= at)
+            entries[write--] = entries[read--];
+        entries[write--] = back[size_t(i)];
+    }
 }
 
 void GridModelRecords::rowsAboutToBeMoved(

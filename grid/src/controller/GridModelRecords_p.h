@@ -21,7 +21,7 @@ struct VORLIN_GRID_EXPORT GridSortProgress
     qint64 total = 1;
     qint64 steps = 0;
     int last = 0;
-    qint64 next = 0;   // the step count at which the percentage grows next
+    qint64 next = 0; // the step count at which the percentage grows next
 
     GridSortProgress(GridModelController *c, int records);
     // Called for every pointer step of the sort: only the rare growth leaves the inline code.
@@ -41,7 +41,7 @@ public:
     virtual ~GridModelRecordsNode() { qDeleteAll(children); }
     GridModelRecordsNode *parent;
     int row;
-    quint32 id = 0;   // its place in the records' node table
+    quint32 id = 0; // its place in the records' node table
     bool expanded = false;
     QList<GridModelRecordsNode *> children;
 };
@@ -75,9 +75,11 @@ public:
     virtual void rowsInserted(const QModelIndex &parent, int first, int last) = 0;
     virtual void rowsRemoved(const QModelIndex &parent, int first, int last) = 0;
     virtual void rowsAboutToBeMoved(const QModelIndex &sourceParent, int first, int last,
-                                    const QModelIndex &destinationParent, int destinationRow) = 0;
+            const QModelIndex &destinationParent, int destinationRow)
+            = 0;
     virtual void rowsMoved(const QModelIndex &sourceParent, int first, int last, const QModelIndex &destinationParent,
-                           int destinationRow) = 0;
+            int destinationRow)
+            = 0;
     virtual void reset() = 0;
     virtual void sort(int first, int last, GridSortProgress *progress) = 0;
     virtual void insertRows(const QModelIndex &parent, int first, int last) = 0;
@@ -113,10 +115,10 @@ public:
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight) override;
     void rowsInserted(const QModelIndex &parent, int first, int last) override;
     void rowsRemoved(const QModelIndex &parent, int first, int last) override;
-    void rowsAboutToBeMoved(const QModelIndex &sourceParent, int first, int last,
-                            const QModelIndex &destinationParent, int destinationRow) override;
+    void rowsAboutToBeMoved(const QModelIndex &sourceParent, int first, int last, const QModelIndex &destinationParent,
+            int destinationRow) override;
     void rowsMoved(const QModelIndex &sourceParent, int first, int last, const QModelIndex &destinationParent,
-                   int destinationRow) override;
+            int destinationRow) override;
     void reset() override;
     void sort(int first, int last, GridSortProgress *progress) override;
     void insertRows(const QModelIndex &parent, int first, int last) override;
@@ -151,6 +153,13 @@ protected:
     void removeEntriesOf(GridModelRecordsNode *node, int first, int last, bool renumber);
     bool isBelow(const GridModelRecordsNode *node, const GridModelRecordsNode *ancestor) const;
     bool movedWithKeys(int row);
+    // Puts rows first..last of parent back into the ordered list in one merge (see dataChanged).
+    void placeRows(const QModelIndex &parent, GridModelRecordsNode *node, int first, int last);
+    void sortEntries(GridRecordEntry *entries, int count, GridSortProgress *progress) const;
+    // The order of two entries: by the typed keys when fast, else by their model indexes.
+    int compareEntries(const GridRecordEntry &a, const GridRecordEntry &b, bool fast) const;
+    // Changes of up to this many rows re-place them one at a time.
+    static constexpr int kRowsPlacedOneByOne = 16;
     GridModelRecordsNode *nodeOf(const GridRecordEntry &e) const { return m_nodes.at(e.node); }
     GridModelRecordsNode *newNode(GridModelRecordsNode *parent, int row);
     // Deletes a node with its subtree and frees their places in the table.
@@ -164,10 +173,10 @@ protected:
     GridRecordsPinnedRowsRule m_pinned;
     GridModelRecordsNode *m_rootNode = nullptr;
     QList<GridRecordEntry> m_list;
-    QList<GridModelRecordsNode *> m_nodes;   // by id; null where a node was deleted
+    QList<GridModelRecordsNode *> m_nodes; // by id; null where a node was deleted
     QList<quint32> m_freeIds;
     QHash<GridModelRecordsNode *, QPersistentModelIndex> m_savedNodes;
-    QList<GridModelRecordsNode *> m_movedNodes;   // collapsed for a move, expanded again after it
+    QList<GridModelRecordsNode *> m_movedNodes; // collapsed for a move, expanded again after it
     GridSortKeys m_keys;
 };
 

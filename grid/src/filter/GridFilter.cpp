@@ -20,7 +20,6 @@
 #include "controller/GridModelController_p.h"
 #include "controller/GridModelDataBinding.h"
 #include "controller/GridViewInterface.h"
-#include "filter/GridCellIndexer_p.h"
 #include "filter/GridFilterGroupCondition.h"
 #include "filter/GridFilterHistory.h"
 #include "filter/GridFilterValueCondition.h"
@@ -184,7 +183,6 @@ public:
     QList<GridFilterPlanNode> plan;
     QList<int> planChildren;
     QAbstractItemModel *planModel = nullptr;
-    const GridCellIndexer *planCells = nullptr; // the cells under the parent of the running sweep
     int addPlan(GridFilterCondition *c);
     bool evaluate(int node, const QModelIndex &parent, int row) const;
 
@@ -336,8 +334,7 @@ bool GridFilterPrivate::evaluate(int at, const QModelIndex &parent, int row) con
     }
     case GridFilterPlanNode::Value:
         if (node.direct) {
-            const QModelIndex cell
-                    = planCells ? planCells->index(row, node.column) : planModel->index(row, node.column, parent);
+            const QModelIndex cell = planModel->index(row, node.column, parent);
             return static_cast<const GridFilterValueCondition *>(node.condition)
                     ->isValueTrue(cell.isValid() ? planModel->data(cell, node.role) : QVariant());
         }
@@ -450,7 +447,6 @@ void GridFilter::filterRows(const QModelIndex &parent, int count, std::vector<ch
         return;
     d->addPlan(d->condition);
     const GridFilterPlanNode &root = d->plan.first();
-    const GridCellIndexer cells(d->planModel, parent);
     // One condition on a plain column under the root: a tight loop over that column.
     if (root.kind == GridFilterPlanNode::Group && root.childCount == 1) {
         const GridFilterPlanNode &only = d->plan.at(d->planChildren.at(root.firstChild));
@@ -461,7 +457,7 @@ void GridFilter::filterRows(const QModelIndex &parent, int count, std::vector<ch
             for (int r = 0; r < count; ++r) {
                 if (!accepted[size_t(r)])
                     continue;
-                const QModelIndex cell = cells.index(r, only.column);
+                const QModelIndex cell = model->index(r, only.column, parent);
                 const QVariant value = cell.isValid() ? model->data(cell, only.role) : QVariant();
                 const int verdict = equal.test(value);
                 accepted[size_t(r)] = verdict >= 0 ? char(verdict) : char(condition->isValueTrue(value));
@@ -470,11 +466,9 @@ void GridFilter::filterRows(const QModelIndex &parent, int count, std::vector<ch
             return;
         }
     }
-    d->planCells = &cells;
     for (int r = 0; r < count; ++r)
         if (accepted[size_t(r)])
             accepted[size_t(r)] = d->evaluate(0, parent, r);
-    d->planCells = nullptr;
     // The plan points into the tree, which may change before the next sweep.
     d->plan.clear();
     d->planChildren.clear();

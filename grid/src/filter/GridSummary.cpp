@@ -17,7 +17,6 @@
 #include "controller/GridModelGroup.h"
 #include "controller/GridSortColumnRules.h"
 #include "controller/GridViewInterface.h"
-#include "filter/GridCellIndexer_p.h"
 #include "filter/GridFilterXml_p.h"
 #include "filter/GridLayoutXml_p.h"
 #include "filter/GridSummary_p.h"
@@ -113,6 +112,7 @@ public:
     void feedVariants(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first, int last,
             GridSummaryProgress *progress);
     GridSummaryColumnValues *keptValues(GridModelDataBinding *binding, int role, int first, int last);
+    bool everyCellReadable(GridModelDataBinding *binding, int first, int last) const;
     inline void advance(GridSummaryProgress *progress)
     {
         if (progress && ++progress->processed >= progress->next)
@@ -493,7 +493,6 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         return nullptr;
     const QModelIndex root = records->rootIndex();
     const int rows = model->rowCount(root);
-    const GridCellIndexer cells(model, root);
     if (valuesModel != model)
         forgetValues();
     GridSummaryColumnValues *kept = nullptr;
@@ -557,7 +556,7 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         }
         if (!fresh && !GridSummaryColumnValues::isUnread(numbers[row]))
             continue;
-        const QVariant value = model->data(cells.index(row, column), role);
+        const QVariant value = model->data(model->index(row, column, root), role);
         // The type is asked once, without a call into the library: the common plain numbers are
         // read straight from the variant.
         const QtPrivate::QMetaTypeInterface *iface = value.data_ptr().typeInterface();
@@ -608,12 +607,45 @@ static inline void prefetchAhead(const double *numbers, const GridRecordEntry *e
 #endif
 }
 
+bool GridSummaryPrivate::everyCellReadable(GridModelDataBinding *binding, int first, int last) const
+{
+    GridModelController *c = controller.data();
+    QAbstractItemModel *model = c ? c->model() : nullptr;
+    const int column = binding->column();
+    if (!model || column < 0 || binding->relationMode() == GridModelDataBinding::ModelRelation)
+        return false;
+    const GridModelRecords *records = c->vln_d_func()->records;
+    if (!records->isFlat())
+        return false;
+    const QModelIndex root = records->rootIndex();
+    if (column >= model->columnCount(root))
+        return false;
+    const int rows = model->rowCount(root);
+    const GridRecordEntry *entries = records->entries();
+    for (int r = first; r <= last; ++r)
+        if (entries[r].row < 0 || entries[r].row >= rows)
+            return false;
+    // The model is asked for every index, but no value is read.
+    for (int r = first; r <= last; ++r)
+        if (!model->index(entries[r].row, column, root).isValid())
+            return false;
+    return true;
+}
+
 void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first, int last,
         GridSummaryProgress *progress)
 {
     GridModelController *c = controller.data();
     if (!c || !c->model())
         return;
+    // Count takes in every record whose cell can be read: on a flat grid of a plain column that is
+    // every record, and no value needs reading.
+    if (acc.type == GridSummary::Count && everyCellReadable(binding, first, last)) {
+        walk(first, last, progress, [](int, int) {});
+        acc.value = acc.value.toDouble() + double(last - first + 1);
+        acc.count += last - first + 1;
+        return;
+    }
     GridSummaryColumnValues *kept = keptValues(binding, acc.role, first, last);
     const bool minMax = acc.type == GridSummary::Min || acc.type == GridSummary::Max;
     // Min and Max keep their result in its own type: from the numbers only while all share one.
