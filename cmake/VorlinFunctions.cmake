@@ -265,8 +265,10 @@ function(_vorlin_test_moc_pch target)
 endfunction()
 
 # Long test programs CTest runs as several processes at once (name=parts); the
-# PARTS argument of vorlin_add_test does the same.
-set(VORLIN_TEST_PARTS tst_paintedlooks=4 tst_designs=3 tst_chartdata=2 tst_charthostile=2)
+# PARTS argument of vorlin_add_test does the same. Being the long ones, their
+# parts start first in a build that has no timings yet, so no long part is left
+# running alone at the end.
+set(VORLIN_TEST_PARTS tst_paintedlooks=4 tst_designs=3 tst_chartdata=2 tst_charthostile=2 tst_samplegallery=2)
 set(_vorlin_cmake_dir "${CMAKE_CURRENT_LIST_DIR}")
 if(VORLIN_BUILD_TESTS)
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -333,7 +335,7 @@ function(vorlin_add_test name)
         endforeach()
     endif()
     if(A_PARTS GREATER 1)
-        _vorlin_test_parts(${name} ${A_PARTS} "TIMEOUT ${A_TIMEOUT} ENVIRONMENT [=[${env}]=]")
+        _vorlin_test_parts(${name} ${A_PARTS} "TIMEOUT ${A_TIMEOUT} COST 1000 ENVIRONMENT [=[${env}]=]")
         return()
     endif()
     add_test(NAME ${name} COMMAND ${name})

@@ -836,6 +836,14 @@ int main(int argc, char **argv)
                 r.paintMs, r.worstMs);
         return 0;
     }
+    if (argc >= 3 && std::strcmp(argv[1], "--polar-labels-one") == 0) {
+        // --polar-labels-one line|area [unsorted]: labelled first paints of ours alone, for a profiler.
+        shape = argc >= 4 && std::strstr(argv[3], "unsorted") ? Unsorted : Distinct;
+        for (int k = 0; k < 3; ++k)
+            std::printf("labelled first paint: %.1f ms\n",
+                    oursPolarLabelledFirstPaintMs(1000000, std::strcmp(argv[2], "area") == 0));
+        return 0;
+    }
     if (argc == 2 && std::strcmp(argv[1], "--pie3d") == 0) {
         // First paints of fresh 3D pies of 10,000 distinct slices, for a profiler: the best and the worst.
         using namespace Vorlin;

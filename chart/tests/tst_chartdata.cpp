@@ -1,5 +1,6 @@
 #include "ChartTestSupport.h"
 #include "chart/Chart_p.h"
+#include "series/ChartSeriesLabel_p.h"
 #include "theme/ChartTheme_p.h"
 
 #include <QtTest/QtTest>
@@ -8,6 +9,7 @@
 #include <VorlinChart/ChartDataPoint.h>
 #include <VorlinChart/ChartFillDrawHelper.h>
 #include <clocale>
+#include <cstring>
 
 namespace {
 class CountingFormula : public ChartDataFormula
@@ -78,6 +80,8 @@ private Q_SLOTS:
     void labelDefaults();
     void pointLabel_data();
     void pointLabel();
+    void numberTexts_data();
+    void numberTexts();
     void labelFormatChecks_data();
     void labelFormatChecks();
     void labelColours();
@@ -587,6 +591,61 @@ void tst_ChartData::pointLabel()
     QCOMPARE(series.label()->pointLabel(point, index), text);
 }
 
+void tst_ChartData::numberTexts_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("six digits, zeros dropped") << 53.0399893 << "53.04";
+    QTest::newRow("thirds") << 1.0 / 3 << "0.333333";
+    QTest::newRow("rounded up") << 2.0 / 3 << "0.666667";
+    QTest::newRow("carried into a new digit") << 9.9999951 << "10";
+    QTest::newRow("just below") << 9.9999949 << "9.99999";
+    QTest::newRow("six whole digits") << 123456.0 << "123456";
+    QTest::newRow("seven whole digits") << 1234567.0 << "1.23457e+06";
+    QTest::newRow("negative") << -0.25 << "-0.25";
+    QTest::newRow("small, still fixed") << 0.0001 << "0.0001";
+    QTest::newRow("smaller, exponent") << 0.00001 << "1e-05";
+    QTest::newRow("three exponent digits") << 1.5e300 << "1.5e+300";
+    QTest::newRow("huge") << 1e21 << "1e+21";
+    // Exactly half a step of the sixth digit: rounded away from zero.
+    QTest::newRow("half up") << 100000.5 << "100001";
+    QTest::newRow("half up, negative") << -212550.5 << "-212551";
+    QTest::newRow("half, carried") << 999999.5 << "1e+06";
+}
+
+void tst_ChartData::numberTexts()
+{
+    // A label's number is written as the string conversion writes it with six digits, whichever way it is made.
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    TestSeries series;
+    ChartDataPoint *point = series.data()->addXY(0, value);
+    QCOMPARE(series.label()->pointLabel(point, 0), text);
+    char digits[40];
+    const int length = vln_chartNumberDigits(value, digits);
+    if (length >= 0)
+        QCOMPARE(QString::fromLatin1(digits, length), text);
+    // Across magnitudes, halves and the bits of random doubles alike.
+    quint64 state = 88172645463325252ull;
+    int differing = 0;
+    for (int i = 0; i < 200000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        double v = 0;
+        if (i % 3 == 0)
+            v = double(qint64(state % 20000001) - 10000000) / 2 * std::pow(10.0, int(state >> 59) - 8);
+        else if (i % 3 == 1)
+            v = std::ldexp(double(state >> 11), int(state % 400) - 250);
+        else
+            std::memcpy(&v, &state, sizeof v);
+        const int n = vln_chartNumberDigits(v, digits);
+        if (n >= 0 && QString::fromLatin1(digits, n) != QString::number(v, 'g', 6))
+            ++differing;
+    }
+    QCOMPARE(differing, 0);
+}
+
 void tst_ChartData::labelFormatChecks_data()
 {
     QTest::addColumn<QString>("format");
@@ -830,7 +889,6 @@ void tst_ChartData::overlapSkippedViews()
     QVERIFY(untouched(resolved(barThenPie, {new ChartBarSeries2D, new ChartPieSeries2D})));
 }
 
-
 namespace {
 // The resolution as written out step by step: every candidate against every occupied rectangle near the anchor.
 void plainScan(QList<ChartLabelPlacement> &labels)
@@ -838,7 +896,8 @@ void plainScan(QList<ChartLabelPlacement> &labels)
     QList<QRect> occupied;
     for (const ChartLabelPlacement &l : labels) {
         const int dx = int(l.markerSize.width() * 0.5 + 4.0), dy = int(l.markerSize.height() * 0.5 + 4.0);
-        occupied.append(QRect(QPoint(l.anchor.x() - dx, l.anchor.y() - dy), QPoint(l.anchor.x() + dx, l.anchor.y() + dy)));
+        occupied.append(
+                QRect(QPoint(l.anchor.x() - dx, l.anchor.y() - dy), QPoint(l.anchor.x() + dx, l.anchor.y() + dy)));
     }
     for (ChartLabelPlacement &l : labels) {
         const int x = l.anchor.x(), y = l.anchor.y();
@@ -945,7 +1004,7 @@ void tst_ChartData::overlapMatchesPlainScan()
         l.anchor = cluster == 5 ? QPoint(next(20000) - 10000, next(20000) - 10000)
                                 : QPoint(150 * cluster + next(120), 100 + next(90));
         // A crowded plot's labels share a few sizes, as texts of similar numbers do.
-        l.textSize = !strays ? QSize(20 + 9 * next(3), twoHeights && i % 3 == 0 ? 19 : 13)
+        l.textSize = !strays    ? QSize(20 + 9 * next(3), twoHeights && i % 3 == 0 ? 19 : 13)
                 : next(10) == 0 ? QSize(200 + next(100), 14)
                                 : QSize(12 + next(40), 10 + next(6));
         l.markerSize = QSize(next(12), next(12));
@@ -995,9 +1054,8 @@ void tst_ChartData::placedNeighbourEdges_data()
     // one's text, 11 rows lower, spans 505 + offset .. 525 + offset, so it must hide for offsets -24 to 24.
     for (bool before : {false, true}) {
         const char *when = before ? "placed before the crowd" : "placed after the crowd";
-        for (const auto &[offset, visible] : std::initializer_list<std::pair<int, bool>> {
-                     {-26, true}, {-25, true}, {-24, false}, {-22, false}, {0, false}, {22, false}, {24, false},
-                     {25, true}, {26, true}}) {
+        for (const auto &[offset, visible] : std::initializer_list<std::pair<int, bool>> {{-26, true}, {-25, true},
+                     {-24, false}, {-22, false}, {0, false}, {22, false}, {24, false}, {25, true}, {26, true}}) {
             QTest::addRow("%s, offset %d", when, offset) << offset << before << visible;
         }
     }

@@ -4,6 +4,7 @@
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartPainter_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
+#include "painter/ChartThinStroke_p.h"
 #include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
 
@@ -63,6 +64,9 @@ private Q_SLOTS:
     void strokeCoverage_data();
     void strokeCoverage();
     void strokeCoverageGuards();
+    void thinPolylines_data();
+    void thinPolylines();
+    void thinPolylineGuards();
     void lines();
     void splines();
     void splineAreas();
@@ -403,7 +407,7 @@ void tst_ChartPainter::coverageFillGuards()
     QVERIFY(declines([](QPainter *p) { p->setPen(Qt::black); }, argb));
     QVERIFY(declines([](QPainter *p) { p->rotate(10); }, argb));
     QVERIFY(declines([](QPainter *p) { p->setCompositionMode(QPainter::CompositionMode_Multiply); }, argb));
-    QVERIFY(declines([](QPainter *) { }, argb) == false);
+    QVERIFY(declines([](QPainter *) {}, argb) == false);
     // Points that are not finite are the painter's to refuse.
     QList<QPointF> broken = star;
     broken[7] = QPointF(qQNaN(), 3);
@@ -519,6 +523,139 @@ void tst_ChartPainter::strokeCoverage()
         QVERIFY2(skipped * 4 > lines.size(), qPrintable(QString::number(skipped)));
 }
 
+namespace {
+// Points from a fixed sequence: scattered over the box, or a walk of short steps, which crosses itself often.
+QList<QPointF> thinPolylinePoints(int count, bool walk, const QRectF &box, bool closed)
+{
+    quint32 state = 12345;
+    auto next = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) / double(1 << 24);
+    };
+    QList<QPointF> points;
+    QPointF at(box.center());
+    for (int i = 0; i < count; ++i) {
+        if (walk) {
+            at += QPointF(12 * next() - 6, 12 * next() - 6);
+            at = QPointF(qBound(box.left(), at.x(), box.right()), qBound(box.top(), at.y(), box.bottom()));
+        } else {
+            at = QPointF(box.left() + next() * box.width(), box.top() + next() * box.height());
+        }
+        points.append(at);
+    }
+    if (closed)
+        points.append(points.first());
+    return points;
+}
+} // namespace
+
+void tst_ChartPainter::thinPolylines_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("walk");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QPoint>("shift");
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<int>("cap");
+    const QColor blue(20, 60, 200);
+    QTest::newRow("scattered, closed") << 400 << false << true << QPoint() << QRect() << blue << int(Qt::SquareCap);
+    QTest::newRow("walk, open, square ends")
+            << 3000 << true << false << QPoint() << QRect() << blue << int(Qt::SquareCap);
+    QTest::newRow("walk, open, flat ends") << 3000 << true << false << QPoint() << QRect() << blue << int(Qt::FlatCap);
+    QTest::newRow("shifted and clipped") << 3000 << true << true << QPoint(7, -3) << QRect(30, 20, 120, 100) << blue
+                                         << int(Qt::SquareCap);
+    QTest::newRow("translucent") << 3000 << true << true << QPoint() << QRect() << QColor(200, 40, 30, 120)
+                                 << int(Qt::SquareCap);
+    // Past the engine's own limit for one polygon, where it takes another road to the same stroker.
+    QTest::newRow("70,000 points") << 70000 << true << true << QPoint() << QRect() << blue << int(Qt::SquareCap);
+}
+
+void tst_ChartPainter::thinPolylines()
+{
+    // Pixel for pixel the painter's own stroke: one piece rounded, placed or blended otherwise shows.
+    QFETCH(int, count);
+    QFETCH(bool, walk);
+    QFETCH(bool, closed);
+    QFETCH(QPoint, shift);
+    QFETCH(QRect, clip);
+    QFETCH(QColor, color);
+    QFETCH(int, cap);
+    const QList<QPointF> points = thinPolylinePoints(count, walk, QRectF(10, 10, 180, 140), closed);
+    bool taken = false;
+    auto render = [&](bool thin) {
+        QImage image(200, 170, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(shift);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        p.setPen(QPen(QBrush(color), 1, Qt::SolidLine, Qt::PenCapStyle(cap), Qt::BevelJoin));
+        if (thin)
+            taken = vln_chartThinPolyline(&p, points.constData(), int(points.size()));
+        else
+            p.drawPolyline(points.constData(), int(points.size()));
+        p.end();
+        return image;
+    };
+    const int saved = vln_chartThinStrokePoints();
+    vln_setChartThinStrokePoints(0);
+    const QImage painted = render(false);
+    const QImage thin = render(true);
+    vln_setChartThinStrokePoints(saved);
+    QVERIFY(taken);
+    int differing = 0;
+    const int largest = largestDifference(painted, thin, &differing);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    QVERIFY(painted != QImage(painted.size(), painted.format()));
+}
+
+void tst_ChartPainter::thinPolylineGuards()
+{
+    // Where the painter's stroke could come out otherwise, nothing is drawn and the painter strokes.
+    const QList<QPointF> points = thinPolylinePoints(500, true, QRectF(5, 5, 90, 90), true);
+    const int saved = vln_chartThinStrokePoints();
+    vln_setChartThinStrokePoints(0);
+    auto declines = [&](const std::function<void(QPainter *)> &setUp, const QList<QPointF> &line,
+                            QImage::Format format = QImage::Format_ARGB32_Premultiplied, qreal ratio = 1) {
+        QImage image(100, 100, format);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        const QImage blank = image;
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(20, 60, 200), 1));
+        setUp(&p);
+        const bool taken = vln_chartThinPolyline(&p, line.constData(), int(line.size()));
+        p.end();
+        return !taken && image == blank;
+    };
+    auto none = [](QPainter *) {};
+    QVERIFY(!declines(none, points));
+    QVERIFY(declines([](QPainter *p) { p->setRenderHint(QPainter::Antialiasing, false); }, points));
+    QVERIFY(declines([](QPainter *p) { p->setPen(QPen(QColor(20, 60, 200), 1.5)); }, points));
+    QVERIFY(declines([](QPainter *p) { p->setPen(QPen(QColor(20, 60, 200), 1, Qt::DashLine)); }, points));
+    QVERIFY(declines([](QPainter *p) { p->rotate(10); }, points));
+    QVERIFY(declines([](QPainter *p) { p->translate(0.5, 0); }, points));
+    QVERIFY(declines([](QPainter *p) { p->setOpacity(0.5); }, points));
+    QVERIFY(declines([](QPainter *p) { p->setCompositionMode(QPainter::CompositionMode_Multiply); }, points));
+    QVERIFY(declines([](QPainter *p) { p->setClipRegion(QRegion(0, 0, 20, 20) + QRegion(50, 50, 20, 20)); }, points));
+    QVERIFY(declines(none, points, QImage::Format_RGB888));
+    QVERIFY(declines(none, points, QImage::Format_ARGB32_Premultiplied, 2));
+    // Points outside the device, or not finite, are the painter's to cut or refuse.
+    QList<QPointF> outside = points, broken = points;
+    outside[10] = QPointF(150, 40);
+    broken[10] = QPointF(qQNaN(), 40);
+    broken[20] = QPointF(qInf(), -qInf());
+    QVERIFY(declines(none, outside));
+    QVERIFY(declines(none, broken));
+    QVERIFY(declines([](QPainter *p) { p->translate(-50, 0); }, points));
+    // Below the number of points that pays, the painter strokes.
+    vln_setChartThinStrokePoints(saved);
+    QVERIFY(declines(none, points.mid(0, 100)));
+}
+
 void tst_ChartPainter::strokeCoverageGuards()
 {
     // Where the painter's strokes could come out otherwise, the pieces are left to the painter.
@@ -534,7 +671,7 @@ void tst_ChartPainter::strokeCoverageGuards()
         ChartStrokeCoverage coverage;
         return coverage.begin(&p);
     };
-    QVERIFY(takes([](QPainter *) { }));
+    QVERIFY(takes([](QPainter *) {}));
     QVERIFY(takes([](QPainter *p) { p->scale(2, 2); }));
     QVERIFY(!takes([](QPainter *p) { p->setRenderHint(QPainter::Antialiasing, false); }));
     QVERIFY(!takes([](QPainter *p) { p->rotate(10); }));
@@ -946,27 +1083,19 @@ void tst_ChartPainter::torusSlices_data()
     QTest::addColumn<QList<QPointF>>("empty");
 
     // The back half of a ring: cut faces, the inner wall between the inner points, the top face; no outer wall.
-    QTest::newRow("doughnut, back half") << 0.5 << 120.0 << 60.0 << 80.0
-                                         << QList<QPointF> {{0, -0.75}}
-                                         << QList<QPointF> {{0, -0.5 + 0.2}}
-                                         << QList<QPointF> {{0, 1.2}, {0, 0.75}};
+    QTest::newRow("doughnut, back half") << 0.5 << 120.0 << 60.0 << 80.0 << QList<QPointF> {{0, -0.75}}
+                                         << QList<QPointF> {{0, -0.5 + 0.2}} << QList<QPointF> {{0, 1.2}, {0, 0.75}};
     // A front slice turning clockwise: the outer wall between its rim points, under the top.
-    QTest::newRow("pie, front") << 0.0 << 300.0 << 240.0 << 80.0
-                                << QList<QPointF> {{0, 0.6}}
-                                << QList<QPointF> {{0, 1.3}}
-                                << QList<QPointF> {{0, -0.5}, {0.9, 0}};
+    QTest::newRow("pie, front") << 0.0 << 300.0 << 240.0 << 80.0 << QList<QPointF> {{0, 0.6}}
+                                << QList<QPointF> {{0, 1.3}} << QList<QPointF> {{0, -0.5}, {0.9, 0}};
     // A whole turn: the whole front wall, and the top of the single slice filled.
-    QTest::newRow("whole turn") << 0.0 << 90.0 << -270.0 << 80.0
-                                << QList<QPointF> {{0, 0}, {0.5, -0.5}}
-                                << QList<QPointF> {{0, 1.3}, {-0.6, 1.2}, {0.6, 1.2}}
-                                << QList<QPointF> {{0, -1.3}};
-    QTest::newRow("whole doughnut") << 0.5 << 90.0 << -270.0 << 80.0
-                                    << QList<QPointF> {{0, -0.75}, {0, 0.75}}
-                                    << QList<QPointF> {{0, 1.3}, {0, -0.5 + 0.2}}
-                                    << QList<QPointF> {{0, -1.3}};
+    QTest::newRow("whole turn") << 0.0 << 90.0 << -270.0 << 80.0 << QList<QPointF> {{0, 0}, {0.5, -0.5}}
+                                << QList<QPointF> {{0, 1.3}, {-0.6, 1.2}, {0.6, 1.2}} << QList<QPointF> {{0, -1.3}};
+    QTest::newRow("whole doughnut") << 0.5 << 90.0 << -270.0 << 80.0 << QList<QPointF> {{0, -0.75}, {0, 0.75}}
+                                    << QList<QPointF> {{0, 1.3}, {0, -0.5 + 0.2}} << QList<QPointF> {{0, -1.3}};
     // Degenerate: too small an ellipse, too thin a slice.
-    QTest::newRow("radius under a pixel") << 0.0 << 0.0 << 90.0 << 0.5 << QList<QPointF> {} << QList<QPointF> {}
-                                          << QList<QPointF> {{0, 0}};
+    QTest::newRow("radius under a pixel")
+            << 0.0 << 0.0 << 90.0 << 0.5 << QList<QPointF> {} << QList<QPointF> {} << QList<QPointF> {{0, 0}};
     QTest::newRow("thin slice") << 0.0 << 45.0 << 45.05 << 80.0 << QList<QPointF> {} << QList<QPointF> {}
                                 << QList<QPointF> {{0.5, -0.5}, {0.3, -0.3}};
 }
@@ -1022,8 +1151,8 @@ void tst_ChartPainter::torusCutFaces()
     RecordingDevice device(QSize(200, 200));
     {
         QPainter p(&device);
-        ChartBodyPainter::drawPieSlice3D(&p, ChartEllipse(QPointF(100, 80), 80, 40), 20, start, end,
-                QBrush(Qt::red), QBrush(Qt::green), QBrush(Qt::black), 0, 0xFF);
+        ChartBodyPainter::drawPieSlice3D(&p, ChartEllipse(QPointF(100, 80), 80, 40), 20, start, end, QBrush(Qt::red),
+                QBrush(Qt::green), QBrush(Qt::black), 0, 0xFF);
     }
     // Cut faces are the side-filled polygons of four points.
     int found = 0;
@@ -1196,10 +1325,10 @@ void tst_ChartPainter::glyphTablesShared()
     QCOMPARE(ChartGlyphTable::shared(label).get(), first.get());
     const std::shared_ptr<ChartGlyphTable> other = ChartGlyphTable::shared(bigger);
     QVERIFY(other.get() != first.get());
-    QCOMPARE(other->measure(QStringLiteral("12.5")), ChartTextPainterBase::measure(QFontMetricsF(bigger),
-                                                                                 QStringLiteral("12.5")));
-    QCOMPARE(first->measure(QStringLiteral("12.5")), ChartTextPainterBase::measure(QFontMetricsF(label),
-                                                                                 QStringLiteral("12.5")));
+    QCOMPARE(other->measure(QStringLiteral("12.5")),
+            ChartTextPainterBase::measure(QFontMetricsF(bigger), QStringLiteral("12.5")));
+    QCOMPARE(first->measure(QStringLiteral("12.5")),
+            ChartTextPainterBase::measure(QFontMetricsF(label), QStringLiteral("12.5")));
     ChartGlyphTable *fromThread = nullptr;
     std::unique_ptr<QThread> thread(QThread::create([&] { fromThread = ChartGlyphTable::shared(label).get(); }));
     thread->start();

@@ -157,6 +157,8 @@ private Q_SLOTS:
     void transparency();
     void angles_data();
     void angles();
+    void sineAndCosine_data();
+    void sineAndCosine();
     void roundTrips();
     void ticks_data();
     void ticks();
@@ -358,6 +360,41 @@ void tst_ChartPolar::angles()
     const double a = x->angleOf(argument);
     QVERIFY(a >= 0 && a < 2 * M_PI);
     QVERIFY2(std::fabs(degreesOf(a) - degrees) < 1e-9, qPrintable(QString::number(degreesOf(a))));
+}
+
+void tst_ChartPolar::sineAndCosine_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("a turn") << 0.0 << 2 * M_PI << 1000003;
+    // Beside each quarter, where the quarter taken off and the series meet.
+    for (int q = 0; q <= 4; ++q)
+        QTest::addRow("quarter %d", q) << q * M_PI_2 - 1e-6 << q * M_PI_2 + 1e-6 << 20001;
+    QTest::newRow("backwards and a few turns") << -30.0 << 30.0 << 200003;
+    QTest::newRow("far out, the library's") << 1e5 << 1e9 << 1001;
+}
+
+void tst_ChartPolar::sineAndCosine()
+{
+    // Within a unit in the last place of the library's own, anywhere: a point is placed off by far less than
+    // any rounding a picture makes.
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, steps);
+    double worst = 0;
+    for (int i = 0; i <= steps; ++i) {
+        const double x = from + (to - from) * i / steps;
+        double s = 0, c = 0;
+        ChartPolarViewItem::sineAndCosine(x, &s, &c);
+        worst = qMax(worst, qMax(std::fabs(s - std::sin(x)), std::fabs(c - std::cos(x))));
+    }
+    QVERIFY2(worst <= 4.5e-16, qPrintable(QString::number(worst)));
+    double s = 0, c = 0;
+    ChartPolarViewItem::sineAndCosine(qQNaN(), &s, &c);
+    QVERIFY(std::isnan(s) && std::isnan(c));
+    ChartPolarViewItem::sineAndCosine(qInf(), &s, &c);
+    QVERIFY(std::isnan(s) && std::isnan(c));
 }
 
 void tst_ChartPolar::roundTrips()
@@ -1375,9 +1412,13 @@ void tst_ChartPolar::gatheredLineKeepsPicture_data()
 {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("hostile");
-    QTest::newRow("ratio 1") << 1.0 << false;
-    QTest::newRow("ratio 2") << 2.0 << false;
-    QTest::newRow("values not finite, huge ones far outside") << 1.0 << true;
+    QTest::addColumn<bool>("sorted");
+    QTest::newRow("ratio 1") << 1.0 << false << false;
+    QTest::newRow("ratio 2") << 2.0 << false << false;
+    QTest::newRow("values not finite, huge ones far outside") << 1.0 << true << false;
+    // In order on seven values: long pieces along the spokes are gathered, short ones drawn.
+    QTest::newRow("in order, few values") << 1.0 << false << true;
+    QTest::newRow("in order, few values, ratio 2") << 2.0 << false << true;
 }
 
 void tst_ChartPolar::gatheredLineKeepsPicture()
@@ -1386,10 +1427,15 @@ void tst_ChartPolar::gatheredLineKeepsPicture()
     // pixels round apart. A piece lost, joined across a gap or placed off by a pixel changes whole pixels.
     QFETCH(qreal, ratio);
     QFETCH(bool, hostile);
+    QFETCH(bool, sorted);
     FastPathGuard guard;
     Chart chart;
     chart.resize(300, 300);
-    QList<QPointF> points = crowdedPoints(20000, true);
+    QList<QPointF> points = crowdedPoints(20000, !sorted);
+    if (sorted) {
+        for (int i = 0; i < points.size(); ++i)
+            points[i].setY(10.0 * (i % 7));
+    }
     if (hostile) {
         for (int i = 100; i < points.size(); i += 997)
             points[i].setY(i % 2 == 0 ? qInf() : -qInf());

@@ -139,6 +139,10 @@ private Q_SLOTS:
     void requestsUnknownPanel();
     void emptyGroupInSplit_data();
     void emptyGroupInSplit();
+    void awaitedPanelsTakeTheirTabs_data();
+    void awaitedPanelsTakeTheirTabs();
+    void panelIdsLikeLayoutIds_data();
+    void panelIdsLikeLayoutIds();
     void mainWindowDevices();
     void javaPeerReadsFastInfoset();
     void writeErrorsReported();
@@ -751,6 +755,11 @@ void tst_DockingState::emptyGroupInSplit_data()
         QTest::addRow("%s, tab of a panel not provided", format)
                 << fi << awaitedLog << QStringLiteral("H[T(Solution),T(),C]") << QStringLiteral("log")
                 << QStringLiteral("H[T(Solution),T(Log),C]");
+        // The save numbers this group "Layout3", the id the awaited panel has.
+        QTest::addRow("%s, tab of a panel not provided, named like a layout", format)
+                << fi << QByteArray(awaitedLog).replace("\"log\"", "\"Layout3\"")
+                << QStringLiteral("H[T(Solution),T(),C]") << QStringLiteral("Layout3")
+                << QStringLiteral("H[T(Solution),T(Log),C]");
     }
 }
 
@@ -784,12 +793,94 @@ void tst_DockingState::emptyGroupInSplit()
 
     // A kept group is still where its panel goes when shown; without a place the panel floats.
     DockWidgetPanel *panel = again.tasks;
-    if (later == QLatin1String("log")) {
+    if (later != QLatin1String("tasks")) {
         panel = new DockWidgetPanel(QStringLiteral("Log"), again.manager);
         panel->setId(later);
     }
     again.manager->showDockPanel(panel);
     QCOMPARE(treeOf(again.manager), treeAfterShow);
+}
+
+void tst_DockingState::awaitedPanelsTakeTheirTabs_data()
+{
+    roundTrip_data();
+}
+
+void tst_DockingState::awaitedPanelsTakeTheirTabs()
+{
+    QFETCH(bool, fastInfoset);
+    // Two panels nobody provides wait before the one that loads; their ids sort against their tab order.
+    QByteArray document = emptyGroupDocument(R"(<Panel ID="zlog"/><Panel ID="alog"/><Panel ID="tasks"/>)", R"(
+    <Panel ID="zlog" Type="Vorlin::DockWidgetPanel" DockCX="220" DockCY="140">
+      <Layouts><DockingLayout ID="Layout2"/><FloatingLayout ID=""/><LastLayout ID="Layout2"/></Layouts>
+    </Panel>
+    <Panel ID="alog" Type="Vorlin::DockWidgetPanel" DockCX="220" DockCY="140">
+      <Layouts><DockingLayout ID="Layout2"/><FloatingLayout ID=""/><LastLayout ID="Layout2"/></Layouts>
+    </Panel>
+    <Panel ID="tasks" Type="Vorlin::DockWidgetPanel" DockCX="220" DockCY="140">
+      <Layouts><DockingLayout ID="Layout2"/><FloatingLayout ID=""/><LastLayout ID="Layout2"/></Layouts>
+    </Panel>)",
+            3);
+    if (fastInfoset) {
+        const TokenCopy::Result copied = TokenCopy::copy<QXmlStreamReader>(document);
+        QVERIFY(!copied.readFailed && !copied.writeFailed);
+        document = copied.bytes;
+    }
+    const QString tree = QStringLiteral("H[T(Solution),T(Tasks),C]");
+    QByteArray saved;
+    {
+        Window w;
+        QVERIFY2(load(w.manager, document, fastInfoset), qPrintable(w.manager->errorString()));
+        QCOMPARE(treeOf(w.manager), tree);
+        saved = save(w.manager, fastInfoset);
+        QVERIFY(!saved.isEmpty());
+    }
+    Window again;
+    QVERIFY2(load(again.manager, saved, fastInfoset), qPrintable(again.manager->errorString()));
+    QCOMPARE(treeOf(again.manager), tree);
+    QCOMPARE(save(again.manager, fastInfoset), saved);
+
+    // Made and shown in the document's order, each goes to its tab, not after the others.
+    auto *zlog = new DockWidgetPanel(QStringLiteral("Zlog"), again.manager);
+    zlog->setId(QStringLiteral("zlog"));
+    again.manager->showDockPanel(zlog);
+    QCOMPARE(treeOf(again.manager), QStringLiteral("H[T(Solution),T(Zlog,Tasks),C]"));
+    auto *alog = new DockWidgetPanel(QStringLiteral("Alog"), again.manager);
+    alog->setId(QStringLiteral("alog"));
+    again.manager->showDockPanel(alog);
+    QCOMPARE(treeOf(again.manager), QStringLiteral("H[T(Solution),T(Zlog,Alog,Tasks),C]"));
+    auto *group = qobject_cast<DockTabbedLayoutPanel *>(alog->parentPanel());
+    QVERIFY(group);
+    QCOMPARE(group->currentPanel(), alog);
+}
+
+void tst_DockingState::panelIdsLikeLayoutIds_data()
+{
+    roundTrip_data();
+}
+
+void tst_DockingState::panelIdsLikeLayoutIds()
+{
+    QFETCH(bool, fastInfoset);
+    // The program's own ids may look like the numbers the save gives its groups and splits.
+    auto rename = [](Window &w) {
+        w.solution->setId(QStringLiteral("Layout0"));
+        w.output->setId(QStringLiteral("Layout2"));
+        w.tasks->setId(QStringLiteral("Layout3"));
+    };
+    Window w;
+    rename(w);
+    QCoreApplication::processEvents();
+    const QString before = w.state();
+    const QByteArray bytes = save(w.manager, fastInfoset);
+    QVERIFY(!bytes.isEmpty());
+
+    Window other;
+    rename(other);
+    other.manager->closeDockPanel(other.tasks);
+    QVERIFY2(load(other.manager, bytes, fastInfoset), qPrintable(other.manager->errorString()));
+    QCOMPARE(other.state(), before);
+    QCOMPARE(save(other.manager, fastInfoset), bytes);
 }
 
 void tst_DockingState::writeErrorsReported()

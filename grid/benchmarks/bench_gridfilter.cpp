@@ -1,10 +1,9 @@
-// The grid's value filters against Qt's filter proxy, footer summaries against a plain loop over
-// the model, and select-all over a million rows and twenty columns, on one flat model of a
-// million rows. Run pinned: taskset -c N bench_gridfilter
+// The grid's value filters against Qt's filter proxy, and select-all over a million rows and twenty
+// columns, on one flat model of a million rows (footer summaries: bench_gridsummary).
+// Run pinned: taskset -c N bench_gridfilter
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
-#include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSortFilterProxyModel>
 
@@ -13,17 +12,13 @@
 #include <VorlinGrid/GridFilterGroupCondition.h>
 #include <VorlinGrid/GridFilterValueCondition.h>
 #include <VorlinGrid/GridModelController.h>
-#include <VorlinGrid/GridModelDataBinding.h>
 #include <VorlinGrid/GridSelection.h>
-#include <VorlinGrid/GridSummary.h>
 #include <VorlinGrid/GridViewInterface.h>
 
 #include <malloc.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <functional>
 #include <random>
 
 #include "GridBenchModel.h"
@@ -80,7 +75,6 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const int rounds = 3;
     const int filterRounds = 7;
     std::printf("building a flat model of %d rows x 8 columns...\n", kRows);
     FlatModel model(kRows);
@@ -97,10 +91,15 @@ int main(int argc, char **argv)
         int op; // 0 Equal, 6 Like
         QVariant value;
     };
-    // "profile": only the controller's side of the first case, for a profiler.
-    if (app.arguments().contains(QStringLiteral("profile"))) {
+    // "profile" or "profile-texts": only the controller's side of Equal on ints of 1000 values or on
+    // distinct texts, for a profiler.
+    const bool profileTexts = app.arguments().contains(QStringLiteral("profile-texts"));
+    if (profileTexts || app.arguments().contains(QStringLiteral("profile"))) {
         auto *root = new GridFilterGroupCondition;
-        root->addValue(2, Qt::DisplayRole, 7, GridFilterCondition::Equal);
+        if (profileTexts)
+            root->addValue(1, Qt::DisplayRole, model.texts.at(123456), GridFilterCondition::Equal);
+        else
+            root->addValue(2, Qt::DisplayRole, 7, GridFilterCondition::Equal);
         controller.filter()->setCondition(root, false);
         for (int i = 0; i < 60; ++i) {
             setActive(controller, false);
@@ -116,11 +115,14 @@ int main(int argc, char **argv)
             {"Equal, ints of 1000 values", 2, 0, 7},
             {"Equal, ints of 10 values", 7, 0, 3},
             {"Equal, ints sorted (1 row)", 5, 0, 500000},
+            {"Equal, ints reversed (1 row)", 6, 0, 250000},
+            {"Equal, distinct texts (1 row)", 1, 0, model.texts.at(123456)},
+            {"Equal, texts of 1000 values", 3, 0, model.groupTexts.at(7)},
             {"Like 12*4, distinct texts", 1, 6, QStringLiteral("12*4")},
             {"Like 0?1, texts of 1000 values", 3, 6, QStringLiteral("0?1")},
     };
-    // "summaries": skip the filters.
-    const bool filters = !app.arguments().contains(QStringLiteral("summaries"));
+    // "select": skip the filters.
+    const bool filters = !app.arguments().contains(QStringLiteral("select"));
     if (filters)
         std::printf("\nfilter, ms (cold / best of %d)          controller           QSortFilterProxyModel   ratio "
                     "(limit 0.5)\n",
@@ -174,128 +176,6 @@ int main(int argc, char **argv)
     }
     controller.filter()->setCondition(nullptr, false);
     proxy.setSourceModel(nullptr);
-
-    // Footer summaries of four columns (Sum, Avg, Min, Max), against the same reads in a plain loop
-    // over the model. Three cases: a recalculation while no value changed (after a sort, a filter
-    // or a regroup), the apply pass after one row's data changed, and the pass after a data change
-    // of every cell, which reads every value afresh.
-    std::printf("\nfooter summaries over %d rows, ms (cold / best of %d); limit 50 ms\n", kRows, rounds);
-    std::printf("  %-26s %-20s %-20s %-20s %-20s\n", "columns", "recalculation", "one row changed",
-            "every cell changed", "plain loop");
-    struct Column
-    {
-        const char *name;
-        int column;
-    };
-    QRandomGenerator random(31);
-    qint64 sink = 0;
-    for (const Column &col : {Column {"doubles", 4}, Column {"distinct ints", 0}, Column {"ints of 10 values", 7}}) {
-        GridSummary *s = controller.summary();
-        GridModelDataBinding *b = controller.getDataBinding(col.column);
-        GridModelDataBinding *others[]
-                = {controller.getDataBinding(5), controller.getDataBinding(6), controller.getDataBinding(2)};
-        s->clear();
-        controller.beginUpdate();
-        s->setFooterSetting(b, Qt::DisplayRole, GridSummary::Sum);
-        s->setFooterSetting(others[0], Qt::DisplayRole, GridSummary::Avg);
-        s->setFooterSetting(others[1], Qt::DisplayRole, GridSummary::Min);
-        s->setFooterSetting(others[2], Qt::DisplayRole, GridSummary::Max);
-        controller.endUpdate();
-        Timing recalc;
-        Timing oneRow;
-        Timing allCells;
-        Timing loop;
-        Timing reads;
-        double check = 0;
-        auto keep = [&](Timing &t, int round, double ms) {
-            if (round == 0)
-                t.cold = ms;
-            else
-                t.best = std::min(t.best, ms);
-        };
-        for (int round = 0; round <= rounds; ++round) {
-            QElapsedTimer timer;
-            timer.start();
-            Q_EMIT model.dataChanged(model.index(0, 0), model.index(kRows - 1, 7));
-            keep(allCells, round, timer.nsecsElapsed() / 1e6);
-            timer.restart();
-            s->markChanged();
-            s->calculate();
-            keep(recalc, round, timer.nsecsElapsed() / 1e6);
-            const int row = int(random.bounded(kRows));
-            timer.restart();
-            model.changeInt(row, model.ints[row] + 1);
-            keep(oneRow, round, timer.nsecsElapsed() / 1e6);
-            timer.restart();
-            const int cols[] = {col.column, 5, 6, 2};
-            double sum = 0;
-            double avg = 0;
-            QVariant mn;
-            QVariant mx;
-            for (int r = 0; r < kRows; ++r)
-                sum += model.data(model.index(r, cols[0]), Qt::DisplayRole).toDouble();
-            for (int r = 0; r < kRows; ++r)
-                avg += model.data(model.index(r, cols[1]), Qt::DisplayRole).toDouble();
-            for (int r = 0; r < kRows; ++r) {
-                const QVariant v = model.data(model.index(r, cols[2]), Qt::DisplayRole);
-                if (!mn.isValid() || QVariant::compare(v, mn) < 0)
-                    mn = v;
-            }
-            for (int r = 0; r < kRows; ++r) {
-                const QVariant v = model.data(model.index(r, cols[3]), Qt::DisplayRole);
-                if (!mx.isValid() || QVariant::compare(v, mx) >= 0)
-                    mx = v;
-            }
-            keep(loop, round, timer.nsecsElapsed() / 1e6);
-            check = sum;
-            // The model's reads alone: an index and a value per cell, only the value's type looked at.
-            timer.restart();
-            qint64 types = 0;
-            for (const int c : cols)
-                for (int r = 0; r < kRows; ++r)
-                    types += model.data(model.index(r, c), Qt::DisplayRole).typeId();
-            keep(reads, round, timer.nsecsElapsed() / 1e6);
-            sink += types;
-        }
-        const double got = s->getFooterSummaryValue(b).value.toDouble();
-        const bool same = std::abs(got - check) <= 1e-6 * std::abs(check)
-                && s->getFooterSummaryValue(others[1]).value == QVariant(1)
-                && s->getFooterSummaryValue(others[2]).value == QVariant(999);
-        auto cell = [](const Timing &t) {
-            return QByteArray::number(t.cold, 'f', 1) + " / " + QByteArray::number(t.best, 'f', 1);
-        };
-        std::printf("  %-26s %-20s %-20s %-20s %-20s ratio to loop %.3f / %.3f / %.2f%s\n", col.name,
-                cell(recalc).constData(), cell(oneRow).constData(), cell(allCells).constData(), cell(loop).constData(),
-                recalc.best / loop.best, oneRow.best / loop.best, allCells.best / loop.best,
-                same ? "" : "  VALUES DIFFER");
-        std::printf("  %-26s the model's reads alone (4M cells) %s; every cell changed / reads %.2f\n", "",
-                cell(reads).constData(), allCells.best / reads.best);
-
-        // One footer on the one column, each type in turn: every cell changed, so 1M values are read.
-        s->clear();
-        std::printf("  %-26s one footer on this column, every cell changed:", "");
-        for (const GridSummary::SummaryType type :
-                {GridSummary::Sum, GridSummary::Avg, GridSummary::Min, GridSummary::Max}) {
-            s->clear();
-            s->setFooterSetting(b, Qt::DisplayRole, type);
-            controller.beginUpdate();
-            controller.endUpdate();
-            Timing one;
-            for (int round = 0; round <= rounds; ++round) {
-                QElapsedTimer timer;
-                timer.start();
-                Q_EMIT model.dataChanged(model.index(0, 0), model.index(kRows - 1, 7));
-                keep(one, round, timer.nsecsElapsed() / 1e6);
-            }
-            static const char *names[]
-                    = {"", "Sum", "Min", "", "Max", "", "", "", "", "", "", "", "", "", "", "", "Avg"};
-            std::printf("  %s %s", names[type], cell(one).constData());
-        }
-        std::printf("\n");
-        s->clear();
-    }
-    std::printf("  (check %lld)\n", sink);
-    controller.summary()->clear();
 
     // Select all of a million rows by twenty view columns, then walk the selected rows and cells.
     std::printf("\nselect-all, %d rows x 20 columns\n", kRows);

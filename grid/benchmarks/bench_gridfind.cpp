@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <random>
+#include <vector>
 
 using namespace Vorlin;
 
@@ -29,7 +31,7 @@ constexpr int kRows = 1000000;
 constexpr int kColumns = 8;
 constexpr int kRounds = 5;
 
-// Texts in eight columns; the last row's last cell holds the one "needle".
+// Texts in eight columns; the last row's last cell holds the one "needle", row 10 the one "pin".
 class TextModel : public QAbstractTableModel
 {
 public:
@@ -57,6 +59,7 @@ public:
             }
         }
         cells[qsizetype(kRows - 1) * kColumns + kColumns - 1] = QStringLiteral("the needle");
+        cells[qsizetype(10) * kColumns + 3] = QStringLiteral("the pin");
     }
     int rowCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : kRows; }
     int columnCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : kColumns; }
@@ -95,6 +98,21 @@ Timing measure(F f)
     return t;
 }
 
+// The sides of one comparison in turns, round by round, so that a change in the machine's load
+// falls on all of them alike; the first round of each is its cold one.
+std::vector<Timing> measureInTurns(const std::vector<std::function<void()>> &sides)
+{
+    std::vector<Timing> t(sides.size());
+    for (int i = 0; i <= kRounds; ++i)
+        for (size_t k = 0; k < sides.size(); ++k) {
+            QElapsedTimer timer;
+            timer.start();
+            sides[k]();
+            t[k].add(timer.nsecsElapsed() / 1e6);
+        }
+    return t;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -120,25 +138,32 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    // "profile": only the find panel on the distinct shape, for a profiler.
+    // "profile": only the find panel on the distinct shape, for a profiler ("profile pin": the text near
+    // the start, many times).
     if (app.arguments().contains(QStringLiteral("profile"))) {
+        const bool pin = app.arguments().contains(QStringLiteral("pin"));
         TextModel model(TextModel::Distinct);
         Grid grid;
         grid.resize(800, 600);
         grid.setViewType(Grid::TableView);
         grid.rootView()->setModel(&model);
         GridFindPanelPrimitive panel(grid.rootView()->layout(), grid.rootView());
+        const int repeat = pin ? 2000 : 1;
         for (int i = 0; i < 20; ++i) {
             QElapsedTimer timer;
             timer.start();
-            panel.setFindText(QString());
-            panel.setFindText(QStringLiteral("needle"));
-            std::printf("%.1f ms\n", timer.nsecsElapsed() / 1e6);
+            for (int k = 0; k < repeat; ++k) {
+                panel.setFindText(QString());
+                panel.setFindText(pin ? QStringLiteral("pin") : QStringLiteral("needle"));
+            }
+            std::printf("%.3f ms\n", timer.nsecsElapsed() / 1e6 / repeat);
         }
         return 0;
     }
     // "quick": the distinct shape only, without the proxy, the typing and the popup.
-    const bool quick = app.arguments().contains(QStringLiteral("quick"));
+    // "filter": as "quick", with filtering by matches.
+    const bool filterOnly = app.arguments().contains(QStringLiteral("filter"));
+    const bool quick = filterOnly || app.arguments().contains(QStringLiteral("quick"));
     std::printf("find over %d rows x %d columns, text in the last row; ms (cold / best of %d); limit 300 ms\n", kRows,
             kColumns, kRounds);
     std::printf("  %-18s %20s %22s %20s %8s %8s\n", "shape", "find panel", "QSortFilterProxyModel", "plain loop",
@@ -159,51 +184,100 @@ int main(int argc, char **argv)
         GridViewBase *view = grid.rootView();
         view->setModel(&model);
         GridFindPanelPrimitive panel(view->layout(), view);
-        const QString text = QStringLiteral("needle");
-        int found = -1;
-        const Timing ours = measure([&]() {
-            panel.setFindText(QString());
-            panel.setFindText(text);
-            found = view->modelController()->focusedRowIndex();
-        });
         QSortFilterProxyModel proxy;
         proxy.setSourceModel(&model);
         proxy.setFilterKeyColumn(-1);
-        int proxyRows = -1;
-        const Timing theirs = quick ? Timing() : measure([&]() {
-            proxy.setFilterRegularExpression(QRegularExpression());
-            proxy.setFilterRegularExpression(QRegularExpression(text, QRegularExpression::CaseInsensitiveOption));
-            proxyRows = proxy.rowCount();
-        });
-        int loopRow = -1;
-        const Timing loop = measure([&]() {
-            loopRow = -1;
-            for (int r = 0; r < kRows && loopRow < 0; ++r)
-                for (int c = 0; c < kColumns; ++c)
-                    if (model.data(model.index(r, c), Qt::DisplayRole).toString().contains(text, Qt::CaseInsensitive)) {
-                        loopRow = r;
-                        break;
+        // The needle in the last row, and a text of row 10 that shows what a search costs besides
+        // walking the rows.
+        const QString texts[] = {QStringLiteral("needle"), QStringLiteral("pin")};
+        const int expected[] = {kRows - 1, 10};
+        for (int t = 0; t < 2; ++t) {
+            const QString &text = texts[t];
+            int found = -1;
+            int proxyRows = -1;
+            int loopRow = -1;
+            qint64 chars = 0;
+            std::vector<std::function<void()>> sides;
+            sides.push_back([&]() {
+                panel.setFindText(QString());
+                panel.setFindText(text);
+                found = view->modelController()->focusedRowIndex();
+            });
+            sides.push_back([&]() {
+                loopRow = -1;
+                for (int r = 0; r < kRows && loopRow < 0; ++r)
+                    for (int c = 0; c < kColumns; ++c)
+                        if (model.data(model.index(r, c), Qt::DisplayRole)
+                                        .toString()
+                                        .contains(text, Qt::CaseInsensitive)) {
+                            loopRow = r;
+                            break;
+                        }
+            });
+            // Only the model's reads up to the row found: an index and a value per cell, the value's size
+            // looked at.
+            sides.push_back([&]() {
+                chars = 0;
+                for (int r = 0; r <= expected[t]; ++r)
+                    for (int c = 0; c < kColumns; ++c) {
+                        const QVariant v = model.data(model.index(r, c), Qt::DisplayRole);
+                        chars += static_cast<const QString *>(v.constData())->size();
                     }
-        });
-        // Only the model's reads: an index and a value per cell, the value's size looked at.
-        qint64 chars = 0;
-        const Timing reads = measure([&]() {
-            chars = 0;
-            for (int r = 0; r < kRows; ++r)
-                for (int c = 0; c < kColumns; ++c) {
-                    const QVariant v = model.data(model.index(r, c), Qt::DisplayRole);
-                    chars += static_cast<const QString *>(v.constData())->size();
-                }
-        });
-        std::printf("  %-18s %9.1f / %8.1f %10.1f / %9.1f %9.1f / %8.1f %8.2f %8.2f%s\n", s.name, ours.cold, ours.best,
-                theirs.cold, theirs.best, loop.cold, loop.best, ours.best / theirs.best, ours.best / loop.best,
-                (found == kRows - 1 && (quick || proxyRows == 1) && loopRow == kRows - 1) ? "" : "  RESULTS DIFFER");
-        std::printf("  %-18s reads alone (index + data per cell) %.1f / %.1f ms; find panel / reads %.2f%s\n", s.name,
-                reads.cold, reads.best, ours.best / reads.best, chars > 0 ? "" : " ");
+            });
+            if (!quick)
+                sides.push_back([&]() {
+                    proxy.setFilterRegularExpression(QRegularExpression());
+                    proxy.setFilterRegularExpression(QRegularExpression(
+                            QRegularExpression::escape(text), QRegularExpression::CaseInsensitiveOption));
+                    proxyRows = proxy.rowCount();
+                });
+            const std::vector<Timing> m = measureInTurns(sides);
+            const Timing &ours = m[0];
+            const Timing &loop = m[1];
+            const Timing &reads = m[2];
+            const Timing theirs = quick ? Timing() : m[3];
+            const bool same = found == expected[t] && loopRow == expected[t] && (quick || proxyRows == 1);
+            if (t == 0) {
+                std::printf("  %-18s %9.1f / %8.1f %10.1f / %9.1f %9.1f / %8.1f %8.2f %8.2f%s\n", s.name, ours.cold,
+                        ours.best, theirs.cold, quick ? 0.0 : theirs.best, loop.cold, loop.best,
+                        quick ? 0.0 : ours.best / theirs.best, ours.best / loop.best, same ? "" : "  RESULTS DIFFER");
+                std::printf("  %-18s reads alone (index + data per cell) %.1f / %.1f ms; find panel / reads %.2f%s\n",
+                        s.name, reads.cold, reads.best, ours.best / reads.best, chars > 0 ? "" : " ");
+            } else {
+                std::printf("  %-18s text in row 10: find panel %.3f ms, plain loop %.3f ms, reads alone %.3f ms%s\n",
+                        s.name, ours.best, loop.best, reads.best, same ? "" : "  RESULTS DIFFER");
+            }
+        }
 
+        // Filtering by matches: the rows without the text go, as the proxy's filter does.
+        if (filterOnly || !quick) {
+            panel.setFilterByMatches(true);
+            int shown = -1;
+            int proxyRows = -1;
+            std::vector<std::function<void()>> sides;
+            sides.push_back([&]() {
+                panel.setFindText(QString());
+                panel.setFindText(QStringLiteral("needle"));
+                shown = view->modelController()->getGridRowCount();
+            });
+            sides.push_back([&]() {
+                proxy.setFilterRegularExpression(QRegularExpression());
+                proxy.setFilterRegularExpression(
+                        QRegularExpression(QStringLiteral("needle"), QRegularExpression::CaseInsensitiveOption));
+                proxyRows = proxy.rowCount();
+            });
+            const std::vector<Timing> m = measureInTurns(sides);
+            std::printf(
+                    "  %-18s filter by matches %.1f / %.1f ms, QSortFilterProxyModel %.1f / %.1f ms, ratio %.2f%s\n",
+                    s.name, m[0].cold, m[0].best, m[1].cold, m[1].best, m[0].best / m[1].best,
+                    shown == 1 && proxyRows == 1 ? "" : "  RESULTS DIFFER");
+            panel.setFilterByMatches(false);
+            panel.setFindText(QString());
+        }
         if (quick)
             continue;
-        // Typing "needle" letter by letter: the longest any one keystroke holds the event loop.
+        // Typing "zneedle" letter by letter: the longest any one keystroke holds the event loop. No cell holds
+        // any of the typed texts, so every keystroke starts a search through all the rows.
         QLineEdit *editor = panel.findWidget()->editor();
         double worst = 0;
         for (int round = 0; round < 3; ++round) {
@@ -220,8 +294,8 @@ int main(int argc, char **argv)
             for (int i = 0; i < 1000 && panel.isSearching(); ++i)
                 QCoreApplication::processEvents();
         }
-        std::printf("  %-18s typing stall, worst keystroke %.1f ms (limit 50 ms); found row %d\n", s.name, worst,
-                view->modelController()->focusedRowIndex());
+        std::printf("  %-18s typing stall, worst keystroke %.1f ms (limit 50 ms), each a search through all rows\n",
+                s.name, worst);
     }
 
     if (quick)

@@ -53,6 +53,7 @@
 #include "editors/GridProgressBar_p.h"
 
 #include <VorlinTestSupport/HandOver.h>
+#include <VorlinTestSupport/PixelChecks.h>
 #include <VorlinTestSupport/HostileNumbers.h>
 
 #include "GridEditorSheet.h"
@@ -176,6 +177,7 @@ private Q_SLOTS:
     void factoryTristate();
 
     void editorButtonPalette();
+    void disabledEditorButtonReads();
     void toolButtonFlatWithoutFocus();
     void popupButtonsAndCommit_data();
     void popupButtonsAndCommit();
@@ -1306,6 +1308,46 @@ void tst_GridEditors::editorButtonPalette()
     raised.fill(Qt::transparent);
     inside->render(&raised, QPoint(), QRegion(), QWidget::DrawChildren);
     QVERIFY(raised.pixelColor(3, inside->height() / 2).alpha() > 0);
+}
+
+void tst_GridEditors::disabledEditorButtonReads()
+{
+    // The filter popup's OK button starts disabled: its check mark and text must still read on the
+    // button's grey (3:1), and look other than when enabled.
+    GridFixture f;
+    const QIcon check = GridBase::themeManager()->getIcon(GridThemeManager::IconKind(39));
+    QVERIFY(!check.isNull());
+    auto render = [&](bool enabled, bool withContent, qreal dpr) {
+        auto *button = new GridEditorButton(&f.grid);
+        if (withContent) {
+            button->setText(QStringLiteral("Ok"));
+            button->setIcon(check);
+        }
+        button->setEnabled(enabled);
+        button->resize(72, 22);
+        QImage image(button->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::white);
+        button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        delete button;
+        return image;
+    };
+    GridEditorButton probe(&f.grid);
+    const int m = probe.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &probe);
+    const int side = 22 - 2 * m;
+    for (qreal dpr : {1.0, 2.0}) {
+        const QImage bare = render(false, false, dpr);
+        const QImage disabled = render(false, true, dpr);
+        const QImage enabled = render(true, true, dpr);
+        const QRect iconRect = QRectF(QRectF(m, m, side, side).topLeft() * dpr, QSizeF(side, side) * dpr).toRect();
+        const QRect textRect
+                = QRectF(QPointF(m + side + 5, m) * dpr, QSizeF(72 - 2 * m - side - 5, side) * dpr).toRect();
+        for (const QRect &part : {iconRect, textRect}) {
+            const double contrast = TestSupport::strongestContrast(disabled, bare, part);
+            QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1:1 at ratio %2, %3").arg(contrast).arg(dpr).arg(part == iconRect ? "icon" : "text")));
+            QVERIFY(TestSupport::differingPixels(disabled, enabled, part) > 0);
+        }
+    }
 }
 
 void tst_GridEditors::toolButtonFlatWithoutFocus()

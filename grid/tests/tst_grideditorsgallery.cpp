@@ -35,6 +35,12 @@ QList<TestSupport::GalleryCase> editorCases()
     selected.create = [] { return static_cast<QWidget *>(new EditorSheet(true)); };
     selected.differs = {{QStringLiteral("normal"), QStringLiteral("selected string cell"),
             [](QWidget *w) { return cellRect(w, false, 0); }}};
+    // A Qt item delegate draws the selection itself, under the cell's own background brush.
+    for (int i = 0; i < kinds.size(); ++i) {
+        if (QLatin1String(kinds.at(i).name) == QLatin1String("delegate adapter"))
+            selected.differs.append({QStringLiteral("normal"), QStringLiteral("selected delegated cell"),
+                    [i](QWidget *w) { return cellRect(w, false, i); }});
+    }
     return {normal, selected};
 }
 

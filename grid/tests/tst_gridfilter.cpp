@@ -1,5 +1,6 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
@@ -14,8 +15,10 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "GridTestSupport.h"
+#include "filter/GridCellIndexer_p.h"
 
 using namespace Vorlin;
 
@@ -53,6 +56,94 @@ struct Grid
         for (int r = 0; r < controller.getRecordCount(); ++r)
             values << controller.recordModelIndex(r, column).data();
         return values;
+    }
+};
+
+// Flat models as applications write them, on Qt's table and list bases with their index().
+class PlainTable : public QAbstractTableModel
+{
+public:
+    PlainTable(const QList<QList<QVariant>> &rows, int columns) : rows(rows), columns(columns) { }
+    int rowCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : int(rows.size()); }
+    int columnCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : columns; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid())
+            return QVariant();
+        const QList<QVariant> &row = rows.at(index.row());
+        return index.column() < row.size() ? row.at(index.column()) : QVariant();
+    }
+    QList<QList<QVariant>> rows;
+    int columns;
+};
+
+class PlainList : public QAbstractListModel
+{
+public:
+    explicit PlainList(const QVariantList &values) : values(values) { }
+    int rowCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : int(values.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return index.isValid() && (role == Qt::DisplayRole || role == Qt::EditRole) ? values.at(index.row())
+                                                                                    : QVariant();
+    }
+    QVariantList values;
+};
+
+// A table whose own index() keeps the column in the internal id, where its data() looks: a value
+// read through an index the model did not make comes out as a poison text.
+class OwnIndexTable : public PlainTable
+{
+public:
+    using PlainTable::PlainTable;
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override
+    {
+        return hasIndex(row, column, parent) ? createIndex(row, column, quintptr(column + 1)) : QModelIndex();
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (index.isValid() && index.internalId() != quintptr(index.column() + 1))
+            return QStringLiteral("not my index");
+        return PlainTable::data(index, role);
+    }
+};
+
+// The same tables as the second base of a class, behind another class with virtual functions.
+struct Tagged
+{
+    virtual ~Tagged() = default;
+    virtual int tag() const { return 1; }
+};
+class TaggedPlainTable : public Tagged, public PlainTable
+{
+public:
+    using PlainTable::PlainTable;
+};
+class TaggedOwnIndexTable : public Tagged, public OwnIndexTable
+{
+public:
+    using OwnIndexTable::OwnIndexTable;
+};
+// A class below an own index() that does not write one itself still has it.
+class InheritedOwnIndexTable : public OwnIndexTable
+{
+public:
+    using OwnIndexTable::OwnIndexTable;
+};
+
+// The rows filtered and summarised through a flat model of each kind, as the grid shows them.
+struct FlatGrid
+{
+    std::unique_ptr<QAbstractItemModel> model;
+    CaptionView *view = new CaptionView;
+    GridModelController controller {view};
+    FlatGrid(bool ownIndex, const QList<QList<QVariant>> &rows, int columns)
+    {
+        if (ownIndex)
+            model.reset(new OwnIndexTable(rows, columns));
+        else
+            model.reset(new PlainTable(rows, columns));
+        controller.setModel(model.get());
     }
 };
 
@@ -188,6 +279,8 @@ private Q_SLOTS:
     void valueEvaluation_data();
     void valueEvaluation();
     void filterDecidesRecords();
+    void cellIndexes_data();
+    void cellIndexes();
     void filterPassesRowsAmongLongRuns_data();
     void filterPassesRowsAmongLongRuns();
     void presentation_data();
@@ -215,6 +308,8 @@ private Q_SLOTS:
     void summariesFollowModelChanges();
     void summaryProgressAndCancel();
     void emptyCellsAdvanceSummaryProgress();
+    void footerFollowsRecordOrder_data();
+    void footerFollowsRecordOrder();
     void summarySettings();
     void summaryLayoutRoundTrip();
     void groupingLayout();
@@ -347,6 +442,21 @@ void tst_GridFilter::valueEvaluation_data()
             << 1 << QVariantList {QStringLiteral("Oslo"), QStringLiteral("Bergen")}
             << QVariantList {QStringLiteral("Oslo"), QStringLiteral("oslo"), QStringLiteral("Bergen"), QVariant()}
             << QList<bool> {false, true, false, true};
+    QTest::newRow("Equal texts that differ late")
+            << 0 << QVariantList {QStringLiteral("Trondheim-12"), QStringLiteral("Stavanger")}
+            << QVariantList {QStringLiteral("Trondheim-12"), QStringLiteral("Trondheim-13"),
+                       QStringLiteral("Trondheim-1"), QStringLiteral("StavangeR"), QStringLiteral("Stavanger")}
+            << QList<bool> {true, false, false, false, true};
+    QTest::newRow("Equal among many texts")
+            << 0
+            << QVariantList {QStringLiteral("t0"), QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("t3"),
+                       QStringLiteral("t4"), QStringLiteral("t5"), QStringLiteral("t6"), QStringLiteral("t7"),
+                       QStringLiteral("t8"), QStringLiteral("t9")}
+            << QVariantList {QStringLiteral("t3"), QStringLiteral("t10"), QStringLiteral("T3"), QStringLiteral("t9")}
+            << QList<bool> {true, false, false, true};
+    QTest::newRow("Equal empty text") << 0 << QVariantList {QStringLiteral(""), QStringLiteral("x")}
+                                      << QVariantList {QString(), QStringLiteral("x"), QStringLiteral("y")}
+                                      << QList<bool> {true, true, false};
     QTest::newRow("Equal an int among texts")
             << 0 << QVariantList {QStringLiteral("Oslo"), 7} << QVariantList {7, QStringLiteral("Oslo"), 8}
             << QList<bool> {true, true, false};
@@ -380,6 +490,24 @@ void tst_GridFilter::valueEvaluation()
     for (int r = 0; r < g.controller.getRecordCount(); ++r)
         passed[g.controller.recordModelIndex(r, 0).row()] = true;
     QCOMPARE(passed, expected);
+    // Through flat table models, with the one condition alone and beside a condition the sweep
+    // cannot read itself.
+    for (const bool ownIndex : {false, true}) {
+        for (const bool alone : {true, false}) {
+            FlatGrid flat(ownIndex, rows, 1);
+            auto *top = new GridFilterGroupCondition;
+            top->setGroupOperator(GridFilterCondition::Or);
+            top->addValue(static_cast<GridFilterValueCondition *>(v->clone()));
+            if (!alone)
+                top->addCondition(new FixedCondition(false));
+            flat.controller.filter()->setCondition(top, false);
+            flat.controller.filter()->setActive(true);
+            QList<bool> flatPassed(cells.size(), false);
+            for (int r = 0; r < flat.controller.getRecordCount(); ++r)
+                flatPassed[flat.controller.recordModelIndex(r, 0).row()] = true;
+            QVERIFY2(flatPassed == expected, ownIndex ? "own index()" : "plain table");
+        }
+    }
     delete v;
 }
 
@@ -437,6 +565,72 @@ void tst_GridFilter::filterDecidesRecords()
     g.filter()->setCondition(other, false);
     g.filter()->setActive(true);
     QCOMPARE(g.controller.getRecordCount(), 3);
+}
+
+void tst_GridFilter::cellIndexes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("table") << 0 << true;
+    QTest::newRow("list") << 1 << true;
+    QTest::newRow("table as a second base") << 2 << true;
+    QTest::newRow("own index()") << 3 << false;
+    QTest::newRow("own index() as a second base") << 4 << false;
+    QTest::newRow("own index() inherited") << 5 << false;
+    QTest::newRow("standard item model") << 6 << false;
+}
+
+void tst_GridFilter::cellIndexes()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, plain);
+    const QList<QList<QVariant>> rows {{1, 2, 3}, {4, 5, 6}};
+    std::unique_ptr<QAbstractItemModel> model;
+    switch (kind) {
+    case 0:
+        model.reset(new PlainTable(rows, 3));
+        break;
+    case 1:
+        model.reset(new PlainList({1, 4}));
+        break;
+    case 2:
+        model.reset(new TaggedPlainTable(rows, 3));
+        break;
+    case 3:
+        model.reset(new OwnIndexTable(rows, 3));
+        break;
+    case 4:
+        model.reset(new TaggedOwnIndexTable(rows, 3));
+        break;
+    case 5:
+        model.reset(new InheritedOwnIndexTable(rows, 3));
+        break;
+    default: {
+        auto *items = new QStandardItemModel(2, 3);
+        items->setItem(0, 0, new QStandardItem(QStringLiteral("parent")));
+        items->item(0, 0)->appendRow(new QStandardItem(QStringLiteral("child")));
+        model.reset(items);
+        break;
+    }
+    }
+#if !(defined(__x86_64__) || defined(__i386__))
+    plain = false; // every model is asked for its indexes there
+#endif
+    QCOMPARE(GridCellIndexer::hasPlainIndex(model.get()), plain);
+    // Every index the indexer makes is the one the model gives, in range or not, under the root
+    // and under a cell.
+    for (const QModelIndex &parent : {QModelIndex(), model->index(0, 0)}) {
+        const GridCellIndexer cells(model.get(), parent);
+        QCOMPARE(cells.isPlain(), plain);
+        for (int r = -1; r <= 3; ++r) {
+            for (int c = -1; c <= 4; ++c) {
+                const QModelIndex made = cells.index(r, c);
+                QVERIFY2(made == model->index(r, c, parent), qPrintable(QStringLiteral("%1,%2").arg(r).arg(c)));
+                QCOMPARE(made.internalId(), model->index(r, c, parent).internalId());
+            }
+        }
+    }
+    QVERIFY(!GridCellIndexer::hasPlainIndex(nullptr));
 }
 
 void tst_GridFilter::presentation_data()
@@ -992,6 +1186,17 @@ void tst_GridFilter::summaries()
     // Other columns and other bindings read the shared default.
     QCOMPARE(int(g.controller.summary()->getFooterSummaryValue(g.controller.getDataBinding(0)).type), 0);
     QCOMPARE(int(g.controller.summary()->getFooterSummaryValue(nullptr).type), 0);
+    // The same through flat table models, whose cells the summary reads in one sweep.
+    for (const bool ownIndex : {false, true}) {
+        FlatGrid flat(ownIndex, rows, 2);
+        GridModelDataBinding *column = flat.controller.getDataBinding(1);
+        flat.controller.summary()->setFooterSetting(column, Qt::DisplayRole, GridSummary::SummaryType(type));
+        const GridSummary::SummaryValue &w = flat.controller.summary()->getFooterSummaryValue(column);
+        QCOMPARE(w.count, count);
+        QCOMPARE(w.value.typeId(), expected.typeId());
+        if (expected.isValid())
+            QCOMPARE(w.value, expected);
+    }
 }
 
 void tst_GridFilter::groupSummaries()
@@ -1056,6 +1261,7 @@ void tst_GridFilter::summariesFollowModelChanges_data()
     QTest::newRow("filter leaves out 4") << 8 << QStringLiteral("a=1 b=10 min=1");
     QTest::newRow("all cells changed at once") << 9 << QStringLiteral("a=10 b=20 min=2");
     QTest::newRow("silent change, then refresh") << 10 << QStringLiteral("a=104 b=10 min=2");
+    QTest::newRow("a later number changed to the least") << 11 << QStringLiteral("a=1 b=10 min=0");
 }
 
 void tst_GridFilter::summariesFollowModelChanges()
@@ -1108,6 +1314,9 @@ void tst_GridFilter::summariesFollowModelChanges()
         Q_EMIT g.model.dataChanged(g.model.index(0, 0), g.model.index(3, 1));
         break;
     }
+    case 11:
+        g.model.setData(g.model.index(2, 1), 0);
+        break;
     case 10:
         // A model that writes without telling; the application asks for everything afresh.
         g.model.node(g.model.index(0, 0))->values[1] = 100;
@@ -1200,6 +1409,62 @@ void tst_GridFilter::emptyCellsAdvanceSummaryProgress()
     QCOMPARE(events, (QStringList {"25", "50", "75", "100", "done"}));
     QCOMPARE(g.controller.summary()->getFooterSummaryValue(b).value, QVariant(2));
     QCOMPARE(g.controller.summary()->getFooterSummaryValue(b).count, 2);
+}
+
+void tst_GridFilter::footerFollowsRecordOrder_data()
+{
+    // Model rows (key, a, b, c, d); sorted by the key the records are rows 1, 2, 0 (ascending) or
+    // 0, 2, 1 (descending). Sums of doubles round by the order they are added in, and -0 and +0
+    // are told apart by which comes first: the footer takes the records' order.
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<bool>("negative");
+    QTest::newRow("Sum of doubles") << false << 1 << int(GridSummary::Sum) << 0.6 << false;
+    QTest::newRow("Min keeps the first zero") << false << 2 << int(GridSummary::Min) << 0.0 << true;
+    QTest::newRow("Max of doubles") << false << 2 << int(GridSummary::Max) << 3.0 << false;
+    QTest::newRow("Max takes the last zero") << true << 4 << int(GridSummary::Max) << 0.0 << false;
+    QTest::newRow("Sum of ints") << false << 3 << int(GridSummary::Sum) << 10.0 << false;
+    QTest::newRow("Min of ints") << true << 3 << int(GridSummary::Min) << -2.0 << true;
+    QTest::newRow("Max of ints") << false << 3 << int(GridSummary::Max) << 7.0 << false;
+    QTest::newRow("Avg of ints") << true << 3 << int(GridSummary::Avg) << 10.0 << false;
+}
+
+void tst_GridFilter::footerFollowsRecordOrder()
+{
+    QFETCH(bool, descending);
+    QFETCH(int, column);
+    QFETCH(int, type);
+    QFETCH(double, expected);
+    QFETCH(bool, negative);
+    const QList<QList<QVariant>> rows {
+            {2, 0.1, 0.0, 5, -0.0},
+            {0, 0.2, -0.0, 7, 0.0},
+            {1, 0.3, 3.0, -2, -0.0},
+    };
+    for (const bool ownIndex : {false, true}) {
+        FlatGrid flat(ownIndex, rows, 5);
+        flat.controller.beginUpdate();
+        flat.controller.setSortOrder(flat.controller.getDataBinding(0), 0, descending ? SortDescending : SortAscending);
+        flat.controller.endUpdate();
+        QCOMPARE(flat.controller.recordModelIndex(0, 0).row(), descending ? 0 : 1);
+        GridModelDataBinding *b = flat.controller.getDataBinding(column);
+        GridSummary *s = flat.controller.summary();
+        s->setFooterSetting(b, Qt::DisplayRole, GridSummary::SummaryType(type));
+        // Once read from the model, once from the values kept since.
+        for (int pass = 0; pass < 2; ++pass) {
+            const GridSummary::SummaryValue &v = s->getFooterSummaryValue(b);
+            QCOMPARE(v.count, 3);
+            const double result = v.value.toDouble();
+            QVERIFY2(result == expected, qPrintable(QString::number(result, 'g', 17)));
+            QCOMPARE(std::signbit(result), negative);
+            if (column == 3 && type != GridSummary::Sum && type != GridSummary::Avg)
+                QCOMPARE(v.value.typeId(), int(QMetaType::Int));
+            s->markChanged();
+            s->calculate();
+        }
+    }
 }
 
 void tst_GridFilter::summarySettings()

@@ -36,6 +36,7 @@
 #include <VorlinGrid/GridEditorRepository.h>
 #include <VorlinTestSupport/HandOver.h>
 
+#include "controller/GridTextMatch_p.h"
 #include "filter/FilterDialog.h"
 #include "filter/FilterEditor.h"
 #include "filter/FilterHistoryPopupPrimitive_p.h"
@@ -132,13 +133,18 @@ private Q_SLOTS:
     void findOrderAndWrap();
     void findStopsAfterOneCycle_data();
     void findStopsAfterOneCycle();
+    void findWalksGroupRows_data();
+    void findWalksGroupRows();
+    void findWhileTypingRunsInSlices();
     void findTextMatching_data();
     void findTextMatching();
+    void findMatcherAgreesWithQt();
     void findSkipsMaskedText_data();
     void findSkipsMaskedText();
     void findColumnListExcludes();
     void findTextAndCaseReachCellOption();
     void findFilterKeepsMatches();
+    void findFilterFollowsRemovedColumns();
     void findFilterKeepsTreeParents();
     void findSlideHeights();
     void findHideClearsEverything();
@@ -568,6 +574,18 @@ void tst_GridPanels::findTextMatching_data()
             << QVariant(QString::fromUtf8("abcdefgh\u212Aelvin")) << "kelvin" << false << true;
     QTest::newRow("accent in a later group, no match")
             << QVariant(QString::fromUtf8("abcdefgh\u00E9xyz")) << "needle" << false << false;
+    // Cells of 8 to 16 chars: the starts left after whole groups of eight are looked at in the last eight.
+    QTest::newRow("eight chars, match at the end") << QVariant("xxNEEDLE") << "needle" << false << true;
+    QTest::newRow("match in the last eight, overlapping") << QVariant("abcdefghiNEEDLE") << "needle" << false << true;
+    QTest::newRow("first char where no match fits") << QVariant("abcdefghijklmnoN") << "needle" << false << false;
+    QTest::newRow("Kelvin sign in the last eight")
+            << QVariant(QString::fromUtf8("abcdefghi\u212Aelvin")) << "kelvin" << false << true;
+    QTest::newRow("match case, long cell") << QVariant("xxxxxxxxxxNeedle") << "Needle" << true << true;
+    QTest::newRow("match case, long cell, other case") << QVariant("xxxxxxxxxxNeedle") << "needle" << true << false;
+    QTest::newRow("match case, needle outside ASCII")
+            << QVariant(QString::fromUtf8("Hauptstra\u00DFe 1")) << QString::fromUtf8("stra\u00DFe") << true << true;
+    QTest::newRow("match case, sharp s is no ss")
+            << QVariant(QString::fromUtf8("Hauptstrasse 1")) << QString::fromUtf8("stra\u00DFe") << true << false;
 }
 
 void tst_GridPanels::findTextMatching()
@@ -581,6 +599,32 @@ void tst_GridPanels::findTextMatching()
     panel.setCaseSensitivity(matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
     panel.setFindText(text);
     QCOMPARE(focusOf(f) == QPoint(1, 1), found);
+}
+
+void tst_GridPanels::findMatcherAgreesWithQt()
+{
+    // Texts of letters in both cases, chars that differ from them by the case bit, chars outside ASCII that
+    // fold onto ASCII letters or have cases of their own, and surrogate pairs: the search's matcher must
+    // give QStringView::contains's answer for every one, at every length around its groups of chars.
+    const char16_t alphabet[] = {u'a', u'A', u'k', u'K', u's', u'S', u'[', u'{', u'@', u'`', u' ', u'1', 0x212A, 0x017F,
+            0x00E9, 0x00C9, 0x00DF, 0xD801, 0xDC00, 0xDC28};
+    QRandomGenerator random(42);
+    auto text = [&](int longest) {
+        QString s;
+        for (int i = random.bounded(longest + 1); i > 0; --i)
+            s.append(QChar(alphabet[random.bounded(int(std::size(alphabet)))]));
+        return s;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        QString hay = text(40);
+        const QString needle = text(i % 3 ? 3 : 6);
+        if (random.bounded(2) && !needle.isEmpty())
+            hay.insert(random.bounded(int(hay.size()) + 1), random.bounded(2) ? needle.toUpper() : needle);
+        for (const Qt::CaseSensitivity cs : {Qt::CaseInsensitive, Qt::CaseSensitive}) {
+            if (GridTextMatcher(needle, cs).matches(hay) != QStringView(hay).contains(needle, cs))
+                QFAIL(qPrintable(QStringLiteral("\"%1\" in \"%2\", case %3").arg(needle, hay).arg(int(cs))));
+        }
+    }
 }
 
 void tst_GridPanels::findSkipsMaskedText_data()
@@ -651,6 +695,112 @@ void tst_GridPanels::findStopsAfterOneCycle()
         panel.findWidget()->editor()->setText(text);
     QCOMPARE(f.model.reads, reads);
     QCOMPARE(focusOf(f), focus);
+}
+
+void tst_GridPanels::findWalksGroupRows_data()
+{
+    // Grouped by region and expanded, the grid rows are: 0 group East, 1 its row, 2 group North, 3 its row,
+    // 4 group South, 5 its row, 6 group West, 7 its row. A group row has one position, its group value.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<QPoint>>("focus");
+    QTest::newRow("forward through group rows and data rows, wrapping")
+            << QStringList {"t:north", ">", ">", ">", ">"} << QList<QPoint> {{0, 2}, {0, 3}, {2, 5}, {2, 7}, {0, 2}};
+    QTest::newRow("back from a group row wraps to the last row")
+            << QStringList {"t:north", "<", "<"} << QList<QPoint> {{0, 2}, {2, 7}, {2, 5}};
+    QTest::newRow("back from a data row reaches its group row")
+            << QStringList {"t:north", ">", "<"} << QList<QPoint> {{0, 2}, {0, 3}, {0, 2}};
+}
+
+void tst_GridPanels::findWalksGroupRows()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<QPoint>, focus);
+    Fixture f(findRows());
+    f.view->options()->setColumnHidingOnGroupingEnabled(false);
+    f.column(0)->setGroupIndex(0);
+    f.view->expandAll();
+    QCOMPARE(f.controller->getGridRowCount(), 8);
+    QCOMPARE(f.controller->getGridRow(2).type(), GridRow::GroupRow);
+    GridFindPanelPrimitive panel(f.view->layout(), f.view);
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString &step = steps[i];
+        if (step.startsWith(QLatin1String("t:")))
+            panel.findWidget()->editor()->setText(step.mid(2));
+        else if (step == QLatin1String(">"))
+            panel.forwardClicked();
+        else
+            panel.backClicked();
+        QTRY_VERIFY(!panel.isSearching());
+        QCOMPARE(focusOf(f), focus[i]);
+    }
+}
+
+namespace {
+
+// A list of texts whose every display read takes a while, so that a search outlasts its slice.
+class SlowModel : public QAbstractTableModel
+{
+public:
+    explicit SlowModel(int rows)
+    {
+        for (int i = 0; i < rows; ++i)
+            texts.append(QStringLiteral("row %1").arg(i));
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(texts.size());
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 1; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= texts.size())
+            return QVariant();
+        if (slow) {
+            QElapsedTimer spin;
+            spin.start();
+            while (spin.nsecsElapsed() < 40000) { }
+        }
+        return texts.at(index.row());
+    }
+    void removeTail(int from)
+    {
+        beginRemoveRows(QModelIndex(), from, int(texts.size()) - 1);
+        texts.resize(from);
+        endRemoveRows();
+    }
+    QList<QString> texts;
+    bool slow = false;
+};
+
+} // namespace
+
+void tst_GridPanels::findWhileTypingRunsInSlices()
+{
+    // 600 reads of 40 us each outlast one slice of typing several times over; the keystroke returns
+    // with the search still going.
+    SlowModel model(600);
+    model.texts.last() = QStringLiteral("needle");
+    Grid grid;
+    grid.resize(640, 400);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    GridFindPanelPrimitive panel(view->layout(), view);
+    model.slow = true;
+    panel.findWidget()->editor()->setText(QStringLiteral("needle"));
+    QVERIFY(panel.isSearching());
+    QTRY_VERIFY(!panel.isSearching());
+    QCOMPARE(view->modelController()->focusedRowIndex(), 599);
+
+    // Rows removed between two slices: the rest of the search meets the rows that are left.
+    QVERIFY(view->setCellFocus(0, 0, Qt::NoModifier, 0));
+    panel.findWidget()->editor()->setText(QStringLiteral("needl"));
+    QVERIFY(panel.isSearching());
+    model.slow = false;
+    model.removeTail(200);
+    QTRY_VERIFY(!panel.isSearching());
+    QCOMPARE(view->modelController()->getGridRowCount(), 200);
+    QCOMPARE(view->modelController()->focusedRowIndex(), 0);
 }
 
 void tst_GridPanels::findColumnListExcludes()
@@ -731,6 +881,19 @@ void tst_GridPanels::findFilterKeepsMatches()
     panel.findWidget()->filterBox()->setChecked(false);
     QVERIFY(!f.controller->findFilter()->isActive());
     QCOMPARE(f.controller->getRecordCount(), 4);
+}
+
+void tst_GridPanels::findFilterFollowsRemovedColumns()
+{
+    Fixture f(findRows());
+    GridFindPanelPrimitive panel(f.view->layout(), f.view);
+    panel.find(QStringLiteral("north"), Qt::CaseInsensitive, true);
+    QCOMPARE(f.controller->getRecordCount(), 3);
+    // Without the Price column only the region "North" holds the text; the filter meets the columns left.
+    QVERIFY(f.model.removeColumn(2));
+    f.controller->refresh();
+    QCOMPARE(f.controller->getRecordCount(), 1);
+    QCOMPARE(f.controller->getGridRow(0).modelIndex(0).data().toString(), QStringLiteral("North"));
 }
 
 void tst_GridPanels::findFilterKeepsTreeParents()

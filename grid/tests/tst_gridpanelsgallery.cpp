@@ -141,7 +141,8 @@ QList<TestSupport::GalleryCase> panelCases()
     TestSupport::GalleryCase dialog;
     dialog.widget = QStringLiteral("FilterDialog");
     dialog.state = QStringLiteral("normal");
-    dialog.size = QSize(440, 280);
+    // At its own size, as a dialog window opens: a fixed size squeezed the taller controls of some
+    // styles under their height, which no window of the dialog ever does.
     // The second row is disabled until a joining operator is chosen.
     dialog.incidentalTexts = {
             QStringLiteral("Column:"), QStringLiteral("Find what:"), QStringLiteral("City"), QStringLiteral("Equal")};
@@ -198,25 +199,12 @@ const QList<TestSupport::GalleryException> exceptions = {
         {"gridpanels-.*-dpr2\\|GridZoomIndicator\\|normal\\|clipped\\|.{0,1}",
                 "the focused row's glyph at zoom 1.5 is an icon-font character whose line box is a pixel taller than "
                 "the square it is drawn in; its ink lies inside"},
+        {"gridpanels-WindowsUI-(Light|Dark)-dpr2\\|GridColumnFilterPopup\\|normal\\|clipped\\|.{0,1}",
+                "the Cancel button's glyph: an icon-font character whose line box is a pixel taller than the square "
+                "it is drawn in; its ink lies inside"},
 };
 // Faults outside these panels, to be mended where they live; each is expected to show.
 const QList<TestSupport::GalleryException> openFaults = {
-        {"gridpanels-Common-dpr[12]\\|GridColumnFilterPopup\\|normal\\|clipped\\|(Ok|Cancel)",
-                "the drop-down's OK and Cancel buttons (the editor popup's own) are a pixel narrower than their text"},
-        {"gridpanels-(Common|WindowsUI-(Light|Dark))-dpr2\\|GridColumnFilterPopup\\|normal\\|clipped\\|.{0,2}",
-                "at ratio 2 the editor popup's OK and Cancel buttons cut their icons by a pixel"},
-        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|contrast\\|(.{0,2}|Cancel)",
-                "the editor popup's disabled OK button and its icon are grey on the popup's grey"},
-        {"gridpanels-.*\\|GridColumnFilterPopup\\|normal\\|clipped\\|\\(.*\\)",
-                "the text link button clips its text two pixels inside its own top and bottom edges"},
-        {"gridpanels-WindowsUI-(Light|Dark)-dpr[12]\\|FilterDialog\\|normal\\|clipped\\|.*",
-                "WindowsUI draws a combo box's current text a little outside its edit field"},
-        {"gridpanels-FluentColorized-Blue-dpr[12]\\|GridZoomIndicator\\|normal\\|contrast\\|(SUM|AVG).*",
-                "FluentColorized Blue paints the footer strip in a grey of its own, darker than the button colour the "
-                "summary texts are chosen against"},
-        {"gridpanels-FluentColorized-(Blue|Red)-dpr[12]\\|FilterEditor\\|normal\\|contrast\\|.*",
-                "FluentColorized Blue and Red paint their accent behind the filter editor, whose link colours "
-                "are chosen against the view options' header colours"},
 };
 
 } // namespace

@@ -173,6 +173,7 @@ private Q_SLOTS:
     void staticShowPopupBodyIsPlainText();
     void contentReadsOnTheBody_data();
     void contentReadsOnTheBody();
+    void bodyLinksReadOnTheBody();
     void richTitleShowsAsText();
     void longTitleWidensTheWindow();
     void richBodyOpensOnlyWebAndMailLinks();
@@ -886,6 +887,45 @@ void tst_Popup::contentReadsOnTheBody()
             if (kept)
                 QCOMPARE(shown, role == QPalette::Link ? link : text);
         }
+        w.closePopup();
+    }
+    QApplication::setPalette(saved);
+}
+
+// The links of a rich body are coloured when the text is parsed, from the application's palette:
+// under a dark theme they must still take the readable link colour of the light body.
+void tst_Popup::bodyLinksReadOnTheBody()
+{
+    const QPalette saved = QApplication::palette();
+    QPalette theme = saved;
+    theme.setColor(QPalette::WindowText, QColor(0xE1, 0xE1, 0xE1));
+    theme.setColor(QPalette::Link, QColor(0x62, 0xAB, 0xF5));
+    QApplication::setPalette(theme);
+    {
+        OfficePopupWindow w(nullptr);
+        w.setBodyText(QStringLiteral("<p><a href=\"https://example.org/\">Read more about it</a></p>"));
+        w.setDisplayTime(-1);
+        w.setAnimation(OfficePopupWindow::PopupAnimationNone);
+        QVERIFY(w.showPopup(QPoint(400, 300)));
+        QLabel *body = qobject_cast<QLabel *>(w.centralWidget());
+        QVERIFY(body);
+        const QColor link = body->palette().color(QPalette::Active, QPalette::Link);
+        QVERIFY(link != theme.color(QPalette::Link));
+        QImage image(body->size(), QImage::Format_ARGB32_Premultiplied);
+        const QColor fill(Qt::white);
+        image.fill(fill);
+        body->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        double best = 1.0;
+        bool oldColour = false;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = QColor::fromRgb(image.pixel(x, y));
+                best = qMax(best, vln_contrastRatio(c, fill));
+                oldColour = oldColour || c == theme.color(QPalette::Link);
+            }
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
+        QVERIFY(!oldColour);
         w.closePopup();
     }
     QApplication::setPalette(saved);

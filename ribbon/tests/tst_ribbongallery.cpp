@@ -109,6 +109,8 @@ private Q_SLOTS:
     void galleryDecidesPopupGrip();
     void gripDragResizesGallery();
     void inRibbonShowsWholeRowsOnly();
+    void popupOpensWithItsRows_data();
+    void popupOpensWithItsRows();
 };
 
 void tst_RibbonGallery::itemData()
@@ -766,6 +768,59 @@ void tst_RibbonGallery::galleryDecidesPopupGrip()
         menu.style()->pixelMetric(QStyle::PixelMetric(Vorlin::CommonStyle::PM_OfficePopupSizeGripHeight), nullptr, &menu);
     // The bottom margin leaves room for the grip and two lines of frame.
     QCOMPARE(menu.contentsMargins(), QMargins(1, 1, 1, resizable ? grip + 2 : 1));
+}
+
+// A gallery with no column count of its own, opened in a popup as the application sized it: the popup
+// shows its rows, not one row with empty room under the commands.
+void tst_RibbonGallery::popupOpensWithItsRows_data()
+{
+    QTest::addColumn<bool>("overGallery");
+    QTest::newRow("popup") << false;
+    // opened from a gallery's popup button: over that gallery
+    QTest::newRow("over its gallery") << true;
+}
+
+void tst_RibbonGallery::popupOpensWithItsRows()
+{
+    QFETCH(bool, overGallery);
+    QVERIFY(Vorlin::CommonStyle::ensureStyle());
+    RibbonGalleryGroup group;
+    group.setSize(QSize(60, 40));
+    fill(group, numbered(12));
+    OfficePopupMenu menu;
+    menu.setMinimumSize(307, 168);
+    auto *gallery = new BareGallery;
+    gallery->resize(307, 168);
+    gallery->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    gallery->setGalleryGroup(&group);
+    menu.addWidget(gallery);
+    menu.addSeparator();
+    QAction *command = menu.addAction(QStringLiteral("Save Style"));
+    menu.addAction(QStringLiteral("Apply Style"));
+    QWidget window;
+    auto *owner = new RibbonGallery(&window);
+    owner->setGalleryGroup(&group);
+    owner->setColumnCount(4);
+    owner->setGeometry(10, 10, 260, 60);
+    if (overGallery) {
+        owner->setPopupMenu(&menu);
+        window.resize(300, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    menu.popup(overGallery ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    // the commands stay below it, inside the popup
+    QVERIFY2(menu.rect().contains(menu.actionGeometry(command)),
+            qPrintable(QStringLiteral("%1 in %2").arg(menu.actionGeometry(command).bottom()).arg(menu.height())));
+    QVERIFY(gallery->geometry().bottom() < menu.actionGeometry(command).top());
+    // 12 cells of 60 x 40 in about 300 px: five to a row, three rows.
+    const int perRow = qMax(1, (gallery->width() - gallery->margins().left() - gallery->margins().right()) / 60);
+    const int rows = (12 + perRow - 1) / perRow;
+    QVERIFY2(rows >= 2, qPrintable(QString::number(gallery->width())));
+    QCOMPARE(gallery->height(), gallery->margins().top() + rows * 40 + gallery->margins().bottom());
+    for (int i = 0; i < group.itemCount(); ++i)
+        QVERIFY2(gallery->rect().contains(gallery->getDrawItemRect(i)), qPrintable(QString::number(i)));
 }
 
 void tst_RibbonGallery::gripDragResizesGallery()

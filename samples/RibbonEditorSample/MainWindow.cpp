@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "EditorDocumentLayout.h"
 #include "RibbonPopularPage.h"
 
 #include <QtCore/QBuffer>
@@ -162,6 +163,8 @@ MainWindow::MainWindow(QWidget *parent) : DemoRibbonWindow(parent)
     createDockWindows();
 
     m_textEdit = new QTextEdit(this);
+    // Typing stays quick in long documents; content it does not lay out goes back to Qt's layout.
+    EditorDocumentLayout::install(m_textEdit->document());
     connect(m_textEdit, SIGNAL(currentCharFormatChanged(QTextCharFormat)), this,
             SLOT(currentCharFormatChanged(QTextCharFormat)));
     connect(m_textEdit, SIGNAL(cursorPositionChanged()), this, SLOT(cursorPositionChanged()));
@@ -1291,6 +1294,7 @@ bool MainWindow::loadDocument(const QString &fileName)
         return false;
     const QByteArray data = file.readAll();
     m_textEdit->setHtml(QString::fromLocal8Bit(data));
+    EditorDocumentLayout::install(m_textEdit->document());
     setDocumentFileName(fileName);
     return true;
 }
@@ -1327,6 +1331,7 @@ void MainWindow::fileNew()
 {
     if (querySaveChanges()) {
         m_textEdit->clear();
+        EditorDocumentLayout::install(m_textEdit->document());
         setDocumentFileName(QString());
     }
 }

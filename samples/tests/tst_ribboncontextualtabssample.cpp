@@ -169,6 +169,55 @@ private Q_SLOTS:
         QVERIFY2(qAbs(redLeft / ratio - left) <= 3 && qAbs(redRight / ratio - right) <= 3, qPrintable(why));
     }
 
+    // A narrow window: the search box gives way, it never covers a contextual header.
+    void searchBoxLeavesTheHeaders_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("width");
+        for (const char *style :
+                {"Office2016Colorful", "Microsoft365Light", "VisualStudioDark", "AdobePhotoshopGray"}) {
+            for (int width : {1200, 900, 800})
+                QTest::addRow("%s %d", style, width) << QString::fromLatin1(style) << width;
+        }
+    }
+    void searchBoxLeavesTheHeaders()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, width);
+        MainWindow w;
+        w.applyStyleByName(style);
+        w.ribbonBar()->setSearchBarAppearance(RibbonBar::SearchBarCentral);
+        w.resize(width, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(50);
+        RibbonTitleBarWidget *title = titleArea(w);
+        RibbonSearchBar *search = title->searchBar();
+        QVERIFY(search);
+        // With room it shows; without, it leaves the row.
+        if (width >= 1200)
+            QVERIFY(search->isVisible());
+        if (!search->isVisible()) {
+            // and comes back when the window grows
+            w.resize(1200, 400);
+            QTest::qWait(50);
+            titleArea(w);
+            QVERIFY(search->isVisible());
+            return;
+        }
+        const QRect box(search->mapTo(title, QPoint(0, 0)), search->size());
+        QVERIFY(!title->contextualTabs().isEmpty());
+        for (const ContextualTab *tab : title->contextualTabs()) {
+            const QRect header = tab->rect(title);
+            QVERIFY2(!box.intersects(header),
+                    qPrintable(QStringLiteral("search %1..%2, header %3..%4")
+                                       .arg(box.left())
+                                       .arg(box.right())
+                                       .arg(header.left())
+                                       .arg(header.right())));
+        }
+    }
+
     // The ribbon as built is the customize dialog's default: a reset brings the six pages back.
     void resetRestoresTheBuiltRibbon()
     {

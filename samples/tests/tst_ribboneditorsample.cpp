@@ -1,6 +1,15 @@
 #include <QtTest/QtTest>
 
+#include <QtCore/QRandomGenerator>
+#include <QtWidgets/QPlainTextDocumentLayout>
+
+#include <cmath>
+
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextFrame>
 #include <QtGui/QTextList>
+#include <QtGui/QTextTable>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
@@ -30,6 +39,10 @@
 #include <VorlinTestSupport/StyleGallery.h>
 #endif
 
+#include "EditorDocumentLayout.h"
+#include "ribbonbar/RibbonBar_p.h"
+#include "ribbonbar/RibbonTabBar_p.h"
+#include "ribbonbar/RibbonTitleBarWidget_p.h"
 #include "MainWindow.h"
 #include "RibbonPopularPage.h"
 #include "SampleHarness.h"
@@ -96,6 +109,124 @@ QMenu *buttonMenu(RibbonControl *control)
             return button->menu();
     }
     return control && control->defaultAction() ? control->defaultAction()->menu() : nullptr;
+}
+
+// One document twice: laid out by Qt's own layout and by the editor's, at the same width.
+struct LayoutPair
+{
+    QTextDocument qt;
+    QTextDocument ours;
+
+    explicit LayoutPair(const QString &html, qreal width = 400)
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QImage wide(600, 20, QImage::Format_RGB32);
+        wide.fill(Qt::blue);
+        ours.setDocumentLayout(new EditorDocumentLayout(&ours));
+        for (QTextDocument *document : {&qt, &ours}) {
+            document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pic.png")), picture);
+            document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("wide.png")), wide);
+            document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+            document->setHtml(html);
+            document->setTextWidth(width);
+        }
+    }
+    template<class Edit>
+    void edit(Edit edit)
+    {
+        QTextCursor a(&qt);
+        QTextCursor b(&ours);
+        edit(a);
+        edit(b);
+    }
+};
+
+QImage drawnDocument(QTextDocument &document, int cursorPosition,
+        const QList<QAbstractTextDocumentLayout::Selection> &selections = {})
+{
+    const QSize size = document.documentLayout()->documentSize().toSize() + QSize(1, 2);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.cursorPosition = cursorPosition;
+    context.clip = QRectF(QPointF(0, 0), size);
+    context.selections = selections;
+    // Distinct colours for the roles a layout may pick, so a wrong pick shows.
+    context.palette.setColor(QPalette::Active, QPalette::Dark, QColor(200, 0, 0));
+    context.palette.setColor(QPalette::Inactive, QPalette::Dark, QColor(0, 0, 200));
+    context.palette.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0, 150, 0));
+    document.documentLayout()->draw(&painter, context);
+    return image;
+}
+
+QList<QAbstractTextDocumentLayout::Selection> selectionsIn(QTextDocument &document)
+{
+    const int last = document.characterCount() - 1;
+    QTextCursor range(&document);
+    range.setPosition(qMin(2, last));
+    range.setPosition(qMin(25, last), QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setBackground(QColor(255, 230, 0));
+    format.setForeground(Qt::black);
+    QTextCursor line(&document);
+    line.setPosition(qMin(3, last));
+    QTextCharFormat fullWidth;
+    fullWidth.setBackground(QColor(0, 230, 255));
+    fullWidth.setProperty(QTextFormat::FullWidthSelection, true);
+    return {{line, fullWidth}, {range, format}};
+}
+
+// The first way the editor's layout differs from Qt's, or nothing: size, paragraph boxes, and
+// with pixels, the drawing with and without the cursor and selections, and hit tests.
+QString layoutDifference(LayoutPair &pair, bool pixels = true)
+{
+    QAbstractTextDocumentLayout *qt = pair.qt.documentLayout();
+    QAbstractTextDocumentLayout *ours = pair.ours.documentLayout();
+    if (!qobject_cast<EditorDocumentLayout *>(ours))
+        return QStringLiteral("the editor's layout handed over");
+    (void)pair.qt.pageCount();
+    (void)pair.ours.pageCount();
+    const auto text = [](const QRectF &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    if (qt->documentSize() != ours->documentSize())
+        return QStringLiteral("size %1 against %2")
+                .arg(text(QRectF(QPointF(), qt->documentSize())), text(QRectF(QPointF(), ours->documentSize())));
+    if (pair.qt.blockCount() != pair.ours.blockCount())
+        return QStringLiteral("paragraph count");
+    for (QTextBlock a = pair.qt.begin(), b = pair.ours.begin(); a.isValid(); a = a.next(), b = b.next()) {
+        if (qt->blockBoundingRect(a) != ours->blockBoundingRect(b))
+            return QStringLiteral("paragraph %1 at %2 against %3")
+                    .arg(a.blockNumber())
+                    .arg(text(qt->blockBoundingRect(a)), text(ours->blockBoundingRect(b)));
+    }
+    if (!pixels)
+        return QString();
+    for (const int cursor : {-1, 3}) {
+        if (drawnDocument(pair.qt, cursor) != drawnDocument(pair.ours, cursor))
+            return QStringLiteral("pixels, cursor at %1").arg(cursor);
+    }
+    if (drawnDocument(pair.qt, -1, selectionsIn(pair.qt)) != drawnDocument(pair.ours, -1, selectionsIn(pair.ours)))
+        return QStringLiteral("pixels of the selections");
+    const QSizeF size = qt->documentSize();
+    for (qreal y = -5; y < size.height() + 10; y += 1.5) {
+        for (qreal x = -5; x < size.width() + 10; x += 7) {
+            for (const Qt::HitTestAccuracy accuracy : {Qt::FuzzyHit, Qt::ExactHit}) {
+                const int expected = qt->hitTest(QPointF(x, y), accuracy);
+                const int actual = ours->hitTest(QPointF(x, y), accuracy);
+                if (expected != actual)
+                    return QStringLiteral("hit at %1,%2 (%3): %4 against %5")
+                            .arg(x)
+                            .arg(y)
+                            .arg(int(accuracy))
+                            .arg(expected)
+                            .arg(actual);
+            }
+        }
+    }
+    return QString();
 }
 
 } // namespace
@@ -815,6 +946,415 @@ private Q_SLOTS:
             QVERIFY(contrastOf(palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText)) >= 4.5);
 #endif
         }
+    }
+
+    // The editor's own layout against Qt's on the same documents, before and after a run of edits.
+    void documentLayoutMatchesQt_data()
+    {
+        QTest::addColumn<QString>("html");
+        QFile sample(QStringLiteral(":/res/example.html"));
+        QVERIFY(sample.open(QFile::ReadOnly));
+        QString example = QString::fromUtf8(sample.readAll());
+        example.replace(QStringLiteral(":/res/image001.jpg"), QStringLiteral("pic.png"))
+                .replace(QStringLiteral(":/res/image002.jpg"), QStringLiteral("pic.png"));
+        QTest::newRow("sample document") << example;
+        QTest::newRow("paragraphs") << QStringLiteral(
+                "<p>Hello world</p><p>A second paragraph with more words, long enough to wrap at four hundred "
+                "pixels and then some more words.</p><p></p><p></p>");
+        QTest::newRow("headings") << QStringLiteral("<h1>One</h1><h2>Two</h2><h3>Three</h3><p>text</p><h6>Six</h6>");
+        QTest::newRow("lists") << QStringLiteral(
+                "<ul><li>disc<ul><li>circle<ul><li>square</li></ul></li></ul></li></ul><ol><li>one</li><li>two</li></"
+                "ol>"
+                "<ol type=a><li>a</li><li>b</li></ol><ol type=A><li>A</li></ol><ol type=i><li>i</li><li>ii</li>"
+                "</ol><ol type=I><li>I</li></ol><p>after</p>");
+        QTest::newRow("alignment and direction") << QStringLiteral(
+                "<p align=center>centre</p><p align=right>right</p><p align=justify>justified text that goes on "
+                "for a while so that it wraps onto another line, and the first line shows it.</p>"
+                "<p dir=rtl>\u05e9\u05dc\u05d5\u05dd world</p>");
+        QTest::newRow("indents and margins") << QStringLiteral(
+                "<p style='text-indent:30px'>an indented first line that goes on for a while so that it wraps "
+                "onto another line.</p><p style='text-indent:-20px'>a hanging first line that goes on for a while "
+                "so that it wraps onto another line.</p><p style='margin-left:50px; margin-right:60px'>margins on "
+                "both sides that go on until they wrap.</p><blockquote>quote</blockquote><p "
+                "style='-qt-block-indent:2'>block indent</p><p style='margin-left:-10px'>negative left margin</p>");
+        QTest::newRow("pictures") << QStringLiteral(
+                "<p>a <img src='pic.png'> b <img src='pic.png' width=80 height=60> c</p><p><img "
+                "src='wide.png'></p><p>tail</p><p><img src='pic.png' style='vertical-align:middle'> middle</p>");
+        QTest::newRow("collapsing margins and rules") << QStringLiteral(
+                "<p style='margin-bottom:30px'><img src='pic.png'> t</p><p style='margin-top:2px'>after</p>"
+                "<p style='margin-top:40px'>forty</p><p style='margin:0'>zero</p><hr><p>x</p><hr width=50%>");
+        QTest::newRow("preformatted") << QStringLiteral(
+                "<pre>a code line that is long and must not wrap because it is preformatted text, really "
+                "long</pre><p>x</p><pre>a\tb</pre>");
+        QTest::newRow("line heights") << QStringLiteral(
+                "<p style='line-height:150%'>one and a half lines of text that goes on until it wraps onto "
+                "another line.</p><p style='line-height:30px; -qt-line-height-type:fixed'>fixed 30 px lines "
+                "that go on for a while so that they wrap onto another line.</p><p style='line-height:8px; "
+                "-qt-line-height-type:fixed'>fixed 8 px lines that go on for a while so that they wrap onto "
+                "another line.</p><p style='line-height:25px; -qt-line-height-type:minimum'>minimum 25 px lines "
+                "that go on for a while so that they wrap onto another line.</p><p style='line-height:6px; "
+                "-qt-line-height-type:line-distance'>line distance lines that go on for a while so that they "
+                "wrap.</p><p style='line-height:80%'>eighty percent lines that go on for a while so that they "
+                "wrap onto another line.</p><p>end</p>");
+        QTest::newRow("backgrounds and fonts") << QStringLiteral(
+                "<p style='background-color:#ffcc00'>yellow</p><p>x<span style='background-color:#00ff00'>green"
+                "</span> <span style='font-size:20pt'>big</span> <b>bold</b> <i>it</i> <u>u</u> <s>s</s> "
+                "<sup>sup</sup><sub>sub</sub> <span style='font-family:DejaVu Serif'>serif</span></p>");
+        QTest::newRow("a long word") << QStringLiteral("<p>%1 end</p>").arg(QString(120, QLatin1Char('a')));
+        QTest::newRow("empty") << QString();
+    }
+    void documentLayoutMatchesQt()
+    {
+        QFETCH(QString, html);
+        LayoutPair pair(html);
+        QCOMPARE(layoutDifference(pair), QString());
+        const auto within = [](QTextCursor &cursor, int position) {
+            cursor.setPosition(qBound(0, position, cursor.document()->characterCount() - 1));
+        };
+        pair.edit([&](QTextCursor &c) {
+            within(c, 3);
+            c.insertText(QStringLiteral("xyz"));
+        });
+        QCOMPARE(layoutDifference(pair), QString());
+        pair.edit([&](QTextCursor &c) {
+            within(c, 5);
+            c.insertBlock();
+            c.insertText(QStringLiteral("a new paragraph with some text"));
+        });
+        QCOMPARE(layoutDifference(pair), QString());
+        pair.edit([&](QTextCursor &c) {
+            within(c, 1);
+            c.setPosition(qMin(40, c.document()->characterCount() - 1), QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        });
+        QCOMPARE(layoutDifference(pair), QString());
+        pair.edit([&](QTextCursor &c) {
+            c.movePosition(QTextCursor::End);
+            for (int i = 0; i < 30; ++i)
+                c.insertText(QStringLiteral("word "));
+            c.insertBlock();
+            c.insertText(QStringLiteral("last"));
+        });
+        QCOMPARE(layoutDifference(pair), QString());
+        pair.edit([&](QTextCursor &c) {
+            QTextBlockFormat format;
+            format.setTopMargin(25);
+            format.setBottomMargin(7);
+            c.mergeBlockFormat(format);
+            c.movePosition(QTextCursor::End);
+            c.deletePreviousChar();
+        });
+        QCOMPARE(layoutDifference(pair), QString());
+        pair.edit([](QTextCursor &c) {
+            c.document()->undo();
+            c.document()->undo();
+        });
+        QCOMPARE(layoutDifference(pair), QString());
+        pair.qt.setTextWidth(250);
+        pair.ours.setTextWidth(250);
+        QCOMPARE(layoutDifference(pair), QString());
+    }
+
+    // Many edits at places spread over a longer document: the running sums of heights stay exact.
+    void documentLayoutFollowsEdits()
+    {
+        QString html;
+        for (int i = 0; i < 150; ++i) {
+            switch (i % 5) {
+            case 0:
+                html += QStringLiteral("<h2>Heading %1</h2>").arg(i);
+                break;
+            case 1:
+                html += QStringLiteral("<ul><li>item %1</li><li>another item</li></ul>").arg(i);
+                break;
+            case 2:
+                html += QStringLiteral("<p><img src='pic.png'> picture %1</p>").arg(i);
+                break;
+            default:
+                html += QStringLiteral("<p>Paragraph %1 with words enough to wrap at the width of the page, "
+                                       "and some more words after them.</p>")
+                                .arg(i);
+            }
+        }
+        LayoutPair pair(html);
+        QCOMPARE(layoutDifference(pair, false), QString());
+        QRandomGenerator random(52);
+        for (int step = 0; step < 80; ++step) {
+            const int length = pair.qt.characterCount() - 1;
+            const int at = int(random.bounded(length + 1));
+            const int kind = int(random.bounded(5));
+            const int span = 1 + int(random.bounded(200));
+            pair.edit([&](QTextCursor &c) {
+                c.setPosition(at);
+                switch (kind) {
+                case 0:
+                    c.insertText(QStringLiteral("typed text "));
+                    break;
+                case 1:
+                    c.insertBlock();
+                    break;
+                case 2:
+                    c.setPosition(qMin(at + span, length), QTextCursor::KeepAnchor);
+                    c.removeSelectedText();
+                    break;
+                case 3: {
+                    QTextBlockFormat format;
+                    format.setBottomMargin(span % 20);
+                    format.setAlignment(span % 2 ? Qt::AlignRight : Qt::AlignJustify);
+                    c.mergeBlockFormat(format);
+                    break;
+                }
+                default: {
+                    QTextCharFormat format;
+                    format.setFontPointSize(8 + span % 16);
+                    c.setPosition(qMin(at + span, length), QTextCursor::KeepAnchor);
+                    c.mergeCharFormat(format);
+                }
+                }
+            });
+            const QString difference = layoutDifference(pair, false);
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(difference)));
+        }
+        QCOMPARE(layoutDifference(pair), QString());
+    }
+
+    // Content the editor's layout does not lay out goes back to Qt's layout, which then draws it.
+    void documentLayoutHandsOverToQt_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("change");
+        QTest::newRow("table inserted") << QStringLiteral("<p>one</p><p>two</p>") << 1;
+        QTest::newRow("check-box list inserted") << QStringLiteral("<p>one</p>") << 2;
+        QTest::newRow("page height set") << QStringLiteral("<p>one</p>") << 3;
+        QTest::newRow("floating picture") << QStringLiteral("<p><img src='pic.png' align=left>float</p>") << 0;
+        QTest::newRow("table") << QStringLiteral("<table border=1><tr><td>a</td><td>b</td></tr></table>") << 0;
+        QTest::newRow("page background") << QStringLiteral("<body bgcolor=#ffcc00><p>one</p></body>") << 0;
+    }
+    void documentLayoutHandsOverToQt()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, change);
+        LayoutPair pair(html);
+        if (change == 0) {
+            QTextDocument document;
+            document.setHtml(html);
+            QVERIFY(!EditorDocumentLayout::canLayOut(&document));
+            QVERIFY(!EditorDocumentLayout::install(&document));
+        }
+        pair.edit([change](QTextCursor &c) {
+            c.movePosition(QTextCursor::End);
+            if (change == 1) {
+                c.insertTable(2, 2);
+            } else if (change == 2) {
+                QTextBlockFormat format;
+                format.setMarker(QTextBlockFormat::MarkerType::Checked);
+                c.insertBlock(format);
+                c.insertText(QStringLiteral("done"));
+            } else if (change == 3) {
+                c.document()->setPageSize(QSizeF(400, 300));
+            }
+        });
+        QTRY_VERIFY(!qobject_cast<EditorDocumentLayout *>(pair.ours.documentLayout()));
+        pair.edit([](QTextCursor &c) { c.insertText(QStringLiteral("typed")); });
+        QCOMPARE(pair.ours.toPlainText(), pair.qt.toPlainText());
+        (void)pair.qt.pageCount();
+        (void)pair.ours.pageCount();
+        QCOMPARE(pair.ours.documentLayout()->documentSize(), pair.qt.documentLayout()->documentSize());
+        QCOMPARE(drawnDocument(pair.ours, 2), drawnDocument(pair.qt, 2));
+    }
+
+    // An application that puts a layout of its own on the document while a hand-over waits keeps it.
+    void documentLayoutReplacedBeforeItsHandOver()
+    {
+        QTextDocument document;
+        document.setTextWidth(300);
+        QVERIFY(EditorDocumentLayout::install(&document));
+        QTextCursor(&document).insertTable(1, 1);
+        auto *editorLayout = qobject_cast<EditorDocumentLayout *>(document.documentLayout());
+        QVERIFY(editorLayout && editorLayout->handsOver());
+        auto *own = new QPlainTextDocumentLayout(&document);
+        document.setDocumentLayout(own); // deletes the editor's layout
+        QCoreApplication::processEvents();
+        QCOMPARE(document.documentLayout(), own);
+    }
+
+    // Hostile numbers in the formats and the page: no crash, no hang, finite sizes.
+    void documentLayoutTakesHostileNumbers_data()
+    {
+        QTest::addColumn<qreal>("value");
+        QTest::addColumn<bool>("staysWithTheEditor"); // else Qt's layout takes what would overlap
+        QTest::newRow("NaN") << qQNaN() << false;
+        QTest::newRow("+inf") << qInf() << true;
+        QTest::newRow("-inf") << -qInf() << false;
+        QTest::newRow("huge") << 1e300 << true;
+        QTest::newRow("-huge") << -1e300 << false;
+    }
+    void documentLayoutTakesHostileNumbers()
+    {
+        QFETCH(qreal, value);
+        QFETCH(bool, staysWithTheEditor);
+        QTextDocument document;
+        document.setTextWidth(300);
+        QVERIFY(EditorDocumentLayout::install(&document));
+        QTextCursor cursor(&document);
+        cursor.insertText(QStringLiteral("first paragraph with some words"));
+        QTextBlockFormat format;
+        format.setLeftMargin(value);
+        format.setRightMargin(value);
+        format.setTextIndent(value);
+        format.setIndent(3);
+        cursor.insertBlock(format);
+        cursor.insertText(QStringLiteral("margins"));
+        QTextBlockFormat lines;
+        lines.setLineHeight(value, QTextBlockFormat::LineDistanceHeight);
+        lines.setTopMargin(value);
+        lines.setBottomMargin(value);
+        cursor.insertBlock(lines);
+        cursor.insertText(QStringLiteral("line height"));
+        QTextImageFormat picture;
+        picture.setName(QStringLiteral("missing.png"));
+        picture.setWidth(value);
+        picture.setHeight(value);
+        cursor.insertBlock();
+        cursor.insertImage(picture);
+        cursor.insertText(QStringLiteral("after the picture"));
+        document.setIndentWidth(value);
+        QCoreApplication::processEvents();
+        QCOMPARE(bool(qobject_cast<EditorDocumentLayout *>(document.documentLayout())), staysWithTheEditor);
+        (void)document.pageCount();
+        const QSizeF size = document.documentLayout()->documentSize();
+        QVERIFY(std::isfinite(size.width()) && std::isfinite(size.height()));
+        QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = QRectF(0, 0, 300, 200);
+            document.documentLayout()->draw(&painter, context);
+        }
+        for (const QPointF &point : {QPointF(5, 5), QPointF(150, 100), QPointF(-1e9, 1e9), QPointF(qQNaN(), qQNaN())}) {
+            const int position = document.documentLayout()->hitTest(point, Qt::FuzzyHit);
+            QVERIFY(position >= 0 && position < document.characterCount());
+        }
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QRectF box = document.documentLayout()->blockBoundingRect(block);
+            QVERIFY(std::isfinite(box.y()) && std::isfinite(box.height()));
+        }
+    }
+
+    // The window types into the editor's layout, after New and after opening a file too; a file
+    // with a table is laid out by Qt's layout, and the next plain file by the editor's again.
+    void documentLayoutInTheWindow()
+    {
+        MainWindow w;
+        QVERIFY(shown(w));
+        QTextEdit *edit = editor(w);
+        QVERIFY(qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
+        QString html;
+        for (int i = 0; i < 3000; ++i)
+            html += QStringLiteral("<p>Paragraph %1 of a long document.</p>").arg(i);
+        edit->setHtml(html);
+        (void)edit->document()->pageCount();
+        QCoreApplication::processEvents();
+        const QTextBlock last = edit->document()->lastBlock();
+        const qreal lastTop = edit->document()->documentLayout()->blockBoundingRect(last).top();
+        QTextCursor start(edit->document());
+        start.setPosition(1);
+        edit->setTextCursor(start);
+        QTest::keyClick(edit, Qt::Key_Return);
+        const QTextBlock second = edit->document()->findBlockByNumber(1);
+        const qreal moved = edit->document()->documentLayout()->blockBoundingRect(last).top() - lastTop;
+        // One more paragraph of the same kind above: the last one moves by its height and margin.
+        const qreal expected = edit->document()->documentLayout()->blockBoundingRect(second).top()
+                - edit->document()->documentLayout()->blockBoundingRect(edit->document()->firstBlock()).top();
+        QCOMPARE(moved, expected);
+        QTest::keyClicks(edit, QStringLiteral("typed"));
+        QCOMPARE(edit->document()->findBlockByNumber(1).text().left(5), QStringLiteral("typed"));
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const auto file = [&folder](const QString &name, const QString &content) {
+            QFile out(folder.filePath(name));
+            if (out.open(QFile::WriteOnly))
+                out.write(content.toUtf8());
+            return out.fileName();
+        };
+        edit->document()->setModified(false);
+        QVERIFY(w.loadDocument(
+                file(QStringLiteral("table.html"), QStringLiteral("<table><tr><td>cell</td></tr></table>"))));
+        QCoreApplication::processEvents();
+        QVERIFY(!qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
+        QVERIFY(w.loadDocument(file(QStringLiteral("plain.html"), QStringLiteral("<p>plain</p>"))));
+        QVERIFY(qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
+        edit->textCursor().insertTable(1, 1);
+        QTRY_VERIFY(!qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
+        edit->document()->setModified(false);
+        w.fileNew();
+        QVERIFY(qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
+        QTest::keyClicks(edit, QStringLiteral("new text"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("new text"));
+    }
+
+    // With the picture's header and the search box in the title row, the window title is shown
+    // whole where the row has room for it, and elided only where it has not; the header stays at
+    // its tabs and the search box beside the title.
+    void titleKeepsItsRoom_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("fits");
+        for (const char *name : {"AdobePhotoshopGray", "VisualStudioBlue", "Office2013White", "Office2016Colorful",
+                     "Microsoft365Dark"}) {
+            // Microsoft365's search box is 320 px wide: at 1300 px the row has 46 px left for the title.
+            const bool wideSearch = qstrcmp(name, "Microsoft365Dark") == 0;
+            QTest::addRow("%s, 1300", name) << QString::fromLatin1(name) << 1300 << !wideSearch;
+            QTest::addRow("%s, 1900", name) << QString::fromLatin1(name) << 1900 << true;
+        }
+    }
+    void titleKeepsItsRoom()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, width);
+        QFETCH(bool, fits);
+        MainWindow w;
+        w.applyStyleByName(style);
+        w.resize(width, 640);
+        QVERIFY(shown(w));
+        const int at = imagePosition(editor(w)->document());
+        QTextCursor cursor(editor(w)->document());
+        cursor.setPosition(at);
+        cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+        editor(w)->setTextCursor(cursor); // the picture's header joins the row
+        RibbonTitleBarWidget *title = w.ribbonBar()->vln_d_func()->m_titleBarWidget;
+        QVERIFY(title);
+        QTRY_COMPARE(title->contextualTabs().size(), 1);
+        QVERIFY(title->isVisible());
+        const QRect header = title->contextualTabs().constFirst()->rect(title);
+        const QRect titleRect = title->titleRect();
+        QCOMPARE(titleRect.left(), header.right());
+        const QRect search = title->searchBar()->geometry();
+        QVERIFY(title->searchBar()->isVisible());
+        QVERIFY2(search.left() > titleRect.right(),
+                qPrintable(QStringLiteral("search box at %1, title to %2").arg(search.left()).arg(titleRect.right())));
+        const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+        const int textWidth = metrics.horizontalAdvance(title->titleText());
+        if (fits) {
+            QVERIFY2(textWidth <= titleRect.width(),
+                    qPrintable(QStringLiteral("%1 px of title in %2 px").arg(textWidth).arg(titleRect.width())));
+            // A title that fits in its half leaves the search box centred between the two spacers.
+            const int at = title->layout()->indexOf(title->searchBar());
+            const int titleRoom = title->layout()->itemAt(at - 1)->geometry().width();
+            const int searchRoom = title->layout()->itemAt(at + 1)->geometry().width();
+            if (2 * textWidth < titleRoom + searchRoom
+                            - 4 * QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).averageCharWidth())
+                QVERIFY2(qAbs(titleRoom - searchRoom) <= 1,
+                        qPrintable(QStringLiteral("%1 against %2").arg(titleRoom).arg(searchRoom)));
+        } else {
+            QVERIFY(textWidth > titleRect.width());
+            QVERIFY(titleRect.width() > 0);
+        }
+        editor(w)->document()->setModified(false);
+        QApplication::setStyle(QStringLiteral("fusion"));
     }
 
     void popularPageScreenshots_data()

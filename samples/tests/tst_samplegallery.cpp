@@ -17,6 +17,8 @@
 #include <VorlinRibbon/RibbonGalleryGroup.h>
 #include <VorlinRibbon/RibbonGroup.h>
 #include <VorlinRibbon/RibbonPage.h>
+#include <VorlinRibbon/RibbonSystemButton.h>
+#include <VorlinRibbon/RibbonSystemMenu.h>
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
@@ -163,6 +165,35 @@ void addAlertCases(QList<GalleryCase> &list, const GalleryCase &dialog)
     }
 }
 
+// The application menu open as the user opens it, from the File button.
+GalleryCase systemMenuCase(const GalleryCase &window)
+{
+    GalleryCase m = window;
+    m.state = QStringLiteral("system menu");
+    // The sample starts with New and Option unavailable: they are drawn dimmed.
+    m.incidentalTexts = {QStringLiteral("New"), QStringLiteral("N"), QStringLiteral("ew"), QStringLiteral("Ctrl+N"),
+            QStringLiteral("Option"), QStringLiteral("Opt"), QStringLiteral("ion")};
+    const auto menuOf = [](QWidget *w) -> RibbonSystemMenu * {
+        RibbonBar *bar = w->findChild<RibbonBar *>();
+        RibbonSystemButton *button = bar ? bar->systemButton() : nullptr;
+        return button ? qobject_cast<RibbonSystemMenu *>(button->systemMenu()) : nullptr;
+    };
+    m.enter = [menuOf](QWidget *w) {
+        RibbonBar *bar = w->findChild<RibbonBar *>();
+        RibbonSystemMenu *menu = menuOf(w);
+        if (!bar || !menu)
+            return;
+        menu->popup(bar->systemButton()->mapToGlobal(QPoint(0, bar->systemButton()->height())));
+        if (QTest::qWaitFor([menu]() { return menu->isVisible(); }, 2000))
+            QTest::qWait(30);
+    };
+    m.target = [menuOf](QWidget *w) -> QWidget * {
+        RibbonSystemMenu *menu = menuOf(w);
+        return menu && menu->isVisible() ? menu : nullptr;
+    };
+    return m;
+}
+
 QList<GalleryCase> sampleCases(int styleIndex)
 {
     QList<GalleryCase> list;
@@ -219,6 +250,8 @@ QList<GalleryCase> sampleCases(int styleIndex)
         }
         if (qstrcmp(entry.name, "RibbonGalleriesSample") == 0)
             addGalleryPopupCases(list, c);
+        if (qstrcmp(entry.name, "RibbonSystemMenuSample") == 0)
+            list << systemMenuCase(c);
     }
     return list;
 }
@@ -244,12 +277,6 @@ const QList<GalleryException> exceptions = {
 };
 // Faults still to mend; each is expected to show.
 const QList<GalleryException> openFaults = {
-        {"samples-VisualStudio2019-Dark-dpr2\\|RibbonBackstageSample\\|normal\\|contrast\\|(BUTTONS|WINDOW)",
-                "Visual Studio 2019 Dark, ratio 2: above the open backstage the tab row is a light #F1F1F1 strip and "
-                "the tab texts are #F1F1F1 on it (1.00:1)"},
-        {"samples-Microsoft365-Dark-dpr[12]\\|PopupWindowSample PopupDemoDialog\\|alert look [03]\\|contrast\\|.*",
-                "alert window: the links of a rich-text body keep the dark theme's light link colour on the light "
-                "body (rich text takes the application's link colour when the text is set)"},
 };
 
 } // namespace

@@ -101,6 +101,8 @@ private slots:
 
     void copyObject();
     void copyMaterialisesLink();
+    void lazyCopyTakesStatesWhenShown();
+    void lazyCopyOutlivesItsSource();
     void hitTestFilters_data();
     void hitTestFilters();
     void hitTestSkipsHidden();
@@ -661,6 +663,116 @@ void tst_DesignObjects::copyObject()
     QCOMPARE(tree.copyObject(nullptr, nullptr, -1, true, nullptr), nullptr);
     tree.deleteObject(shallow);
     tree.deleteObject(deep);
+}
+
+// A component of three states, each with a "[:text]" rect of its own opacity; the
+// last state holds a nested two-state component.
+static StyleComponent *layeredComponent(StyleObjectTree &tree)
+{
+    StyleComponent *c = componentWithStates(tree, 3);
+    c->setName(QStringLiteral("Button"));
+    for (int i = 0; i < 3; ++i) {
+        StyleObject *text = tree.createRect(QUuid(), c->stateAt(i));
+        text->setName(QStringLiteral("[:text]"));
+        asStyleRect(text)->setOpacity(0.25 * (i + 1));
+    }
+    auto *inner = asStyleComponent(tree.createComponent(QUuid(), c->stateAt(2), QUuid()));
+    inner->setName(QStringLiteral("[Icon]"));
+    inner->createState(QUuid())->setName(QStringLiteral("Normal"));
+    inner->createState(QUuid())->setName(QStringLiteral("Hover"));
+    tree.createRect(QUuid(), inner->stateAt(1))->setName(QStringLiteral("glyph"));
+    c->setCurrentState(1);
+    return c;
+}
+
+static StyleComponent *lazyCopy(StyleObjectTree &tree, const StyleComponent *source)
+{
+    tree.beginLazyStateCopies();
+    auto *copy = asStyleComponent(tree.copyObject(source, nullptr, -1, true, nullptr));
+    tree.endLazyStateCopies();
+    return copy;
+}
+
+static const StyleObject *textOf(const StyleComponentState *state)
+{
+    for (int i = 0; i < state->childCount(); ++i) {
+        if (state->childAt(i)->name() == QLatin1String("[:text]"))
+            return state->childAt(i);
+    }
+    return nullptr;
+}
+
+void tst_DesignObjects::lazyCopyTakesStatesWhenShown()
+{
+    RecordingTree tree;
+    StyleComponent *c = layeredComponent(tree);
+
+    tree.clear();
+    StyleComponent *copy = lazyCopy(tree, c);
+    // The component, its current state and that state's text: nothing of the other two states.
+    QCOMPARE(tree.createdIds.size(), 3);
+    QVERIFY(copy->hasPendingStates());
+    QCOMPARE(copy->stateCount(), 3);
+    QCOMPARE(copy->stateName(0), QStringLiteral("S0"));
+    QCOMPARE(copy->stateName(2), QStringLiteral("S2"));
+    QCOMPARE(copy->indexOfStateByName(QStringLiteral("S2")), 2);
+    QCOMPARE(tree.createdIds.size(), 3);
+    QCOMPARE(copy->currentStateIndex(), 1);
+    QCOMPARE(asStyleRect(const_cast<StyleObject *>(textOf(copy->currentState())))->opacity(), 0.5);
+
+    copy->setCurrentState(2);
+    QCOMPARE(copy->currentStateIndex(), 2);
+    const StyleObject *text = textOf(copy->currentState());
+    QVERIFY(text && text != textOf(c->stateAt(2)));
+    QCOMPARE(asStyleRect(const_cast<StyleObject *>(text))->opacity(), 0.75);
+    QCOMPARE(copy->currentState()->parent(), copy);
+    // The nested component came along lazily as well, and shows its own states on demand.
+    auto *inner = asStyleComponent(copy->findChild(QStringLiteral("[Icon]")));
+    QVERIFY(inner && inner != c->findChild(QStringLiteral("[Icon]")));
+    QCOMPARE(inner->stateCount(), 2);
+    QCOMPARE(inner->stateName(1), QStringLiteral("Hover"));
+    inner->setCurrentState(1);
+    QCOMPARE(inner->currentState()->childCount(), 1);
+    QCOMPARE(inner->currentState()->childAt(0)->name(), QStringLiteral("glyph"));
+
+    // Reading every state, as a walk over the children does, completes the copy.
+    QCOMPARE(copy->childAt(0)->name(), QStringLiteral("S0"));
+    QVERIFY(!copy->hasPendingStates());
+    QCOMPARE(asStyleRect(const_cast<StyleObject *>(textOf(copy->stateAt(0))))->opacity(), 0.25);
+    QVERIFY(copy->isDefaultState(copy->stateAt(0)));
+    QVERIFY(!copy->isDefaultState(nullptr));
+
+    // Outside a lazy copy every state is copied at once.
+    tree.clear();
+    auto *full = asStyleComponent(tree.copyObject(c, nullptr, -1, true, nullptr));
+    QVERIFY(!full->hasPendingStates());
+    QVERIFY(tree.createdIds.size() > 3);
+    tree.deleteObject(full);
+    tree.deleteObject(copy);
+    tree.deleteObject(c);
+}
+
+void tst_DesignObjects::lazyCopyOutlivesItsSource()
+{
+    RecordingTree tree;
+    StyleComponent *c = layeredComponent(tree);
+    StyleComponent *copy = lazyCopy(tree, c);
+    StyleComponent *second = lazyCopy(tree, c);
+    // A copy that goes first leaves nothing behind that its source would reach.
+    tree.deleteObject(second);
+    // The source goes while the copy still waits for two states: it takes them first.
+    tree.deleteObject(c);
+    QVERIFY(!copy->hasPendingStates());
+    QCOMPARE(copy->stateCount(), 3);
+    QCOMPARE(copy->stateName(2), QStringLiteral("S2"));
+    QCOMPARE(asStyleRect(const_cast<StyleObject *>(textOf(copy->stateAt(2))))->opacity(), 0.75);
+    auto *inner = asStyleComponent(copy->stateAt(2)->childAt(1));
+    QVERIFY(inner);
+    QVERIFY(!inner->hasPendingStates());
+    QCOMPARE(inner->stateAt(1)->childAt(0)->name(), QStringLiteral("glyph"));
+    copy->setCurrentState(0);
+    QCOMPARE(copy->currentStateIndex(), 0);
+    tree.deleteObject(copy);
 }
 
 void tst_DesignObjects::copyMaterialisesLink()

@@ -11,11 +11,16 @@
 
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/StyleOption.h>
+#include <VorlinRibbon/OfficePopupMenu.h>
 #include <VorlinRibbon/RibbonBar.h>
+#include <VorlinRibbon/RibbonGallery.h>
+#include <VorlinRibbon/RibbonGalleryGroup.h>
 #include <VorlinRibbon/RibbonGroup.h>
 #include <VorlinRibbon/RibbonMainWindow.h>
 #include <VorlinRibbon/RibbonPage.h>
 #include <VorlinRibbon/RibbonSystemButton.h>
+#include <VorlinRibbon/RibbonPageSystemRecentFileList.h>
+#include <VorlinRibbon/RibbonSystemMenu.h>
 #include <VorlinRibbon/RibbonToolBarControl.h>
 #include <VorlinStyle/FluentColorizedStyle.h>
 #include <VorlinStyle/Microsoft365Style.h>
@@ -90,6 +95,10 @@ private Q_SLOTS:
     void editFieldHoldsItsText();
     void elidedGroupTitleStaysInside_data();
     void elidedGroupTitleStaysInside();
+    void popupGalleryInsideItsMenu_data();
+    void popupGalleryInsideItsMenu();
+    void systemMenuIconsInTheirRows_data();
+    void systemMenuIconsInTheirRows();
 };
 
 void tst_DesignRibbon::ribbon_data()
@@ -318,6 +327,88 @@ void tst_DesignRibbon::elidedGroupTitleStaysInside()
         }
     }
     QVERIFY(inked > 0);
+}
+
+void tst_DesignRibbon::popupGalleryInsideItsMenu_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const char *style : {"Microsoft365 Light", "Microsoft365 Dark", "FluentColorized Red", "WindowsUI Light"})
+        QTest::newRow(style) << QString::fromLatin1(style);
+}
+
+// The designs inset a menu's entries further than the plain frame: a gallery in a popup keeps to
+// the menu's inside on the right as on the left (within the pixel the plain looks leave).
+void tst_DesignRibbon::popupGalleryInsideItsMenu()
+{
+    QFETCH(QString, style);
+    QApplication::setStyle(makeStyle(style));
+    RibbonGalleryGroup group;
+    group.setSize(QSize(60, 40));
+    for (int i = 0; i < 8; ++i)
+        group.addItem(QString::number(i));
+    OfficePopupMenu menu;
+    auto *gallery = new RibbonGallery;
+    gallery->setGalleryGroup(&group);
+    gallery->resize(307, 168);
+    menu.addWidget(gallery);
+    menu.addAction(QStringLiteral("Save Style"));
+    menu.popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    const int left = gallery->x();
+    const int right = menu.width() - (gallery->x() + gallery->width());
+    QVERIFY2(left >= 0 && right >= left - 1, qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
+    // and as wide as that leaves
+    QCOMPARE(gallery->width(), qMin(menu.width() - 3, menu.width() - 2 * left + 1));
+    menu.close();
+}
+
+void tst_DesignRibbon::systemMenuIconsInTheirRows_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : {"Microsoft365 Light", "FluentColorized Red", "WindowsUI Light"}) {
+        for (const qreal dpr : {1.0, 2.0})
+            QTest::addRow("%s @%g", style, dpr) << QString::fromLatin1(style) << dpr;
+    }
+}
+
+// The application menu's commands come with 32 px pictures: each row is tall enough for its
+// picture, which stays inside the row.
+void tst_DesignRibbon::systemMenuIconsInTheirRows()
+{
+    QFETCH(QString, style);
+    QFETCH(qreal, dpr);
+    QApplication::setStyle(makeStyle(style));
+    RibbonMainWindow window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    RibbonBar *bar = window.ribbonBar();
+    bar->addSystemButton(QStringLiteral("&File"));
+    bar->addPage(QStringLiteral("Home"));
+    RibbonSystemButton *button = bar->systemButton();
+    QVERIFY(button);
+    auto *menu = new RibbonSystemMenu(bar);
+    QList<QAction *> commands;
+    for (const char *text : {"&New", "&Open...", "&Save", "Save &As..."})
+        commands << menu->addAction(markerIcon(32), QLatin1String(text));
+    menu->addPageRecentFile(QStringLiteral("Recent Documents"))->updateRecentFileActions({QStringLiteral("a.txt")});
+    button->setSystemMenu(menu);
+    window.resize(900, 400);
+    window.show();
+    menu->popup(QPoint(50, 50));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QImage image = render(menu, dpr);
+    for (QAction *command : std::as_const(commands)) {
+        const QRect row = menu->actionGeometry(command);
+        QVERIFY2(row.height() >= 32, qPrintable(QString::number(row.height())));
+        // the picture is all there, and inside its own row
+        const int inside = markerPixels(image, row, dpr);
+        QVERIFY2(inside >= int(32 * 32 * dpr * dpr * 0.9), qPrintable(QString::number(inside)));
+    }
+    int all = markerPixels(image, menu->rect(), dpr);
+    for (QAction *command : std::as_const(commands))
+        all -= markerPixels(image, menu->actionGeometry(command), dpr);
+    QCOMPARE(all, 0);
+    menu->close();
 }
 
 #include "tst_designribbon.moc"

@@ -38,6 +38,8 @@
 #include <VorlinRibbon/RibbonPage.h>
 #include <VorlinRibbon/RibbonSliderPane.h>
 #include <VorlinRibbon/RibbonStatusBar.h>
+#include <VorlinRibbon/RibbonSystemButton.h>
+#include <VorlinRibbon/RibbonSystemMenu.h>
 #include <VorlinStyle/AdobePhotoshopStyle.h>
 #include <VorlinStyle/Office2013Style.h>
 #include <VorlinStyle/Office2016Style.h>
@@ -349,6 +351,8 @@ private slots:
     void scrollBars();
     void ribbon_data() { lookTable(); }
     void ribbon();
+    void systemMenuBarButtonDisabled_data() { lookTable(); }
+    void systemMenuBarButtonDisabled();
     void painterStateKept_data() { lookTable(); }
     void painterStateKept();
     void snapshots_data() { lookTable(); }
@@ -1051,6 +1055,56 @@ void tst_PaintedLooks::scrollBars()
 
 // The ribbon: tab captions (also with the accented active tab), contextual tab captions, the status
 // bar's buttons and the zoom slider.
+// The application menu's bottom bar: the caption of a command that is not available reads weaker
+// than that of one that is.
+void tst_PaintedLooks::systemMenuBarButtonDisabled()
+{
+    QFETCH(Look, look);
+    QFETCH(qreal, dpr);
+    applyLook();
+    RibbonMainWindow window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    RibbonBar *bar = window.ribbonBar();
+    bar->addSystemButton(QStringLiteral("&File"));
+    bar->addPage(QStringLiteral("Home"));
+    auto *menu = new RibbonSystemMenu(bar);
+    menu->addAction(QStringLiteral("&New"));
+    // as a program adds it: with its picture, already unavailable
+    QPixmap picture(16, 16);
+    picture.fill(QColor(0x30, 0x80, 0xC0));
+    QAction *option = new QAction(QIcon(picture), QStringLiteral("Opt&ion"), menu);
+    option->setEnabled(false);
+    menu->addPopupBarAction(option, Qt::ToolButtonTextBesideIcon);
+    bar->systemButton()->setSystemMenu(menu);
+    window.resize(700, 300);
+    window.show();
+    menu->popup(QPoint(50, 50));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QToolButton *button = nullptr;
+    for (QToolButton *b : menu->findChildren<QToolButton *>()) {
+        if (b->defaultAction() == option)
+            button = b;
+    }
+    QVERIFY(button);
+    const auto shot = [&](bool enabled, bool written) {
+        option->setEnabled(enabled);
+        option->setText(written ? QStringLiteral("Opt&ion") : QString());
+        button->setFixedSize(button->size());
+        QCoreApplication::processEvents();
+        return render(button, dpr);
+    };
+    // the caption's ink against the button without it, in each state
+    const QImage disabled = shot(false, true);
+    const QImage disabledBlank = shot(false, false);
+    const QImage enabled = shot(true, true);
+    const QImage enabledBlank = shot(true, false);
+    const double dim = inkContrast(disabled, disabledBlank);
+    const double full = inkContrast(enabled, enabledBlank);
+    QVERIFY2(dim > 1.0 && dim * kVisibleChange <= full,
+            qPrintable(QStringLiteral("disabled caption %1:1, enabled %2:1").arg(dim).arg(full)));
+    menu->close();
+}
+
 void tst_PaintedLooks::ribbon()
 {
     QFETCH(Look, look);

@@ -321,6 +321,18 @@ private:
     TextRecorderEngine *m_engine;
 };
 
+// QWidget::render puts the top-left of what it paints at the target offset; for a masked widget
+// that is the mask's corner, not the widget's. Offsetting by it keeps pictures and recorded texts
+// in the widget's own coordinates, where its children's geometry is measured.
+QPoint renderOffset(const QWidget *widget)
+{
+    const QRegion mask = widget->mask();
+    if (mask.isEmpty())
+        return QPoint();
+    const QRegion painted = mask.intersected(widget->rect());
+    return painted.isEmpty() ? QPoint() : painted.boundingRect().topLeft();
+}
+
 } // namespace
 
 QList<TextRun> recordTexts(QWidget *widget, qreal devicePixelRatio)
@@ -331,7 +343,7 @@ QList<TextRun> recordTexts(QWidget *widget, qreal devicePixelRatio)
     watched.prepend(widget);
     for (QWidget *w : std::as_const(watched))
         w->installEventFilter(&tracker);
-    widget->render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    widget->render(&device, renderOffset(widget), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     for (QWidget *w : std::as_const(watched)) {
         if (w)
             w->removeEventFilter(&tracker);
@@ -344,7 +356,7 @@ QImage renderWidget(QWidget *widget, qreal devicePixelRatio)
     QImage image(widget->size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    widget->render(&image, renderOffset(widget), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return image;
 }
 

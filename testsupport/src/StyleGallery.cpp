@@ -16,6 +16,8 @@
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -384,6 +386,19 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
             return scaled(r, dpr);
         };
 
+        // A menu taller than the screen scrolls: an entry at a scroller is cut by it as scrolled text
+        // is by its viewport, not clipped.
+        QRegion scrolledOut;
+        if (auto *menu = qobject_cast<QMenu *>(target); menu && !menu->actions().isEmpty()) {
+            const int band = menu->style()->pixelMetric(QStyle::PM_MenuScrollerHeight, nullptr, menu)
+                    + menu->style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, menu)
+                    + menu->style()->pixelMetric(QStyle::PM_MenuVMargin, nullptr, menu);
+            if (menu->actionGeometry(menu->actions().constFirst()).top() < 0)
+                scrolledOut += toPicture(QRect(0, 0, menu->width(), band));
+            if (menu->actionGeometry(menu->actions().constLast()).bottom() >= menu->height())
+                scrolledOut += toPicture(QRect(0, menu->height() - band, menu->width(), band));
+        }
+
         // Texts: contrast against what lies behind them, and inside their clip and widget.
         QList<int> grouped(runs.size(), -1);
         for (int i = 0; i < runs.size(); ++i) {
@@ -444,7 +459,7 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
                 allowed = allowed.united(QRegion(run.widgetRect).subtracted(run.widgetVisible));
                 allowed = allowed.intersected(run.widgetRect);
             }
-            allowed = allowed.intersected(imageRect);
+            allowed = allowed.united(scrolledOut).intersected(imageRect);
             // Half a pixel for the rounding of fractional font metrics.
             const QRectF inner = run.box.adjusted(0.5, 0.5, -0.5, -0.5);
             const QRect innerPixels(QPoint(int(std::floor(inner.left())), int(std::floor(inner.top()))),

@@ -89,14 +89,6 @@ static const QList<GalleryException> galleryExceptions = {
 
 // Faults being mended now; each is expected to show (QEXPECT_FAIL), so the fix
 // turns into an unexpected pass that asks for the row to go.
-static const QList<GalleryException> galleryOpenFaults = {
-    // Findings on icons carry no text of their own.
-    {"FluentColorized-(Blue|Red)-dpr[12]\\|Grid\\|context menu\\|contrast\\|.*",
-        "these themes paint menus in the gray that disabled icons are drawn in; the entries' texts read"},
-    {"FluentColorized-(Blue|Red)-dpr1\\|Grid\\|context menu\\|clipped\\|Footer",
-        "the themes' menu font sets Footer a tenth of a pixel wider than the item box these styles give it"},
-    {"(FluentColorized|Microsoft365)-Dark-dpr[12]\\|QRadioButton\\|checked\\|faint\\|radio dot",
-        "the designs' dark theme draws the checked radio dot at 2.7:1 on the unchecked circle; the design styles' to mend"},
-};
+static const QList<GalleryException> galleryOpenFaults = {};
 
 #endif

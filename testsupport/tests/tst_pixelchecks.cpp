@@ -149,7 +149,13 @@ void tst_PixelChecks::recordedTexts()
     label->setPalette(pal);
     label->adjustSize();
     host.resize(200, 60);
-    for (qreal dpr : {1.0, 2.0}) {
+    // A masked window (a popup with a shaped border) is rendered from the mask's corner: its texts,
+    // picture and children's rectangles must still agree.
+    const QRegion shaped(5, 7, 190, 50);
+    const QList<QPair<QRegion, qreal>> renderings = {{QRegion(), 1.0}, {QRegion(), 2.0}, {shaped, 1.0}, {shaped, 2.0}};
+    for (const auto &rendering : renderings) {
+        const qreal dpr = rendering.second;
+        host.setMask(rendering.first);
         const QList<TextRun> runs = recordTexts(&host, dpr);
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs.first().text, QStringLiteral("Recorded label"));
@@ -162,6 +168,18 @@ void tst_PixelChecks::recordedTexts()
         QVERIFY2(qAbs(runs.first().box.height() - (fm.ascent() + fm.descent()) * dpr) <= 1 * dpr,
                 qPrintable(QString::number(runs.first().box.height())));
         QVERIFY(runs.first().box.top() >= 20 * dpr - 1);
+        QVERIFY(QRectF(runs.first().widgetRect).contains(runs.first().box.adjusted(0.5, 0.5, -0.5, -0.5)));
+        const QImage picture = renderWidget(&host, dpr);
+        int firstInk = -1;
+        for (int x = 0; x < picture.width() && firstInk < 0; ++x) {
+            for (int y = 0; y < picture.height(); ++y) {
+                if (picture.pixelColor(x, y).alpha() == 255 && picture.pixelColor(x, y).blue() < 0x80) {
+                    firstInk = x;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(firstInk >= 10 * dpr && firstInk <= 13 * dpr, qPrintable(QString::number(firstInk)));
     }
 }
 

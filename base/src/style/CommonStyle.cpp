@@ -337,6 +337,16 @@ void CommonStyle::polish(QWidget *widget)
         QCoreApplication::sendEvent(widget, &fontChange);
         QEvent paletteChange(QEvent::ApplicationPaletteChange);
         QCoreApplication::sendEvent(widget, &paletteChange);
+        // Its children are repolished in no set order, each resolving its palette against a parent
+        // that may still hold the last style's colours (a ribbon bar kept the last style's light
+        // strip above a dark backstage): they resolve again here, parents before children.
+        const QList<QWidget *> children = widget->findChildren<QWidget *>();
+        for (QWidget *child : children) {
+            if (child->isWindow())
+                continue;
+            QEvent childChange(QEvent::ApplicationPaletteChange);
+            QCoreApplication::sendEvent(child, &childChange);
+        }
     } else if (widget->testAttribute(Qt::WA_WState_Polished)) {
         // Repolished on a style switch: a window whose palette comes out as before passes nothing on,
         // and a child resolved against the last style's class palettes would keep its colours.

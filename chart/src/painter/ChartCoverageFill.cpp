@@ -100,6 +100,10 @@ public:
             if (xa > xb)
                 std::swap(xa, xb);
             float *cells = m_b.cells.data() + size_t(row) * stride;
+            if (xa >= 0 && xb < m_width - 1) {
+                within(cells, row, xa, xb, d);
+                continue;
+            }
             const double span = xb - xa;
             int i = int(qMax(0.0, floorOf(xa)));
             double previous = 0;
@@ -123,6 +127,47 @@ public:
     }
 
 private:
+    // The same shares for a piece inside the buffer, from xa to xb >= xa within one row, in closed form: the
+    // first and last pixels take the corners of the area, those between a slice of equal width.
+    void within(float *cells, int row, double xa, double xb, double d)
+    {
+        const int x0 = int(xa); // xa >= 0: truncation is floor
+        const double f0 = xa - x0;
+        int last;
+        if (xb - x0 <= 1) {
+            // Inside one pixel: the share right of the piece's middle goes on to the next.
+            const double right = 0.5 * (xa + xb) - x0;
+            cells[x0] += float(d - d * right);
+            cells[x0 + 1] += float(d * right);
+            last = x0 + 1;
+        } else {
+            const double s = 1 / (xb - xa);
+            const int whole = int(xb); // xb > 0: truncation is floor
+            const int x1 = whole + (double(whole) < xb ? 1 : 0);
+            const double f1 = xb - x1 + 1;
+            const double a0 = 0.5 * s * (1 - f0) * (1 - f0);
+            const double am = 0.5 * s * f1 * f1;
+            cells[x0] += float(d * a0);
+            if (x1 == x0 + 2) {
+                cells[x0 + 1] += float(d * (1 - a0 - am));
+            } else {
+                const double a1 = s * (1.5 - f0);
+                cells[x0 + 1] += float(d * (a1 - a0));
+                const float step = float(d * s);
+                for (int x = x0 + 2; x < x1 - 1; ++x)
+                    cells[x] += step;
+                const double a2 = a1 + (x1 - x0 - 3) * s;
+                cells[x1 - 1] += float(d * (1 - a2 - am));
+            }
+            cells[x1] += float(d * am);
+            last = x1;
+        }
+        int &first = m_b.first[size_t(row)];
+        int &end = m_b.last[size_t(row)];
+        first = qMin(first, x0);
+        end = qMax(end, last);
+    }
+
     CoverageBuffers &m_b;
     int m_width;
     int m_height;

@@ -1,6 +1,7 @@
 #include "ChartPainter.h"
 #include "ChartPainter_p.h"
 #include "ChartCoverageFill_p.h"
+#include "ChartThinStroke_p.h"
 #include "geometry/ChartGeometry.h"
 
 #include <QtGui/QLinearGradient>
@@ -447,7 +448,8 @@ void ChartPainter::drawPolyline(
 {
     const QPen saved = p->pen();
     p->setPen(chartPen(color, width, style));
-    p->drawPolyline(points.constData(), int(points.size()));
+    if (!vln_chartThinPolyline(p, points.constData(), int(points.size())))
+        p->drawPolyline(points.constData(), int(points.size()));
     p->setPen(saved);
 }
 

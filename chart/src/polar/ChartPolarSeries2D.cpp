@@ -38,6 +38,8 @@ const int kLabelsTogether = 1000;
 const double kSpokePixels = 1.0;
 // Lines of fewer points leave each piece to the painter.
 const int kGatherCoveragePoints = 4096;
+// Pieces of a line in order at least this long are gathered as coverage.
+const double kLongPiecePixels = 48;
 // Markers of fewer points are drawn without looking for the ones later markers hide.
 const int kHiddenCopiesPoints = 2048;
 // After this many copies tested from the last, the test goes on only while it leaves out one in sixteen or more.
@@ -930,30 +932,62 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
         // Of a run of pieces that stay on one spot, one is drawn.
         const bool solid = helper->dashStyle() == Qt::SolidLine;
         // Points out of order lay many pieces over each other: they are gathered as coverage, where pieces over
-        // pixels already covered cost a look only.
+        // pixels already covered cost a look only. Points in order crowded on few values cross the circle with
+        // long pieces along each spoke, one beside the other: where those would cover the circle twice over,
+        // they are gathered and the short rest is drawn. One opaque colour over itself comes out alike in either
+        // order, but for the rounding of edges.
         ChartStrokeCoverage coverage;
-        if ((s_fastPaths & GatherCoverage) && !m_sortedArguments && placeCount() > kGatherCoveragePoints)
+        const bool crowd = (s_fastPaths & GatherCoverage) && placeCount() > kGatherCoveragePoints;
+        const double longPiece = kLongPiecePixels * kLongPiecePixels;
+        bool gatherAll = !m_sortedArguments;
+        auto piece = [&](const QPointF &p) {
+            if (started) {
+                const bool zero = p == previous;
+                if (!(zero && zeroDrawn && solid)) {
+                    const double dx = p.x() - previous.x(), dy = p.y() - previous.y();
+                    if (coverage.isActive() && (gatherAll || dx * dx + dy * dy >= longPiece))
+                        coverage.addLine(previous, p);
+                    else
+                        painter->drawLine(previous, p);
+                }
+                zeroDrawn = zero;
+            }
+            previous = p;
+            started = true;
+        };
+        auto gap = [&] {
+            started = false; // the line breaks
+            zeroDrawn = false;
+        };
+        const Reduction reduction = solid ? RunExtremes : EveryPoint;
+        if (crowd && gatherAll) {
             coverage.begin(painter);
-        walkPositions(
-                solid ? RunExtremes : EveryPoint,
-                [&](const QPointF &p) {
-                    if (started) {
-                        const bool zero = p == previous;
-                        if (!(zero && zeroDrawn && solid)) {
-                            if (coverage.isActive())
-                                coverage.addLine(previous, p);
-                            else
-                                painter->drawLine(previous, p);
-                        }
-                        zeroDrawn = zero;
-                    }
-                    previous = p;
-                    started = true;
-                },
-                [&] {
-                    started = false; // the line breaks
-                    zeroDrawn = false;
-                });
+            walkPositions(reduction, piece, gap);
+        } else if (crowd) {
+            // In order the walk keeps a few points per spoke: they are looked at before any is drawn.
+            m_positions.clear();
+            walkPositions(
+                    reduction, [this](const QPointF &p) { m_positions.append(p); },
+                    [this] { m_positions.append(QPointF(qQNaN(), qQNaN())); });
+            double longLength = 0;
+            for (qsizetype i = 1; i < m_positions.size(); ++i) {
+                const QPointF d = m_positions.at(i) - m_positions.at(i - 1);
+                const double squared = d.x() * d.x() + d.y() * d.y();
+                if (squared >= longPiece) // also false across a break
+                    longLength += std::sqrt(squared);
+            }
+            const double radius = qMax(1, polarViewItem()->radius());
+            if (longLength * qMax(1.0, double(helper->thickness())) >= 2 * M_PI * radius * radius)
+                coverage.begin(painter);
+            for (const QPointF &p : std::as_const(m_positions)) {
+                if (finitePoint(p))
+                    piece(p);
+                else
+                    gap();
+            }
+        } else {
+            walkPositions(reduction, piece, gap);
+        }
         coverage.end();
         painter->setPen(saved);
     }
@@ -1041,11 +1075,17 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
             d->fill->fillPolygon(painter, m_positions, c1, c2);
         return;
     }
-    // The border keeps the extremes of a crowded spoke, the fill its ends only: one walk places both.
+    // The border keeps the extremes of a crowded spoke, the fill its ends only: one walk places both. Out of
+    // order nothing is left out: the lists are made as long as the series at once, not grown copy by copy.
     m_positions.clear();
+    if (!m_sortedArguments) {
+        m_positions.reserve(placeCount() + 1);
+        m_ends.reserve(size_t(placeCount()));
+    }
     walkPositions(
             RunExtremes, [this](const QPointF &p) { m_positions.append(p); }, [] {}, &m_ends);
     m_outline.clear();
+    m_outline.reserve(m_positions.size() + 1);
     for (qsizetype i = 0; i < m_positions.size(); ++i) {
         if (m_ends[size_t(i)])
             m_outline.append(m_positions.at(i));
@@ -1189,6 +1229,20 @@ QSizeF ChartPolarPointSeriesLabelItem::textSize() const
         return QSizeF();
     if (m_isMeasured)
         return m_measured;
+    ChartPolarViewSeriesItem *owner = polarSeriesItem();
+    if (m_plainValueIndex >= 0 && owner && point->label().isEmpty()) {
+        // The number pointLabel would write, measured from its characters.
+        const double value = m_plainValueIndex == 1 ? point->valueY1() : point->valueY();
+        char digits[40];
+        const int length = std::fabs(value) < 1e-6 ? 1 : vln_chartNumberDigits(value, digits);
+        if (length == 1 && std::fabs(value) < 1e-6)
+            digits[0] = '0';
+        if (length > 0) {
+            m_measured = owner->labelGlyphs(labelFont())->measure(digits, length);
+            m_isMeasured = true;
+            return m_measured;
+        }
+    }
     const QString text = m_label->pointLabel(point, -1);
     // The glyph table gives the text painter's size to the last bit, without running the text engine for each.
     ChartPolarViewSeriesItem *item = polarSeriesItem();
@@ -1204,7 +1258,7 @@ void ChartPolarPointSeriesLabelItem::layout()
     if (!dataPoint() || !m_label || !item)
         return;
     m_record = ChartLabelPlacement();
-    const QPointF anchor = anchorPoint();
+    const QPointF anchor = m_hasAnchor ? m_anchor : anchorPoint();
     if (finitePoint(anchor))
         m_record.anchor = QPoint(int(std::round(anchor.x())), int(std::round(anchor.y())));
     const QSizeF text = textSize();
@@ -1276,12 +1330,26 @@ void ChartPolarPointSeriesLabelsItem::moveTo(int index)
 void ChartPolarPointSeriesLabelsItem::layout()
 {
     const int n = int(m_records.size());
+    // The axes' terms are taken once for all anchors, and the label's settings once for all texts.
+    ChartPolarViewItem *view = m_owner ? m_owner->polarViewItem() : nullptr;
+    const ChartPolarViewItem::Placer place = view ? view->placer() : ChartPolarViewItem::Placer();
+    const int places = m_owner ? m_owner->placesToRead() : 0;
+    const double *xs = m_owner ? m_owner->placeArguments() : nullptr;
+    const double *ys = m_owner ? m_owner->valuesToRead() : nullptr;
+    ChartPolarPointSeries2D *series = m_owner ? m_owner->polarSeries() : nullptr;
+    m_plainValueIndex = -1;
+    if (m_label && series && m_label->format().isEmpty())
+        m_plainValueIndex = series->seriesPrivate()->labelValueIndex() == 1 ? 1 : 0;
     for (int i = 0; i < n; ++i) {
         moveTo(i);
+        m_hasAnchor = view != nullptr;
+        m_anchor = i < places && std::isfinite(ys[i]) ? place(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
         m_record = m_records[size_t(i)];
         ChartPolarPointSeriesLabelItem::layout();
         m_records[size_t(i)] = m_record;
     }
+    m_hasAnchor = false;
+    m_plainValueIndex = -1;
     m_measuredAll = true;
     moveTo(0);
 }

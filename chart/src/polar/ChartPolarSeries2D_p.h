@@ -89,6 +89,11 @@ public:
     QPointF positionOf(const ChartSeriesPointItem *pointItem) const;
     // The same for the point at a table index, read without its item.
     QPointF positionOfIndex(int index) const;
+    // For placing every point in one pass as positionOfIndex places each: how many places there are, their
+    // arguments and values.
+    int placesToRead() const { return placeCount(); }
+    const double *placeArguments() const { return m_arguments.constData(); }
+    const double *valuesToRead() const { return placeValues(); }
     ChartMarker *marker() const;
     ChartPolarPointSeries2D *polarSeries() const;
     void paint(QPainter *painter) override;
@@ -243,6 +248,11 @@ protected:
     // The text size, measured once per item: layout runs twice when labels reach out of the view.
     mutable QSizeF m_measured;
     mutable bool m_isMeasured = false;
+    // Set while the labels of a series are laid out together: the anchor already placed, and the value index
+    // when every label without a text of its own shows a plain number (-1 when not).
+    bool m_hasAnchor = false;
+    QPointF m_anchor;
+    int m_plainValueIndex = -1;
     // The last label direction and its cosine and sine, in radians.
     struct Direction
     {

@@ -12,9 +12,102 @@
 #include <QtGui/QImage>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 VORLIN_BEGIN_NAMESPACE
+
+int vln_chartNumberDigits(double value, char *out)
+{
+    if (!std::isfinite(value) || value == 0)
+        return -1;
+    char s[40];
+    const auto r = std::to_chars(s, s + sizeof s, value, std::chars_format::scientific);
+    if (r.ec != std::errc())
+        return -1;
+    const char *p = s, *end = r.ptr;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    char digits[24];
+    int nd = 0;
+    while (p < end && *p != 'e') {
+        if (*p != '.')
+            digits[nd++] = *p;
+        ++p;
+    }
+    if (p == end || nd == 0 || nd > 20)
+        return -1;
+    ++p; // 'e'
+    int exponent = 0;
+    const bool expNegative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    for (; p < end; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    if (expNegative)
+        exponent = -exponent;
+    if (nd > 6) {
+        // Too near half a step of the sixth digit to tell from the shortest digits which way it goes.
+        char tail[4] = {'0', '0', '0', '0'};
+        for (int k = 0; k < 4 && 6 + k < nd; ++k)
+            tail[k] = digits[6 + k];
+        if (std::memcmp(tail, "5000", 4) == 0 || std::memcmp(tail, "4999", 4) == 0)
+            return -1;
+        const bool up = digits[6] >= '5';
+        nd = 6;
+        if (up) {
+            int k = 5;
+            while (k >= 0 && digits[k] == '9')
+                digits[k--] = '0';
+            if (k >= 0) {
+                ++digits[k];
+            } else {
+                digits[0] = '1';
+                for (int j = 1; j < 6; ++j)
+                    digits[j] = '0';
+                ++exponent;
+            }
+        }
+    }
+    while (nd > 1 && digits[nd - 1] == '0')
+        --nd;
+    char *o = out;
+    if (negative)
+        *o++ = '-';
+    if (exponent < -4 || exponent >= 6) {
+        *o++ = digits[0];
+        if (nd > 1) {
+            *o++ = '.';
+            for (int k = 1; k < nd; ++k)
+                *o++ = digits[k];
+        }
+        *o++ = 'e';
+        *o++ = exponent < 0 ? '-' : '+';
+        const int e = exponent < 0 ? -exponent : exponent;
+        if (e >= 100)
+            *o++ = char('0' + e / 100);
+        *o++ = char('0' + (e / 10) % 10);
+        *o++ = char('0' + e % 10);
+    } else if (exponent >= 0) {
+        for (int k = 0; k <= exponent; ++k)
+            *o++ = k < nd ? digits[k] : '0';
+        if (nd > exponent + 1) {
+            *o++ = '.';
+            for (int k = exponent + 1; k < nd; ++k)
+                *o++ = digits[k];
+        }
+    } else {
+        *o++ = '0';
+        *o++ = '.';
+        for (int k = 0; k < -exponent - 1; ++k)
+            *o++ = '0';
+        for (int k = 0; k < nd; ++k)
+            *o++ = digits[k];
+    }
+    return int(o - out);
+}
 
 bool vln_chartIsValueFormat(const QString &format)
 {
@@ -245,7 +338,9 @@ QString ChartSeriesLabel::pointLabel(ChartDataPoint *point, int valueIndex) cons
     const QString &format = vln_d_func()->format;
     if (!format.isEmpty() && vln_chartIsValueFormat(format))
         return QString::asprintf(format.toUtf8().constData(), value);
-    return QString::number(value, 'g', 6);
+    char digits[40];
+    const int length = vln_chartNumberDigits(value, digits);
+    return length >= 0 ? QString::fromLatin1(digits, length) : QString::number(value, 'g', 6);
 }
 
 ChartSeriesLabelItem::ChartSeriesLabelItem(

@@ -13,6 +13,11 @@ class ChartSeriesLabelItem;
 
 // Whether a label format holds exactly one floating-point conversion (besides "%%").
 VORLIN_CHART_EXPORT bool vln_chartIsValueFormat(const QString &format);
+// Writes the text QString::number(value, 'g', 6) gives into `out` (32 characters at least) and returns its
+// length, or -1 where that text must be asked of QString: not finite, zero, or the digits too near half a step
+// of the sixth to tell from the shortest ones which way the exact value rounds. A million labels are measured
+// at each layout; Qt's own conversion takes twice as long.
+VORLIN_CHART_EXPORT int vln_chartNumberDigits(double value, char *out);
 
 class VORLIN_CHART_EXPORT ChartSeriesLabelPrivate : public QObject
 {

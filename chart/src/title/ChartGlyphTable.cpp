@@ -111,6 +111,16 @@ int ChartGlyphTable::slotOf(QChar c)
 // The ink box the text engine reports for glyphs set one after the other: each glyph's ink box starts at its pen
 // position and ends at the next whole pixel past it; the box is never lower than the line nor ends left of the
 // start.
+// ceil, done here for a glyph's small offsets: without the processor's rounding instructions the library's own
+// is a call, twice per glyph of a million labels.
+static inline double glyphCeil(double v)
+{
+    if (!(std::fabs(v) < 1e15))
+        return std::ceil(v);
+    const double t = double(qint64(v));
+    return t < v ? t + 1 : t;
+}
+
 QRectF ChartGlyphTable::inkOf(const int *places, int count) const
 {
     double pen = 0;
@@ -120,8 +130,8 @@ QRectF ChartGlyphTable::inkOf(const int *places, int count) const
         const double x = pen + g.ink.x();
         left = qMin(left, x);
         top = qMin(top, g.ink.y());
-        right = qMax(right, std::ceil(x) + g.ink.width());
-        bottom = qMax(bottom, std::ceil(g.ink.y()) + g.ink.height());
+        right = qMax(right, glyphCeil(x) + g.ink.width());
+        bottom = qMax(bottom, glyphCeil(g.ink.y()) + g.ink.height());
         pen += g.advance;
     }
     const double height = qMax(m_ascent + m_descent, bottom - top);
@@ -216,6 +226,23 @@ QSizeF ChartGlyphTable::measure(const QString &text)
         return QSizeF(r.width() + 2, r.height());
     }
     const QRectF r = inkOf(m_slots.constData(), int(m_slots.size()));
+    return QSizeF(r.width() + 2, r.height());
+}
+
+QSizeF ChartGlyphTable::measure(const char *text, int length)
+{
+    if (!s_enabled || !m_usable || length <= 0)
+        return measure(QString::fromLatin1(text, length));
+    m_slots.resize(length);
+    int previous = -1;
+    for (int i = 0; i < length; ++i) {
+        const int slot = slotOf(QLatin1Char(text[i]));
+        if (slot < 0 || !learn(slot) || (previous >= 0 && !pairIsSimple(previous, slot)))
+            return measure(QString::fromLatin1(text, length));
+        m_slots[i] = slot;
+        previous = slot;
+    }
+    const QRectF r = inkOf(m_slots.constData(), length);
     return QSizeF(r.width() + 2, r.height());
 }
 

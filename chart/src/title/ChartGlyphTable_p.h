@@ -36,6 +36,8 @@ public:
 
     // The size ChartTextPainterBase::measure gives for the text with this font.
     QSizeF measure(const QString &text);
+    // The same for a text of `length` Latin-1 characters, without making a string where the table knows them.
+    QSizeF measure(const char *text, int length);
     // Whether the text is measured and drawn from the table rather than by the text engine.
     bool takesShortWay(const QString &text) { return shape(text); }
     // Whether a painter draws pixels with the glyphs of this table: a raster device moved by whole pixels, the

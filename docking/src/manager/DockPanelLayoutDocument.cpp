@@ -340,9 +340,23 @@ void DockLayoutEngine::prepareIds()
         if (panel && panel->id().isEmpty())
             panel->setId(generatePanelId(panel->caption()));
     }
-    for (int i = 0; i < m_layoutPanels.size(); ++i) {
-        if (m_layoutPanels.at(i) && m_layoutPanels.at(i) != m_central)
-            m_layoutPanels.at(i)->setId(QStringLiteral("Layout%1").arg(i));
+    // A layout id never equals a panel's id or a place kept for a panel still to come (a document read
+    // back would refuse the pair): such a number is passed over for the next free one.
+    QSet<QString> held;
+    for (DockPanelBase *p : m_dockPanels)
+        held.insert(p->id());
+    for (auto it = m_places.cbegin(); it != m_places.cend(); ++it)
+        held.insert(it.key());
+    qsizetype number = 0;
+    for (int i = 0; i < m_layoutPanels.size(); ++i, ++number) {
+        DockLayoutPanel *layout = m_layoutPanels.at(i);
+        if (!layout || layout == m_central)
+            continue;
+        number = qMax(number, qsizetype(i));
+        QString id = QStringLiteral("Layout%1").arg(number);
+        while (held.contains(id))
+            id = QStringLiteral("Layout%1").arg(++number);
+        layout->setId(id);
     }
 }
 
@@ -607,6 +621,17 @@ void DockLayoutEngine::applyLayout(const DockLayoutDocument &doc, const QHash<QS
     }
     m_layoutPanels = ordered + rest;
 
+    // A panel still to come waits in the group that lists it, at its place among the group's tabs.
+    QHash<QString, QPair<DockLayoutPanel *, int>> awaitedTab;
+    for (const DockLayoutDocument::Layout &l : doc.layouts) {
+        DockLayoutPanel *group = made.value(l.id);
+        if (!group || (l.type != 2 && l.type != 5))
+            continue;
+        for (int i = 0; i < l.children.size(); ++i) {
+            if (!docks.contains(l.children.at(i)))
+                awaitedTab.insert(l.children.at(i), qMakePair(group, i));
+        }
+    }
     for (const DockLayoutDocument::Dock &record : doc.docks) {
         DockWidgetPanel *panel = docks.value(record.id);
         PanelPlace place;
@@ -615,6 +640,13 @@ void DockLayoutEngine::applyLayout(const DockLayoutDocument &doc, const QHash<QS
         place.dockingLayout = made.value(record.docking);
         place.floatingLayout = made.value(record.floating);
         place.lastLayout = made.value(record.last);
+        if (!panel) {
+            const auto tab = awaitedTab.constFind(record.id);
+            if (tab != awaitedTab.constEnd()) {
+                place.lastLayout = tab->first;
+                place.tabIndex = tab->second;
+            }
+        }
         m_places.insert(panel ? panel->id() : record.id, place);
         if (!panel)
             continue;
@@ -687,6 +719,12 @@ bool DockPanelManager::saveStateToXML(IXmlStreamWriter *writer)
         DockLayoutPanel *last = engine->place(id)->lastLayout;
         if (qobject_cast<DockTabbedLayoutPanel *>(last) && layouts.contains(last))
             awaitedTabs[last].append(id);
+    }
+    // Put in by rising tab index, each lands where it waits among the others.
+    for (QStringList &ids : awaitedTabs) {
+        std::stable_sort(ids.begin(), ids.end(), [engine](const QString &a, const QString &b) {
+            return engine->place(a)->tabIndex < engine->place(b)->tabIndex;
+        });
     }
 
     writer->writeStartDocument(QStringLiteral("1.0"));

@@ -9,8 +9,10 @@
 #include <VorlinBase/FluentIcons.h>
 
 #include "editors/CustomComboBox.h"
+#include "editors/GridCellText_p.h"
 #include "editors/GridEditorButton.h"
 #include "editors/TableComboBox.h"
+#include "primitives/GridContrast_p.h"
 #include "views/GridBase.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -103,12 +105,18 @@ void EditorPopup::updateButtons()
 QIcon EditorPopup::getButtonIcon(Buttons button)
 {
     static const QColor red(194, 28, 20);
+    // The red of Cancel and Close in a tone that reads on the button's fill.
+    auto redOn = [](GridEditorButton *target) {
+        return target
+                ? vln_gridReadableTone(red, vln_editorButtonFill(target->getButtonPalette().color(QPalette::Mid)), 3.5)
+                : red;
+    };
     if (button == Buttons(OkButton))
         return FluentIcons::icon(FluentIcons::IconSymbol(1059), QColor());
     if (button == Buttons(CancelButton))
-        return FluentIcons::icon(FluentIcons::IconSymbol(3598), red);
+        return FluentIcons::icon(FluentIcons::IconSymbol(3598), redOn(m_cancel.data()));
     if (button == Buttons(CrossButton))
-        return FluentIcons::icon(FluentIcons::IconSymbol(1652), red);
+        return FluentIcons::icon(FluentIcons::IconSymbol(1652), redOn(m_cross.data()));
     return QIcon();
 }
 

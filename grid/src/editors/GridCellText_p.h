@@ -3,6 +3,7 @@
 
 #include <QtCore/QRect>
 #include <QtCore/QString>
+#include <QtGui/QColor>
 #include <QtGui/QIcon>
 #include <QtGui/QPalette>
 
@@ -20,6 +21,9 @@ bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, co
         const QRect &rect, const QIcon &icon, const QSize &iconSize, bool enabled, Qt::Alignment iconAlignment,
         const QString &text, Qt::Alignment textAlignment, Qt::TextElideMode elideMode, int spacing,
         const QString &findText = QString(), Qt::CaseSensitivity findCase = Qt::CaseInsensitive);
+
+// The colour an editor button's glass shows in its middle when tinted with color.
+VORLIN_GRID_EXPORT QColor vln_editorButtonFill(const QColor &color);
 
 VORLIN_END_NAMESPACE
 

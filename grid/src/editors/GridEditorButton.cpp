@@ -2,6 +2,7 @@
 #include "editors/GridGroupPanelToolButton.h"
 #include "editors/GridToolButton.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QBitmap>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
@@ -10,6 +11,7 @@
 #include <VorlinBase/StyleHelper.h>
 
 #include "editors/GridCellText_p.h"
+#include "primitives/GridContrast_p.h"
 #include "views/GridBase.h"
 #include "views/GridThemeManager.h"
 
@@ -54,13 +56,11 @@ QPalette GridEditorButton::getButtonPalette() const
     return result;
 }
 
-void GridEditorButton::paintTexture(QPainter &painter, const QColor &color, const QRect &rect)
+static QPixmap tintedGlass(const QColor &color)
 {
     const QPixmap glass(QStringLiteral(":res/grid_glass_bg.png"));
-    if (glass.isNull()) {
-        painter.fillRect(rect, color);
-        return;
-    }
+    if (glass.isNull())
+        return QPixmap();
     QPixmap tinted(glass.size());
     tinted.fill(color);
     tinted.setMask(glass.createHeuristicMask(true));
@@ -68,7 +68,60 @@ void GridEditorButton::paintTexture(QPainter &painter, const QColor &color, cons
         QPainter p(&tinted);
         p.drawPixmap(0, 0, glass);
     }
+    return tinted;
+}
+
+void GridEditorButton::paintTexture(QPainter &painter, const QColor &color, const QRect &rect)
+{
+    const QPixmap tinted = tintedGlass(color);
+    if (tinted.isNull()) {
+        painter.fillRect(rect, color);
+        return;
+    }
     vln_draw_pixmap_texture(&painter, rect, tinted, 6, 6, 5, 5);
+}
+
+QColor vln_editorButtonFill(const QColor &color)
+{
+    // The glass lightens what it tints: texts are chosen against what it shows, not the colour given.
+    static QHash<QRgb, QColor> seen;
+    const auto it = seen.constFind(color.rgba());
+    if (it != seen.constEnd())
+        return it.value();
+    QColor fill = color;
+    const QPixmap tinted = tintedGlass(color);
+    // The middle of the nine parts, which stretches under the icon and the text.
+    if (tinted.width() > 12 && tinted.height() > 10) {
+        const QImage middle = tinted.toImage()
+                                      .convertToFormat(QImage::Format_ARGB32)
+                                      .copy(6, 5, tinted.width() - 12, tinted.height() - 10);
+        fill = middle.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+        fill.setAlpha(255);
+    }
+    if (seen.size() > 64)
+        seen.clear();
+    seen.insert(color.rgba(), fill);
+    return fill;
+}
+
+// An icon drawn as its shape alone in one colour: how a disabled button shows its icon in a colour
+// chosen to read, where the icon's own disabled form may not.
+static QIcon silhouetteIcon(const QIcon &icon, const QSize &size, qreal dpr, const QColor &color)
+{
+    if (icon.isNull() || size.isEmpty())
+        return icon;
+    QPixmap shape = icon.pixmap(size, dpr, QIcon::Normal, QIcon::Off);
+    if (shape.isNull())
+        return icon;
+    QImage image = shape.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(image.rect(), color);
+    }
+    QPixmap result = QPixmap::fromImage(image);
+    result.setDevicePixelRatio(shape.devicePixelRatio());
+    return QIcon(result);
 }
 
 QSize GridEditorButton::sizeHint() const
@@ -97,11 +150,27 @@ void GridEditorButton::paintEvent(QPaintEvent *)
         paintTexture(painter, background, rect());
     const int m = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
     const QRect content = rect().adjusted(m, m, -m, -m);
+    const QSize iconSize(content.height(), content.height());
     painter.setFont(font());
     painter.setOpacity(1.0);
-    painter.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    vln_editorDrawCellText(&painter, Qt::LeftToRight, pal, content, icon(), QSize(content.height(), content.height()),
-            isEnabled(), Qt::AlignLeft | Qt::AlignVCenter, text(), Qt::AlignCenter, Qt::ElideRight, 5);
+    // The text colour comes from the widget's palette and the fill from the grid theme's shades:
+    // where they do not go together (a dark shade under dark text), the text takes a tone that reads.
+    const QColor fill = background.alpha() != 0 ? vln_editorButtonFill(background) : pal.color(QPalette::Window);
+    QColor ink = vln_gridReadableTone(pal.color(QPalette::Active, QPalette::ButtonText), fill, 4.5);
+    QIcon shownIcon = icon();
+    if (!isEnabled()) {
+        // Dimmed, yet still telling what the button would do: the theme's disabled text is often
+        // grey on this grey, and an icon font's disabled glyph a fixed grey whatever the fill.
+        const QColor disabled = pal.color(QPalette::Disabled, QPalette::ButtonText);
+        // A glyph's thin strokes cover their pixels only in part: its shape takes a stronger tone.
+        if (!shownIcon.isNull())
+            shownIcon = silhouetteIcon(
+                    shownIcon, iconSize, devicePixelRatioF(), vln_gridDimmedInk(disabled, ink, fill, 4.5));
+        ink = vln_gridDimmedInk(disabled, ink, fill);
+    }
+    painter.setPen(ink);
+    vln_editorDrawCellText(&painter, Qt::LeftToRight, pal, content, shownIcon, iconSize, true,
+            Qt::AlignLeft | Qt::AlignVCenter, text(), Qt::AlignCenter, Qt::ElideRight, 5);
     painter.restore();
 }
 

@@ -60,6 +60,17 @@ QList<QColor> editorFill(const FilterEditor *editor)
     if (b.gradient()) {
         for (const auto &stop : b.gradient()->stops())
             fills << stop.second;
+    } else if (b.style() == Qt::TexturePattern) {
+        // A picture's own colour says nothing about it: what shows is its average over the background.
+        // An opaque one hides the background altogether.
+        const QColor picture = vln_gridBrushFill(b);
+        const QColor under = fills.first();
+        const float a = picture.alphaF();
+        const QColor seen = QColor::fromRgbF(picture.redF() * a + under.redF() * (1 - a),
+                picture.greenF() * a + under.greenF() * (1 - a), picture.blueF() * a + under.blueF() * (1 - a));
+        if (a > 0.99f)
+            fills.clear();
+        fills << seen;
     } else if (b.style() != Qt::NoBrush && b.color().alpha() > 0) {
         fills << b.color();
     }
@@ -89,9 +100,18 @@ QSize RemoveButton::sizeHint() const
 void RemoveButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    // The glyph takes the pen: red while it is about to remove the condition.
-    if (isDown() || underMouse())
+    // The glyph takes the pen: red while it is about to remove the condition, at rest the text
+    // colour, made to read on an editor whose fill a theme makes its accent.
+    if (isDown() || underMouse()) {
         p.setPen(QColor(0xC21C14));
+    } else {
+        for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+            if (auto *editor = qobject_cast<const FilterEditor *>(w)) {
+                p.setPen(readableOn(p.pen().color(), editorFill(editor)));
+                break;
+            }
+        }
+    }
     vln_drawCloseGlyph(&p, rect(), isDown(), underMouse(), this);
 }
 
@@ -107,7 +127,15 @@ void AddButton::paintEvent(QPaintEvent *)
     QRect r = rect();
     if (isDown() && underMouse())
         r.translate(vln_DPIScaled(1, this), vln_DPIScaled(1, this));
-    const QIcon icon = vln_gridIcon(36, r.size(), nullptr);
+    // The theme's glyph in a tone that reads on the editor's fill, which a theme may make its accent.
+    const FilterEditor *editor = nullptr;
+    for (QWidget *w = parentWidget(); w && !editor; w = w->parentWidget())
+        editor = qobject_cast<const FilterEditor *>(w);
+    const QIcon icon
+            = editor ? vln_gridIconOn(36, editorFill(editor).constLast()) : vln_gridIcon(36, r.size(), nullptr);
+    // A glyph without a colour of its own takes the pen, the widget's text colour unless it does not read.
+    if (editor)
+        p.setPen(readableOn(p.pen().color(), editorFill(editor)));
     if (!icon.isNull()) {
         icon.paint(&p, r, Qt::AlignCenter);
         return;
@@ -145,10 +173,12 @@ FilterEditorValueWidget::FilterEditorValueWidget(FilterEditor *editor, QWidget *
     m_columns->setTextColor(shade.color(QPalette::Current, QPalette::ButtonText));
     vln_addFilterColumns(editor->view(), m_columns);
     m_operators = new TextLinkComboBox(this);
-    m_operators->setTextColor(readableOn(editor->color(), editorFill(editor)));
-    setInk(m_operators, readableOn(editor->color(), editorFill(editor)));
-    m_columns->setTextColor(readableOn(shade.color(QPalette::Current, QPalette::ButtonText), editorFill(editor)));
-    setInk(m_columns, readableOn(shade.color(QPalette::Current, QPalette::ButtonText), editorFill(editor)));
+    // A style may fill combo boxes with their window colour (a class setting), links or not.
+    const QList<QColor> fills = editorFill(editor) << m_operators->palette().color(QPalette::Window);
+    m_operators->setTextColor(readableOn(editor->color(), fills));
+    setInk(m_operators, readableOn(editor->color(), fills));
+    m_columns->setTextColor(readableOn(shade.color(QPalette::Current, QPalette::ButtonText), fills));
+    setInk(m_columns, readableOn(shade.color(QPalette::Current, QPalette::ButtonText), fills));
     vln_addFilterOperators(m_operators);
     m_value = new FilterEditorValueContainer(editor, this);
     m_remove = new RemoveButton(this);

@@ -18,6 +18,7 @@
 #include "controller/GridTextMatch_p.h"
 #include "editors/GridCheckBox.h"
 #include "editors/GridCheckBoxEditor.h"
+#include "editors/GridCellText_p.h"
 #include "editors/GridEditorButton.h"
 #include "editors/GridEditorRepository.h"
 #include "editors/GridStringEditor_p.h"
@@ -671,7 +672,13 @@ void GridColumnFilterPopup::cancelClick()
 QIcon GridColumnFilterPopup::getButtonIcon(Buttons button)
 {
     const int kind = button == OkButton ? 39 : button == CancelButton ? 40 : 41;
-    const QIcon icon = vln_gridIcon(kind, QSize(16, 16), m_view ? m_view->grid() : nullptr);
+    GridEditorButton *target = button == OkButton ? okButton()
+            : button == CancelButton              ? cancelButton()
+                                                  : crossButton();
+    // Drawn on the button's own fill, which in dark themes is no light grey.
+    const QIcon icon = target
+            ? vln_gridIconOn(kind, vln_editorButtonFill(target->getButtonPalette().color(QPalette::Mid)))
+            : vln_gridIcon(kind, QSize(16, 16), m_view ? m_view->grid() : nullptr);
     return icon.isNull() ? EditorPopup::getButtonIcon(button) : icon;
 }
 

@@ -9,6 +9,7 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "controller/GridModelController_p.h"
 #include "controller/GridModelDataBinding.h"
 #include "controller/GridViewInterface.h"
+#include "filter/GridCellIndexer_p.h"
 #include "filter/GridFilterGroupCondition.h"
 #include "filter/GridFilterHistory.h"
 #include "filter/GridFilterValueCondition.h"
@@ -182,6 +184,7 @@ public:
     QList<GridFilterPlanNode> plan;
     QList<int> planChildren;
     QAbstractItemModel *planModel = nullptr;
+    const GridCellIndexer *planCells = nullptr; // the cells under the parent of the running sweep
     int addPlan(GridFilterCondition *c);
     bool evaluate(int node, const QModelIndex &parent, int row) const;
 
@@ -333,7 +336,8 @@ bool GridFilterPrivate::evaluate(int at, const QModelIndex &parent, int row) con
     }
     case GridFilterPlanNode::Value:
         if (node.direct) {
-            const QModelIndex cell = planModel->index(row, node.column, parent);
+            const QModelIndex cell
+                    = planCells ? planCells->index(row, node.column) : planModel->index(row, node.column, parent);
             return static_cast<const GridFilterValueCondition *>(node.condition)
                     ->isValueTrue(cell.isValid() ? planModel->data(cell, node.role) : QVariant());
         }
@@ -348,6 +352,25 @@ namespace {
 // Equal and NotEqual against values of one plain type (all ints, or all strings), for cells of that
 // type: the answer isValueTrue gives, without its per-value type dispatch. Any other cell, or any
 // other condition, is left to isValueTrue (-1).
+// Equal texts are equal code units, as QString's own comparison has it; compared four at a time
+// in place, without a call.
+inline bool sameUnits(const QChar *a, const QChar *b, qsizetype size)
+{
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x != y)
+            return false;
+    }
+    for (; i < size; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 class GridFilterEqualTest
 {
 public:
@@ -377,6 +400,10 @@ public:
         } else {
             for (const QVariant &v : values)
                 m_strings.insert(*static_cast<const QString *>(v.constData()));
+            // A few texts are compared one by one: most cells differ in length or in their first
+            // characters, which costs less than hashing the cell.
+            if (m_strings.size() <= 8)
+                m_fewStrings.assign(m_strings.cbegin(), m_strings.cend());
             m_type = stringType;
         }
     }
@@ -390,7 +417,15 @@ public:
             in = m_ints.size() <= 8 ? std::find(m_ints.begin(), m_ints.end(), x) != m_ints.end()
                                     : std::binary_search(m_ints.begin(), m_ints.end(), x);
         } else {
-            in = m_strings.contains(*static_cast<const QString *>(value.constData()));
+            const QString &text = *static_cast<const QString *>(value.constData());
+            if (!m_fewStrings.empty()) {
+                in = false;
+                const qsizetype size = text.size();
+                for (const QString &s : m_fewStrings)
+                    in = in || (s.size() == size && sameUnits(s.constData(), text.constData(), size));
+            } else {
+                in = m_strings.contains(text);
+            }
         }
         return in != m_negate ? 1 : 0;
     }
@@ -399,6 +434,7 @@ private:
     const QtPrivate::QMetaTypeInterface *m_type = nullptr;
     std::vector<int> m_ints;
     QSet<QString> m_strings;
+    std::vector<QString> m_fewStrings;
     bool m_negate = false;
 };
 
@@ -414,6 +450,7 @@ void GridFilter::filterRows(const QModelIndex &parent, int count, std::vector<ch
         return;
     d->addPlan(d->condition);
     const GridFilterPlanNode &root = d->plan.first();
+    const GridCellIndexer cells(d->planModel, parent);
     // One condition on a plain column under the root: a tight loop over that column.
     if (root.kind == GridFilterPlanNode::Group && root.childCount == 1) {
         const GridFilterPlanNode &only = d->plan.at(d->planChildren.at(root.firstChild));
@@ -424,7 +461,7 @@ void GridFilter::filterRows(const QModelIndex &parent, int count, std::vector<ch
             for (int r = 0; r < count; ++r) {
                 if (!accepted[size_t(r)])
                     continue;
-                const QModelIndex cell = model->index(r, only.column, parent);
+                const QModelIndex cell = cells.index(r, only.column);
                 const QVariant value = cell.isValid() ? model->data(cell, only.role) : QVariant();
                 const int verdict = equal.test(value);
                 accepted[size_t(r)] = verdict >= 0 ? char(verdict) : char(condition->isValueTrue(value));
@@ -433,9 +470,11 @@ void GridFilter::filterRows(const QModelIndex &parent, int count, std::vector<ch
             return;
         }
     }
+    d->planCells = &cells;
     for (int r = 0; r < count; ++r)
         if (accepted[size_t(r)])
             accepted[size_t(r)] = d->evaluate(0, parent, r);
+    d->planCells = nullptr;
     // The plan points into the tree, which may change before the next sweep.
     d->plan.clear();
     d->planChildren.clear();

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "controller/GridCompare.h"
@@ -15,6 +17,7 @@
 #include "controller/GridModelGroup.h"
 #include "controller/GridSortColumnRules.h"
 #include "controller/GridViewInterface.h"
+#include "filter/GridCellIndexer_p.h"
 #include "filter/GridFilterXml_p.h"
 #include "filter/GridLayoutXml_p.h"
 #include "filter/GridSummary_p.h"
@@ -38,17 +41,35 @@ struct GridSummaryProgress
 
 // The values of one model column in one role, by model row, read once and kept until the model
 // changes them: recalculating after a sort, a filter or a regroup then reads no variant at all.
+// A kept number is never NaN (NaN counts as no number), so a cell not read yet and a cell that
+// holds no number keep NaNs of their own.
 struct GridSummaryColumnValues
 {
-    enum State : quint8 { Unread = 0, NoNumber = 1, Number = 2 };
+    static constexpr quint64 kUnread = 0x7ff8'5a55'0000'0001ULL;
+    static constexpr quint64 kNoNumber = 0x7ff8'5a55'0000'0002ULL;
+    static double marker(quint64 bits)
+    {
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        return d;
+    }
+    static bool isUnread(double d)
+    {
+        quint64 bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        return bits == kUnread;
+    }
     int column = -1;
     int role = 0;
-    std::vector<double> numbers;
-    std::vector<quint8> state;
+    std::unique_ptr<double[]> numbers;
+    size_t size = 0;
     // The one type of every non-empty value read, while that is a plain number type whose values
     // all convert to double and back; 0 before the first, -1 once they differ.
     int typeId = 0;
     bool used = false;
+    // Rows outside unreadFirst..unreadLast are all read; the range is empty once every row is.
+    int unreadFirst = 0;
+    int unreadLast = -1;
 };
 
 class GridSummaryPrivate
@@ -98,6 +119,24 @@ public:
             report(progress);
     }
     void report(GridSummaryProgress *progress);
+    // Hands the records first..last to body in runs that end where the percentage may grow, and
+    // advances the progress by every record of a run after it, as one advance per record would.
+    template<typename Body>
+    void walk(int first, int last, GridSummaryProgress *progress, Body body)
+    {
+        for (int from = first; from <= last;) {
+            int to = last;
+            if (progress)
+                to = int(qMin<qint64>(last, from + qMax<qint64>(1, progress->next - progress->processed) - 1));
+            body(from, to);
+            if (progress) {
+                progress->processed += to - from + 1;
+                if (progress->processed >= progress->next)
+                    report(progress);
+            }
+            from = to + 1;
+        }
+    }
     static GridSummaryPrivate *get(GridSummary *summary) { return summary ? summary->vln_d_func() : nullptr; }
     void forgetCells(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void forgetValues()
@@ -454,6 +493,7 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         return nullptr;
     const QModelIndex root = records->rootIndex();
     const int rows = model->rowCount(root);
+    const GridCellIndexer cells(model, root);
     if (valuesModel != model)
         forgetValues();
     GridSummaryColumnValues *kept = nullptr;
@@ -463,65 +503,109 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
             break;
         }
     }
-    if (kept && kept->state.size() != size_t(rows)) {
+    if (kept && kept->size != size_t(rows)) {
         // The rows changed without the controller telling: nothing kept can be trusted.
         forgetValues();
         kept = nullptr;
     }
+    const GridRecordEntry *entries = records->entries();
+    // A range of as many records as the model has rows holds every row once: its cells are read
+    // in the model's order, whatever the records' order.
+    bool wholeModel = last - first + 1 == rows;
+    if (wholeModel) {
+        int low = 0;
+        int high = rows - 1;
+        for (int r = first; r <= last; ++r) {
+            low = qMin(low, entries[r].row);
+            high = qMax(high, entries[r].row);
+        }
+        if (low < 0 || high >= rows)
+            return nullptr;
+    }
+    bool fresh = false;
     if (!kept) {
         valuesModel = model;
-        GridSummaryColumnValues fresh;
-        fresh.column = column;
-        fresh.role = role;
-        fresh.numbers.resize(size_t(rows));
-        fresh.state.resize(size_t(rows), GridSummaryColumnValues::Unread);
-        columnValues.push_back(std::move(fresh));
+        GridSummaryColumnValues values;
+        values.column = column;
+        values.role = role;
+        values.numbers.reset(new double[size_t(rows)]);
+        values.size = size_t(rows);
+        columnValues.push_back(std::move(values));
         kept = &columnValues.back();
+        fresh = true;
+        // A whole-model pass writes every row; any other range leaves rows unread.
+        if (!wholeModel) {
+            std::fill_n(kept->numbers.get(), rows, GridSummaryColumnValues::marker(GridSummaryColumnValues::kUnread));
+            kept->unreadFirst = 0;
+            kept->unreadLast = rows - 1;
+        }
     }
     kept->used = true;
-    const GridRecordEntry *entries = records->entries();
-    quint8 *state = kept->state.data();
-    double *numbers = kept->numbers.data();
+    double *numbers = kept->numbers.get();
+    const double noNumber = GridSummaryColumnValues::marker(GridSummaryColumnValues::kNoNumber);
     const QtPrivate::QMetaTypeInterface *const intType = QMetaType::fromType<int>().iface();
     const QtPrivate::QMetaTypeInterface *const doubleType = QMetaType::fromType<double>().iface();
-    for (int r = first; r <= last; ++r) {
-        const int row = entries[r].row;
-        if (row < 0 || row >= rows)
+    int typeId = kept->typeId;
+    // A whole-model range walks the rows, any other range its records.
+    const int begin = wholeModel ? (fresh ? 0 : qMax(0, kept->unreadFirst)) : first;
+    const int end = wholeModel ? (fresh ? rows : qMin(rows, kept->unreadLast + 1)) : last + 1;
+    for (int i = begin; i < end; ++i) {
+        const int row = wholeModel ? i : entries[i].row;
+        if (!wholeModel && (row < 0 || row >= rows)) {
+            kept->typeId = typeId;
             return nullptr;
-        if (state[row] != GridSummaryColumnValues::Unread)
+        }
+        if (!fresh && !GridSummaryColumnValues::isUnread(numbers[row]))
             continue;
-        const QVariant value = model->data(model->index(row, column, root), role);
+        const QVariant value = model->data(cells.index(row, column), role);
         // The type is asked once, without a call into the library: the common plain numbers are
         // read straight from the variant.
         const QtPrivate::QMetaTypeInterface *iface = value.data_ptr().typeInterface();
-        double d = 0;
-        bool number;
         int type;
         if (iface == intType) {
-            d = *static_cast<const int *>(value.constData());
-            number = true;
+            numbers[row] = *static_cast<const int *>(value.constData());
             type = QMetaType::Int;
         } else if (iface == doubleType) {
-            d = *static_cast<const double *>(value.constData());
-            number = !std::isnan(d);
+            const double d = *static_cast<const double *>(value.constData());
+            numbers[row] = std::isnan(d) ? noNumber : d;
             type = QMetaType::Double;
         } else {
+            double d = 0;
             type = value.typeId();
-            number = numeric(value, d);
+            numbers[row] = numeric(value, d) ? d : noNumber;
         }
-        numbers[row] = d;
-        state[row] = number ? GridSummaryColumnValues::Number : GridSummaryColumnValues::NoNumber;
         // Most cells: the column's one type, which a double always holds.
-        if (type == kept->typeId && (type == QMetaType::Int || type == QMetaType::Double))
+        if (type == typeId && (type == QMetaType::Int || type == QMetaType::Double))
             continue;
-        if (type == QMetaType::UnknownType || kept->typeId == -1 || value.isNull())
+        if (type == QMetaType::UnknownType || typeId == -1 || value.isNull())
             continue;
-        if (!exactInDouble(value) || (kept->typeId != 0 && kept->typeId != type))
-            kept->typeId = -1;
+        if (!exactInDouble(value) || (typeId != 0 && typeId != type))
+            typeId = -1;
         else
-            kept->typeId = type;
+            typeId = type;
+    }
+    kept->typeId = typeId;
+    if (wholeModel) {
+        kept->unreadFirst = 0;
+        kept->unreadLast = -1;
     }
     return kept;
+}
+
+// The records of a sorted grid point all over the kept values: the value some records ahead is
+// asked for while this one is added.
+static inline void prefetchAhead(const double *numbers, const GridRecordEntry *entries, int r, int to)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    constexpr int ahead = 24;
+    if (r + ahead <= to)
+        __builtin_prefetch(numbers + entries[r + ahead].row);
+#else
+    Q_UNUSED(numbers);
+    Q_UNUSED(entries);
+    Q_UNUSED(r);
+    Q_UNUSED(to);
+#endif
 }
 
 void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first, int last,
@@ -538,31 +622,56 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
         return;
     }
     const GridRecordEntry *entries = c->vln_d_func()->records->entries();
-    const quint8 *state = kept->state.data();
-    const double *numbers = kept->numbers.data();
+    const double *numbers = kept->numbers.get();
+    // As many records as rows: every row once (the kept values checked that).
+    const bool whole = size_t(last - first + 1) == kept->size;
     switch (acc.type) {
     case GridSummary::Sum:
     case GridSummary::Avg: {
         double sum = acc.value.toDouble();
-        for (int r = first; r <= last; ++r) {
-            const int row = entries[r].row;
-            if (state[row] == GridSummaryColumnValues::Number) {
-                sum += numbers[row];
-                ++acc.count;
+        int taken = 0;
+        // Integers whose magnitudes add up to less than 2^52 make the same exact sum in any order:
+        // such a column is added in the model's order, which reads the kept values in sequence.
+        if (whole && sum == 0 && (kept->typeId == QMetaType::Int || kept->typeId == QMetaType::UInt)) {
+            double magnitude = 0;
+            for (size_t row = 0; row < kept->size; ++row) {
+                const double x = numbers[row];
+                const bool in = !std::isnan(x);
+                sum += in ? x : 0.0;
+                magnitude += in ? std::fabs(x) : 0.0;
+                taken += in;
             }
-            advance(progress);
+            if (magnitude < 4503599627370496.0) {
+                walk(first, last, progress, [](int, int) {});
+                acc.value = sum;
+                acc.count += taken;
+                break;
+            }
+            sum = 0;
+            taken = 0;
         }
+        walk(first, last, progress, [&](int from, int to) {
+            for (int r = from; r <= to; ++r) {
+                prefetchAhead(numbers, entries, r, to);
+                // Markers are NaNs, and only they are.
+                const double x = numbers[entries[r].row];
+                const bool in = !std::isnan(x);
+                sum += in ? x : 0.0;
+                taken += in;
+            }
+        });
         acc.value = sum;
+        acc.count += taken;
         break;
     }
     case GridSummary::Count: {
         double sum = acc.value.toDouble();
-        for (int r = first; r <= last; ++r) {
-            sum += 1.0;
-            ++acc.count;
-            advance(progress);
-        }
+        walk(first, last, progress, [&](int from, int to) {
+            for (int r = from; r <= to; ++r)
+                sum += 1.0;
+        });
         acc.value = sum;
+        acc.count += last - first + 1;
         break;
     }
     case GridSummary::Min:
@@ -570,27 +679,52 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
         const bool isMin = acc.type == GridSummary::Min;
         bool have = false;
         double best = 0;
-        for (int r = first; r <= last; ++r) {
-            const int row = entries[r].row;
-            if (state[row] == GridSummaryColumnValues::Number) {
+        int taken = 0;
+        // Equal numbers are the same value, zeros of a floating type aside (-0 and +0): then the
+        // result does not depend on the order, and the model's order reads the values in sequence.
+        if (whole) {
+            for (size_t row = 0; row < kept->size; ++row) {
                 const double x = numbers[row];
+                if (std::isnan(x))
+                    continue;
+                if (!have || (isMin ? x < best : x > best))
+                    best = x;
+                have = true;
+                ++taken;
+            }
+            const bool floating = kept->typeId == QMetaType::Double || kept->typeId == QMetaType::Float;
+            if (!(floating && have && best == 0)) {
+                walk(first, last, progress, [](int, int) {});
+                acc.count += taken;
+                if (have)
+                    acc.value = fromDouble(kept->typeId, best);
+                break;
+            }
+            have = false;
+            best = 0;
+            taken = 0;
+        }
+        walk(first, last, progress, [&](int from, int to) {
+            for (int r = from; r <= to; ++r) {
+                prefetchAhead(numbers, entries, r, to);
+                const double x = numbers[entries[r].row];
+                if (std::isnan(x))
+                    continue;
                 // The earlier of equal minimums stays, the later of equal maximums replaces.
                 if (!have || (isMin ? x < best : x >= best))
                     best = x;
                 have = true;
-                ++acc.count;
+                ++taken;
             }
-            advance(progress);
-        }
+        });
+        acc.count += taken;
         if (have)
             acc.value = fromDouble(kept->typeId, best);
         break;
     }
     default:
-        for (int r = first; r <= last; ++r) {
-            ++acc.count;
-            advance(progress);
-        }
+        walk(first, last, progress, [](int, int) {});
+        acc.count += last - first + 1;
         break;
     }
 }
@@ -787,9 +921,18 @@ void GridSummaryPrivate::forgetCells(const QModelIndex &topLeft, const QModelInd
         if (v.column < topLeft.column() || v.column > bottomRight.column())
             continue;
         const int top = qMax(0, topLeft.row());
-        const int bottom = qMin(bottomRight.row(), int(v.state.size()) - 1);
-        if (top <= bottom)
-            std::fill(v.state.begin() + top, v.state.begin() + bottom + 1, GridSummaryColumnValues::Unread);
+        const int bottom = qMin(bottomRight.row(), int(v.size) - 1);
+        if (top <= bottom) {
+            std::fill(v.numbers.get() + top, v.numbers.get() + bottom + 1,
+                    GridSummaryColumnValues::marker(GridSummaryColumnValues::kUnread));
+            if (v.unreadFirst > v.unreadLast) {
+                v.unreadFirst = top;
+                v.unreadLast = bottom;
+            } else {
+                v.unreadFirst = qMin(v.unreadFirst, top);
+                v.unreadLast = qMax(v.unreadLast, bottom);
+            }
+        }
     }
 }
 

@@ -42,6 +42,49 @@ inline QColor vln_gridBrushFill(const QBrush &brush)
     return brush.color();
 }
 
+// A colour moved in lightness, its hue kept, until it reads on fill at ratio: toward black on
+// a light fill, toward white on a dark one. An alert red stays red on the grey it is drawn on.
+inline QColor vln_gridReadableTone(const QColor &colour, const QColor &fill, double ratio)
+{
+    if (vln_gridContrast(colour, fill) >= ratio)
+        return colour;
+    const bool darker = vln_gridContrast(Qt::black, fill) >= vln_gridContrast(Qt::white, fill);
+    const QColor hsl = colour.toHsl();
+    const float hue = hsl.hslHueF(), saturation = hsl.hslSaturationF(), start = hsl.lightnessF();
+    QColor tone = colour;
+    for (int step = 1; step <= 20; ++step) {
+        const float t = step / 20.0f;
+        const float lightness = darker ? start * (1 - t) : start + (1 - start) * t;
+        tone = QColor::fromHslF(qMax(hue, 0.0f), saturation, lightness, colour.alphaF());
+        if (vln_gridContrast(tone, fill) >= ratio)
+            break;
+    }
+    return tone;
+}
+
+// A disabled text colour that still reads on fill (3.5:1, a margin over 3:1 for textures), moved
+// from the theme's disabled colour toward the enabled one no further than needed, so the two
+// states stay apart.
+inline QColor vln_gridDimmedInk(const QColor &disabled, const QColor &enabled, const QColor &fill, double wanted = 3.5)
+{
+    if (vln_gridContrast(disabled, fill) >= wanted)
+        return disabled;
+    // Toward the enabled colour when it reads, else toward whichever of black and white does.
+    QColor target = enabled;
+    if (vln_gridContrast(target, fill) < wanted)
+        target = vln_gridLuminance(fill) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+    QColor mixed = disabled;
+    for (int step = 1; step <= 10; ++step) {
+        const double t = step / 10.0;
+        mixed = QColor::fromRgbF(float(disabled.redF() + (target.redF() - disabled.redF()) * t),
+                float(disabled.greenF() + (target.greenF() - disabled.greenF()) * t),
+                float(disabled.blueF() + (target.blueF() - disabled.blueF()) * t));
+        if (vln_gridContrast(mixed, fill) >= wanted)
+            break;
+    }
+    return mixed;
+}
+
 VORLIN_END_NAMESPACE
 
 #endif

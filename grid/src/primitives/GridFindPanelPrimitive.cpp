@@ -150,8 +150,25 @@ GridFindPanelPrimitive::GridFindPanelPrimitive(GraphicPrimitive *parent, GridVie
     updateAppearance();
 }
 
+// The columns the find filter compares, gathered once per search instead of once per row.
+struct GridFindPanelPrimitive::FilterColumns
+{
+    struct Column
+    {
+        QPointer<GridColumn> column;
+        GridModelDataBinding *binding = nullptr;
+    };
+    int generation = -1;
+    int viewColumns = -1;
+    QVarLengthArray<Column, 16> columns;
+};
+
 GridFindPanelPrimitive::~GridFindPanelPrimitive()
 {
+    delete m_matcher;
+    m_matcher = nullptr;
+    delete m_filterColumns;
+    m_filterColumns = nullptr;
     m_pending = false;
     delete m_timer;
     m_timer = nullptr;
@@ -305,22 +322,20 @@ bool GridFindPanelPrimitive::isSearchColumn(GridModelDataBinding *binding) const
     return !m_findText.isEmpty() && binding && m_bindings.contains(binding);
 }
 
-namespace {
-
-// Reads whether anyone listens to a signal; QObject keeps that question for its subclasses.
-struct SignalPeek : QObject
-{
-    static bool listened(const QObject *object, const char *signal)
-    {
-        return object && (object->*(&SignalPeek::receivers))(signal) > 0;
-    }
-};
-
-} // namespace
-
 bool GridFindPanelPrimitive::textHookListened() const
 {
-    return SignalPeek::listened(m_view, SIGNAL(editorValueToText(EditorValueToTextEventArgs *)));
+    return m_view && m_view->isValueToTextHandled();
+}
+
+const GridTextMatcher &GridFindPanelPrimitive::findMatcher() const
+{
+    // The matcher keeps a copy of the text, so an unchanged text still shares its data.
+    if (!m_matcher || m_matcher->needle().constData() != m_findText.constData()
+            || m_matcher->needle().size() != m_findText.size() || m_matcher->caseSensitivity() != m_sensitivity) {
+        delete m_matcher;
+        m_matcher = new GridTextMatcher(m_findText, m_sensitivity);
+    }
+    return *m_matcher;
 }
 
 bool GridFindPanelPrimitive::matches(GridColumn *column, const QVariant &value, const QString &text) const
@@ -332,8 +347,10 @@ bool GridFindPanelPrimitive::matches(GridColumn *column, const QVariant &value, 
 bool GridFindPanelPrimitive::matchesText(
         GridEditorRepository *repository, bool hooked, const QVariant &value, const QString &text) const
 {
-    return shownTextMatches(repository, hooked, vln_repositoryShowsStringsAsIs(repository), value,
-            GridTextMatcher(text, m_sensitivity));
+    const bool plain = vln_repositoryShowsStringsAsIs(repository);
+    if (text.constData() == m_findText.constData() && text.size() == m_findText.size())
+        return shownTextMatches(repository, hooked, plain, value, findMatcher());
+    return shownTextMatches(repository, hooked, plain, value, GridTextMatcher(text, m_sensitivity));
 }
 
 void GridFindPanelPrimitive::setFindText(const QString &newText, bool sliced)
@@ -384,6 +401,7 @@ void GridFindPanelPrimitive::forwardClicked()
 
 void GridFindPanelPrimitive::rebuildSearchColumns()
 {
+    ++m_searchGeneration;
     m_dataColumns.clear();
     m_groupColumns.clear();
     m_bindings.clear();
@@ -535,9 +553,15 @@ bool GridFindPanelPrimitive::stepSearch()
 void GridFindPanelPrimitive::runSearch(int budgetMs)
 {
     SearchState &st = m_search;
+    GridModelController *c = m_view ? m_view->modelController() : nullptr;
+    // A later slice meets the rows as they are now: the model may have changed since the last one.
+    const int rowCount = c ? c->getGridRowCount() : 0;
+    if (!c || st.row >= rowCount || st.startRow >= rowCount) {
+        m_pending = false;
+        return;
+    }
     QElapsedTimer clock;
     clock.start();
-    int sinceCheck = 0;
     // Per column once, not per cell: binding, repository and whether it is searched at all.
     const bool hooked = textHookListened();
     struct Probe
@@ -546,7 +570,7 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
         GridModelDataBinding *binding = nullptr;
         GridEditorRepository *repository = nullptr;
         Qt::ItemDataRole role = Qt::DisplayRole;
-        bool plain = true;
+        bool plain = true; // a string is shown as it is
         bool direct = false; // read straight from the model: no lookup into another model
         int modelColumn = -1;
     };
@@ -560,7 +584,7 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
         }
         p.repository = column->editorRepository();
         p.role = p.binding->displayRole();
-        p.plain = vln_repositoryShowsStringsAsIs(p.repository);
+        p.plain = vln_repositoryShowsStringsAsIs(p.repository) && !hooked;
         p.direct = p.binding->relationMode() != GridModelDataBinding::ModelRelation;
         p.modelColumn = p.binding->column();
         return p;
@@ -571,85 +595,107 @@ void GridFindPanelPrimitive::runSearch(int budgetMs)
     QVarLengthArray<Probe, 8> groups;
     for (const QPointer<GridColumn> &column : std::as_const(m_groupColumns))
         groups.append(probeOf(column));
+    const int columns = int(data.size());
     const GridTextMatcher matcher(st.text, m_sensitivity);
-    QVariant value;
-    // Typing must not hold the event loop: past the budget the rest runs in later slices.
-    auto outOfTime = [&]() {
-        if (budgetMs < 0 || ++sinceCheck < 256)
-            return false;
-        sinceCheck = 0;
-        if (clock.elapsed() < budgetMs)
-            return false;
-        if (!m_sliceTimer) {
-            m_sliceTimer = new QTimer(this);
-            m_sliceTimer->setSingleShot(true);
-            connect(m_sliceTimer, &QTimer::timeout, this, [this]() { runSearch(kSliceMs); });
-        }
-        m_sliceTimer->start(0);
-        return true;
+    auto cellMatches = [&](const Probe &probe, const QVariant &value) {
+        if (probe.plain)
+            if (const QString *text = vln_variantString(value))
+                return matcher.matches(*text);
+        return convertedTextMatches(probe.repository, hooked, value, matcher);
     };
-    auto found = [&](const Probe &probe) {
-        m_pending = false;
-        m_view->setCellFocus(st.row, probe.column->index(), Qt::NoModifier, 0);
-    };
-    // One full cycle at most: back at the start row (a group row) or the start position, it stops.
-    while (m_pending && m_view) {
-        if (!st.checkFirst && st.row == st.startRow && (st.isGroup || st.pos == st.startPos))
+    // The state lives in locals while the loop runs, and goes back to st when a slice ends.
+    const bool forward = st.forward;
+    const int step = forward ? 1 : -1;
+    const int startRow = st.startRow;
+    const int startPos = st.startPos;
+    bool checkFirst = st.checkFirst;
+    int row = st.row;
+    int pos = st.pos;
+    bool entered = false; // pos is still to be set to the row's first position
+    int cells = 0;
+    for (;;) {
+        const GridRow current = c->getGridRow(row);
+        if (!current.isValid())
             break;
-        st.checkFirst = false;
-        if (st.isGroup) {
-            const Probe probe = st.pos >= 0 && st.pos < groups.size() ? groups[st.pos] : Probe();
-            if (probe.binding) {
-                value = st.current.groupValue();
-                if (shownTextMatches(probe.repository, hooked, probe.plain, value, matcher)) {
-                    found(probe);
-                    return;
-                }
+        const bool isGroup = current.type() == GridRow::GroupRow;
+        if (entered)
+            pos = isGroup ? groupPosition(current) : (forward ? 0 : columns - 1);
+        else if (isGroup != st.isGroup)
+            break; // grouping changed between two slices
+        entered = true;
+        // One full cycle at most: back at the start row (a group row) or the start position, it stops.
+        if (!checkFirst && row == startRow && (isGroup || pos == startPos))
+            break;
+        checkFirst = false;
+        if (isGroup) {
+            const Probe probe = pos >= 0 && pos < groups.size() ? groups[pos] : Probe();
+            if (probe.binding && cellMatches(probe, current.groupValue())) {
+                m_pending = false;
+                m_view->setCellFocus(row, probe.column->index(), Qt::NoModifier, 0);
+                return;
             }
-        } else if (st.pos >= 0 && st.pos < data.size()) {
+        } else if (pos >= 0 && pos < columns) {
             // The cells of a data row one after the other, with the row's index and parent asked once.
-            const QModelIndex rowIndex = st.current.modelIndex(0);
-            const QModelIndex rowParent = rowIndex.parent();
+            const QModelIndex rowIndex = current.modelIndex(0);
             const QAbstractItemModel *model = rowIndex.model();
-            const int step = st.forward ? 1 : -1;
+            const QModelIndex rowParent = model ? rowIndex.parent() : QModelIndex();
+            const int modelRow = rowIndex.row();
+            const int indexColumn = rowIndex.column();
+            const bool inStartRow = row == startRow;
+            cells += columns;
             for (;;) {
-                const Probe &probe = data[st.pos];
+                const Probe &probe = data[pos];
                 if (probe.binding) {
-                    const int column = probe.modelColumn;
-                    const QModelIndex cell = !model || column == rowIndex.column()
+                    const QModelIndex cell = !model || probe.modelColumn == indexColumn
                             ? rowIndex
-                            : model->index(rowIndex.row(), column, rowParent);
+                            : model->index(modelRow, probe.modelColumn, rowParent);
                     bool hit;
                     if (model && probe.direct) {
                         // A plain column reads the model as the binding would, without the copy.
-                        hit = shownTextMatches(probe.repository, hooked, probe.plain,
-                                cell.isValid() ? model->data(cell, probe.role) : QVariant(), matcher);
+                        hit = cellMatches(probe, cell.isValid() ? model->data(cell, probe.role) : QVariant());
                     } else {
+                        QVariant value;
                         if (!probe.binding->getValue(cell, probe.role, value))
                             value = QVariant();
-                        hit = shownTextMatches(probe.repository, hooked, probe.plain, value, matcher);
+                        hit = cellMatches(probe, value);
                     }
                     if (hit) {
-                        found(probe);
+                        m_pending = false;
+                        m_view->setCellFocus(row, probe.column->index(), Qt::NoModifier, 0);
                         return;
                     }
                 }
-                const int next = st.pos + step;
-                if (next < 0 || next >= data.size())
+                pos += step;
+                if (pos < 0 || pos >= columns)
                     break;
-                st.pos = next;
-                if (st.row == st.startRow && st.pos == st.startPos) {
+                if (inStartRow && pos == startPos) {
                     m_pending = false;
                     return;
                 }
-                if (outOfTime())
-                    return;
             }
         }
-        if (!stepSearch())
-            break;
-        if (outOfTime())
-            return;
+        // The next row, wrapping at either end.
+        row = forward ? (row + 1 < rowCount ? row + 1 : 0) : (row > 0 ? row - 1 : rowCount - 1);
+        // Typing must not hold the event loop: past the budget the rest runs in later slices.
+        if (budgetMs >= 0 && cells >= 256) {
+            cells = 0;
+            if (clock.elapsed() >= budgetMs) {
+                const GridRow next = c->getGridRow(row);
+                if (!next.isValid())
+                    break;
+                st.row = row;
+                st.isGroup = next.type() == GridRow::GroupRow;
+                st.pos = st.isGroup ? groupPosition(next) : (forward ? 0 : columns - 1);
+                st.checkFirst = false;
+                if (!m_sliceTimer) {
+                    m_sliceTimer = new QTimer(this);
+                    m_sliceTimer->setSingleShot(true);
+                    connect(m_sliceTimer, &QTimer::timeout, this, [this]() { runSearch(kSliceMs); });
+                }
+                m_sliceTimer->start(0);
+                return;
+            }
+        }
     }
     m_pending = false;
 }
@@ -709,26 +755,62 @@ FindFilterCondition::~FindFilterCondition() = default;
 bool FindFilterCondition::isTrue(const QModelIndex &index)
 {
     GridFindPanelPrimitive *panel = m_panel;
-    if (!panel || panel->findText().isEmpty())
+    return !panel || panel->rowMatches(index);
+}
+
+bool GridFindPanelPrimitive::rowMatches(const QModelIndex &index)
+{
+    if (m_findText.isEmpty() || !m_view)
         return true;
-    GridViewBase *view = panel->view();
-    if (!view)
-        return true;
-    const QString text = panel->findText();
-    for (int i = 0; i < view->columnCount(); ++i) {
-        GridColumn *column = qobject_cast<GridColumn *>(view->column(i));
-        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
-        if (!binding || !panel->isSearchColumn(binding))
-            continue;
+    GridViewBase *view = m_view;
+    // The view's columns whose bindings the last search compares; a column that went or changed its binding
+    // since makes them be gathered again.
+    if (!m_filterColumns)
+        m_filterColumns = new FilterColumns;
+    FilterColumns &fc = *m_filterColumns;
+    auto gather = [&]() {
+        fc.columns.clear();
+        fc.generation = m_searchGeneration;
+        fc.viewColumns = view->columnCount();
+        for (int i = 0; i < fc.viewColumns; ++i) {
+            GridColumn *column = qobject_cast<GridColumn *>(view->column(i));
+            GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+            if (binding && isSearchColumn(binding))
+                fc.columns.append({column, binding});
+        }
+    };
+    if (fc.generation != m_searchGeneration || fc.viewColumns != view->columnCount())
+        gather();
+    for (const FilterColumns::Column &entry : std::as_const(fc.columns))
+        if (!entry.column || entry.column->dataBinding() != entry.binding) {
+            gather();
+            break;
+        }
+    const bool hooked = textHookListened();
+    const GridTextMatcher &matcher = findMatcher();
+    GridModelController *c = view->modelController();
+    const QAbstractItemModel *model = index.model();
+    // Only an index of the bound model is read: another model's internal pointers mean nothing here.
+    const bool direct = model && c && model == c->model();
+    for (const FilterColumns::Column &entry : std::as_const(fc.columns)) {
+        GridModelDataBinding *binding = entry.binding;
+        GridEditorRepository *repository = entry.column->editorRepository();
+        const bool plain = vln_repositoryShowsStringsAsIs(repository);
         QVariant value;
-        if (binding->getValue(index.siblingAtColumn(binding->column()), binding->displayRole(), value)
-                && panel->matches(column, value, text))
+        if (direct && binding->relationMode() != GridModelDataBinding::ModelRelation) {
+            // A plain column reads the model as the binding would, without the copy.
+            const QModelIndex cell = index.siblingAtColumn(binding->column());
+            if (!cell.isValid())
+                continue;
+            value = model->data(cell, binding->displayRole());
+        } else if (!binding->getValue(index.siblingAtColumn(binding->column()), binding->displayRole(), value)) {
+            continue;
+        }
+        if (shownTextMatches(repository, hooked, plain, value, matcher))
             return true;
     }
     // A tree parent whose children match stays, so the matches keep a way to be shown.
-    GridModelController *c = view->modelController();
     if (c && qobject_cast<TreeGrid *>(view->grid()) && c->isExpanded(index)) {
-        const QAbstractItemModel *model = index.model();
         const QModelIndex parent = index.siblingAtColumn(0);
         const int rows = model ? model->rowCount(parent) : 0;
         for (int r = 0; r < rows; ++r)

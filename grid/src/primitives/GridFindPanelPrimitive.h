@@ -30,6 +30,7 @@ class GridEditorRepository;
 class GridFindPanelPrimitive;
 class GridModelDataBinding;
 class GridPersistentRow;
+class GridTextMatcher;
 class GridViewBase;
 
 // The row of controls inside the find panel.
@@ -124,6 +125,10 @@ private:
         int startPos = 0;
         bool checkFirst = true;
     };
+    struct FilterColumns;
+    // The matcher of the find text under the case sensitivity, made again only when either changes.
+    const GridTextMatcher &findMatcher() const;
+    bool rowMatches(const QModelIndex &index);
     void rebuildSearchColumns();
     void search(const QString &text, bool forward, bool sliced = false);
     bool stepSearch();
@@ -149,6 +154,9 @@ private:
     SearchState m_search;
     bool m_pending = false;
     QTimer *m_sliceTimer = nullptr;
+    mutable GridTextMatcher *m_matcher = nullptr;
+    FilterColumns *m_filterColumns = nullptr;
+    int m_searchGeneration = 0;
 };
 
 // The find filter's condition: keeps the rows with a match in a searched column.

@@ -150,6 +150,9 @@ inline int vln_mulSat(int a, int b)
 VORLIN_GRID_EXPORT bool vln_isLastRowOfGroup(const GridRow &row);
 // The theme's icon of a kind.
 VORLIN_GRID_EXPORT QIcon vln_gridIcon(int kind, const QSize &size, GridBase *grid);
+// The theme's icon of a kind drawn on fill: a built-in glyph of a fixed colour takes a tone of it
+// that reads there; the application's own icons and glyphs that follow the pen are as they are.
+VORLIN_GRID_EXPORT QIcon vln_gridIconOn(int kind, const QColor &fill);
 // The grid widget of a view, or null.
 VORLIN_GRID_EXPORT QWidget *vln_gridWidget(GridViewBase *view);
 // Sets the no-animation marker the grid's style reads before a style call.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionFrame>
@@ -146,11 +147,11 @@ void GridSummaryLayoutEngine::invalidateCells()
         cell->setRefresh();
 }
 
-void GridSummaryLayoutEngine::drawBackground(QPainter &painter, const QPalette &palette, const QRect &rect)
+namespace {
+
+// The footer strip as the style paints it: a menu bar panel and its empty area.
+void paintSummaryStrip(QPainter &painter, QWidget *grid, const QPalette &palette, const QRect &rect)
 {
-    QWidget *grid = m_view ? vln_gridWidget(m_view) : nullptr;
-    if (!grid)
-        return;
     QStyleOptionFrame frame;
     frame.initFrom(grid);
     frame.rect = rect;
@@ -166,6 +167,52 @@ void GridSummaryLayoutEngine::drawBackground(QPainter &painter, const QPalette &
     item.menuItemType = QStyleOptionMenuItem::EmptyArea;
     vln_setNoAnimation(grid, true);
     grid->style()->drawControl(QStyle::CE_MenuBarEmptyArea, &item, &painter, grid);
+}
+
+} // namespace
+
+void GridSummaryLayoutEngine::drawBackground(QPainter &painter, const QPalette &palette, const QRect &rect)
+{
+    QWidget *grid = m_view ? vln_gridWidget(m_view) : nullptr;
+    if (!grid)
+        return;
+    paintSummaryStrip(painter, grid, palette, rect);
+}
+
+// The colour in the middle of the footer strip: styles paint it in shades of their own, which
+// the palette's button colour need not match, or erase it with the painter's background.
+// Painted once per style, palette, background and height.
+static QColor summaryStripColor(QWidget *grid, const QPalette &palette, int height, const QBrush &background)
+{
+    if (!grid || !grid->style())
+        return palette.color(QPalette::Button);
+    height = qBound(8, height, 256);
+    struct Seen
+    {
+        const QStyle *style = nullptr;
+        qint64 palette = 0;
+        int height = 0;
+        QRgb background = 0;
+        QColor colour;
+    };
+    static Seen seen;
+    const QRgb erase = background.style() == Qt::SolidPattern ? background.color().rgba() : 0;
+    if (seen.style == grid->style() && seen.palette == palette.cacheKey() && seen.height == height
+            && seen.background == erase)
+        return seen.colour;
+    QImage image(32, height, QImage::Format_ARGB32_Premultiplied);
+    // Where a style leaves the strip alone, the button colour the footer was always read against.
+    image.fill(palette.color(QPalette::Button));
+    {
+        QPainter p(&image);
+        if (erase)
+            p.setBackground(background);
+        paintSummaryStrip(p, grid, palette, image.rect());
+    }
+    QColor colour = image.pixelColor(image.width() / 2, image.height() / 2);
+    colour.setAlpha(255);
+    seen = {grid->style(), palette.cacheKey(), height, erase, colour};
+    return colour;
 }
 
 int GridSummaryLayoutEngine::captionHeight() const
@@ -447,7 +494,10 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
     // An unset text colour must still read on what lies under it: the control's button colour under
     // the cell's light wash, with the margin small text needs.
     if (!textSet && control()) {
-        const QColor base = control()->palette().color(QPalette::Button);
+        // A footer cell lies on the style's strip; a group summary on the rows' own background.
+        const QColor base = m_engine->isGroupSummary() ? control()->palette().color(QPalette::Button)
+                                                       : summaryStripColor(vln_gridWidget(view), control()->palette(),
+                                                               boundedRect().height() + 8, painter.background());
         const qreal a = back.alphaF();
         const QColor under = QColor::fromRgbF(back.redF() * a + base.redF() * (1 - a),
                 back.greenF() * a + base.greenF() * (1 - a), back.blueF() * a + base.blueF() * (1 - a));

@@ -11,6 +11,8 @@
 #include <VorlinGrid/Effects.h>
 
 #include "GridBase.h"
+#include "primitives/GridContrast_p.h"
+#include "primitives/GridRowsViewLayout_p.h"
 #include "GridViewBase.h"
 #include "GridViewport.h"
 
@@ -142,6 +144,20 @@ QIcon GridThemeManager::getIcon(IconKind kind) const
     const IconEntry &e = iconTable[kind];
     const QColor colour = e.colour == 1 ? alertColor() : e.colour == 2 ? QColor() : m_shadeColor;
     return FluentIcons::icon(FluentIcons::IconSymbol(e.symbol), colour);
+}
+
+QIcon vln_gridIconOn(int kind, const QColor &fill)
+{
+    GridThemeManager *theme = GridBase::themeManager();
+    if (!theme)
+        return QIcon();
+    const auto k = GridThemeManager::IconKind(kind);
+    if (theme->hasOwnIcon(k) || kind <= 0 || kind >= iconCount || !fill.isValid() || iconTable[kind].colour == 2)
+        return theme->getIcon(k);
+    const QColor colour = iconTable[kind].colour == 1 ? GridThemeManager::alertColor() : theme->shadeColor();
+    if (!colour.isValid())
+        return theme->getIcon(k);
+    return FluentIcons::icon(FluentIcons::IconSymbol(iconTable[kind].symbol), vln_gridReadableTone(colour, fill, 3.5));
 }
 
 bool GridThemeManager::hasOwnIcon(IconKind kind) const

@@ -1,6 +1,7 @@
 #include "gallery/RibbonGallery.h"
 #include "gallery/RibbonGallery_p.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include <QtGui/QDrag>
 #include <QtGui/QPainter>
 #include <QtGui/QPaintEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
@@ -672,7 +674,16 @@ QSize RibbonGallery::sizeHint() const
     const int rowH = d->rowHeight();
     if (d->columns == -1) {
         const int w = qMax(m.left() + item.width() + m.right(), isResizable() ? minimumSizeHint().width() : 0);
-        return QSize(w, d->draggedHeight >= 0 ? d->draggedHeight : m.top() + rowH + m.bottom());
+        int h = m.top() + rowH + m.bottom();
+        // In a popup the gallery is the list the user picks from: it opens with the rows it holds, in
+        // the height the application gave it (at most half the screen; the rest scrolls), not one
+        // row high. Never more than its present height, so the popup's layout cannot feed on it.
+        if (qobject_cast<OfficePopupMenu *>(parentWidget()) && d->contentHeight > rowH) {
+            const QScreen *screen = this->screen();
+            const int most = screen ? screen->availableGeometry().height() / 2 : h;
+            h = qMax(h, std::min({m.top() + d->contentHeight + m.bottom(), height(), most}));
+        }
+        return QSize(w, d->draggedHeight >= 0 ? d->draggedHeight : h);
     }
     const int w = vln_cellsExtent(d->columns, item.width(), m.left() + m.right());
     const int h = d->rows == -1 ? m.top() + d->contentHeight + m.bottom() : minimumSizeHint().height();

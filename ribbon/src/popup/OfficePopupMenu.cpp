@@ -122,7 +122,10 @@ bool OfficePopupMenu::event(QEvent *event)
             // A gallery the grip has sized keeps the height the drag gave it.
             RibbonGallery *gallery = qobject_cast<RibbonGallery *>(widget);
             const int dragged = gallery && gallery->isResizable() ? RibbonGalleryPrivate::get(gallery)->draggedHeight : -1;
-            widget->resize(width() - 3, dragged >= 0 ? dragged : actionGeometry(action).height());
+            // As wide as the menu less three pixels, but never past the menu's right frame: a style
+            // with a wider left inset (the item margins of a design style) would push it over.
+            const int room = width() - 3 - qMax(0, 2 * widget->x() - 4);
+            widget->resize(room, dragged >= 0 ? dragged : actionGeometry(action).height());
         }
     }
     return result;

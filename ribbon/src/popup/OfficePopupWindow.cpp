@@ -6,6 +6,9 @@
 #include <QtGui/QDesktopServices>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -410,8 +413,39 @@ void OfficePopupWindowPrivate::fitContentColors()
             }
         }
     }
-    if (changed)
-        centralWidget->setPalette(palette);
+    if (!changed)
+        return;
+    centralWidget->setPalette(palette);
+    // Rich text takes the application's link colour when it is parsed, not the label's: links
+    // that kept it are given the label's readable one (links the text colours itself stay).
+    const QColor parsed = QGuiApplication::palette().color(QPalette::Link);
+    QList<QLabel *> labels = centralWidget->findChildren<QLabel *>();
+    if (auto *self = qobject_cast<QLabel *>(centralWidget))
+        labels.prepend(self);
+    for (QLabel *label : std::as_const(labels)) {
+        const QColor link = label->palette().color(QPalette::Active, QPalette::Link);
+        QTextDocument *document = link != parsed ? label->findChild<QTextDocument *>() : nullptr;
+        if (document == nullptr)
+            continue;
+        // Collected first: a format change splits and merges the fragments being walked.
+        QList<QPair<int, int>> spans;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QTextCharFormat format = fragment.charFormat();
+                if (format.isAnchor() && format.foreground().color() == parsed)
+                    spans.append({fragment.position(), fragment.length()});
+            }
+        }
+        QTextCursor cursor(document);
+        QTextCharFormat recolour;
+        recolour.setForeground(link);
+        for (const auto &span : std::as_const(spans)) {
+            cursor.setPosition(span.first);
+            cursor.setPosition(span.first + span.second, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(recolour);
+        }
+    }
 }
 
 int OfficePopupWindowPrivate::hitTest(const QPoint &pos) const

@@ -209,10 +209,50 @@ void RibbonTitleBarWidget::updateLayout()
         any = true;
     }
     const int width = any ? right - m_contextualSpacer->geometry().left() + 1 : 0;
-    m_contextualSpacer->changeSize(qMax(0, width), 0, QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // Never squeezed below the headers' edge: in a narrow window the title and the search box give
+    // way, the search box is not laid over the last header.
+    m_contextualSpacer->changeSize(qMax(0, width), 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    if (m_searchSqueezed && m_searchBar) {
+        m_searchSqueezed = false;
+        m_searchBar->setVisible(true);
+    }
     m_layout->invalidate();
     m_layout->activate();
+    // Where even its smallest width finds no room right of the headers, the search box leaves the
+    // row until the window grows again, rather than lying over the last header.
+    if (any && m_searchBar && m_searchBar->isVisibleTo(this) && m_searchBar->geometry().left() <= right) {
+        m_searchSqueezed = true;
+        m_searchBar->setVisible(false);
+        m_layout->invalidate();
+        m_layout->activate();
+    }
+    fitTitle();
     update();
+}
+
+// The window title keeps the room its text needs while the row has it, and is elided only when
+// it has not. The title spacer asks for the text's width, never more than it shares with the
+// search spacer: the headers and the row's widgets stay in place, and the search box moves right
+// only as far as the title needs (it stays centred while the title fits in its half).
+void RibbonTitleBarWidget::fitTitle()
+{
+    const QString text = titleText();
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int need = text.isEmpty() ? 0 : metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth();
+    if (m_titleSpacer->sizeHint().width() != 0) {
+        // Measured without the last wish, which may not fit a narrower row.
+        m_titleSpacer->changeSize(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_layout->invalidate();
+        m_layout->activate();
+    }
+    if (need <= m_titleSpacer->geometry().width())
+        return;
+    int room = m_titleSpacer->geometry().width();
+    if (m_appearance == RibbonBar::SearchBarCentral)
+        room += m_searchSpacer->geometry().width();
+    m_titleSpacer->changeSize(qMin(need, room), 0, QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_layout->invalidate();
+    m_layout->activate();
 }
 
 void RibbonTitleBarWidget::setSearchBarAppearance(RibbonBar::SearchBarAppearance appearance)
@@ -220,6 +260,7 @@ void RibbonTitleBarWidget::setSearchBarAppearance(RibbonBar::SearchBarAppearance
     if (m_appearance == appearance)
         return;
     m_appearance = appearance;
+    m_searchSqueezed = false;
     switch (appearance) {
     case RibbonBar::SearchBarCentral:
         m_searchSpacer->changeSize(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);

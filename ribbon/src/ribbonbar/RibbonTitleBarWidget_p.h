@@ -63,6 +63,7 @@ private:
     QObject *watchedObject() const;
     void clearContextualTabs();
     QList<QRect> headerRects() const;
+    void fitTitle();
 
     RibbonBar *m_bar;
     QHBoxLayout *m_layout;
@@ -71,6 +72,8 @@ private:
     QPointer<RibbonSearchBar> m_searchBar;
     QSpacerItem *m_searchSpacer;
     RibbonBar::SearchBarAppearance m_appearance = RibbonBar::SearchBarHidden;
+    // The search box is out of the row because the headers leave it no room (not by its appearance).
+    bool m_searchSqueezed = false;
     QList<ContextualTab *> m_contextualTabs;
     QPointer<QObject> m_watched;
     QPointer<QWidget> m_scrollView;

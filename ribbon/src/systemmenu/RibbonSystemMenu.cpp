@@ -11,6 +11,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPointingDevice>
 #include <QtWidgets/QStyleOption>
+#include <QtWidgets/QStylePainter>
 
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/DPIHelper.h>
@@ -366,6 +367,25 @@ void RibbonSystemMenuButton::paintEvent(QPaintEvent *event)
         initStyleOption(&option);
         option.iconSize = icon().actualSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), QIcon::Normal, QIcon::Off);
         style()->drawPrimitive(QStyle::PrimitiveElement(CommonStyle::PE_RibbonPopupBarButton), &option, &painter, this);
+    }
+    // A menu palette that gives buttons no disabled colour of their own (the Photoshop Gray menu's)
+    // would draw an unavailable command like an available one: it takes the menu's disabled text.
+    const QPalette &pal = palette();
+    const QColor caption = pal.color(QPalette::Active, QPalette::ButtonText);
+    if (!isEnabled() && pal.color(QPalette::Disabled, QPalette::ButtonText) == caption) {
+        QColor dim = pal.color(QPalette::Disabled, QPalette::Text);
+        if (dim == caption) {
+            const QColor back = pal.color(QPalette::Disabled, QPalette::Window);
+            dim = QColor::fromRgbF((caption.redF() + back.redF()) / 2, (caption.greenF() + back.greenF()) / 2,
+                    (caption.blueF() + back.blueF()) / 2);
+        }
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.palette.setColor(QPalette::Disabled, QPalette::ButtonText, dim);
+        option.palette.setColor(QPalette::Disabled, QPalette::WindowText, dim);
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        return;
     }
     QToolButton::paintEvent(event);
 }

@@ -83,7 +83,6 @@ DC_OPERATION(QStyleOptionComplex, drawComboBox, Complex, QStyle::CC_ComboBox, fa
 DC_OPERATION(QStyleOptionComplex, drawSpinBox, Complex, QStyle::CC_SpinBox, false)
 DC_OPERATION(QStyleOptionComplex, drawScrollBar, Complex, QStyle::CC_ScrollBar, false)
 DC_OPERATION(QStyleOption, drawMenuBarItem, Control, QStyle::CE_MenuBarItem, false)
-DC_OPERATION(QStyleOption, drawMenuItem, Control, QStyle::CE_MenuItem, false)
 DC_OPERATION(QStyleOption, drawGroupBox, Complex, QStyle::CC_GroupBox, false)
 DC_OPERATION(QStyleOption, drawToolBar, Control, QStyle::CE_ToolBar, false)
 DC_OPERATION(QStyleOption, drawPushButton, Control, QStyle::CE_PushButton, false)
@@ -104,6 +103,32 @@ static QColor dcColorBehind(const QWidget *w)
             return p->palette().color(p->backgroundRole());
     }
     return QColor();
+}
+
+// A disabled icon comes in one grey, whatever the menu is filled with, and a coloured theme fills
+// its menus in about that grey: there the icon takes the tone of the entry's own disabled text.
+bool DCStylePrivate::drawMenuItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    bool drawn = false;
+    const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(opt);
+    if (item && !(item->state & QStyle::State_Enabled) && !item->icon.isNull()) {
+        const QColor behind = item->palette.color(QPalette::Window);
+        const QColor text = item->palette.color(QPalette::Disabled, QPalette::WindowText);
+        const int extent = vln_q_func()->pixelMetric(QStyle::PM_SmallIconSize, opt, w);
+        const qreal dpr = p && p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        const QPixmap grey = item->icon.pixmap(QSize(extent, extent), dpr, QIcon::Disabled);
+        const QPixmap toned = vln_readablePixmap(grey, behind, qBound(1.5, vln_contrastRatio(text, behind), 3.0));
+        if (toned.cacheKey() != grey.cacheKey()) {
+            QStyleOptionMenuItem copy(*item);
+            copy.icon = QIcon();
+            copy.icon.addPixmap(toned, QIcon::Disabled, QIcon::Off);
+            copy.icon.addPixmap(toned, QIcon::Disabled, QIcon::On);
+            setupAndPaint(Control, QStyle::CE_MenuItem, &copy, p, w, false, drawn);
+            return drawn || CommonStylePrivate::drawMenuItem(&copy, p, w);
+        }
+    }
+    setupAndPaint(Control, QStyle::CE_MenuItem, opt, p, w, false, drawn);
+    return drawn || CommonStylePrivate::drawMenuItem(opt, p, w);
 }
 
 bool DCStylePrivate::drawTabBarTab(const QStyleOption *opt, QPainter *p, const QWidget *w) const

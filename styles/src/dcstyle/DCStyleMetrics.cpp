@@ -971,6 +971,16 @@ QSize DCStyle::sizeFromContents(
             widenField(probe, SC_ComboBoxEditField);
         }
     }
+    if (ct == CT_MenuItem) {
+        // The design's row holds a small icon; a menu that draws larger ones (the application
+        // menu's 32 px pictures) gets rows that hold them with room between, as the common style
+        // gives its application menu.
+        auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (item && !item->icon.isNull() && item->menuItemType != QStyleOptionMenuItem::Separator) {
+            const int icon = proxy()->pixelMetric(PM_SmallIconSize, option, widget);
+            out.setHeight(qMax(out.height(), icon + 2 * vln_DPIScaled(2, widget)));
+        }
+    }
     if (uint(ct) == CommonStyle::CT_RibbonButton && !(widget && widget->property("largeIcon").toBool())) {
         // A small icon-only ribbon button shares a row with the buttons that show their text beside
         // the icon, and the ribbon makes its rows as high as those: measured without its text the

@@ -167,7 +167,10 @@ StyleComponent *DCStyleResource::createInstance(QObject *widget, const QStringLi
     StyleComponent *component = findComponent(names);
     if (!component)
         return nullptr;
+    // A widget's copy takes the component's other states when it first shows them.
+    m_tree->beginLazyStateCopies();
     StyleObject *copy = map(m_tree->copyObject(component, nullptr, -1, true, nullptr));
+    m_tree->endLazyStateCopies();
     if (auto *root = dynamic_cast<StyleComponentRoot *>(copy))
         root->widget = widget;
     StyleComponent *instance = asStyleComponent(copy);

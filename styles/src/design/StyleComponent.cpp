@@ -163,25 +163,82 @@ StyleComponent::StyleComponent(StyleObjectTree *tree) : StyleShape(tree, 7) { }
 
 StyleComponent::~StyleComponent() = default;
 
-QString StyleComponent::stateName(int index) const { return m_states.at(index)->name(); }
+QString StyleComponent::stateName(int index) const
+{
+    const StyleComponentState *state = m_states.at(index);
+    // A pending state's name is its source's: copies keep names.
+    return state ? state->name() : m_lazySource->stateName(index);
+}
 
 int StyleComponent::indexOfState(const StyleComponentState *state) const
 {
-    return m_states.indexOf(const_cast<StyleComponentState *>(state));
+    return state ? m_states.indexOf(const_cast<StyleComponentState *>(state)) : -1;
 }
 
 bool StyleComponent::isDefaultState(const StyleComponentState *state) const
 {
-    return !m_states.isEmpty() && m_states.first() == state;
+    return state && !m_states.isEmpty() && m_states.first() == state;
 }
 
 StyleComponentState *StyleComponent::defaultState() const
 {
-    for (StyleComponentState *state : m_states) {
-        if (isDefaultState(state))
-            return state;
+    return m_states.isEmpty() ? nullptr : ensureState(0);
+}
+
+StyleComponentState *StyleComponent::ensureState(int index) const
+{
+    StyleComponentState *state = m_states.at(index);
+    if (state || !m_lazySource || !m_tree)
+        return state;
+    // Nested components of the new state copy lazily too; the source is in this tree.
+    m_tree->beginLazyStateCopies();
+    StyleObject *copy = m_tree->copyObject(m_lazySource->stateAt(index), nullptr, -1, true, nullptr);
+    m_tree->endLazyStateCopies();
+    state = asStyleComponentState(copy);
+    if (!state) {
+        m_tree->deleteObject(copy);
+        return nullptr;
     }
-    return nullptr;
+    // Placed without the invalidations of a move: the state was part of this copy all along.
+    state->m_parent = const_cast<StyleComponent *>(this);
+    m_states[index] = state;
+    if (!m_states.contains(nullptr)) {
+        m_lazySource = nullptr;
+        m_tree->unregisterLazyCopy(const_cast<StyleComponent *>(this));
+    }
+    return state;
+}
+
+void StyleComponent::ensureAllStates() const
+{
+    for (int i = 0; m_lazySource && i < m_states.size(); ++i)
+        ensureState(i);
+}
+
+void StyleComponent::copyStatesLazily(const StyleComponent *source)
+{
+    const int count = source ? source->stateCount() : 0;
+    if (!m_tree || count == 0 || !m_states.isEmpty())
+        return;
+    m_states = QList<StyleComponentState *>(count, nullptr);
+    m_lazySource = source;
+    source->m_lent = true;
+    m_tree->registerLazyCopy(this);
+    // As a full copy: the first state becomes current, then the source's current one.
+    int current = source->currentStateIndex();
+    if (current < 0 || current >= count)
+        current = 0;
+    StyleComponentState *state = ensureState(current);
+    lockLayout();
+    setCurrentStateObject(state);
+    unlockLayout();
+}
+
+void StyleComponent::releaseLazyCopies()
+{
+    if (m_lent && m_tree)
+        m_tree->releaseLazyCopiesOf(this);
+    m_lent = false;
 }
 
 int StyleComponent::indexOfChild(const StyleObject *object) const
@@ -193,6 +250,7 @@ int StyleComponent::appendChild(StyleObject *object)
 {
     if (!object || object->type() != 6)
         return -1;
+    ensureAllStates();
     StyleComponentState *current = currentState();
     m_states.append(static_cast<StyleComponentState *>(object));
     setCurrentStateObject(current);
@@ -203,6 +261,7 @@ bool StyleComponent::removeChild(StyleObject *object)
 {
     if (!object || object->type() != 6)
         return false;
+    ensureAllStates();
     StyleComponentState *current = currentState();
     if (!m_states.removeOne(static_cast<StyleComponentState *>(object)))
         return false;
@@ -214,6 +273,7 @@ int StyleComponent::insertChild(int index, StyleObject *object)
 {
     if (!object || object->type() != 6)
         return -1;
+    ensureAllStates();
     StyleComponentState *current = currentState();
     index = qBound(0, index, int(m_states.size()));
     m_states.insert(index, static_cast<StyleComponentState *>(object));
@@ -334,7 +394,7 @@ void StyleComponent::setCurrentState(int index)
     if (index == currentStateIndex())
         return;
     // A state that does not exist cannot become current.
-    if (index < 0 || index >= m_states.size())
+    if (index < 0 || index >= m_states.size() || !ensureState(index))
         return;
     if (!isLayoutLocked() && m_tree) {
         if (StyleObjectLayout *layout = m_tree->parentLayout(this)) {
@@ -352,7 +412,7 @@ void StyleComponent::setCurrentStateObject(StyleComponentState *state)
     if (isDisposing())
         return;
     if (!state && !m_states.isEmpty())
-        state = m_states.first();
+        state = ensureState(0);
     const int index = state ? m_states.indexOf(state) : -1;
     if (index == m_currentState)
         return;
@@ -377,7 +437,7 @@ void StyleComponent::setAnimated(bool on) { setComponentFlag(2, on, ChangeAnimat
 int StyleComponent::indexOfStateByName(const QString &name) const
 {
     for (int i = 0; i < m_states.size(); ++i) {
-        if (m_states.at(i)->name() == name)
+        if (stateName(i) == name)
             return i;
     }
     return -1;
@@ -397,7 +457,7 @@ StyleComponentState *StyleComponent::createState(const QUuid &id, int index)
 void StyleComponent::removeStateAt(int index)
 {
     if (index >= 0 && index < m_states.size() && m_tree)
-        m_tree->deleteObject(m_states.at(index));
+        m_tree->deleteObject(ensureState(index));
 }
 
 QSizeF StyleComponent::adjustedSize(const QSizeF &offered)
@@ -433,11 +493,17 @@ void StyleComponent::dispose()
     // A tree that never animated has no engine and no cross-fade to stop.
     if (m_tree && m_tree->hasAnimationEngine())
         m_tree->animationEngine()->stopAnimation(this);
+    // Copies that still read from this component take what they need first.
+    releaseLazyCopies();
+    if (m_lazySource && m_tree)
+        m_tree->unregisterLazyCopy(this);
+    m_lazySource = nullptr;
     m_componentFlags |= 4;
     if (m_tree) {
         while (!m_states.isEmpty()) {
             StyleComponentState *state = m_states.first();
-            m_tree->deleteObject(state);
+            if (state)
+                m_tree->deleteObject(state);
             m_states.removeAll(state);
         }
     }
@@ -450,8 +516,11 @@ void StyleComponent::copyProperties(const StyleObject *source, quint64 mask)
     if (!source || source->type() != 7)
         return;
     const auto *s = static_cast<const StyleComponent *>(source);
-    if (mask & ChangeActiveState)
+    if (mask & ChangeActiveState) {
         m_currentState = s->m_currentState;
+        if (m_currentState >= 0 && m_currentState < m_states.size())
+            ensureState(m_currentState);
+    }
     if (mask & ChangePublished)
         m_componentFlags = (m_componentFlags & ~1) | (s->m_componentFlags & 1);
     if (mask & ChangeAnimation)

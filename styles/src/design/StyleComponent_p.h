@@ -88,12 +88,12 @@ public:
     virtual void setKind(int) { }
     virtual int stateCount() const { return m_states.size(); }
     virtual QString stateName(int index) const;
-    virtual StyleComponentState *stateAt(int index) const { return m_states.at(index); }
+    virtual StyleComponentState *stateAt(int index) const { return ensureState(index); }
     virtual int indexOfState(const StyleComponentState *state) const;
     virtual bool isDefaultState(const StyleComponentState *state) const;
     virtual StyleComponentState *defaultState() const;
 
-    StyleObject *childAt(int index) const override { return m_states.at(index); }
+    StyleObject *childAt(int index) const override { return ensureState(index); }
     int childCount() const override { return m_states.size(); }
     int indexOfChild(const StyleObject *object) const override;
     int appendChild(StyleObject *object) override;
@@ -131,7 +131,11 @@ public:
     void placeClientItem(const QRectF &rect, int flags) override;
     virtual bool copiesCurrentStateOnly() const { return false; }
 
-    const QList<StyleComponentState *> &states() const { return m_states; }
+    const QList<StyleComponentState *> &states() const
+    {
+        ensureAllStates();
+        return m_states;
+    }
     StyleObjectLayout *layout();
     bool hasLayout() const;
     StyleComponentState *currentState() const;
@@ -156,10 +160,26 @@ public:
     void copyProperties(const StyleObject *source, quint64 mask) override;
     bool isEqual(const StyleObject *other) const override;
 
+    // A copy that takes its states from `source` when each is first needed; the
+    // current state is copied at once. Copies of a design's components are mostly
+    // drawn in one or two of their states.
+    void copyStatesLazily(const StyleComponent *source);
+    bool hasPendingStates() const { return m_lazySource != nullptr; }
+    const StyleComponent *lazySource() const { return m_lazySource; }
+    // Copies every state still pending and forgets the source.
+    void ensureAllStates() const;
+    // The source of lazy copies is going away: they copy what they still need.
+    void releaseLazyCopies();
+
 private:
     void setComponentFlag(quint8 bit, bool on, quint64 change);
+    StyleComponentState *ensureState(int index) const;
 
-    QList<StyleComponentState *> m_states;
+    // Null entries are states not yet copied from m_lazySource.
+    mutable QList<StyleComponentState *> m_states;
+    mutable const StyleComponent *m_lazySource = nullptr;
+    // Some lazy copy still reads from this component.
+    mutable bool m_lent = false;
     int m_currentState = -1;
     int m_styleState = -1;
     quint8 m_componentFlags = 1;

@@ -127,6 +127,16 @@ void StyleObjectTree::deleteObject(StyleObject *object)
 
 StyleObject *StyleObjectTree::findObject(const QUuid &) const { return nullptr; }
 
+void StyleObjectTree::releaseLazyCopiesOf(const StyleComponent *source)
+{
+    QList<StyleComponent *> copies;
+    for (StyleComponent *copy : std::as_const(m_lazyCopies)) {
+        if (copy->lazySource() == source)
+            copies.append(copy);
+    }
+    for (StyleComponent *copy : std::as_const(copies))
+        copy->ensureAllStates();
+}
 
 StyleObject *StyleObjectTree::copyObject(const StyleObject *source, StyleObject *parent, int index, bool deep,
                                          StyleObjectCopyObserver *observer)
@@ -199,7 +209,9 @@ StyleObject *StyleObjectTree::copyObject(const StyleObject *source, StyleObject 
         case 7: {
             const auto *from = static_cast<const StyleComponent *>(source);
             auto *to = static_cast<StyleComponent *>(copy);
-            if (!to->copiesCurrentStateOnly()) {
+            if (copiesStatesLazily() && !to->copiesCurrentStateOnly() && from->tree() == this) {
+                to->copyStatesLazily(from);
+            } else if (!to->copiesCurrentStateOnly()) {
                 for (int i = 0; i < from->stateCount(); ++i)
                     copyObject(from->stateAt(i), to, -1, true, observer);
                 if (from->currentStateIndex() >= 0 && from->currentStateIndex() < to->stateCount()) {

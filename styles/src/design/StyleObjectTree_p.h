@@ -1,6 +1,8 @@
 #ifndef VORLIN_STYLEOBJECTTREE_P_H
 #define VORLIN_STYLEOBJECTTREE_P_H
 
+#include <QtCore/QSet>
+
 #include "StyleObjectTheme_p.h"
 #include "StyleObject_p.h"
 
@@ -186,6 +188,16 @@ public:
     virtual StyleObjectLayout *parentLayout(const StyleObject *object);
 
     bool isUpdating() const { return m_updateCounter > 0; }
+
+    // While on, copies of components take their states on demand (see
+    // StyleComponent::copyStatesLazily); the source must stay in this tree.
+    void beginLazyStateCopies() { ++m_lazyStateCopies; }
+    void endLazyStateCopies() { --m_lazyStateCopies; }
+    bool copiesStatesLazily() const { return m_lazyStateCopies > 0; }
+    void registerLazyCopy(StyleComponent *copy) { m_lazyCopies.insert(copy); }
+    void unregisterLazyCopy(StyleComponent *copy) { m_lazyCopies.remove(copy); }
+    // The lazy copies of `source` copy their pending states before it goes.
+    void releaseLazyCopiesOf(const StyleComponent *source);
     bool hasRoot() const { return m_root != nullptr; }
     bool hasAnimationEngine() const { return m_animationEngine != nullptr; }
 
@@ -203,6 +215,8 @@ private:
     IStyleLayoutEngine *m_layoutEngine = nullptr;
     IStyleAnimationEngine *m_animationEngine = nullptr;
     int m_updateCounter = 0;
+    int m_lazyStateCopies = 0;
+    QSet<StyleComponent *> m_lazyCopies;
 };
 
 } // namespace dc

@@ -210,6 +210,7 @@ public:
 protected:
     // The child list of a container, created on demand by the subclasses.
     friend class StyleShape;
+    friend class StyleComponent;
     StyleObjectTree *m_tree;
     int m_type;
     QString m_name;

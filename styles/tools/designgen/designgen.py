@@ -577,8 +577,11 @@ def check_indicator(d, name, box, area, radio, tri):
         if radio:
             kids.append(ellipse(d, "Ring", (0, 0, W, H), size, FILL, fill, stroke))
             dot = 10 if kw(s, "Hover") else (8 if kw(s, "Pressed") else 9)
+            # The dot is drawn like the check box's mark: in the dark themes a knob-coloured dot
+            # would differ from the unchecked circle by the accent ring alone.
+            dot_color = ("Knob" if kw(s, "Disabled") else glyph) if on else None
             kids.append(ellipse(d, "Dot", ((W - dot) / 2.0, (H - dot) / 2.0, dot, dot), size, CENTER,
-                                "Knob" if on else None, visible=on))
+                                dot_color, visible=on))
         else:
             kids.append(rect(d, "Box", (0, 0, W, H), size, FILL, fill, stroke, 4))
             if kw(s, "PartiallyChecked"):
