@@ -633,7 +633,9 @@ void tst_ChartData::numberTexts()
         state ^= state >> 7;
         state ^= state << 17;
         double v = 0;
-        if (i % 3 == 0)
+        if (i % 4 == 3) // beside a power of ten, where the first digit's place is easily misjudged
+            v = std::pow(10.0, int(state % 21) - 5) * (1 + (double((state >> 8) % 2001) - 1000) * 1e-13);
+        else if (i % 3 == 0)
             v = double(qint64(state % 20000001) - 10000000) / 2 * std::pow(10.0, int(state >> 59) - 8);
         else if (i % 3 == 1)
             v = std::ldexp(double(state >> 11), int(state % 400) - 250);

@@ -558,17 +558,21 @@ void tst_ChartPainter::thinPolylines_data()
     QTest::addColumn<QRect>("clip");
     QTest::addColumn<QColor>("color");
     QTest::addColumn<int>("cap");
+    QTest::addColumn<double>("width");
     const QColor blue(20, 60, 200);
-    QTest::newRow("scattered, closed") << 400 << false << true << QPoint() << QRect() << blue << int(Qt::SquareCap);
+    QTest::newRow("scattered, closed") << 400 << false << true << QPoint() << QRect() << blue << int(Qt::SquareCap)
+                                       << 1.0;
     QTest::newRow("walk, open, square ends")
-            << 3000 << true << false << QPoint() << QRect() << blue << int(Qt::SquareCap);
-    QTest::newRow("walk, open, flat ends") << 3000 << true << false << QPoint() << QRect() << blue << int(Qt::FlatCap);
+            << 3000 << true << false << QPoint() << QRect() << blue << int(Qt::SquareCap) << 1.0;
+    QTest::newRow("walk, open, flat ends")
+            << 3000 << true << false << QPoint() << QRect() << blue << int(Qt::FlatCap) << 1.0;
     QTest::newRow("shifted and clipped") << 3000 << true << true << QPoint(7, -3) << QRect(30, 20, 120, 100) << blue
-                                         << int(Qt::SquareCap);
+                                         << int(Qt::SquareCap) << 1.0;
     QTest::newRow("translucent") << 3000 << true << true << QPoint() << QRect() << QColor(200, 40, 30, 120)
-                                 << int(Qt::SquareCap);
+                                 << int(Qt::SquareCap) << 1.0;
     // Past the engine's own limit for one polygon, where it takes another road to the same stroker.
-    QTest::newRow("70,000 points") << 70000 << true << true << QPoint() << QRect() << blue << int(Qt::SquareCap);
+    QTest::newRow("cosmetic") << 3000 << true << true << QPoint() << QRect() << blue << int(Qt::SquareCap) << 0.0;
+    QTest::newRow("70,000 points") << 70000 << true << true << QPoint() << QRect() << blue << int(Qt::SquareCap) << 1.0;
 }
 
 void tst_ChartPainter::thinPolylines()
@@ -581,6 +585,7 @@ void tst_ChartPainter::thinPolylines()
     QFETCH(QRect, clip);
     QFETCH(QColor, color);
     QFETCH(int, cap);
+    QFETCH(double, width);
     const QList<QPointF> points = thinPolylinePoints(count, walk, QRectF(10, 10, 180, 140), closed);
     bool taken = false;
     auto render = [&](bool thin) {
@@ -591,7 +596,7 @@ void tst_ChartPainter::thinPolylines()
         p.translate(shift);
         if (!clip.isNull())
             p.setClipRect(clip);
-        p.setPen(QPen(QBrush(color), 1, Qt::SolidLine, Qt::PenCapStyle(cap), Qt::BevelJoin));
+        p.setPen(QPen(QBrush(color), width, Qt::SolidLine, Qt::PenCapStyle(cap), Qt::BevelJoin));
         if (thin)
             taken = vln_chartThinPolyline(&p, points.constData(), int(points.size()));
         else
@@ -635,6 +640,8 @@ void tst_ChartPainter::thinPolylineGuards()
     QVERIFY(!declines(none, points));
     QVERIFY(declines([](QPainter *p) { p->setRenderHint(QPainter::Antialiasing, false); }, points));
     QVERIFY(declines([](QPainter *p) { p->setPen(QPen(QColor(20, 60, 200), 1.5)); }, points));
+    QVERIFY(declines([](QPainter *p) { p->setPen(QPen(QColor(20, 60, 200), 0.5)); }, points));
+    QVERIFY(!declines([](QPainter *p) { p->setPen(QPen(QColor(20, 60, 200), 0)); }, points));
     QVERIFY(declines([](QPainter *p) { p->setPen(QPen(QColor(20, 60, 200), 1, Qt::DashLine)); }, points));
     QVERIFY(declines([](QPainter *p) { p->rotate(10); }, points));
     QVERIFY(declines([](QPainter *p) { p->translate(0.5, 0); }, points));

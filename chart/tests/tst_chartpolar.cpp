@@ -134,10 +134,11 @@ struct FastPathGuard
     ~FastPathGuard() { ChartPolarViewSeriesItem::setFastPaths(ChartPolarViewSeriesItem::AllFastPaths); }
 };
 
-QImage renderWith(Chart &chart, int fastPaths)
+QImage renderWith(Chart &chart, int fastPaths, qreal ratio = 1)
 {
     ChartPolarViewSeriesItem::setFastPaths(fastPaths);
-    QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     chart.render(&painter);
@@ -1344,13 +1345,17 @@ void tst_ChartPolar::crowdedSpokesKeepPicture_data()
     QTest::addColumn<bool>("area");
     QTest::addColumn<bool>("scrambled");
     QTest::addColumn<double>("axisMax"); // 0: the automatic range
-    QTest::newRow("line, sorted") << false << false << 0.0;
-    QTest::newRow("line, scrambled") << false << true << 0.0;
-    QTest::newRow("area, sorted") << true << false << 0.0;
-    QTest::newRow("area, scrambled") << true << true << 0.0;
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("line, sorted") << false << false << 0.0 << 1.0;
+    QTest::newRow("line, scrambled") << false << true << 0.0 << 1.0;
+    QTest::newRow("area, sorted") << true << false << 0.0 << 1.0;
+    QTest::newRow("area, scrambled") << true << true << 0.0 << 1.0;
+    // Out of order on a device of twice the pixels: the border and fill are laid in device pixels.
+    QTest::newRow("line, scrambled, ratio 2") << false << true << 0.0 << 2.0;
+    QTest::newRow("area, scrambled, ratio 2") << true << true << 0.0 << 2.0;
     // Values up to 96 on an axis to 200 stay inside half the rim: spokes a pixel apart there are enough.
-    QTest::newRow("line, sorted, inside half the rim") << false << false << 200.0;
-    QTest::newRow("area, sorted, inside half the rim") << true << false << 200.0;
+    QTest::newRow("line, sorted, inside half the rim") << false << false << 200.0 << 1.0;
+    QTest::newRow("area, sorted, inside half the rim") << true << false << 200.0 << 1.0;
 }
 
 void tst_ChartPolar::crowdedSpokesKeepPicture()
@@ -1358,6 +1363,7 @@ void tst_ChartPolar::crowdedSpokesKeepPicture()
     QFETCH(bool, area);
     QFETCH(bool, scrambled);
     QFETCH(double, axisMax);
+    QFETCH(qreal, ratio);
     FastPathGuard guard;
     Chart chart;
     chart.resize(300, 300);
@@ -1375,8 +1381,8 @@ void tst_ChartPolar::crowdedSpokesKeepPicture()
         chart.updateView();
     }
     const int all = ChartPolarViewSeriesItem::AllFastPaths;
-    const QImage every = renderWith(chart, all & ~ChartPolarViewSeriesItem::ReduceAngles);
-    const QImage reduced = renderWith(chart, all);
+    const QImage every = renderWith(chart, all & ~ChartPolarViewSeriesItem::ReduceAngles, ratio);
+    const QImage reduced = renderWith(chart, all, ratio);
     // A left-out point lies on its spoke between the kept nearest and farthest ones, within a pixel of the pieces
     // drawn through them: only antialiased edge pixels may change. A lost extreme, a piece joined across the NaN
     // gap or a run placed on the wrong spoke changes whole pixels from the background to the line colour.
@@ -1390,7 +1396,7 @@ void tst_ChartPolar::crowdedSpokesKeepPicture()
             strong += qAbs(qRed(a) - qRed(b)) > 128 || qAbs(qBlue(a) - qBlue(b)) > 128 ? 1 : 0;
         }
     }
-    QVERIFY(painted > 2000);
+    QVERIFY(painted > 2000 * ratio * ratio);
     QVERIFY2(strong * 100 <= painted,
             qPrintable(QStringLiteral("%1 of %2 painted pixels changed by half or more, "
                                       "%3 changed at all")

@@ -139,10 +139,11 @@ int main(int argc, char **argv)
         return 0;
     }
     // "profile": only the find panel on the distinct shape, for a profiler ("profile pin": the text near
-    // the start, many times).
+    // the start, many times; "profile repeating": the repeating shape).
     if (app.arguments().contains(QStringLiteral("profile"))) {
         const bool pin = app.arguments().contains(QStringLiteral("pin"));
-        TextModel model(TextModel::Distinct);
+        TextModel model(
+                app.arguments().contains(QStringLiteral("repeating")) ? TextModel::Repeating : TextModel::Distinct);
         Grid grid;
         grid.resize(800, 600);
         grid.setViewType(Grid::TableView);
@@ -160,7 +161,8 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    // "quick": the distinct shape only, without the proxy, the typing and the popup.
+    // "quick": one shape only (distinct, or the one named: "sorted", "repeating"), without the proxy, the
+    // typing and the popup.
     // "filter": as "quick", with filtering by matches.
     const bool filterOnly = app.arguments().contains(QStringLiteral("filter"));
     const bool quick = filterOnly || app.arguments().contains(QStringLiteral("quick"));
@@ -175,7 +177,10 @@ int main(int argc, char **argv)
     } shapes[] = {{"distinct", TextModel::Distinct}, {"distinct sorted", TextModel::DistinctSorted},
             {"repeating", TextModel::Repeating}};
     for (const auto &s : shapes) {
-        if (quick && s.shape != TextModel::Distinct)
+        const TextModel::Shape quickShape = app.arguments().contains(QStringLiteral("repeating")) ? TextModel::Repeating
+                : app.arguments().contains(QStringLiteral("sorted")) ? TextModel::DistinctSorted
+                                                                     : TextModel::Distinct;
+        if (quick && s.shape != quickShape)
             continue;
         TextModel model(s.shape);
         Grid grid;

@@ -2,6 +2,7 @@
 #include <QtGui/QScreen>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QTextDocument>
+#include <QtWidgets/QProxyStyle>
 #include <QtTest/QtTest>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QApplication>
@@ -162,6 +163,7 @@ private Q_SLOTS:
     void checkBoxStates_data();
     void checkBoxStates();
     void checkBoxClickArea();
+    void checkBoxFitsNarrowCell();
     void checkBoxSpringsBackOutsideEditing();
     void colorText_data();
     void colorText();
@@ -1036,6 +1038,64 @@ void tst_GridEditors::checkBoxClickArea()
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QCoreApplication::sendEvent(&box, &space);
     QVERIFY(!space.isAccepted());
+}
+
+// A style whose check box is a 20 px black indicator in a 60 px wide box, as a design style's may be.
+class WideCheckStyle : public QProxyStyle
+{
+public:
+    QSize sizeFromContents(
+            ContentsType type, const QStyleOption *option, const QSize &size, const QWidget *widget) const override
+    {
+        return type == CT_CheckBox ? QSize(60, 20) : QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
+    {
+        return element == SE_CheckBoxIndicator ? QRect(option->rect.topLeft(), QSize(20, 20))
+                                               : QProxyStyle::subElementRect(element, option, widget);
+    }
+    void drawControl(
+            ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
+    {
+        if (element == CE_CheckBox)
+            painter->fillRect(QRect(option->rect.topLeft(), QSize(20, 20)), Qt::black);
+        else
+            QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+void tst_GridEditors::checkBoxFitsNarrowCell()
+{
+    // A check column 30 px wide: the indicator is shown whole and centred, not the box cut at both edges.
+    GridFixture f;
+    GridCheckBox box(&f.grid);
+    box.setAlignment(Qt::AlignCenter);
+    box.resize(30, 24);
+    box.grab(); // makes the style source
+    QWidget *source = f.grid.findChild<QWidget *>(QStringLiteral("_vln_row_check_source"));
+    QVERIFY(source);
+    WideCheckStyle wide;
+    source->setStyle(&wide);
+    for (qreal dpr : {1.0, 2.0}) {
+        QImage image(box.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::white);
+        box.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        int left = image.width(), right = -1, count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == QColor(Qt::black)) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                    ++count;
+                }
+            }
+        }
+        QCOMPARE(count, int(20 * dpr) * int(20 * dpr));
+        QCOMPARE(left, int(5 * dpr));
+        QCOMPARE(right, int(25 * dpr) - 1);
+    }
+    source->setStyle(nullptr);
 }
 
 void tst_GridEditors::checkBoxSpringsBackOutsideEditing()

@@ -54,8 +54,8 @@ const QList<TestSupport::GalleryException> exceptions = {
 // Faults of the styles, to be mended in the styles library; each is expected to show.
 const QList<TestSupport::GalleryException> openFaults = {
         {"grideditors-WindowsUI-(Light|Dark)-dpr2\\|GridEditors\\|[a-z]+\\|clipped\\|Delegated",
-                "WindowsUI at pixel ratio 2 gives the item delegate's line edit an edit field half a pixel lower than "
-                "its text"},
+                "WindowsUI lays an item view item out for the design's own item height: in a 24 px cell the Qt "
+                "delegate's text sits 4 px low, and at ratio 2 its line box ends 0.7 device pixels past the cell"},
 };
 
 } // namespace

@@ -1594,12 +1594,6 @@ void tst_GridLayout::shippedStylesGallery()
     }
     QVERIFY(!cases.isEmpty());
     static const QList<TestSupport::GalleryException> openFaults = {
-            // Findings on icons carry no text of their own.
-            {"GridTable-FluentColorized-(Blue|Red)-dpr[12]\\|Grid\\|context menu\\|contrast\\|.*",
-                    "these themes paint menus in the gray that disabled icons are drawn in; the entries' texts read"},
-            {"GridTable-FluentColorized-(Blue|Red)-dpr1\\|Grid\\|context menu\\|clipped\\|Footer",
-                    "the themes' menu font sets Footer a tenth of a pixel wider than the item box these styles give "
-                    "it"},
             {"GridTable-.*-dpr2\\|Grid\\|context menu\\|clipped\\|.*",
                     "the test screen is 300 pixels tall at ratio 2: the menu breaks into columns wider than the "
                     "window"},

@@ -494,7 +494,8 @@ void EditorDocumentLayout::layOutMore(int untilIndex, qint64 untilY, qint64 budg
     while (m_laidOut < count && block.isValid()) {
         if (m_laidOut > untilIndex && bottom > untilY)
             break;
-        if (budgetNs != noLimit && (++done & 15) == 0 && timer.nsecsElapsed() > budgetNs)
+        // Checked after every paragraph: one long paragraph alone takes milliseconds.
+        if (budgetNs != noLimit && done++ > 0 && timer.nsecsElapsed() > budgetNs)
             break;
         if (!checkBlock(document(), block))
             handOver();

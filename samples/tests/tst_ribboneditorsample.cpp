@@ -143,15 +143,18 @@ struct LayoutPair
 };
 
 QImage drawnDocument(QTextDocument &document, int cursorPosition,
-        const QList<QAbstractTextDocumentLayout::Selection> &selections = {})
+        const QList<QAbstractTextDocumentLayout::Selection> &selections = {}, qreal ratio = 1, QRectF clip = QRectF())
 {
     const QSize size = document.documentLayout()->documentSize().toSize() + QSize(1, 2);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     QAbstractTextDocumentLayout::PaintContext context;
     context.cursorPosition = cursorPosition;
-    context.clip = QRectF(QPointF(0, 0), size);
+    context.clip = clip.isValid() ? clip : QRectF(QPointF(0, 0), size);
+    if (clip.isValid())
+        painter.setClipRect(clip); // as a view paints one band of a long document
     context.selections = selections;
     // Distinct colours for the roles a layout may pick, so a wrong pick shows.
     context.palette.setColor(QPalette::Active, QPalette::Dark, QColor(200, 0, 0));
@@ -204,12 +207,21 @@ QString layoutDifference(LayoutPair &pair, bool pixels = true)
     }
     if (!pixels)
         return QString();
-    for (const int cursor : {-1, 3}) {
-        if (drawnDocument(pair.qt, cursor) != drawnDocument(pair.ours, cursor))
-            return QStringLiteral("pixels, cursor at %1").arg(cursor);
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const int cursor : {-1, 3}) {
+            if (drawnDocument(pair.qt, cursor, {}, ratio) != drawnDocument(pair.ours, cursor, {}, ratio))
+                return QStringLiteral("pixels at ratio %1, cursor at %2").arg(ratio).arg(cursor);
+        }
+        if (drawnDocument(pair.qt, -1, selectionsIn(pair.qt), ratio)
+                != drawnDocument(pair.ours, -1, selectionsIn(pair.ours), ratio))
+            return QStringLiteral("pixels of the selections at ratio %1").arg(ratio);
     }
-    if (drawnDocument(pair.qt, -1, selectionsIn(pair.qt)) != drawnDocument(pair.ours, -1, selectionsIn(pair.ours)))
-        return QStringLiteral("pixels of the selections");
+    const QSizeF whole = qt->documentSize();
+    for (const qreal from : {0.3, 0.55, 0.8}) {
+        const QRectF band(0, whole.height() * from, whole.width(), whole.height() / 7);
+        if (drawnDocument(pair.qt, 3, {}, 1, band) != drawnDocument(pair.ours, 3, {}, 1, band))
+            return QStringLiteral("pixels of the band from %1").arg(band.top());
+    }
     const QSizeF size = qt->documentSize();
     for (qreal y = -5; y < size.height() + 10; y += 1.5) {
         for (qreal x = -5; x < size.width() + 10; x += 7) {

@@ -157,6 +157,21 @@ struct ChartDirectTarget
     void blendPixels(const uint *pixels, qsizetype stride, const QSize &size, const Row *rows, const QPoint &at) const
     {
         const QPoint origin = at + shift;
+        if (origin.x() >= clip.left() && origin.y() >= clip.top() && origin.x() + size.width() - 1 <= clip.right()
+                && origin.y() + size.height() - 1 <= clip.bottom()) {
+            // Inside the clip, as most copies are: each row as its record has it.
+            uint *d = reinterpret_cast<uint *>(bits + origin.y() * bytesPerLine) + origin.x();
+            for (int sy = 0; sy < size.height();
+                    ++sy, d = reinterpret_cast<uint *>(reinterpret_cast<uchar *>(d) + bytesPerLine)) {
+                const uint *src = pixels + sy * stride;
+                const Row &row = rows[sy];
+                blendSpan(d, src, row.begin, row.opaqueBegin);
+                for (int x = row.opaqueBegin; x < row.opaqueEnd; ++x)
+                    d[x] = src[x];
+                blendSpan(d, src, row.opaqueEnd, row.end);
+            }
+            return;
+        }
         const QRect r = QRect(origin, size) & clip;
         if (r.isEmpty())
             return;

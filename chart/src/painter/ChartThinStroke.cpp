@@ -166,7 +166,9 @@ bool vln_chartThinPolyline(QPainter *p, const QPointF *points, int count)
     if (count < 2 || count < s_thinStrokePoints || !p || !p->isActive() || !p->testRenderHint(QPainter::Antialiasing))
         return false;
     const QPen pen = p->pen();
-    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || !(pen.widthF() <= 1))
+    // A pen one pixel wide, or a cosmetic one no wider: the engine's thin pen draws those, whatever the width.
+    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern
+            || !(pen.widthF() == 1 || (pen.isCosmetic() && pen.widthF() <= 1)))
         return false;
     const ChartDirectTarget target = ChartDirectTarget::of(p);
     if (!target.usable())

@@ -18,56 +18,109 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+namespace {
+// Six significant digits of |value| into digits, with the decimal exponent of the first, from one scaling by a
+// power of ten: exact enough to round by unless the scaled value lies near half a step.
+bool scaledDigits(double magnitude, char *digits, int *exponent)
+{
+    static const double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14,
+            1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
+    if (!(magnitude >= 1e-4 && magnitude < 1e15))
+        return false;
+    int e = 0;
+    while (e < 15 && magnitude >= powers[e + 1])
+        ++e;
+    if (magnitude < 1) {
+        e = -1;
+        while (e > -5 && magnitude * powers[-e] < 1)
+            --e;
+    }
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // Powers of ten up to 1e22 are exact: a multiplication or a division by one rounds once.
+        const int k = 5 - e;
+        const double scaled = k >= 0 ? magnitude * powers[k] : magnitude / powers[-k];
+        // The first digit's place was misjudged at a power of ten: once more one place over.
+        if (scaled < 100000) {
+            --e;
+            continue;
+        }
+        if (scaled >= 1000000) {
+            ++e;
+            continue;
+        }
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) < 1e-6)
+            return false;
+        qint64 n = qint64(whole) + (fraction > 0.5 ? 1 : 0);
+        if (n == 1000000) {
+            n = 100000;
+            ++e;
+        }
+        if (n < 100000 || n > 999999)
+            return false;
+        for (int i = 5; i >= 0; --i, n /= 10)
+            digits[i] = char('0' + n % 10);
+        *exponent = e;
+        return true;
+    }
+    return false;
+}
+} // namespace
+
 int vln_chartNumberDigits(double value, char *out)
 {
     if (!std::isfinite(value) || value == 0)
         return -1;
-    char s[40];
-    const auto r = std::to_chars(s, s + sizeof s, value, std::chars_format::scientific);
-    if (r.ec != std::errc())
-        return -1;
-    const char *p = s, *end = r.ptr;
-    const bool negative = *p == '-';
-    if (negative)
-        ++p;
+    const bool negative = value < 0;
     char digits[24];
-    int nd = 0;
-    while (p < end && *p != 'e') {
-        if (*p != '.')
-            digits[nd++] = *p;
-        ++p;
-    }
-    if (p == end || nd == 0 || nd > 20)
-        return -1;
-    ++p; // 'e'
+    int nd = 6;
     int exponent = 0;
-    const bool expNegative = *p == '-';
-    if (*p == '-' || *p == '+')
-        ++p;
-    for (; p < end; ++p)
-        exponent = exponent * 10 + (*p - '0');
-    if (expNegative)
-        exponent = -exponent;
-    if (nd > 6) {
-        // Too near half a step of the sixth digit to tell from the shortest digits which way it goes.
-        char tail[4] = {'0', '0', '0', '0'};
-        for (int k = 0; k < 4 && 6 + k < nd; ++k)
-            tail[k] = digits[6 + k];
-        if (std::memcmp(tail, "5000", 4) == 0 || std::memcmp(tail, "4999", 4) == 0)
+    if (!scaledDigits(std::fabs(value), digits, &exponent)) {
+        char s[40];
+        const auto r = std::to_chars(s, s + sizeof s, value, std::chars_format::scientific);
+        if (r.ec != std::errc())
             return -1;
-        const bool up = digits[6] >= '5';
-        nd = 6;
-        if (up) {
-            int k = 5;
-            while (k >= 0 && digits[k] == '9')
-                digits[k--] = '0';
-            if (k >= 0) {
-                ++digits[k];
-            } else {
-                digits[0] = '1';
-                for (int j = 1; j < 6; ++j)
-                    digits[j] = '0';
-                ++exponent;
+        const char *p = s, *end = r.ptr;
+        if (*p == '-')
+            ++p;
+        nd = 0;
+        while (p < end && *p != 'e') {
+            if (*p != '.')
+                digits[nd++] = *p;
+            ++p;
+        }
+        if (p == end || nd == 0 || nd > 20)
+            return -1;
+        ++p; // 'e'
+        const bool expNegative = *p == '-';
+        if (*p == '-' || *p == '+')
+            ++p;
+        for (; p < end; ++p)
+            exponent = exponent * 10 + (*p - '0');
+        if (expNegative)
+            exponent = -exponent;
+        if (nd > 6) {
+            // Too near half a step of the sixth digit to tell from the shortest digits which way it goes.
+            char tail[4] = {'0', '0', '0', '0'};
+            for (int k = 0; k < 4 && 6 + k < nd; ++k)
+                tail[k] = digits[6 + k];
+            if (std::memcmp(tail, "5000", 4) == 0 || std::memcmp(tail, "4999", 4) == 0)
+                return -1;
+            const bool up = digits[6] >= '5';
+            nd = 6;
+            if (up) {
+                int k = 5;
+                while (k >= 0 && digits[k] == '9')
+                    digits[k--] = '0';
+                if (k >= 0) {
+                    ++digits[k];
+                } else {
+                    digits[0] = '1';
+                    for (int j = 1; j < 6; ++j)
+                        digits[j] = '0';
+                    ++exponent;
+                }
             }
         }
     }

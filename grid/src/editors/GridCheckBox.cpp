@@ -150,9 +150,30 @@ void GridCheckBox::paintEvent(QPaintEvent *)
     if (height() < size.height() && size.height() > 0)
         drawn = size.scaled(QSize(height(), height()), Qt::KeepAspectRatio);
     const int textPart = textBounds.width() > 0 ? 2 * m + textBounds.width() : textBounds.width();
+    // Nor wider than the cell leaves it: a style's check box wider than a narrow column (a value
+    // list's check column) was cut at the cell's edge. Its indicator alone is shown when that fits,
+    // else the whole is made smaller.
+    QRect source(QPoint(0, 0), size);
+    const int room = width() - textPart;
+    if (room > 0 && drawn.width() > room) {
+        const bool radio = d->appearance == RadioButtonAppearance;
+        QWidget *styled = styleSource();
+        const QRect indicator
+                = styled->style()
+                          ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                  &option, styled)
+                          .intersected(source);
+        if (drawn == size && !indicator.isEmpty() && indicator.width() <= room) {
+            source = indicator;
+            drawn = indicator.size();
+        } else {
+            drawn = drawn.scaled(QSize(room, drawn.height()), Qt::KeepAspectRatio);
+        }
+    }
     const QSize layoutSize(drawn.width() + textPart, qMax(textBounds.height(), drawn.height()));
     const QRect layout = QStyle::alignedRect(option.direction, d->alignment, layoutSize, rect());
-    painter.drawPixmap(QRect(layout.topLeft(), drawn), pixmap);
+    painter.drawPixmap(QRect(layout.topLeft(), drawn), pixmap,
+            QRectF(QPointF(source.topLeft()) * ratio, QSizeF(source.size()) * ratio));
     if (!text.isEmpty()) {
         QRect textRect = layout;
         textRect.setLeft(layout.x() + m + drawn.width());

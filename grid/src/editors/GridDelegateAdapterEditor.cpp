@@ -160,6 +160,10 @@ QVariant FakeDelegateModel::data(const QModelIndex &index, int role) const
             return option.font;
         if (role == Qt::TextAlignmentRole)
             return int(option.decorationAlignment);
+        // A selected cell leaves its colours to the selection: styles paint an item's background over
+        // its selection, which would hide it, and some draw a selected text in the item's own colour.
+        if (option.state & QStyle::State_Selected)
+            return QVariant();
         if (role == Qt::BackgroundRole)
             return option.palette.color(QPalette::Current, QPalette::Window);
         return option.palette.color(QPalette::Current, QPalette::WindowText);
@@ -276,6 +280,12 @@ void GridDelegateAdapterEditor::paintEvent(QPainter &painter, const GridEditorSt
         initStyleOption(&fresh, index);
         // A grid selects whole cells: the delegate's selection covers the cell, not only its text.
         fresh.showDecorationSelected = true;
+        // Where the grid paints the selection itself, a style that draws a selected item's text in
+        // the item's text colour must still read on it.
+        if (fresh.state & QStyle::State_Selected) {
+            for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+                fresh.palette.setBrush(role, fresh.palette.brush(QPalette::HighlightedText));
+        }
         d->paint(&painter, fresh, index);
         return;
     }

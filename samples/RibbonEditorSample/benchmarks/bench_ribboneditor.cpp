@@ -5,6 +5,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QRandomGenerator>
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabWidget>
@@ -73,6 +74,48 @@ QString distinctHtml(int bytes)
         html += (++n % 5 == 0) ? QStringLiteral("<ul><li>%1</li></ul>\n").arg(words)
                                : QStringLiteral("<p align=\"%1\">%2</p>\n").arg(n % 3 ? "left" : "justify", words);
     }
+    return html + QStringLiteral("</body></html>");
+}
+
+// Distinct paragraphs with the sample's pictures among them, as its HTML import gives them (each
+// picture an inline object of its own).
+QString picturesHtml(int bytes)
+{
+    QRandomGenerator random(11);
+    QString html = QStringLiteral("<html><body>");
+    int n = 0;
+    while (html.size() < bytes) {
+        QString words;
+        for (int w = 0; w < 24; ++w) {
+            const int length = 2 + int(random.bounded(9));
+            for (int c = 0; c < length; ++c)
+                words += QChar(u'a' + random.bounded(26));
+            words += QLatin1Char(' ');
+        }
+        if (++n % 3 == 0)
+            html += QStringLiteral("<p><img src=\":/res/image00%1.jpg\" width=\"%2\" height=\"%2\" /> %3</p>\n")
+                            .arg(1 + n % 2)
+                            .arg(40 + n % 5 * 20)
+                            .arg(words);
+        else
+            html += QStringLiteral("<p>%1</p>\n").arg(words);
+    }
+    return html + QStringLiteral("</body></html>");
+}
+
+// Paragraphs with a small table every twenty: tables are laid out by Qt's own layout.
+QString tablesHtml(int bytes)
+{
+    const QString paragraph = QStringLiteral(
+            "<p>Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut "
+            "labore et dolore magna aliqua.</p>\n");
+    const QString table = QStringLiteral(
+            "<table border=\"1\"><tr><td>one</td><td>two</td><td>three</td></tr><tr><td>four</td><td>five</td>"
+            "<td>six</td></tr></table>\n");
+    QString html = QStringLiteral("<html><body>");
+    int n = 0;
+    while (html.size() < bytes)
+        html += (++n % 20 == 0) ? table : paragraph;
     return html + QStringLiteral("</body></html>");
 }
 
@@ -150,8 +193,10 @@ public:
         w.show();
         (void)QTest::qWaitForWindowExposed(&w);
         w.m_textEdit->setHtml(html);
-        std::printf("%s: %lld bytes of HTML, %d paragraphs\n", shape, qint64(html.size()),
-                w.m_textEdit->document()->blockCount());
+        QCoreApplication::processEvents();
+        std::printf("%s: %lld bytes of HTML, %d paragraphs, laid out by %s\n", shape, qint64(html.size()),
+                w.m_textEdit->document()->blockCount(),
+                w.m_textEdit->document()->documentLayout()->metaObject()->className());
         w.m_pagePictureFormat->setVisible(true); // the contextual tab switches too
         QList<int> pages;
         for (int i = 0; i < w.ribbonBar()->pageCount(); ++i) {
@@ -305,6 +350,8 @@ int main(int argc, char **argv)
     run("repeating", [&] { return repeatingHtml(twoMegabytes); });
     run("distinct", [&] { return distinctHtml(twoMegabytes); });
     run("long-paragraphs", [&] { return longParagraphHtml(twoMegabytes); });
+    run("pictures", [&] { return picturesHtml(twoMegabytes); });
+    run("tables", [&] { return tablesHtml(twoMegabytes); });
     run("small", [] { return repeatingHtml(8 * 1024); });
     if (only.isEmpty() || only == QLatin1String("sweep"))
         paragraphSweep();

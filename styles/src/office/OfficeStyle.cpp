@@ -191,14 +191,6 @@ bool OfficeStylePrivate::drawPanelItemViewItem(const QStyleOption *option, QPain
 
     if (opt->features & QStyleOptionViewItem::Alternate)
         p->fillRect(opt->rect, opt->palette.brush(QPalette::AlternateBase));
-    // The item's own background lies under the selection: over it, it would hide the selection
-    // while the text takes the selection's colour.
-    if (opt->backgroundBrush.style() != Qt::NoBrush) {
-        const QPointF origin = p->brushOrigin();
-        p->setBrushOrigin(opt->rect.topLeft());
-        p->fillRect(opt->rect, opt->backgroundBrush);
-        p->setBrushOrigin(origin);
-    }
 
     QPalette::ColorGroup cg = QPalette::Disabled;
     if (opt->state & QStyle::State_Enabled)
@@ -228,6 +220,12 @@ bool OfficeStylePrivate::drawPanelItemViewItem(const QStyleOption *option, QPain
         drawHighlightPixmap(p, opt, pixmap, focusRect);
     }
 
+    if (opt->backgroundBrush.style() != Qt::NoBrush) {
+        const QPointF origin = p->brushOrigin();
+        p->setBrushOrigin(opt->rect.topLeft());
+        p->fillRect(opt->rect, opt->backgroundBrush);
+        p->setBrushOrigin(origin);
+    }
     return true;
 }
 

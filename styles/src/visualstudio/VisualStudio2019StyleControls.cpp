@@ -263,14 +263,6 @@ bool VisualStudio2019StylePrivate::drawPanelItemViewItem(const QStyleOption *opt
     const bool hovered = opt->state & QStyle::State_MouseOver;
     // The selection stands out from the view's base even where a theme gives both nearly one grey.
     const QColor base = opt->palette.color(group, QPalette::Base);
-    // The item's own background lies under the selection: over it, it would hide the selection
-    // while the text takes the selection's colour.
-    if (vopt->backgroundBrush.style() != Qt::NoBrush) {
-        const QPointF origin = p->brushOrigin();
-        p->setBrushOrigin(opt->rect.topLeft());
-        p->fillRect(opt->rect, vopt->backgroundBrush);
-        p->setBrushOrigin(origin);
-    }
     if (selected && vopt->showDecorationSelected) {
         const QBrush brush = opt->palette.brush(group, QPalette::Highlight);
         if (brush.style() == Qt::SolidPattern)
@@ -282,6 +274,12 @@ bool VisualStudio2019StylePrivate::drawPanelItemViewItem(const QStyleOption *opt
         const QColor highlight = opt->palette.color(group, QPalette::Highlight);
         p->fillRect(text,
                 selected ? vln_standOut(vln_darken(highlight, 0.09), base, 1.6) : vln_standOut(highlight, base, 1.2));
+    }
+    if (vopt->backgroundBrush.style() != Qt::NoBrush) {
+        const QPointF origin = p->brushOrigin();
+        p->setBrushOrigin(opt->rect.topLeft());
+        p->fillRect(opt->rect, vopt->backgroundBrush);
+        p->setBrushOrigin(origin);
     }
     return true;
 }
