@@ -43,28 +43,48 @@ GridBindingNameScope::~GridBindingNameScope()
     currentBindingNameScope = m_outer;
 }
 
+void GridBindingNameScope::build()
+{
+    m_built = true;
+    for (int c = 0;; ++c) {
+        GridModelDataBinding *b = m_controller->getDataBinding(c);
+        if (!b)
+            break;
+        // The first column of a name is the one kept, as in the walk.
+        const QString columnName = b->columnName();
+        m_names.append(columnName);
+        if (!m_columns.contains(columnName))
+            m_columns.insert(columnName, c);
+    }
+}
+
 GridModelDataBinding *GridBindingNameScope::find(GridModelController *controller, const QString &name)
 {
     GridBindingNameScope *scope = currentBindingNameScope;
     if (!controller || !scope || scope->m_controller != controller)
         return controller ? controller->getDataBindingByName(name) : nullptr;
-    if (!scope->m_built) {
-        scope->m_built = true;
-        for (int c = 0;; ++c) {
-            GridModelDataBinding *b = controller->getDataBinding(c);
-            if (!b)
-                break;
-            // The first column of a name is the one kept, as in the walk.
-            const QString columnName = b->columnName();
-            if (!scope->m_columns.contains(columnName))
-                scope->m_columns.insert(columnName, c);
-        }
-    }
+    if (!scope->m_built)
+        scope->build();
     const int column = scope->m_columns.value(name, -1);
     GridModelDataBinding *b = column >= 0 ? controller->getDataBinding(column) : nullptr;
     if (b && b->columnName() == name)
         return b;
     return controller->getDataBindingByName(name);
+}
+
+QString GridBindingNameScope::columnName(GridModelController *controller, GridModelDataBinding *binding)
+{
+    GridBindingNameScope *scope = currentBindingNameScope;
+    if (!binding)
+        return QString();
+    if (!controller || !scope || scope->m_controller != controller)
+        return binding->columnName();
+    if (!scope->m_built)
+        scope->build();
+    const int column = binding->column();
+    if (column < 0 || column >= scope->m_names.size() || controller->getDataBinding(column) != binding)
+        return binding->columnName();
+    return scope->m_names.at(column);
 }
 
 // Legacy files number every user-defined type alike.

@@ -24,11 +24,15 @@ public:
     explicit GridBindingNameScope(GridModelController *controller);
     ~GridBindingNameScope();
     static GridModelDataBinding *find(GridModelController *controller, const QString &name);
+    // The model's name of a binding, from the same index while one is alive for its controller.
+    static QString columnName(GridModelController *controller, GridModelDataBinding *binding);
 
 private:
+    void build();
     GridModelController *m_controller;
     GridBindingNameScope *m_outer;
     QHash<QString, int> m_columns;
+    QStringList m_names;
     bool m_built = false;
     Q_DISABLE_COPY(GridBindingNameScope)
 };

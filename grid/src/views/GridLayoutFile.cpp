@@ -427,7 +427,8 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
     for (GridColumnBase *base : std::as_const(d->columns)) {
         auto *column = qobject_cast<GridColumn *>(base);
         if (GridModelDataBinding *binding = column ? column->dataBinding() : nullptr) {
-            const QString name = binding->columnName();
+            // From the index the summary and filter parts look their columns up in too.
+            const QString name = GridBindingNameScope::columnName(modelController(), binding);
             if (!byName.contains(name))
                 byName.insert(name, column);
         }
