@@ -81,6 +81,17 @@ int markerPixels(const QImage &image, const QRect &logical, qreal dpr)
     return count;
 }
 
+// One row per style and pixel ratio.
+void addStyleRows(std::initializer_list<const char *> styles)
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : styles) {
+        for (const qreal dpr : {1.0, 2.0})
+            QTest::addRow("%s @%g", style, dpr) << QString::fromLatin1(style) << dpr;
+    }
+}
+
 } // namespace
 
 class tst_DesignRibbon : public QObject
@@ -103,13 +114,8 @@ private Q_SLOTS:
 
 void tst_DesignRibbon::ribbon_data()
 {
-    QTest::addColumn<QString>("style");
-    QTest::addColumn<qreal>("dpr");
-    for (const char *style : {"Microsoft365 Light", "Microsoft365 Dark", "FluentColorized Dark", "FluentColorized Red",
-                 "WindowsUI Light"}) {
-        for (const qreal dpr : {1.0, 2.0})
-            QTest::addRow("%s @%g", style, dpr) << QString::fromLatin1(style) << dpr;
-    }
+    addStyleRows({"Microsoft365 Light", "Microsoft365 Dark", "FluentColorized Dark", "FluentColorized Red",
+            "WindowsUI Light"});
 }
 
 // The ribbon shows its application button as text only, while the action behind it carries the
@@ -364,12 +370,7 @@ void tst_DesignRibbon::popupGalleryInsideItsMenu()
 
 void tst_DesignRibbon::systemMenuIconsInTheirRows_data()
 {
-    QTest::addColumn<QString>("style");
-    QTest::addColumn<qreal>("dpr");
-    for (const char *style : {"Microsoft365 Light", "FluentColorized Red", "WindowsUI Light"}) {
-        for (const qreal dpr : {1.0, 2.0})
-            QTest::addRow("%s @%g", style, dpr) << QString::fromLatin1(style) << dpr;
-    }
+    addStyleRows({"Microsoft365 Light", "FluentColorized Red", "WindowsUI Light"});
 }
 
 // The application menu's commands come with 32 px pictures: each row is tall enough for its
