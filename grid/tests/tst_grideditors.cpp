@@ -140,6 +140,7 @@ private Q_SLOTS:
     void stringPainting();
     void findTextMarksEveryOccurrence_data();
     void findTextMarksEveryOccurrence();
+    void findMarkReadsOnItsFill();
     void stringWidgetSettings();
     void stringWritesDoNotReportBack();
     void linkCursorReleasedWhenEditingStarts();
@@ -536,13 +537,13 @@ void tst_GridEditors::findTextMarksEveryOccurrence_data()
     QTest::addColumn<QString>("find");
     QTest::addColumn<int>("sensitivity");
     QTest::addColumn<QStringList>("marked"); // the prefixes before each marked occurrence
-    QTest::newRow("any case marks all three") << QStringLiteral("ab") << int(Qt::CaseInsensitive)
-                                              << QStringList{QString(), QStringLiteral("Ab xx "),
-                                                         QStringLiteral("Ab xx ab yy ")};
-    QTest::newRow("exact case marks one") << QStringLiteral("ab") << int(Qt::CaseSensitive)
-                                          << QStringList{QStringLiteral("Ab xx ")};
+    QTest::newRow("any case marks all three")
+            << QStringLiteral("ab") << int(Qt::CaseInsensitive)
+            << QStringList {QString(), QStringLiteral("Ab xx "), QStringLiteral("Ab xx ab yy ")};
+    QTest::newRow("exact case marks one")
+            << QStringLiteral("ab") << int(Qt::CaseSensitive) << QStringList {QStringLiteral("Ab xx ")};
     QTest::newRow("exact upper case") << QStringLiteral("AB") << int(Qt::CaseSensitive)
-                                      << QStringList{QStringLiteral("Ab xx ab yy ")};
+                                      << QStringList {QStringLiteral("Ab xx ab yy ")};
     QTest::newRow("absent") << QStringLiteral("zz") << int(Qt::CaseInsensitive) << QStringList();
 }
 
@@ -587,6 +588,42 @@ void tst_GridEditors::findTextMarksEveryOccurrence()
                 qPrintable(QStringLiteral("mark %1 at %2").arg(i).arg(runs[i].first)));
         QVERIFY(qAbs(runs[i].second - runs[i].first + 1 - fm.horizontalAdvance(text.mid(marked[i].size(), 2))) <= 1);
     }
+}
+
+// A selected row's highlighted text is made for the row's fill; a mark with a darker fill of its
+// own had its letters drawn dark on dark blue.
+void tst_GridEditors::findMarkReadsOnItsFill()
+{
+    GridFixture f;
+    QScopedPointer<GridStringEditorRepository> r(new GridStringEditorRepository);
+    r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TestEditorSite *s = f.site(r.data());
+    QPalette palette = s->palette();
+    const QColor markFill(0x00, 0x5E, 0xB7);
+    const QColor darkInk(0x1B, 0x1B, 0x1B);
+    palette.setColor(QPalette::Highlight, markFill);
+    palette.setColor(QPalette::HighlightedText, darkInk);
+    s->setPalette(palette);
+    s->resize(120, 24);
+    s->findText = QStringLiteral("Oslo");
+    s->load(QStringLiteral("Oslo"));
+    const QImage image = render(s);
+    QRect mark;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == markFill)
+                mark |= QRect(x, y, 1, 1);
+    QVERIFY(!mark.isEmpty());
+    double best = 1.0;
+    bool darkInside = false;
+    for (int y = mark.top(); y <= mark.bottom(); ++y)
+        for (int x = mark.left(); x <= mark.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            best = qMax(best, TestSupport::contrastRatio(c, markFill));
+            darkInside = darkInside || TestSupport::contrastRatio(c, darkInk) < 1.2;
+        }
+    QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
+    QVERIFY(!darkInside);
 }
 
 void tst_GridEditors::stringWidgetSettings()
@@ -1404,7 +1441,11 @@ void tst_GridEditors::disabledEditorButtonReads()
                 = QRectF(QPointF(m + side + 5, m) * dpr, QSizeF(72 - 2 * m - side - 5, side) * dpr).toRect();
         for (const QRect &part : {iconRect, textRect}) {
             const double contrast = TestSupport::strongestContrast(disabled, bare, part);
-            QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1:1 at ratio %2, %3").arg(contrast).arg(dpr).arg(part == iconRect ? "icon" : "text")));
+            QVERIFY2(contrast >= 3.0,
+                    qPrintable(QStringLiteral("%1:1 at ratio %2, %3")
+                                       .arg(contrast)
+                                       .arg(dpr)
+                                       .arg(part == iconRect ? "icon" : "text")));
             QVERIFY(TestSupport::differingPixels(disabled, enabled, part) > 0);
         }
     }

@@ -40,8 +40,12 @@ int differingPixels(const QImage &a, const QImage &b, const QRect &rect)
 {
     if (a.size() != b.size())
         return rect.width() * rect.height();
-    const QImage ia = a.format() == QImage::Format_ARGB32_Premultiplied ? a : a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage ib = b.format() == QImage::Format_ARGB32_Premultiplied ? b : b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage ia = a.format() == QImage::Format_ARGB32_Premultiplied
+            ? a
+            : a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage ib = b.format() == QImage::Format_ARGB32_Premultiplied
+            ? b
+            : b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRect r = rect.intersected(ia.rect());
     int count = 0;
     for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -89,7 +93,10 @@ QColor backgroundBehindText(const QImage &image, const QRegion &area, const QCol
             ? image
             : image.convertToFormat(QImage::Format_ARGB32);
     const int textClass = colorClass(textColor.rgb());
-    struct Sum { qint64 r = 0, g = 0, b = 0, n = 0; };
+    struct Sum
+    {
+        qint64 r = 0, g = 0, b = 0, n = 0;
+    };
     QHash<int, Sum> classes;
     for (const QRect &part : area) {
         const QRect r = part.intersected(img.rect());
@@ -217,18 +224,29 @@ public:
         if (m_pen.style() == Qt::NoPen)
             run.color = Qt::transparent;
         run.font = item.font();
-        if (current) {
-            run.widget = QString::fromLatin1(current->metaObject()->className());
-            run.widgetRect = currentRect;
-            run.widgetVisible = currentVisible;
+        // A widget drawn into an image inside another's paint (an embedded editor) has finished
+        // painting by now: the text belongs to the innermost widget still in its paint event.
+        while (!painting.isEmpty()
+                && (!painting.constLast().widget
+                        || !painting.constLast().widget->testAttribute(Qt::WA_WState_InPaintEvent)))
+            painting.removeLast();
+        if (!painting.isEmpty()) {
+            const Painting &current = painting.constLast();
+            run.widget = QString::fromLatin1(current.widget->metaObject()->className());
+            run.widgetRect = current.rect;
+            run.widgetVisible = current.visible;
         }
         runs.append(run);
     }
 
     QList<TextRun> runs;
-    QPointer<QWidget> current;
-    QRect currentRect;
-    QRegion currentVisible;
+    struct Painting
+    {
+        QPointer<QWidget> widget;
+        QRect rect;
+        QRegion visible;
+    };
+    QList<Painting> painting;
 
 private:
     QTransform m_transform;
@@ -308,9 +326,7 @@ public:
             QTransform t;
             t.scale(m_dpr, m_dpr);
             t.translate(offset.x(), offset.y());
-            m_engine->current = w;
-            m_engine->currentRect = t.mapRect(w->rect());
-            m_engine->currentVisible = t.map(w->visibleRegion());
+            m_engine->painting.append({w, t.mapRect(w->rect()), t.map(w->visibleRegion())});
         }
         return false;
     }

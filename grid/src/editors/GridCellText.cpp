@@ -1,4 +1,5 @@
 #include "editors/GridCellText_p.h"
+#include "primitives/GridContrast_p.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
@@ -38,32 +39,41 @@ bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, co
     const bool fits = shown == text;
     const Qt::Alignment align = QStyle::visualAlignment(direction, textAlignment);
     if (!findText.isEmpty() && shown.contains(findText, findCase)) {
-        const int total = fm.horizontalAdvance(shown);
-        int x = textRect.left();
-        if (align & Qt::AlignRight)
-            x = textRect.right() + 1 - total;
-        else if (align & Qt::AlignHCenter)
-            x = textRect.left() + (textRect.width() - total) / 2;
         int y = textRect.top();
         if (align & Qt::AlignBottom)
             y = textRect.bottom() + 1 - fm.height();
         else if (align & Qt::AlignVCenter)
             y = textRect.top() + (textRect.height() - fm.height()) / 2;
-        // Every occurrence is marked; the text is drawn once plain, then once in the marked colour
-        // clipped to the marks.
+        // Every occurrence is marked; the text is drawn once plain outside the marks, then once in
+        // the marked colour inside them. The marks cover whole pixels around the letters as laid
+        // out, in fractional advances: a mark narrower than its letters left slivers of them plain.
+        const QFontMetricsF fmf(painter->font());
+        const qreal total = fmf.horizontalAdvance(shown);
+        qreal start = textRect.left();
+        if (align & Qt::AlignRight)
+            start = textRect.right() + 1 - total;
+        else if (align & Qt::AlignHCenter)
+            start = textRect.left() + (textRect.width() - total) / 2;
         QRegion marks;
         for (qsizetype at = shown.indexOf(findText, 0, findCase); at >= 0;
                 at = shown.indexOf(findText, at + findText.size(), findCase)) {
-            const int hx = x + fm.horizontalAdvance(shown.left(at));
-            const int hw = fm.horizontalAdvance(shown.mid(at, findText.size()));
-            marks += QRect(hx, y, hw, fm.height()).intersected(textRect);
+            const qreal hx = start + fmf.horizontalAdvance(shown.left(at));
+            const qreal hw = fmf.horizontalAdvance(shown.mid(at, findText.size()));
+            marks += QRectF(hx, y, hw, fm.height()).toAlignedRect().intersected(textRect);
         }
+        const QBrush markFill = palette.brush(QPalette::Highlight);
         for (const QRect &mark : marks)
-            painter->fillRect(mark, palette.brush(QPalette::Highlight));
+            painter->fillRect(mark, markFill);
+        // A selected row's palette has its highlighted text made to read on the row's fill, which
+        // need not be the mark's: the marked letters are made to read on the mark itself.
+        const QColor markInk
+                = vln_gridReadableTone(palette.color(QPalette::HighlightedText), vln_gridBrushFill(markFill), 4.5);
         painter->save();
-        painter->setClipRect(textRect, Qt::IntersectClip);
+        painter->setClipRegion(QRegion(textRect).subtracted(marks), Qt::IntersectClip);
         painter->drawText(textRect, int(align) | Qt::TextSingleLine, shown);
-        painter->setPen(palette.color(QPalette::HighlightedText));
+        painter->restore();
+        painter->save();
+        painter->setPen(markInk);
         painter->setClipRegion(marks, Qt::IntersectClip);
         painter->drawText(textRect, int(align) | Qt::TextSingleLine, shown);
         painter->restore();

@@ -94,8 +94,12 @@ QSize GridCheckBox::checkSizeHint(const QStyleOptionButton &option) const
 {
     QWidget *source = styleSource();
     const bool radio = vln_d_func()->appearance == RadioButtonAppearance;
+    // The indicator alone: the label is drawn beside it, and a style that sizes the label from the
+    // option's text would leave room for it twice, setting the label far from its box.
+    QStyleOptionButton bare = option;
+    bare.text.clear();
     const QSize s = source->style()->sizeFromContents(
-            radio ? QStyle::CT_RadioButton : QStyle::CT_CheckBox, &option, QSize(), source);
+            radio ? QStyle::CT_RadioButton : QStyle::CT_CheckBox, &bare, QSize(), source);
     return s + QSize(1, 1);
 }
 

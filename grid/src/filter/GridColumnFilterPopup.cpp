@@ -744,6 +744,20 @@ void GridColumnFilterPopup::updateBackground(const QSize &size)
                     p.setColor(QPalette::ColorGroup(g), QPalette::ButtonText, ink);
                 link->setPalette(p);
             }
+        // The value list is transparent over this fill: its values must read on it too.
+        if (FilterValueGrid *values = m_widget->valueGrid()) {
+            QPalette p = values->palette();
+            bool changed = false;
+            for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+                const QColor ink = vln_gridReadableTone(p.color(g, QPalette::Text), fill, 4.5);
+                if (ink != p.color(g, QPalette::Text)) {
+                    p.setColor(g, QPalette::Text, ink);
+                    changed = true;
+                }
+            }
+            if (changed)
+                values->setPalette(p);
+        }
     }
     QPainterPath path;
     const int W = size.width();

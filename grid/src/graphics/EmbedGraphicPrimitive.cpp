@@ -13,9 +13,8 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-EmbededWidgetHolder::EmbededWidgetHolder(EmbedGraphicPrimitive *primitive) : QObject(nullptr), m_primitive(primitive)
-{
-}
+EmbededWidgetHolder::EmbededWidgetHolder(EmbedGraphicPrimitive *primitive)
+    : QObject(nullptr), m_primitive(primitive) { }
 
 EmbededWidgetHolder::~EmbededWidgetHolder()
 {
@@ -101,8 +100,9 @@ void EmbededWidgetHolder::updateGeometry(const QRegion &region)
     QRegion v = region.intersected(r);
     if (v.boundingRect() == r)
         v = QRegion();
-    const QRect geometry(m_primitive->mapToSite(r.topLeft()) - QPoint(m_primitive->borderLeft(), m_primitive->borderTop()),
-                         r.size());
+    const QRect geometry(
+            m_primitive->mapToSite(r.topLeft()) - QPoint(m_primitive->borderLeft(), m_primitive->borderTop()),
+            r.size());
     if (widget->geometry() != geometry)
         widget->setGeometry(geometry);
     // The mask is in the widget's own coordinates.
@@ -124,13 +124,25 @@ void EmbededWidgetHolder::paint(QPainter &painter)
     // No widget is that large on screen; refuse the image rather than an allocation of gigabytes.
     if (qreal(r.width()) * r.height() * dpr * dpr > qreal(1 << 26))
         return;
+    QPointer<QWidget> guard(widget);
+    if (painter.opacity() >= 1.0) {
+        // Opaque: straight onto the view's painter, as the widget would paint itself; no image to
+        // allocate per paint, and its texts reach whatever device the view paints on.
+        m_rendering = true;
+        painter.save();
+        widget->render(&painter, r.topLeft(), QRegion(0, 0, r.width(), r.height()),
+                QWidget::DrawChildren | QWidget::IgnoreMask);
+        painter.restore();
+        m_rendering = false;
+        return;
+    }
+    // Fading: the widget is composed first, so its layers blend once.
     m_rendering = true;
     QPixmap pixmap(QSize(int(std::lround(r.width() * dpr)), int(std::lround(r.height() * dpr))));
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
-    QPointer<QWidget> guard(widget);
-    widget->render(&pixmap, QPoint(0, 0), QRegion(0, 0, r.width(), r.height()),
-                   QWidget::DrawChildren | QWidget::IgnoreMask);
+    widget->render(
+            &pixmap, QPoint(0, 0), QRegion(0, 0, r.width(), r.height()), QWidget::DrawChildren | QWidget::IgnoreMask);
     m_rendering = false;
     if (guard)
         painter.drawPixmap(r.topLeft(), pixmap);
@@ -218,11 +230,14 @@ void EmbedGraphicPrimitive::setWidget(QWidget *widget)
     const QPoint p = mapFromSite(c->mapFromGlobal(global));
     mouseOverEvent(p);
     QMouseEvent move(QEvent::MouseMove, p, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier,
-                     QPointingDevice::primaryPointingDevice());
+            QPointingDevice::primaryPointingDevice());
     mouseMoveEvent(p, &move);
 }
 
-QWidget *EmbedGraphicPrimitive::widget() const { return m_holder ? m_holder->widget() : nullptr; }
+QWidget *EmbedGraphicPrimitive::widget() const
+{
+    return m_holder ? m_holder->widget() : nullptr;
+}
 
 QRect EmbedGraphicPrimitive::widgetRect() const
 {
@@ -234,7 +249,7 @@ void EmbedGraphicPrimitive::setWidgetMargins(int left, int top, int right, int b
     // Kept within what a widget can measure, so that placing the widget never overflows.
     constexpr int limit = 1 << 24;
     m_margins = QMargins(qBound(-limit, left, limit), qBound(-limit, top, limit), qBound(-limit, right, limit),
-                         qBound(-limit, bottom, limit));
+            qBound(-limit, bottom, limit));
 }
 
 void EmbedGraphicPrimitive::setVisibility(bool visible)
@@ -256,7 +271,10 @@ bool EmbedGraphicPrimitive::hasCursor() const
     return w ? w->testAttribute(Qt::WA_SetCursor) : GraphicPrimitive::hasCursor();
 }
 
-bool EmbedGraphicPrimitive::embeded() const { return true; }
+bool EmbedGraphicPrimitive::embeded() const
+{
+    return true;
+}
 
 QSize EmbedGraphicPrimitive::sizeHint() const
 {
@@ -270,7 +288,10 @@ void EmbedGraphicPrimitive::paintEvent(QPainter &painter)
         m_holder->paint(painter);
 }
 
-void EmbedGraphicPrimitive::resizeEvent(const QRect &rect) { GraphicPrimitive::resizeEvent(rect); }
+void EmbedGraphicPrimitive::resizeEvent(const QRect &rect)
+{
+    GraphicPrimitive::resizeEvent(rect);
+}
 
 void EmbedGraphicPrimitive::wheelEvent(const QPoint &, QWheelEvent *) { }
 

@@ -89,8 +89,8 @@ GridFilterPanelPrimitive::GridFilterPanelPrimitive(GraphicPrimitive *parent, Gri
     connect(m_close, &GridShadeButtonPrimitive::clicked, this, &GridFilterPanelPrimitive::closeFilterClicked);
     GridViewPrimitiveBase *layout = view ? view->layout() : nullptr;
     GridFilter *filter = view ? view->filter() : nullptr;
-    m_history = new FilterHistoryPopupPrimitive(layout ? static_cast<GraphicPrimitive *>(layout) : this,
-                                                filter ? filter->history() : nullptr, view);
+    m_history = new FilterHistoryPopupPrimitive(
+            layout ? static_cast<GraphicPrimitive *>(layout) : this, filter ? filter->history() : nullptr, view);
     m_history->setVisibility(false);
     vln_registerFilterPanel(view, this);
 }
@@ -153,7 +153,8 @@ QSize GridFilterPanelPrimitive::sizeHint() const
         return QSize(0, o->filterPanelHeight());
     GraphicControl *c = control();
     QWidget *grid = m_view ? m_view->grid() : nullptr;
-    const int text = vln_columnHeaderSizeHint(grid, nullptr, c ? c->font() : QFont(), 0.9, QStringLiteral("Ag")).height();
+    const int text
+            = vln_columnHeaderSizeHint(grid, nullptr, c ? c->font() : QFont(), 0.9, QStringLiteral("Ag")).height();
     return QSize(0, m_text->sizeHint().height() + text + 9);
 }
 
@@ -188,8 +189,8 @@ void GridFilterPanelPrimitive::resizeEvent(const QRect &)
         const QSize popup = m_history->sizeHint();
         const QRect lr = layout->rect();
         const int width = qMax(0, qMin(qMin(popup.width(), 900), this->width() - 2 * a));
-        m_history->setRect(QRect(lr.left() + a, lr.bottom() + 1 - panelHeight - popup.height() - 2 * a, width,
-                                 qMax(0, popup.height())));
+        m_history->setRect(QRect(
+                lr.left() + a, lr.bottom() + 1 - panelHeight - popup.height() - 2 * a, width, qMax(0, popup.height())));
         m_history->updateLayout();
     }
     if (visibility())
@@ -243,8 +244,10 @@ void GridFilterPanelPrimitive::paintEvent(QPainter &painter)
     painter.setFont(vln_scaledFont(c->font(), 0.9));
     painter.setRenderHint(QPainter::Antialiasing);
     QPalette palette = c->palette();
+    const QColor ink = m_view->layout() ? m_view->layout()->panelTextColor(o->groupsHeaderTextColor())
+                                        : o->groupsHeaderTextColor();
     for (int g = 0; g < QPalette::NColorGroups; ++g)
-        palette.setBrush(QPalette::ColorGroup(g), QPalette::Text, o->groupsHeaderTextColor());
+        palette.setBrush(QPalette::ColorGroup(g), QPalette::Text, ink);
     vln_drawTextDocument(&painter, &document, palette, area);
 }
 

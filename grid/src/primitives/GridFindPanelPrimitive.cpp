@@ -709,8 +709,14 @@ void GridFindPanelPrimitive::updateAppearance()
     if (grid) {
         m_widget->setFont(grid->font());
         QPalette palette = grid->palette();
+        // The labels and the arrows lie on the panel strip: they take a colour that reads there.
+        const QColor ink = m_view->layout() ? m_view->layout()->panelTextColor(o->groupsHeaderTextColor())
+                                            : o->groupsHeaderTextColor();
         for (int g = 0; g < QPalette::NColorGroups; ++g)
-            palette.setBrush(QPalette::ColorGroup(g), QPalette::WindowText, o->groupsHeaderTextColor());
+            palette.setBrush(QPalette::ColorGroup(g), QPalette::WindowText, ink);
+        // Disabled arrows keep the style's dimmed colour, so the two states stay apart.
+        palette.setBrush(QPalette::Active, QPalette::ButtonText, ink);
+        palette.setBrush(QPalette::Inactive, QPalette::ButtonText, ink);
         m_widget->setPalette(palette);
     }
     if (QLineEdit *editor = m_widget->editor()) {

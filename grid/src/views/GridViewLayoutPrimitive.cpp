@@ -8,6 +8,7 @@
 
 #include <VorlinGrid/GraphicControl.h>
 
+#include "primitives/GridContrast_p.h"
 #include "primitives/GridTableHeaderPanelPrimitive.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -143,6 +144,31 @@ void GridViewLayoutPrimitive::paintPanelBackground(QPainter &painter, const QRec
     GraphicControl *c = control();
     if (c)
         painter.fillRect(rect, c->palette().brush(QPalette::AlternateBase));
+}
+
+QColor GridViewLayoutPrimitive::panelTextColor(const QColor &wanted)
+{
+    // Judged by the average of what the panels paint: a theme's header text colour is chosen for
+    // its own shades, not for the view's panel strip.
+    QImage probe(32, 16, QImage::Format_ARGB32);
+    GraphicControl *c = control();
+    probe.fill(c ? c->palette().color(QPalette::Base) : QColor(Qt::white));
+    {
+        QPainter p(&probe);
+        paintPanelBackground(p, probe.rect());
+    }
+    qint64 r = 0, g = 0, b = 0;
+    for (int y = 0; y < probe.height(); ++y) {
+        for (int x = 0; x < probe.width(); ++x) {
+            const QRgb px = probe.pixel(x, y);
+            r += qRed(px);
+            g += qGreen(px);
+            b += qBlue(px);
+        }
+    }
+    const qint64 n = qint64(probe.width()) * probe.height();
+    const QColor back(int(r / n), int(g / n), int(b / n));
+    return vln_gridReadableTone(wanted.isValid() ? wanted : QColor(Qt::black), back, 4.5);
 }
 
 void GridViewLayoutPrimitive::resizeEvent(const QRect &)

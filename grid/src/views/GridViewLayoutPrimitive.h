@@ -83,6 +83,8 @@ public:
     void updateLayout() override;
     void resizeEvent(const QRect &rect) override;
     virtual void paintPanelBackground(QPainter &painter, const QRect &rect);
+    // The wanted colour, or a tone of it, that reads on the panels' background.
+    QColor panelTextColor(const QColor &wanted);
 
     int orientation() const { return m_orientation; }
     void setOrientation(int orientation);
