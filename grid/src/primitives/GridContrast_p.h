@@ -26,6 +26,22 @@ inline double vln_gridContrast(const QColor &a, const QColor &b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
+// The mean colour of a picture's pixels, as a text drawn over the whole of it sees its fill.
+inline QColor vln_gridAverageColour(const QImage &image)
+{
+    qint64 r = 0, g = 0, b = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            r += qRed(px);
+            g += qGreen(px);
+            b += qBlue(px);
+        }
+    }
+    const qint64 n = qMax<qint64>(1, qint64(image.width()) * image.height());
+    return QColor(int(r / n), int(g / n), int(b / n));
+}
+
 // The colour a brush paints, as a text over it sees it: a gradient's first stop, a texture's
 // average (its own colour says nothing about the picture), else its colour.
 inline QColor vln_gridBrushFill(const QBrush &brush)

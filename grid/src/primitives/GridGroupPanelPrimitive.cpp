@@ -303,17 +303,7 @@ QColor GridGroupPanelPrimitive::judgeReadableText(const QColor &wanted) const
             root->paintPanelBackground(p, probe.rect());
         p.fillRect(probe.rect(), fillBrush());
     }
-    qint64 r = 0, g = 0, b = 0;
-    for (int y = 0; y < probe.height(); ++y) {
-        for (int x = 0; x < probe.width(); ++x) {
-            const QRgb px = probe.pixel(x, y);
-            r += qRed(px);
-            g += qGreen(px);
-            b += qBlue(px);
-        }
-    }
-    const qint64 n = qint64(probe.width()) * probe.height();
-    const QColor back(int(r / n), int(g / n), int(b / n));
+    const QColor back = vln_gridAverageColour(probe);
     if (wanted.isValid() && vln_gridContrast(wanted, back) >= 4.5)
         return wanted;
     return vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black)

@@ -157,17 +157,7 @@ QColor GridViewLayoutPrimitive::panelTextColor(const QColor &wanted)
         QPainter p(&probe);
         paintPanelBackground(p, probe.rect());
     }
-    qint64 r = 0, g = 0, b = 0;
-    for (int y = 0; y < probe.height(); ++y) {
-        for (int x = 0; x < probe.width(); ++x) {
-            const QRgb px = probe.pixel(x, y);
-            r += qRed(px);
-            g += qGreen(px);
-            b += qBlue(px);
-        }
-    }
-    const qint64 n = qint64(probe.width()) * probe.height();
-    const QColor back(int(r / n), int(g / n), int(b / n));
+    const QColor back = vln_gridAverageColour(probe);
     return vln_gridReadableTone(wanted.isValid() ? wanted : QColor(Qt::black), back, 4.5);
 }
 
