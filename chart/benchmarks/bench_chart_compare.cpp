@@ -827,10 +827,11 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "--polar-extras") == 0)
         return polarExtras();
     if (argc >= 4 && std::strcmp(argv[1], "--polar-one") == 0) {
-        // --polar-one line|area N [unsorted|repeating] [rounds]: ours alone, cold and steady, for a profiler.
+        // --polar-one line|area|cartesian N [unsorted|repeating] [rounds]: ours alone, cold and steady, for a
+        // profiler.
         const char *variant = argc >= 5 ? argv[4] : "";
         shape = std::strstr(variant, "unsorted") ? Unsorted : std::strstr(variant, "repeating") ? Repeating : Distinct;
-        const int kind = std::strcmp(argv[2], "area") == 0 ? 2 : 1;
+        const int kind = std::strcmp(argv[2], "area") == 0 ? 2 : std::strcmp(argv[2], "cartesian") == 0 ? 0 : 1;
         const Result r = oursPolar(std::atoi(argv[3]), kind, argc >= 6 ? std::max(2, std::atoi(argv[5])) : 10);
         std::printf("polar %s, %s points: cold %.1f ms, steady %.1f ms (worst %.1f)\n", argv[2], argv[3], r.coldMs,
                 r.paintMs, r.worstMs);

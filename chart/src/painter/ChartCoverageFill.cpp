@@ -14,12 +14,11 @@ int s_coveragePoints = 1024;
 // Larger fills are left to the painter rather than held in buffers this big.
 const qint64 kLargestArea = qint64(4096) * 4096;
 
+
 // The buffers of the last fill on this thread, kept so that a repaint neither allocates nor faults in new pages.
 struct CoverageBuffers
 {
     std::vector<float> cells; // per row: each pixel's coverage minus its left neighbour's
-    std::vector<int> first; // per row: the first and last cell an edge touched
-    std::vector<int> last;
     std::vector<quint32> pixels;
 };
 
@@ -47,6 +46,15 @@ inline double ceilOf(double v)
     return t < v ? t + 1 : t;
 }
 
+// Rounding half away from zero, as std::round does, without the call the library makes of it.
+inline double roundOf(double v)
+{
+    if (!(std::fabs(v) < 1e15))
+        return std::round(v);
+    const double t = double(qint64(v)), r = v - t;
+    return r >= 0.5 ? t + 1 : r <= -0.5 ? t - 1 : t;
+}
+
 // The integral of min(max(u, 0), 1) from 0 to u.
 inline double ramp(double u)
 {
@@ -70,8 +78,6 @@ public:
         const size_t stride = size_t(width) + 1;
         if (m_b.cells.size() < stride * size_t(height))
             m_b.cells.assign(stride * size_t(height), 0.0f); // cells are handed back zeroed by each fill
-        m_b.first.assign(size_t(height), INT_MAX);
-        m_b.last.assign(size_t(height), -1);
     }
 
     // One edge, in pixels of the buffer. The coverage of pixel i from the edge's piece within a row is the share
@@ -87,85 +93,136 @@ public:
             std::swap(y1, y2);
             sign = -1;
         }
-        const int top = int(qMax(0.0, floorOf(y1)));
-        const int bottom = int(qMin(double(m_height), ceilOf(y2)));
+        const double end = qMin(y2, double(m_height));
+        if (!(end > 0) || y1 >= end)
+            return;
         const double slope = (x2 - x1) / (y2 - y1);
         const size_t stride = size_t(m_width) + 1;
-        for (int row = top; row < bottom; ++row) {
-            const double a = qMax(y1, double(row)), b = qMin(y2, double(row + 1));
-            if (!(b > a))
-                continue;
-            const double d = sign * (b - a);
-            double xa = x1 + (a - y1) * slope, xb = x1 + (b - y1) * slope;
-            if (xa > xb)
-                std::swap(xa, xb);
-            float *cells = m_b.cells.data() + size_t(row) * stride;
-            if (xa >= 0 && xb < m_width - 1) {
-                within(cells, row, xa, xb, d);
-                continue;
+        // Row by row from the top; each piece starts where the one above ended.
+        double ya = qMax(y1, 0.0);
+        double xa = x1 + (ya - y1) * slope;
+        int row = int(ya); // ya >= 0: truncation is floor
+        float *cells = m_b.cells.data() + size_t(row) * stride;
+        if (qMin(x1, x2) >= 0 && qMax(x1, x2) < m_width - 1) {
+            // Inside the buffer, as most edges of a long outline are: the first and last rows may be crossed in
+            // part, those between whole, all with one width and so one reciprocal of it.
+            double yb = qMin(end, double(row + 1));
+            double xb = x1 + (yb - y1) * slope;
+            within(cells, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya), 0);
+            if (yb >= end)
+                return;
+            ++row;
+            cells += stride;
+            xa = xb;
+            const int whole = int(end) - row; // end > row >= 0
+            const double width = std::fabs(slope);
+            const double across = width > 1e-6 ? 1 / width : 0;
+            if (width < 1 && across != 0) {
+                for (int k = 0; k < whole; ++k, ++row, cells += stride) {
+                    xb = x1 + (double(row + 1) - y1) * slope;
+                    steep(cells, qMin(xa, xb), qMax(xa, xb), sign, across);
+                    xa = xb;
+                }
+            } else {
+                for (int k = 0; k < whole; ++k, ++row, cells += stride) {
+                    xb = x1 + (double(row + 1) - y1) * slope;
+                    within(cells, qMin(xa, xb), qMax(xa, xb), sign, across);
+                    xa = xb;
+                }
             }
-            const double span = xb - xa;
-            int i = int(qMax(0.0, floorOf(xa)));
-            double previous = 0;
-            const int firstTouched = i;
-            // Pixels left of the buffer take the edge whole on its first column; those right of it take nothing.
-            for (; i < m_width && i < xb; ++i) {
-                const double cover = span > 1e-9 ? d * (ramp(i + 1 - xa) - ramp(i + 1 - xb)) / span
-                                                 : d * qBound(0.0, i + 1 - xa, 1.0);
-                cells[i] += float(cover - previous);
-                previous = cover;
+            if (end > row) {
+                xb = x1 + (end - y1) * slope;
+                within(cells, qMin(xa, xb), qMax(xa, xb), sign * (end - row), 0);
             }
-            if (i < m_width)
-                cells[i] += float(d - previous);
-            else
-                i = m_width - 1;
-            if (firstTouched < m_width) {
-                m_b.first[size_t(row)] = qMin(m_b.first[size_t(row)], firstTouched);
-                m_b.last[size_t(row)] = qMax(m_b.last[size_t(row)], i);
-            }
+            return;
+        }
+        for (;;) {
+            const double yb = qMin(end, double(row + 1));
+            const double xb = x1 + (yb - y1) * slope;
+            if (yb > ya)
+                piece(cells, xa, xb, sign * (yb - ya));
+            if (yb >= end)
+                return;
+            ya = yb;
+            xa = xb;
+            ++row;
+            cells += stride;
         }
     }
 
 private:
+    void piece(float *cells, double xa, double xb, double d)
+    {
+        if (xa > xb)
+            std::swap(xa, xb);
+        if (xa >= 0 && xb < m_width - 1) {
+            within(cells, xa, xb, d, 0);
+            return;
+        }
+        const double span = xb - xa;
+        int i = int(qMax(0.0, floorOf(xa)));
+        double previous = 0;
+        // Pixels left of the buffer take the edge whole on its first column; those right of it take nothing.
+        for (; i < m_width && i < xb; ++i) {
+            const double cover = span > 1e-9 ? d * (ramp(i + 1 - xa) - ramp(i + 1 - xb)) / span
+                                             : d * qBound(0.0, i + 1 - xa, 1.0);
+            cells[i] += float(cover - previous);
+            previous = cover;
+        }
+        if (i < m_width)
+            cells[i] += float(d - previous);
+    }
+
+    // A piece across a whole row, narrower than a pixel (hi - lo = 1 / across < 1), inside the buffer: it falls in
+    // one pixel or is split in two at the border between them. Without a branch, for the split goes either way at
+    // random along a steep edge.
+    static void steep(float *cells, double lo, double hi, double d, double across)
+    {
+        const int x0 = int(lo); // lo >= 0: truncation is floor
+        const double border = x0 + 1;
+        // The share of the piece's height left of the border, and the middles of the two parts within their pixels.
+        const double left = qMin(1.0, (border - lo) * across);
+        const double inLeft = 0.5 * (lo + qMin(hi, border)) - x0;
+        const double inRight = 0.5 * (qMax(hi, border) - border);
+        const double h0 = d * left, h1 = d - h0;
+        cells[x0] += float(h0 - h0 * inLeft);
+        cells[x0 + 1] += float(h0 * inLeft + h1 - h1 * inRight);
+        cells[x0 + 2] += float(h1 * inRight);
+    }
+
     // The same shares for a piece inside the buffer, from xa to xb >= xa within one row, in closed form: the
-    // first and last pixels take the corners of the area, those between a slice of equal width.
-    void within(float *cells, int row, double xa, double xb, double d)
+    // first and last pixels take the corners of the area, those between a slice of equal width. `across` is
+    // 1 / (xb - xa) when the caller has it, else 0.
+    static inline void within(float *cells, double xa, double xb, double d, double across)
     {
         const int x0 = int(xa); // xa >= 0: truncation is floor
-        const double f0 = xa - x0;
-        int last;
         if (xb - x0 <= 1) {
             // Inside one pixel: the share right of the piece's middle goes on to the next.
             const double right = 0.5 * (xa + xb) - x0;
             cells[x0] += float(d - d * right);
             cells[x0 + 1] += float(d * right);
-            last = x0 + 1;
-        } else {
-            const double s = 1 / (xb - xa);
-            const int whole = int(xb); // xb > 0: truncation is floor
-            const int x1 = whole + (double(whole) < xb ? 1 : 0);
-            const double f1 = xb - x1 + 1;
-            const double a0 = 0.5 * s * (1 - f0) * (1 - f0);
-            const double am = 0.5 * s * f1 * f1;
-            cells[x0] += float(d * a0);
-            if (x1 == x0 + 2) {
-                cells[x0 + 1] += float(d * (1 - a0 - am));
-            } else {
-                const double a1 = s * (1.5 - f0);
-                cells[x0 + 1] += float(d * (a1 - a0));
-                const float step = float(d * s);
-                for (int x = x0 + 2; x < x1 - 1; ++x)
-                    cells[x] += step;
-                const double a2 = a1 + (x1 - x0 - 3) * s;
-                cells[x1 - 1] += float(d * (1 - a2 - am));
-            }
-            cells[x1] += float(d * am);
-            last = x1;
+            return;
         }
-        int &first = m_b.first[size_t(row)];
-        int &end = m_b.last[size_t(row)];
-        first = qMin(first, x0);
-        end = qMax(end, last);
+        const double f0 = xa - x0;
+        const double s = across != 0 ? across : 1 / (xb - xa);
+        const int whole = int(xb); // xb > 0: truncation is floor
+        const int x1 = whole + (double(whole) < xb ? 1 : 0);
+        const double f1 = xb - x1 + 1;
+        const double a0 = 0.5 * s * (1 - f0) * (1 - f0);
+        const double am = 0.5 * s * f1 * f1;
+        cells[x0] += float(d * a0);
+        if (x1 == x0 + 2) {
+            cells[x0 + 1] += float(d * (1 - a0 - am));
+        } else {
+            const double a1 = s * (1.5 - f0);
+            cells[x0 + 1] += float(d * (a1 - a0));
+            const float step = float(d * s);
+            for (int x = x0 + 2; x < x1 - 1; ++x)
+                cells[x] += step;
+            const double a2 = a1 + (x1 - x0 - 3) * s;
+            cells[x1 - 1] += float(d * (1 - a2 - am));
+        }
+        cells[x1] += float(d * am);
     }
 
     CoverageBuffers &m_b;
@@ -241,8 +298,7 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     const double ox = box.x(), oy = box.y();
     // The painter's fill takes points in 64ths of a pixel; rounded alike, slivers and tips come out alike.
     auto place = [&](const QPointF &point) {
-        return QPointF(
-                std::round((point.x() * sx + dx) * 64) / 64 - ox, std::round((point.y() * sy + dy) * 64) / 64 - oy);
+        return QPointF(roundOf((point.x() * sx + dx) * 64) / 64 - ox, roundOf((point.y() * sy + dy) * 64) / 64 - oy);
     };
     QPointF previous = place(points[count - 1]);
     for (int i = 0; i < count; ++i) {
@@ -269,33 +325,22 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     const size_t stride = size_t(w) + 1;
     for (int row = 0; row < h; ++row) {
         quint32 *line = b.pixels.data() + size_t(row) * size_t(w);
-        const int first = b.first[size_t(row)], last = b.last[size_t(row)];
-        if (last < 0) {
-            std::fill(line, line + w, 0u);
-            continue;
-        }
         float *cells = b.cells.data() + size_t(row) * stride;
-        std::fill(line, line + first, 0u);
         double sum = 0;
-        uint alpha = 0;
-        for (int x = first; x <= last; ++x) {
+        for (int x = 0; x < w; ++x) {
             sum += cells[x];
             cells[x] = 0;
             double c = std::fabs(sum);
             if (evenOdd) {
-                c -= 2 * std::floor(c * 0.5);
+                c -= 2 * floorOf(c * 0.5);
                 if (c > 1)
                     c = 2 - c;
             } else if (c > 1) {
                 c = 1;
             }
-            alpha = uint(qMin(255.0, c * 256.0));
-            line[x] = byteMul(plain ? color : line[x], alpha);
-        }
-        // Right of the last edge the coverage stays what it came to: nothing, or full where the polygon reaches
-        // past the clip.
-        for (int x = last + 1; x < w; ++x)
+            const uint alpha = uint(qMin(255.0, c * 256.0));
             line[x] = alpha == 0 ? 0u : byteMul(plain ? color : line[x], alpha);
+        }
     }
 
     // Onto the device pixel for pixel, whatever scale the device's own ratio adds.

@@ -3,6 +3,9 @@
 
 #include <QtGui/QPainter>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -38,12 +41,27 @@ class ThinStroker
 public:
     ThinStroker(const ChartDirectTarget &target, uint color) : m_target(target)
     {
-        for (uint a = 0; a < 256; ++a)
+        for (uint a = 0; a < 256; ++a) {
             m_colors[a] = thinByteMul(color, a);
+            m_keep[a] = qAlpha(~m_colors[a]);
+        }
     }
 
     // One piece in device pixels, its ends inside the device.
     void line(double rx1, double ry1, double rx2, double ry2, int caps)
+    {
+        // Most pieces lie well inside the clip: those go without a test per pixel.
+        const QRect &clip = m_target.clip;
+        if (qMin(rx1, rx2) - 2 >= clip.left() && qMax(rx1, rx2) + 2 <= clip.right()
+                && qMin(ry1, ry2) - 2 >= clip.top() && qMax(ry1, ry2) + 2 <= clip.bottom())
+            lineOf<false>(rx1, ry1, rx2, ry2, caps);
+        else
+            lineOf<true>(rx1, ry1, rx2, ry2, caps);
+    }
+
+private:
+    template<bool Clipped>
+    void lineOf(double rx1, double ry1, double rx2, double ry2, int caps)
     {
         int x1 = int(rx1 * 64.), y1 = int(ry1 * 64.), x2 = int(rx2 * 64.), y2 = int(ry2 * 64.);
         const int dx = x2 - x1, dy = y2 - y1;
@@ -69,19 +87,29 @@ public:
                 alphaEnd = y2 & 63;
             }
             uint a = quint8(x >> 8);
-            pixel(x >> 16, y, (255 - a) * alphaStart >> 6);
-            pixel((x >> 16) + 1, y, a * alphaStart >> 6);
+            pixel<Clipped>(x >> 16, y, (255 - a) * alphaStart >> 6);
+            pixel<Clipped>((x >> 16) + 1, y, a * alphaStart >> 6);
             x += xinc;
-            for (++y; y < ys; ++y) {
+            ++y;
+            if (!Clipped) {
+                uchar *line = m_target.bits + y * m_target.bytesPerLine;
+                for (; y < ys; ++y, line += m_target.bytesPerLine) {
+                    a = quint8(x >> 8);
+                    uint *d = reinterpret_cast<uint *>(line) + (x >> 16);
+                    pair(d, d + 1, 255 - a, a);
+                    x += xinc;
+                }
+            }
+            for (; y < ys; ++y) {
                 a = quint8(x >> 8);
-                pixel(x >> 16, y, 255 - a);
-                pixel((x >> 16) + 1, y, a);
+                pixel<Clipped>(x >> 16, y, 255 - a);
+                pixel<Clipped>((x >> 16) + 1, y, a);
                 x += xinc;
             }
             if (alphaEnd) {
                 a = quint8(x >> 8);
-                pixel(x >> 16, y, (255 - a) * alphaEnd >> 6);
-                pixel((x >> 16) + 1, y, a * alphaEnd >> 6);
+                pixel<Clipped>(x >> 16, y, (255 - a) * alphaEnd >> 6);
+                pixel<Clipped>((x >> 16) + 1, y, a * alphaEnd >> 6);
             }
             return;
         }
@@ -108,23 +136,31 @@ public:
             alphaEnd = x2 & 63;
         }
         uint a = quint8(y >> 8);
-        pixel(x, y >> 16, (255 - a) * alphaStart >> 6);
-        pixel(x, (y >> 16) + 1, a * alphaStart >> 6);
+        pixel<Clipped>(x, y >> 16, (255 - a) * alphaStart >> 6);
+        pixel<Clipped>(x, (y >> 16) + 1, a * alphaStart >> 6);
         y += yinc;
-        for (++x; x < xs; ++x) {
+        ++x;
+        if (!Clipped) {
+            for (; x < xs; ++x) {
+                a = quint8(y >> 8);
+                uint *d = reinterpret_cast<uint *>(m_target.bits + (y >> 16) * m_target.bytesPerLine) + x;
+                pair(d, reinterpret_cast<uint *>(reinterpret_cast<uchar *>(d) + m_target.bytesPerLine), 255 - a, a);
+                y += yinc;
+            }
+        }
+        for (; x < xs; ++x) {
             a = quint8(y >> 8);
-            pixel(x, y >> 16, 255 - a);
-            pixel(x, (y >> 16) + 1, a);
+            pixel<Clipped>(x, y >> 16, 255 - a);
+            pixel<Clipped>(x, (y >> 16) + 1, a);
             y += yinc;
         }
         if (alphaEnd) {
             a = quint8(y >> 8);
-            pixel(x, y >> 16, (255 - a) * alphaEnd >> 6);
-            pixel(x, (y >> 16) + 1, a * alphaEnd >> 6);
+            pixel<Clipped>(x, y >> 16, (255 - a) * alphaEnd >> 6);
+            pixel<Clipped>(x, (y >> 16) + 1, a * alphaEnd >> 6);
         }
     }
 
-private:
     static void adjustForCaps(int caps, int &from, int &to, int &across, int step)
     {
         // A square cap reaches half a pixel past the end.
@@ -136,18 +172,47 @@ private:
             to += 32;
     }
 
+    template<bool Clipped>
     inline void pixel(int x, int y, uint coverage)
     {
-        const QRect &clip = m_target.clip;
-        if (x < clip.left() || x > clip.right() || y < clip.top() || y > clip.bottom() || coverage == 0)
+        if (Clipped) {
+            const QRect &clip = m_target.clip;
+            if (x < clip.left() || x > clip.right() || y < clip.top() || y > clip.bottom())
+                return;
+        }
+        if (coverage == 0)
             return;
         uint *d = reinterpret_cast<uint *>(m_target.bits + y * m_target.bytesPerLine) + x;
         const uint c = m_colors[coverage];
         *d = c + thinByteMul(*d, qAlpha(~c));
     }
 
+    // Two pixels of one step, inside the clip, blended at once. A coverage of 0 leaves a pixel as it is, as the
+    // engine's skipping it does: the colour is 0 and the pixel is kept whole.
+    inline void pair(uint *d0, uint *d1, uint coverage0, uint coverage1)
+    {
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i pixels = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(*d0)), _mm_cvtsi32_si128(int(*d1)));
+        const __m128i keep = _mm_unpacklo_epi64(
+                _mm_set1_epi16(short(m_keep[coverage0])), _mm_set1_epi16(short(m_keep[coverage1])));
+        // Per channel v * keep / 255 rounded as the engine does: (t + (t >> 8) + 0x80) >> 8, with t < 2^16.
+        __m128i t = _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), keep);
+        t = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
+        const __m128i colors
+                = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(m_colors[coverage0])), _mm_cvtsi32_si128(int(m_colors[coverage1])));
+        const __m128i blended = _mm_add_epi32(_mm_packus_epi16(t, zero), colors);
+        *d0 = uint(_mm_cvtsi128_si32(blended));
+        *d1 = uint(_mm_cvtsi128_si32(_mm_srli_si128(blended, 4)));
+#else
+        *d0 = m_colors[coverage0] + thinByteMul(*d0, m_keep[coverage0]);
+        *d1 = m_colors[coverage1] + thinByteMul(*d1, m_keep[coverage1]);
+#endif
+    }
+
     const ChartDirectTarget &m_target;
     uint m_colors[256];
+    uint m_keep[256]; // 255 minus the alpha of m_colors
 };
 } // namespace
 
