@@ -60,6 +60,8 @@ private Q_SLOTS:
     void tallGradientFills();
     void coverageFills_data();
     void coverageFills();
+    void coverageFillsExact_data();
+    void coverageFillsExact();
     void coverageFillGuards();
     void strokeCoverage_data();
     void strokeCoverage();
@@ -281,6 +283,32 @@ QList<QPointF> spikes(double cx, double cy, double radius, int count, int turns 
     return points;
 }
 
+QList<QPointF> scrambled(double cx, double cy, double radius, int count, int stride)
+{
+    // The spikes' radii with the angles taken out of order: each point jumps `stride` steps around the circle
+    // from the one before, so that edges cross the whole figure and each other everywhere, as an area series
+    // whose arguments are not sorted gives.
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i) {
+        const double angle = 2 * M_PI * double((qint64(i) * stride) % count) / count;
+        const double r = radius * (0.55 + 0.4 * std::sin(i * 0.07) + 0.05 * (i % 7));
+        points.append(QPointF(cx + r * std::cos(angle), cy - r * std::sin(angle)));
+    }
+    return points;
+}
+
+QList<QPointF> starPolygon(double cx, double cy, double radius, int count, int skip)
+{
+    // A star polygon: every point joined to the one `skip` places on, long edges of every slope crossing each
+    // other many times, with regions of every crossing count.
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i) {
+        const double angle = 2 * M_PI * double((qint64(i) * skip) % count) / count + 0.1;
+        points.append(QPointF(cx + radius * std::cos(angle), cy + radius * std::sin(angle)));
+    }
+    return points;
+}
+
 QList<QPointF> saw(double left, double right, double base, int count)
 {
     // A wide jagged band over a base line, closed down to it: an area series seen whole.
@@ -317,6 +345,19 @@ void tst_ChartPainter::coverageFills_data()
                                         << none;
     QTest::newRow("saw past the sides, clipped, ratio 2")
             << saw(-70, 260, 150, 1200) << 2 << int(Qt::OddEvenFill) << 2.0 << QPointF(3, -2) << QRect(20, 50, 150, 90);
+    // Out of order: edges that cross the figure and one another; the parity of the crossings decides.
+    const QList<QPointF> jumping = scrambled(100, 90, 80, 3000, 127);
+    QTest::newRow("out of order, odd-even") << jumping << 1 << int(Qt::OddEvenFill) << 1.0 << QPointF() << none;
+    QTest::newRow("out of order, odd-even, ratio 2")
+            << jumping << 1 << int(Qt::OddEvenFill) << 2.0 << QPointF() << none;
+    QTest::newRow("out of order, winding, ratio 2")
+            << jumping << 0 << int(Qt::WindingFill) << 2.0 << QPointF() << none;
+    // Self-crossing with long edges, flat and steep, and many narrow regions. (Where dozens of edges cross one
+    // pixel, the painter's own fill strays from the exact coverage by more than its rounding, so these stay sparse.)
+    const QList<QPointF> crossing = starPolygon(100, 90, 85, 101, 37);
+    QTest::newRow("star polygon, odd-even") << crossing << 1 << int(Qt::OddEvenFill) << 1.0 << QPointF() << none;
+    QTest::newRow("star polygon, odd-even, ratio 2")
+            << crossing << 1 << int(Qt::OddEvenFill) << 2.0 << QPointF() << none;
     const QList<QPointF> twice = spikes(100, 40, 160, 2000, 2);
     QTest::newRow("two turns past the top, odd-even") << twice << 0 << int(Qt::OddEvenFill) << 1.0 << QPointF() << none;
     QTest::newRow("two turns past the top, winding") << twice << 0 << int(Qt::WindingFill) << 1.0 << QPointF() << none;
@@ -382,6 +423,112 @@ void tst_ChartPainter::coverageFills()
             changed += painted.pixel(x, y) != qRgb(250, 250, 240) ? 1 : 0;
     }
     QVERIFY(changed > 1000);
+}
+
+namespace {
+// The part of a closed polygon on one side of a line, as a closed polygon again (Sutherland and Hodgman): inside
+// the half-plane every point keeps its winding number, outside it is 0, so the signed area of what is left is
+// the integral of the winding number over the half-plane.
+QList<QPointF> clipped(const QList<QPointF> &points, int axis, double at, bool below)
+{
+    QList<QPointF> result;
+    auto inside = [&](const QPointF &p) { return below ? (axis ? p.y() : p.x()) <= at : (axis ? p.y() : p.x()) >= at; };
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QPointF &a = points.at((i + points.size() - 1) % points.size()), &b = points.at(i);
+        const bool ina = inside(a), inb = inside(b);
+        if (ina != inb) {
+            const double va = axis ? a.y() : a.x(), vb = axis ? b.y() : b.x();
+            const double t = (at - va) / (vb - va);
+            result.append(a + (b - a) * t);
+        }
+        if (inb)
+            result.append(b);
+    }
+    return result;
+}
+
+double signedArea(const QList<QPointF> &points)
+{
+    double sum = 0;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QPointF &a = points.at((i + points.size() - 1) % points.size()), &b = points.at(i);
+        sum += a.x() * b.y() - b.x() * a.y();
+    }
+    return sum / 2;
+}
+} // namespace
+
+void tst_ChartPainter::coverageFillsExact_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPointF>("shift");
+    // Dozens of edges through one pixel: a thousand points out of order, or a star polygon whose edges all touch
+    // one circle. The painter's own fill rounds each edge's share of a pixel and strays by more than a few steps
+    // there; the exact shares are the reference.
+    const QList<QPointF> jumping = scrambled(60, 50, 45, 1000, 311);
+    QTest::newRow("out of order, odd-even") << jumping << int(Qt::OddEvenFill) << 1.0 << QPointF();
+    QTest::newRow("out of order, odd-even, ratio 2") << jumping << int(Qt::OddEvenFill) << 2.0 << QPointF(0.3, 0.7);
+    QTest::newRow("out of order, winding") << jumping << int(Qt::WindingFill) << 1.0 << QPointF();
+    QTest::newRow("out of order past the sides")
+            << scrambled(60, 50, 90, 1000, 311) << int(Qt::OddEvenFill) << 1.0 << QPointF(0.25, 0.5);
+    const QList<QPointF> star = starPolygon(60, 50, 48, 601, 241);
+    QTest::newRow("star polygon, odd-even") << star << int(Qt::OddEvenFill) << 1.0 << QPointF();
+    QTest::newRow("star polygon, odd-even, ratio 2") << star << int(Qt::OddEvenFill) << 2.0 << QPointF();
+}
+
+void tst_ChartPainter::coverageFillsExact()
+{
+    // Each pixel's coverage is the area of the polygon within it, each part counted as often as it is wound,
+    // folded by the rule: found here by cutting the polygon to the pixel and taking the signed area of what is
+    // left. Points are taken in 64ths of a device pixel, as both fills take them.
+    QFETCH(QList<QPointF>, points);
+    QFETCH(int, rule);
+    QFETCH(qreal, ratio);
+    QFETCH(QPointF, shift);
+    const QSize size = QSize(120, 100) * ratio;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    const int saved = vln_chartCoverageFillPoints();
+    vln_setChartCoverageFillPoints(0);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(shift);
+        p.setPen(Qt::NoPen);
+        QVERIFY(vln_chartFillCoverage(&p, points.constData(), int(points.size()), Qt::FillRule(rule), Qt::black));
+    }
+    vln_setChartCoverageFillPoints(saved);
+    QList<QPointF> device;
+    for (const QPointF &point : points) {
+        const QPointF d = (point + shift) * ratio;
+        device.append(QPointF(std::round(d.x() * 64) / 64, std::round(d.y() * 64) / 64));
+    }
+    int largest = 0, partial = 0;
+    QPoint worst;
+    for (int y = 0; y < size.height(); ++y) {
+        const QList<QPointF> row = clipped(clipped(device, 1, y, false), 1, y + 1, true);
+        for (int x = 0; x < size.width(); ++x) {
+            double c = std::fabs(signedArea(clipped(clipped(row, 0, x, false), 0, x + 1, true)));
+            if (rule == Qt::OddEvenFill) {
+                c -= 2 * std::floor(c / 2);
+                c = c > 1 ? 2 - c : c;
+            } else {
+                c = qMin(c, 1.0);
+            }
+            const int expected = qRound(255 * c);
+            partial += expected > 0 && expected < 255 ? 1 : 0;
+            const int difference = std::abs(qAlpha(image.pixel(x, y)) - expected);
+            if (difference > largest) {
+                largest = difference;
+                worst = QPoint(x, y);
+            }
+        }
+    }
+    QVERIFY2(largest <= 2, qPrintable(QStringLiteral("off by %1 at %2, %3").arg(largest).arg(worst.x()).arg(worst.y())));
+    QVERIFY(partial > 500);
 }
 
 void tst_ChartPainter::coverageFillGuards()
