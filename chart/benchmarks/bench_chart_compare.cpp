@@ -45,21 +45,47 @@ struct Result
 };
 
 // Shapes of data: distinct values on sorted arguments (the default), few repeating values, and arguments in a
-// scrambled order.
-enum Shape { Distinct, Repeating, Unsorted };
+// scrambled order; for the polar comparison also a spiral (values growing while the arguments go round eight
+// times), all values equal, distinct values with four huge outliers, and distinct values on arguments that go
+// round eight times.
+enum Shape { Distinct, Repeating, Unsorted, Spiral, Equal, Outliers, Turns };
 Shape shape = Distinct;
+const char *const shapeNames[] = {"distinct", "repeating", "unsorted", "spiral", "equal", "outliers", "turns"};
+
+Shape shapeNamed(const char *name)
+{
+    for (int s = Turns; s > Distinct; --s) {
+        if (std::strstr(name, shapeNames[s]))
+            return Shape(s);
+    }
+    return Distinct;
+}
 
 double value(int i)
 {
     if (shape == Repeating)
         return 10.0 * (i % 7);
+    if (shape == Equal)
+        return 50;
     return 50 + 40 * std::sin(i * 0.001) + (i % 7);
 }
 
+// The value of point i of `count`, for the shapes that depend on the count.
+double value(int i, int count)
+{
+    if (shape == Spiral)
+        return 5 + 90.0 * i / count;
+    if (shape == Outliers && count >= 8 && i % (count / 4) == count / 8)
+        return 1e6;
+    return value(i);
+}
+
 // A permutation of 0..count-1 when the shape scrambles the arguments (7919 is prime, so it shares no factor with
-// the powers of ten used here).
+// the powers of ten used here); eight turns of 0..count/8-1 for the spiral and the turns.
 double argument(int i, int count)
 {
+    if ((shape == Spiral || shape == Turns) && count >= 8)
+        return double(i % (count / 8));
     return shape == Unsorted ? double((qint64(i) * 7919) % count) : double(i);
 }
 
@@ -103,7 +129,7 @@ Vorlin::ChartSeries2D *oursFilled(int count, bool bars, bool markers, double *ms
     timer.start();
     series->reserve(count);
     for (int i = 0; i < count; ++i)
-        series->addXY(argument(i, count), value(i));
+        series->addXY(argument(i, count), value(i, count));
     *ms = elapsedMs(timer);
     return series;
 }
@@ -146,7 +172,7 @@ QChart *qtChartsFilled(int count, bool bars, double *ms)
         QList<QPointF> points;
         points.reserve(count);
         for (int i = 0; i < count; ++i)
-            points.append(QPointF(argument(i, count), value(i)));
+            points.append(QPointF(argument(i, count), value(i, count)));
         series->append(points);
         chart->addSeries(series);
     }
@@ -182,9 +208,9 @@ void customPlotFill(QCustomPlot *plot, int count, bool bars, double *ms, QVector
     ys.resize(count);
     for (int i = 0; i < count; ++i) {
         xs[i] = argument(i, count);
-        ys[i] = value(i);
+        ys[i] = value(i, count);
     }
-    const bool sorted = shape != Unsorted;
+    const bool sorted = shape != Unsorted && shape != Spiral && shape != Turns;
     if (bars) {
         auto *series = new QCPBars(plot->xAxis, plot->yAxis);
         series->setData(xs, ys, sorted);
@@ -450,7 +476,7 @@ Vorlin::ChartSeries2D *oursPolarFilled(int count, int kind, double *ms)
     timer.start();
     series->reserve(count);
     for (int i = 0; i < count; ++i)
-        series->addXY(argument(i, count), value(i));
+        series->addXY(argument(i, count), value(i, count));
     if (ms)
         *ms = elapsedMs(timer);
     return series;
@@ -483,14 +509,17 @@ Result qtChartsPolar(int count, int repeats)
     QList<QPointF> points;
     points.reserve(count);
     for (int i = 0; i < count; ++i)
-        points.append(QPointF(argument(i, count), value(i)));
+        points.append(QPointF(argument(i, count), value(i, count)));
     series->append(points);
     chart->addSeries(series);
     auto *angular = new QValueAxis;
     angular->setRange(0, count);
     chart->addAxis(angular, QPolarChart::PolarOrientationAngular);
     auto *radial = new QValueAxis;
-    radial->setRange(0, 100);
+    double largest = 100;
+    for (const QPointF &point : points)
+        largest = std::max(largest, point.y());
+    radial->setRange(0, largest);
     chart->addAxis(radial, QPolarChart::PolarOrientationRadial);
     series->attachAxis(angular);
     series->attachAxis(radial);
@@ -546,7 +575,7 @@ double oursPolarLabelledFirstPaintMs(int count, bool area)
     series->setXScaleType(ChartSeries2D::Numerical);
     series->reserve(count);
     for (int i = 0; i < count; ++i)
-        series->addXY(argument(i, count), value(i));
+        series->addXY(argument(i, count), value(i, count));
     chart.appendSeries(series);
     QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
     QElapsedTimer timer;
@@ -571,8 +600,7 @@ int polars(int rounds, const char *only)
             rounds - 1);
     std::printf("%-9s %8s | %16s %16s %16s | %16s %16s | %7s %7s %7s %7s\n", "shape", "points", "cartesian",
             "polar line", "polar area", "QCP line", "QtCh polar", "line/c", "area/c", "c/QCP", "line/QtCh");
-    const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
-    for (Shape s : {Distinct, Repeating, Unsorted}) {
+    for (Shape s : {Distinct, Repeating, Unsorted, Spiral, Equal, Outliers, Turns}) {
         if (only && std::strcmp(only, shapeNames[s]) != 0)
             continue;
         for (int count : {10000, 1000000}) {
@@ -609,7 +637,6 @@ int polarExtras()
 {
     const double memLine = peakMemoryMb("polarline", 1000000), memArea = peakMemoryMb("polararea", 1000000);
     const double memCartesian = peakMemoryMb("ours", 1000000);
-    const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
     std::printf("mouse move over a polar line of 1000000 points: %.3f ms\n", oursPolarHoverMs(1000000, 200));
     std::printf("peak memory, 1000000 points: polar line %.0f MB, polar area %.0f MB, cartesian line %.0f MB\n",
             memLine, memArea, memCartesian);
@@ -713,7 +740,6 @@ int pies()
     using namespace Vorlin;
     const int slices = 10000;
     std::printf("pie of %d slices, ms: cold first paint, steady repaint best (worst) of 5 after it\n", slices);
-    const char *shapeNames[] = {"distinct", "repeating"};
     // Fonts and the process's caches are filled by a small pie of each side first.
     for (int kind = 0; kind < 3; ++kind) {
         QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
@@ -827,10 +853,8 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "--polar-extras") == 0)
         return polarExtras();
     if (argc >= 4 && std::strcmp(argv[1], "--polar-one") == 0) {
-        // --polar-one line|area|cartesian N [unsorted|repeating] [rounds]: ours alone, cold and steady, for a
-        // profiler.
-        const char *variant = argc >= 5 ? argv[4] : "";
-        shape = std::strstr(variant, "unsorted") ? Unsorted : std::strstr(variant, "repeating") ? Repeating : Distinct;
+        // --polar-one line|area|cartesian N [shape] [rounds]: ours alone, cold and steady, for a profiler.
+        shape = shapeNamed(argc >= 5 ? argv[4] : "");
         const int kind = std::strcmp(argv[2], "area") == 0 ? 2 : std::strcmp(argv[2], "cartesian") == 0 ? 0 : 1;
         const Result r = oursPolar(std::atoi(argv[3]), kind, argc >= 6 ? std::max(2, std::atoi(argv[5])) : 10);
         std::printf("polar %s, %s points: cold %.1f ms, steady %.1f ms (worst %.1f)\n", argv[2], argv[3], r.coldMs,
@@ -838,8 +862,8 @@ int main(int argc, char **argv)
         return 0;
     }
     if (argc >= 3 && std::strcmp(argv[1], "--polar-labels-one") == 0) {
-        // --polar-labels-one line|area [unsorted]: labelled first paints of ours alone, for a profiler.
-        shape = argc >= 4 && std::strstr(argv[3], "unsorted") ? Unsorted : Distinct;
+        // --polar-labels-one line|area [shape]: labelled first paints of ours alone, for a profiler.
+        shape = shapeNamed(argc >= 4 ? argv[3] : "");
         for (int k = 0; k < 3; ++k)
             std::printf("labelled first paint: %.1f ms\n",
                     oursPolarLabelledFirstPaintMs(1000000, std::strcmp(argv[2], "area") == 0));
@@ -904,7 +928,6 @@ int main(int argc, char **argv)
             {"line-", 1000000, false, false, Repeating}, {"line", 1000000, false, true, Repeating},
             {"line-", 1000000, false, false, Unsorted}, {"line", 1000000, false, true, Unsorted},
             {"bar", 10000, true, true, Distinct}};
-    const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
     for (const Case &c : cases) {
         if (smallOnly && c.count > 1000)
             continue;

@@ -52,7 +52,8 @@ inline double roundOf(double v)
     if (!(std::fabs(v) < 1e15))
         return std::round(v);
     const double t = double(qint64(v)), r = v - t;
-    return r >= 0.5 ? t + 1 : r <= -0.5 ? t - 1 : t;
+    // Without a branch: which way a point rounds is as good as random.
+    return t + double(r >= 0.5) - double(r <= -0.5);
 }
 
 // The integral of min(max(u, 0), 1) from 0 to u.
@@ -106,33 +107,40 @@ public:
         if (qMin(x1, x2) >= 0 && qMax(x1, x2) < m_width - 1) {
             // Inside the buffer, as most edges of a long outline are: the first and last rows may be crossed in
             // part, those between whole, all with one width and so one reciprocal of it.
+            const double width = std::fabs(slope);
+            const double across = 1 / width; // infinite for an upright edge, which the steep pieces allow
             double yb = qMin(end, double(row + 1));
             double xb = x1 + (yb - y1) * slope;
-            within(cells, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya), 0);
+            const bool narrow = width < 1;
+            if (narrow)
+                steep(cells, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya), across / (yb - ya));
+            else
+                within(cells, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya), 0);
             if (yb >= end)
                 return;
             ++row;
             cells += stride;
             xa = xb;
             const int whole = int(end) - row; // end > row >= 0
-            const double width = std::fabs(slope);
-            const double across = width > 1e-6 ? 1 / width : 0;
-            if (width < 1 && across != 0) {
+            if (narrow) {
                 for (int k = 0; k < whole; ++k, ++row, cells += stride) {
-                    xb = x1 + (double(row + 1) - y1) * slope;
+                    xb = xa + slope;
                     steep(cells, qMin(xa, xb), qMax(xa, xb), sign, across);
                     xa = xb;
                 }
             } else {
                 for (int k = 0; k < whole; ++k, ++row, cells += stride) {
-                    xb = x1 + (double(row + 1) - y1) * slope;
+                    xb = xa + slope;
                     within(cells, qMin(xa, xb), qMax(xa, xb), sign, across);
                     xa = xb;
                 }
             }
             if (end > row) {
                 xb = x1 + (end - y1) * slope;
-                within(cells, qMin(xa, xb), qMax(xa, xb), sign * (end - row), 0);
+                if (narrow)
+                    steep(cells, qMin(xa, xb), qMax(xa, xb), sign * (end - row), across / (end - row));
+                else
+                    within(cells, qMin(xa, xb), qMax(xa, xb), sign * (end - row), 0);
             }
             return;
         }
@@ -173,9 +181,9 @@ private:
             cells[i] += float(d - previous);
     }
 
-    // A piece across a whole row, narrower than a pixel (hi - lo = 1 / across < 1), inside the buffer: it falls in
-    // one pixel or is split in two at the border between them. Without a branch, for the split goes either way at
-    // random along a steep edge.
+    // A piece of an edge narrower than a pixel (hi - lo = 1 / across < 1, across may be infinite), inside the
+    // buffer: it falls in one pixel or is split in two at the border between them. Without a branch, for the
+    // split goes either way at random along a steep edge.
     static void steep(float *cells, double lo, double hi, double d, double across)
     {
         const int x0 = int(lo); // lo >= 0: truncation is floor
