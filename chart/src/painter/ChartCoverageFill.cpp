@@ -13,6 +13,8 @@ namespace {
 int s_coveragePoints = 1024;
 // Larger fills are left to the painter rather than held in buffers this big.
 const qint64 kLargestArea = qint64(4096) * 4096;
+// Points farther out than this on the device are left to the painter.
+const double kFarthest = 1e12;
 
 
 // The buffers of the last fill on this thread, kept so that a repaint neither allocates nor faults in new pages.
@@ -167,8 +169,10 @@ private:
             within(cells, xa, xb, d, 0);
             return;
         }
+        if (!(xa < m_width))
+            return; // wholly right of the buffer: nothing
         const double span = xb - xa;
-        int i = int(qMax(0.0, floorOf(xa)));
+        int i = xa > 0 ? int(floorOf(xa)) : 0;
         double previous = 0;
         // Pixels left of the buffer take the edge whole on its first column; those right of it take nothing.
         for (; i < m_width && i < xb; ++i) {
@@ -280,7 +284,8 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     double minX = qInf(), minY = qInf(), maxX = -qInf(), maxY = -qInf();
     for (int i = 0; i < count; ++i) {
         const double x = points[i].x() * sx + dx, y = points[i].y() * sy + dy;
-        if (!std::isfinite(x) || !std::isfinite(y))
+        // Beyond this the 64ths a point is placed in are lost, and the differences of two points may overflow.
+        if (!(std::fabs(x) <= kFarthest) || !(std::fabs(y) <= kFarthest))
             return false;
         minX = qMin(minX, x);
         maxX = qMax(maxX, x);
