@@ -340,19 +340,28 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
         quint32 *line = b.pixels.data() + size_t(row) * size_t(w);
         float *cells = b.cells.data() + size_t(row) * stride;
         double sum = 0;
+        uint alpha = 0;
+        quint32 value = 0; // the pixel of a plain brush at this alpha
         for (int x = 0; x < w; ++x) {
-            sum += cells[x];
-            cells[x] = 0;
-            double c = std::fabs(sum);
-            if (evenOdd) {
-                c -= 2 * floorOf(c * 0.5);
-                if (c > 1)
-                    c = 2 - c;
-            } else if (c > 1) {
-                c = 1;
+            // Most cells no edge touched: the coverage stays what it was.
+            if (cells[x] != 0) {
+                sum += cells[x];
+                cells[x] = 0;
+                double c = std::fabs(sum);
+                if (evenOdd) {
+                    c -= 2 * floorOf(c * 0.5);
+                    if (c > 1)
+                        c = 2 - c;
+                } else if (c > 1) {
+                    c = 1;
+                }
+                alpha = uint(qMin(255.0, c * 256.0));
+                value = byteMul(color, alpha);
             }
-            const uint alpha = uint(qMin(255.0, c * 256.0));
-            line[x] = alpha == 0 ? 0u : byteMul(plain ? color : line[x], alpha);
+            if (plain)
+                line[x] = value;
+            else if (alpha < 255)
+                line[x] = alpha == 0 ? 0u : byteMul(line[x], alpha);
         }
     }
 
