@@ -350,8 +350,7 @@ void tst_ChartPainter::coverageFills_data()
     QTest::newRow("out of order, odd-even") << jumping << 1 << int(Qt::OddEvenFill) << 1.0 << QPointF() << none;
     QTest::newRow("out of order, odd-even, ratio 2")
             << jumping << 1 << int(Qt::OddEvenFill) << 2.0 << QPointF() << none;
-    QTest::newRow("out of order, winding, ratio 2")
-            << jumping << 0 << int(Qt::WindingFill) << 2.0 << QPointF() << none;
+    QTest::newRow("out of order, winding, ratio 2") << jumping << 0 << int(Qt::WindingFill) << 2.0 << QPointF() << none;
     // Self-crossing with long edges, flat and steep, and many narrow regions. (Where dozens of edges cross one
     // pixel, the painter's own fill strays from the exact coverage by more than its rounding, so these stay sparse.)
     const QList<QPointF> crossing = starPolygon(100, 90, 85, 101, 37);
@@ -527,7 +526,8 @@ void tst_ChartPainter::coverageFillsExact()
             }
         }
     }
-    QVERIFY2(largest <= 2, qPrintable(QStringLiteral("off by %1 at %2, %3").arg(largest).arg(worst.x()).arg(worst.y())));
+    QVERIFY2(
+            largest <= 2, qPrintable(QStringLiteral("off by %1 at %2, %3").arg(largest).arg(worst.x()).arg(worst.y())));
     QVERIFY(partial > 500);
 }
 
@@ -569,8 +569,8 @@ void tst_ChartPainter::coverageFillGuards()
     for (const double far : {1e11, 1e300}) {
         for (const bool left : {false, true}) {
             const double outside = left ? -far : far, inside = left ? 90 : 10;
-            const QList<QPointF> band = {QPointF(inside, 10), QPointF(outside, 10), QPointF(outside, 90),
-                    QPointF(inside, 90)};
+            const QList<QPointF> band
+                    = {QPointF(inside, 10), QPointF(outside, 10), QPointF(outside, 90), QPointF(inside, 90)};
             QImage wide(100, 100, argb);
             wide.fill(Qt::white);
             QPainter q(&wide);

@@ -16,7 +16,6 @@ const qint64 kLargestArea = qint64(4096) * 4096;
 // Points farther out than this on the device are left to the painter.
 const double kFarthest = 1e12;
 
-
 // The buffers of the last fill on this thread, kept so that a repaint neither allocates nor faults in new pages.
 struct CoverageBuffers
 {
@@ -176,8 +175,8 @@ private:
         double previous = 0;
         // Pixels left of the buffer take the edge whole on its first column; those right of it take nothing.
         for (; i < m_width && i < xb; ++i) {
-            const double cover = span > 1e-9 ? d * (ramp(i + 1 - xa) - ramp(i + 1 - xb)) / span
-                                             : d * qBound(0.0, i + 1 - xa, 1.0);
+            const double cover
+                    = span > 1e-9 ? d * (ramp(i + 1 - xa) - ramp(i + 1 - xb)) / span : d * qBound(0.0, i + 1 - xa, 1.0);
             cells[i] += float(cover - previous);
             previous = cover;
         }

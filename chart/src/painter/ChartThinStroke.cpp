@@ -52,8 +52,8 @@ public:
     {
         // Most pieces lie well inside the clip: those go without a test per pixel.
         const QRect &clip = m_target.clip;
-        if (qMin(rx1, rx2) - 2 >= clip.left() && qMax(rx1, rx2) + 2 <= clip.right()
-                && qMin(ry1, ry2) - 2 >= clip.top() && qMax(ry1, ry2) + 2 <= clip.bottom())
+        if (qMin(rx1, rx2) - 2 >= clip.left() && qMax(rx1, rx2) + 2 <= clip.right() && qMin(ry1, ry2) - 2 >= clip.top()
+                && qMax(ry1, ry2) + 2 <= clip.bottom())
             lineOf<false>(rx1, ry1, rx2, ry2, caps);
         else
             lineOf<true>(rx1, ry1, rx2, ry2, caps);
@@ -199,8 +199,8 @@ private:
         // Per channel v * keep / 255 rounded as the engine does: (t + (t >> 8) + 0x80) >> 8, with t < 2^16.
         __m128i t = _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), keep);
         t = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
-        const __m128i colors
-                = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(m_colors[coverage0])), _mm_cvtsi32_si128(int(m_colors[coverage1])));
+        const __m128i colors = _mm_unpacklo_epi32(
+                _mm_cvtsi32_si128(int(m_colors[coverage0])), _mm_cvtsi32_si128(int(m_colors[coverage1])));
         const __m128i blended = _mm_add_epi32(_mm_packus_epi16(t, zero), colors);
         *d0 = uint(_mm_cvtsi128_si32(blended));
         *d1 = uint(_mm_cvtsi128_si32(_mm_srli_si128(blended, 4)));
