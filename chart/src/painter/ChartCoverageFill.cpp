@@ -114,7 +114,7 @@ public:
             double xb = x1 + (yb - y1) * slope;
             const bool narrow = width < 1;
             if (narrow)
-                steep(cells, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya), across / (yb - ya));
+                steep(cells, qMin(xa, xb), qMax(xa, xb), sign, yb - ya, across);
             else
                 within(cells, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya), 0);
             if (yb >= end)
@@ -126,7 +126,7 @@ public:
             if (narrow) {
                 for (int k = 0; k < whole; ++k, ++row, cells += stride) {
                     xb = xa + slope;
-                    steep(cells, qMin(xa, xb), qMax(xa, xb), sign, across);
+                    steep(cells, qMin(xa, xb), qMax(xa, xb), sign, 1, across);
                     xa = xb;
                 }
             } else {
@@ -139,7 +139,7 @@ public:
             if (end > row) {
                 xb = x1 + (end - y1) * slope;
                 if (narrow)
-                    steep(cells, qMin(xa, xb), qMax(xa, xb), sign * (end - row), across / (end - row));
+                    steep(cells, qMin(xa, xb), qMax(xa, xb), sign, end - row, across);
                 else
                     within(cells, qMin(xa, xb), qMax(xa, xb), sign * (end - row), 0);
             }
@@ -184,18 +184,17 @@ private:
             cells[i] += float(d - previous);
     }
 
-    // A piece of an edge narrower than a pixel (hi - lo = 1 / across < 1, across may be infinite), inside the
-    // buffer: it falls in one pixel or is split in two at the border between them. Without a branch, for the
-    // split goes either way at random along a steep edge.
-    static void steep(float *cells, double lo, double hi, double d, double across)
+    // A piece of an edge `height` rows high, narrower than a pixel, inside the buffer; the edge climbs `across`
+    // rows per column (infinite when upright). The piece falls in one pixel or is split in two at the border
+    // between them, without a branch, for the split goes either way at random along a steep edge.
+    static void steep(float *cells, double lo, double hi, double sign, double height, double across)
     {
         const int x0 = int(lo); // lo >= 0: truncation is floor
         const double border = x0 + 1;
-        // The share of the piece's height left of the border, and the middles of the two parts within their pixels.
-        const double left = qMin(1.0, (border - lo) * across);
+        // The height of the part left of the border, and the middles of the two parts within their pixels.
+        const double h0 = sign * qMin(height, (border - lo) * across), h1 = sign * height - h0;
         const double inLeft = 0.5 * (lo + qMin(hi, border)) - x0;
         const double inRight = 0.5 * (qMax(hi, border) - border);
-        const double h0 = d * left, h1 = d - h0;
         cells[x0] += float(h0 - h0 * inLeft);
         cells[x0 + 1] += float(h0 * inLeft + h1 - h1 * inRight);
         cells[x0 + 2] += float(h1 * inRight);
