@@ -45,6 +45,17 @@ public:
             m_colors[a] = thinByteMul(color, a);
             m_keep[a] = qAlpha(~m_colors[a]);
         }
+#if defined(__SSE2__)
+        // A step covers its first pixel by 255 - a and its second by a: both pixels' factors and colours at once.
+        for (uint a = 0; a < 256; ++a) {
+            for (int lane = 0; lane < 4; ++lane) {
+                m_pairKeep[a][lane] = quint16(m_keep[255 - a]);
+                m_pairKeep[a][lane + 4] = quint16(m_keep[a]);
+            }
+            m_pairColors[a][0] = m_colors[255 - a];
+            m_pairColors[a][1] = m_colors[a];
+        }
+#endif
     }
 
     // One piece in device pixels, its ends inside the device.
@@ -96,7 +107,7 @@ private:
                 for (; y < ys; ++y, line += m_target.bytesPerLine) {
                     a = quint8(x >> 8);
                     uint *d = reinterpret_cast<uint *>(line) + (x >> 16);
-                    pair(d, d + 1, 255 - a, a);
+                    pair(d, d + 1, a);
                     x += xinc;
                 }
             }
@@ -144,7 +155,7 @@ private:
             for (; x < xs; ++x) {
                 a = quint8(y >> 8);
                 uint *d = reinterpret_cast<uint *>(m_target.bits + (y >> 16) * m_target.bytesPerLine) + x;
-                pair(d, reinterpret_cast<uint *>(reinterpret_cast<uchar *>(d) + m_target.bytesPerLine), 255 - a, a);
+                pair(d, reinterpret_cast<uint *>(reinterpret_cast<uchar *>(d) + m_target.bytesPerLine), a);
                 y += yinc;
             }
         }
@@ -187,32 +198,34 @@ private:
         *d = c + thinByteMul(*d, qAlpha(~c));
     }
 
-    // Two pixels of one step, inside the clip, blended at once. A coverage of 0 leaves a pixel as it is, as the
-    // engine's skipping it does: the colour is 0 and the pixel is kept whole.
-    inline void pair(uint *d0, uint *d1, uint coverage0, uint coverage1)
+    // The two pixels of one step inside the clip, covered by 255 - a and a, blended at once. A coverage of 0
+    // leaves a pixel as it is, as the engine's skipping it does: the colour is 0 and the pixel is kept whole.
+    inline void pair(uint *d0, uint *d1, uint a)
     {
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128();
         const __m128i pixels = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(*d0)), _mm_cvtsi32_si128(int(*d1)));
-        const __m128i keep = _mm_unpacklo_epi64(
-                _mm_set1_epi16(short(m_keep[coverage0])), _mm_set1_epi16(short(m_keep[coverage1])));
+        const __m128i keep = _mm_load_si128(reinterpret_cast<const __m128i *>(m_pairKeep[a]));
         // Per channel v * keep / 255 rounded as the engine does: (t + (t >> 8) + 0x80) >> 8, with t < 2^16.
         __m128i t = _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), keep);
         t = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
-        const __m128i colors = _mm_unpacklo_epi32(
-                _mm_cvtsi32_si128(int(m_colors[coverage0])), _mm_cvtsi32_si128(int(m_colors[coverage1])));
+        const __m128i colors = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(m_pairColors[a]));
         const __m128i blended = _mm_add_epi32(_mm_packus_epi16(t, zero), colors);
         *d0 = uint(_mm_cvtsi128_si32(blended));
         *d1 = uint(_mm_cvtsi128_si32(_mm_srli_si128(blended, 4)));
 #else
-        *d0 = m_colors[coverage0] + thinByteMul(*d0, m_keep[coverage0]);
-        *d1 = m_colors[coverage1] + thinByteMul(*d1, m_keep[coverage1]);
+        *d0 = m_colors[255 - a] + thinByteMul(*d0, m_keep[255 - a]);
+        *d1 = m_colors[a] + thinByteMul(*d1, m_keep[a]);
 #endif
     }
 
     const ChartDirectTarget &m_target;
     uint m_colors[256];
     uint m_keep[256]; // 255 minus the alpha of m_colors
+#if defined(__SSE2__)
+    alignas(16) quint16 m_pairKeep[256][8];
+    quint32 m_pairColors[256][2];
+#endif
 };
 } // namespace
 
