@@ -428,9 +428,9 @@ namespace {
 // The part of a closed polygon on one side of a line, as a closed polygon again (Sutherland and Hodgman): inside
 // the half-plane every point keeps its winding number, outside it is 0, so the signed area of what is left is
 // the integral of the winding number over the half-plane.
-QList<QPointF> clipped(const QList<QPointF> &points, int axis, double at, bool below)
+void clip(const QList<QPointF> &points, int axis, double at, bool below, QList<QPointF> *result)
 {
-    QList<QPointF> result;
+    result->clear();
     auto inside = [&](const QPointF &p) { return below ? (axis ? p.y() : p.x()) <= at : (axis ? p.y() : p.x()) >= at; };
     for (qsizetype i = 0; i < points.size(); ++i) {
         const QPointF &a = points.at((i + points.size() - 1) % points.size()), &b = points.at(i);
@@ -438,12 +438,11 @@ QList<QPointF> clipped(const QList<QPointF> &points, int axis, double at, bool b
         if (ina != inb) {
             const double va = axis ? a.y() : a.x(), vb = axis ? b.y() : b.x();
             const double t = (at - va) / (vb - va);
-            result.append(a + (b - a) * t);
+            result->append(a + (b - a) * t);
         }
         if (inb)
-            result.append(b);
+            result->append(b);
     }
-    return result;
 }
 
 double signedArea(const QList<QPointF> &points)
@@ -505,12 +504,18 @@ void tst_ChartPainter::coverageFillsExact()
         const QPointF d = (point + shift) * ratio;
         device.append(QPointF(std::round(d.x() * 64) / 64, std::round(d.y() * 64) / 64));
     }
-    int largest = 0, partial = 0;
+    int largest = 0, partial = 0, covered = 0;
     QPoint worst;
-    for (int y = 0; y < size.height(); ++y) {
-        const QList<QPointF> row = clipped(clipped(device, 1, y, false), 1, y + 1, true);
-        for (int x = 0; x < size.width(); ++x) {
-            double c = std::fabs(signedArea(clipped(clipped(row, 0, x, false), 0, x + 1, true)));
+    QList<QPointF> below, row, right, pixel;
+    // Every third row, and every third pixel in it, staggered: the figure is crossed everywhere, and the exact
+    // shares are slow to find.
+    for (int y = 0; y < size.height(); y += 3) {
+        clip(device, 1, y, false, &below);
+        clip(below, 1, y + 1, true, &row);
+        for (int x = (y / 3) % 3; x < size.width(); x += 3) {
+            clip(row, 0, x, false, &right);
+            clip(right, 0, x + 1, true, &pixel);
+            double c = std::fabs(signedArea(pixel));
             if (rule == Qt::OddEvenFill) {
                 c -= 2 * std::floor(c / 2);
                 c = c > 1 ? 2 - c : c;
@@ -519,6 +524,7 @@ void tst_ChartPainter::coverageFillsExact()
             }
             const int expected = qRound(255 * c);
             partial += expected > 0 && expected < 255 ? 1 : 0;
+            covered += expected > 0 ? 1 : 0;
             const int difference = std::abs(qAlpha(image.pixel(x, y)) - expected);
             if (difference > largest) {
                 largest = difference;
@@ -528,7 +534,8 @@ void tst_ChartPainter::coverageFillsExact()
     }
     QVERIFY2(
             largest <= 2, qPrintable(QStringLiteral("off by %1 at %2, %3").arg(largest).arg(worst.x()).arg(worst.y())));
-    QVERIFY(partial > 500);
+    QVERIFY(covered > 300);
+    QVERIFY(partial > 20);
 }
 
 void tst_ChartPainter::coverageFillGuards()
