@@ -19,6 +19,7 @@
 #include <VorlinChart/ChartLineSeries2D.h>
 #include <VorlinChart/ChartPieSeries.h>
 #include <VorlinChart/ChartPolarSeries2D.h>
+#include <VorlinChart/ChartPolarView2D.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -45,21 +46,61 @@ struct Result
 };
 
 // Shapes of data: distinct values on sorted arguments (the default), few repeating values, and arguments in a
-// scrambled order.
-enum Shape { Distinct, Repeating, Unsorted };
+// scrambled order. The polar table adds arguments in a random order, all values equal, a few huge outliers, and
+// arguments in order that wind several times round the circle: with distinct values, or growing outwards.
+enum Shape { Distinct, Repeating, Unsorted, Shuffled, Equal, Outliers, Wrapping, Spiral };
 Shape shape = Distinct;
+const char *const shapeNames[] = {"distinct", "repeating", "unsorted", "shuffled", "equal", "outliers", "wrapping",
+        "spiral"};
+// Turns round the circle of the winding shapes: the polar angular axis is fixed to a part of the arguments.
+const int windingTurns = 7;
+
+bool windingShape()
+{
+    return shape == Wrapping || shape == Spiral;
+}
+
+bool sortedShape()
+{
+    return shape != Unsorted && shape != Shuffled;
+}
 
 double value(int i)
 {
     if (shape == Repeating)
         return 10.0 * (i % 7);
+    if (shape == Equal)
+        return 50;
+    if (shape == Outliers && i % 199999 == 99999)
+        return 1e7;
+    if (shape == Spiral)
+        return 100.0 * (i % 1000003) / 1000003;
     return 50 + 40 * std::sin(i * 0.001) + (i % 7);
+}
+
+// A random permutation of 0..count-1, the same in every run.
+const std::vector<int> &shuffledArguments(int count)
+{
+    static std::vector<int> order;
+    if (int(order.size()) != count) {
+        order.resize(size_t(count));
+        for (int i = 0; i < count; ++i)
+            order[size_t(i)] = i;
+        quint64 state = 0x9E3779B97F4A7C15ULL;
+        for (int i = count - 1; i > 0; --i) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            std::swap(order[size_t(i)], order[size_t((state >> 33) % quint64(i + 1))]);
+        }
+    }
+    return order;
 }
 
 // A permutation of 0..count-1 when the shape scrambles the arguments (7919 is prime, so it shares no factor with
 // the powers of ten used here).
 double argument(int i, int count)
 {
+    if (shape == Shuffled)
+        return shuffledArguments(count)[size_t(i)];
     return shape == Unsorted ? double((qint64(i) * 7919) % count) : double(i);
 }
 
@@ -184,7 +225,7 @@ void customPlotFill(QCustomPlot *plot, int count, bool bars, double *ms, QVector
         xs[i] = argument(i, count);
         ys[i] = value(i);
     }
-    const bool sorted = shape != Unsorted;
+    const bool sorted = sortedShape();
     if (bars) {
         auto *series = new QCPBars(plot->xAxis, plot->yAxis);
         series->setData(xs, ys, sorted);
@@ -456,13 +497,25 @@ Vorlin::ChartSeries2D *oursPolarFilled(int count, int kind, double *ms)
     return series;
 }
 
+// The winding shapes fix the angular axis to a part of the arguments, so that they go round several times.
+void windPolarAxis(Vorlin::ChartSeries2D *series, int count)
+{
+    using namespace Vorlin;
+    if (!windingShape())
+        return;
+    if (auto *view = qobject_cast<ChartPolarView2D *>(series->view()))
+        view->axisX()->setFixedRange(0, double(count) / windingTurns);
+}
+
 Result oursPolar(int count, int kind, int repeats)
 {
     using namespace Vorlin;
     Result r;
     Chart chart;
     chart.resize(imageSize);
-    chart.appendSeries(oursPolarFilled(count, kind, &r.appendMs));
+    ChartSeries2D *series = oursPolarFilled(count, kind, &r.appendMs);
+    chart.appendSeries(series);
+    windPolarAxis(series, count);
     QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
     timeRounds(r, repeats, [&]() {
         chart.updateView();
@@ -548,6 +601,7 @@ double oursPolarLabelledFirstPaintMs(int count, bool area)
     for (int i = 0; i < count; ++i)
         series->addXY(argument(i, count), value(i));
     chart.appendSeries(series);
+    windPolarAxis(series, count);
     QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
     QElapsedTimer timer;
     timer.start();
@@ -571,8 +625,7 @@ int polars(int rounds, const char *only)
             rounds - 1);
     std::printf("%-9s %8s | %16s %16s %16s | %16s %16s | %7s %7s %7s %7s\n", "shape", "points", "cartesian",
             "polar line", "polar area", "QCP line", "QtCh polar", "line/c", "area/c", "c/QCP", "line/QtCh");
-    const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
-    for (Shape s : {Distinct, Repeating, Unsorted}) {
+    for (Shape s : {Distinct, Repeating, Unsorted, Shuffled, Equal, Outliers, Wrapping, Spiral}) {
         if (only && std::strcmp(only, shapeNames[s]) != 0)
             continue;
         for (int count : {10000, 1000000}) {
@@ -583,8 +636,11 @@ int polars(int rounds, const char *only)
             const Result q = customPlot(count, false, rounds);
             // The other library's polar chart takes seconds a round at a million points in order, a minute
             // crowded on a few values or out of order: there it is timed once, for distinct values in order.
+            // Its angular axis is not wound as ours is: the shapes added for the polar table are left out.
             Result p;
-            if (count < 1000000)
+            if (s > Unsorted)
+                p.paintMs = p.worstMs = p.coldMs = qQNaN();
+            else if (count < 1000000)
                 p = qtChartsPolar(count, rounds);
             else if (s == Distinct)
                 p = qtChartsPolar(count, 2);
@@ -609,13 +665,12 @@ int polarExtras()
 {
     const double memLine = peakMemoryMb("polarline", 1000000), memArea = peakMemoryMb("polararea", 1000000);
     const double memCartesian = peakMemoryMb("ours", 1000000);
-    const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
     std::printf("mouse move over a polar line of 1000000 points: %.3f ms\n", oursPolarHoverMs(1000000, 200));
     std::printf("peak memory, 1000000 points: polar line %.0f MB, polar area %.0f MB, cartesian line %.0f MB\n",
             memLine, memArea, memCartesian);
     std::fflush(stdout);
     for (bool area : {false, true}) {
-        for (Shape s : {Distinct, Unsorted}) {
+        for (Shape s : {Distinct, Unsorted, Shuffled}) {
             shape = s;
             double best = 1e300, worst = 0;
             for (int k = 0; k < 5; ++k) {
@@ -631,6 +686,16 @@ int polarExtras()
     }
     shape = Distinct;
     return 0;
+}
+
+// The shape a command line names, the default when none.
+Shape shapeNamed(const char *name)
+{
+    for (int k = 0; k <= Spiral; ++k) {
+        if (name && std::strcmp(name, shapeNames[k]) == 0)
+            return Shape(k);
+    }
+    return Distinct;
 }
 
 // Peak resident memory of this process in MB, after building and painting one line chart of `count` points.
@@ -713,7 +778,6 @@ int pies()
     using namespace Vorlin;
     const int slices = 10000;
     std::printf("pie of %d slices, ms: cold first paint, steady repaint best (worst) of 5 after it\n", slices);
-    const char *shapeNames[] = {"distinct", "repeating"};
     // Fonts and the process's caches are filled by a small pie of each side first.
     for (int kind = 0; kind < 3; ++kind) {
         QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
@@ -827,18 +891,17 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "--polar-extras") == 0)
         return polarExtras();
     if (argc >= 4 && std::strcmp(argv[1], "--polar-one") == 0) {
-        // --polar-one line|area N [unsorted|repeating] [rounds]: ours alone, cold and steady, for a profiler.
-        const char *variant = argc >= 5 ? argv[4] : "";
-        shape = std::strstr(variant, "unsorted") ? Unsorted : std::strstr(variant, "repeating") ? Repeating : Distinct;
-        const int kind = std::strcmp(argv[2], "area") == 0 ? 2 : 1;
+        // --polar-one line|area|cartesian N [shape] [rounds]: ours alone, cold and steady, for a profiler.
+        shape = shapeNamed(argc >= 5 ? argv[4] : nullptr);
+        const int kind = std::strcmp(argv[2], "area") == 0 ? 2 : std::strcmp(argv[2], "cartesian") == 0 ? 0 : 1;
         const Result r = oursPolar(std::atoi(argv[3]), kind, argc >= 6 ? std::max(2, std::atoi(argv[5])) : 10);
         std::printf("polar %s, %s points: cold %.1f ms, steady %.1f ms (worst %.1f)\n", argv[2], argv[3], r.coldMs,
                 r.paintMs, r.worstMs);
         return 0;
     }
     if (argc >= 3 && std::strcmp(argv[1], "--polar-labels-one") == 0) {
-        // --polar-labels-one line|area [unsorted]: labelled first paints of ours alone, for a profiler.
-        shape = argc >= 4 && std::strstr(argv[3], "unsorted") ? Unsorted : Distinct;
+        // --polar-labels-one line|area [shape]: labelled first paints of ours alone, for a profiler.
+        shape = shapeNamed(argc >= 4 ? argv[3] : nullptr);
         for (int k = 0; k < 3; ++k)
             std::printf("labelled first paint: %.1f ms\n",
                     oursPolarLabelledFirstPaintMs(1000000, std::strcmp(argv[2], "area") == 0));
@@ -903,7 +966,6 @@ int main(int argc, char **argv)
             {"line-", 1000000, false, false, Repeating}, {"line", 1000000, false, true, Repeating},
             {"line-", 1000000, false, false, Unsorted}, {"line", 1000000, false, true, Unsorted},
             {"bar", 10000, true, true, Distinct}};
-    const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
     for (const Case &c : cases) {
         if (smallOnly && c.count > 1000)
             continue;
