@@ -36,6 +36,8 @@ const int kLargestImageSide = 32;
 const int kLabelsTogether = 1000;
 // Neighbouring points closer in angle than this many pixels at the rim are taken as on one spoke.
 const double kSpokePixels = 1.0;
+// Points placed together, before any is handed on.
+const int kPlaceBatch = 128;
 // Lines of fewer points leave each piece to the painter.
 const int kGatherCoveragePoints = 4096;
 // Pieces of a line in order at least this long are gathered as coverage.
@@ -438,15 +440,41 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
     const double *xs = m_arguments.constData();
     const double *ys = placeValues();
     const ChartPolarViewItem::Placer placeOf = view->placer();
-    auto place = [&](int i, bool end = true) {
-        const QPointF p = std::isfinite(ys[i]) ? placeOf(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
-        if (finitePoint(p)) {
-            to(p);
-            if (marks)
-                marks->push_back(end ? 1 : 0);
-        } else {
-            gap();
+    // Points are placed a batch at a time, apart from what is done with them: the places of a batch do not wait
+    // for each other, so the processor works on several at once. A break waits in the batch in its turn.
+    struct Pending
+    {
+        int index; // -1: a break
+        bool end;
+    };
+    Pending pending[kPlaceBatch];
+    QPointF placed[kPlaceBatch];
+    int waiting = 0;
+    auto drain = [&] {
+        for (int k = 0; k < waiting; ++k) {
+            const int i = pending[k].index;
+            placed[k] = i >= 0 && std::isfinite(ys[i]) ? placeOf(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
         }
+        for (int k = 0; k < waiting; ++k) {
+            if (pending[k].index >= 0 && finitePoint(placed[k])) {
+                to(placed[k]);
+                if (marks)
+                    marks->push_back(pending[k].end ? 1 : 0);
+            } else {
+                gap();
+            }
+        }
+        waiting = 0;
+    };
+    auto place = [&](int i, bool end = true) {
+        pending[waiting++] = Pending {i, end};
+        if (waiting == kPlaceBatch)
+            drain();
+    };
+    auto lineBreak = [&] {
+        pending[waiting++] = Pending {-1, false};
+        if (waiting == kPlaceBatch)
+            drain();
     };
     const double start = axis->rangeStart(), span = axis->rangeEnd() - start;
     // Spokes this far apart where the farthest point lies stay within a pixel of each other everywhere nearer the
@@ -466,6 +494,7 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
     if (!reduce) {
         for (int i = 0; i < n; ++i)
             place(i);
+        drain();
         return;
     }
     // One run of points on one spoke: its first, its extremes in the order met, its last. The distance grows or
@@ -535,6 +564,7 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
             }
             i = end;
         }
+        drain();
         return;
     }
     double spoke = 0;
@@ -549,7 +579,7 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
         const double s = spokeOf(xs[i]);
         if (!std::isfinite(y) || !std::isfinite(s)) {
             flush();
-            gap();
+            lineBreak();
             continue;
         }
         if (first >= 0 && s == spoke) {
@@ -565,6 +595,7 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
         first = low = high = last = i;
     }
     flush();
+    drain();
 }
 
 const QList<QPointF> &ChartPolarViewSeriesItem::collectPositions(Reduction reduction)
@@ -960,8 +991,13 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
             zeroDrawn = false;
         };
         const Reduction reduction = solid ? RunExtremes : EveryPoint;
+        // Pieces of a polar line cross near the centre most: the disc covered around it is followed.
+        auto gather = [&] {
+            if (coverage.begin(painter))
+                coverage.setHub(polarViewItem()->center());
+        };
         if (crowd && gatherAll) {
-            coverage.begin(painter);
+            gather();
             walkPositions(reduction, piece, gap);
         } else if (crowd) {
             // In order the walk keeps a few points per spoke: they are looked at before any is drawn.
@@ -978,7 +1014,7 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
             }
             const double radius = qMax(1, polarViewItem()->radius());
             if (longLength * qMax(1.0, double(helper->thickness())) >= 2 * M_PI * radius * radius)
-                coverage.begin(painter);
+                gather();
             for (const QPointF &p : std::as_const(m_positions)) {
                 if (finitePoint(p))
                     piece(p);
