@@ -119,6 +119,40 @@ inline bool allSet(const uint64_t *row, int first, int last)
     return true;
 }
 
+// The pixels that may take coverage from a piece, row band by row band: a pixel's centre lies within `reach` of
+// a point of the piece whose height is within `reach` of the band's rows.
+struct Sweep
+{
+    Sweep(double fromX, double fromY, double toX, double toY, double within, int width)
+        : ax(fromX), ay(fromY), reach(within), w(width)
+    {
+        yMin = qMin(fromY, toY);
+        yMax = qMax(fromY, toY);
+        xLow = qMin(fromX, toX) - within;
+        xHigh = qMax(fromX, toX) + within;
+        const double dy = toY - fromY;
+        level = !(std::fabs(dy) > 1e-9);
+        slope = level ? 0 : (toX - fromX) / dy;
+    }
+    // The columns of cells of 1 << shift pixels from rows y0 to y1, cut to the region.
+    void columns(int y0, int y1, int shift, int *first, int *last) const
+    {
+        double lo = xLow, hi = xHigh;
+        if (!level) {
+            const double c0 = qBound(yMin, y0 - reach, yMax), c1 = qBound(yMin, y1 + 1 + reach, yMax);
+            const double x0 = ax + (c0 - ay) * slope, x1 = ax + (c1 - ay) * slope;
+            lo = qMin(x0, x1) - reach;
+            hi = qMax(x0, x1) + reach;
+        }
+        *first = int(qBound(0.0, lo, double(w - 1))) >> shift;
+        *last = int(qBound(0.0, hi, double(w - 1))) >> shift;
+    }
+    double ax, ay, reach;
+    int w;
+    double yMin, yMax, xLow, xHigh, slope;
+    bool level;
+};
+
 // A premultiplied pixel times a coverage of 0..255, rounded as the raster engine rounds its antialiased spans.
 inline quint32 scaled(quint32 x, uint a)
 {
@@ -322,6 +356,15 @@ void ChartStrokeCoverage::setHub(const QPointF &hub)
     m_hubY = y;
 }
 
+double ChartStrokeCoverage::hubReach() const
+{
+    const double reachPast = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
+    if (!m_active || !s_looksAhead || !(m_hubRadius > reachPast))
+        return 0;
+    // A hair inside, for the rounding of a point's place against its distance.
+    return (m_hubRadius - reachPast) / std::fabs(m_sx) * (1 - 1e-9);
+}
+
 void ChartStrokeCoverage::measureHub()
 {
     if (!m_hasHub)
@@ -438,36 +481,19 @@ bool ChartStrokeCoverage::reachCovered(double ax, double ay, double bx, double b
 bool ChartStrokeCoverage::sweptCovered(double ax, double ay, double bx, double by, double reach) const
 {
     const int w = m_region.width(), h = m_region.height();
-    const double yMin = qMin(ay, by), yMax = qMax(ay, by);
-    const double xLow = qMin(ax, bx) - reach, xHigh = qMax(ax, bx) + reach;
-    if (!(xLow >= 0 && yMin - reach >= 0 && xHigh < w && yMax + reach < h))
+    const Sweep sweep(ax, ay, bx, by, reach, w);
+    if (!(sweep.xLow >= 0 && sweep.yMin - reach >= 0 && sweep.xHigh < w && sweep.yMax + reach < h))
         return false;
-    const double dy = by - ay;
-    const bool level = !(std::fabs(dy) > 1e-9);
-    const double slope = level ? 0 : (bx - ax) / dy;
-    // The columns of cells that pixels of the rows from y0 to y1 may take coverage in: a pixel's centre lies
-    // within the reach of a point of the piece whose height is within the reach of the rows.
-    auto columns = [&](int y0, int y1, int shift, int *first, int *last) {
-        double lo = xLow, hi = xHigh;
-        if (!level) {
-            const double c0 = qBound(yMin, y0 - reach, yMax), c1 = qBound(yMin, y1 + 1 + reach, yMax);
-            const double x0 = ax + (c0 - ay) * slope, x1 = ax + (c1 - ay) * slope;
-            lo = qMax(0.0, qMin(x0, x1) - reach);
-            hi = qMin(double(w - 1), qMax(x0, x1) + reach);
-        }
-        *first = int(lo) >> shift;
-        *last = int(hi) >> shift;
-    };
-    const int top = int(yMin - reach), bottom = int(yMax + reach);
+    const int top = int(sweep.yMin - reach), bottom = int(sweep.yMax + reach);
     for (int br = top >> kBlockShift; br <= bottom >> kBlockShift; ++br) {
         const int bandTop = qMax(top, br << kBlockShift), bandBottom = qMin(bottom, ((br + 1) << kBlockShift) - 1);
         int first, last;
-        columns(bandTop, bandBottom, kBlockShift, &first, &last);
+        sweep.columns(bandTop, bandBottom, kBlockShift, &first, &last);
         if (allSet(m_fullBlocks.data() + size_t(br) * size_t(m_blockWords), first, last))
             continue;
         for (int tr = bandTop >> kTileShift; tr <= bandBottom >> kTileShift; ++tr) {
             const int rowTop = qMax(bandTop, tr << kTileShift), rowBottom = qMin(bandBottom, ((tr + 1) << kTileShift) - 1);
-            columns(rowTop, rowBottom, kTileShift, &first, &last);
+            sweep.columns(rowTop, rowBottom, kTileShift, &first, &last);
             if (!allSet(m_fullTiles.data() + size_t(tr) * size_t(m_tileWords), first, last))
                 return false;
         }
@@ -495,22 +521,47 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     double bx = b.x() * m_sx + m_dx, by = b.y() * m_sy + m_dy;
     if (!std::isfinite(bx - ax) || !std::isfinite(by - ay))
         return; // also when an end is not finite
+    // The part of the piece inside the hub's disc, shrunk by the reach, from a to b as 0 to 1: every pixel that
+    // part reaches is covered whole already.
+    double inHub0 = 1, inHub1 = 0;
+    double reachPast;
     {
         // A first look from the ends alone, before any cut or measure: no pixel further from the piece than this
         // takes coverage from it, and a piece over tiles covered whole adds nothing.
-        const double reachPast = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
+        reachPast = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
         if (s_looksAhead && m_hubRadius > reachPast) {
             // The disc is convex: a piece with both ends inside lies inside.
             const double r = m_hubRadius - reachPast;
             const double pax = ax - m_hubX, pay = ay - m_hubY, pbx = bx - m_hubX, pby = by - m_hubY;
-            if (pax * pax + pay * pay <= r * r && pbx * pbx + pby * pby <= r * r) {
+            const double c = pax * pax + pay * pay - r * r;
+            if (c <= 0 && pbx * pbx + pby * pby <= r * r) {
                 ++m_skipped;
                 return;
             }
+            // Else the part inside, where |a + t (b - a) - hub| <= r.
+            const double dx = bx - ax, dy = by - ay;
+            const double qa = dx * dx + dy * dy, qb = pax * dx + pay * dy;
+            const double disc = qb * qb - qa * c;
+            if (qa > 0 && disc > 0) {
+                const double root = std::sqrt(disc);
+                inHub0 = qMax(0.0, (-qb - root) / qa);
+                inHub1 = qMin(1.0, (-qb + root) / qa);
+            }
         }
-        if (s_looksAhead && reachCovered(ax, ay, bx, by, reachPast, kReachDepth)) {
-            ++m_skipped;
-            return;
+        if (s_looksAhead) {
+            // The first look at the tiles' reach, here: most pieces of a crowd end at it.
+            const double mx = (ax + bx) / 2, my = (ay + by) / 2;
+            if (mx >= 0 && my >= 0 && mx < m_region.width() && my < m_region.height()) {
+                const int d = m_reach[size_t(int(my) >> kTileShift) * size_t(m_tilesAcross) + size_t(int(mx) >> kTileShift)];
+                const double half = qMax(std::fabs(bx - ax), std::fabs(by - ay)) / 2 + reachPast;
+                if (d > 0
+                        && (half <= double((d - 1) << kTileShift)
+                                || (reachCovered(ax, ay, mx, my, reachPast, kReachDepth - 1)
+                                        && reachCovered(mx, my, bx, by, reachPast, kReachDepth - 1)))) {
+                    ++m_skipped;
+                    return;
+                }
+            }
         }
         if (++m_missed >= m_missLimit) {
             // Measured again after twice as many misses each time: a crowd is covered early or not at all.
@@ -519,7 +570,14 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             measureHub();
             measureReach();
         }
-        const bool covered = s_looksAhead && sweptCovered(ax, ay, bx, by, reachPast);
+        bool covered = false;
+        if (s_looksAhead && inHub0 < inHub1) {
+            const double dx = bx - ax, dy = by - ay;
+            covered = (inHub0 <= 0 || sweptCovered(ax, ay, ax + inHub0 * dx, ay + inHub0 * dy, reachPast))
+                    && (inHub1 >= 1 || sweptCovered(ax + inHub1 * dx, ay + inHub1 * dy, bx, by, reachPast));
+        } else if (s_looksAhead) {
+            covered = sweptCovered(ax, ay, bx, by, reachPast);
+        }
         if (covered) {
             ++m_skipped;
             return;
@@ -551,6 +609,13 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     }
     if (!(t0 <= t1))
         return;
+    // The heights of the part inside the hub's disc: rows that only it reaches are covered whole.
+    double hubTop = 1, hubBottom = 0;
+    if (inHub0 < inHub1 && std::fabs(by - ay) > 1e-9) {
+        const double y0 = ay + inHub0 * (by - ay), y1 = ay + inHub1 * (by - ay);
+        hubTop = qMin(y0, y1);
+        hubBottom = qMax(y0, y1);
+    }
     QPointF from = a, to = b;
     if (t0 > 0 || t1 < 1) {
         const double sx = ax, sy = ay, ex = bx - ax, ey = by - ay;
@@ -601,11 +666,30 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
         cornerX[k] = l * reach.ux - c * reach.uy;
         cornerY[k] = l * reach.uy + c * reach.ux;
     }
+    const Sweep sweep(ax, ay, bx, by, reachPast, w);
+    const int tilesPerBlock = 1 << (kBlockShift - kTileShift);
     for (int band = top >> kTileShift; band <= bottom >> kTileShift; ++band) {
         const int bandTop = qMax(top, band << kTileShift),
                   bandBottom = qMin(bottom, (band << kTileShift) + kTileSide - 1);
         if (bandTop > bandBottom)
             continue;
+        if (s_looksAhead && (band == top >> kTileShift || band % tilesPerBlock == 0)) {
+            // Blocks covered whole under the piece pass over their bands at once.
+            const int block = band >> (kBlockShift - kTileShift);
+            const int blockBottom = qMin(bottom, ((block + 1) << kBlockShift) - 1);
+            int first, last;
+            sweep.columns(bandTop, blockBottom, kBlockShift, &first, &last);
+            if (allSet(m_fullBlocks.data() + size_t(block) * size_t(m_blockWords), first, last)) {
+                band = ((block + 1) << (kBlockShift - kTileShift)) - 1;
+                continue;
+            }
+        }
+        if (hubTop <= hubBottom) {
+            const double y0 = qMax(bandTop + 0.5 - reachPast, sweep.yMin);
+            const double y1 = qMin(bandBottom + 0.5 + reachPast, sweep.yMax);
+            if (y0 >= hubTop && y1 <= hubBottom)
+                continue;
+        }
         // A band whose tiles under the piece are covered whole is passed over.
         const double y0 = bandTop + 0.5 - reach.my, y1 = bandBottom + 0.5 - reach.my;
         double lo = std::numeric_limits<double>::infinity(), hi = -std::numeric_limits<double>::infinity();
@@ -628,10 +712,13 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
                         bandRight >> kTileShift))
             continue;
         for (int row = bandTop; row <= bandBottom; ++row) {
+            // A row covered whole across the band's span needs no span of its own.
+            const uint64_t *bits = m_bits.data() + size_t(row) * size_t(m_words);
+            if (allSet(bits, bandLeft, bandRight))
+                continue;
             int first, last;
             if (!rowSpan(rows, row + 0.5, &first, &last))
                 continue;
-            const uint64_t *bits = m_bits.data() + size_t(row) * size_t(m_words);
             const double py = row + 0.5 - pen.my;
             uint8_t *line = alpha + size_t(row) * size_t(w);
             bool any = false;

@@ -34,6 +34,11 @@ public:
     // A point (logical coordinates) that many pieces cross, as the centre of a polar plot: the disc around it
     // that is covered whole is followed, and a piece inside it is passed over at the cost of two distances.
     void setHub(const QPointF &hub);
+    // How near the hub (logical pixels) both ends of a piece must lie for it to add nothing: 0 while no disc
+    // around the hub is known to be covered whole.
+    double hubReach() const;
+    // Counts a piece passed over by the caller, both ends within hubReach().
+    void passOver() { ++m_skipped; }
     // Lays the gathered coverage onto the painter; nothing is drawn before.
     void end();
     // Pieces passed over because every pixel they touch was already covered whole, for tests.

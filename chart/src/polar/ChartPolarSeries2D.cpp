@@ -18,6 +18,7 @@
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -427,9 +428,11 @@ void ChartPolarViewSeriesItem::sortPoints()
     m_sortedArguments = sorted;
 }
 
-template<typename To, typename Gap>
-void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks) const
+template<typename To, typename Gap, typename Reach>
+void ChartPolarViewSeriesItem::walkPositions(
+        Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks, Reach nearReach) const
 {
+    constexpr bool nearCentre = !std::is_same_v<Reach, std::nullptr_t>;
     if (marks)
         marks->clear();
     ChartPolarViewItem *view = polarViewItem();
@@ -451,13 +454,47 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
     QPointF placed[kPlaceBatch];
     int waiting = 0;
     auto drain = [&] {
+        if constexpr (nearCentre) {
+            // The distance from the centre needs no sine or cosine: a point near enough between two others as
+            // near is not placed. The ends of a batch are, as their other neighbours are not known here.
+            const double within = nearReach();
+            if (within > 0 && placeOf.usable) {
+                bool near[kPlaceBatch];
+                for (int k = 0; k < waiting; ++k) {
+                    const int i = pending[k].index;
+                    near[k] = i >= 0 && std::isfinite(ys[i]) && std::fabs(placeOf.distance(ys[i])) <= within
+                            && std::isfinite(placeOf.angle(xs[i]));
+                }
+                for (int k = 0; k < waiting; ++k) {
+                    const int i = pending[k].index;
+                    const bool needed = !near[k] || k == 0 || k == waiting - 1
+                            || (pending[k - 1].index >= 0 && !near[k - 1])
+                            || (pending[k + 1].index >= 0 && !near[k + 1]);
+                    placed[k] = i >= 0 && std::isfinite(ys[i]) && needed ? placeOf(xs[i], ys[i])
+                                                                         : QPointF(qQNaN(), qQNaN());
+                }
+                for (int k = 0; k < waiting; ++k) {
+                    if (pending[k].index >= 0 && near[k])
+                        to(placed[k], true);
+                    else if (pending[k].index >= 0 && finitePoint(placed[k]))
+                        to(placed[k], false);
+                    else
+                        gap();
+                }
+                waiting = 0;
+                return;
+            }
+        }
         for (int k = 0; k < waiting; ++k) {
             const int i = pending[k].index;
             placed[k] = i >= 0 && std::isfinite(ys[i]) ? placeOf(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
         }
         for (int k = 0; k < waiting; ++k) {
             if (pending[k].index >= 0 && finitePoint(placed[k])) {
-                to(placed[k]);
+                if constexpr (nearCentre)
+                    to(placed[k], false);
+                else
+                    to(placed[k]);
                 if (marks)
                     marks->push_back(pending[k].end ? 1 : 0);
             } else {
@@ -990,6 +1027,20 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
             started = false; // the line breaks
             zeroDrawn = false;
         };
+        // Out of order, a piece between two points inside the disc covered whole around the centre adds nothing:
+        // it is passed over unplaced.
+        bool previousNear = false;
+        auto hubPiece = [&](const QPointF &p, bool near) {
+            if (started && near && previousNear) {
+                coverage.passOver();
+                zeroDrawn = false;
+                previous = p;
+                return;
+            }
+            previousNear = near;
+            piece(p);
+        };
+        auto hubReach = [&] { return coverage.hubReach(); };
         const Reduction reduction = solid ? RunExtremes : EveryPoint;
         // Pieces of a polar line cross near the centre most: the disc covered around it is followed.
         auto gather = [&] {
@@ -998,7 +1049,7 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
         };
         if (crowd && gatherAll) {
             gather();
-            walkPositions(reduction, piece, gap);
+            walkPositions(reduction, hubPiece, gap, nullptr, hubReach);
         } else if (crowd) {
             // In order the walk keeps a few points per spoke: they are looked at before any is drawn.
             m_positions.clear();
