@@ -503,8 +503,10 @@ void windPolarAxis(Vorlin::ChartSeries2D *series, int count)
     using namespace Vorlin;
     if (!windingShape())
         return;
-    if (auto *view = qobject_cast<ChartPolarView2D *>(series->view()))
+    if (auto *view = qobject_cast<ChartPolarView2D *>(series->view())) {
+        view->axisX()->setAutoRange(false);
         view->axisX()->setFixedRange(0, double(count) / windingTurns);
+    }
 }
 
 Result oursPolar(int count, int kind, int repeats)

@@ -291,7 +291,7 @@ ChartStrokeCoverage::Rows::Rows(const Box &box) : mx(box.mx), my(box.my)
     }
 }
 
-void ChartStrokeCoverage::rowExtent(const Rows &rows, double d, double *lo, double *hi)
+Q_ALWAYS_INLINE void ChartStrokeCoverage::rowExtent(const Rows &rows, double d, double *lo, double *hi)
 {
     // The span along x at a height against the centre, leaving out the limits that bound the height only.
     *lo = -std::numeric_limits<double>::infinity();
@@ -305,7 +305,7 @@ void ChartStrokeCoverage::rowExtent(const Rows &rows, double d, double *lo, doub
     }
 }
 
-bool ChartStrokeCoverage::rowSpan(const Rows &rows, double y, int *first, int *last) const
+Q_ALWAYS_INLINE bool ChartStrokeCoverage::rowSpan(const Rows &rows, double y, int *first, int *last) const
 {
     const double d = y - rows.my;
     double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
