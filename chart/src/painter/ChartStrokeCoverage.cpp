@@ -712,13 +712,10 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
                         bandRight >> kTileShift))
             continue;
         for (int row = bandTop; row <= bandBottom; ++row) {
-            // A row covered whole across the band's span needs no span of its own.
-            const uint64_t *bits = m_bits.data() + size_t(row) * size_t(m_words);
-            if (allSet(bits, bandLeft, bandRight))
-                continue;
             int first, last;
             if (!rowSpan(rows, row + 0.5, &first, &last))
                 continue;
+            const uint64_t *bits = m_bits.data() + size_t(row) * size_t(m_words);
             const double py = row + 0.5 - pen.my;
             uint8_t *line = alpha + size_t(row) * size_t(w);
             bool any = false;
