@@ -19,6 +19,7 @@
 #include <VorlinChart/ChartLineSeries2D.h>
 #include <VorlinChart/ChartPieSeries.h>
 #include <VorlinChart/ChartPolarSeries2D.h>
+#include <VorlinChart/ChartPolarView2D.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -45,20 +46,24 @@ struct Result
 };
 
 // Shapes of data: distinct values on sorted arguments (the default), few repeating values, and arguments in a
-// scrambled order; for the polar comparison also a spiral (values growing while the arguments go round eight
-// times), all values equal, distinct values with four huge outliers, and distinct values on arguments that go
-// round eight times.
-enum Shape { Distinct, Repeating, Unsorted, Spiral, Equal, Outliers, Turns };
+// scrambled order. The polar table adds arguments in a random order, all values equal, a few huge outliers, and
+// arguments in order that wind several times round the circle: with distinct values, or growing outwards; and
+// distinct values on arguments that go round eight times (0..count/8-1 over again).
+enum Shape { Distinct, Repeating, Unsorted, Shuffled, Equal, Outliers, Wrapping, Spiral, Turns };
 Shape shape = Distinct;
-const char *const shapeNames[] = {"distinct", "repeating", "unsorted", "spiral", "equal", "outliers", "turns"};
+const char *const shapeNames[] = {"distinct", "repeating", "unsorted", "shuffled", "equal", "outliers", "wrapping",
+        "spiral", "turns"};
+// Turns round the circle of the winding shapes: the polar angular axis is fixed to a part of the arguments.
+const int windingTurns = 7;
 
-Shape shapeNamed(const char *name)
+bool windingShape()
 {
-    for (int s = Turns; s > Distinct; --s) {
-        if (std::strstr(name, shapeNames[s]))
-            return Shape(s);
-    }
-    return Distinct;
+    return shape == Wrapping || shape == Spiral;
+}
+
+bool sortedShape()
+{
+    return shape != Unsorted && shape != Shuffled && shape != Turns;
 }
 
 double value(int i)
@@ -67,25 +72,38 @@ double value(int i)
         return 10.0 * (i % 7);
     if (shape == Equal)
         return 50;
+    if (shape == Outliers && i % 199999 == 99999)
+        return 1e7;
+    if (shape == Spiral)
+        return 100.0 * (i % 1000003) / 1000003;
     return 50 + 40 * std::sin(i * 0.001) + (i % 7);
 }
 
-// The value of point i of `count`, for the shapes that depend on the count.
-double value(int i, int count)
+// A random permutation of 0..count-1, the same in every run.
+const std::vector<int> &shuffledArguments(int count)
 {
-    if (shape == Spiral)
-        return 5 + 90.0 * i / count;
-    if (shape == Outliers && count >= 8 && i % (count / 4) == count / 8)
-        return 1e6;
-    return value(i);
+    static std::vector<int> order;
+    if (int(order.size()) != count) {
+        order.resize(size_t(count));
+        for (int i = 0; i < count; ++i)
+            order[size_t(i)] = i;
+        quint64 state = 0x9E3779B97F4A7C15ULL;
+        for (int i = count - 1; i > 0; --i) {
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            std::swap(order[size_t(i)], order[size_t((state >> 33) % quint64(i + 1))]);
+        }
+    }
+    return order;
 }
 
 // A permutation of 0..count-1 when the shape scrambles the arguments (7919 is prime, so it shares no factor with
-// the powers of ten used here); eight turns of 0..count/8-1 for the spiral and the turns.
+// the powers of ten used here); eight turns of 0..count/8-1 for the turns; a seeded random order when shuffled.
 double argument(int i, int count)
 {
-    if ((shape == Spiral || shape == Turns) && count >= 8)
+    if (shape == Turns && count >= 8)
         return double(i % (count / 8));
+    if (shape == Shuffled)
+        return shuffledArguments(count)[size_t(i)];
     return shape == Unsorted ? double((qint64(i) * 7919) % count) : double(i);
 }
 
@@ -129,7 +147,7 @@ Vorlin::ChartSeries2D *oursFilled(int count, bool bars, bool markers, double *ms
     timer.start();
     series->reserve(count);
     for (int i = 0; i < count; ++i)
-        series->addXY(argument(i, count), value(i, count));
+        series->addXY(argument(i, count), value(i));
     *ms = elapsedMs(timer);
     return series;
 }
@@ -172,7 +190,7 @@ QChart *qtChartsFilled(int count, bool bars, double *ms)
         QList<QPointF> points;
         points.reserve(count);
         for (int i = 0; i < count; ++i)
-            points.append(QPointF(argument(i, count), value(i, count)));
+            points.append(QPointF(argument(i, count), value(i)));
         series->append(points);
         chart->addSeries(series);
     }
@@ -208,9 +226,9 @@ void customPlotFill(QCustomPlot *plot, int count, bool bars, double *ms, QVector
     ys.resize(count);
     for (int i = 0; i < count; ++i) {
         xs[i] = argument(i, count);
-        ys[i] = value(i, count);
+        ys[i] = value(i);
     }
-    const bool sorted = shape != Unsorted && shape != Spiral && shape != Turns;
+    const bool sorted = sortedShape();
     if (bars) {
         auto *series = new QCPBars(plot->xAxis, plot->yAxis);
         series->setData(xs, ys, sorted);
@@ -476,10 +494,22 @@ Vorlin::ChartSeries2D *oursPolarFilled(int count, int kind, double *ms)
     timer.start();
     series->reserve(count);
     for (int i = 0; i < count; ++i)
-        series->addXY(argument(i, count), value(i, count));
+        series->addXY(argument(i, count), value(i));
     if (ms)
         *ms = elapsedMs(timer);
     return series;
+}
+
+// The winding shapes fix the angular axis to a part of the arguments, so that they go round several times.
+void windPolarAxis(Vorlin::ChartSeries2D *series, int count)
+{
+    using namespace Vorlin;
+    if (!windingShape())
+        return;
+    if (auto *view = qobject_cast<ChartPolarView2D *>(series->view())) {
+        view->axisX()->setAutoRange(false);
+        view->axisX()->setFixedRange(0, double(count) / windingTurns);
+    }
 }
 
 Result oursPolar(int count, int kind, int repeats)
@@ -488,7 +518,9 @@ Result oursPolar(int count, int kind, int repeats)
     Result r;
     Chart chart;
     chart.resize(imageSize);
-    chart.appendSeries(oursPolarFilled(count, kind, &r.appendMs));
+    ChartSeries2D *series = oursPolarFilled(count, kind, &r.appendMs);
+    chart.appendSeries(series);
+    windPolarAxis(series, count);
     QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
     timeRounds(r, repeats, [&]() {
         chart.updateView();
@@ -509,7 +541,7 @@ Result qtChartsPolar(int count, int repeats)
     QList<QPointF> points;
     points.reserve(count);
     for (int i = 0; i < count; ++i)
-        points.append(QPointF(argument(i, count), value(i, count)));
+        points.append(QPointF(argument(i, count), value(i)));
     series->append(points);
     chart->addSeries(series);
     auto *angular = new QValueAxis;
@@ -575,8 +607,9 @@ double oursPolarLabelledFirstPaintMs(int count, bool area)
     series->setXScaleType(ChartSeries2D::Numerical);
     series->reserve(count);
     for (int i = 0; i < count; ++i)
-        series->addXY(argument(i, count), value(i, count));
+        series->addXY(argument(i, count), value(i));
     chart.appendSeries(series);
+    windPolarAxis(series, count);
     QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
     QElapsedTimer timer;
     timer.start();
@@ -600,7 +633,7 @@ int polars(int rounds, const char *only)
             rounds - 1);
     std::printf("%-9s %8s | %16s %16s %16s | %16s %16s | %7s %7s %7s %7s\n", "shape", "points", "cartesian",
             "polar line", "polar area", "QCP line", "QtCh polar", "line/c", "area/c", "c/QCP", "line/QtCh");
-    for (Shape s : {Distinct, Repeating, Unsorted, Spiral, Equal, Outliers, Turns}) {
+    for (Shape s : {Distinct, Repeating, Unsorted, Shuffled, Equal, Outliers, Wrapping, Spiral, Turns}) {
         if (only && std::strcmp(only, shapeNames[s]) != 0)
             continue;
         for (int count : {10000, 1000000}) {
@@ -611,8 +644,11 @@ int polars(int rounds, const char *only)
             const Result q = customPlot(count, false, rounds);
             // The other library's polar chart takes seconds a round at a million points in order, a minute
             // crowded on a few values or out of order: there it is timed once, for distinct values in order.
+            // Its angular axis is not wound as ours is: the shapes added for the polar table are left out.
             Result p;
-            if (count < 1000000)
+            if (s > Unsorted)
+                p.paintMs = p.worstMs = p.coldMs = qQNaN();
+            else if (count < 1000000)
                 p = qtChartsPolar(count, rounds);
             else if (s == Distinct)
                 p = qtChartsPolar(count, 2);
@@ -642,7 +678,7 @@ int polarExtras()
             memLine, memArea, memCartesian);
     std::fflush(stdout);
     for (bool area : {false, true}) {
-        for (Shape s : {Distinct, Unsorted}) {
+        for (Shape s : {Distinct, Unsorted, Shuffled}) {
             shape = s;
             double best = 1e300, worst = 0;
             for (int k = 0; k < 5; ++k) {
@@ -658,6 +694,16 @@ int polarExtras()
     }
     shape = Distinct;
     return 0;
+}
+
+// The shape a command line names, the default when none.
+Shape shapeNamed(const char *name)
+{
+    for (int k = 0; k <= Turns; ++k) {
+        if (name && std::strcmp(name, shapeNames[k]) == 0)
+            return Shape(k);
+    }
+    return Distinct;
 }
 
 // Peak resident memory of this process in MB, after building and painting one line chart of `count` points.
@@ -854,7 +900,7 @@ int main(int argc, char **argv)
         return polarExtras();
     if (argc >= 4 && std::strcmp(argv[1], "--polar-one") == 0) {
         // --polar-one line|area|cartesian N [shape] [rounds]: ours alone, cold and steady, for a profiler.
-        shape = shapeNamed(argc >= 5 ? argv[4] : "");
+        shape = shapeNamed(argc >= 5 ? argv[4] : nullptr);
         const int kind = std::strcmp(argv[2], "area") == 0 ? 2 : std::strcmp(argv[2], "cartesian") == 0 ? 0 : 1;
         const Result r = oursPolar(std::atoi(argv[3]), kind, argc >= 6 ? std::max(2, std::atoi(argv[5])) : 10);
         std::printf("polar %s, %s points: cold %.1f ms, steady %.1f ms (worst %.1f)\n", argv[2], argv[3], r.coldMs,
@@ -863,7 +909,7 @@ int main(int argc, char **argv)
     }
     if (argc >= 3 && std::strcmp(argv[1], "--polar-labels-one") == 0) {
         // --polar-labels-one line|area [shape]: labelled first paints of ours alone, for a profiler.
-        shape = shapeNamed(argc >= 4 ? argv[3] : "");
+        shape = shapeNamed(argc >= 4 ? argv[3] : nullptr);
         for (int k = 0; k < 3; ++k)
             std::printf("labelled first paint: %.1f ms\n",
                     oursPolarLabelledFirstPaintMs(1000000, std::strcmp(argv[2], "area") == 0));

@@ -624,6 +624,45 @@ QList<QLineF> pieces(int count, const QRectF &box, double longest)
 }
 } // namespace
 
+namespace {
+// Pieces joining points of a ring around `centre` as a polar line out of order joins them: taken at random, or
+// walking round by a fixed step. With `hole`, the pieces passing within that many pixels of `spot` are left out
+// and three short pieces close to the centre cross the near side of that open spot last.
+QList<QLineF> ringPieces(int count, const QPointF &centre, double inner, double outer, bool walk,
+        const QPointF &spot = QPointF(), double hole = 0)
+{
+    quint32 state = 4321;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return double((state >> 8) & 0xffff) / 65535.0;
+    };
+    auto at = [&centre](double radius, double angle) {
+        return centre + radius * QPointF(std::cos(angle), -std::sin(angle));
+    };
+    QList<QLineF> result;
+    QPointF previous;
+    for (int i = 0; i <= count; ++i) {
+        const QPointF p = at(inner + (outer - inner) * next(), walk ? i * 0.0497 : next() * 2 * M_PI);
+        if (i > 0) {
+            const QLineF line(previous, p);
+            const QPointF d = line.p2() - line.p1();
+            const double length2 = QPointF::dotProduct(d, d);
+            const double t = length2 > 0 ? qBound(0.0, QPointF::dotProduct(spot - line.p1(), d) / length2, 1.0) : 0;
+            if (!(hole > 0 && QLineF(line.p1() + t * d, spot).length() < hole))
+                result.append(line);
+        }
+        previous = p;
+    }
+    if (hole > 0) {
+        const double radius = QLineF(centre, spot).length() - hole + 3;
+        const double angle = std::atan2(centre.y() - spot.y(), spot.x() - centre.x());
+        for (const double a : {0.3, 0.25, 0.2})
+            result.append(QLineF(at(radius, angle - a), at(radius, angle + a * 0.8)));
+    }
+    return result;
+}
+} // namespace
+
 void tst_ChartPainter::strokeCoverage_data()
 {
     QTest::addColumn<QList<QLineF>>("lines");
@@ -632,21 +671,38 @@ void tst_ChartPainter::strokeCoverage_data()
     QTest::addColumn<QPointF>("shift");
     QTest::addColumn<QRect>("clip");
     QTest::addColumn<bool>("crowded");
+    QTest::addColumn<QPointF>("hub");
     const QRect none;
     const QList<QLineF> few = {QLineF(10, 10, 190, 10), QLineF(20, 20, 20, 160), QLineF(30, 30, 170, 170),
             QLineF(40.3, 150.7, 180.2, 60.1), QLineF(100, 100, 100, 100), QLineF(60.5, 20.25, 61, 120),
             QLineF(50, 90, 150, 91), QLineF(120, 140, 125, 145)};
-    QTest::newRow("few, width 2") << few << 2.0 << 1.0 << QPointF() << none << false;
-    QTest::newRow("few, width 3, fractional shift") << few << 3.0 << 1.0 << QPointF(0.37, 0.61) << none << false;
-    QTest::newRow("few, width 2, ratio 2") << few << 2.0 << 2.0 << QPointF() << none << false;
+    QTest::newRow("few, width 2") << few << 2.0 << 1.0 << QPointF() << none << false << QPointF();
+    QTest::newRow("few, width 3, fractional shift") << few << 3.0 << 1.0 << QPointF(0.37, 0.61) << none << false << QPointF();
+    QTest::newRow("few, width 2, ratio 2") << few << 2.0 << 2.0 << QPointF() << none << false << QPointF();
     const QList<QLineF> crowd = pieces(6000, QRectF(50, 40, 100, 90), 30);
-    QTest::newRow("crowded, width 2") << crowd << 2.0 << 1.0 << QPointF() << none << true;
-    QTest::newRow("crowded, width 2, ratio 2") << crowd << 2.0 << 2.0 << QPointF() << none << true;
+    QTest::newRow("crowded, width 2") << crowd << 2.0 << 1.0 << QPointF() << none << true << QPointF();
+    QTest::newRow("crowded, width 2, ratio 2") << crowd << 2.0 << 2.0 << QPointF() << none << true << QPointF();
     // Past every side of the image, and clipped inside it.
     const QList<QLineF> wide = pieces(3000, QRectF(-60, -50, 320, 280), 120);
-    QTest::newRow("past the sides") << wide << 2.0 << 1.0 << QPointF() << none << false;
+    QTest::newRow("past the sides") << wide << 2.0 << 1.0 << QPointF() << none << false << QPointF();
     QTest::newRow("past the sides, clipped, ratio 2")
-            << wide << 4.0 << 2.0 << QPointF(3, -2) << QRect(20, 50, 150, 90) << false;
+            << wide << 4.0 << 2.0 << QPointF(3, -2) << QRect(20, 50, 150, 90) << false << QPointF();
+    // Pieces crossing a disc in no order, which soon covers it whole around the hub; the last pieces through a spot
+    // left open must still show, as must pieces round a ring whose middle stays open.
+    const QPointF centre(100, 90);
+    const QList<QLineF> across = ringPieces(5000, centre, 10, 80, false);
+    QTest::newRow("out of order across a disc, hub") << across << 2.0 << 1.0 << QPointF() << none << true << centre;
+    QTest::newRow("out of order across a disc, hub, ratio 2")
+            << across << 2.0 << 2.0 << QPointF(0.5, 0) << none << true << centre;
+    const QList<QLineF> holed = ringPieces(5000, centre, 10, 80, false, QPointF(130, 90), 7);
+    QTest::newRow("out of order, the last pieces through an open spot")
+            << holed << 2.0 << 1.0 << QPointF() << none << true << centre;
+    QTest::newRow("out of order, the last pieces through an open spot, width 3, ratio 2")
+            << holed << 3.0 << 2.0 << QPointF() << none << true << centre;
+    const QList<QLineF> ring = ringPieces(6000, centre, 40, 80, true);
+    QTest::newRow("round a ring, hub in its open middle") << ring << 2.0 << 1.0 << QPointF() << none << true << centre;
+    QTest::newRow("round a ring, hub outside the picture")
+            << ring << 2.0 << 1.0 << QPointF() << none << true << QPointF(-300, 40);
 }
 
 void tst_ChartPainter::strokeCoverage()
@@ -659,9 +715,11 @@ void tst_ChartPainter::strokeCoverage()
     QFETCH(QPointF, shift);
     QFETCH(QRect, clip);
     QFETCH(bool, crowded);
+    QFETCH(QPointF, hub);
     const QColor color(30, 90, 200);
     bool taken = true;
     int skipped = 0;
+    double hubRadius = 0;
     auto render = [&](bool coverage) {
         QImage image(QSize(200, 180) * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
@@ -677,6 +735,8 @@ void tst_ChartPainter::strokeCoverage()
         ChartStrokeCoverage gathered;
         if (coverage)
             taken = gathered.begin(&p);
+        if (coverage && !hub.isNull())
+            gathered.setHub(hub);
         for (const QLineF &line : lines) {
             if (coverage)
                 gathered.addLine(line.p1(), line.p2());
@@ -684,6 +744,7 @@ void tst_ChartPainter::strokeCoverage()
                 p.drawLine(line);
         }
         skipped = gathered.skipped();
+        hubRadius = gathered.hubRadius();
         gathered.end();
         p.end();
         return image;
@@ -691,11 +752,28 @@ void tst_ChartPainter::strokeCoverage()
     const QImage painted = render(false);
     const QImage covered = render(true);
     QVERIFY(taken);
+    const int crowdSkipped = skipped;
+    // The disc found covered whole around the hub is: every pixel in it shows the pen's colour alone.
+    const QPointF hubPixel = (hub + shift) * ratio;
+    for (int y = 0; y < covered.height(); ++y) {
+        for (int x = 0; x < covered.width(); ++x) {
+            if (QLineF(hubPixel, QPointF(x + 0.5, y + 0.5)).length() < hubRadius)
+                QCOMPARE(covered.pixel(x, y), color.rgb());
+        }
+    }
+    // A piece passed over at the first look at its tiles changes no pixel: without the looks, each piece is
+    // looked at pixel by pixel, and the picture is the same.
+    ChartStrokeCoverage::setLooksAhead(false);
+    const QImage pixelByPixel = render(true);
+    ChartStrokeCoverage::setLooksAhead(true);
+    QCOMPARE(covered, pixelByPixel);
+    // Edge pixels round apart by a few steps of 255 for each piece over them, the corners of a piece a few more;
+    // a lost or shifted piece, a wrong cap or clip differs by far more. Where hundreds of pieces cross each edge
+    // pixel, the steps add up: there the picture is held to the one gathered pixel by pixel, above.
     int differing = 0;
     const int largest = largestDifference(painted, covered, &differing);
-    // Edge pixels round apart by a few steps of 255 for each piece over them, the corners of a piece a few more;
-    // a lost or shifted piece, a wrong cap or clip differs by far more.
-    QVERIFY2(largest <= 12, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    if (hub.isNull())
+        QVERIFY2(largest <= 12, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
     int changed = 0;
     for (int y = 0; y < painted.height(); ++y) {
         for (int x = 0; x < painted.width(); ++x)
@@ -704,7 +782,7 @@ void tst_ChartPainter::strokeCoverage()
     QVERIFY(changed > 500);
     // Over a crowd, many pieces find their pixels covered whole already.
     if (crowded)
-        QVERIFY2(skipped * 4 > lines.size(), qPrintable(QString::number(skipped)));
+        QVERIFY2(crowdSkipped * 4 > lines.size(), qPrintable(QString::number(crowdSkipped)));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "title/ChartTextPainter_p.h"
 #include "polar/ChartPolarSeries2D_p.h"
 #include "polar/ChartPolarView2D_p.h"
+#include "painter/ChartStrokeCoverage_p.h"
 
 #include <QtTest/QtTest>
 #include <VorlinChart/ChartAxisConstantLine.h>
@@ -1253,6 +1254,25 @@ void tst_ChartPolar::markerImagesKeepPicture()
 }
 
 // A crowded series: many points per pixel of angle, values that swing across a band, one NaN gap.
+// Arguments 0..count-1 in a random order with values at random from 0 to 100, one of them NaN.
+QList<QPointF> randomPoints(int count)
+{
+    quint32 state = 2024;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    QList<int> order(count);
+    for (int i = 0; i < count; ++i)
+        order[i] = i;
+    for (int i = count - 1; i > 0; --i)
+        std::swap(order[i], order[int(next() % quint32(i + 1))]);
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i)
+        points.append(QPointF(order[i], i == count / 3 ? qQNaN() : (next() % 10001) / 100.0));
+    return points;
+}
+
 QList<QPointF> crowdedPoints(int count, bool scrambled)
 {
     QList<QPointF> points;
@@ -1419,12 +1439,18 @@ void tst_ChartPolar::gatheredLineKeepsPicture_data()
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("hostile");
     QTest::addColumn<bool>("sorted");
-    QTest::newRow("ratio 1") << 1.0 << false << false;
-    QTest::newRow("ratio 2") << 2.0 << false << false;
-    QTest::newRow("values not finite, huge ones far outside") << 1.0 << true << false;
+    QTest::addColumn<bool>("random");
+    QTest::newRow("ratio 1") << 1.0 << false << false << false;
+    QTest::newRow("ratio 2") << 2.0 << false << false << false;
+    QTest::newRow("values not finite, huge ones far outside") << 1.0 << true << false << false;
     // In order on seven values: long pieces along the spokes are gathered, short ones drawn.
-    QTest::newRow("in order, few values") << 1.0 << false << true;
-    QTest::newRow("in order, few values, ratio 2") << 2.0 << false << true;
+    QTest::newRow("in order, few values") << 1.0 << false << true << false;
+    QTest::newRow("in order, few values, ratio 2") << 2.0 << false << true << false;
+    // Arguments and values at random: the pieces cross the centre, whose disc is soon covered whole, and most
+    // are passed over there without being placed.
+    QTest::newRow("at random across the centre") << 1.0 << false << false << true;
+    QTest::newRow("at random across the centre, ratio 2") << 2.0 << false << false << true;
+    QTest::newRow("at random, values not finite") << 1.0 << true << false << true;
 }
 
 void tst_ChartPolar::gatheredLineKeepsPicture()
@@ -1434,10 +1460,11 @@ void tst_ChartPolar::gatheredLineKeepsPicture()
     QFETCH(qreal, ratio);
     QFETCH(bool, hostile);
     QFETCH(bool, sorted);
+    QFETCH(bool, random);
     FastPathGuard guard;
     Chart chart;
     chart.resize(300, 300);
-    QList<QPointF> points = crowdedPoints(20000, !sorted);
+    QList<QPointF> points = random ? randomPoints(20000) : crowdedPoints(20000, !sorted);
     if (sorted) {
         for (int i = 0; i < points.size(); ++i)
             points[i].setY(10.0 * (i % 7));
@@ -1461,6 +1488,12 @@ void tst_ChartPolar::gatheredLineKeepsPicture()
     const int all = ChartPolarViewSeriesItem::AllFastPaths;
     const QImage drawn = render(all & ~ChartPolarViewSeriesItem::GatherCoverage);
     const QImage gathered = render(all);
+    // Pieces passed over at a look at the covered tiles, or unplaced near the centre, change no pixel: gathered
+    // pixel by pixel, the picture is the same.
+    ChartStrokeCoverage::setLooksAhead(false);
+    const QImage pixelByPixel = render(all);
+    ChartStrokeCoverage::setLooksAhead(true);
+    QCOMPARE(gathered, pixelByPixel);
     int differing = 0, painted = 0, strong = 0;
     const int largest = largestDifference(drawn, gathered, &differing);
     for (int y = 0; y < drawn.height(); ++y) {

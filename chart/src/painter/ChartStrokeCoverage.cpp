@@ -10,6 +10,7 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
+bool s_looksAhead = true;
 // Larger devices are left to the painter rather than held in buffers this big.
 const qint64 kLargestStrokeArea = qint64(4096) * 4096;
 // Tiles of 4 x 4 pixels.
@@ -18,6 +19,11 @@ const int kTileSide = 1 << kTileShift;
 // Blocks of 4 x 4 tiles, for the first look at a piece.
 const int kBlockShift = 4;
 const int kTilesPerBlock = 1 << (2 * (kBlockShift - kTileShift));
+// Pieces looked at past the hub's disc and the tiles' reach before both are measured again.
+const int kMissedPieces = 2048;
+const int kMostMissedPieces = 32768;
+// How often a piece is cut in two to find its halves inside tiles covered whole.
+const int kReachDepth = 3;
 
 // The buffers of the last use on this thread, kept so that a repaint neither allocates nor faults in new pages.
 // The coverage is handed back zeroed. One gathering at a time uses them.
@@ -30,6 +36,7 @@ struct StrokeBuffers
     std::vector<uint8_t> tileCounts;
     std::vector<uint64_t> fullBlocks;
     std::vector<uint8_t> blockCounts;
+    std::vector<uint8_t> reach;
     bool inUse = false;
 };
 
@@ -112,6 +119,40 @@ inline bool allSet(const uint64_t *row, int first, int last)
     return true;
 }
 
+// The pixels that may take coverage from a piece, row band by row band: a pixel's centre lies within `reach` of
+// a point of the piece whose height is within `reach` of the band's rows.
+struct Sweep
+{
+    Sweep(double fromX, double fromY, double toX, double toY, double within, int width)
+        : ax(fromX), ay(fromY), reach(within), w(width)
+    {
+        yMin = qMin(fromY, toY);
+        yMax = qMax(fromY, toY);
+        xLow = qMin(fromX, toX) - within;
+        xHigh = qMax(fromX, toX) + within;
+        const double dy = toY - fromY;
+        level = !(std::fabs(dy) > 1e-9);
+        slope = level ? 0 : (toX - fromX) / dy;
+    }
+    // The columns of cells of 1 << shift pixels from rows y0 to y1, cut to the region.
+    void columns(int y0, int y1, int shift, int *first, int *last) const
+    {
+        double lo = xLow, hi = xHigh;
+        if (!level) {
+            const double c0 = qBound(yMin, y0 - reach, yMax), c1 = qBound(yMin, y1 + 1 + reach, yMax);
+            const double x0 = ax + (c0 - ay) * slope, x1 = ax + (c1 - ay) * slope;
+            lo = qMin(x0, x1) - reach;
+            hi = qMax(x0, x1) + reach;
+        }
+        *first = int(qBound(0.0, lo, double(w - 1))) >> shift;
+        *last = int(qBound(0.0, hi, double(w - 1))) >> shift;
+    }
+    double ax, ay, reach;
+    int w;
+    double yMin, yMax, xLow, xHigh, slope;
+    bool level;
+};
+
 // A premultiplied pixel times a coverage of 0..255, rounded as the raster engine rounds its antialiased spans.
 inline quint32 scaled(quint32 x, uint a)
 {
@@ -124,6 +165,16 @@ inline quint32 scaled(quint32 x, uint a)
 
 ChartStrokeCoverage::ChartStrokeCoverage() = default;
 
+bool ChartStrokeCoverage::looksAhead()
+{
+    return s_looksAhead;
+}
+
+void ChartStrokeCoverage::setLooksAhead(bool on)
+{
+    s_looksAhead = on;
+}
+
 ChartStrokeCoverage::~ChartStrokeCoverage()
 {
     end();
@@ -133,6 +184,10 @@ bool ChartStrokeCoverage::begin(QPainter *p)
 {
     m_active = false;
     m_skipped = 0;
+    m_hasHub = false;
+    m_hubRadius = 0;
+    m_missed = 0;
+    m_missLimit = kMissedPieces;
     if (!p || !p->isActive() || !p->paintEngine() || p->paintEngine()->type() != QPaintEngine::Raster
             || p->opacity() != 1.0 || p->compositionMode() != QPainter::CompositionMode_SourceOver
             || !p->testRenderHint(QPainter::Antialiasing))
@@ -171,6 +226,7 @@ bool ChartStrokeCoverage::begin(QPainter *p)
     m_tileCounts.swap(buffers.tileCounts);
     m_fullBlocks.swap(buffers.fullBlocks);
     m_blockCounts.swap(buffers.blockCounts);
+    m_reach.swap(buffers.reach);
     m_painter = p;
     m_color = qPremultiply(pen.color().rgba());
     m_region = region;
@@ -193,6 +249,7 @@ bool ChartStrokeCoverage::begin(QPainter *p)
     m_blocksDown = (m_tilesDown + tilesPerSide - 1) / tilesPerSide;
     m_blockWords = (m_blocksAcross + 63) / 64;
     m_fullBlocks.assign(size_t(m_blockWords) * size_t(m_blocksDown), 0);
+    m_reach.assign(size_t(m_tilesAcross) * size_t(m_tilesDown), 0);
     // Tiles past the right and bottom edges count as covered whole from the start.
     m_blockCounts.assign(size_t(m_blocksAcross) * size_t(m_blocksDown), 0);
     for (int br = 0; br < m_blocksDown; ++br) {
@@ -234,7 +291,7 @@ ChartStrokeCoverage::Rows::Rows(const Box &box) : mx(box.mx), my(box.my)
     }
 }
 
-void ChartStrokeCoverage::rowExtent(const Rows &rows, double d, double *lo, double *hi)
+Q_ALWAYS_INLINE void ChartStrokeCoverage::rowExtent(const Rows &rows, double d, double *lo, double *hi)
 {
     // The span along x at a height against the centre, leaving out the limits that bound the height only.
     *lo = -std::numeric_limits<double>::infinity();
@@ -248,7 +305,7 @@ void ChartStrokeCoverage::rowExtent(const Rows &rows, double d, double *lo, doub
     }
 }
 
-bool ChartStrokeCoverage::rowSpan(const Rows &rows, double y, int *first, int *last) const
+Q_ALWAYS_INLINE bool ChartStrokeCoverage::rowSpan(const Rows &rows, double y, int *first, int *last) const
 {
     const double d = y - rows.my;
     double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
@@ -275,21 +332,171 @@ bool ChartStrokeCoverage::rowSpan(const Rows &rows, double y, int *first, int *l
     return true;
 }
 
-bool ChartStrokeCoverage::blocksCovered(int top, int bottom, int left, int right) const
-{
-    for (int br = top >> kBlockShift; br <= bottom >> kBlockShift; ++br) {
-        if (!allSet(m_fullBlocks.data() + size_t(br) * size_t(m_blockWords), left >> kBlockShift, right >> kBlockShift))
-            return false;
-    }
-    return true;
-}
-
 bool ChartStrokeCoverage::tilesCovered(int top, int bottom, int left, int right) const
 {
     // Whole tiles: inside a crowded picture most pieces end here.
     for (int tr = top >> kTileShift; tr <= bottom >> kTileShift; ++tr) {
         if (!allSet(m_fullTiles.data() + size_t(tr) * size_t(m_tileWords), left >> kTileShift, right >> kTileShift))
             return false;
+    }
+    return true;
+}
+
+void ChartStrokeCoverage::setHub(const QPointF &hub)
+{
+    m_hasHub = false;
+    m_hubRadius = 0;
+    if (!m_active)
+        return;
+    const double x = hub.x() * m_sx + m_dx, y = hub.y() * m_sy + m_dy;
+    if (!(x >= 0 && y >= 0 && x < m_region.width() && y < m_region.height()))
+        return;
+    m_hasHub = true;
+    m_hubX = x;
+    m_hubY = y;
+}
+
+double ChartStrokeCoverage::hubReach() const
+{
+    const double reachPast = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
+    if (!m_active || !s_looksAhead || !(m_hubRadius > reachPast))
+        return 0;
+    // A hair inside, for the rounding of a point's place against its distance.
+    return (m_hubRadius - reachPast) / std::fabs(m_sx) * (1 - 1e-9);
+}
+
+void ChartStrokeCoverage::measureHub()
+{
+    if (!m_hasHub)
+        return;
+    // The nearest tile not covered whole bounds the disc; outside the region nothing counts as covered.
+    const int hubColumn = int(m_hubX) >> kTileShift, hubRow = int(m_hubY) >> kTileShift;
+    double best = qMin(qMin(m_hubX, m_region.width() - m_hubX), qMin(m_hubY, m_region.height() - m_hubY));
+    auto nearestInRow = [&](int tr, double dy) {
+        const uint64_t *row = m_fullTiles.data() + size_t(tr) * size_t(m_tileWords);
+        // To the right: the first tile from the hub's column on that is not covered whole.
+        int right = m_tilesAcross;
+        for (int word = hubColumn >> 6; word < m_tileWords; ++word) {
+            uint64_t open = ~row[word];
+            if (word == hubColumn >> 6)
+                open &= ~((uint64_t(1) << (hubColumn & 63)) - 1);
+            if (open) {
+                right = qMin(m_tilesAcross, word * 64 + int(qCountTrailingZeroBits(open)));
+                break;
+            }
+        }
+        // To the left: the first one from the hub's column down.
+        int left = -1;
+        for (int word = hubColumn >> 6; word >= 0; --word) {
+            uint64_t open = ~row[word];
+            if (word == hubColumn >> 6)
+                open &= bitsBetween(0, hubColumn & 63);
+            if (open) {
+                left = word * 64 + 63 - int(qCountLeadingZeroBits(open));
+                break;
+            }
+        }
+        const double dxRight = qMax(0.0, (right << kTileShift) - m_hubX);
+        const double dxLeft = qMax(0.0, m_hubX - ((left + 1) << kTileShift));
+        const double dx = qMin(dxRight, dxLeft);
+        best = qMin(best, std::sqrt(dx * dx + dy * dy));
+    };
+    for (int tr = hubRow; tr < m_tilesDown; ++tr) {
+        const double dy = qMax(0.0, (tr << kTileShift) - m_hubY);
+        if (dy >= best)
+            break;
+        nearestInRow(tr, dy);
+    }
+    for (int tr = hubRow - 1; tr >= 0; --tr) {
+        const double dy = qMax(0.0, m_hubY - ((tr + 1) << kTileShift));
+        if (dy >= best)
+            break;
+        nearestInRow(tr, dy);
+    }
+    m_hubRadius = best;
+}
+
+void ChartStrokeCoverage::measureReach()
+{
+    // Two passes over the tiles, each taking the nearer of its neighbours' measures plus one; tiles outside the
+    // region count as not covered.
+    const int across = m_tilesAcross, down = m_tilesDown;
+    uint8_t *reach = m_reach.data();
+    for (int tr = 0; tr < down; ++tr) {
+        const uint64_t *full = m_fullTiles.data() + size_t(tr) * size_t(m_tileWords);
+        uint8_t *row = reach + size_t(tr) * size_t(across);
+        const uint8_t *above = tr > 0 ? row - across : nullptr;
+        for (int tc = 0; tc < across; ++tc) {
+            if (!((full[tc >> 6] >> (tc & 63)) & 1)) {
+                row[tc] = 0;
+                continue;
+            }
+            int d = tc > 0 ? row[tc - 1] : 0;
+            if (above) {
+                d = qMin(d, int(above[tc]));
+                d = qMin(d, tc > 0 ? int(above[tc - 1]) : 0);
+                d = qMin(d, tc + 1 < across ? int(above[tc + 1]) : 0);
+            } else {
+                d = 0;
+            }
+            row[tc] = uint8_t(qMin(254, d) + 1);
+        }
+    }
+    for (int tr = down - 1; tr >= 0; --tr) {
+        uint8_t *row = reach + size_t(tr) * size_t(across);
+        const uint8_t *below = tr + 1 < down ? row + across : nullptr;
+        for (int tc = across - 1; tc >= 0; --tc) {
+            if (row[tc] == 0)
+                continue;
+            int d = tc + 1 < across ? row[tc + 1] : 0;
+            if (below) {
+                d = qMin(d, int(below[tc]));
+                d = qMin(d, tc > 0 ? int(below[tc - 1]) : 0);
+                d = qMin(d, tc + 1 < across ? int(below[tc + 1]) : 0);
+            } else {
+                d = 0;
+            }
+            row[tc] = uint8_t(qMin(int(row[tc]), d + 1));
+        }
+    }
+}
+
+bool ChartStrokeCoverage::reachCovered(double ax, double ay, double bx, double by, double reach, int depth) const
+{
+    // The pixels within `reach` of the piece lie in the square around its middle; a tile whose measure is d has
+    // every tile within d - 1 rows and columns covered whole, which holds the square when it is at most 4 (d - 1)
+    // pixels from the middle either way.
+    const double mx = (ax + bx) / 2, my = (ay + by) / 2;
+    if (!(mx >= 0 && my >= 0 && mx < m_region.width() && my < m_region.height()))
+        return false;
+    const int d = m_reach[size_t(int(my) >> kTileShift) * size_t(m_tilesAcross) + size_t(int(mx) >> kTileShift)];
+    if (d == 0)
+        return false;
+    const double half = qMax(std::fabs(bx - ax), std::fabs(by - ay)) / 2 + reach;
+    if (half <= double((d - 1) << kTileShift))
+        return true;
+    return depth > 0 && reachCovered(ax, ay, mx, my, reach, depth - 1) && reachCovered(mx, my, bx, by, reach, depth - 1);
+}
+
+bool ChartStrokeCoverage::sweptCovered(double ax, double ay, double bx, double by, double reach) const
+{
+    const int w = m_region.width(), h = m_region.height();
+    const Sweep sweep(ax, ay, bx, by, reach, w);
+    if (!(sweep.xLow >= 0 && sweep.yMin - reach >= 0 && sweep.xHigh < w && sweep.yMax + reach < h))
+        return false;
+    const int top = int(sweep.yMin - reach), bottom = int(sweep.yMax + reach);
+    for (int br = top >> kBlockShift; br <= bottom >> kBlockShift; ++br) {
+        const int bandTop = qMax(top, br << kBlockShift), bandBottom = qMin(bottom, ((br + 1) << kBlockShift) - 1);
+        int first, last;
+        sweep.columns(bandTop, bandBottom, kBlockShift, &first, &last);
+        if (allSet(m_fullBlocks.data() + size_t(br) * size_t(m_blockWords), first, last))
+            continue;
+        for (int tr = bandTop >> kTileShift; tr <= bandBottom >> kTileShift; ++tr) {
+            const int rowTop = qMax(bandTop, tr << kTileShift), rowBottom = qMin(bandBottom, ((tr + 1) << kTileShift) - 1);
+            sweep.columns(rowTop, rowBottom, kTileShift, &first, &last);
+            if (!allSet(m_fullTiles.data() + size_t(tr) * size_t(m_tileWords), first, last))
+                return false;
+        }
     }
     return true;
 }
@@ -314,15 +521,64 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     double bx = b.x() * m_sx + m_dx, by = b.y() * m_sy + m_dy;
     if (!std::isfinite(bx - ax) || !std::isfinite(by - ay))
         return; // also when an end is not finite
+    // The part of the piece inside the hub's disc, shrunk by the reach, from a to b as 0 to 1: every pixel that
+    // part reaches is covered whole already.
+    double inHub0 = 1, inHub1 = 0;
+    double reachPast;
     {
-        // A first look from the ends alone, before any cut or measure: the pen's reach past the ends is at most
-        // this much either way, and a piece over tiles covered whole adds nothing.
-        const double reachPast = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
-        const double x0 = qMin(ax, bx) - reachPast, x1 = qMax(ax, bx) + reachPast;
-        const double y0 = qMin(ay, by) - reachPast, y1 = qMax(ay, by) + reachPast;
-        if (x0 >= 0 && y0 >= 0 && x1 < m_region.width() && y1 < m_region.height()
-                && (blocksCovered(int(y0), int(y1), int(x0), int(x1))
-                        || tilesCovered(int(y0), int(y1), int(x0), int(x1)))) {
+        // A first look from the ends alone, before any cut or measure: no pixel further from the piece than this
+        // takes coverage from it, and a piece over tiles covered whole adds nothing.
+        reachPast = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
+        if (s_looksAhead && m_hubRadius > reachPast) {
+            // The disc is convex: a piece with both ends inside lies inside.
+            const double r = m_hubRadius - reachPast;
+            const double pax = ax - m_hubX, pay = ay - m_hubY, pbx = bx - m_hubX, pby = by - m_hubY;
+            const double c = pax * pax + pay * pay - r * r;
+            if (c <= 0 && pbx * pbx + pby * pby <= r * r) {
+                ++m_skipped;
+                return;
+            }
+            // Else the part inside, where |a + t (b - a) - hub| <= r.
+            const double dx = bx - ax, dy = by - ay;
+            const double qa = dx * dx + dy * dy, qb = pax * dx + pay * dy;
+            const double disc = qb * qb - qa * c;
+            if (qa > 0 && disc > 0) {
+                const double root = std::sqrt(disc);
+                inHub0 = qMax(0.0, (-qb - root) / qa);
+                inHub1 = qMin(1.0, (-qb + root) / qa);
+            }
+        }
+        if (s_looksAhead) {
+            // The first look at the tiles' reach, here: most pieces of a crowd end at it.
+            const double mx = (ax + bx) / 2, my = (ay + by) / 2;
+            if (mx >= 0 && my >= 0 && mx < m_region.width() && my < m_region.height()) {
+                const int d = m_reach[size_t(int(my) >> kTileShift) * size_t(m_tilesAcross) + size_t(int(mx) >> kTileShift)];
+                const double half = qMax(std::fabs(bx - ax), std::fabs(by - ay)) / 2 + reachPast;
+                if (d > 0
+                        && (half <= double((d - 1) << kTileShift)
+                                || (reachCovered(ax, ay, mx, my, reachPast, kReachDepth - 1)
+                                        && reachCovered(mx, my, bx, by, reachPast, kReachDepth - 1)))) {
+                    ++m_skipped;
+                    return;
+                }
+            }
+        }
+        if (++m_missed >= m_missLimit) {
+            // Measured again after twice as many misses each time: a crowd is covered early or not at all.
+            m_missed = 0;
+            m_missLimit = qMin(2 * m_missLimit, kMostMissedPieces);
+            measureHub();
+            measureReach();
+        }
+        bool covered = false;
+        if (s_looksAhead && inHub0 < inHub1) {
+            const double dx = bx - ax, dy = by - ay;
+            covered = (inHub0 <= 0 || sweptCovered(ax, ay, ax + inHub0 * dx, ay + inHub0 * dy, reachPast))
+                    && (inHub1 >= 1 || sweptCovered(ax + inHub1 * dx, ay + inHub1 * dy, bx, by, reachPast));
+        } else if (s_looksAhead) {
+            covered = sweptCovered(ax, ay, bx, by, reachPast);
+        }
+        if (covered) {
             ++m_skipped;
             return;
         }
@@ -353,6 +609,13 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     }
     if (!(t0 <= t1))
         return;
+    // The heights of the part inside the hub's disc: rows that only it reaches are covered whole.
+    double hubTop = 1, hubBottom = 0;
+    if (inHub0 < inHub1 && std::fabs(by - ay) > 1e-9) {
+        const double y0 = ay + inHub0 * (by - ay), y1 = ay + inHub1 * (by - ay);
+        hubTop = qMin(y0, y1);
+        hubBottom = qMax(y0, y1);
+    }
     QPointF from = a, to = b;
     if (t0 > 0 || t1 < 1) {
         const double sx = ax, sy = ay, ex = bx - ax, ey = by - ay;
@@ -403,11 +666,30 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
         cornerX[k] = l * reach.ux - c * reach.uy;
         cornerY[k] = l * reach.uy + c * reach.ux;
     }
+    const Sweep sweep(ax, ay, bx, by, reachPast, w);
+    const int tilesPerBlock = 1 << (kBlockShift - kTileShift);
     for (int band = top >> kTileShift; band <= bottom >> kTileShift; ++band) {
         const int bandTop = qMax(top, band << kTileShift),
                   bandBottom = qMin(bottom, (band << kTileShift) + kTileSide - 1);
         if (bandTop > bandBottom)
             continue;
+        if (s_looksAhead && (band == top >> kTileShift || band % tilesPerBlock == 0)) {
+            // Blocks covered whole under the piece pass over their bands at once.
+            const int block = band >> (kBlockShift - kTileShift);
+            const int blockBottom = qMin(bottom, ((block + 1) << kBlockShift) - 1);
+            int first, last;
+            sweep.columns(bandTop, blockBottom, kBlockShift, &first, &last);
+            if (allSet(m_fullBlocks.data() + size_t(block) * size_t(m_blockWords), first, last)) {
+                band = ((block + 1) << (kBlockShift - kTileShift)) - 1;
+                continue;
+            }
+        }
+        if (hubTop <= hubBottom) {
+            const double y0 = qMax(bandTop + 0.5 - reachPast, sweep.yMin);
+            const double y1 = qMin(bandBottom + 0.5 + reachPast, sweep.yMax);
+            if (y0 >= hubTop && y1 <= hubBottom)
+                continue;
+        }
         // A band whose tiles under the piece are covered whole is passed over.
         const double y0 = bandTop + 0.5 - reach.my, y1 = bandBottom + 0.5 - reach.my;
         double lo = std::numeric_limits<double>::infinity(), hi = -std::numeric_limits<double>::infinity();
@@ -483,6 +765,7 @@ void ChartStrokeCoverage::end()
     m_tileCounts.swap(buffers.tileCounts);
     m_fullBlocks.swap(buffers.fullBlocks);
     m_blockCounts.swap(buffers.blockCounts);
+    m_reach.swap(buffers.reach);
     buffers.inUse = false;
     if (m_touched.isEmpty())
         return;

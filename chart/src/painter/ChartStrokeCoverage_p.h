@@ -31,10 +31,24 @@ public:
     // Adds the piece from a to b (logical coordinates). Not finite ends add nothing; a piece shorter than a
     // device pixel is drawn by the painter at once.
     void addLine(const QPointF &a, const QPointF &b);
+    // A point (logical coordinates) that many pieces cross, as the centre of a polar plot: the disc around it
+    // that is covered whole is followed, and a piece inside it is passed over at the cost of two distances.
+    void setHub(const QPointF &hub);
+    // How near the hub (logical pixels) both ends of a piece must lie for it to add nothing: 0 while no disc
+    // around the hub is known to be covered whole.
+    double hubReach() const;
+    // Counts a piece passed over by the caller, both ends within hubReach().
+    void passOver() { ++m_skipped; }
     // Lays the gathered coverage onto the painter; nothing is drawn before.
     void end();
     // Pieces passed over because every pixel they touch was already covered whole, for tests.
     int skipped() const { return m_skipped; }
+    // Whether a piece is first looked at against the tiles covered whole (the hub's disc, the tiles' reach, the
+    // tiles it sweeps) before its pixels are. Tests switch the looks off: the picture must come out the same.
+    // The radius of the disc around the hub that was last found covered whole, in device pixels, for tests.
+    double hubRadius() const { return m_hubRadius; }
+    static bool looksAhead();
+    static void setLooksAhead(bool on);
 
 private:
     struct Box
@@ -51,7 +65,17 @@ private:
     };
     static void rowExtent(const Rows &rows, double d, double *lo, double *hi);
     bool rowSpan(const Rows &rows, double y, int *first, int *last) const;
-    bool blocksCovered(int top, int bottom, int left, int right) const;
+    // Whether every tile within `reach` of the piece from (ax, ay) to (bx, by) (device pixels, relative to the
+    // region) is covered whole; looked at in blocks first, then in tiles where a block is not.
+    bool sweptCovered(double ax, double ay, double bx, double by, double reach) const;
+    // The radius around the hub within which every tile is covered whole.
+    void measureHub();
+    // For each tile, how many tiles away in rows or columns the nearest one not covered whole is: every tile
+    // nearer is covered whole. Coverage only grows, so an old measure errs on the safe side.
+    void measureReach();
+    // Whether the square of pixels within `half` of (x, y) lies in tiles covered whole by that measure; a piece
+    // is cut in two up to `depth` times where its whole square does not.
+    bool reachCovered(double ax, double ay, double bx, double by, double reach, int depth) const;
     bool tilesCovered(int top, int bottom, int left, int right) const;
     void markCovered(int row, int column);
 
@@ -76,6 +100,12 @@ private:
     std::vector<uint64_t> m_fullBlocks; // all 4 x 4 tiles of a block are covered whole
     std::vector<uint8_t> m_blockCounts;
     int m_skipped = 0;
+    bool m_hasHub = false;
+    double m_hubX = 0, m_hubY = 0; // device pixels, relative to the region
+    double m_hubRadius = 0;
+    int m_missed = 0; // pieces looked at past the hub and the reach since they were last measured
+    int m_missLimit = 0;
+    std::vector<uint8_t> m_reach; // per tile, see measureReach
 };
 
 VORLIN_END_NAMESPACE

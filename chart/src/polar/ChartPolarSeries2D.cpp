@@ -18,6 +18,7 @@
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,8 @@ const int kLargestImageSide = 32;
 const int kLabelsTogether = 1000;
 // Neighbouring points closer in angle than this many pixels at the rim are taken as on one spoke.
 const double kSpokePixels = 1.0;
+// Points placed together, before any is handed on.
+const int kPlaceBatch = 128;
 // Lines of fewer points leave each piece to the painter.
 const int kGatherCoveragePoints = 4096;
 // Pieces of a line in order at least this long are gathered as coverage.
@@ -425,9 +428,11 @@ void ChartPolarViewSeriesItem::sortPoints()
     m_sortedArguments = sorted;
 }
 
-template<typename To, typename Gap>
-void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks) const
+template<typename To, typename Gap, typename Reach>
+void ChartPolarViewSeriesItem::walkPositions(
+        Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks, Reach nearReach) const
 {
+    constexpr bool nearCentre = !std::is_same_v<Reach, std::nullptr_t>;
     if (marks)
         marks->clear();
     ChartPolarViewItem *view = polarViewItem();
@@ -438,15 +443,75 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
     const double *xs = m_arguments.constData();
     const double *ys = placeValues();
     const ChartPolarViewItem::Placer placeOf = view->placer();
-    auto place = [&](int i, bool end = true) {
-        const QPointF p = std::isfinite(ys[i]) ? placeOf(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
-        if (finitePoint(p)) {
-            to(p);
-            if (marks)
-                marks->push_back(end ? 1 : 0);
-        } else {
-            gap();
+    // Points are placed a batch at a time, apart from what is done with them: the places of a batch do not wait
+    // for each other, so the processor works on several at once. A break waits in the batch in its turn.
+    struct Pending
+    {
+        int index; // -1: a break
+        bool end;
+    };
+    Pending pending[kPlaceBatch];
+    QPointF placed[kPlaceBatch];
+    int waiting = 0;
+    auto drain = [&] {
+        if constexpr (nearCentre) {
+            // The distance from the centre needs no sine or cosine: a point near enough between two others as
+            // near is not placed. The ends of a batch are, as their other neighbours are not known here.
+            const double within = nearReach();
+            if (within > 0 && placeOf.usable) {
+                bool near[kPlaceBatch];
+                for (int k = 0; k < waiting; ++k) {
+                    const int i = pending[k].index;
+                    near[k] = i >= 0 && std::isfinite(ys[i]) && std::fabs(placeOf.distance(ys[i])) <= within
+                            && std::isfinite(placeOf.angle(xs[i]));
+                }
+                for (int k = 0; k < waiting; ++k) {
+                    const int i = pending[k].index;
+                    const bool needed = !near[k] || k == 0 || k == waiting - 1
+                            || (pending[k - 1].index >= 0 && !near[k - 1])
+                            || (pending[k + 1].index >= 0 && !near[k + 1]);
+                    placed[k] = i >= 0 && std::isfinite(ys[i]) && needed ? placeOf(xs[i], ys[i])
+                                                                         : QPointF(qQNaN(), qQNaN());
+                }
+                for (int k = 0; k < waiting; ++k) {
+                    if (pending[k].index >= 0 && near[k])
+                        to(placed[k], true);
+                    else if (pending[k].index >= 0 && finitePoint(placed[k]))
+                        to(placed[k], false);
+                    else
+                        gap();
+                }
+                waiting = 0;
+                return;
+            }
         }
+        for (int k = 0; k < waiting; ++k) {
+            const int i = pending[k].index;
+            placed[k] = i >= 0 && std::isfinite(ys[i]) ? placeOf(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
+        }
+        for (int k = 0; k < waiting; ++k) {
+            if (pending[k].index >= 0 && finitePoint(placed[k])) {
+                if constexpr (nearCentre)
+                    to(placed[k], false);
+                else
+                    to(placed[k]);
+                if (marks)
+                    marks->push_back(pending[k].end ? 1 : 0);
+            } else {
+                gap();
+            }
+        }
+        waiting = 0;
+    };
+    auto place = [&](int i, bool end = true) {
+        pending[waiting++] = Pending {i, end};
+        if (waiting == kPlaceBatch)
+            drain();
+    };
+    auto lineBreak = [&] {
+        pending[waiting++] = Pending {-1, false};
+        if (waiting == kPlaceBatch)
+            drain();
     };
     const double start = axis->rangeStart(), span = axis->rangeEnd() - start;
     // Spokes this far apart where the farthest point lies stay within a pixel of each other everywhere nearer the
@@ -466,6 +531,7 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
     if (!reduce) {
         for (int i = 0; i < n; ++i)
             place(i);
+        drain();
         return;
     }
     // One run of points on one spoke: its first, its extremes in the order met, its last. The distance grows or
@@ -535,6 +601,7 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
             }
             i = end;
         }
+        drain();
         return;
     }
     double spoke = 0;
@@ -549,7 +616,7 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
         const double s = spokeOf(xs[i]);
         if (!std::isfinite(y) || !std::isfinite(s)) {
             flush();
-            gap();
+            lineBreak();
             continue;
         }
         if (first >= 0 && s == spoke) {
@@ -565,6 +632,7 @@ void ChartPolarViewSeriesItem::walkPositions(Reduction reduction, To to, Gap gap
         first = low = high = last = i;
     }
     flush();
+    drain();
 }
 
 const QList<QPointF> &ChartPolarViewSeriesItem::collectPositions(Reduction reduction)
@@ -959,10 +1027,29 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
             started = false; // the line breaks
             zeroDrawn = false;
         };
+        // Out of order, a piece between two points inside the disc covered whole around the centre adds nothing:
+        // it is passed over unplaced.
+        bool previousNear = false;
+        auto hubPiece = [&](const QPointF &p, bool near) {
+            if (started && near && previousNear) {
+                coverage.passOver();
+                zeroDrawn = false;
+                previous = p;
+                return;
+            }
+            previousNear = near;
+            piece(p);
+        };
+        auto hubReach = [&] { return coverage.hubReach(); };
         const Reduction reduction = solid ? RunExtremes : EveryPoint;
+        // Pieces of a polar line cross near the centre most: the disc covered around it is followed.
+        auto gather = [&] {
+            if (coverage.begin(painter))
+                coverage.setHub(polarViewItem()->center());
+        };
         if (crowd && gatherAll) {
-            coverage.begin(painter);
-            walkPositions(reduction, piece, gap);
+            gather();
+            walkPositions(reduction, hubPiece, gap, nullptr, hubReach);
         } else if (crowd) {
             // In order the walk keeps a few points per spoke: they are looked at before any is drawn.
             m_positions.clear();
@@ -978,7 +1065,7 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
             }
             const double radius = qMax(1, polarViewItem()->radius());
             if (longLength * qMax(1.0, double(helper->thickness())) >= 2 * M_PI * radius * radius)
-                coverage.begin(painter);
+                gather();
             for (const QPointF &p : std::as_const(m_positions)) {
                 if (finitePoint(p))
                     piece(p);

@@ -136,8 +136,12 @@ protected:
     // reduced as asked: the pieces of a run along one spoke cover the same pixels through its extremes.
     // With `marks`, each position handed on is marked there: 1 where a run's ends keep it as well, 0 for an
     // extreme between them.
-    template<typename To, typename Gap>
-    void walkPositions(Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks = nullptr) const;
+    // With `nearReach`, which gives a distance from the centre at each batch of points: a point that near is handed
+    // on with `to(position, true)`, and its position is left out (not finite) when its neighbours are that near
+    // too; other points come as `to(position, false)`. Pieces between such points need no place.
+    template<typename To, typename Gap, typename Reach = std::nullptr_t>
+    void walkPositions(Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks = nullptr,
+            Reach nearReach = nullptr) const;
     // Whether the place of `index` shows its marker under the mouse; reports the hit through its item.
     bool hitPlace(int index, const QPoint &point, ChartHitInfo *info, unsigned mask);
 
