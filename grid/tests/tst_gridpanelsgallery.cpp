@@ -167,6 +167,18 @@ QList<TestSupport::GalleryCase> panelCases()
         d->editor()->root()->addClicked();
         return static_cast<QWidget *>(d);
     };
+    // The tree's lines run left of the rows, below the group's head band; the rows start where the band ends.
+    editor.ink << TestSupport::GalleryInk {QStringLiteral("tree lines"),
+            [](QWidget *w) {
+                auto *d = qobject_cast<FilterEditorDialog *>(w);
+                FilterEditorGroupWidget *root = d ? d->editor()->root() : nullptr;
+                QWidget *row = root ? root->childWidgets().value(0) : nullptr;
+                if (!row)
+                    return QRect();
+                const int band = row->x();
+                return QRect(root->mapTo(w, QPoint(0, band)), QSize(band, root->height() - band));
+            },
+            false, 3.0};
     // Just after a zoom change: the percentage over the view, before it fades.
     TestSupport::GalleryCase zoom;
     zoom.widget = QStringLiteral("GridZoomIndicator");

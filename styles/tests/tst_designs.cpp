@@ -166,6 +166,8 @@ private slots:
     void widgetPixels_data();
     void widgetPixels();
     void itemColourShows();
+    void itemTextCentredInLowRows_data();
+    void itemTextCentredInLowRows();
     void typeRampAndHeights_data();
     void comboHover_data();
     void comboHover();
@@ -1158,6 +1160,68 @@ void tst_Designs::itemColourShows()
     QVERIFY2(std::abs(got.red() - item.red()) <= 8 && std::abs(got.green() - item.green()) <= 8
                      && std::abs(got.blue() - item.blue()) <= 8,
              qPrintable(got.name()));
+#endif
+}
+
+void tst_Designs::itemTextCentredInLowRows_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("height");
+    // Rows lower than the designs' own items, as grids and item views make them, and one of the designs' height.
+    // Ratio 2 is drawn by the galleries, whose screens have it.
+    for (const QString &style : { QStringLiteral("WindowsUI Light"), QStringLiteral("Microsoft365 Light"),
+                 QStringLiteral("FluentColorized Light") }) {
+        for (int height : { 20, 24, 40 })
+            QTest::addRow("%s, %d px", qPrintable(style), height) << style << height;
+    }
+}
+
+void tst_Designs::itemTextCentredInLowRows()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(int, height);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QTableView view;
+    applyStyle(&view, s.get());
+    auto draw = [&](const QString &text) {
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.rect = QRect(0, 0, 160, height);
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.text = text;
+        option.font = view.font();
+        option.fontMetrics = QFontMetrics(option.font);
+        QImage image(option.rect.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        s->drawControl(QStyle::CE_ItemViewItem, &option, &painter, &view);
+        return image;
+    };
+    const QImage with = draw(QStringLiteral("Delegated")), without = draw(QString());
+    int top = -1, bottom = -1;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    QVERIFY(top >= 0);
+    // The ink lies in the line box centred in the row, as in the styles' other items.
+    const QFontMetricsF fm(view.font());
+    const qreal boxTop = (height - fm.height()) / 2, boxBottom = (height + fm.height()) / 2;
+    QVERIFY2(top >= boxTop - 1 && bottom <= boxBottom + 1,
+             qPrintable(QStringLiteral("ink rows %1 to %2, centred line box %3 to %4")
+                                .arg(top)
+                                .arg(bottom)
+                                .arg(boxTop)
+                                .arg(boxBottom)));
 #endif
 }
 
