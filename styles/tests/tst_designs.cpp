@@ -168,6 +168,8 @@ private slots:
     void itemColourShows();
     void itemTextCentredInLowRows_data();
     void itemTextCentredInLowRows();
+    void squeezedTabLabelsStayInTheirTabs_data();
+    void squeezedTabLabelsStayInTheirTabs();
     void typeRampAndHeights_data();
     void comboHover_data();
     void comboHover();
@@ -1222,6 +1224,63 @@ void tst_Designs::itemTextCentredInLowRows()
                                 .arg(bottom)
                                 .arg(boxTop)
                                 .arg(boxBottom)));
+#endif
+}
+
+void tst_Designs::squeezedTabLabelsStayInTheirTabs_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("shape");
+    for (const QString &style : { QStringLiteral("WindowsUI Light"), QStringLiteral("Microsoft365 Light"),
+                 QStringLiteral("FluentColorized Light") }) {
+        QTest::addRow("%s, north", qPrintable(style)) << style << int(QTabBar::RoundedNorth);
+        QTest::addRow("%s, south", qPrintable(style)) << style << int(QTabBar::RoundedSouth);
+    }
+}
+
+// A tab bar narrower than its tabs shrinks them and elides their labels to the style's text rectangle (a dock
+// area's tab group does so); the design draws the label in its text part, so that rectangle must be that part,
+// or a label that fits the whole tab runs past the tab's paddings into the next tab.
+void tst_Designs::squeezedTabLabelsStayInTheirTabs()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(int, shape);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QTabBar bar;
+    applyStyle(&bar, s.get());
+    bar.setShape(QTabBar::Shape(shape));
+    bar.setExpanding(false);
+    bar.setElideMode(Qt::ElideRight);
+    bar.addTab(QStringLiteral("Solution Explorer"));
+    bar.addTab(QStringLiteral("Class View"));
+    const int wanted = bar.sizeHint().width();
+    bar.resize(wanted * 3 / 4, bar.sizeHint().height());
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY2(bar.tabRect(1).right() < bar.width(), "the bar does not shrink its tabs");
+    struct Bar : QTabBar
+    {
+        using QTabBar::initStyleOption;
+    };
+    for (int i = 0; i < bar.count(); ++i) {
+        QStyleOptionTab option;
+        static_cast<Bar &>(bar).initStyleOption(&option, i);
+        const QRect text = s->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);
+        const int width = option.fontMetrics.horizontalAdvance(option.text);
+        // The label the bar hands over fits the style's text rectangle, which lies inside the tab and its paddings.
+        QVERIFY2(bar.tabRect(i).contains(text) && text.width() < bar.tabRect(i).width() && width <= text.width(),
+                 qPrintable(QStringLiteral("tab %1 %2..%3, text rectangle %4..%5, label \"%6\" %7 wide")
+                                    .arg(i)
+                                    .arg(bar.tabRect(i).left())
+                                    .arg(bar.tabRect(i).right())
+                                    .arg(text.left())
+                                    .arg(text.right())
+                                    .arg(option.text)
+                                    .arg(width)));
+    }
 #endif
 }
 
