@@ -271,7 +271,7 @@ void tst_GridPanelsGallery::filterTreeLinesRead()
     QVERIFY2(TestSupport::differingPixels(with, without, device) > 0, "no tree lines drawn");
     // In the other styles but Office 2016 Dark Gray the Mid colour, which the lines take, reads under 3:1 too
     // (1.1:1 to 2.5:1); their looks are theirs to change.
-    const TestSupport::ShippedStyle &style = TestSupport::shippedStyles().at(index);
+    const TestSupport::ShippedStyle style = TestSupport::shippedStyles().at(index);
     if (style.family != QLatin1String("FluentColorized")
             && !(style.family == QLatin1String("Office2016") && style.theme == QLatin1String("DarkGray")))
         QEXPECT_FAIL("", "open fault: the tree lines take the style's Mid colour, under 3:1 in this style", Continue);
