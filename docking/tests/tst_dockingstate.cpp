@@ -401,6 +401,8 @@ void tst_DockingState::refused_data()
     QTest::newRow("child twice") << QByteArray("<Panel ID=\"Layout4\"/>") << QByteArray("<Panel ID=\"Layout3\"/>");
     QTest::newRow("root as child") << QByteArray("<Panel ID=\"Layout4\"/>") << QByteArray("<Panel ID=\"Layout0\"/>");
     QTest::newRow("dock in split") << QByteArray("<Panel ID=\"Layout4\"/>") << QByteArray("<Panel ID=\"tasks\"/>");
+    QTest::newRow("layout as a tab") << QByteArray("<Panel ID=\"tasks\"/>")
+                                     << QByteArray("<Panel ID=\"CentralPanel-id\"/>");
     QTest::newRow("Windows missing") << QByteArray("<Windows Count=\"0\"/>") << QByteArray();
     QTest::newRow("window without top layout")
             << QByteArray("<Windows Count=\"0\"/>")
@@ -760,6 +762,14 @@ void tst_DockingState::emptyGroupInSplit_data()
                 << fi << QByteArray(awaitedLog).replace("\"log\"", "\"Layout3\"")
                 << QStringLiteral("H[T(Solution),T(),C]") << QStringLiteral("Layout3")
                 << QStringLiteral("H[T(Solution),T(Log),C]");
+        // The central node is named otherwise here; the save gives it the awaited panel's id.
+        QTest::addRow("%s, tab of a panel not provided, named like the central node", format)
+                << fi
+                << QByteArray(awaitedLog)
+                           .replace("\"CentralPanel-id\"", "\"Centre\"")
+                           .replace("\"log\"", "\"CentralPanel-id\"")
+                << QStringLiteral("H[T(Solution),T(),C]") << QStringLiteral("CentralPanel-id")
+                << QStringLiteral("H[T(Solution),T(Log),C]");
     }
 }
 
@@ -867,6 +877,7 @@ void tst_DockingState::panelIdsLikeLayoutIds()
         w.solution->setId(QStringLiteral("Layout0"));
         w.output->setId(QStringLiteral("Layout2"));
         w.tasks->setId(QStringLiteral("Layout3"));
+        w.properties->setId(QStringLiteral("CentralPanel-id"));
     };
     Window w;
     rename(w);

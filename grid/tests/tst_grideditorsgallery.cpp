@@ -52,11 +52,7 @@ const QList<TestSupport::GalleryException> exceptions = {
                 "with the window colour, and a selected progress bar, which fills its own window)"},
 };
 // Faults of the styles, to be mended in the styles library; each is expected to show.
-const QList<TestSupport::GalleryException> openFaults = {
-        {"grideditors-WindowsUI-(Light|Dark)-dpr2\\|GridEditors\\|[a-z]+\\|clipped\\|Delegated",
-                "WindowsUI lays an item view item out for the design's own item height: in a 24 px cell the Qt "
-                "delegate's text sits 4 px low, and at ratio 2 its line box ends 0.7 device pixels past the cell"},
-};
+const QList<TestSupport::GalleryException> openFaults = {};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <QtTest/QtTest>
 
+#include <VorlinTestSupport/PixelChecks.h>
 #include <VorlinTestSupport/ShippedStyles.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
@@ -216,6 +217,8 @@ class tst_GridPanelsGallery : public QObject
 private Q_SLOTS:
     void styles_data();
     void styles();
+    void filterTreeLinesRead_data();
+    void filterTreeLinesRead();
 };
 
 void tst_GridPanelsGallery::styles_data()
@@ -227,6 +230,55 @@ void tst_GridPanelsGallery::styles()
 {
     QFETCH(int, index);
     TestSupport::verifyShippedStyleGallery(index, QStringLiteral("gridpanels"), panelCases(), exceptions, openFaults);
+}
+
+void tst_GridPanelsGallery::filterTreeLinesRead_data()
+{
+    TestSupport::addShippedStyleRows();
+}
+
+// The filter editor's tree lines are an indicator: measured as the gallery measures one, against the same
+// dialog with only the group's own painting left out, they stand out by 3:1 in every style.
+void tst_GridPanelsGallery::filterTreeLinesRead()
+{
+    QFETCH(int, index);
+    TestSupport::installStyle(TestSupport::shippedStyles().at(index));
+    PanelSheet sheet;
+    FilterEditorDialog dialog(sheet.grid->rootView(), nullptr);
+    dialog.editor()->setCondition(sheet.grid->rootView()->filter()->condition());
+    dialog.editor()->root()->addClicked();
+    dialog.resize(480, 300);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    FilterEditorGroupWidget *root = dialog.editor()->root();
+    QWidget *row = root->childWidgets().value(0);
+    QVERIFY(row);
+    // Left of the rows and below the group's head band: only the trunk and its branches are drawn there.
+    const int band = row->x();
+    const QRect logical(root->mapTo(&dialog, QPoint(0, band)), QSize(band, root->height() - band));
+    const qreal dpr = dialog.devicePixelRatioF();
+    const QRect device(QPoint(qRound(logical.x() * dpr), qRound(logical.y() * dpr)), logical.size() * dpr);
+
+    const QImage with = TestSupport::renderWidget(&dialog, dpr);
+    struct Eater : QObject
+    {
+        bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Paint; }
+    } eater;
+    root->installEventFilter(&eater);
+    const QImage without = TestSupport::renderWidget(&dialog, dpr);
+    root->removeEventFilter(&eater);
+
+    QVERIFY2(TestSupport::differingPixels(with, without, device) > 0, "no tree lines drawn");
+    // In the other styles but Office 2016 Dark Gray the Mid colour, which the lines take, reads under 3:1 too
+    // (1.1:1 to 2.5:1); their looks are theirs to change.
+    const TestSupport::ShippedStyle style = TestSupport::shippedStyles().at(index);
+    if (style.family != QLatin1String("FluentColorized")
+            && !(style.family == QLatin1String("Office2016") && style.theme == QLatin1String("DarkGray")))
+        QEXPECT_FAIL("", "open fault: the tree lines take the style's Mid colour, under 3:1 in this style", Continue);
+    const double ratio = TestSupport::strongestContrast(with, without, device);
+    QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: the tree lines stand out by %2:1")
+                                              .arg(TestSupport::shippedStyles().at(index).name())
+                                              .arg(ratio, 0, 'f', 2)));
 }
 
 QTEST_MAIN(tst_GridPanelsGallery)

@@ -18,6 +18,7 @@
 #include <VorlinRibbon/RibbonBackstageView.h>
 #include <VorlinRibbon/RibbonBar.h>
 #include <VorlinRibbon/RibbonMainWindow.h>
+#include <VorlinRibbon/RibbonPage.h>
 #include <VorlinRibbon/RibbonSystemButton.h>
 
 #include "backstage/RibbonBackstageView_p.h"
@@ -307,19 +308,28 @@ void tst_Backstage::geometryWithHideTabsHint()
 void tst_Backstage::geometryOnRibbonWindow_data()
 {
     QTest::addColumn<bool>("hideTabs");
-    QTest::newRow("tabs stay") << false;
-    QTest::newRow("tabs hidden") << true;
+    // Contextual tabs put a strip of their titles above the tab row.
+    QTest::addColumn<bool>("contextual");
+    QTest::newRow("tabs stay") << false << false;
+    QTest::newRow("tabs hidden") << true << false;
+    QTest::newRow("tabs stay under contextual titles") << false << true;
+    QTest::newRow("tabs hidden under contextual titles") << true << true;
 }
 
 void tst_Backstage::geometryOnRibbonWindow()
 {
     QFETCH(bool, hideTabs);
+    QFETCH(bool, contextual);
     HintStyle style(hideTabs);
     RibbonMainWindow window;
     window.setStyle(&style);
     RibbonBar *bar = window.ribbonBar();
     bar->setStyle(&style);
     bar->addPage(QStringLiteral("Home"));
+    if (contextual) {
+        bar->addPage(QStringLiteral("Design"))->setContextTitle(QStringLiteral("Table Tools"));
+        bar->setContextualTabsVisible(true);
+    }
     bar->addSystemButton(QStringLiteral("File"));
     RibbonSystemButton *button = bar->systemButton();
     window.resize(800, 600);
@@ -331,7 +341,7 @@ void tst_Backstage::geometryOnRibbonWindow()
     view->addPage(page);
     button->setBackstage(view);
     QCOMPARE(RibbonBackstageViewPrivate::get(view)->owningBar(), bar);
-    // Without the window frame theme the tab area is the tab row alone.
+    // Without the window frame theme the tab area is the tab row's height alone.
     QWidget *tabBar = bar->vln_d_func()->m_tabBar;
     const int tabArea = tabBar->sizeHint().height();
     QVERIFY(tabArea > 0);
@@ -345,7 +355,13 @@ void tst_Backstage::geometryOnRibbonWindow()
         QCOMPARE(page->geometry().top(), tabArea);
         QVERIFY(tabBar->isHidden());
     } else {
-        QCOMPARE(view->geometry().top(), tabArea);
+        // The view starts below the tab row, wherever the bar puts that row (under the title strip when the
+        // window's title bar extends into the bar, and under the contextual titles), so that the tabs and
+        // the application button, which close it, stay in sight.
+        const int rowBottom = tabBar->mapTo(&window, QPoint(0, tabBar->height())).y();
+        QVERIFY(rowBottom >= tabArea);
+        QCOMPARE(view->geometry().top(), rowBottom);
+        QVERIFY(button->mapTo(&window, QPoint(0, button->height())).y() <= view->geometry().top());
         QCOMPARE(view->geometry().bottom(), 599);
         QCOMPARE(page->geometry().top(), 2);
         QVERIFY(!tabBar->isHidden());

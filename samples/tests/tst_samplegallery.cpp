@@ -275,8 +275,9 @@ const QList<GalleryException> exceptions = {
                 "word processor: the sample document's word \"colour\" keeps its authored red #C0392B, as coloured "
                 "text of a user's document does, also on the dark themes' editor background"},
         {"samples-.*-dpr[12]\\|RibbonBackstageSample\\|normal\\|contrast\\|(Options|OPTIONS)",
-                "the backstage sample opens on its backstage, which covers the tab row: the options button's text is "
-                "drawn and then hidden, and is measured on the backstage's page preview"},
+                "the backstage sample opens on its backstage and disables its Options menu meanwhile: where the style "
+                "hides the tab row the button's text is drawn and then hidden, measured on the backstage's page "
+                "preview; where the tab row stays above the backstage it shows dimmed, as a disabled item"},
 };
 // Faults still to mend; each is expected to show.
 const QList<GalleryException> openFaults = {

@@ -94,6 +94,8 @@ private slots:
     void constraintSharing_data();
     void constraintSharing();
     void implicitAnchor();
+    void minimumLargerThanArea_data();
+    void minimumLargerThanArea();
     void scaleAlgorithmMarking();
     void measuresOnce();
     void changedAlignResetsChild();
@@ -270,6 +272,44 @@ void tst_DesignLayout::constraintSharing()
     f.resize(QSizeF(200, 100));
     QVERIFY2(qAbs(r->geometry().x() - x) < 1e-9, qPrintable(QString::number(r->geometry().x())));
     QVERIFY2(qAbs(r->geometry().width() - width) < 1e-9, qPrintable(QString::number(r->geometry().width())));
+}
+
+void tst_DesignLayout::minimumLargerThanArea_data()
+{
+    QTest::addColumn<bool>("fixedGroup");
+    QTest::addColumn<bool>("anchorTop");
+    QTest::addColumn<bool>("anchorBottom");
+    QTest::addColumn<double>("y");
+    // A 40 high child with a minimum height of 40 fills a 40 high group that becomes 30 high: anchored at both
+    // edges it overflows both by 5; anchored at one it keeps that edge.
+    QTest::newRow("fixed group, both anchored") << true << true << true << -5.0;
+    QTest::newRow("group without fixed size, both anchored") << false << true << true << -5.0;
+    QTest::newRow("top anchored") << true << true << false << 0.0;
+}
+
+void tst_DesignLayout::minimumLargerThanArea()
+{
+    QFETCH(bool, fixedGroup);
+    QFETCH(bool, anchorTop);
+    QFETCH(bool, anchorBottom);
+    QFETCH(double, y);
+    Fixture f(fixedGroup ? QSizeF(100, 40) : QSizeF());
+    StyleRect *r = f.rect(QRectF(0, 0, 100, 40));
+    StyleConstraints c;
+    c.left = c.right = true;
+    c.top = anchorTop;
+    c.bottom = anchorBottom;
+    r->lockLayout();
+    r->setConstraints(c);
+    r->setMinimumSize(QSizeF(0.001, 40));
+    r->unlockLayout();
+    f.layout()->activate(false);
+    f.resize(QSizeF(100, 30));
+    QVERIFY2(near(r->geometry(), QRectF(0, y, 100, 40)), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(r->geometry().x())
+                                                                  .arg(r->geometry().y())
+                                                                  .arg(r->geometry().width())
+                                                                  .arg(r->geometry().height())));
 }
 
 void tst_DesignLayout::implicitAnchor()

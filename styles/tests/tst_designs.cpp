@@ -166,6 +166,10 @@ private slots:
     void widgetPixels_data();
     void widgetPixels();
     void itemColourShows();
+    void itemTextCentredInLowRows_data();
+    void itemTextCentredInLowRows();
+    void squeezedTabLabelsStayInTheirTabs_data();
+    void squeezedTabLabelsStayInTheirTabs();
     void typeRampAndHeights_data();
     void comboHover_data();
     void comboHover();
@@ -1158,6 +1162,125 @@ void tst_Designs::itemColourShows()
     QVERIFY2(std::abs(got.red() - item.red()) <= 8 && std::abs(got.green() - item.green()) <= 8
                      && std::abs(got.blue() - item.blue()) <= 8,
              qPrintable(got.name()));
+#endif
+}
+
+void tst_Designs::itemTextCentredInLowRows_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("height");
+    // Rows lower than the designs' own items, as grids and item views make them, and one of the designs' height.
+    // Ratio 2 is drawn by the galleries, whose screens have it.
+    for (const QString &style : { QStringLiteral("WindowsUI Light"), QStringLiteral("Microsoft365 Light"),
+                 QStringLiteral("FluentColorized Light") }) {
+        for (int height : { 20, 24, 40 })
+            QTest::addRow("%s, %d px", qPrintable(style), height) << style << height;
+    }
+}
+
+void tst_Designs::itemTextCentredInLowRows()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(int, height);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QTableView view;
+    applyStyle(&view, s.get());
+    auto draw = [&](const QString &text) {
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.rect = QRect(0, 0, 160, height);
+        option.features = QStyleOptionViewItem::HasDisplay;
+        option.text = text;
+        option.font = view.font();
+        option.fontMetrics = QFontMetrics(option.font);
+        QImage image(option.rect.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        s->drawControl(QStyle::CE_ItemViewItem, &option, &painter, &view);
+        return image;
+    };
+    const QImage with = draw(QStringLiteral("Delegated")), without = draw(QString());
+    int top = -1, bottom = -1;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    QVERIFY(top >= 0);
+    // The ink lies in the line box centred in the row, as in the styles' other items.
+    const QFontMetricsF fm(view.font());
+    const qreal boxTop = (height - fm.height()) / 2, boxBottom = (height + fm.height()) / 2;
+    QVERIFY2(top >= boxTop - 1 && bottom <= boxBottom + 1,
+             qPrintable(QStringLiteral("ink rows %1 to %2, centred line box %3 to %4")
+                                .arg(top)
+                                .arg(bottom)
+                                .arg(boxTop)
+                                .arg(boxBottom)));
+#endif
+}
+
+void tst_Designs::squeezedTabLabelsStayInTheirTabs_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("shape");
+    for (const QString &style : { QStringLiteral("WindowsUI Light"), QStringLiteral("Microsoft365 Light"),
+                 QStringLiteral("FluentColorized Light") }) {
+        QTest::addRow("%s, north", qPrintable(style)) << style << int(QTabBar::RoundedNorth);
+        QTest::addRow("%s, south", qPrintable(style)) << style << int(QTabBar::RoundedSouth);
+    }
+}
+
+// A tab bar narrower than its tabs shrinks them and elides their labels to the style's text rectangle (a dock
+// area's tab group does so); the design draws the label in its text part, so that rectangle must be that part,
+// or a label that fits the whole tab runs past the tab's paddings into the next tab.
+void tst_Designs::squeezedTabLabelsStayInTheirTabs()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(int, shape);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QTabBar bar;
+    applyStyle(&bar, s.get());
+    bar.setShape(QTabBar::Shape(shape));
+    bar.setExpanding(false);
+    bar.setElideMode(Qt::ElideRight);
+    bar.addTab(QStringLiteral("Solution Explorer"));
+    bar.addTab(QStringLiteral("Class View"));
+    const int wanted = bar.sizeHint().width();
+    bar.resize(wanted * 3 / 4, bar.sizeHint().height());
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY2(bar.tabRect(1).right() < bar.width(), "the bar does not shrink its tabs");
+    struct Bar : QTabBar
+    {
+        using QTabBar::initStyleOption;
+    };
+    for (int i = 0; i < bar.count(); ++i) {
+        QStyleOptionTab option;
+        static_cast<Bar &>(bar).initStyleOption(&option, i);
+        const QRect text = s->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);
+        const int width = option.fontMetrics.horizontalAdvance(option.text);
+        // The label the bar hands over fits the style's text rectangle, which lies inside the tab and its paddings.
+        QVERIFY2(bar.tabRect(i).contains(text) && text.width() < bar.tabRect(i).width() && width <= text.width(),
+                 qPrintable(QStringLiteral("tab %1 %2..%3, text rectangle %4..%5, label \"%6\" %7 wide")
+                                    .arg(i)
+                                    .arg(bar.tabRect(i).left())
+                                    .arg(bar.tabRect(i).right())
+                                    .arg(text.left())
+                                    .arg(text.right())
+                                    .arg(option.text)
+                                    .arg(width)));
+    }
 #endif
 }
 

@@ -133,7 +133,10 @@ bool DockLayoutDocument::read(IXmlStreamReader *reader, QString *error)
     if (!ok || count <= 1)
         return fail(QStringLiteral("the panel count is not a number above 1"));
 
+    // Dock panels and layout panels are named apart: a tab lists a dock id, every other reference a layout id,
+    // so a panel may carry the id the save gives a layout (the central node's fixed one among them).
     QSet<QString> ids;
+    QSet<QString> dockIds;
     for (uint i = 0; i < count; ++i) {
         if (!reader->readNextStartElement() || !at("Panel"))
             return fail(QStringLiteral("fewer panels than counted"));
@@ -165,9 +168,9 @@ bool DockLayoutDocument::read(IXmlStreamReader *reader, QString *error)
                 reader->skipCurrentElement();
             }
             finishElement(reader); // Layouts
-            if (ids.contains(id))
+            if (dockIds.contains(id))
                 return fail(QStringLiteral("panel id \"%1\" occurs twice").arg(id));
-            ids.insert(id);
+            dockIds.insert(id);
             docks.append(dock);
             finishElement(reader); // Panel, with the extra records of older versions
             continue;
@@ -270,6 +273,7 @@ bool DockLayoutDocument::read(IXmlStreamReader *reader, QString *error)
     if (!layout(client))
         return fail(QStringLiteral("the central id \"%1\" names no layout panel").arg(client));
     QSet<QString> placed;
+    QSet<QString> placedDocks;
     placed.insert(root);
     for (const Window &window : windows) {
         if (!isSplit(layout(window.topLayout)))
@@ -287,18 +291,19 @@ bool DockLayoutDocument::read(IXmlStreamReader *reader, QString *error)
             if (placed.contains(l.id))
                 return fail(QStringLiteral("the auto-hide panel \"%1\" is the top of another tree").arg(l.id));
         }
+        const bool tabs = l.type == 2 || l.type == 5;
         for (const QString &child : l.children) {
-            if (!ids.contains(child))
+            if (!ids.contains(child) && !dockIds.contains(child))
                 return fail(QStringLiteral("\"%1\" names an unknown panel \"%2\"").arg(l.id, child));
-            const bool dock = !layoutIndex.contains(child);
-            if ((l.type == 2 || l.type == 5) != dock)
+            if (tabs ? !dockIds.contains(child) : !layoutIndex.contains(child))
                 return fail(QStringLiteral("\"%1\" cannot hold \"%2\"").arg(l.id, child));
-            const Layout *childLayout = layout(child);
+            const Layout *childLayout = tabs ? nullptr : layout(child);
             if (childLayout && (l.type == 3 ? childLayout->type != 2 : childLayout->type == 3))
                 return fail(QStringLiteral("\"%1\" cannot hold \"%2\"").arg(l.id, child));
-            if (placed.contains(child))
+            QSet<QString> &parented = tabs ? placedDocks : placed;
+            if (parented.contains(child))
                 return fail(QStringLiteral("\"%1\" has more than one parent").arg(child));
-            placed.insert(child);
+            parented.insert(child);
         }
     }
     // Every layout has one parent at most and the root none, so a walk from the root meets no cycle.
@@ -311,7 +316,8 @@ bool DockLayoutDocument::read(IXmlStreamReader *reader, QString *error)
             tooDeep = true;
             return;
         }
-        if (const Layout *l = layout(id)) {
+        const Layout *l = layout(id);
+        if (l && l->type != 2 && l->type != 5) {
             for (const QString &child : l->children)
                 walk(child, depth + 1);
         }
@@ -396,6 +402,8 @@ void DockLayoutEngine::applyLayout(const DockLayoutDocument &doc, const QHash<QS
         if (!l || !layoutClass(l->type))
             return;
         wanted.insert(id);
+        if (l->type == 2 || l->type == 5)
+            return; // its children are dock panels
         for (const QString &child : l->children)
             reach(child);
     };
@@ -703,8 +711,6 @@ bool DockPanelManager::saveStateToXML(IXmlStreamWriter *writer)
             taken.insert(w->id());
         }
     }
-    for (DockLayoutPanel *l : layouts)
-        taken.insert(l->id());
     // A place kept for a panel the program has not created yet (a loaded layout named it, nobody provided it)
     // is written too: it holds its tab group in the tree, and a save that dropped it would lose that group
     // and the panel's place for the next run.

@@ -370,6 +370,22 @@ int RibbonBackstageViewPrivate::barTabAreaHeight() const
     return bar != nullptr && bar->isVisible() ? bar->vln_d_func()->tabBarAreaHeight() : 0;
 }
 
+// Where the bar's tab row ends, in the view's parent: below it the view leaves the tabs in sight. The row sits
+// under the title strip when the bar draws one (contextual tab titles, a title bar drawn in the bar), whose
+// height follows the frame metric and so differs with the pixel ratio; the tab row's height alone would
+// let the view cover the tabs, wholly or in part.
+int RibbonBackstageViewPrivate::barTabRowBottom() const
+{
+    RibbonBar *bar = owningBar();
+    if (bar == nullptr || !bar->isVisible())
+        return 0;
+    const QRect row = bar->vln_d_func()->m_rcTabBar;
+    QWidget *parent = vln_q_func()->parentWidget();
+    if (!row.isValid() || parent == nullptr || !parent->isAncestorOf(bar))
+        return barTabAreaHeight();
+    return bar->mapTo(parent, QPoint(0, row.bottom() + 1)).y();
+}
+
 void RibbonBackstageViewPrivate::setBarBackstageActive(bool active)
 {
     if (RibbonBar *bar = owningBar())
@@ -394,7 +410,7 @@ void RibbonBackstageViewPrivate::updateViewGeometry()
     menu->raise();
     if (menu->closeButton != nullptr)
         menu->closeButton->raise();
-    const int offset = hidesTabs() ? 0 : barTabAreaHeight();
+    const int offset = hidesTabs() ? 0 : barTabRowBottom();
     r.setTop(r.top() + offset);
     r.setLeft(r.left() - horizontalPosition);
     if (parent != nullptr)

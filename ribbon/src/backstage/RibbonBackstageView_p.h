@@ -84,6 +84,7 @@ public:
     bool hidesTabs() const;
     RibbonBar *owningBar() const;
     int barTabAreaHeight() const;
+    int barTabRowBottom() const;
     void setBarBackstageActive(bool active);
     void updateViewGeometry();
     void layoutPage();

@@ -322,6 +322,10 @@ QRect DCStyle::subElementRect(SubElement se, const QStyleOption *option, const Q
     case SE_TabBarTabRightButton:
         element = CE_TabBarTab, part = "[Close]";
         break;
+    case SE_TabBarTabText:
+        // A tab bar elides its labels to this width: the design's label, inside the tab's paddings.
+        element = CE_TabBarTab, part = "[:text]";
+        break;
     case SE_TabBarScrollLeftButton:
         table = 0, element = PE_FrameTabBarBase, part = "[Left]";
         break;

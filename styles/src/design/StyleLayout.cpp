@@ -722,6 +722,7 @@ QRectF DCCentralLayout::childRectFromConstraints(DCStyleShapeLayoutItem *item, c
     r += s.right;
     t += s.top;
     b += s.bottom;
+    double overflowX = 0, overflowY = 0;
     if (!fuzzyEqual(a, proposed)) {
         c.width = c.height = true;
         const ConstraintShares again = distributeConstraintDelta(ref, c, proposed.width() - a.width(),
@@ -732,11 +733,19 @@ QRectF DCCentralLayout::childRectFromConstraints(DCStyleShapeLayoutItem *item, c
         r += again.right;
         t += again.top;
         b += again.bottom;
+        // Held larger than the area by its minimum, an item anchored at both edges can keep neither: it stays
+        // centred between them (a text line in a row lower than the design's) instead of hanging from the first.
+        if (c.left && c.right && a.width() > proposed.width())
+            overflowX = (proposed.width() - a.width()) / 2;
+        if (c.top && c.bottom && a.height() > proposed.height())
+            overflowY = (proposed.height() - a.height()) / 2;
     }
     if (!fixed) {
         l = qMax(0.0, l);
         t = qMax(0.0, t);
     }
+    l += overflowX;
+    t += overflowY;
     Q_UNUSED(r);
     Q_UNUSED(b);
     return QRectF(rect.left() + l, rect.top() + t, w, h);
