@@ -218,6 +218,39 @@ function(_vorlin_sample_code target)
     if(VORLIN_FUZZ)
         target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
     endif()
+    _vorlin_sample_generated_pch(${target})
+endfunction()
+
+# What moc generates for sample code, which parses the sample's headers again, compiles from the
+# tests' precompiled header; the sources of the target's own folder keep compiling without it.
+# Called where the target is made (source properties are per folder).
+function(_vorlin_sample_generated_pch target)
+    get_target_property(objects ${target} VORLIN_SAMPLE_OBJECTS)
+    if(NOT VORLIN_SANITIZE OR NOT TARGET vorlin_test_pch OR objects)
+        # A program built from a sample's objects has their moc output, not its own.
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    set(own)
+    foreach(source IN LISTS sources)
+        get_filename_component(path "${source}" ABSOLUTE)
+        get_filename_component(dir "${path}" DIRECTORY)
+        if(path MATCHES "\\.(cpp|cxx|cc)$" AND dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+            list(APPEND own "${path}")
+        endif()
+    endforeach()
+    if(NOT own)
+        return()
+    endif()
+    set_source_files_properties(${own} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    # As for the tests' moc: the compiler's predefined macros change nothing in its output here.
+    set_target_properties(${target} PROPERTIES AUTOMOC_COMPILER_PREDEFINES OFF)
+    # Qt Test's definition, as the precompiled header was made with it.
+    target_link_libraries(${target} PRIVATE vorlin_qt_test)
+    _vorlin_test_pch(${target})
+    # CMake gives a target's generated sources the header only when one of its own sources takes
+    # it: the empty holder source of the tests' header is that one.
+    target_sources(${target} PRIVATE "${PROJECT_BINARY_DIR}/vorlin_test_pch.cpp")
 endfunction()
 
 # Every test program of the suite reuses one precompiled header, made once here.
