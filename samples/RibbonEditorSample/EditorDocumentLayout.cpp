@@ -17,6 +17,7 @@
 namespace {
 
 constexpr qint64 noLimit = std::numeric_limits<qint64>::max();
+constexpr int restAfterEditMs = 40;
 
 // Lengths as Qt's layout sums them: 1/64 px, rounded.
 qint64 fx(qreal value)
@@ -191,7 +192,7 @@ void EditorDocumentLayout::handOver()
     QMetaObject::invokeMethod(
             doc,
             [doc, self] {
-                if (self && doc->documentLayout() == self.data())
+                if (self && self->m_handOver && doc->documentLayout() == self.data())
                     doc->setDocumentLayout(nullptr); // Qt's layout takes over
             },
             Qt::QueuedConnection);
@@ -207,11 +208,14 @@ void EditorDocumentLayout::resetAll()
     m_laidOut = 0;
     m_widestBlock = 0;
     m_widestValid = true;
+    // The whole document is looked at again: what made a hand-over wait (a page not set yet) may be gone.
+    m_handOver = false;
     if (!readFrame())
         handOver();
     // A first part at once, more than a screenful, so that the editor's scroll bars settle; the
     // rest follows in the background.
     layOutMore(-1, noLimit, 2000000);
+    m_resting = false;
     if (!isLayoutFinished() && !m_handOver)
         m_timer.start(0, this);
 }
@@ -297,8 +301,11 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
         for (size_t i = size_t(m_laidOut); i < m_advance.size(); ++i)
             m_advance[i] = 0;
         rebuildTree();
-        if (!m_handOver)
-            m_timer.start(0, this);
+    }
+    // The background pass rests while keys come in, so that a key does not wait for a slice of it.
+    if (!isLayoutFinished() && !m_handOver) {
+        m_timer.start(restAfterEditMs, this);
+        m_resting = true;
     }
 
     const qint64 top = m_frameTop + prefix(qMin(b0, m_laidOut));
@@ -525,6 +532,10 @@ void EditorDocumentLayout::timerEvent(QTimerEvent *event)
     if (event->timerId() != m_timer.timerId()) {
         QAbstractTextDocumentLayout::timerEvent(event);
         return;
+    }
+    if (m_resting) {
+        m_resting = false;
+        m_timer.start(0, this);
     }
     const int before = m_laidOut;
     const qint64 top = m_frameTop + prefix(before);

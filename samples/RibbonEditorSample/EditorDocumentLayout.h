@@ -95,6 +95,7 @@ private:
     int m_frameCount = 0;
     bool m_handOver = false;
     bool m_active = false; // a page width is set
+    bool m_resting = false; // the background pass waits after an edit
     QSizeF m_reportedSize;
     QBasicTimer m_timer;
     QPointer<QObject> m_imageHandler;

@@ -1254,6 +1254,32 @@ private Q_SLOTS:
         }
     }
 
+    // Keys typed while the rest of a long document is still being laid out hold the background pass
+    // back only for a moment: it goes on by itself and ends where Qt's layout ends.
+    void documentLayoutFinishesWhileTyping()
+    {
+        QString html;
+        for (int i = 0; i < 6000; ++i)
+            html += QStringLiteral("<p>Paragraph %1 of a long document, with words enough to wrap at the width "
+                                   "of the page.</p>")
+                            .arg(i);
+        LayoutPair pair(html);
+        QPointer<EditorDocumentLayout> layout = qobject_cast<EditorDocumentLayout *>(pair.ours.documentLayout());
+        QVERIFY(layout);
+        QVERIFY(!layout->isLayoutFinished());
+        for (int i = 0; i < 5; ++i) {
+            pair.edit([](QTextCursor &c) {
+                c.setPosition(3);
+                c.insertText(QStringLiteral("typed "));
+            });
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!layout || layout->isLayoutFinished(), 30000);
+        QVERIFY2(layout, pair.ours.documentLayout()->metaObject()->className());
+        (void)pair.qt.pageCount();
+        QCOMPARE(layout->documentSize(), pair.qt.documentLayout()->documentSize());
+    }
+
     // The window types into the editor's layout, after New and after opening a file too; a file
     // with a table is laid out by Qt's layout, and the next plain file by the editor's again.
     void documentLayoutInTheWindow()
