@@ -1014,6 +1014,43 @@ private Q_SLOTS:
                 "<sup>sup</sup><sub>sub</sub> <span style='font-family:DejaVu Serif'>serif</span></p>");
         QTest::newRow("a long word") << QStringLiteral("<p>%1 end</p>").arg(QString(120, QLatin1Char('a')));
         QTest::newRow("empty") << QString();
+        QTest::newRow("table grid") << QStringLiteral(
+                "<p>before the table</p><table border=1><tr><td>one</td><td>two</td><td>three</td></tr>"
+                "<tr><td>four</td><td>five and six and seven</td><td>eight</td></tr></table><p>after the table</p>");
+        QTest::newRow("table widths") << QStringLiteral(
+                "<p>x</p><table border=1 width=90%><tr><td width=100>fixed hundred</td><td width=30%>thirty "
+                "percent of the table</td><td>free column with words that wrap in it</td></tr></table><p>y</p>"
+                "<table border=1 width=200><tr><td>in a table of two hundred pixels</td><td>b</td></tr></table>"
+                "<p>z</p>");
+        QTest::newRow("table spans") << QStringLiteral(
+                "<p>x</p><table border=1><tr><td colspan=2>wide cell over two columns</td><td rowspan=2>tall "
+                "tall tall tall tall</td></tr><tr><td>a</td><td>b</td></tr><tr><td>c</td><td colspan=2>d over "
+                "two</td></tr><tr><td rowspan=3>three rows</td><td>e</td><td>f</td></tr><tr><td>g</td><td>h</td>"
+                "</tr><tr><td>i</td><td>j</td></tr></table><p>y</p>");
+        QTest::newRow("table padding, spacing and border") << QStringLiteral(
+                "<p>x</p><table border=4 cellspacing=6 cellpadding=9 style='border-color:#2040c0'><tr><td>pad"
+                "</td><td>ded</td></tr><tr><td>cells</td><td>here</td></tr></table><p>y</p><table border=2 "
+                "cellspacing=0 cellpadding=0 style='border-style:solid; border-color:#c02040'><tr><td>tight"
+                "</td><td>solid</td></tr></table><p>z</p><table border=3 style='border-style:inset'><tr><td>in"
+                "</td></tr></table><p>w</p><table border=0 cellpadding=3><tr><td>no border</td><td>x</td></tr>"
+                "</table><p>v</p>");
+        QTest::newRow("table header row") << QStringLiteral(
+                "<p>x</p><table border=1><thead><tr><th>Heading one</th><th>Two</th></tr></thead><tr><td>a</td>"
+                "<td>b</td></tr><tr><td>c</td><td>d</td></tr></table><p>y</p>");
+        QTest::newRow("table with long words") << QStringLiteral(
+                "<p>x</p><table border=1><tr><td>%1</td><td>short</td><td>%2 words</td></tr></table><p>y</p>")
+                                                          .arg(QString(70, QLatin1Char('w')), QString(30, QLatin1Char('m')));
+        QTest::newRow("table empty cells") << QStringLiteral(
+                "<p>x</p><table border=1><tr><td></td><td>one</td></tr><tr><td></td><td></td></tr></table><p></p>"
+                "<table border=1><tr><td></td></tr></table><p>y</p>");
+        QTest::newRow("tables first and last") << QStringLiteral(
+                "<table border=1 bgcolor=#ffeeaa><tr><td bgcolor=#aaccff valign=middle>a<br>b<br>c</td><td "
+                "valign=bottom>bottom</td><td>top</td></tr></table><p>between</p><table border=1 align=center>"
+                "<tr><td>centred</td></tr></table><table border=1 align=right><tr><td>right</td></tr></table>");
+        QTest::newRow("tables with paragraphs in cells") << QStringLiteral(
+                "<h2>Title</h2><table border=1 cellpadding=2><tr><td><p>first</p><p style='margin-top:20px'>"
+                "second paragraph in the cell</p><ul><li>item</li><li>another</li></ul></td><td><img "
+                "src='pic.png'> picture</td></tr></table><p style='margin-top:30px'>after</p>");
     }
     void documentLayoutMatchesQt()
     {
@@ -1135,11 +1172,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<int>("change");
-        QTest::newRow("table inserted") << QStringLiteral("<p>one</p><p>two</p>") << 1;
+        QTest::newRow("dotted table inserted") << QStringLiteral("<p>one</p><p>two</p>") << 1;
+        QTest::newRow("table inserted into a cell") << QStringLiteral("<table border=1><tr><td>a</td></tr></table>") << 4;
+        QTest::newRow("table's borders collapsed") << QStringLiteral("<table border=1><tr><td>a</td></tr></table>") << 5;
         QTest::newRow("check-box list inserted") << QStringLiteral("<p>one</p>") << 2;
         QTest::newRow("page height set") << QStringLiteral("<p>one</p>") << 3;
         QTest::newRow("floating picture") << QStringLiteral("<p><img src='pic.png' align=left>float</p>") << 0;
-        QTest::newRow("table") << QStringLiteral("<table border=1><tr><td>a</td><td>b</td></tr></table>") << 0;
+        QTest::newRow("nested table") << QStringLiteral(
+                "<table border=1><tr><td>a</td><td><table border=1><tr><td>b</td></tr></table></td></tr></table>")
+                                      << 0;
+        QTest::newRow("cell with a border of its own") << QStringLiteral(
+                "<table><tr><td style='border-style:dashed; border-width:2px'>a</td></tr></table>")
+                                                       << 0;
         QTest::newRow("page background") << QStringLiteral("<body bgcolor=#ffcc00><p>one</p></body>") << 0;
     }
     void documentLayoutHandsOverToQt()
@@ -1156,7 +1200,18 @@ private Q_SLOTS:
         pair.edit([change](QTextCursor &c) {
             c.movePosition(QTextCursor::End);
             if (change == 1) {
-                c.insertTable(2, 2);
+                QTextTableFormat format;
+                format.setBorder(2);
+                format.setBorderStyle(QTextFrameFormat::BorderStyle_Dotted);
+                c.insertTable(2, 2, format);
+            } else if (change == 4) {
+                c.setPosition(c.document()->rootFrame()->childFrames().first()->firstPosition());
+                c.insertTable(1, 1);
+            } else if (change == 5) {
+                QTextTable *table = qobject_cast<QTextTable *>(c.document()->rootFrame()->childFrames().first());
+                QTextTableFormat format = table->format();
+                format.setBorderCollapse(true);
+                table->setFormat(format);
             } else if (change == 2) {
                 QTextBlockFormat format;
                 format.setMarker(QTextBlockFormat::MarkerType::Checked);
@@ -1181,7 +1236,9 @@ private Q_SLOTS:
         QTextDocument document;
         document.setTextWidth(300);
         QVERIFY(EditorDocumentLayout::install(&document));
-        QTextCursor(&document).insertTable(1, 1);
+        QTextTableFormat collapsed;
+        collapsed.setBorderCollapse(true); // a table Qt's layout lays out
+        QTextCursor(&document).insertTable(1, 1, collapsed);
         auto *editorLayout = qobject_cast<EditorDocumentLayout *>(document.documentLayout());
         QVERIFY(editorLayout && editorLayout->handsOver());
         auto *own = new QPlainTextDocumentLayout(&document);
@@ -1281,7 +1338,7 @@ private Q_SLOTS:
     }
 
     // The window types into the editor's layout, after New and after opening a file too; a file
-    // with a table is laid out by Qt's layout, and the next plain file by the editor's again.
+    // with a table in a table is laid out by Qt's layout, and the next plain file by the editor's again.
     void documentLayoutInTheWindow()
     {
         MainWindow w;
@@ -1319,12 +1376,21 @@ private Q_SLOTS:
         };
         edit->document()->setModified(false);
         QVERIFY(w.loadDocument(
-                file(QStringLiteral("table.html"), QStringLiteral("<table><tr><td>cell</td></tr></table>"))));
+                file(QStringLiteral("table.html"), QStringLiteral("<table border=1><tr><td>cell</td></tr></table>"))));
+        QCoreApplication::processEvents();
+        QVERIFY(qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
+        QVERIFY(w.loadDocument(file(QStringLiteral("nested.html"),
+                QStringLiteral("<table><tr><td><table><tr><td>cell</td></tr></table></td></tr></table>"))));
         QCoreApplication::processEvents();
         QVERIFY(!qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
         QVERIFY(w.loadDocument(file(QStringLiteral("plain.html"), QStringLiteral("<p>plain</p>"))));
         QVERIFY(qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
         edit->textCursor().insertTable(1, 1);
+        QCoreApplication::processEvents();
+        QVERIFY(qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
+        QTextCursor inCell = edit->textCursor();
+        inCell.setPosition(edit->document()->rootFrame()->childFrames().first()->firstPosition());
+        inCell.insertTable(1, 1);
         QTRY_VERIFY(!qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
         edit->document()->setModified(false);
         w.fileNew();
