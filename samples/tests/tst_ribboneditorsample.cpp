@@ -183,11 +183,12 @@ QList<QAbstractTextDocumentLayout::Selection> selectionsIn(QTextDocument &docume
 
 // The first way the editor's layout differs from Qt's, or nothing: size, paragraph boxes, and
 // with pixels, the drawing with and without the cursor and selections, and hit tests.
-QString layoutDifference(LayoutPair &pair, bool pixels = true)
+QString layoutDifference(LayoutPair &pair, bool pixels = true, bool ownLayout = true)
 {
     QAbstractTextDocumentLayout *qt = pair.qt.documentLayout();
     QAbstractTextDocumentLayout *ours = pair.ours.documentLayout();
-    if (!qobject_cast<EditorDocumentLayout *>(ours))
+    auto *editorLayout = qobject_cast<EditorDocumentLayout *>(ours);
+    if (!editorLayout || (ownLayout && editorLayout->handsOver()))
         return QStringLiteral("the editor's layout handed over");
     (void)pair.qt.pageCount();
     (void)pair.ours.pageCount();
@@ -964,40 +965,41 @@ private Q_SLOTS:
     void documentLayoutMatchesQt_data()
     {
         QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("ownLayout"); // else compared while its hand-over to Qt's layout waits
         QFile sample(QStringLiteral(":/res/example.html"));
         QVERIFY(sample.open(QFile::ReadOnly));
         QString example = QString::fromUtf8(sample.readAll());
         example.replace(QStringLiteral(":/res/image001.jpg"), QStringLiteral("pic.png"))
                 .replace(QStringLiteral(":/res/image002.jpg"), QStringLiteral("pic.png"));
-        QTest::newRow("sample document") << example;
+        QTest::newRow("sample document") << example << true;
         QTest::newRow("paragraphs") << QStringLiteral(
                 "<p>Hello world</p><p>A second paragraph with more words, long enough to wrap at four hundred "
-                "pixels and then some more words.</p><p></p><p></p>");
-        QTest::newRow("headings") << QStringLiteral("<h1>One</h1><h2>Two</h2><h3>Three</h3><p>text</p><h6>Six</h6>");
+                "pixels and then some more words.</p><p></p><p></p>") << true;
+        QTest::newRow("headings") << QStringLiteral("<h1>One</h1><h2>Two</h2><h3>Three</h3><p>text</p><h6>Six</h6>") << true;
         QTest::newRow("lists") << QStringLiteral(
                 "<ul><li>disc<ul><li>circle<ul><li>square</li></ul></li></ul></li></ul><ol><li>one</li><li>two</li></"
                 "ol>"
                 "<ol type=a><li>a</li><li>b</li></ol><ol type=A><li>A</li></ol><ol type=i><li>i</li><li>ii</li>"
-                "</ol><ol type=I><li>I</li></ol><p>after</p>");
+                "</ol><ol type=I><li>I</li></ol><p>after</p>") << true;
         QTest::newRow("alignment and direction") << QStringLiteral(
                 "<p align=center>centre</p><p align=right>right</p><p align=justify>justified text that goes on "
                 "for a while so that it wraps onto another line, and the first line shows it.</p>"
-                "<p dir=rtl>\u05e9\u05dc\u05d5\u05dd world</p>");
+                "<p dir=rtl>\u05e9\u05dc\u05d5\u05dd world</p>") << true;
         QTest::newRow("indents and margins") << QStringLiteral(
                 "<p style='text-indent:30px'>an indented first line that goes on for a while so that it wraps "
                 "onto another line.</p><p style='text-indent:-20px'>a hanging first line that goes on for a while "
                 "so that it wraps onto another line.</p><p style='margin-left:50px; margin-right:60px'>margins on "
                 "both sides that go on until they wrap.</p><blockquote>quote</blockquote><p "
-                "style='-qt-block-indent:2'>block indent</p><p style='margin-left:-10px'>negative left margin</p>");
+                "style='-qt-block-indent:2'>block indent</p><p style='margin-left:-10px'>negative left margin</p>") << false;
         QTest::newRow("pictures") << QStringLiteral(
                 "<p>a <img src='pic.png'> b <img src='pic.png' width=80 height=60> c</p><p><img "
-                "src='wide.png'></p><p>tail</p><p><img src='pic.png' style='vertical-align:middle'> middle</p>");
+                "src='wide.png'></p><p>tail</p><p><img src='pic.png' style='vertical-align:middle'> middle</p>") << true;
         QTest::newRow("collapsing margins and rules") << QStringLiteral(
                 "<p style='margin-bottom:30px'><img src='pic.png'> t</p><p style='margin-top:2px'>after</p>"
-                "<p style='margin-top:40px'>forty</p><p style='margin:0'>zero</p><hr><p>x</p><hr width=50%>");
+                "<p style='margin-top:40px'>forty</p><p style='margin:0'>zero</p><hr><p>x</p><hr width=50%>") << true;
         QTest::newRow("preformatted") << QStringLiteral(
                 "<pre>a code line that is long and must not wrap because it is preformatted text, really "
-                "long</pre><p>x</p><pre>a\tb</pre>");
+                "long</pre><p>x</p><pre>a\tb</pre>") << true;
         QTest::newRow("line heights") << QStringLiteral(
                 "<p style='line-height:150%'>one and a half lines of text that goes on until it wraps onto "
                 "another line.</p><p style='line-height:30px; -qt-line-height-type:fixed'>fixed 30 px lines "
@@ -1007,55 +1009,57 @@ private Q_SLOTS:
                 "that go on for a while so that they wrap onto another line.</p><p style='line-height:6px; "
                 "-qt-line-height-type:line-distance'>line distance lines that go on for a while so that they "
                 "wrap.</p><p style='line-height:80%'>eighty percent lines that go on for a while so that they "
-                "wrap onto another line.</p><p>end</p>");
+                "wrap onto another line.</p><p>end</p>") << true;
         QTest::newRow("backgrounds and fonts") << QStringLiteral(
                 "<p style='background-color:#ffcc00'>yellow</p><p>x<span style='background-color:#00ff00'>green"
                 "</span> <span style='font-size:20pt'>big</span> <b>bold</b> <i>it</i> <u>u</u> <s>s</s> "
-                "<sup>sup</sup><sub>sub</sub> <span style='font-family:DejaVu Serif'>serif</span></p>");
-        QTest::newRow("a long word") << QStringLiteral("<p>%1 end</p>").arg(QString(120, QLatin1Char('a')));
-        QTest::newRow("empty") << QString();
+                "<sup>sup</sup><sub>sub</sub> <span style='font-family:DejaVu Serif'>serif</span></p>") << true;
+        QTest::newRow("a long word") << QStringLiteral("<p>%1 end</p>").arg(QString(120, QLatin1Char('a'))) << true;
+        QTest::newRow("empty") << QString() << true;
         QTest::newRow("table grid") << QStringLiteral(
                 "<p>before the table</p><table border=1><tr><td>one</td><td>two</td><td>three</td></tr>"
-                "<tr><td>four</td><td>five and six and seven</td><td>eight</td></tr></table><p>after the table</p>");
+                "<tr><td>four</td><td>five and six and seven</td><td>eight</td></tr></table><p>after the table</p>") << true;
         QTest::newRow("table widths") << QStringLiteral(
                 "<p>x</p><table border=1 width=90%><tr><td width=100>fixed hundred</td><td width=30%>thirty "
                 "percent of the table</td><td>free column with words that wrap in it</td></tr></table><p>y</p>"
                 "<table border=1 width=200><tr><td>in a table of two hundred pixels</td><td>b</td></tr></table>"
-                "<p>z</p>");
+                "<p>z</p>") << true;
         QTest::newRow("table spans") << QStringLiteral(
                 "<p>x</p><table border=1><tr><td colspan=2>wide cell over two columns</td><td rowspan=2>tall "
                 "tall tall tall tall</td></tr><tr><td>a</td><td>b</td></tr><tr><td>c</td><td colspan=2>d over "
                 "two</td></tr><tr><td rowspan=3>three rows</td><td>e</td><td>f</td></tr><tr><td>g</td><td>h</td>"
-                "</tr><tr><td>i</td><td>j</td></tr></table><p>y</p>");
+                "</tr><tr><td>i</td><td>j</td></tr></table><p>y</p>") << true;
         QTest::newRow("table padding, spacing and border") << QStringLiteral(
                 "<p>x</p><table border=4 cellspacing=6 cellpadding=9 style='border-color:#2040c0'><tr><td>pad"
                 "</td><td>ded</td></tr><tr><td>cells</td><td>here</td></tr></table><p>y</p><table border=2 "
                 "cellspacing=0 cellpadding=0 style='border-style:solid; border-color:#c02040'><tr><td>tight"
                 "</td><td>solid</td></tr></table><p>z</p><table border=3 style='border-style:inset'><tr><td>in"
                 "</td></tr></table><p>w</p><table border=0 cellpadding=3><tr><td>no border</td><td>x</td></tr>"
-                "</table><p>v</p>");
+                "</table><p>v</p>") << true;
         QTest::newRow("table header row") << QStringLiteral(
                 "<p>x</p><table border=1><thead><tr><th>Heading one</th><th>Two</th></tr></thead><tr><td>a</td>"
-                "<td>b</td></tr><tr><td>c</td><td>d</td></tr></table><p>y</p>");
+                "<td>b</td></tr><tr><td>c</td><td>d</td></tr></table><p>y</p>") << true;
         QTest::newRow("table with long words") << QStringLiteral(
                 "<p>x</p><table border=1><tr><td>%1</td><td>short</td><td>%2 words</td></tr></table><p>y</p>")
-                                                          .arg(QString(70, QLatin1Char('w')), QString(30, QLatin1Char('m')));
+                                                          .arg(QString(70, QLatin1Char('w')), QString(30, QLatin1Char('m'))) << true;
         QTest::newRow("table empty cells") << QStringLiteral(
                 "<p>x</p><table border=1><tr><td></td><td>one</td></tr><tr><td></td><td></td></tr></table><p></p>"
-                "<table border=1><tr><td></td></tr></table><p>y</p>");
+                "<table border=1><tr><td></td></tr></table><p>y</p>") << true;
         QTest::newRow("tables first and last") << QStringLiteral(
                 "<table border=1 bgcolor=#ffeeaa><tr><td bgcolor=#aaccff valign=middle>a<br>b<br>c</td><td "
                 "valign=bottom>bottom</td><td>top</td></tr></table><p>between</p><table border=1 align=center>"
-                "<tr><td>centred</td></tr></table><table border=1 align=right><tr><td>right</td></tr></table>");
+                "<tr><td>centred</td></tr></table><table border=1 align=right><tr><td>right</td></tr></table>") << true;
         QTest::newRow("tables with paragraphs in cells") << QStringLiteral(
                 "<h2>Title</h2><table border=1 cellpadding=2><tr><td><p>first</p><p style='margin-top:20px'>"
                 "second paragraph in the cell</p><ul><li>item</li><li>another</li></ul></td><td><img "
-                "src='pic.png'> picture</td></tr></table><p style='margin-top:30px'>after</p>");
+                "src='pic.png'> picture</td></tr></table><p style='margin-top:30px'>after</p>") << true;
     }
     void documentLayoutMatchesQt()
     {
         QFETCH(QString, html);
+        QFETCH(bool, ownLayout);
         LayoutPair pair(html);
+        const auto layoutDifference = [ownLayout](LayoutPair &pair) { return ::layoutDifference(pair, true, ownLayout); };
         QCOMPARE(layoutDifference(pair), QString());
         const auto within = [](QTextCursor &cursor, int position) {
             cursor.setPosition(qBound(0, position, cursor.document()->characterCount() - 1));
@@ -1105,10 +1109,29 @@ private Q_SLOTS:
     }
 
     // Many edits at places spread over a longer document: the running sums of heights stay exact.
+    void documentLayoutFollowsEdits_data()
+    {
+        QTest::addColumn<bool>("tables");
+        QTest::newRow("paragraphs") << false;
+        QTest::newRow("paragraphs and tables") << true;
+    }
     void documentLayoutFollowsEdits()
     {
+        QFETCH(bool, tables);
         QString html;
         for (int i = 0; i < 150; ++i) {
+            if (tables && i % 10 == 7) {
+                html += QStringLiteral("<table border=%1 cellpadding=%2 cellspacing=%3%4><tr><td>cell %5</td><td "
+                                       "colspan=2>a wider cell with words enough to wrap</td></tr><tr><td "
+                                       "rowspan=2>tall</td><td>x</td><td>y</td></tr><tr><td></td><td>last</td></tr>"
+                                       "</table>")
+                                .arg(i % 3)
+                                .arg(i % 4)
+                                .arg(i % 5)
+                                .arg(i % 20 == 7 ? QStringLiteral(" width=70%") : QString())
+                                .arg(i);
+                continue;
+            }
             switch (i % 5) {
             case 0:
                 html += QStringLiteral("<h2>Heading %1</h2>").arg(i);
@@ -1130,7 +1153,17 @@ private Q_SLOTS:
         QRandomGenerator random(52);
         for (int step = 0; step < 80; ++step) {
             const int length = pair.qt.characterCount() - 1;
-            const int at = int(random.bounded(length + 1));
+            int at = int(random.bounded(length + 1));
+            const QList<QTextFrame *> frames = pair.qt.rootFrame()->childFrames();
+            if (tables && step % 2 == 0 && !frames.isEmpty()) {
+                // Into a cell of one of the tables.
+                auto *table = qobject_cast<QTextTable *>(frames.at(int(random.bounded(int(frames.size())))));
+                if (table) {
+                    const QTextTableCell cell = table->cellAt(int(random.bounded(table->rows())),
+                            int(random.bounded(table->columns())));
+                    at = cell.firstPosition() + int(random.bounded(cell.lastPosition() - cell.firstPosition() + 1));
+                }
+            }
             const int kind = int(random.bounded(5));
             const int span = 1 + int(random.bounded(200));
             pair.edit([&](QTextCursor &c) {
