@@ -1191,26 +1191,43 @@ qint64 fxCeil(qint64 value)
     return (value + 63) & -64;
 }
 
+// Products and quotients in the range of Qt's 32-bit lengths, so that nothing overflows.
+qint64 fxClamp(qint64 value)
+{
+    return qBound(qint64(-INT_MAX), value, qint64(INT_MAX));
+}
+
 qint64 fxMul(qint64 a, qint64 b)
 {
+    a = fxClamp(a);
+    b = fxClamp(b);
     const bool negative = (a < 0) != (b < 0);
-    const qint64 result = (qAbs(a) * qAbs(b) + 0x20) >> 6;
+    const qint64 result = fxClamp((qAbs(a) * qAbs(b) + 0x20) >> 6);
     return negative ? -result : result;
 }
 
 qint64 fxDiv(qint64 a, qint64 b)
 {
+    a = fxClamp(a);
+    b = fxClamp(b);
     if (b == 0)
         return 0x7fffffff;
     const bool negative = (a < 0) != (b < 0);
-    const qint64 result = ((qAbs(a) << 6) + (qAbs(b) >> 1)) / qAbs(b);
+    const qint64 result = fxClamp(((qAbs(a) << 6) + (qAbs(b) >> 1)) / qAbs(b));
     return negative ? -result : result;
+}
+
+// A table's lengths: what is not a number, negative or beyond any page counts as nothing or a
+// million pixels (Qt's own layout does not come back from some of them).
+qint64 fxLength(qreal value)
+{
+    return std::isfinite(value) ? fxTruncated(qBound(0.0, value, 1e6)) : 0;
 }
 
 qint64 cellPaddingOf(const QTextFormat &format, QTextFormat::Property property, qint64 fallback)
 {
     const QVariant value = format.property(property);
-    return value.isNull() ? fallback : fxTruncated(value.toReal());
+    return value.isNull() ? fallback : fxLength(value.toReal());
 }
 
 void drawEdges(QPainter *painter, const QRectF &rect, qreal border, const QBrush &brush,
@@ -1331,13 +1348,6 @@ bool EditorDocumentLayout::checkTable(QTextTable *table, const QPaintDevice *dev
         if (!isInlineObjectFrame(frame) || frame->frameFormat().position() != QTextFrameFormat::InFlow)
             return false;
     }
-    const qreal numbers[] = {format.border(), format.cellSpacing(), format.cellPadding(), format.margin(),
-        format.topMargin(), format.bottomMargin(), format.leftMargin(), format.rightMargin(), format.padding(),
-        format.width().rawValue()};
-    for (const qreal number : numbers) {
-        if (!std::isfinite(number) || number < 0 || number > 1e6)
-            return false;
-    }
     for (int r = 0; r < table->rows(); ++r) {
         for (int c = 0; c < table->columns(); ++c) {
             const QTextTableCell cell = table->cellAt(r, c);
@@ -1349,17 +1359,7 @@ bool EditorDocumentLayout::checkTable(QTextTable *table, const QPaintDevice *dev
                 if (cellFormat.hasProperty(property))
                     return false;
             }
-            for (const int property : {QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding,
-                         QTextFormat::TableCellTopPadding, QTextFormat::TableCellBottomPadding}) {
-                const QVariant value = cellFormat.property(property);
-                if (!value.isNull() && !(value.toReal() >= 0 && value.toReal() <= 1e6))
-                    return false;
-            }
         }
-    }
-    for (const QTextLength &length : format.columnWidthConstraints()) {
-        if (!std::isfinite(length.rawValue()) || length.rawValue() < 0 || length.rawValue() > 1e6)
-            return false;
     }
     return true;
 }
@@ -1480,19 +1480,19 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
 
     // The frame, as Qt's layout sizes a child frame of the root frame.
     const qreal maximumWidth = qMax(qreal(0), real(m_frameRight - m_frameLeft));
-    const qint64 width = fxTruncated(format.width().value(maximumWidth));
-    t.topMargin = fxRound(fxTruncated(format.topMargin()));
-    t.bottomMargin = fxRound(fxTruncated(format.bottomMargin()));
-    t.leftMargin = fxRound(fxTruncated(format.leftMargin()));
-    t.rightMargin = fxRound(fxTruncated(format.rightMargin()));
-    t.border = fxRound(fxTruncated(format.border()));
-    const qint64 padding = fxRound(fxTruncated(format.padding()));
+    const qint64 width = fxLength(format.width().value(maximumWidth));
+    t.topMargin = fxRound(fxLength(format.topMargin()));
+    t.bottomMargin = fxRound(fxLength(format.bottomMargin()));
+    t.leftMargin = fxRound(fxLength(format.leftMargin()));
+    t.rightMargin = fxRound(fxLength(format.rightMargin()));
+    t.border = fxRound(fxLength(format.border()));
+    const qint64 padding = fxRound(fxLength(format.padding()));
     const qint64 frameContents = width - 2 * (t.border + padding) - t.leftMargin - t.rightMargin;
 
     const qint64 border = t.border;
-    const qint64 cellSpacing = fxRound(fxTruncated(format.cellSpacing()));
+    const qint64 cellSpacing = fxRound(fxLength(format.cellSpacing()));
     t.cellSpacing = cellSpacing;
-    t.cellPadding = fxTruncated(format.cellPadding());
+    t.cellPadding = fxLength(format.cellPadding());
     const qint64 leftMargin = t.leftMargin + padding + border;
     const qint64 rightMargin = t.rightMargin + padding + border;
     const qint64 topMargin = t.topMargin + padding + border;
@@ -1561,10 +1561,10 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
         for (int i = 0; i < columns; ++i) {
             const QTextLength &length = constraints.at(i);
             if (length.type() == QTextLength::FixedLength) {
-                minWidths[size_t(i)] = widths[size_t(i)] = qMax(fxTruncated(length.rawValue()), minWidths[size_t(i)]);
+                minWidths[size_t(i)] = widths[size_t(i)] = qMax(fxLength(length.rawValue()), minWidths[size_t(i)]);
                 remaining -= widths[size_t(i)];
             } else if (length.type() == QTextLength::PercentageLength) {
-                totalPercentage += fxTruncated(length.rawValue());
+                totalPercentage += fxLength(length.rawValue());
             } else if (length.type() == QTextLength::VariableLength) {
                 ++variableColumns;
                 widths[size_t(i)] = minWidths[size_t(i)];
@@ -1579,7 +1579,7 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
                 remainingMinWidths -= minWidths[size_t(i)];
                 if (constraints.at(i).type() != QTextLength::PercentageLength)
                     continue;
-                const qint64 allotted = fxTruncated(constraints.at(i).rawValue());
+                const qint64 allotted = fxLength(constraints.at(i).rawValue());
                 const qint64 percentWidth = fxDiv(fxMul(totalPercentagedWidth, allotted), totalPercentage);
                 if (percentWidth >= minWidths[size_t(i)])
                     widths[size_t(i)]

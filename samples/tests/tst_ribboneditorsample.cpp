@@ -1344,6 +1344,77 @@ private Q_SLOTS:
         }
     }
 
+    // Hostile numbers in a table's formats: the editor's layout keeps the table (Qt's own layout does
+    // not come back from some of them) and counts them as nothing or as a million pixels; a table too
+    // wide for its page is laid out as Qt's layout lays it out.
+    void documentLayoutTakesHostileTableNumbers_data()
+    {
+        QTest::addColumn<qreal>("value");
+        QTest::addColumn<bool>("likeQt"); // else Qt's layout is not asked
+        QTest::newRow("NaN") << qQNaN() << false;
+        QTest::newRow("+inf") << qInf() << false;
+        QTest::newRow("-inf") << -qInf() << false;
+        QTest::newRow("huge") << 1e300 << false;
+        QTest::newRow("negative") << -3.0 << false;
+        QTest::newRow("zero") << 0.0 << true;
+        QTest::newRow("wider than the page") << 300.0 << true;
+    }
+    void documentLayoutTakesHostileTableNumbers()
+    {
+        QFETCH(qreal, value);
+        QFETCH(bool, likeQt);
+        LayoutPair pair(QStringLiteral("<p>before</p><p>after</p>"));
+        const auto insert = [value](QTextCursor &c) {
+            c.setPosition(6);
+            QTextTableFormat format;
+            format.setBorder(value);
+            format.setCellSpacing(value);
+            format.setCellPadding(value);
+            format.setMargin(value);
+            format.setWidth(QTextLength(QTextLength::FixedLength, value));
+            format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, value),
+                    QTextLength(QTextLength::PercentageLength, value), QTextLength()});
+            QTextTable *table = c.insertTable(2, 3, format);
+            table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("cell"));
+            table->cellAt(1, 2).firstCursorPosition().insertText(QStringLiteral("another cell"));
+            QTextTableCellFormat cell;
+            cell.setPadding(value);
+            table->cellAt(1, 1).setFormat(cell);
+        };
+        if (likeQt) {
+            pair.edit(insert);
+            QCOMPARE(layoutDifference(pair), QString());
+            return;
+        }
+        QTextCursor cursor(&pair.ours);
+        insert(cursor);
+        QCoreApplication::processEvents();
+        auto *layout = qobject_cast<EditorDocumentLayout *>(pair.ours.documentLayout());
+        QVERIFY(layout && !layout->handsOver());
+        (void)pair.ours.pageCount();
+        const QSizeF size = layout->documentSize();
+        QVERIFY(std::isfinite(size.width()) && std::isfinite(size.height()) && size.height() > 0);
+        QVERIFY(size.width() < 1e9 && size.height() < 1e9); // no overflow
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = QRectF(0, 0, 400, 300);
+            context.cursorPosition = 3;
+            context.selections = selectionsIn(pair.ours);
+            layout->draw(&painter, context);
+        }
+        for (const QPointF &point : {QPointF(5, 5), QPointF(150, 40), QPointF(-1e9, 1e9), QPointF(qQNaN(), 3)}) {
+            const int position = layout->hitTest(point, Qt::FuzzyHit);
+            QVERIFY(position >= 0 && position < pair.ours.characterCount());
+        }
+        for (QTextBlock block = pair.ours.begin(); block.isValid(); block = block.next()) {
+            const QRectF box = layout->blockBoundingRect(block);
+            QVERIFY(std::isfinite(box.y()) && std::isfinite(box.height()));
+        }
+    }
+
     // Keys typed while the rest of a long document is still being laid out hold the background pass
     // back only for a moment: it goes on by itself and ends where Qt's layout ends.
     void documentLayoutFinishesWhileTyping()
