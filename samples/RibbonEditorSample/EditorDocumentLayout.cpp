@@ -269,6 +269,26 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
     int b0 = first.blockNumber();
     const QTextBlock lastBlock = doc->findBlock(qBound(0, from + charsAdded, length - 1));
     int b1 = qMax(b0, lastBlock.isValid() ? lastBlock.blockNumber() : count - 1);
+    // Typing in one cell of a table: that cell, when the columns keep their widths.
+    if (delta == 0 && b1 < m_laidOut && !m_handOver && lastBlock.isValid()) {
+        auto *table = qobject_cast<QTextTable *>(doc->frameAt(first.position()));
+        if (table && table->parentFrame() == doc->rootFrame()) {
+            const QTextTableCell cell = table->cellAt(first.position());
+            const int head = doc->findBlock(table->firstPosition()).blockNumber();
+            if (cell.isValid() && cell == table->cellAt(lastBlock.position()) && head >= 0 && head < m_laidOut
+                    && m_blocks[size_t(head)].table) {
+                const qint64 oldHeight = m_blocks[size_t(head)].table->height;
+                if (layOneCell(head, table, cell)) {
+                    setAdvance(head);
+                    const qint64 top = m_frameTop + prefix(head);
+                    const qint64 height = m_blocks[size_t(head)].table->height;
+                    emit update(QRectF(0, real(top), 1e9, height == oldHeight ? real(height) + 1 : 1e9));
+                    emitSizeIfChanged();
+                    return;
+                }
+            }
+        }
+    }
     // A table is laid out whole; the paragraphs beside the change learn whether a table is next to them.
     if (b0 > 0 && itemStart(b0 - 1) == b0 - 1)
         --b0;
@@ -1264,6 +1284,84 @@ void drawEdges(QPainter *painter, const QRectF &rect, qreal border, const QBrush
         painter->setRenderHint(QPainter::Antialiasing, false);
 }
 
+// Column widths from their narrowest and widest contents and their constraints, as Qt's layout
+// shares out a table's width.
+void shareOutWidths(std::vector<qint64> &widths, std::vector<qint64> &minWidths, const std::vector<qint64> &maxWidths,
+        const QList<QTextLength> &constraints, qint64 remaining, bool variableTable)
+{
+    const int columns = int(widths.size());
+    const qint64 initialTotalWidth = remaining;
+    widths.assign(size_t(columns), 0);
+    qint64 totalPercentage = 0;
+    int variableColumns = 0;
+    qint64 totalMinWidth = 0;
+    for (int i = 0; i < columns; ++i) {
+        const QTextLength &length = constraints.at(i);
+        if (length.type() == QTextLength::FixedLength) {
+            minWidths[size_t(i)] = widths[size_t(i)] = qMax(fxLength(length.rawValue()), minWidths[size_t(i)]);
+            remaining -= widths[size_t(i)];
+        } else if (length.type() == QTextLength::PercentageLength) {
+            totalPercentage += fxLength(length.rawValue());
+        } else if (length.type() == QTextLength::VariableLength) {
+            ++variableColumns;
+            widths[size_t(i)] = minWidths[size_t(i)];
+            remaining -= minWidths[size_t(i)];
+        }
+        totalMinWidth += minWidths[size_t(i)];
+    }
+    {
+        const qint64 totalPercentagedWidth = fxMul(initialTotalWidth, totalPercentage) / 100;
+        qint64 remainingMinWidths = totalMinWidth;
+        for (int i = 0; i < columns; ++i) {
+            remainingMinWidths -= minWidths[size_t(i)];
+            if (constraints.at(i).type() != QTextLength::PercentageLength)
+                continue;
+            const qint64 allotted = fxLength(constraints.at(i).rawValue());
+            const qint64 percentWidth = fxDiv(fxMul(totalPercentagedWidth, allotted), totalPercentage);
+            if (percentWidth >= minWidths[size_t(i)])
+                widths[size_t(i)]
+                        = qMax(minWidths[size_t(i)], qMin(percentWidth, remaining - remainingMinWidths));
+            else
+                widths[size_t(i)] = minWidths[size_t(i)];
+            remaining -= widths[size_t(i)];
+        }
+    }
+    if (variableColumns > 0 && remaining > 0) {
+        std::vector<int> withMaximum;
+        for (int i = 0; i < columns; ++i) {
+            if (constraints.at(i).type() == QTextLength::VariableLength && maxWidths[size_t(i)] != fixedMax)
+                withMaximum.push_back(i);
+        }
+        qint64 lastRemaining = remaining;
+        while (remaining > 0) {
+            for (size_t k = 0; k < withMaximum.size(); ++k) {
+                const size_t column = size_t(withMaximum[k]);
+                const int left = int(withMaximum.size() - k);
+                const qint64 w = qMin(maxWidths[column] - widths[column], remaining / left);
+                widths[column] += w;
+                remaining -= w;
+            }
+            if (remaining == lastRemaining)
+                break;
+            lastRemaining = remaining;
+        }
+        if (remaining > 0 && !variableTable) {
+            const qint64 perColumn = remaining / variableColumns;
+            for (int i = 0; i < columns; ++i) {
+                if (constraints.at(i).type() == QTextLength::VariableLength)
+                    widths[size_t(i)] += perColumn;
+            }
+        }
+    }
+    // Whole pixels, the rounding error carried on, so that borders stay two borders apart.
+    qint64 error = 0;
+    for (int i = 0; i < columns; ++i) {
+        const qint64 original = widths[size_t(i)];
+        widths[size_t(i)] = fxRound(widths[size_t(i)] - error);
+        error = widths[size_t(i)] - original;
+    }
+}
+
 } // namespace
 
 QTextTable *EditorDocumentLayout::tableStartingAt(const QTextBlock &block) const
@@ -1507,14 +1605,17 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
     std::vector<qint64> maxWidths;
     std::vector<qint64> &widths = t.widths;
     qint64 contentsWidth = 0;
+    bool spans = false;
+    t.padding = padding;
     const int documentWrap = int(doc->defaultTextOption().wrapMode());
     m_wrapOverride = -1;
     for (;;) {
-        qint64 remaining = frameContents - columns * 2 * border - (columns - 1) * cellSpacing - 2 * cellSpacing;
-        const qint64 initialTotalWidth = remaining;
+        const qint64 remaining = frameContents - columns * 2 * border - (columns - 1) * cellSpacing - 2 * cellSpacing;
         widths.assign(size_t(columns), 0);
         minWidths.assign(size_t(columns), 64);
         maxWidths.assign(size_t(columns), fixedMax);
+        t.cellMinimum.assign(size_t(rows) * size_t(columns), 0);
+        t.cellMaximum.assign(size_t(rows) * size_t(columns), fixedMax);
         for (int i = 0; i < columns; ++i) {
             for (int row = 0; row < rows; ++row) {
                 const QTextTableCell cell = table->cellAt(row, i);
@@ -1526,6 +1627,10 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
                 qint64 cellMinimum = 0;
                 qint64 cellMaximum = 0;
                 layCell(table, cell, fixedMax, &cellMinimum, &cellMaximum);
+                if (span > 1 || cell.rowSpan() > 1)
+                    spans = true;
+                t.cellMinimum[size_t(row) * size_t(columns) + size_t(i)] = cellMinimum;
+                t.cellMaximum[size_t(row) * size_t(columns) + size_t(i)] = cellMaximum;
                 qint64 toDistribute = cellMinimum + widthPadding;
                 for (int n = 0; n < span; ++n) {
                     const size_t column = size_t(i + n);
@@ -1555,74 +1660,11 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
             }
         }
 
-        qint64 totalPercentage = 0;
-        int variableColumns = 0;
-        qint64 totalMinWidth = 0;
-        for (int i = 0; i < columns; ++i) {
-            const QTextLength &length = constraints.at(i);
-            if (length.type() == QTextLength::FixedLength) {
-                minWidths[size_t(i)] = widths[size_t(i)] = qMax(fxLength(length.rawValue()), minWidths[size_t(i)]);
-                remaining -= widths[size_t(i)];
-            } else if (length.type() == QTextLength::PercentageLength) {
-                totalPercentage += fxLength(length.rawValue());
-            } else if (length.type() == QTextLength::VariableLength) {
-                ++variableColumns;
-                widths[size_t(i)] = minWidths[size_t(i)];
-                remaining -= minWidths[size_t(i)];
-            }
-            totalMinWidth += minWidths[size_t(i)];
-        }
-        {
-            const qint64 totalPercentagedWidth = fxMul(initialTotalWidth, totalPercentage) / 100;
-            qint64 remainingMinWidths = totalMinWidth;
-            for (int i = 0; i < columns; ++i) {
-                remainingMinWidths -= minWidths[size_t(i)];
-                if (constraints.at(i).type() != QTextLength::PercentageLength)
-                    continue;
-                const qint64 allotted = fxLength(constraints.at(i).rawValue());
-                const qint64 percentWidth = fxDiv(fxMul(totalPercentagedWidth, allotted), totalPercentage);
-                if (percentWidth >= minWidths[size_t(i)])
-                    widths[size_t(i)]
-                            = qMax(minWidths[size_t(i)], qMin(percentWidth, remaining - remainingMinWidths));
-                else
-                    widths[size_t(i)] = minWidths[size_t(i)];
-                remaining -= widths[size_t(i)];
-            }
-        }
-        if (variableColumns > 0 && remaining > 0) {
-            std::vector<int> withMaximum;
-            for (int i = 0; i < columns; ++i) {
-                if (constraints.at(i).type() == QTextLength::VariableLength && maxWidths[size_t(i)] != fixedMax)
-                    withMaximum.push_back(i);
-            }
-            qint64 lastRemaining = remaining;
-            while (remaining > 0) {
-                for (size_t k = 0; k < withMaximum.size(); ++k) {
-                    const size_t column = size_t(withMaximum[k]);
-                    const int left = int(withMaximum.size() - k);
-                    const qint64 w = qMin(maxWidths[column] - widths[column], remaining / left);
-                    widths[column] += w;
-                    remaining -= w;
-                }
-                if (remaining == lastRemaining)
-                    break;
-                lastRemaining = remaining;
-            }
-            if (remaining > 0 && format.width().type() != QTextLength::VariableLength) {
-                const qint64 perColumn = remaining / variableColumns;
-                for (int i = 0; i < columns; ++i) {
-                    if (constraints.at(i).type() == QTextLength::VariableLength)
-                        widths[size_t(i)] += perColumn;
-                }
-            }
-        }
-        // Whole pixels, the rounding error carried on, so that borders stay two borders apart.
-        qint64 error = 0;
-        for (int i = 0; i < columns; ++i) {
-            const qint64 original = widths[size_t(i)];
-            widths[size_t(i)] = fxRound(widths[size_t(i)] - error);
-            error = widths[size_t(i)] - original;
-        }
+        t.contentMin = minWidths;
+        t.contentMax = maxWidths;
+        t.remaining = remaining;
+        shareOutWidths(widths, minWidths, maxWidths, constraints, remaining,
+                format.width().type() == QTextLength::VariableLength);
         t.columnPositions.assign(size_t(columns), 0);
         t.columnPositions[0] = leftMargin + cellSpacing + border;
         for (int i = 1; i < columns; ++i)
@@ -1636,7 +1678,10 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
         }
         break;
     }
+    t.simple = !spans && m_wrapOverride < 0;
+    t.format = format;
     m_wrapOverride = -1;
+    t.cellFlow.assign(size_t(rows) * size_t(columns), 0);
 
     t.heights.assign(size_t(rows), 0);
     t.rowPositions.assign(size_t(rows), 0);
@@ -1677,6 +1722,7 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
             else
                 t.heights[size_t(r)] = qMax(t.heights[size_t(r)], height);
             cellHeights.push_back(flow);
+            t.cellFlow[size_t(r) * size_t(columns) + size_t(c)] = flow;
         }
         if (rowSpans) {
             const qint64 effective = t.heights[size_t(r)] + 2 * border + cellSpacing;
@@ -1744,6 +1790,112 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
     if (end < int(m_blocks.size()) && m_blocks[size_t(end)].emptyAfterTable && !m_blocks[size_t(end)].emptyBeforeTable)
         m_blocks[size_t(end)].x = t.x + t.width;
     return end;
+}
+
+// One cell's text changed: when the columns keep their widths, that cell and its row are laid out
+// again and the rows below move; otherwise nothing is done and the whole table is laid out.
+bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextTableCell &cell)
+{
+    Table &t = *m_blocks[size_t(first)].table;
+    if (!t.simple || t.format != table->format() || t.rows != table->rows() || t.columns != table->columns() || cell.rowSpan() != 1
+            || cell.columnSpan() != 1 || t.cellFlow.size() != size_t(t.rows) * size_t(t.columns))
+        return false;
+    const QTextCharFormat cellFormat = cell.format();
+    for (const int property : {QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellRightBorderStyle,
+                 QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellBottomBorderStyle}) {
+        if (cellFormat.hasProperty(property))
+            return false;
+    }
+    const auto paddings = [&t](const QTextTableCell &of, QTextFormat::Property property) {
+        return cellPaddingOf(of.format(), property, t.cellPadding);
+    };
+    const int row = cell.row();
+    const int column = cell.column();
+    const size_t columns = size_t(t.columns);
+    const size_t index = size_t(row) * columns + size_t(column);
+    qint64 cellMinimum = 0;
+    qint64 cellMaximum = 0;
+    layCell(table, cell, fixedMax, &cellMinimum, &cellMaximum);
+    t.cellMinimum[index] = cellMinimum;
+    t.cellMaximum[index] = cellMaximum;
+    // The column's narrowest and widest contents, row by row as the whole table gathers them.
+    qint64 columnMin = 64;
+    qint64 columnMax = fixedMax;
+    for (int r = 0; r < t.rows; ++r) {
+        const QTextTableCell other = table->cellAt(r, column);
+        const qint64 widthPadding = paddings(other, QTextFormat::TableCellLeftPadding)
+                + paddings(other, QTextFormat::TableCellRightPadding);
+        const size_t at = size_t(r) * columns + size_t(column);
+        columnMin = fxCeil(qMax(columnMin, t.cellMinimum[at] + widthPadding));
+        qint64 maxW = columnMax;
+        if (t.cellMaximum[at] != fixedMax)
+            maxW = maxW == fixedMax ? t.cellMaximum[at] + widthPadding : qMax(maxW, t.cellMaximum[at] + widthPadding);
+        if (maxW == fixedMax)
+            continue;
+        maxW = fxCeil(maxW);
+        if (columnMax != fixedMax)
+            maxW = qMax(columnMax, maxW);
+        columnMax = qMax(columnMin, maxW);
+    }
+    std::vector<qint64> minWidths = t.contentMin;
+    std::vector<qint64> maxWidths = t.contentMax;
+    minWidths[size_t(column)] = columnMin;
+    maxWidths[size_t(column)] = columnMax;
+    std::vector<qint64> widths(columns, 0);
+    const QTextTableFormat format = table->format();
+    shareOutWidths(widths, minWidths, maxWidths, format.columnWidthConstraints().size() == t.columns
+                    ? format.columnWidthConstraints()
+                    : [&] {
+                          QList<QTextLength> constraints = format.columnWidthConstraints();
+                          constraints.resize(t.columns);
+                          return constraints;
+                      }(),
+            t.remaining, format.width().type() == QTextLength::VariableLength);
+    if (widths != t.widths) {
+        // The columns change: the whole table again (the cell's new widths are in its caches).
+        return false;
+    }
+    t.contentMin[size_t(column)] = columnMin;
+    t.contentMax[size_t(column)] = columnMax;
+
+    const qint64 widthPadding = paddings(cell, QTextFormat::TableCellLeftPadding)
+            + paddings(cell, QTextFormat::TableCellRightPadding);
+    qint64 unusedMinimum = 0;
+    qint64 unusedMaximum = 0;
+    t.cellFlow[index] = layCell(table, cell, t.widths[size_t(column)] - widthPadding, &unusedMinimum, &unusedMaximum);
+    qint64 height = 0;
+    for (int c = 0; c < t.columns; ++c) {
+        const QTextTableCell other = table->cellAt(row, c);
+        height = qMax(height,
+                fxRound(t.cellFlow[size_t(row) * columns + size_t(c)] + paddings(other, QTextFormat::TableCellTopPadding)
+                        + paddings(other, QTextFormat::TableCellBottomPadding)));
+    }
+    const qint64 change = height - t.heights[size_t(row)];
+    if (change != 0) {
+        t.heights[size_t(row)] = height;
+        for (int r = row + 1; r < t.rows; ++r)
+            t.rowPositions[size_t(r)] += change;
+        t.height += change;
+    }
+    for (int c = 0; c < t.columns; ++c) {
+        const QTextTableCell other = table->cellAt(row, c);
+        const qint64 cellHeight = t.cellFlow[size_t(row) * columns + size_t(c)]
+                + paddings(other, QTextFormat::TableCellTopPadding) + paddings(other, QTextFormat::TableCellBottomPadding);
+        qint64 offset = 0;
+        switch (other.format().verticalAlignment()) {
+        case QTextCharFormat::AlignMiddle:
+            offset = (height - cellHeight) / 2;
+            break;
+        case QTextCharFormat::AlignBottom:
+            offset = height - cellHeight;
+            break;
+        default:
+            break;
+        }
+        t.offsets[size_t(c) + size_t(row) * columns] = offset;
+    }
+    m_blocks[size_t(first)].height = t.height;
+    return true;
 }
 
 void EditorDocumentLayout::drawTable(QPainter *painter, const PaintContext &context, int first, QTextTable *table,

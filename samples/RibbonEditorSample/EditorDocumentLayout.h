@@ -4,6 +4,7 @@
 #include <QtCore/QBasicTimer>
 #include <QtCore/QPointer>
 #include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextFormat>
 
 #include <memory>
 #include <vector>
@@ -93,6 +94,17 @@ private:
         std::vector<qint64> rowPositions;
         std::vector<qint64> heights;
         std::vector<qint64> offsets; // vertical alignment, per row and column
+        // What one cell's edit needs to lay out that cell alone: per column, the narrowest and
+        // widest contents; per cell, the same and the height of its text.
+        std::vector<qint64> contentMin;
+        std::vector<qint64> contentMax;
+        std::vector<qint64> cellMinimum;
+        std::vector<qint64> cellMaximum;
+        std::vector<qint64> cellFlow;
+        qint64 remaining = 0;
+        qint64 padding = 0;
+        bool simple = false; // no spans, and no second pass with words broken anywhere
+        QTextFormat format; // the table's format it was laid out with
     };
 
     void resetAll();
@@ -103,6 +115,7 @@ private:
     QTextTable *tableStartingAt(const QTextBlock &block) const;
     static bool checkTable(QTextTable *table, const QPaintDevice *device);
     int layTable(int first, QTextTable *table);
+    bool layOneCell(int first, QTextTable *table, const QTextTableCell &cell);
     qint64 layCell(QTextTable *table, const QTextTableCell &cell, qint64 width, qint64 *minimum, qint64 *maximum);
     int itemStart(int index) const;
     int itemEnd(int index) const;
