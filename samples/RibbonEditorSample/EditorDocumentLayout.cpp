@@ -1950,7 +1950,20 @@ void EditorDocumentLayout::drawTable(QPainter *painter, const PaintContext &cont
                     &ranges[size_t(i)].columns);
     }
 
-    for (int r = 0; r < t.rows; ++r) {
+    // Only the rows in the clip, from the first row of any cell that reaches into it.
+    int firstRow = 0;
+    int lastRow = t.rows;
+    if (clip.isValid()) {
+        auto it = std::lower_bound(t.rowPositions.begin(), t.rowPositions.end(), fxTruncated(clip.top() - off.y()));
+        if (it != t.rowPositions.end() && it != t.rowPositions.begin())
+            firstRow = int(it - t.rowPositions.begin()) - 1;
+        it = std::upper_bound(t.rowPositions.begin(), t.rowPositions.end(), fxTruncated(clip.bottom() - off.y()));
+        if (it != t.rowPositions.end())
+            lastRow = int(it - t.rowPositions.begin()) + 1;
+        for (int c = 0; c < t.columns; ++c)
+            firstRow = qMin(firstRow, table->cellAt(firstRow, c).row());
+    }
+    for (int r = firstRow; r < lastRow; ++r) {
         for (int c = 0; c < t.columns; ++c) {
             const QTextTableCell cell = table->cellAt(r, c);
             if (cell.row() != r || cell.column() != c)

@@ -1200,6 +1200,35 @@ private Q_SLOTS:
         QCOMPARE(layoutDifference(pair), QString());
     }
 
+    // Key by key into one cell: its row grows as the text wraps, the rows below and the text after the
+    // table move, the cells of the row keep their vertical alignment, and a long word widens its column.
+    void documentLayoutTypingInACell_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("words") << QStringLiteral("more words in the middle cell ").repeated(3);
+        QTest::newRow("one long word") << QString(40, QLatin1Char('w'));
+    }
+    void documentLayoutTypingInACell()
+    {
+        QFETCH(QString, typed);
+        LayoutPair pair(QStringLiteral(
+                "<p>before</p><table border=1 cellpadding=3><tr><td valign=middle>left</td><td>top row</td><td "
+                "valign=bottom>right</td></tr><tr><td>a</td><td>middle</td><td>b</td></tr><tr><td>c</td><td>last "
+                "row</td><td>d</td></tr></table><p>after the table</p>"));
+        auto *table = qobject_cast<QTextTable *>(pair.qt.rootFrame()->childFrames().first());
+        QVERIFY(table);
+        const int at = table->cellAt(1, 1).lastPosition();
+        for (int i = 0; i < typed.size(); ++i) {
+            pair.edit([&](QTextCursor &c) {
+                c.setPosition(at + i);
+                c.insertText(typed.at(i));
+            });
+            const QString difference = layoutDifference(pair, false);
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("key %1: %2").arg(i).arg(difference)));
+        }
+        QCOMPARE(layoutDifference(pair), QString());
+    }
+
     // Content the editor's layout does not lay out goes back to Qt's layout, which then draws it.
     void documentLayoutHandsOverToQt_data()
     {
