@@ -18,8 +18,12 @@ class QTextTableCell;
 // heights in a prefix-sum tree: an edit lays out the paragraphs it touched and moves the rest in
 // O(log n), where Qt's layout walks every paragraph after the change.
 //
-// Content it does not lay out (tables and other frames, floating pictures, check-box list markers,
-// pages) hands the document back to Qt's layout at the next turn of the event loop.
+// Tables of the root frame are laid out here too, as Qt's layout lays them out; typing in one cell
+// lays out that cell and its row while the columns keep their widths.
+//
+// Content it does not lay out (tables in tables, collapsed or patterned borders, cells with borders
+// of their own, other frames, floating pictures, check-box list markers, pages) hands the document
+// back to Qt's layout at the next turn of the event loop.
 class EditorDocumentLayout : public QAbstractTextDocumentLayout
 {
     Q_OBJECT
