@@ -10,13 +10,16 @@
 #include <QtGui/QTextFrame>
 #include <QtGui/QTextLayout>
 #include <QtGui/QTextList>
+#include <QtGui/QTextTable>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
 constexpr qint64 noLimit = std::numeric_limits<qint64>::max();
+constexpr int restAfterEditMs = 40;
 
 // Lengths as Qt's layout sums them: 1/64 px, rounded.
 qint64 fx(qreal value)
@@ -103,7 +106,12 @@ bool EditorDocumentLayout::canLayOut(QTextDocument *document)
             || frameFormat.height().type() != QTextLength::VariableLength)
         return false;
     // The page is not looked at: a page the layout cannot fill hands the document over when it comes.
-    for (const QTextFrame *frame : root->childFrames()) {
+    for (QTextFrame *frame : root->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(frame)) {
+            if (!checkTable(table, document->documentLayout() ? document->documentLayout()->paintDevice() : nullptr))
+                return false;
+            continue;
+        }
         if (!isInlineObjectFrame(frame) || frame->frameFormat().position() != QTextFrameFormat::InFlow)
             return false;
     }
@@ -165,6 +173,9 @@ bool EditorDocumentLayout::readFrame()
     m_frameRight = width - fx(sane(frameFormat.rightMargin()));
     const QList<QTextFrame *> frames = root->childFrames();
     m_frameCount = int(frames.size());
+    m_tableCount = 0;
+    for (QTextFrame *frame : frames)
+        m_tableCount += qobject_cast<QTextTable *>(frame) ? 1 : 0;
     if (frameFormat.border() > 0 || frameFormat.padding() > 0 || frameFormat.background().style() != Qt::NoBrush
             || frameFormat.width().type() != QTextLength::VariableLength
             || frameFormat.height().type() != QTextLength::VariableLength)
@@ -172,7 +183,12 @@ bool EditorDocumentLayout::readFrame()
     const QSizeF page = doc->pageSize();
     if (page.width() <= 0 || (page.height() > 0 && page.height() < qreal(INT_MAX)))
         return false;
-    for (const QTextFrame *frame : frames) {
+    for (QTextFrame *frame : frames) {
+        if (auto *table = qobject_cast<QTextTable *>(frame)) {
+            if (!checkTable(table, paintDevice()))
+                return false;
+            continue;
+        }
         if (!isInlineObjectFrame(frame) || frame->frameFormat().position() != QTextFrameFormat::InFlow)
             return false;
     }
@@ -191,7 +207,7 @@ void EditorDocumentLayout::handOver()
     QMetaObject::invokeMethod(
             doc,
             [doc, self] {
-                if (self && doc->documentLayout() == self.data())
+                if (self && self->m_handOver && doc->documentLayout() == self.data())
                     doc->setDocumentLayout(nullptr); // Qt's layout takes over
             },
             Qt::QueuedConnection);
@@ -207,11 +223,14 @@ void EditorDocumentLayout::resetAll()
     m_laidOut = 0;
     m_widestBlock = 0;
     m_widestValid = true;
+    // The whole document is looked at again: what made a hand-over wait (a page not set yet) may be gone.
+    m_handOver = false;
     if (!readFrame())
         handOver();
     // A first part at once, more than a screenful, so that the editor's scroll bars settle; the
     // rest follows in the background.
     layOutMore(-1, noLimit, 2000000);
+    m_resting = false;
     if (!isLayoutFinished() && !m_handOver)
         m_timer.start(0, this);
 }
@@ -247,9 +266,38 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
     QTextBlock first = doc->findBlock(qBound(0, from, length - 1));
     if (!first.isValid())
         first = doc->lastBlock();
-    const int b0 = first.blockNumber();
+    int b0 = first.blockNumber();
     const QTextBlock lastBlock = doc->findBlock(qBound(0, from + charsAdded, length - 1));
-    const int b1 = qMax(b0, lastBlock.isValid() ? lastBlock.blockNumber() : count - 1);
+    int b1 = qMax(b0, lastBlock.isValid() ? lastBlock.blockNumber() : count - 1);
+    // Typing in one cell of a table: that cell, when the columns keep their widths.
+    if (delta == 0 && b1 < m_laidOut && !m_handOver && lastBlock.isValid()) {
+        auto *table = qobject_cast<QTextTable *>(doc->frameAt(first.position()));
+        if (table && table->parentFrame() == doc->rootFrame()) {
+            const QTextTableCell cell = table->cellAt(first.position());
+            const int head = doc->findBlock(table->firstPosition()).blockNumber();
+            if (cell.isValid() && cell == table->cellAt(lastBlock.position()) && head >= 0 && head < m_laidOut
+                    && m_blocks[size_t(head)].table) {
+                const qint64 oldHeight = m_blocks[size_t(head)].table->height;
+                if (layOneCell(head, table, cell)) {
+                    setAdvance(head);
+                    const qint64 top = m_frameTop + prefix(head);
+                    const qint64 height = m_blocks[size_t(head)].table->height;
+                    emit update(QRectF(0, real(top), 1e9, height == oldHeight ? real(height) + 1 : 1e9));
+                    emitSizeIfChanged();
+                    return;
+                }
+            }
+        }
+    }
+    // A table is laid out whole; the paragraphs beside the change learn whether a table is next to them.
+    if (b0 > 0 && itemStart(b0 - 1) == b0 - 1)
+        --b0;
+    b0 = itemStart(b0);
+    if (b1 + 1 < count && itemStart(b1 + 1) == b1 + 1 && !tableStartingAt(doc->findBlockByNumber(b1 + 1)))
+        ++b1;
+    b1 = itemEnd(b1);
+    if (b0 != first.blockNumber())
+        first = doc->findBlockByNumber(b0);
     const int oldLast = b1 - delta;
     if (oldLast < b0 - 1 || oldLast >= oldCount) {
         resetAll();
@@ -277,11 +325,9 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
     if (changeLaidOut) {
         m_laidOut += delta;
         QTextBlock block = first;
-        for (int i = b0; i <= b1 && block.isValid(); ++i, block = block.next()) {
-            if (!checkBlock(document(), block))
-                handOver();
+        for (int i = b0; i <= b1 && block.isValid();) {
             lists = lists || block.textList();
-            layBlock(block, m_blocks[size_t(i)]);
+            i = layItem(i, block);
         }
         if (oldSpan != newSpan) {
             for (int i = b0; i <= qMin(b1 + 1, m_laidOut - 1); ++i)
@@ -297,8 +343,11 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
         for (size_t i = size_t(m_laidOut); i < m_advance.size(); ++i)
             m_advance[i] = 0;
         rebuildTree();
-        if (!m_handOver)
-            m_timer.start(0, this);
+    }
+    // The background pass rests while keys come in, so that a key does not wait for a slice of it.
+    if (!isLayoutFinished() && !m_handOver) {
+        m_timer.start(restAfterEditMs, this);
+        m_resting = true;
     }
 
     const qint64 top = m_frameTop + prefix(qMin(b0, m_laidOut));
@@ -311,7 +360,8 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
     emitSizeIfChanged();
 }
 
-void EditorDocumentLayout::layBlock(const QTextBlock &block, Block &data)
+void EditorDocumentLayout::layBlock(
+        const QTextBlock &block, Block &data, qint64 xLeft, qint64 xRight, bool inCell, qint64 *margins)
 {
     QTextDocument *doc = document();
     QTextLayout *layout = block.layout();
@@ -322,10 +372,15 @@ void EditorDocumentLayout::layBlock(const QTextBlock &block, Block &data)
     data.bottomMargin = qMax<qreal>(0, sane(format.bottomMargin())) * scale;
     data.visible = block.isVisible();
     data.height = 0;
-    const qint64 oldWidth = data.width;
+    const qint64 oldWidth = inCell ? 0 : data.width;
     data.width = 0;
+    data.x = xLeft;
+    data.lift = 0;
+    data.inCell = inCell;
+    if (margins)
+        *margins = 0;
     if (!data.visible) {
-        if (oldWidth >= m_widestBlock)
+        if (oldWidth >= m_widestBlock && oldWidth > 0)
             m_widestValid = false;
         return;
     }
@@ -339,6 +394,8 @@ void EditorDocumentLayout::layBlock(const QTextBlock &block, Block &data)
     if (format.hasProperty(QTextFormat::BlockAlignment))
         alignment = format.alignment();
     option.setAlignment(visualAlignment(direction, alignment));
+    if (m_wrapOverride >= 0)
+        option.setWrapMode(QTextOption::WrapMode(m_wrapOverride));
     if (format.nonBreakableLines() || m_pageWidth < 0)
         option.setWrapMode(QTextOption::ManualWrap);
     layout->setTextOption(option);
@@ -353,11 +410,13 @@ void EditorDocumentLayout::layBlock(const QTextBlock &block, Block &data)
     const qint64 indentWidth = qFuzzyIsNull(indent) ? 0 : fx(indent * scale * sane(doc->indentWidth()));
     const qint64 totalLeft = fx(sane(format.leftMargin())) + (rtl ? extraMargin : indentWidth);
     const qint64 totalRight = fx(sane(format.rightMargin())) + (rtl ? indentWidth : extraMargin);
-    const qint64 left0 = m_frameLeft + totalLeft;
-    const qint64 right0 = m_frameRight - totalRight;
+    const qint64 left0 = xLeft + totalLeft;
+    const qint64 right0 = xRight - totalRight;
+    if (margins)
+        *margins = totalLeft + totalRight;
     const qreal lineScale = (paintDevice() && paintDevice()->logicalDpiY() != 96) ? scale : 1.0;
 
-    layout->setPosition(QPointF(real(m_frameLeft), 0));
+    layout->setPosition(QPointF(real(xLeft), 0));
     qint64 y = 0;
     qint64 lastLineHeight = 0;
     bool firstLine = true;
@@ -369,8 +428,8 @@ void EditorDocumentLayout::layBlock(const QTextBlock &block, Block &data)
             break;
         line.setLeadingIncluded(true);
         // Negative margins reach no further than the frame's text area.
-        qint64 left = qMax(m_frameLeft, left0);
-        qint64 right = qMin(m_frameRight, right0);
+        qint64 left = qMax(xLeft, left0);
+        qint64 right = qMin(xRight, right0);
         if (firstLine) {
             if (rtl)
                 right -= textIndent;
@@ -398,7 +457,7 @@ void EditorDocumentLayout::layBlock(const QTextBlock &block, Block &data)
         qint64 adjustment = 0;
         qint64 lineHeight = 0;
         lineHeightParams(format, line, lineScale, &adjustment, &lineHeight);
-        line.setPosition(QPointF(real(left - m_frameLeft), real(y - adjustment)));
+        line.setPosition(QPointF(real(left - xLeft), real(y - adjustment)));
         y += lineHeight;
         lastLineHeight = lineHeight;
         data.width = qMax(data.width, fx(line.x() + line.naturalTextWidth()) + totalRight);
@@ -408,6 +467,10 @@ void EditorDocumentLayout::layBlock(const QTextBlock &block, Block &data)
     if (format.lineHeightType() == QTextBlockFormat::SingleHeight && layout->lineCount() > 0)
         y += fx(layout->lineAt(layout->lineCount() - 1).height()) - lastLineHeight;
     data.height = y;
+    if (inCell) {
+        data.width = 0;
+        return;
+    }
     if (data.width >= m_widestBlock)
         m_widestBlock = data.width;
     else if (oldWidth >= m_widestBlock)
@@ -419,11 +482,30 @@ qint64 EditorDocumentLayout::advanceOf(int index) const
     if (index >= m_laidOut)
         return 0;
     const Block &block = m_blocks[size_t(index)];
-    if (!block.visible)
+    if (block.table)
+        return block.table->height; // no margins collapse into a table
+    if (!block.visible || block.inCell || (block.emptyAfterTable && !block.emptyBeforeTable))
         return 0;
-    // Margins between paragraphs collapse into the larger one; none above the first.
-    const qint64 gap = index == 0 ? 0 : fx(qMax(block.topMargin, m_blocks[size_t(index) - 1].bottomMargin));
-    return gap + block.height;
+    // An empty paragraph before a table is laid over the table's border; only its margin counts.
+    if (block.emptyBeforeTable)
+        return (index == 0 || block.afterTable) ? fx(block.topMargin) : gapAbove(index);
+    return gapAbove(index) + block.height;
+}
+
+// Margins between paragraphs collapse into the larger one; none above the first or after a table.
+qint64 EditorDocumentLayout::gapAbove(int index) const
+{
+    const Block &block = m_blocks[size_t(index)];
+    if (index == 0 || block.afterTable)
+        return 0;
+    return fx(qMax(block.topMargin, m_blocks[size_t(index) - 1].bottomMargin));
+}
+
+// Where a paragraph is drawn, from the end of the one before it.
+qint64 EditorDocumentLayout::topOffset(int index) const
+{
+    const Block &block = m_blocks[size_t(index)];
+    return block.emptyAfterTable && !block.emptyBeforeTable ? -block.lift : gapAbove(index);
 }
 
 void EditorDocumentLayout::setAdvance(int index)
@@ -477,8 +559,7 @@ int EditorDocumentLayout::blockAtOffset(qint64 offset) const
 
 qint64 EditorDocumentLayout::blockTop(int index) const
 {
-    const qint64 gap = m_advance[size_t(index)] - m_blocks[size_t(index)].height;
-    return m_frameTop + prefix(index) + (m_blocks[size_t(index)].visible ? gap : 0);
+    return m_frameTop + prefix(index) + (m_blocks[size_t(index)].visible ? topOffset(index) : 0);
 }
 
 void EditorDocumentLayout::layOutMore(int untilIndex, qint64 untilY, qint64 budgetNs)
@@ -497,13 +578,12 @@ void EditorDocumentLayout::layOutMore(int untilIndex, qint64 untilY, qint64 budg
         // Checked after every paragraph: one long paragraph alone takes milliseconds.
         if (budgetNs != noLimit && done++ > 0 && timer.nsecsElapsed() > budgetNs)
             break;
-        if (!checkBlock(document(), block))
-            handOver();
-        layBlock(block, m_blocks[size_t(m_laidOut)]);
-        ++m_laidOut;
-        setAdvance(m_laidOut - 1);
-        bottom += m_advance[size_t(m_laidOut) - 1];
-        block = block.next();
+        const int from = m_laidOut;
+        m_laidOut = layItem(from, block);
+        for (int i = from; i < m_laidOut; ++i) {
+            setAdvance(i);
+            bottom += m_advance[size_t(i)];
+        }
     }
 }
 
@@ -525,6 +605,10 @@ void EditorDocumentLayout::timerEvent(QTimerEvent *event)
     if (event->timerId() != m_timer.timerId()) {
         QAbstractTextDocumentLayout::timerEvent(event);
         return;
+    }
+    if (m_resting) {
+        m_resting = false;
+        m_timer.start(0, this);
     }
     const int before = m_laidOut;
     const qint64 top = m_frameTop + prefix(before);
@@ -576,9 +660,24 @@ int EditorDocumentLayout::pageCount() const
 
 QRectF EditorDocumentLayout::frameBoundingRect(QTextFrame *frame) const
 {
-    if (!m_active || !frame || frame != document()->rootFrame())
+    if (!m_active || !frame)
         return QRectF();
-    return QRectF(QPointF(0, 0), documentSize());
+    if (frame == document()->rootFrame())
+        return QRectF(QPointF(0, 0), documentSize());
+    auto *table = qobject_cast<QTextTable *>(frame);
+    if (!table || table->parentFrame() != document()->rootFrame())
+        return QRectF();
+    const int first = document()->findBlock(table->firstPosition()).blockNumber();
+    ensureLaidOutTo(first);
+    if (first < 0 || first >= m_laidOut || !m_blocks[size_t(first)].table)
+        return QRectF();
+    const Table &t = *m_blocks[size_t(first)].table;
+    if (t.rows <= 0)
+        return QRectF();
+    // Qt's layout counts the first cell's place in as well.
+    const QPointF origin = QPointF(real(t.x), real(m_frameTop + prefix(first)))
+            + cellOrigin(t, table, table->cellAt(table->firstPosition()));
+    return QRectF(origin, QSizeF(real(t.width), real(t.height)));
 }
 
 QRectF EditorDocumentLayout::blockBoundingRect(const QTextBlock &block) const
@@ -592,68 +691,220 @@ QRectF EditorDocumentLayout::blockBoundingRect(const QTextBlock &block) const
     if (index >= m_laidOut)
         return QRectF();
     QRectF rect = block.layout()->boundingRect();
-    rect.moveTopLeft(QPointF(real(m_frameLeft), real(blockTop(index))));
+    const Block &data = m_blocks[size_t(index)];
+    if (data.inCell) {
+        QTextTable *table = nullptr;
+        const Table *t = tableOf(block, &table);
+        if (!t || t->rows <= 0)
+            return QRectF();
+        const int first = index - (index - itemStart(index));
+        const QPointF origin = QPointF(real(t->x), real(m_frameTop + prefix(first)))
+                + cellOrigin(*t, table, table->cellAt(block.position()));
+        rect.moveTopLeft(origin + QPointF(0, real(data.cellY)));
+        return rect;
+    }
+    rect.moveTopLeft(QPointF(real(data.x), real(blockTop(index))));
     return rect;
+}
+
+namespace {
+enum Hit { Before, After, Inside, Exact };
+}
+
+// Where Qt's layout starts a hit test: at the last of the marks it leaves every 2000 px of the
+// flow, at the start of a paragraph or table, above the point.
+int EditorDocumentLayout::hitStart(qreal y) const
+{
+    if (!std::isfinite(y) || y < 0)
+        return 0;
+    const qint64 point = qint64(qMin(y, 1e12) * 64);
+    const qint64 end = m_frameTop + prefix(m_laidOut);
+    if (point > fx(documentSize().height()) || point > end)
+        return 0;
+    const qint64 step = 2000 * 64;
+    int mark = 0;
+    qint64 markY = m_frameTop;
+    if (markY >= point)
+        return 0;
+    for (;;) {
+        // The first item whose top lies more than a step below the last mark.
+        int next = blockAtOffset(markY + step - m_frameTop + 1) + 1;
+        if (next >= m_laidOut)
+            return mark;
+        if (itemStart(next) != next)
+            next = itemEnd(next) + 1;
+        if (next >= m_laidOut)
+            return mark;
+        const qint64 nextY = m_frameTop + prefix(next);
+        if (nextY >= point)
+            return mark;
+        mark = next;
+        markY = nextY;
+    }
+}
+
+// As Qt's layout tests one paragraph: before or after it, or where in its lines.
+int EditorDocumentLayout::hitBlock(const QTextBlock &block, const QPointF &topLeft, const QPointF &point,
+        Qt::HitTestAccuracy accuracy, int *position) const
+{
+    const QTextLayout *layout = block.layout();
+    QRectF textRect = layout->boundingRect();
+    textRect.translate(topLeft);
+    *position = block.position();
+    if (point.y() < textRect.top() - block.blockFormat().topMargin())
+        return Before;
+    if (point.y() > textRect.bottom()) {
+        *position += block.length();
+        return After;
+    }
+    const QPointF local = point - topLeft;
+    int hit = Inside;
+    int offset = 0;
+    for (int l = 0; l < layout->lineCount(); ++l) {
+        const QTextLine line = layout->lineAt(l);
+        const QRectF lineRect = line.naturalTextRect();
+        if (lineRect.top() > local.y()) {
+            offset = qMin(offset, line.textStart());
+        } else if (lineRect.bottom() <= local.y()) {
+            offset = qMax(offset, line.textStart() + line.textLength());
+        } else {
+            if (lineRect.left() <= local.x() && lineRect.right() >= local.x())
+                hit = Exact;
+            offset = line.xToCursor(local.x(),
+                    accuracy == Qt::ExactHit ? QTextLine::CursorOnCharacter : QTextLine::CursorBetweenCharacters);
+            break;
+        }
+    }
+    *position += offset;
+    return hit;
 }
 
 int EditorDocumentLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const
 {
-    enum Hit { Before, After, Inside, Exact };
     if (!m_active || m_blocks.empty())
         return accuracy == Qt::ExactHit ? -1 : 0;
     ensureLaidOutToY(point.y());
     const qint64 py = fx(point.y());
     QTextDocument *doc = document();
     const int candidate = blockAtOffset(py - m_frameTop);
-    const int start = qMax(0, qMin(candidate, m_laidOut - 1) - 1);
+    int start = qMax(0, qMin(candidate, m_laidOut - 1) - 1);
+    if (m_tableCount > 0)
+        start = hitStart(point.y()); // a table's left side answers as far back as the test starts
     QTextBlock block = doc->findBlockByNumber(start);
     int position = block.position();
-    Hit hit = Before;
+    int hit = Before;
     const QTextLayout *hitLayout = nullptr;
-    for (int i = start; i < m_laidOut && block.isValid(); ++i, block = block.next()) {
-        if (!m_blocks[size_t(i)].visible)
+    for (int i = start; i < m_laidOut && block.isValid();) {
+        const Block &data = m_blocks[size_t(i)];
+        if (data.table) {
+            QTextTable *table = tableStartingAt(block);
+            if (!table)
+                break;
+            const Table &t = *data.table;
+            const qint64 top = m_frameTop + prefix(i);
+            // Qt's layout takes the point in whole 1/64 px.
+            const bool finite = std::isfinite(point.x()) && std::isfinite(point.y());
+            const qint64 rx = finite ? qint64(qBound(-1e12, point.x(), 1e12) * 64) - t.x : -1;
+            const qint64 ry = finite ? qint64(qBound(-1e12, point.y(), 1e12) * 64) - top : -1;
+            int at = -1;
+            int tableHit = Inside;
+            if (ry < 0 || rx < 0) {
+                at = table->firstPosition() - 1;
+                tableHit = Before;
+            } else if (ry > t.height || rx > t.width) {
+                at = table->lastPosition() + 1;
+                tableHit = After;
+            } else {
+                auto row = std::lower_bound(t.rowPositions.begin(), t.rowPositions.end(), ry);
+                if (row == t.rowPositions.end())
+                    row = t.rowPositions.end() - 1;
+                else if (row != t.rowPositions.begin())
+                    --row;
+                auto column = std::lower_bound(t.columnPositions.begin(), t.columnPositions.end(), rx);
+                if (column == t.columnPositions.end())
+                    column = t.columnPositions.end() - 1;
+                else if (column != t.columnPositions.begin())
+                    --column;
+                const QTextTableCell cell = table->cellAt(int(row - t.rowPositions.begin()),
+                        int(column - t.columnPositions.begin()));
+                if (!cell.isValid()) {
+                    tableHit = Before;
+                } else {
+                    at = cell.firstPosition();
+                    int cellHit = Inside;
+                    const QPointF origin = QPointF(real(t.x), real(top)) + cellOrigin(t, table, cell);
+                    for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                        const QTextBlock cellBlock = it.currentBlock();
+                        if (!cellBlock.isValid())
+                            continue;
+                        const Block &cellData = m_blocks[size_t(cellBlock.blockNumber())];
+                        int p = -1;
+                        const int h = hitBlock(cellBlock, origin + QPointF(0, real(cellData.cellY)), point, accuracy, &p);
+                        if (h >= Inside) {
+                            cellHit = h;
+                            at = p;
+                            hitLayout = cellBlock.layout();
+                            break;
+                        }
+                        if (h == Before && p < at) {
+                            at = p;
+                            cellHit = h;
+                        } else if (h == After && p > at) {
+                            at = p;
+                            cellHit = h;
+                        }
+                    }
+                    if (cellHit == After)
+                        at = cell.lastPosition();
+                    tableHit = cellHit == Exact ? Exact : Inside;
+                }
+            }
+            if (tableHit >= Inside) {
+                position = at;
+                hit = tableHit;
+                break;
+            }
+            // No stop before a table: the empty paragraph after it lies beside it.
+            if (tableHit == Before && at < position) {
+                position = at;
+                hit = Before;
+            }
+            if (tableHit == After && at > position) {
+                position = at;
+                hit = After;
+            }
+            i += t.blocks;
+            block = doc->findBlockByNumber(i);
             continue;
-        const QTextLayout *layout = block.layout();
-        const qreal top = real(blockTop(i));
-        QRectF textRect = layout->boundingRect();
-        textRect.translate(QPointF(real(m_frameLeft), top));
-        if (point.y() < textRect.top() - block.blockFormat().topMargin()) {
-            if (block.position() < position) {
-                position = block.position();
+        }
+        if (!data.visible) {
+            ++i;
+            block = block.next();
+            continue;
+        }
+        const qint64 top = m_frameTop + prefix(i) + topOffset(i);
+        int at = -1;
+        const int h = hitBlock(block, QPointF(real(data.x), real(top)), point, accuracy, &at);
+        if (h == Before) {
+            if (at < position) {
+                position = at;
                 hit = Before;
             }
             break; // every later paragraph lies lower still
         }
-        if (point.y() > textRect.bottom()) {
-            const int end = block.position() + block.length();
-            if (end > position) {
-                position = end;
+        if (h == After) {
+            if (at > position) {
+                position = at;
                 hit = After;
             }
-            continue;
+        } else if (!data.emptyBeforeTable) {
+            position = at;
+            hit = h;
+            hitLayout = block.layout();
+            break;
         }
-        const QPointF local = point - QPointF(real(m_frameLeft), top);
-        Hit inside = Inside;
-        int offset = 0;
-        for (int l = 0; l < layout->lineCount(); ++l) {
-            const QTextLine line = layout->lineAt(l);
-            const QRectF lineRect = line.naturalTextRect();
-            if (lineRect.top() > local.y()) {
-                offset = qMin(offset, line.textStart());
-            } else if (lineRect.bottom() <= local.y()) {
-                offset = qMax(offset, line.textStart() + line.textLength());
-            } else {
-                if (lineRect.left() <= local.x() && lineRect.right() >= local.x())
-                    inside = Exact;
-                offset = line.xToCursor(local.x(),
-                        accuracy == Qt::ExactHit ? QTextLine::CursorOnCharacter : QTextLine::CursorBetweenCharacters);
-                break;
-            }
-        }
-        position = block.position() + offset;
-        hit = inside;
-        hitLayout = layout;
-        break;
+        ++i;
+        block = block.next();
     }
     if (accuracy == Qt::ExactHit && hit < Exact)
         return -1;
@@ -694,7 +945,8 @@ void EditorDocumentLayout::draw(QPainter *painter, const PaintContext &context)
     const QRectF clip = context.clip;
     ensureLaidOutToY(clip.isValid() ? clip.bottom() : qInf());
     QTextDocument *doc = document();
-    const int first = clip.isValid() ? qMax(0, qMin(blockAtOffset(fx(clip.top()) - m_frameTop), m_laidOut - 1) - 1) : 0;
+    const int first = itemStart(
+            clip.isValid() ? qMax(0, qMin(blockAtOffset(fx(clip.top()) - m_frameTop), m_laidOut - 1) - 1) : 0);
     QTextBlock block = doc->findBlockByNumber(first);
     qint64 running = m_frameTop + prefix(first);
     // Selections end at the frame's text area, as in Qt's layout.
@@ -702,90 +954,136 @@ void EditorDocumentLayout::draw(QPainter *painter, const PaintContext &context)
     const qint64 frameRight = contentsWidth() - (fx(m_pageWidth) - m_frameRight);
     const QRectF frameRect(real(m_frameLeft), real(m_frameTop), real(frameRight - m_frameLeft),
             size.height() - real(m_frameTop + m_frameBottom));
-    for (int i = first; i < m_laidOut && block.isValid(); ++i, block = block.next()) {
+    QTextBlock cursorBeforeTable; // drawn again over the table's border
+    QPointF cursorBeforeTableAt;
+    for (int i = first; i < m_laidOut && block.isValid();) {
         const Block &data = m_blocks[size_t(i)];
         const qint64 advance = m_advance[size_t(i)];
-        const qint64 top = running + (data.visible ? advance - data.height : 0);
-        running += advance;
-        if (!data.visible)
-            continue;
-        if (clip.isValid() && real(top) > clip.bottom() + 1)
-            break;
-        const QTextLayout *layout = block.layout();
-        const QPointF offset = QPointF(real(m_frameLeft), real(top)) - layout->position();
-        QRectF rect = layout->boundingRect();
-        rect.translate(offset + layout->position());
-        if (clip.isValid() && (rect.bottom() < clip.y() || rect.top() > clip.bottom()))
-            continue;
-
-        const QTextBlockFormat format = block.blockFormat();
-        const QBrush background = format.background();
-        if (background != Qt::NoBrush) {
-            painter->save();
-            painter->setBrushOrigin(rect.topLeft());
-            painter->fillRect(rect, background);
-            painter->restore();
-        }
-
-        QList<QTextLayout::FormatRange> selections;
-        const int blockPosition = block.position();
-        const int blockLength = block.length();
-        const QTextCharFormat *selectionFormat = nullptr;
-        for (const Selection &range : context.selections) {
-            const int start = range.cursor.selectionStart() - blockPosition;
-            const int end = range.cursor.selectionEnd() - blockPosition;
-            if (start < blockLength && end > 0 && end > start) {
-                QTextLayout::FormatRange selected;
-                selected.start = start;
-                selected.length = end - start;
-                selected.format = range.format;
-                selections.append(selected);
-            } else if (!range.cursor.hasSelection() && range.format.hasProperty(QTextFormat::FullWidthSelection)
-                    && block.contains(range.cursor.position())) {
-                // A full-width selection needs only a position to name its line.
-                const QTextLine line = layout->lineForTextPosition(range.cursor.position() - blockPosition);
-                QTextLayout::FormatRange selected;
-                selected.start = line.textStart();
-                selected.length = line.textLength();
-                if (selected.start + selected.length == blockLength - 1)
-                    ++selected.length; // with the paragraph end
-                selected.format = range.format;
-                selections.append(selected);
+        if (data.table) {
+            if (clip.isValid() && real(running) > clip.bottom() + 1)
+                break;
+            auto *table = tableStartingAt(block);
+            if (table)
+                drawTable(painter, context, i, table, running, frameRect);
+            running += advance;
+            if (cursorBeforeTable.isValid()) {
+                const QPen oldPen = painter->pen();
+                painter->setPen(context.palette.color(QPalette::Text));
+                const QTextLayout *layout = cursorBeforeTable.layout();
+                layout->drawCursor(painter, cursorBeforeTableAt - layout->position(),
+                        context.cursorPosition - cursorBeforeTable.position(), m_cursorWidth);
+                painter->setPen(oldPen);
+                cursorBeforeTable = QTextBlock();
             }
-            if (start < 0 && end >= 1)
-                selectionFormat = &range.format;
+            i += data.table->blocks;
+            block = doc->findBlockByNumber(i);
+            continue;
         }
-
-        if (const auto *list = qobject_cast<QTextList *>(doc->objectForFormat(format))) {
-            if (list->format().style() != QTextListFormat::ListStyleUndefined)
-                drawListItem(painter, context, offset, block, list, selectionFormat);
+        const qint64 top = running + (data.visible ? topOffset(i) : 0);
+        running += advance;
+        if (data.visible) {
+            if (clip.isValid() && real(top) > clip.bottom() + 1 && !data.emptyAfterTable)
+                break;
+            const QPointF topLeft(real(data.x), real(top));
+            PaintContext own;
+            const PaintContext *used = &context;
+            if (data.emptyAfterTable) {
+                own = context;
+                own.selections.clear();
+                used = &own;
+            }
+            drawBlock(painter, *used, block, topLeft, frameRect, false, !data.emptyBeforeTable);
+            if (data.emptyBeforeTable && block.contains(context.cursorPosition)) {
+                cursorBeforeTable = block;
+                cursorBeforeTableAt = topLeft;
+            }
         }
-
-        const QPen oldPen = painter->pen();
-        painter->setPen(context.palette.color(QPalette::Text));
-        layout->draw(painter, offset, selections, clip.isValid() ? (clip & frameRect) : frameRect);
-        if ((context.cursorPosition >= blockPosition && context.cursorPosition < blockPosition + blockLength)
-                || (context.cursorPosition < -1 && !layout->preeditAreaText().isEmpty())) {
-            int cursor = context.cursorPosition;
-            if (cursor < -1)
-                cursor = layout->preeditAreaPosition() - (cursor + 2);
-            else
-                cursor -= blockPosition;
-            layout->drawCursor(painter, offset, cursor, m_cursorWidth);
-        }
-        if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
-            const qreal width
-                    = sane(format.lengthProperty(QTextFormat::BlockTrailingHorizontalRulerWidth).value(rect.width()));
-            const QColor color = format.hasProperty(QTextFormat::BackgroundBrush)
-                    ? qvariant_cast<QBrush>(format.property(QTextFormat::BackgroundBrush)).color()
-                    : context.palette.color(QPalette::Dark);
-            painter->setPen(color);
-            const qreal y = blockLength == 1 ? rect.top() + rect.height() / 2 : rect.bottom();
-            const qreal middle = rect.left() + rect.width() / 2;
-            painter->drawLine(QLineF(middle - width / 2, y, middle + width / 2, y));
-        }
-        painter->setPen(oldPen);
+        ++i;
+        block = block.next();
     }
+}
+
+void EditorDocumentLayout::drawBlock(QPainter *painter, const PaintContext &context, const QTextBlock &block,
+        const QPointF &topLeft, const QRectF &frameRect, bool inCell, bool drawCursor) const
+{
+    const QRectF clip = context.clip;
+    const QTextLayout *layout = block.layout();
+    const QPointF offset = topLeft - layout->position();
+    QRectF rect = layout->boundingRect();
+    rect.translate(topLeft);
+    if (!block.isVisible() || (clip.isValid() && (rect.bottom() < clip.y() || rect.top() > clip.bottom())))
+        return;
+
+    const QTextBlockFormat format = block.blockFormat();
+    const QBrush background = format.background();
+    if (background != Qt::NoBrush && !format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+        painter->save();
+        painter->setBrushOrigin(rect.topLeft());
+        painter->fillRect(rect, background);
+        painter->restore();
+    }
+
+    QList<QTextLayout::FormatRange> selections;
+    const int blockPosition = block.position();
+    const int blockLength = block.length();
+    const QTextCharFormat *selectionFormat = nullptr;
+    for (const Selection &range : context.selections) {
+        const int start = range.cursor.selectionStart() - blockPosition;
+        const int end = range.cursor.selectionEnd() - blockPosition;
+        if (start < blockLength && end > 0 && end > start) {
+            QTextLayout::FormatRange selected;
+            selected.start = start;
+            selected.length = end - start;
+            selected.format = range.format;
+            if (inCell)
+                selected.format.clearProperty(QTextFormat::FullWidthSelection); // none in a table
+            selections.append(selected);
+        } else if (!inCell && !range.cursor.hasSelection() && range.format.hasProperty(QTextFormat::FullWidthSelection)
+                && block.contains(range.cursor.position())) {
+            // A full-width selection needs only a position to name its line.
+            const QTextLine line = layout->lineForTextPosition(range.cursor.position() - blockPosition);
+            QTextLayout::FormatRange selected;
+            selected.start = line.textStart();
+            selected.length = line.textLength();
+            if (selected.start + selected.length == blockLength - 1)
+                ++selected.length; // with the paragraph end
+            selected.format = range.format;
+            selections.append(selected);
+        }
+        if (start < 0 && end >= 1)
+            selectionFormat = &range.format;
+    }
+
+    if (const auto *list = qobject_cast<QTextList *>(document()->objectForFormat(format))) {
+        if (list->format().style() != QTextListFormat::ListStyleUndefined)
+            drawListItem(painter, context, offset, block, list, selectionFormat);
+    }
+
+    const QPen oldPen = painter->pen();
+    painter->setPen(context.palette.color(QPalette::Text));
+    layout->draw(painter, offset, selections, clip.isValid() ? (clip & frameRect) : frameRect);
+    if (drawCursor
+            && ((context.cursorPosition >= blockPosition && context.cursorPosition < blockPosition + blockLength)
+                    || (context.cursorPosition < -1 && !layout->preeditAreaText().isEmpty()))) {
+        int cursor = context.cursorPosition;
+        if (cursor < -1)
+            cursor = layout->preeditAreaPosition() - (cursor + 2);
+        else
+            cursor -= blockPosition;
+        layout->drawCursor(painter, offset, cursor, m_cursorWidth);
+    }
+    if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+        const qreal width
+                = sane(format.lengthProperty(QTextFormat::BlockTrailingHorizontalRulerWidth).value(rect.width()));
+        const QColor color = format.hasProperty(QTextFormat::BackgroundBrush)
+                ? qvariant_cast<QBrush>(format.property(QTextFormat::BackgroundBrush)).color()
+                : context.palette.color(QPalette::Dark);
+        painter->setPen(color);
+        const qreal y = blockLength == 1 ? rect.top() + rect.height() / 2 : rect.bottom();
+        const qreal middle = rect.left() + rect.width() / 2;
+        painter->drawLine(QLineF(middle - width / 2, y, middle + width / 2, y));
+    }
+    painter->setPen(oldPen);
 }
 
 void EditorDocumentLayout::drawListItem(QPainter *painter, const PaintContext &context, const QPointF &offset,
@@ -888,4 +1186,850 @@ void EditorDocumentLayout::drawListItem(QPainter *painter, const PaintContext &c
         break;
     }
     painter->restore();
+}
+
+// ---- Tables of the root frame, laid out as Qt's layout lays them out (in its 1/64 px steps).
+
+namespace {
+
+constexpr qint64 fixedMax = qint64(INT_MAX / 256) * 64; // the widest Qt's layout lays a cell out for its widths
+
+qint64 fxTruncated(qreal value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return qint64(qBound(-1e9, value, 1e9) * 64.0);
+}
+
+qint64 fxRound(qint64 value)
+{
+    return (value + 32) & -64;
+}
+
+qint64 fxCeil(qint64 value)
+{
+    return (value + 63) & -64;
+}
+
+// Products and quotients in the range of Qt's 32-bit lengths, so that nothing overflows.
+qint64 fxClamp(qint64 value)
+{
+    return qBound(qint64(-INT_MAX), value, qint64(INT_MAX));
+}
+
+qint64 fxMul(qint64 a, qint64 b)
+{
+    a = fxClamp(a);
+    b = fxClamp(b);
+    const bool negative = (a < 0) != (b < 0);
+    const qint64 result = fxClamp((qAbs(a) * qAbs(b) + 0x20) >> 6);
+    return negative ? -result : result;
+}
+
+qint64 fxDiv(qint64 a, qint64 b)
+{
+    a = fxClamp(a);
+    b = fxClamp(b);
+    if (b == 0)
+        return 0x7fffffff;
+    const bool negative = (a < 0) != (b < 0);
+    const qint64 result = fxClamp(((qAbs(a) << 6) + (qAbs(b) >> 1)) / qAbs(b));
+    return negative ? -result : result;
+}
+
+// A table's lengths: what is not a number, negative or beyond any page counts as nothing or a
+// million pixels (Qt's own layout does not come back from some of them).
+qint64 fxLength(qreal value)
+{
+    return std::isfinite(value) ? fxTruncated(qBound(0.0, value, 1e6)) : 0;
+}
+
+qint64 cellPaddingOf(const QTextFormat &format, QTextFormat::Property property, qint64 fallback)
+{
+    const QVariant value = format.property(property);
+    return value.isNull() ? fallback : fxLength(value.toReal());
+}
+
+void drawEdges(QPainter *painter, const QRectF &rect, qreal border, const QBrush &brush,
+        QTextFrameFormat::BorderStyle style)
+{
+    const bool antialiased = painter->renderHints() & QPainter::Antialiasing;
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF clipped = QRectF(rect.toRect());
+    if (!clipped.isValid())
+        return;
+    const QLineF edges[4] = {
+        {clipped.left(), clipped.top(), clipped.left() + border, clipped.bottom() + border},
+        {clipped.left() + border, clipped.top(), clipped.right() + border, clipped.top() + border},
+        {clipped.right(), clipped.top() + border, clipped.right() + border, clipped.bottom()},
+        {clipped.left() + border, clipped.bottom(), clipped.right() + border, clipped.bottom() + border},
+    };
+    for (int edge = 0; edge < 4; ++edge) {
+        if (style == QTextFrameFormat::BorderStyle_None)
+            break;
+        // Raised and sunken borders light the edges that face the light (left and top for raised).
+        QBrush fill = brush;
+        const bool leftOrTop = edge < 2;
+        if ((style == QTextFrameFormat::BorderStyle_Outset && leftOrTop)
+                || (style == QTextFrameFormat::BorderStyle_Inset && !leftOrTop))
+            fill = brush.color().lighter();
+        const QLineF &e = edges[edge];
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(fill);
+        painter->drawRect(QRectF(e.x1(), e.y1(), e.x2() - e.x1(), e.y2() - e.y1()));
+        painter->restore();
+    }
+    if (!antialiased)
+        painter->setRenderHint(QPainter::Antialiasing, false);
+}
+
+// Column widths from their narrowest and widest contents and their constraints, as Qt's layout
+// shares out a table's width.
+void shareOutWidths(std::vector<qint64> &widths, std::vector<qint64> &minWidths, const std::vector<qint64> &maxWidths,
+        const QList<QTextLength> &constraints, qint64 remaining, bool variableTable)
+{
+    const int columns = int(widths.size());
+    const qint64 initialTotalWidth = remaining;
+    widths.assign(size_t(columns), 0);
+    qint64 totalPercentage = 0;
+    int variableColumns = 0;
+    qint64 totalMinWidth = 0;
+    for (int i = 0; i < columns; ++i) {
+        const QTextLength &length = constraints.at(i);
+        if (length.type() == QTextLength::FixedLength) {
+            minWidths[size_t(i)] = widths[size_t(i)] = qMax(fxLength(length.rawValue()), minWidths[size_t(i)]);
+            remaining -= widths[size_t(i)];
+        } else if (length.type() == QTextLength::PercentageLength) {
+            totalPercentage += fxLength(length.rawValue());
+        } else if (length.type() == QTextLength::VariableLength) {
+            ++variableColumns;
+            widths[size_t(i)] = minWidths[size_t(i)];
+            remaining -= minWidths[size_t(i)];
+        }
+        totalMinWidth += minWidths[size_t(i)];
+    }
+    {
+        const qint64 totalPercentagedWidth = fxMul(initialTotalWidth, totalPercentage) / 100;
+        qint64 remainingMinWidths = totalMinWidth;
+        for (int i = 0; i < columns; ++i) {
+            remainingMinWidths -= minWidths[size_t(i)];
+            if (constraints.at(i).type() != QTextLength::PercentageLength)
+                continue;
+            const qint64 allotted = fxLength(constraints.at(i).rawValue());
+            const qint64 percentWidth = fxDiv(fxMul(totalPercentagedWidth, allotted), totalPercentage);
+            if (percentWidth >= minWidths[size_t(i)])
+                widths[size_t(i)]
+                        = qMax(minWidths[size_t(i)], qMin(percentWidth, remaining - remainingMinWidths));
+            else
+                widths[size_t(i)] = minWidths[size_t(i)];
+            remaining -= widths[size_t(i)];
+        }
+    }
+    if (variableColumns > 0 && remaining > 0) {
+        std::vector<int> withMaximum;
+        for (int i = 0; i < columns; ++i) {
+            if (constraints.at(i).type() == QTextLength::VariableLength && maxWidths[size_t(i)] != fixedMax)
+                withMaximum.push_back(i);
+        }
+        qint64 lastRemaining = remaining;
+        while (remaining > 0) {
+            for (size_t k = 0; k < withMaximum.size(); ++k) {
+                const size_t column = size_t(withMaximum[k]);
+                const int left = int(withMaximum.size() - k);
+                const qint64 w = qMin(maxWidths[column] - widths[column], remaining / left);
+                widths[column] += w;
+                remaining -= w;
+            }
+            if (remaining == lastRemaining)
+                break;
+            lastRemaining = remaining;
+        }
+        if (remaining > 0 && !variableTable) {
+            const qint64 perColumn = remaining / variableColumns;
+            for (int i = 0; i < columns; ++i) {
+                if (constraints.at(i).type() == QTextLength::VariableLength)
+                    widths[size_t(i)] += perColumn;
+            }
+        }
+    }
+    // Whole pixels, the rounding error carried on, so that borders stay two borders apart.
+    qint64 error = 0;
+    for (int i = 0; i < columns; ++i) {
+        const qint64 original = widths[size_t(i)];
+        widths[size_t(i)] = fxRound(widths[size_t(i)] - error);
+        error = widths[size_t(i)] - original;
+    }
+}
+
+} // namespace
+
+QTextTable *EditorDocumentLayout::tableStartingAt(const QTextBlock &block) const
+{
+    if (!block.isValid())
+        return nullptr;
+    QTextDocument *doc = document();
+    auto *table = qobject_cast<QTextTable *>(doc->frameAt(block.position()));
+    if (!table || table->parentFrame() != doc->rootFrame() || table->firstPosition() != block.position())
+        return nullptr;
+    return table;
+}
+
+// The first paragraph of the table a paragraph lies in, or the paragraph itself.
+int EditorDocumentLayout::itemStart(int index) const
+{
+    QTextDocument *doc = document();
+    const QTextBlock block = doc->findBlockByNumber(index);
+    if (!block.isValid())
+        return index;
+    QTextFrame *frame = doc->frameAt(block.position());
+    while (frame && frame->parentFrame() && frame->parentFrame() != doc->rootFrame())
+        frame = frame->parentFrame();
+    if (!frame || frame == doc->rootFrame() || !qobject_cast<QTextTable *>(frame))
+        return index;
+    return doc->findBlock(frame->firstPosition()).blockNumber();
+}
+
+int EditorDocumentLayout::itemEnd(int index) const
+{
+    QTextDocument *doc = document();
+    const QTextBlock block = doc->findBlockByNumber(index);
+    if (!block.isValid())
+        return index;
+    QTextFrame *frame = doc->frameAt(block.position());
+    while (frame && frame->parentFrame() && frame->parentFrame() != doc->rootFrame())
+        frame = frame->parentFrame();
+    if (!frame || frame == doc->rootFrame() || !qobject_cast<QTextTable *>(frame))
+        return index;
+    return doc->findBlock(frame->lastPosition()).blockNumber();
+}
+
+const EditorDocumentLayout::Table *EditorDocumentLayout::tableOf(const QTextBlock &block, QTextTable **table) const
+{
+    QTextDocument *doc = document();
+    auto *found = qobject_cast<QTextTable *>(doc->frameAt(block.position()));
+    if (!found || found->parentFrame() != doc->rootFrame())
+        return nullptr;
+    const int first = doc->findBlock(found->firstPosition()).blockNumber();
+    if (first < 0 || first >= m_laidOut || !m_blocks[size_t(first)].table)
+        return nullptr;
+    *table = found;
+    return m_blocks[size_t(first)].table.get();
+}
+
+// The top left of a cell's text, from the table frame's top left.
+QPointF EditorDocumentLayout::cellOrigin(const Table &data, QTextTable *table, const QTextTableCell &cell) const
+{
+    Q_UNUSED(table);
+    const QTextCharFormat format = cell.format();
+    const int index = cell.column() + cell.row() * data.columns;
+    return QPointF(real(data.columnPositions[size_t(cell.column())]
+                           + cellPaddingOf(format, QTextFormat::TableCellLeftPadding, data.cellPadding)),
+            real(data.rowPositions[size_t(cell.row())] + data.offsets[size_t(index)]
+                    + cellPaddingOf(format, QTextFormat::TableCellTopPadding, data.cellPadding)));
+}
+
+// Tables this layout draws as Qt's layout does; others go to Qt's layout.
+bool EditorDocumentLayout::checkTable(QTextTable *table, const QPaintDevice *device)
+{
+    const QTextTableFormat format = table->format();
+    const QTextFrameFormat::BorderStyle style = format.borderStyle();
+    if (format.borderCollapse() || format.position() != QTextFrameFormat::InFlow
+            || format.pageBreakPolicy() != QTextFormat::PageBreak_Auto
+            || format.height().type() != QTextLength::VariableLength
+            || (style != QTextFrameFormat::BorderStyle_None && style != QTextFrameFormat::BorderStyle_Solid
+                    && style != QTextFrameFormat::BorderStyle_Inset && style != QTextFrameFormat::BorderStyle_Outset)
+            || (device && device->logicalDpiY() != 96) || table->rows() <= 0 || table->columns() <= 0)
+        return false;
+    // Pictures in the text are frames of their own; any other frame inside is not laid out here.
+    for (const QTextFrame *frame : table->childFrames()) {
+        if (!isInlineObjectFrame(frame) || frame->frameFormat().position() != QTextFrameFormat::InFlow)
+            return false;
+    }
+    for (int r = 0; r < table->rows(); ++r) {
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c)
+                continue;
+            const QTextCharFormat cellFormat = cell.format();
+            for (const int property : {QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellRightBorderStyle,
+                         QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellBottomBorderStyle}) {
+                if (cellFormat.hasProperty(property))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+// One paragraph of the root frame or a whole table; the index after it.
+int EditorDocumentLayout::layItem(int index, QTextBlock &block)
+{
+    QTextDocument *doc = document();
+    if (QTextTable *table = tableStartingAt(block)) {
+        const int end = layTable(index, table);
+        block = doc->findBlockByNumber(end);
+        return end;
+    }
+    if (!checkBlock(doc, block))
+        handOver();
+    Block &data = m_blocks[size_t(index)];
+    layBlock(block, data, m_frameLeft, m_frameRight);
+    data.afterTable = false;
+    data.emptyBeforeTable = false;
+    data.emptyAfterTable = false;
+    data.table.reset();
+    const QTextBlock previous = block.previous();
+    if (previous.isValid()) {
+        auto *before = qobject_cast<QTextTable *>(doc->frameAt(previous.position()));
+        if (before && before->parentFrame() == doc->rootFrame() && before->lastPosition() == block.position() - 1) {
+            data.afterTable = true;
+            if (block.length() == 1) {
+                // Laid at the table's bottom right, taking no room.
+                QTextTable *found = nullptr;
+                if (const Table *t = tableOf(previous, &found)) {
+                    data.emptyAfterTable = true;
+                    data.lift = fx(block.layout()->boundingRect().height());
+                    data.x = t->x + t->width;
+                }
+            } else if (block.text().at(0) == QChar::LineSeparator) {
+                handOver();
+            }
+        }
+    }
+    const QTextBlock next = block.next();
+    const QTextBlockFormat format = block.blockFormat();
+    if (block.length() == 1 && tableStartingAt(next) && !format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
+            && !format.hasProperty(QTextFormat::BackgroundBrush)) {
+        // Between two tables it stays where the flow puts it.
+        data.emptyBeforeTable = true;
+        data.x = m_frameLeft;
+        data.lift = 0;
+    }
+    block = block.next();
+    return index + 1;
+}
+
+// The cell's paragraphs at a width; the height of their flow, their narrowest and widest widths.
+qint64 EditorDocumentLayout::layCell(
+        QTextTable *table, const QTextTableCell &cell, qint64 width, qint64 *minimum, qint64 *maximum)
+{
+    Q_UNUSED(table);
+    qint64 y = 0;
+    qint64 widest = 0;
+    *minimum = 0;
+    bool firstBlock = true;
+    qint64 previousBottom = 0;
+    for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (!block.isValid())
+            continue;
+        Block &data = m_blocks[size_t(block.blockNumber())];
+        if (!checkBlock(document(), block))
+            handOver();
+        qint64 margins = 0;
+        layBlock(block, data, 0, width, true, &margins);
+        data.afterTable = data.emptyBeforeTable = data.emptyAfterTable = false;
+        if (!data.visible) {
+            data.cellY = y;
+            continue;
+        }
+        if (!firstBlock)
+            y += fxTruncated(qMax<qreal>(qreal(data.topMargin), qreal(previousBottom)));
+        firstBlock = false;
+        previousBottom = data.bottomMargin;
+        data.cellY = y;
+        y += data.height;
+        const QTextLayout *layout = block.layout();
+        *minimum = qMax(*minimum, fxTruncated(layout->minimumWidth()) + margins);
+        const qint64 widestHere = fxTruncated(layout->maximumWidth()) + margins;
+        if (widestHere > 0)
+            widest = qMax(widest, widestHere);
+    }
+    *maximum = widest > 0 ? widest : fixedMax;
+    return y;
+}
+
+int EditorDocumentLayout::layTable(int first, QTextTable *table)
+{
+    QTextDocument *doc = document();
+    const int last = doc->findBlock(table->lastPosition()).blockNumber();
+    const int end = qMax(first + 1, last + 1);
+    auto data = m_blocks[size_t(first)].table ? m_blocks[size_t(first)].table : std::make_shared<Table>();
+    Table &t = *data;
+    t.blocks = end - first;
+    if (!checkTable(table, paintDevice())) {
+        handOver();
+        for (int i = first; i < end; ++i) {
+            m_blocks[size_t(i)] = Block();
+            m_blocks[size_t(i)].inCell = true;
+        }
+        t = Table();
+        t.blocks = end - first;
+        t.rows = 0;
+        m_blocks[size_t(first)].table = data;
+        return end;
+    }
+    const QTextTableFormat format = table->format();
+    const int rows = table->rows();
+    const int columns = table->columns();
+    t.rows = rows;
+    t.columns = columns;
+
+    // The frame, as Qt's layout sizes a child frame of the root frame.
+    const qreal maximumWidth = qMax(qreal(0), real(m_frameRight - m_frameLeft));
+    const qint64 width = fxLength(format.width().value(maximumWidth));
+    t.topMargin = fxRound(fxLength(format.topMargin()));
+    t.bottomMargin = fxRound(fxLength(format.bottomMargin()));
+    t.leftMargin = fxRound(fxLength(format.leftMargin()));
+    t.rightMargin = fxRound(fxLength(format.rightMargin()));
+    t.border = fxRound(fxLength(format.border()));
+    const qint64 padding = fxRound(fxLength(format.padding()));
+    const qint64 frameContents = width - 2 * (t.border + padding) - t.leftMargin - t.rightMargin;
+
+    const qint64 border = t.border;
+    const qint64 cellSpacing = fxRound(fxLength(format.cellSpacing()));
+    t.cellSpacing = cellSpacing;
+    t.cellPadding = fxLength(format.cellPadding());
+    const qint64 leftMargin = t.leftMargin + padding + border;
+    const qint64 rightMargin = t.rightMargin + padding + border;
+    const qint64 topMargin = t.topMargin + padding + border;
+
+    QList<QTextLength> constraints = format.columnWidthConstraints();
+    constraints.resize(columns);
+    const auto paddings = [&t](const QTextTableCell &cell, QTextFormat::Property property) {
+        return cellPaddingOf(cell.format(), property, t.cellPadding);
+    };
+
+    std::vector<qint64> minWidths;
+    std::vector<qint64> maxWidths;
+    std::vector<qint64> &widths = t.widths;
+    qint64 contentsWidth = 0;
+    bool spans = false;
+    t.padding = padding;
+    const int documentWrap = int(doc->defaultTextOption().wrapMode());
+    m_wrapOverride = -1;
+    for (;;) {
+        const qint64 remaining = frameContents - columns * 2 * border - (columns - 1) * cellSpacing - 2 * cellSpacing;
+        widths.assign(size_t(columns), 0);
+        minWidths.assign(size_t(columns), 64);
+        maxWidths.assign(size_t(columns), fixedMax);
+        t.cellMinimum.assign(size_t(rows) * size_t(columns), 0);
+        t.cellMaximum.assign(size_t(rows) * size_t(columns), fixedMax);
+        for (int i = 0; i < columns; ++i) {
+            for (int row = 0; row < rows; ++row) {
+                const QTextTableCell cell = table->cellAt(row, i);
+                const int span = cell.columnSpan();
+                if (span > 1 && i != cell.column())
+                    continue;
+                const qint64 widthPadding = paddings(cell, QTextFormat::TableCellLeftPadding)
+                        + paddings(cell, QTextFormat::TableCellRightPadding);
+                qint64 cellMinimum = 0;
+                qint64 cellMaximum = 0;
+                layCell(table, cell, fixedMax, &cellMinimum, &cellMaximum);
+                if (span > 1 || cell.rowSpan() > 1)
+                    spans = true;
+                t.cellMinimum[size_t(row) * size_t(columns) + size_t(i)] = cellMinimum;
+                t.cellMaximum[size_t(row) * size_t(columns) + size_t(i)] = cellMaximum;
+                qint64 toDistribute = cellMinimum + widthPadding;
+                for (int n = 0; n < span; ++n) {
+                    const size_t column = size_t(i + n);
+                    const qint64 w = toDistribute / (span - n);
+                    minWidths[column] = fxCeil(qMax(minWidths[column], w));
+                    toDistribute -= minWidths[column];
+                    if (toDistribute <= 0)
+                        break;
+                }
+                qint64 maxW = maxWidths[size_t(i)];
+                if (cellMaximum != fixedMax)
+                    maxW = maxW == fixedMax ? cellMaximum + widthPadding : qMax(maxW, cellMaximum + widthPadding);
+                if (maxW == fixedMax)
+                    continue;
+                maxW = fxCeil(maxW);
+                toDistribute = maxW;
+                for (int n = 0; n < span; ++n) {
+                    const size_t column = size_t(i + n);
+                    qint64 w = toDistribute / (span - n);
+                    if (maxWidths[column] != fixedMax)
+                        w = qMax(maxWidths[column], w);
+                    maxWidths[column] = qMax(minWidths[column], w);
+                    toDistribute -= maxWidths[column];
+                    if (toDistribute <= 0)
+                        break;
+                }
+            }
+        }
+
+        t.contentMin = minWidths;
+        t.contentMax = maxWidths;
+        t.remaining = remaining;
+        shareOutWidths(widths, minWidths, maxWidths, constraints, remaining,
+                format.width().type() == QTextLength::VariableLength);
+        t.columnPositions.assign(size_t(columns), 0);
+        t.columnPositions[0] = leftMargin + cellSpacing + border;
+        for (int i = 1; i < columns; ++i)
+            t.columnPositions[size_t(i)] = t.columnPositions[size_t(i) - 1] + widths[size_t(i) - 1] + 2 * border + cellSpacing;
+        contentsWidth = t.columnPositions.back() + widths.back() + padding + border + cellSpacing - leftMargin;
+        // Too wide for the page: words may break anywhere, as Qt's layout then lets them.
+        if (m_wrapOverride < 0 && documentWrap == QTextOption::WrapAtWordBoundaryOrAnywhere
+                && contentsWidth > frameContents) {
+            m_wrapOverride = QTextOption::WrapAnywhere;
+            continue;
+        }
+        break;
+    }
+    t.simple = !spans && m_wrapOverride < 0;
+    t.format = format;
+    m_wrapOverride = -1;
+    t.cellFlow.assign(size_t(rows) * size_t(columns), 0);
+
+    t.heights.assign(size_t(rows), 0);
+    t.rowPositions.assign(size_t(rows), 0);
+    t.rowPositions[0] = topMargin + cellSpacing + border;
+    std::vector<qint64> cellHeights;
+    cellHeights.reserve(size_t(rows) * size_t(columns));
+    std::vector<qint64> heightToDistribute(size_t(columns), 0);
+    bool rowSpans = false;
+    for (int r = 0; r < rows; ++r) {
+        if (r > 0)
+            t.rowPositions[size_t(r)] = t.rowPositions[size_t(r) - 1] + t.heights[size_t(r) - 1] + 2 * border + cellSpacing;
+        for (int c = 0; c < columns; ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            const int rowSpan = cell.rowSpan();
+            const int columnSpan = cell.columnSpan();
+            if (columnSpan > 1 && cell.column() != c)
+                continue;
+            if (rowSpan > 1) {
+                rowSpans = true;
+                if (cell.row() != r) {
+                    if (cell.row() + rowSpan - 1 == r)
+                        t.heights[size_t(r)] = fxRound(qMax(t.heights[size_t(r)], heightToDistribute[size_t(c)]));
+                    continue;
+                }
+            }
+            const qint64 topPadding = paddings(cell, QTextFormat::TableCellTopPadding);
+            const qint64 bottomPadding = paddings(cell, QTextFormat::TableCellBottomPadding);
+            const qint64 widthPadding = paddings(cell, QTextFormat::TableCellLeftPadding)
+                    + paddings(cell, QTextFormat::TableCellRightPadding);
+            const qint64 cellWidth = t.columnPositions[size_t(c + columnSpan - 1)] + widths[size_t(c + columnSpan - 1)]
+                    - t.columnPositions[size_t(c)] - widthPadding;
+            qint64 unusedMinimum = 0;
+            qint64 unusedMaximum = 0;
+            const qint64 flow = layCell(table, cell, cellWidth, &unusedMinimum, &unusedMaximum);
+            const qint64 height = fxRound(flow + bottomPadding + topPadding);
+            if (rowSpan > 1)
+                heightToDistribute[size_t(c)] = height;
+            else
+                t.heights[size_t(r)] = qMax(t.heights[size_t(r)], height);
+            cellHeights.push_back(flow);
+            t.cellFlow[size_t(r) * size_t(columns) + size_t(c)] = flow;
+        }
+        if (rowSpans) {
+            const qint64 effective = t.heights[size_t(r)] + 2 * border + cellSpacing;
+            for (int c = 0; c < columns; ++c)
+                heightToDistribute[size_t(c)] = qMax<qint64>(heightToDistribute[size_t(c)] - effective, 0);
+        }
+    }
+
+    t.offsets.assign(size_t(rows) * size_t(columns), 0);
+    size_t cellIndex = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c)
+                continue;
+            const int rowSpan = cell.rowSpan();
+            const qint64 available = t.rowPositions[size_t(r + rowSpan - 1)] + t.heights[size_t(r + rowSpan - 1)]
+                    - t.rowPositions[size_t(r)];
+            const qint64 cellHeight = (cellIndex < cellHeights.size() ? cellHeights[cellIndex] : 0)
+                    + paddings(cell, QTextFormat::TableCellTopPadding)
+                    + paddings(cell, QTextFormat::TableCellBottomPadding);
+            ++cellIndex;
+            qint64 offset = 0;
+            switch (cell.format().verticalAlignment()) {
+            case QTextCharFormat::AlignMiddle:
+                offset = (available - cellHeight) / 2;
+                break;
+            case QTextCharFormat::AlignBottom:
+                offset = available - cellHeight;
+                break;
+            default:
+                break;
+            }
+            for (int rd = 0; rd < rowSpan; ++rd) {
+                for (int cd = 0; cd < cell.columnSpan(); ++cd)
+                    t.offsets[size_t(c + cd) + size_t(r + rd) * size_t(columns)] = offset;
+            }
+        }
+    }
+
+    const qint64 bottom = t.bottomMargin + border + padding;
+    t.height = t.rowPositions.back() + t.heights.back() + padding + border + cellSpacing + bottom;
+    t.width = leftMargin + contentsWidth + rightMargin;
+    // Placed at the left of the text area, or aligned when there is room.
+    t.x = m_frameLeft;
+    const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
+    if (m_frameRight - m_frameLeft > t.width) {
+        if (align & Qt::AlignRight)
+            t.x += m_frameRight - t.width;
+        else if (align & Qt::AlignHCenter)
+            t.x += (m_frameRight - t.width) / 2;
+    }
+
+    Block &head = m_blocks[size_t(first)];
+    head.table = data;
+    const qint64 oldWidth = head.width;
+    head.width = t.width;
+    head.height = t.height;
+    head.visible = true;
+    if (head.width >= m_widestBlock)
+        m_widestBlock = head.width;
+    else if (oldWidth >= m_widestBlock)
+        m_widestValid = false;
+    // An empty paragraph right after the table sits at its bottom right.
+    if (end < int(m_blocks.size()) && m_blocks[size_t(end)].emptyAfterTable && !m_blocks[size_t(end)].emptyBeforeTable)
+        m_blocks[size_t(end)].x = t.x + t.width;
+    return end;
+}
+
+// One cell's text changed: when the columns keep their widths, that cell and its row are laid out
+// again and the rows below move; otherwise nothing is done and the whole table is laid out.
+bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextTableCell &cell)
+{
+    Table &t = *m_blocks[size_t(first)].table;
+    if (!t.simple || t.format != table->format() || t.rows != table->rows() || t.columns != table->columns() || cell.rowSpan() != 1
+            || cell.columnSpan() != 1 || t.cellFlow.size() != size_t(t.rows) * size_t(t.columns))
+        return false;
+    const QTextCharFormat cellFormat = cell.format();
+    for (const int property : {QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellRightBorderStyle,
+                 QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellBottomBorderStyle}) {
+        if (cellFormat.hasProperty(property))
+            return false;
+    }
+    const auto paddings = [&t](const QTextTableCell &of, QTextFormat::Property property) {
+        return cellPaddingOf(of.format(), property, t.cellPadding);
+    };
+    const int row = cell.row();
+    const int column = cell.column();
+    const size_t columns = size_t(t.columns);
+    const size_t index = size_t(row) * columns + size_t(column);
+    qint64 cellMinimum = 0;
+    qint64 cellMaximum = 0;
+    layCell(table, cell, fixedMax, &cellMinimum, &cellMaximum);
+    t.cellMinimum[index] = cellMinimum;
+    t.cellMaximum[index] = cellMaximum;
+    // The column's narrowest and widest contents, row by row as the whole table gathers them.
+    qint64 columnMin = 64;
+    qint64 columnMax = fixedMax;
+    for (int r = 0; r < t.rows; ++r) {
+        const QTextTableCell other = table->cellAt(r, column);
+        const qint64 widthPadding = paddings(other, QTextFormat::TableCellLeftPadding)
+                + paddings(other, QTextFormat::TableCellRightPadding);
+        const size_t at = size_t(r) * columns + size_t(column);
+        columnMin = fxCeil(qMax(columnMin, t.cellMinimum[at] + widthPadding));
+        qint64 maxW = columnMax;
+        if (t.cellMaximum[at] != fixedMax)
+            maxW = maxW == fixedMax ? t.cellMaximum[at] + widthPadding : qMax(maxW, t.cellMaximum[at] + widthPadding);
+        if (maxW == fixedMax)
+            continue;
+        maxW = fxCeil(maxW);
+        if (columnMax != fixedMax)
+            maxW = qMax(columnMax, maxW);
+        columnMax = qMax(columnMin, maxW);
+    }
+    std::vector<qint64> minWidths = t.contentMin;
+    std::vector<qint64> maxWidths = t.contentMax;
+    minWidths[size_t(column)] = columnMin;
+    maxWidths[size_t(column)] = columnMax;
+    std::vector<qint64> widths(columns, 0);
+    const QTextTableFormat format = table->format();
+    shareOutWidths(widths, minWidths, maxWidths, format.columnWidthConstraints().size() == t.columns
+                    ? format.columnWidthConstraints()
+                    : [&] {
+                          QList<QTextLength> constraints = format.columnWidthConstraints();
+                          constraints.resize(t.columns);
+                          return constraints;
+                      }(),
+            t.remaining, format.width().type() == QTextLength::VariableLength);
+    if (widths != t.widths) {
+        // The columns change: the whole table again (the cell's new widths are in its caches).
+        return false;
+    }
+    t.contentMin[size_t(column)] = columnMin;
+    t.contentMax[size_t(column)] = columnMax;
+
+    const qint64 widthPadding = paddings(cell, QTextFormat::TableCellLeftPadding)
+            + paddings(cell, QTextFormat::TableCellRightPadding);
+    qint64 unusedMinimum = 0;
+    qint64 unusedMaximum = 0;
+    t.cellFlow[index] = layCell(table, cell, t.widths[size_t(column)] - widthPadding, &unusedMinimum, &unusedMaximum);
+    qint64 height = 0;
+    for (int c = 0; c < t.columns; ++c) {
+        const QTextTableCell other = table->cellAt(row, c);
+        height = qMax(height,
+                fxRound(t.cellFlow[size_t(row) * columns + size_t(c)] + paddings(other, QTextFormat::TableCellTopPadding)
+                        + paddings(other, QTextFormat::TableCellBottomPadding)));
+    }
+    const qint64 change = height - t.heights[size_t(row)];
+    if (change != 0) {
+        t.heights[size_t(row)] = height;
+        for (int r = row + 1; r < t.rows; ++r)
+            t.rowPositions[size_t(r)] += change;
+        t.height += change;
+    }
+    for (int c = 0; c < t.columns; ++c) {
+        const QTextTableCell other = table->cellAt(row, c);
+        const qint64 cellHeight = t.cellFlow[size_t(row) * columns + size_t(c)]
+                + paddings(other, QTextFormat::TableCellTopPadding) + paddings(other, QTextFormat::TableCellBottomPadding);
+        qint64 offset = 0;
+        switch (other.format().verticalAlignment()) {
+        case QTextCharFormat::AlignMiddle:
+            offset = (height - cellHeight) / 2;
+            break;
+        case QTextCharFormat::AlignBottom:
+            offset = height - cellHeight;
+            break;
+        default:
+            break;
+        }
+        t.offsets[size_t(c) + size_t(row) * columns] = offset;
+    }
+    m_blocks[size_t(first)].height = t.height;
+    return true;
+}
+
+void EditorDocumentLayout::drawTable(QPainter *painter, const PaintContext &context, int first, QTextTable *table,
+        qint64 top, const QRectF &frameRect) const
+{
+    const Table &t = *m_blocks[size_t(first)].table;
+    if (t.rows <= 0)
+        return;
+    // Whole pixels, so that the borders of neighbouring cells meet.
+    const QPointF off = QPointF(QPointF(real(t.x), real(top)).toPoint());
+    const QRectF clip = context.clip;
+    if (clip.isValid()
+            && (off.y() > clip.bottom() || off.y() + real(t.height) < clip.top() || off.x() > clip.right()
+                    || off.x() + real(t.width) < clip.left()))
+        return;
+    const QTextTableFormat format = table->format();
+    const QRectF rect(off, QSizeF(real(t.width), real(t.height)));
+    const qreal border = real(t.border);
+    const QBrush background = format.background();
+    if (background != Qt::NoBrush) {
+        const QRectF area = rect.adjusted(real(t.leftMargin + t.border), real(t.topMargin + t.border),
+                -real(t.rightMargin + t.border), -real(t.bottomMargin + t.border));
+        painter->save();
+        painter->setBrushOrigin(area.topLeft());
+        painter->fillRect(area, background);
+        painter->restore();
+    }
+    if (t.border != 0) {
+        painter->save();
+        painter->setBrush(Qt::lightGray);
+        painter->setPen(Qt::NoPen);
+        const qreal w = rect.width() - 2 * border - real(t.leftMargin) - real(t.rightMargin);
+        const qreal h = rect.height() - 2 * border - real(t.topMargin) - real(t.bottomMargin);
+        drawEdges(painter, QRectF(rect.left() + real(t.leftMargin), rect.top() + real(t.topMargin), w + border, h + border),
+                border, format.borderBrush(), format.borderStyle());
+        painter->restore();
+    }
+
+    // Selections of whole cells become the cells' own text.
+    struct CellRange
+    {
+        int row = -1;
+        int rows = 0;
+        int column = -1;
+        int columns = 0;
+    };
+    std::vector<CellRange> ranges(size_t(context.selections.size()));
+    for (int i = 0; i < context.selections.size(); ++i) {
+        const QTextCursor &cursor = context.selections.at(i).cursor;
+        if (cursor.currentTable() == table)
+            cursor.selectedTableCells(&ranges[size_t(i)].row, &ranges[size_t(i)].rows, &ranges[size_t(i)].column,
+                    &ranges[size_t(i)].columns);
+    }
+
+    // Only the rows in the clip, from the first row of any cell that reaches into it.
+    int firstRow = 0;
+    int lastRow = t.rows;
+    if (clip.isValid()) {
+        auto it = std::lower_bound(t.rowPositions.begin(), t.rowPositions.end(), fxTruncated(clip.top() - off.y()));
+        if (it != t.rowPositions.end() && it != t.rowPositions.begin())
+            firstRow = int(it - t.rowPositions.begin()) - 1;
+        it = std::upper_bound(t.rowPositions.begin(), t.rowPositions.end(), fxTruncated(clip.bottom() - off.y()));
+        if (it != t.rowPositions.end())
+            lastRow = int(it - t.rowPositions.begin()) + 1;
+        for (int c = 0; c < t.columns; ++c)
+            firstRow = qMin(firstRow, table->cellAt(firstRow, c).row());
+    }
+    for (int r = firstRow; r < lastRow; ++r) {
+        for (int c = 0; c < t.columns; ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c)
+                continue;
+            const int row = cell.row();
+            const int column = cell.column();
+            const QRectF cellRect = QRectF(real(t.columnPositions[size_t(column)]), real(t.rowPositions[size_t(row)]),
+                    real(t.columnPositions[size_t(column + cell.columnSpan() - 1)]
+                            + t.widths[size_t(column + cell.columnSpan() - 1)] - t.columnPositions[size_t(column)]),
+                    real(t.rowPositions[size_t(row + cell.rowSpan() - 1)] + t.heights[size_t(row + cell.rowSpan() - 1)]
+                            - t.rowPositions[size_t(row)]))
+                                            .translated(off);
+            if (clip.isValid() && !cellRect.adjusted(-border, -border, border, border).intersects(clip))
+                continue;
+            PaintContext cellContext = context;
+            for (int i = 0; i < cellContext.selections.size(); ++i) {
+                const CellRange &range = ranges[size_t(i)];
+                if (range.row == -1)
+                    continue;
+                if (r >= range.row && r < range.row + range.rows && c >= range.column && c < range.column + range.columns) {
+                    int firstPosition = cell.firstPosition();
+                    int lastPosition = cell.lastPosition();
+                    if (firstPosition == lastPosition)
+                        ++lastPosition; // an empty cell shows as selected too
+                    cellContext.selections[i].cursor.setPosition(firstPosition);
+                    cellContext.selections[i].cursor.setPosition(lastPosition, QTextCursor::KeepAnchor);
+                } else {
+                    cellContext.selections[i].cursor.clearSelection();
+                }
+            }
+            if (t.border != 0) {
+                // Cells take the table's border turned inside out.
+                QTextFrameFormat::BorderStyle style = format.borderStyle();
+                if (style == QTextFrameFormat::BorderStyle_Inset)
+                    style = QTextFrameFormat::BorderStyle_Outset;
+                else if (style == QTextFrameFormat::BorderStyle_Outset)
+                    style = QTextFrameFormat::BorderStyle_Inset;
+                const QBrush oldBrush = painter->brush();
+                const QPen oldPen = painter->pen();
+                drawEdges(painter,
+                        QRectF(cellRect.left() - border, cellRect.top() - border, cellRect.width() + border,
+                                cellRect.height() + border),
+                        border, format.borderBrush(), style);
+                painter->setBrush(oldBrush);
+                painter->setPen(oldPen);
+            }
+            const QBrush cellBackground = cell.format().background();
+            const QPointF brushOrigin = painter->brushOrigin();
+            if (cellBackground.style() != Qt::NoBrush) {
+                painter->save();
+                painter->setBrushOrigin(cellRect.topLeft());
+                painter->fillRect(cellRect, cellBackground);
+                painter->restore();
+                if (cellBackground.style() > Qt::SolidPattern)
+                    painter->setBrushOrigin(cellRect.topLeft());
+            }
+            const QPointF origin = off + cellOrigin(t, table, cell);
+            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                const QTextBlock block = it.currentBlock();
+                if (!block.isValid())
+                    continue;
+                const Block &data = m_blocks[size_t(block.blockNumber())];
+                drawBlock(painter, cellContext, block, origin + QPointF(0, real(data.cellY)), frameRect, true, true);
+            }
+            if (cellBackground.style() > Qt::SolidPattern)
+                painter->setBrushOrigin(brushOrigin);
+        }
+    }
 }

@@ -4,18 +4,26 @@
 #include <QtCore/QBasicTimer>
 #include <QtCore/QPointer>
 #include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextFormat>
 
+#include <memory>
 #include <vector>
 
 class QTextList;
+class QTextTable;
+class QTextTableCell;
 
 // The word processor's document layout. It lays out the paragraphs of the root frame as Qt's own
 // layout does (same lines, margins, bullets, pictures and hit tests), but keeps the paragraph
 // heights in a prefix-sum tree: an edit lays out the paragraphs it touched and moves the rest in
 // O(log n), where Qt's layout walks every paragraph after the change.
 //
-// Content it does not lay out (tables and other frames, floating pictures, check-box list markers,
-// pages) hands the document back to Qt's layout at the next turn of the event loop.
+// Tables of the root frame are laid out here too, as Qt's layout lays them out; typing in one cell
+// lays out that cell and its row while the columns keep their widths.
+//
+// Content it does not lay out (tables in tables, collapsed or patterned borders, cells with borders
+// of their own, other frames, floating pictures, check-box list markers, pages) hands the document
+// back to Qt's layout at the next turn of the event loop.
 class EditorDocumentLayout : public QAbstractTextDocumentLayout
 {
     Q_OBJECT
@@ -52,23 +60,85 @@ protected:
 
 private:
     // Lengths are kept in 1/64 px, as Qt's layout sums them, so that positions agree exactly.
+    struct Table;
     struct Block
     {
         qint64 height = 0;
         qint64 topMargin = 0;
         qint64 bottomMargin = 0;
         qint64 width = 0; // right end of the widest line, with the right margin
+        qint64 x = 0; // where the left end of its layout is drawn
+        qint64 lift = 0; // drawn this far above its place (an empty paragraph after a table)
+        qint64 cellY = 0; // top within its table cell
+        std::shared_ptr<Table> table; // on the first paragraph of a table: the table
         bool visible = true;
+        bool inCell = false;
+        bool afterTable = false;
+        bool emptyBeforeTable = false;
+        bool emptyAfterTable = false;
+    };
+    // A table of the root frame, in 1/64 px from the top left of its frame.
+    struct Table
+    {
+        int blocks = 0; // paragraphs in its cells
+        int rows = 0;
+        int columns = 0;
+        qint64 x = 0;
+        qint64 width = 0;
+        qint64 height = 0;
+        qint64 border = 0;
+        qint64 cellSpacing = 0;
+        qint64 cellPadding = 0;
+        qint64 leftMargin = 0;
+        qint64 rightMargin = 0;
+        qint64 topMargin = 0;
+        qint64 bottomMargin = 0;
+        std::vector<qint64> columnPositions;
+        std::vector<qint64> widths;
+        std::vector<qint64> rowPositions;
+        std::vector<qint64> heights;
+        std::vector<qint64> offsets; // vertical alignment, per row and column
+        // What one cell's edit needs to lay out that cell alone: per column, the narrowest and
+        // widest contents; per cell, the same and the height of its text.
+        std::vector<qint64> contentMin;
+        std::vector<qint64> contentMax;
+        std::vector<qint64> cellMinimum;
+        std::vector<qint64> cellMaximum;
+        std::vector<qint64> cellFlow;
+        qint64 remaining = 0;
+        qint64 padding = 0;
+        bool simple = false; // no spans, and no second pass with words broken anywhere
+        QTextFormat format; // the table's format it was laid out with
     };
 
     void resetAll();
     bool readFrame();
-    void layBlock(const QTextBlock &block, Block &data);
+    void layBlock(const QTextBlock &block, Block &data, qint64 xLeft, qint64 xRight, bool inCell = false,
+            qint64 *margins = nullptr);
+    int layItem(int index, QTextBlock &block);
+    QTextTable *tableStartingAt(const QTextBlock &block) const;
+    static bool checkTable(QTextTable *table, const QPaintDevice *device);
+    int layTable(int first, QTextTable *table);
+    bool layOneCell(int first, QTextTable *table, const QTextTableCell &cell);
+    qint64 layCell(QTextTable *table, const QTextTableCell &cell, qint64 width, qint64 *minimum, qint64 *maximum);
+    int itemStart(int index) const;
+    int itemEnd(int index) const;
+    const Table *tableOf(const QTextBlock &block, QTextTable **table) const;
+    QPointF cellOrigin(const Table &data, QTextTable *table, const QTextTableCell &cell) const;
+    void drawBlock(QPainter *painter, const PaintContext &context, const QTextBlock &block, const QPointF &topLeft,
+            const QRectF &frameRect, bool inCell, bool drawCursor) const;
+    void drawTable(QPainter *painter, const PaintContext &context, int first, QTextTable *table, qint64 top,
+            const QRectF &frameRect) const;
+    int hitStart(qreal y) const;
+    int hitBlock(const QTextBlock &block, const QPointF &topLeft, const QPointF &point, Qt::HitTestAccuracy accuracy,
+            int *position) const;
     static bool checkBlock(QTextDocument *document, const QTextBlock &block);
     void drawListItem(QPainter *painter, const PaintContext &context, const QPointF &offset, const QTextBlock &block,
             const QTextList *list, const QTextCharFormat *selectionFormat) const;
     void handOver();
     qint64 advanceOf(int index) const;
+    qint64 gapAbove(int index) const;
+    qint64 topOffset(int index) const;
     void setAdvance(int index);
     void rebuildTree();
     qint64 prefix(int count) const;
@@ -93,8 +163,11 @@ private:
     mutable bool m_widestValid = false;
     int m_cursorWidth = 1;
     int m_frameCount = 0;
+    int m_tableCount = 0;
     bool m_handOver = false;
     bool m_active = false; // a page width is set
+    bool m_resting = false; // the background pass waits after an edit
+    int m_wrapOverride = -1; // a wrap mode that replaces the document's while a table is laid out again
     QSizeF m_reportedSize;
     QBasicTimer m_timer;
     QPointer<QObject> m_imageHandler;

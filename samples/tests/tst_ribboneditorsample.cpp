@@ -183,11 +183,12 @@ QList<QAbstractTextDocumentLayout::Selection> selectionsIn(QTextDocument &docume
 
 // The first way the editor's layout differs from Qt's, or nothing: size, paragraph boxes, and
 // with pixels, the drawing with and without the cursor and selections, and hit tests.
-QString layoutDifference(LayoutPair &pair, bool pixels = true)
+QString layoutDifference(LayoutPair &pair, bool pixels = true, bool ownLayout = true)
 {
     QAbstractTextDocumentLayout *qt = pair.qt.documentLayout();
     QAbstractTextDocumentLayout *ours = pair.ours.documentLayout();
-    if (!qobject_cast<EditorDocumentLayout *>(ours))
+    auto *editorLayout = qobject_cast<EditorDocumentLayout *>(ours);
+    if (!editorLayout || (ownLayout && editorLayout->handsOver()))
         return QStringLiteral("the editor's layout handed over");
     (void)pair.qt.pageCount();
     (void)pair.ours.pageCount();
@@ -964,40 +965,41 @@ private Q_SLOTS:
     void documentLayoutMatchesQt_data()
     {
         QTest::addColumn<QString>("html");
+        QTest::addColumn<bool>("ownLayout"); // else compared while its hand-over to Qt's layout waits
         QFile sample(QStringLiteral(":/res/example.html"));
         QVERIFY(sample.open(QFile::ReadOnly));
         QString example = QString::fromUtf8(sample.readAll());
         example.replace(QStringLiteral(":/res/image001.jpg"), QStringLiteral("pic.png"))
                 .replace(QStringLiteral(":/res/image002.jpg"), QStringLiteral("pic.png"));
-        QTest::newRow("sample document") << example;
+        QTest::newRow("sample document") << example << true;
         QTest::newRow("paragraphs") << QStringLiteral(
                 "<p>Hello world</p><p>A second paragraph with more words, long enough to wrap at four hundred "
-                "pixels and then some more words.</p><p></p><p></p>");
-        QTest::newRow("headings") << QStringLiteral("<h1>One</h1><h2>Two</h2><h3>Three</h3><p>text</p><h6>Six</h6>");
+                "pixels and then some more words.</p><p></p><p></p>") << true;
+        QTest::newRow("headings") << QStringLiteral("<h1>One</h1><h2>Two</h2><h3>Three</h3><p>text</p><h6>Six</h6>") << true;
         QTest::newRow("lists") << QStringLiteral(
                 "<ul><li>disc<ul><li>circle<ul><li>square</li></ul></li></ul></li></ul><ol><li>one</li><li>two</li></"
                 "ol>"
                 "<ol type=a><li>a</li><li>b</li></ol><ol type=A><li>A</li></ol><ol type=i><li>i</li><li>ii</li>"
-                "</ol><ol type=I><li>I</li></ol><p>after</p>");
+                "</ol><ol type=I><li>I</li></ol><p>after</p>") << true;
         QTest::newRow("alignment and direction") << QStringLiteral(
                 "<p align=center>centre</p><p align=right>right</p><p align=justify>justified text that goes on "
                 "for a while so that it wraps onto another line, and the first line shows it.</p>"
-                "<p dir=rtl>\u05e9\u05dc\u05d5\u05dd world</p>");
+                "<p dir=rtl>\u05e9\u05dc\u05d5\u05dd world</p>") << true;
         QTest::newRow("indents and margins") << QStringLiteral(
                 "<p style='text-indent:30px'>an indented first line that goes on for a while so that it wraps "
                 "onto another line.</p><p style='text-indent:-20px'>a hanging first line that goes on for a while "
                 "so that it wraps onto another line.</p><p style='margin-left:50px; margin-right:60px'>margins on "
                 "both sides that go on until they wrap.</p><blockquote>quote</blockquote><p "
-                "style='-qt-block-indent:2'>block indent</p><p style='margin-left:-10px'>negative left margin</p>");
+                "style='-qt-block-indent:2'>block indent</p><p style='margin-left:-10px'>negative left margin</p>") << false;
         QTest::newRow("pictures") << QStringLiteral(
                 "<p>a <img src='pic.png'> b <img src='pic.png' width=80 height=60> c</p><p><img "
-                "src='wide.png'></p><p>tail</p><p><img src='pic.png' style='vertical-align:middle'> middle</p>");
+                "src='wide.png'></p><p>tail</p><p><img src='pic.png' style='vertical-align:middle'> middle</p>") << true;
         QTest::newRow("collapsing margins and rules") << QStringLiteral(
                 "<p style='margin-bottom:30px'><img src='pic.png'> t</p><p style='margin-top:2px'>after</p>"
-                "<p style='margin-top:40px'>forty</p><p style='margin:0'>zero</p><hr><p>x</p><hr width=50%>");
+                "<p style='margin-top:40px'>forty</p><p style='margin:0'>zero</p><hr><p>x</p><hr width=50%>") << true;
         QTest::newRow("preformatted") << QStringLiteral(
                 "<pre>a code line that is long and must not wrap because it is preformatted text, really "
-                "long</pre><p>x</p><pre>a\tb</pre>");
+                "long</pre><p>x</p><pre>a\tb</pre>") << true;
         QTest::newRow("line heights") << QStringLiteral(
                 "<p style='line-height:150%'>one and a half lines of text that goes on until it wraps onto "
                 "another line.</p><p style='line-height:30px; -qt-line-height-type:fixed'>fixed 30 px lines "
@@ -1007,18 +1009,57 @@ private Q_SLOTS:
                 "that go on for a while so that they wrap onto another line.</p><p style='line-height:6px; "
                 "-qt-line-height-type:line-distance'>line distance lines that go on for a while so that they "
                 "wrap.</p><p style='line-height:80%'>eighty percent lines that go on for a while so that they "
-                "wrap onto another line.</p><p>end</p>");
+                "wrap onto another line.</p><p>end</p>") << true;
         QTest::newRow("backgrounds and fonts") << QStringLiteral(
                 "<p style='background-color:#ffcc00'>yellow</p><p>x<span style='background-color:#00ff00'>green"
                 "</span> <span style='font-size:20pt'>big</span> <b>bold</b> <i>it</i> <u>u</u> <s>s</s> "
-                "<sup>sup</sup><sub>sub</sub> <span style='font-family:DejaVu Serif'>serif</span></p>");
-        QTest::newRow("a long word") << QStringLiteral("<p>%1 end</p>").arg(QString(120, QLatin1Char('a')));
-        QTest::newRow("empty") << QString();
+                "<sup>sup</sup><sub>sub</sub> <span style='font-family:DejaVu Serif'>serif</span></p>") << true;
+        QTest::newRow("a long word") << QStringLiteral("<p>%1 end</p>").arg(QString(120, QLatin1Char('a'))) << true;
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("table grid") << QStringLiteral(
+                "<p>before the table</p><table border=1><tr><td>one</td><td>two</td><td>three</td></tr>"
+                "<tr><td>four</td><td>five and six and seven</td><td>eight</td></tr></table><p>after the table</p>") << true;
+        QTest::newRow("table widths") << QStringLiteral(
+                "<p>x</p><table border=1 width=90%><tr><td width=100>fixed hundred</td><td width=30%>thirty "
+                "percent of the table</td><td>free column with words that wrap in it</td></tr></table><p>y</p>"
+                "<table border=1 width=200><tr><td>in a table of two hundred pixels</td><td>b</td></tr></table>"
+                "<p>z</p>") << true;
+        QTest::newRow("table spans") << QStringLiteral(
+                "<p>x</p><table border=1><tr><td colspan=2>wide cell over two columns</td><td rowspan=2>tall "
+                "tall tall tall tall</td></tr><tr><td>a</td><td>b</td></tr><tr><td>c</td><td colspan=2>d over "
+                "two</td></tr><tr><td rowspan=3>three rows</td><td>e</td><td>f</td></tr><tr><td>g</td><td>h</td>"
+                "</tr><tr><td>i</td><td>j</td></tr></table><p>y</p>") << true;
+        QTest::newRow("table padding, spacing and border") << QStringLiteral(
+                "<p>x</p><table border=4 cellspacing=6 cellpadding=9 style='border-color:#2040c0'><tr><td>pad"
+                "</td><td>ded</td></tr><tr><td>cells</td><td>here</td></tr></table><p>y</p><table border=2 "
+                "cellspacing=0 cellpadding=0 style='border-style:solid; border-color:#c02040'><tr><td>tight"
+                "</td><td>solid</td></tr></table><p>z</p><table border=3 style='border-style:inset'><tr><td>in"
+                "</td></tr></table><p>w</p><table border=0 cellpadding=3><tr><td>no border</td><td>x</td></tr>"
+                "</table><p>v</p>") << true;
+        QTest::newRow("table header row") << QStringLiteral(
+                "<p>x</p><table border=1><thead><tr><th>Heading one</th><th>Two</th></tr></thead><tr><td>a</td>"
+                "<td>b</td></tr><tr><td>c</td><td>d</td></tr></table><p>y</p>") << true;
+        QTest::newRow("table with long words") << QStringLiteral(
+                "<p>x</p><table border=1><tr><td>%1</td><td>short</td><td>%2 words</td></tr></table><p>y</p>")
+                                                          .arg(QString(70, QLatin1Char('w')), QString(30, QLatin1Char('m'))) << true;
+        QTest::newRow("table empty cells") << QStringLiteral(
+                "<p>x</p><table border=1><tr><td></td><td>one</td></tr><tr><td></td><td></td></tr></table><p></p>"
+                "<table border=1><tr><td></td></tr></table><p>y</p>") << true;
+        QTest::newRow("tables first and last") << QStringLiteral(
+                "<table border=1 bgcolor=#ffeeaa><tr><td bgcolor=#aaccff valign=middle>a<br>b<br>c</td><td "
+                "valign=bottom>bottom</td><td>top</td></tr></table><p>between</p><table border=1 align=center>"
+                "<tr><td>centred</td></tr></table><table border=1 align=right><tr><td>right</td></tr></table>") << true;
+        QTest::newRow("tables with paragraphs in cells") << QStringLiteral(
+                "<h2>Title</h2><table border=1 cellpadding=2><tr><td><p>first</p><p style='margin-top:20px'>"
+                "second paragraph in the cell</p><ul><li>item</li><li>another</li></ul></td><td><img "
+                "src='pic.png'> picture</td></tr></table><p style='margin-top:30px'>after</p>") << true;
     }
     void documentLayoutMatchesQt()
     {
         QFETCH(QString, html);
+        QFETCH(bool, ownLayout);
         LayoutPair pair(html);
+        const auto layoutDifference = [ownLayout](LayoutPair &pair) { return ::layoutDifference(pair, true, ownLayout); };
         QCOMPARE(layoutDifference(pair), QString());
         const auto within = [](QTextCursor &cursor, int position) {
             cursor.setPosition(qBound(0, position, cursor.document()->characterCount() - 1));
@@ -1068,10 +1109,29 @@ private Q_SLOTS:
     }
 
     // Many edits at places spread over a longer document: the running sums of heights stay exact.
+    void documentLayoutFollowsEdits_data()
+    {
+        QTest::addColumn<bool>("tables");
+        QTest::newRow("paragraphs") << false;
+        QTest::newRow("paragraphs and tables") << true;
+    }
     void documentLayoutFollowsEdits()
     {
+        QFETCH(bool, tables);
         QString html;
         for (int i = 0; i < 150; ++i) {
+            if (tables && i % 10 == 7) {
+                html += QStringLiteral("<table border=%1 cellpadding=%2 cellspacing=%3%4><tr><td>cell %5</td><td "
+                                       "colspan=2>a wider cell with words enough to wrap</td></tr><tr><td "
+                                       "rowspan=2>tall</td><td>x</td><td>y</td></tr><tr><td></td><td>last</td></tr>"
+                                       "</table>")
+                                .arg(i % 3)
+                                .arg(i % 4)
+                                .arg(i % 5)
+                                .arg(i % 20 == 7 ? QStringLiteral(" width=70%") : QString())
+                                .arg(i);
+                continue;
+            }
             switch (i % 5) {
             case 0:
                 html += QStringLiteral("<h2>Heading %1</h2>").arg(i);
@@ -1093,7 +1153,17 @@ private Q_SLOTS:
         QRandomGenerator random(52);
         for (int step = 0; step < 80; ++step) {
             const int length = pair.qt.characterCount() - 1;
-            const int at = int(random.bounded(length + 1));
+            int at = int(random.bounded(length + 1));
+            const QList<QTextFrame *> frames = pair.qt.rootFrame()->childFrames();
+            if (tables && step % 2 == 0 && !frames.isEmpty()) {
+                // Into a cell of one of the tables.
+                auto *table = qobject_cast<QTextTable *>(frames.at(int(random.bounded(int(frames.size())))));
+                if (table) {
+                    const QTextTableCell cell = table->cellAt(int(random.bounded(table->rows())),
+                            int(random.bounded(table->columns())));
+                    at = cell.firstPosition() + int(random.bounded(cell.lastPosition() - cell.firstPosition() + 1));
+                }
+            }
             const int kind = int(random.bounded(5));
             const int span = 1 + int(random.bounded(200));
             pair.edit([&](QTextCursor &c) {
@@ -1130,16 +1200,52 @@ private Q_SLOTS:
         QCOMPARE(layoutDifference(pair), QString());
     }
 
+    // Key by key into one cell: its row grows as the text wraps, the rows below and the text after the
+    // table move, the cells of the row keep their vertical alignment, and a long word widens its column.
+    void documentLayoutTypingInACell_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("words") << QStringLiteral("more words in the middle cell ").repeated(3);
+        QTest::newRow("one long word") << QString(40, QLatin1Char('w'));
+    }
+    void documentLayoutTypingInACell()
+    {
+        QFETCH(QString, typed);
+        LayoutPair pair(QStringLiteral(
+                "<p>before</p><table border=1 cellpadding=3><tr><td valign=middle>left</td><td>top row</td><td "
+                "valign=bottom>right</td></tr><tr><td>a</td><td>middle</td><td>b</td></tr><tr><td>c</td><td>last "
+                "row</td><td>d</td></tr></table><p>after the table</p>"));
+        auto *table = qobject_cast<QTextTable *>(pair.qt.rootFrame()->childFrames().first());
+        QVERIFY(table);
+        const int at = table->cellAt(1, 1).lastPosition();
+        for (int i = 0; i < typed.size(); ++i) {
+            pair.edit([&](QTextCursor &c) {
+                c.setPosition(at + i);
+                c.insertText(typed.at(i));
+            });
+            const QString difference = layoutDifference(pair, false);
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("key %1: %2").arg(i).arg(difference)));
+        }
+        QCOMPARE(layoutDifference(pair), QString());
+    }
+
     // Content the editor's layout does not lay out goes back to Qt's layout, which then draws it.
     void documentLayoutHandsOverToQt_data()
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<int>("change");
-        QTest::newRow("table inserted") << QStringLiteral("<p>one</p><p>two</p>") << 1;
+        QTest::newRow("dotted table inserted") << QStringLiteral("<p>one</p><p>two</p>") << 1;
+        QTest::newRow("table inserted into a cell") << QStringLiteral("<table border=1><tr><td>a</td></tr></table>") << 4;
+        QTest::newRow("table's borders collapsed") << QStringLiteral("<table border=1><tr><td>a</td></tr></table>") << 5;
         QTest::newRow("check-box list inserted") << QStringLiteral("<p>one</p>") << 2;
         QTest::newRow("page height set") << QStringLiteral("<p>one</p>") << 3;
         QTest::newRow("floating picture") << QStringLiteral("<p><img src='pic.png' align=left>float</p>") << 0;
-        QTest::newRow("table") << QStringLiteral("<table border=1><tr><td>a</td><td>b</td></tr></table>") << 0;
+        QTest::newRow("nested table") << QStringLiteral(
+                "<table border=1><tr><td>a</td><td><table border=1><tr><td>b</td></tr></table></td></tr></table>")
+                                      << 0;
+        QTest::newRow("cell with a border of its own") << QStringLiteral(
+                "<table><tr><td style='border-style:dashed; border-width:2px'>a</td></tr></table>")
+                                                       << 0;
         QTest::newRow("page background") << QStringLiteral("<body bgcolor=#ffcc00><p>one</p></body>") << 0;
     }
     void documentLayoutHandsOverToQt()
@@ -1156,7 +1262,18 @@ private Q_SLOTS:
         pair.edit([change](QTextCursor &c) {
             c.movePosition(QTextCursor::End);
             if (change == 1) {
-                c.insertTable(2, 2);
+                QTextTableFormat format;
+                format.setBorder(2);
+                format.setBorderStyle(QTextFrameFormat::BorderStyle_Dotted);
+                c.insertTable(2, 2, format);
+            } else if (change == 4) {
+                c.setPosition(c.document()->rootFrame()->childFrames().first()->firstPosition());
+                c.insertTable(1, 1);
+            } else if (change == 5) {
+                QTextTable *table = qobject_cast<QTextTable *>(c.document()->rootFrame()->childFrames().first());
+                QTextTableFormat format = table->format();
+                format.setBorderCollapse(true);
+                table->setFormat(format);
             } else if (change == 2) {
                 QTextBlockFormat format;
                 format.setMarker(QTextBlockFormat::MarkerType::Checked);
@@ -1181,7 +1298,9 @@ private Q_SLOTS:
         QTextDocument document;
         document.setTextWidth(300);
         QVERIFY(EditorDocumentLayout::install(&document));
-        QTextCursor(&document).insertTable(1, 1);
+        QTextTableFormat collapsed;
+        collapsed.setBorderCollapse(true); // a table Qt's layout lays out
+        QTextCursor(&document).insertTable(1, 1, collapsed);
         auto *editorLayout = qobject_cast<EditorDocumentLayout *>(document.documentLayout());
         QVERIFY(editorLayout && editorLayout->handsOver());
         auto *own = new QPlainTextDocumentLayout(&document);
@@ -1254,8 +1373,105 @@ private Q_SLOTS:
         }
     }
 
+    // Hostile numbers in a table's formats: the editor's layout keeps the table (Qt's own layout does
+    // not come back from some of them) and counts them as nothing or as a million pixels; a table too
+    // wide for its page is laid out as Qt's layout lays it out.
+    void documentLayoutTakesHostileTableNumbers_data()
+    {
+        QTest::addColumn<qreal>("value");
+        QTest::addColumn<bool>("likeQt"); // else Qt's layout is not asked
+        QTest::newRow("NaN") << qQNaN() << false;
+        QTest::newRow("+inf") << qInf() << false;
+        QTest::newRow("-inf") << -qInf() << false;
+        QTest::newRow("huge") << 1e300 << false;
+        QTest::newRow("negative") << -3.0 << false;
+        QTest::newRow("zero") << 0.0 << true;
+        QTest::newRow("wider than the page") << 300.0 << true;
+    }
+    void documentLayoutTakesHostileTableNumbers()
+    {
+        QFETCH(qreal, value);
+        QFETCH(bool, likeQt);
+        LayoutPair pair(QStringLiteral("<p>before</p><p>after</p>"));
+        const auto insert = [value](QTextCursor &c) {
+            c.setPosition(6);
+            QTextTableFormat format;
+            format.setBorder(value);
+            format.setCellSpacing(value);
+            format.setCellPadding(value);
+            format.setMargin(value);
+            format.setWidth(QTextLength(QTextLength::FixedLength, value));
+            format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, value),
+                    QTextLength(QTextLength::PercentageLength, value), QTextLength()});
+            QTextTable *table = c.insertTable(2, 3, format);
+            table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("cell"));
+            table->cellAt(1, 2).firstCursorPosition().insertText(QStringLiteral("another cell"));
+            QTextTableCellFormat cell;
+            cell.setPadding(value);
+            table->cellAt(1, 1).setFormat(cell);
+        };
+        if (likeQt) {
+            pair.edit(insert);
+            QCOMPARE(layoutDifference(pair), QString());
+            return;
+        }
+        QTextCursor cursor(&pair.ours);
+        insert(cursor);
+        QCoreApplication::processEvents();
+        auto *layout = qobject_cast<EditorDocumentLayout *>(pair.ours.documentLayout());
+        QVERIFY(layout && !layout->handsOver());
+        (void)pair.ours.pageCount();
+        const QSizeF size = layout->documentSize();
+        QVERIFY(std::isfinite(size.width()) && std::isfinite(size.height()) && size.height() > 0);
+        QVERIFY(size.width() < 1e9 && size.height() < 1e9); // no overflow
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = QRectF(0, 0, 400, 300);
+            context.cursorPosition = 3;
+            context.selections = selectionsIn(pair.ours);
+            layout->draw(&painter, context);
+        }
+        for (const QPointF &point : {QPointF(5, 5), QPointF(150, 40), QPointF(-1e9, 1e9), QPointF(qQNaN(), 3)}) {
+            const int position = layout->hitTest(point, Qt::FuzzyHit);
+            QVERIFY(position >= 0 && position < pair.ours.characterCount());
+        }
+        for (QTextBlock block = pair.ours.begin(); block.isValid(); block = block.next()) {
+            const QRectF box = layout->blockBoundingRect(block);
+            QVERIFY(std::isfinite(box.y()) && std::isfinite(box.height()));
+        }
+    }
+
+    // Keys typed while the rest of a long document is still being laid out hold the background pass
+    // back only for a moment: it goes on by itself and ends where Qt's layout ends.
+    void documentLayoutFinishesWhileTyping()
+    {
+        QString html;
+        for (int i = 0; i < 6000; ++i)
+            html += QStringLiteral("<p>Paragraph %1 of a long document, with words enough to wrap at the width "
+                                   "of the page.</p>")
+                            .arg(i);
+        LayoutPair pair(html);
+        QPointer<EditorDocumentLayout> layout = qobject_cast<EditorDocumentLayout *>(pair.ours.documentLayout());
+        QVERIFY(layout);
+        QVERIFY(!layout->isLayoutFinished());
+        for (int i = 0; i < 5; ++i) {
+            pair.edit([](QTextCursor &c) {
+                c.setPosition(3);
+                c.insertText(QStringLiteral("typed "));
+            });
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!layout || layout->isLayoutFinished(), 30000);
+        QVERIFY2(layout, pair.ours.documentLayout()->metaObject()->className());
+        (void)pair.qt.pageCount();
+        QCOMPARE(layout->documentSize(), pair.qt.documentLayout()->documentSize());
+    }
+
     // The window types into the editor's layout, after New and after opening a file too; a file
-    // with a table is laid out by Qt's layout, and the next plain file by the editor's again.
+    // with a table in a table is laid out by Qt's layout, and the next plain file by the editor's again.
     void documentLayoutInTheWindow()
     {
         MainWindow w;
@@ -1293,12 +1509,21 @@ private Q_SLOTS:
         };
         edit->document()->setModified(false);
         QVERIFY(w.loadDocument(
-                file(QStringLiteral("table.html"), QStringLiteral("<table><tr><td>cell</td></tr></table>"))));
+                file(QStringLiteral("table.html"), QStringLiteral("<table border=1><tr><td>cell</td></tr></table>"))));
+        QCoreApplication::processEvents();
+        QVERIFY(qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
+        QVERIFY(w.loadDocument(file(QStringLiteral("nested.html"),
+                QStringLiteral("<table><tr><td><table><tr><td>cell</td></tr></table></td></tr></table>"))));
         QCoreApplication::processEvents();
         QVERIFY(!qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
         QVERIFY(w.loadDocument(file(QStringLiteral("plain.html"), QStringLiteral("<p>plain</p>"))));
         QVERIFY(qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
         edit->textCursor().insertTable(1, 1);
+        QCoreApplication::processEvents();
+        QVERIFY(qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
+        QTextCursor inCell = edit->textCursor();
+        inCell.setPosition(edit->document()->rootFrame()->childFrames().first()->firstPosition());
+        inCell.insertTable(1, 1);
         QTRY_VERIFY(!qobject_cast<EditorDocumentLayout *>(edit->document()->documentLayout()));
         edit->document()->setModified(false);
         w.fileNew();

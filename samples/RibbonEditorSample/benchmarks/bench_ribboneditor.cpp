@@ -4,8 +4,11 @@
 // Each figure is the best of several rounds after a warm-up round (printed apart as "cold").
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextTable>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTabWidget>
@@ -117,6 +120,78 @@ QString tablesHtml(int bytes)
     while (html.size() < bytes)
         html += (++n % 20 == 0) ? table : paragraph;
     return html + QStringLiteral("</body></html>");
+}
+
+// Distinct paragraphs and tables of every kind the editor's table commands and HTML give: widths
+// fixed, in percent and free, spans, padding and spacing, header rows, coloured cells.
+QString mixedTablesHtml(int bytes)
+{
+    QRandomGenerator random(23);
+    const auto words = [&random](int count) {
+        QString text;
+        for (int w = 0; w < count; ++w) {
+            const int length = 2 + int(random.bounded(9));
+            for (int c = 0; c < length; ++c)
+                text += QChar(u'a' + random.bounded(26));
+            text += QLatin1Char(' ');
+        }
+        return text;
+    };
+    QString html = QStringLiteral("<html><body>");
+    int n = 0;
+    while (html.size() < bytes) {
+        if (++n % 8 != 0) {
+            html += QStringLiteral("<p>%1</p>\n").arg(words(18));
+            continue;
+        }
+        const int rows = 2 + int(random.bounded(6));
+        const int columns = 2 + int(random.bounded(4));
+        html += QStringLiteral("<table border=\"%1\" cellspacing=\"%2\" cellpadding=\"%3\"%4><thead><tr>")
+                        .arg(random.bounded(3))
+                        .arg(random.bounded(4))
+                        .arg(random.bounded(6))
+                        .arg(n % 3 == 0 ? QStringLiteral(" width=\"80%\"") : QString());
+        for (int c = 0; c < columns; ++c)
+            html += QStringLiteral("<th>%1</th>").arg(words(1));
+        html += QStringLiteral("</tr></thead>");
+        for (int r = 0; r < rows; ++r) {
+            html += QStringLiteral("<tr>");
+            for (int c = 0; c < columns; ++c) {
+                if (r == 1 && c == 0 && columns > 2) {
+                    html += QStringLiteral("<td colspan=\"2\" bgcolor=\"#ffeeaa\">%1</td>").arg(words(6));
+                    ++c;
+                } else {
+                    html += QStringLiteral("<td%1>%2</td>")
+                                    .arg(c == 0 ? QStringLiteral(" width=\"%1\"").arg(60 + random.bounded(60)) : QString())
+                                    .arg(words(1 + int(random.bounded(8))));
+                }
+            }
+            html += QStringLiteral("</tr>");
+        }
+        html += QStringLiteral("</table>\n");
+    }
+    return html + QStringLiteral("</body></html>");
+}
+
+// A few paragraphs around one table of 2,000 rows that holds nearly all of the document.
+QString largeTableHtml(int bytes)
+{
+    QRandomGenerator random(29);
+    QString html = QStringLiteral("<html><body><p>Before the table.</p><table border=\"1\" cellpadding=\"2\">");
+    const int rows = 2000;
+    const int rowBytes = bytes / rows;
+    for (int r = 0; r < rows; ++r) {
+        html += QStringLiteral("<tr><td>%1</td><td>").arg(r);
+        const int start = int(html.size());
+        while (html.size() - start < rowBytes - 40) {
+            const int length = 2 + int(random.bounded(9));
+            for (int c = 0; c < length; ++c)
+                html += QChar(u'a' + random.bounded(26));
+            html += QLatin1Char(' ');
+        }
+        html += QStringLiteral("</td><td>%1</td></tr>").arg(random.bounded(100000));
+    }
+    return html + QStringLiteral("</table><p>After the table.</p></body></html>");
 }
 
 // Per step, in milliseconds: the slowest step of a round (cold: the warm-up round; best: the best
@@ -233,31 +308,83 @@ public:
         });
         print("page switch (slowest page)", shape, ourSwitch, peerSwitch, 16);
 
+        // Both editors share one event loop: a side that is still laying out in the background would
+        // be timed in the other side's keys. Each side is opened while the other one is settled.
+        const auto settle = [](QTextEdit *edit) {
+            (void)edit->document()->pageCount(); // finishes the layout
+            QCoreApplication::processEvents();
+        };
         QTextEdit bare;
         bare.setWindowTitle(QStringLiteral("bare[*]")); // marked as modified like the window
-        bare.setHtml(html);
         bare.resize(1300, 640);
         bare.show();
         (void)QTest::qWaitForWindowExposed(&bare);
-        // Typing at a fraction of the document, once as soon as it is shown (the editor may still be
-        // laying out the rest in the background) and then when its layout has settled. After each key
-        // the editor's layout walks every paragraph after the cursor, so the place matters.
-        const auto typing = [](QTextEdit *edit, bool settled, double at) {
-            if (settled) {
-                (void)edit->document()->pageCount(); // finishes the layout
-                QCoreApplication::processEvents();
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath(QStringLiteral("document.html"));
+        {
+            QFile file(fileName);
+            if (file.open(QFile::WriteOnly))
+                file.write(html.toUtf8());
+        }
+        // Opening as the window opens a file, or as the bare editor takes HTML; then the cursor goes
+        // to a fraction of the document, as a click there puts it (neither is timed).
+        const auto open = [&](QTextEdit *edit, double at) {
+            if (edit == w.m_textEdit) {
+                w.m_textEdit->document()->setModified(false);
+                w.loadDocument(fileName);
+            } else {
+                edit->setHtml(html);
             }
+            QCoreApplication::processEvents();
             QTextCursor cursor(edit->document());
             cursor.setPosition(int(edit->document()->characterCount() * at));
             edit->setTextCursor(cursor);
             QCoreApplication::processEvents();
+        };
+        // Typing at a fraction of the document, once as soon as it is shown (the editor may still be
+        // laying out the rest in the background) and then when its layout has settled. After each key
+        // the editor's layout walks every paragraph after the cursor, so the place matters.
+        const auto typing = [&](QTextEdit *edit, bool settled, double at) {
+            for (QTextEdit *side : {w.m_textEdit, &bare}) {
+                if (side != edit || settled)
+                    settle(side);
+            }
+            if (settled) {
+                QTextCursor cursor(edit->document());
+                cursor.setPosition(int(edit->document()->characterCount() * at));
+                edit->setTextCursor(cursor);
+                QCoreApplication::processEvents();
+            } else {
+                open(edit, at);
+            }
             return measure(5, 20, [edit](int i) {
                 QTest::keyClick(edit, char('a' + i % 26));
                 QCoreApplication::processEvents();
             });
         };
+        // The first key after opening, the document opened anew before each key.
+        const auto keyAfterOpening = [&](QTextEdit *edit, double at) {
+            return measure(
+                    5, 1,
+                    [edit](int) {
+                        QTest::keyClick(edit, 'x');
+                        QCoreApplication::processEvents();
+                    },
+                    [&open, edit, at](int) { open(edit, at); });
+        };
         w.ribbonBar()->setCurrentPageIndex(0);
         QCoreApplication::processEvents();
+        bare.setHtml(html);
+        settle(&bare);
+        for (const double at : {0.0, 0.5, 0.95}) {
+            settle(&bare);
+            const Figure ourFirst = keyAfterOpening(w.m_textEdit, at);
+            settle(w.m_textEdit);
+            const Figure peerFirst = keyAfterOpening(&bare, at);
+            settle(&bare);
+            const QByteArray what = QStringLiteral("first key after open at %1%").arg(int(at * 100)).toLatin1();
+            print(what.constData(), shape, ourFirst, peerFirst, 5);
+        }
         if (!qEnvironmentVariableIsSet("BENCH_SETTLED_ONLY")) {
             const Figure ourFresh = typing(w.m_textEdit, false, 0.5);
             const Figure peerFresh = typing(&bare, false, 0.5);
@@ -269,6 +396,34 @@ public:
         const Figure ourTyping = typing(w.m_textEdit, true, 0.5);
         const Figure peerTyping = typing(&bare, true, 0.5);
         print("typing mid, settled", shape, ourTyping, peerTyping, 5);
+        // Inside a table: the cell in the middle row of the table nearest the middle of the document.
+        const auto cellPosition = [](QTextDocument *document) {
+            const int middle = document->characterCount() / 2;
+            QTextTable *nearest = nullptr;
+            for (QTextFrame *frame : document->rootFrame()->childFrames()) {
+                auto *table = qobject_cast<QTextTable *>(frame);
+                if (table && (!nearest || qAbs(table->firstPosition() - middle) < qAbs(nearest->firstPosition() - middle)))
+                    nearest = table;
+            }
+            return nearest ? nearest->cellAt(nearest->rows() / 2, nearest->columns() - 1).lastPosition() : -1;
+        };
+        if (cellPosition(w.m_textEdit->document()) >= 0) {
+            const auto inCell = [&](QTextEdit *edit) {
+                settle(w.m_textEdit);
+                settle(&bare);
+                QTextCursor cursor(edit->document());
+                cursor.setPosition(cellPosition(edit->document()));
+                edit->setTextCursor(cursor);
+                QCoreApplication::processEvents();
+                return measure(5, 20, [edit](int i) {
+                    QTest::keyClick(edit, char('a' + i % 26));
+                    QCoreApplication::processEvents();
+                });
+            };
+            const Figure ourCell = inCell(w.m_textEdit);
+            const Figure peerCell = inCell(&bare);
+            print("typing in a table cell", shape, ourCell, peerCell, 5);
+        }
 
         // The first key on a saved document also marks the window, the title and the commands.
         const auto firstKey = [](QTextEdit *edit) {
@@ -352,6 +507,8 @@ int main(int argc, char **argv)
     run("long-paragraphs", [&] { return longParagraphHtml(twoMegabytes); });
     run("pictures", [&] { return picturesHtml(twoMegabytes); });
     run("tables", [&] { return tablesHtml(twoMegabytes); });
+    run("mixed-tables", [&] { return mixedTablesHtml(twoMegabytes); });
+    run("large-table", [&] { return largeTableHtml(twoMegabytes); });
     run("small", [] { return repeatingHtml(8 * 1024); });
     if (only.isEmpty() || only == QLatin1String("sweep"))
         paragraphSweep();
