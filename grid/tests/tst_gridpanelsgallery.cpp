@@ -269,12 +269,6 @@ void tst_GridPanelsGallery::filterTreeLinesRead()
     root->removeEventFilter(&eater);
 
     QVERIFY2(TestSupport::differingPixels(with, without, device) > 0, "no tree lines drawn");
-    // In the other styles but Office 2016 Dark Gray the Mid colour, which the lines take, reads under 3:1 too
-    // (1.1:1 to 2.5:1); their looks are theirs to change.
-    const TestSupport::ShippedStyle style = TestSupport::shippedStyles().at(index);
-    if (style.family != QLatin1String("FluentColorized")
-            && !(style.family == QLatin1String("Office2016") && style.theme == QLatin1String("DarkGray")))
-        QEXPECT_FAIL("", "open fault: the tree lines take the style's Mid colour, under 3:1 in this style", Continue);
     const double ratio = TestSupport::strongestContrast(with, without, device);
     QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: the tree lines stand out by %2:1")
                                               .arg(TestSupport::shippedStyles().at(index).name())

@@ -77,6 +77,34 @@ QList<QColor> editorFill(const FilterEditor *editor)
     return fills;
 }
 
+// The tree lines are the only mark of how conditions nest, so they must stand out from the fill by 3:1:
+// a shade that does not is moved towards the text colour, which the fill is chosen to carry, no further
+// than needed; black or white where even the text colour does not read.
+QColor treeLineColour(const QColor &shade, const QColor &text, const QList<QColor> &fills)
+{
+    auto worst = [&](const QColor &c) {
+        double m = 21.0;
+        for (const QColor &f : fills)
+            m = qMin(m, vln_gridContrast(c, f));
+        return m;
+    };
+    constexpr double wanted = 3.0;
+    if (worst(shade) >= wanted)
+        return shade;
+    if (worst(text) >= wanted) {
+        for (int step = 1; step <= 20; ++step) {
+            const float t = step / 20.0f;
+            const QColor mixed = QColor::fromRgbF(shade.redF() + (text.redF() - shade.redF()) * t,
+                    shade.greenF() + (text.greenF() - shade.greenF()) * t,
+                    shade.blueF() + (text.blueF() - shade.blueF()) * t);
+            if (worst(mixed) >= wanted)
+                return mixed;
+        }
+        return text;
+    }
+    return worst(QColor(Qt::black)) >= worst(QColor(Qt::white)) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 // Links and link combos paint with their palette's button text.
 void setInk(QWidget *w, const QColor &ink)
 {
@@ -451,7 +479,9 @@ void FilterEditorGroupWidget::paintEvent(QPaintEvent *)
     const QColor shade = GridBase::themeManager() && GridBase::themeManager()->hasShadeColor()
             ? GridBase::themeManager()->shadeColor()
             : palette().color(QPalette::Mid);
-    p.setPen(QPen(QBrush(shade, Qt::Dense4Pattern), 1));
+    p.setPen(QPen(QBrush(treeLineColour(shade, palette().color(QPalette::WindowText), editorFill(m_editor)),
+                          Qt::Dense4Pattern),
+            1));
     p.drawLines(m_lines);
 }
 

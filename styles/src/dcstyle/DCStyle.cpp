@@ -433,40 +433,13 @@ void makeReadable(QPalette &palette)
     }
 }
 
-// Lines drawn in the Mid colour (tree lines, dotted frames) are read as marks: on these colour sets Mid sits
-// close to the window and to the base it is drawn on, so it is moved towards black or white, whichever
-// reads on both, until it stands out from each by 3:1.
-void makeLinesRead(QPalette &palette)
-{
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        const QColor window = palette.color(group, QPalette::Window), base = palette.color(group, QPalette::Base);
-        auto weakest = [&](const QColor &c) { return qMin(vln_contrastRatio(c, window), vln_contrastRatio(c, base)); };
-        const QColor mid = palette.color(group, QPalette::Mid);
-        if (weakest(mid) >= 3.0)
-            continue;
-        const QColor black(Qt::black), white(Qt::white);
-        const QColor target = weakest(black) >= weakest(white) ? black : white;
-        QColor line = target;
-        for (int step = 1; step < 10; ++step) {
-            const QColor candidate = blend(mid, target, step / 10.0);
-            if (weakest(candidate) >= 3.0) {
-                line = candidate;
-                break;
-            }
-        }
-        palette.setColor(group, QPalette::Mid, line);
-    }
-}
-
 } // namespace
 
 void FluentColorizedStylePrivate::initStandardPalette(QPalette &palette) const
 {
     DCStylePrivate::initStandardPalette(palette);
-    if (!colorized()) {
-        makeLinesRead(palette);
+    if (!colorized())
         return;
-    }
     palette.setBrush(QPalette::Window, windowColor);
     palette.setBrush(QPalette::WindowText, windowTextColor);
     palette.setBrush(QPalette::Base, tileMenuColor);
@@ -478,7 +451,6 @@ void FluentColorizedStylePrivate::initStandardPalette(QPalette &palette) const
     palette.setBrush(QPalette::Link, linkColor);
     palette.setBrush(QPalette::LinkVisited, linkColor);
     makeReadable(palette);
-    makeLinesRead(palette);
 }
 
 QMap<QString, QPalette> FluentColorizedStylePrivate::getPaletteList() const
