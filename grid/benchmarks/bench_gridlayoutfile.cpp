@@ -21,6 +21,7 @@
 #include <VorlinGrid/GridTableBand.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 VORLIN_USE_NAMESPACE
@@ -197,6 +198,11 @@ int main(int argc, char **argv)
             for (Sheet *sheet : sheets)
                 loadFi(sheet->grid, fi);
             std::printf("%d loads: %.3f ms each\n", int(sheets.size()), timer.nsecsElapsed() / 1e6 / sheets.size());
+            // A profiler that needs only the loads need not wait for the sheets to go.
+            if (qEnvironmentVariableIsSet("BENCH_QUICK_EXIT")) {
+                std::fflush(stdout);
+                std::_Exit(0);
+            }
             qDeleteAll(sheets);
             continue;
         }
