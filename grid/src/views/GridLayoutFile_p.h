@@ -3,6 +3,8 @@
 
 #include <QtCore/QString>
 
+#include <algorithm>
+
 #include <VorlinFastInfoset/IXmlStreamReader.h>
 #include <VorlinFastInfoset/IXmlStreamWriter.h>
 
@@ -105,8 +107,12 @@ public:
     explicit Attributes(IXmlStreamReader *reader) : m_list(reader->attributes()) { }
     const QXmlStreamAttribute *find(QLatin1String name) const
     {
+        // Compared in place: the names are short, and several have the same length.
         for (const QXmlStreamAttribute &attribute : m_list) {
-            if (attribute.qualifiedName() == name)
+            const QStringView qualified = attribute.qualifiedName();
+            if (qualified.size() == name.size()
+                    && std::equal(qualified.begin(), qualified.end(), name.begin(),
+                            [](QChar a, char b) { return a.unicode() == uchar(b); }))
                 return &attribute;
         }
         return nullptr;
