@@ -1,7 +1,7 @@
 // The layout document of a 200-column banded grid with groups, footer summaries and an active
 // filter, as XML text and as Fast Infoset: size, and load-and-apply time into a fresh grid.
 // Best of several rounds after a warm-up round, both encodings alike. Run pinned:
-// taskset -c N bench_gridlayoutfile [shape 0-3]
+// taskset -c N bench_gridlayoutfile [shape 0-6]
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QStandardItemModel>
@@ -13,14 +13,17 @@
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridBandedTableColumn.h>
 #include <VorlinGrid/GridBandedTableView.h>
+#include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridFilter.h>
 #include <VorlinGrid/GridFilterGroupCondition.h>
 #include <VorlinGrid/GridFilterValueCondition.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridSummary.h>
 #include <VorlinGrid/GridTableBand.h>
+#include <VorlinGrid/GridTableView.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 VORLIN_USE_NAMESPACE
@@ -32,16 +35,19 @@ const int Columns = 200;
 struct Shape
 {
     const char *name;
-    int bands; // bands the columns are spread over
+    int bands; // bands the columns are spread over; 0 for a plain table view
     bool nested; // every second band sits under the one before it
     bool longNames; // distinct long header texts instead of short ones
+    int groups = 2; // grouping columns
+    int conditions = 6; // value conditions of the filter
 };
 
 struct Sheet
 {
     QStandardItemModel model;
     Grid grid;
-    GridBandedTableView *view = nullptr;
+    GridTableView *view = nullptr;
+    GridBandedTableView *banded = nullptr;
     explicit Sheet(const Shape &shape)
     {
         model.setColumnCount(Columns);
@@ -55,14 +61,15 @@ struct Sheet
             for (int c = 0; c < Columns; ++c)
                 model.setData(model.index(r, c), (r * 7 + c) % 5);
         }
-        grid.setViewType(Grid::BandedTableView);
-        view = qobject_cast<GridBandedTableView *>(grid.rootView());
+        grid.setViewType(shape.bands > 0 ? Grid::BandedTableView : Grid::TableView);
+        view = qobject_cast<GridTableView *>(grid.rootView());
+        banded = qobject_cast<GridBandedTableView *>(view);
         view->setModel(&model);
         for (int b = 1; b < shape.bands; ++b)
-            view->addBand(QStringLiteral("Band %1").arg(b + 1));
+            banded->addBand(QStringLiteral("Band %1").arg(b + 1));
         if (shape.nested) {
             for (int b = 1; b < shape.bands; b += 2)
-                view->getBand(b)->setBandIndex(b - 1);
+                banded->getBand(b)->setBandIndex(b - 1);
         }
     }
     void arrange(const Shape &shape)
@@ -70,24 +77,30 @@ struct Sheet
         GridModelController *controller = view->modelController();
         view->beginUpdate();
         for (int c = 0; c < Columns; ++c) {
-            auto *column = qobject_cast<GridBandedTableColumn *>(view->column(c));
-            int band = c % shape.bands;
-            // Nested bands hold bands, not columns: their columns go to the child.
-            if (shape.nested && band % 2 == 0 && band + 1 < shape.bands)
-                ++band;
-            column->setBandIndex(band);
-            column->setRowIndex(c % 3 == 0 ? 1 : 0);
+            auto *column = qobject_cast<GridColumn *>(view->column(c));
+            if (auto *bandedColumn = qobject_cast<GridBandedTableColumn *>(column)) {
+                int band = c % shape.bands;
+                // Nested bands hold bands, not columns: their columns go to the child.
+                if (shape.nested && band % 2 == 0 && band + 1 < shape.bands)
+                    ++band;
+                bandedColumn->setBandIndex(band);
+                bandedColumn->setRowIndex(c % 3 == 0 ? 1 : 0);
+            } else if (c % 7 == 0) {
+                // A table view's columns are moved instead.
+                column->setVisualIndex(Columns - 1 - c);
+            }
             column->setVisible(c % 11 != 0);
             if (c % 4 == 0)
                 controller->summary()->setFooterSetting(column->dataBinding(), Qt::DisplayRole, GridSummary::Sum);
         }
-        controller->setGroupOrder(qobject_cast<GridColumn *>(view->column(3))->dataBinding(), 0, SortAscending);
-        controller->setGroupOrder(qobject_cast<GridColumn *>(view->column(5))->dataBinding(), 1, SortAscending);
+        for (int g = 0; g < shape.groups; ++g)
+            controller->setGroupOrder(
+                    qobject_cast<GridColumn *>(view->column(3 + 2 * g))->dataBinding(), g, SortAscending);
         controller->setSortOrder(qobject_cast<GridColumn *>(view->column(7))->dataBinding(), -1, SortDescending);
         auto *group = new GridFilterGroupCondition(controller->filter());
-        for (int c = 0; c < 6; ++c) {
+        for (int c = 0; c < shape.conditions; ++c) {
             auto *condition = new GridFilterValueCondition(controller->filter());
-            condition->setModelColumn(c);
+            condition->setModelColumn(c % Columns);
             condition->setValueOperator(GridFilterCondition::NotEqual);
             condition->addValue(c % 5);
             group->addCondition(condition);
@@ -170,7 +183,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const Shape shapes[]
             = {{"10 flat bands, short names", 10, false, false}, {"10 flat bands, long names", 10, false, true},
-                    {"40 nested bands, short names", 40, true, false}, {"1 band, long names", 1, false, true}};
+                    {"40 nested bands, short names", 40, true, false}, {"1 band, long names", 1, false, true},
+                    {"no bands, short names", 0, false, false}, {"10 flat bands, 1 group", 10, false, false, 1},
+                    {"10 flat bands, 200 conditions", 10, false, false, 2, 200}};
     std::printf("%-30s %9s %9s %6s | %9s %9s %6s | %9s %9s %6s\n", "shape", "xml B", "fi B", "ratio", "xml read",
             "fi read", "ratio", "xml load", "fi load", "ratio");
     // A number picks one shape, for profiling.
@@ -197,6 +212,11 @@ int main(int argc, char **argv)
             for (Sheet *sheet : sheets)
                 loadFi(sheet->grid, fi);
             std::printf("%d loads: %.3f ms each\n", int(sheets.size()), timer.nsecsElapsed() / 1e6 / sheets.size());
+            // A profiler that needs only the loads need not wait for the sheets to go.
+            if (qEnvironmentVariableIsSet("BENCH_QUICK_EXIT")) {
+                std::fflush(stdout);
+                std::_Exit(0);
+            }
             qDeleteAll(sheets);
             continue;
         }

@@ -832,6 +832,14 @@ void tst_GridFilter::valueBase64_data()
     QTest::newRow("int 5") << QVariant(5) << QStringLiteral("AAAAAgAAAAAF");
     QTest::newRow("QString ab") << QVariant(QStringLiteral("ab")) << QStringLiteral("AAAACgAAAAAEAGEAYg==");
     QTest::newRow("invalid") << QVariant() << QStringLiteral("AAAAAAE=");
+    // int 2 | 00 | fffffff9; double 6 | 00 | 3ff8000000000000; QString é€ 10 | 00 | 4 | 00e9 20ac;
+    // the empty text 10 | 00 | 0, the null text 10 | 00 | ffffffff.
+    QTest::newRow("int -7") << QVariant(-7) << QStringLiteral("AAAAAgD////5");
+    QTest::newRow("double 1.5") << QVariant(1.5) << QStringLiteral("AAAABgA/+AAAAAAAAA==");
+    QTest::newRow("QString beyond Latin-1") << QVariant(QStringLiteral("\u00e9\u20ac"))
+                                            << QStringLiteral("AAAACgAAAAAEAOkgrA==");
+    QTest::newRow("empty QString") << QVariant(QStringLiteral("")) << QStringLiteral("AAAACgAAAAAA");
+    QTest::newRow("null QString") << QVariant(QString()) << QStringLiteral("AAAACgD/////");
 }
 
 void tst_GridFilter::valueBase64()
@@ -854,6 +862,8 @@ void tst_GridFilter::valueBase64()
     auto *loaded = static_cast<GridFilterValueCondition *>(h.filter()->condition()->getCondition(0));
     QCOMPARE(loaded->values(), QList<QVariant> {value});
     QCOMPARE(loaded->values().first().typeId(), value.typeId());
+    // An empty text and a null one are told apart.
+    QCOMPARE(loaded->values().first().toString().isNull(), value.toString().isNull());
 }
 
 void tst_GridFilter::documentEdges()
@@ -954,6 +964,10 @@ void tst_GridFilter::hostileDocuments_data()
             << filterDocument(item.arg(value.arg(QStringLiteral("<Vorlin:Value>AAAAAgAAAA==</Vorlin:Value>"))));
     QTest::newRow("value with trailing bytes")
             << filterDocument(item.arg(value.arg(QStringLiteral("<Vorlin:Value>AAAAAgAAAAAFAA==</Vorlin:Value>"))));
+    QTest::newRow("text of an odd byte length")
+            << filterDocument(item.arg(value.arg(QStringLiteral("<Vorlin:Value>AAAACgAAAAADAOkg</Vorlin:Value>"))));
+    QTest::newRow("double cut short")
+            << filterDocument(item.arg(value.arg(QStringLiteral("<Vorlin:Value>AAAABgA/+AAAAAAA</Vorlin:Value>"))));
     QTest::newRow("value of a list type")
             << filterDocument(item.arg(value.arg(QStringLiteral("<Vorlin:Value>AAAACQAAAAAA</Vorlin:Value>"))));
     QTest::newRow("value of a user type")

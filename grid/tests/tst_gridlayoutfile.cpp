@@ -181,6 +181,8 @@ private Q_SLOTS:
     void manyElementNames();
     void readsValues_data();
     void readsValues();
+    void readsNumbersAsQtDoes_data();
+    void readsNumbersAsQtDoes();
     void zoomOnlyWhenNotOne();
     void partialDocuments();
     void roundTrip_data();
@@ -468,6 +470,55 @@ void tst_GridLayoutFile::readsValues()
     QCOMPARE(s.column(1)->isVisible(), visible);
     QCOMPARE(s.view()->options()->groupsHeader(), groupsHeader);
     QCOMPARE(s.view()->options()->isFooterSummaryVisible(), footer);
+}
+
+void tst_GridLayoutFile::readsNumbersAsQtDoes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    // Widths that lie inside a column's limits, so that each is kept as read.
+    QTest::newRow("integer") << QByteArray("100");
+    QTest::newRow("fraction") << QByteArray("87.5");
+    QTest::newRow("inexact fraction") << QByteArray("123.456");
+    QTest::newRow("fifteen digits") << QByteArray("333.333333333333");
+    QTest::newRow("sixteen digits") << QByteArray("333.3333333333333");
+    QTest::newRow("seventeen digits") << QByteArray("99.999999999999999");
+    // Its digits are no exact double, and dividing them by 10^15 would round once too often.
+    QTest::newRow("eighteen digits") << QByteArray("237.914177763170669");
+    QTest::newRow("leading zero") << QByteArray("0100");
+    QTest::newRow("exponent") << QByteArray("2.5e2");
+    QTest::newRow("point without fraction") << QByteArray("100.");
+    QTest::newRow("fraction without integer") << QByteArray(".5e3");
+    QTest::newRow("plus sign") << QByteArray("+150");
+    QTest::newRow("spaces") << QByteArray(" 150 ");
+    QTest::newRow("two points") << QByteArray("1.5.5");
+    QTest::newRow("letters") << QByteArray("150px");
+}
+
+// Widths are read as QStringView::toDouble reads them and alignments as QString::toInt does,
+// whatever the form of the text; a text Qt does not take leaves the width and reads as 0.
+void tst_GridLayoutFile::readsNumbersAsQtDoes()
+{
+    QFETCH(QByteArray, text);
+    Sheet s;
+    const double before = s.item(1)->widthValue();
+    QVERIFY(s.load(defaultDocument(columnElement("City", "width=\"" + text + "\""), defaultOptions)));
+    bool ok = false;
+    const double width = QString::fromLatin1(text).toDouble(&ok);
+    const double expected = ok ? width : before;
+    QVERIFY2(s.item(1)->widthValue() == expected,
+            qPrintable(QStringLiteral("%1 read as %2").arg(QString::fromLatin1(text)).arg(s.item(1)->widthValue(), 0, 'g', 17)));
+
+    // The same texts, and integers past the int range, as an alignment.
+    for (const QByteArray &number : {text, QByteArray("2147483647"), QByteArray("2147483648"),
+                 QByteArray("4294967297"), QByteArray("-2147483648"), QByteArray("-0"), QByteArray("00130")}) {
+        Sheet t;
+        t.column(1)->setTextAlignment(Qt::AlignCenter);
+        QVERIFY(t.load(defaultDocument(
+                columnElement("City", "visual=\"1\"", " textAlignment=\"" + number + "\""), defaultOptions)));
+        bool valid = false;
+        const int value = QString::fromLatin1(number).toInt(&valid, 10);
+        QCOMPARE(int(t.column(1)->textAlignment()), valid ? value : 0);
+    }
 }
 
 void tst_GridLayoutFile::zoomOnlyWhenNotOne()

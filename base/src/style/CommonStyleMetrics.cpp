@@ -342,17 +342,19 @@ int CommonStylePrivate::navigationEdgePixelMetric(
         QStyle::PixelMetric pm, const QStyleOption *opt, const QWidget *w) const
 {
     Q_UNUSED(opt);
-    const bool navTabBar = widgetInherits(w, VLN_CLASS("NavigationTabBar"));
+    // Asked only for the tab metrics: the class walk is by name, and every metric of every
+    // widget comes through here.
+    const auto navTabBar = [w] { return widgetInherits(w, VLN_CLASS("NavigationTabBar")); };
     switch (pm) {
     case QStyle::PM_TabBarTabHSpace:
-        return navTabBar ? vln_DPIScaled(24, w) : int(VLN_METRIC_NOT_HANDLED);
+        return navTabBar() ? vln_DPIScaled(24, w) : int(VLN_METRIC_NOT_HANDLED);
     case QStyle::PM_TabBarTabVSpace:
-        return navTabBar ? vln_DPIScaled(10, w) : int(VLN_METRIC_NOT_HANDLED);
+        return navTabBar() ? vln_DPIScaled(10, w) : int(VLN_METRIC_NOT_HANDLED);
     case QStyle::PM_TabBarTabShiftHorizontal:
     case QStyle::PM_TabBarTabShiftVertical:
-        return navTabBar ? 0 : int(VLN_METRIC_NOT_HANDLED);
+        return navTabBar() ? 0 : int(VLN_METRIC_NOT_HANDLED);
     case QStyle::PM_TabBarIconSize:
-        return navTabBar ? vln_DPIScaled(16, w) : int(VLN_METRIC_NOT_HANDLED);
+        return navTabBar() ? vln_DPIScaled(16, w) : int(VLN_METRIC_NOT_HANDLED);
     case QStyle::PM_TabCloseIndicatorWidth:
     case QStyle::PM_TabCloseIndicatorHeight:
         return widgetInherits(w, VLN_CLASS("AbstractTabCloseButton")) ? vln_DPIScaled(10, w)

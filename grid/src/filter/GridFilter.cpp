@@ -116,6 +116,53 @@ QString vln_gridEncodeValue(const QVariant &value)
     return QString::fromLatin1(bytes.toBase64());
 }
 
+// The stream form of a non-null int, double or text, as the writer makes it: the type id, a zero
+// null flag and the big-endian value. A large filter holds hundreds; a stream and a variant loader
+// for each would cost many times what they hold. Anything else goes to the stream.
+static bool decodePlain(const QByteArray &bytes, quint32 typeId, QVariant &value)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype size = bytes.size();
+    if (size < 5 || data[4] != 0)
+        return false;
+    const auto word = [data](qsizetype at) {
+        return (quint32(data[at]) << 24) | (quint32(data[at + 1]) << 16) | (quint32(data[at + 2]) << 8)
+                | quint32(data[at + 3]);
+    };
+    switch (typeId) {
+    case QMetaType::Int:
+        if (size != 9)
+            return false;
+        value = QVariant(int(word(5)));
+        return true;
+    case QMetaType::Double: {
+        if (size != 13)
+            return false;
+        const quint64 bits = (quint64(word(5)) << 32) | word(9);
+        double number;
+        std::memcpy(&number, &bits, sizeof number);
+        value = QVariant(number);
+        return true;
+    }
+    case QMetaType::QString: {
+        // A null text (length 0xffffffff) and odd lengths are the stream's to judge.
+        if (size < 9)
+            return false;
+        const quint32 length = word(5);
+        if (length % 2 != 0 || qsizetype(length) != size - 9)
+            return false;
+        QString text(qsizetype(length / 2), Qt::Uninitialized);
+        QChar *out = text.data();
+        for (qsizetype i = 0; i < text.size(); ++i)
+            out[i] = QChar(char16_t((data[9 + 2 * i] << 8) | data[10 + 2 * i]));
+        value = QVariant(text);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 static bool decodeWith(const QByteArray &bytes, QDataStream::Version version, QVariant &value)
 {
     QDataStream stream(bytes);
@@ -150,6 +197,8 @@ bool vln_gridDecodeValue(QStringView text, QVariant &value, QString *error)
         return fail("value of a type a filter does not hold");
     // Written with Qt 6.0's stream version; files written with the library's own version
     // store these scalar types alike, and that version is tried second.
+    if (decodePlain(bytes, typeId, value))
+        return true;
     if (!decodeWith(bytes, QDataStream::Qt_6_0, value)
             && !decodeWith(bytes, QDataStream::Version(QDataStream::Qt_DefaultCompiledVersion), value))
         return fail("value cannot be read");

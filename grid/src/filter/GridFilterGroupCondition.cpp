@@ -193,7 +193,7 @@ bool GridFilterGroupCondition::loadFromXML(IXmlStreamReader *reader)
         ~DepthGuard() { --loadDepth; }
     } guard;
     if (!reader || reader->tokenType() != QXmlStreamReader::StartElement
-        || reader->qualifiedName().compare(QStringLiteral("Vorlin:%1").arg(xml_name), Qt::CaseInsensitive) != 0)
+        || !vln_gridConditionNameIs(reader->qualifiedName(), xml_name))
         return false;
     const QString op = vln_gridAttribute(reader, QStringLiteral("operator"));
     m_operator = op.isEmpty() ? And : GroupOperator(vln_gridToInt(op));

@@ -351,7 +351,7 @@ bool GridFilterValueCondition::saveToXML(IXmlStreamWriter *writer)
 bool GridFilterValueCondition::loadFromXML(IXmlStreamReader *reader)
 {
     if (!reader || reader->tokenType() != QXmlStreamReader::StartElement
-            || reader->qualifiedName().compare(QStringLiteral("Vorlin:%1").arg(xml_name), Qt::CaseInsensitive) != 0)
+            || !vln_gridConditionNameIs(reader->qualifiedName(), xml_name))
         return false;
     const QString column = vln_gridAttribute(reader, QStringLiteral("column"));
     const QString role = vln_gridAttribute(reader, QStringLiteral("role"));

@@ -25,6 +25,15 @@ inline bool vln_gridNameIs(QStringView name, QLatin1String expected)
     return name.compare(expected, Qt::CaseInsensitive) == 0;
 }
 
+// "Vorlin:" and a condition's element name in any letter case, with no text put together.
+inline bool vln_gridConditionNameIs(QStringView name, const QString &xmlName)
+{
+    const QLatin1String prefix("Vorlin:");
+    return name.size() == prefix.size() + xmlName.size()
+            && name.first(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0
+            && name.sliced(prefix.size()).compare(xmlName, Qt::CaseInsensitive) == 0;
+}
+
 inline bool vln_gridAtStart(IXmlStreamReader *reader, QLatin1String name)
 {
     return reader->tokenType() == QXmlStreamReader::StartElement && vln_gridNameIs(reader->qualifiedName(), name);

@@ -228,15 +228,12 @@ int GridColumn::extraWidth() const
     const bool vertical = root && root->orientation() == 2;
     const int buttons = vertical ? 0 : extraCellWidth();
     int header = 0;
-    if (grid) {
+    // The style is asked only when the header has a button to make room for.
+    const int headerButtons = grid ? int(isFilterButtonVisible()) + int(isMenuButtonVisible()) + int(m_checkable) : 0;
+    if (headerButtons > 0) {
         const int m = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid)
                 + grid->style()->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_GridHeaderButtonSize), nullptr, grid);
-        if (isFilterButtonVisible())
-            header += m;
-        if (isMenuButtonVisible())
-            header += m;
-        if (m_checkable)
-            header += m;
+        header = headerButtons * m;
     }
     // The stored extra is room the application asked for on top.
     return vln_addSat(qMax(buttons, header), storedExtraWidth());

@@ -111,8 +111,9 @@ void GridColumnHeaderItem::updateLimits()
     if (!m_column)
         return;
     if (!m_layout->isVertical()) {
-        m_minWidth = sanitizedLimit(qint64(m_column->extraWidth()) + m_column->minWidth());
-        m_maxWidth = sanitizedLimit(qint64(m_column->extraWidth()) + m_column->maxWidth());
+        const qint64 extra = m_column->extraWidth();
+        m_minWidth = sanitizedLimit(extra + m_column->minWidth());
+        m_maxWidth = sanitizedLimit(extra + m_column->maxWidth());
         return;
     }
     // The limits belong to the whole line in vertical orientation.
@@ -121,8 +122,9 @@ void GridColumnHeaderItem::updateLimits()
     for (GridColumnHeaderItem *s : siblings()) {
         if (s->m_rowIndex != m_rowIndex || !s->m_column)
             continue;
-        maxW = qMin(maxW, sanitizedLimit(qint64(s->m_column->extraWidth()) + s->m_column->maxWidth()));
-        minW = qMax(minW, sanitizedLimit(qint64(s->m_column->extraWidth()) + s->m_column->minWidth()));
+        const qint64 extra = s->m_column->extraWidth();
+        maxW = qMin(maxW, sanitizedLimit(extra + s->m_column->maxWidth()));
+        minW = qMax(minW, sanitizedLimit(extra + s->m_column->minWidth()));
     }
     m_maxWidth = maxW;
     m_minWidth = minW;

@@ -142,18 +142,26 @@ static QList<T *> layoutFileVisualOrder(const QList<T *> &items)
 // Checks what the loaders would take as is: non-finite widths and zoom factors refuse the document.
 static bool layoutFileCheckLayoutValues(const GridLayoutReplayReader &replay)
 {
-    static const QString numeric[] = {QStringLiteral("width"), QStringLiteral("zoom")};
     for (const GridLayoutReplayReader::Token &token : replay.tokens()) {
         if (token.type != QXmlStreamReader::StartElement)
             continue;
-        for (const QString &name : numeric) {
-            if (!token.attributes.hasAttribute(name))
+        // The first of each name is the one the loaders read.
+        bool width = false;
+        bool zoom = false;
+        for (const QXmlStreamAttribute &attribute : token.attributes) {
+            const QStringView name = attribute.qualifiedName();
+            const bool isWidth = name == QLatin1String("width");
+            if (!isWidth && name != QLatin1String("zoom"))
                 continue;
+            bool &seen = isWidth ? width : zoom;
+            if (seen)
+                continue;
+            seen = true;
             bool ok = false;
-            const double value = token.attributes.value(name).toDouble(&ok);
+            const double value = GridLayoutFile::toReal(attribute.value(), &ok);
             if (ok && !std::isfinite(value))
                 return layoutFileLayoutFail(QStringLiteral("the %1 \"%2\" of \"%3\" is not a finite number")
-                                                    .arg(name, token.attributes.value(name).toString(),
+                                                    .arg(name.toString(), attribute.value().toString(),
                                                             replay.namesOf(token).qualifiedName));
         }
     }
@@ -575,7 +583,7 @@ bool GridViewBase::loadMiscFromXML(IXmlStreamReader *reader)
                 }
                 if (layoutFileHasAttributeOf(reader, QStringLiteral("zoom"))) {
                     bool ok = false;
-                    const double zoom = layoutFileAttributeOf(reader, QStringLiteral("zoom")).toDouble(&ok);
+                    const double zoom = GridLayoutFile::toReal(layoutFileAttributeOf(reader, QStringLiteral("zoom")), &ok);
                     // A file may hold any number; fonts and pictures of a view zoomed beyond ten
                     // times no longer fit in memory, so a saved zoom never goes past that.
                     if (ok && std::isfinite(zoom))
@@ -624,8 +632,11 @@ qsizetype GridLayoutReplayReader::internNames(IXmlStreamReader *source)
     const QStringView local = source->name();
     const QStringView prefix = source->prefix();
     const QStringView uri = source->namespaceUri();
+    // Lengths first: most names differ in length, and that needs no call.
     const auto same = [&](const Names &n) {
-        return n.qualifiedName == qualified && n.name == local && n.prefix == prefix && n.namespaceUri == uri;
+        return n.qualifiedName.size() == qualified.size() && n.name.size() == local.size()
+                && n.prefix.size() == prefix.size() && n.namespaceUri.size() == uri.size()
+                && n.qualifiedName == qualified && n.name == local && n.prefix == prefix && n.namespaceUri == uri;
     };
     // An end element mostly names the element just seen.
     if (m_lastNames >= 0 && same(m_names.at(m_lastNames)))

@@ -3,6 +3,8 @@
 
 #include <QtCore/QString>
 
+#include <algorithm>
+
 #include <VorlinFastInfoset/IXmlStreamReader.h>
 #include <VorlinFastInfoset/IXmlStreamWriter.h>
 
@@ -12,6 +14,67 @@ VORLIN_BEGIN_NAMESPACE
 
 // Reading and writing helpers shared by the views' parts of the layout document.
 namespace GridLayoutFile {
+
+// A saved layout holds a few thousand small numbers. Those in the plain form the writer makes
+// ("-12", "87.5") are read here without the locale machinery, with the very result Qt's readers
+// give: a decimal int in range, and a double from digits and a power of ten that are both exact,
+// so one division rounds it correctly. Any other text goes to Qt's readers.
+inline bool plainDigits(QStringView text, qsizetype &i, quint64 &value, int &count)
+{
+    const qsizetype start = i;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            break;
+        value = value * 10 + (c - u'0');
+        if (++count > 15)
+            return false;
+    }
+    return i > start;
+}
+
+inline int toInt(QStringView text, bool *ok)
+{
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    qsizetype i = negative ? 1 : 0;
+    quint64 value = 0;
+    int count = 0;
+    // A leading zero before more digits, or more than nine digits, is left to Qt.
+    if (plainDigits(text, i, value, count) && i == text.size() && count <= 9
+            && !(count > 1 && text[negative ? 1 : 0] == u'0')) {
+        *ok = true;
+        return negative ? -int(value) : int(value);
+    }
+    return text.toInt(ok, 10);
+}
+
+inline double toReal(QStringView text, bool *ok)
+{
+    static const double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+            1e14, 1e15};
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    qsizetype i = negative ? 1 : 0;
+    quint64 value = 0;
+    int count = 0;
+    if (plainDigits(text, i, value, count) && !(count > 1 && text[negative ? 1 : 0] == u'0')) {
+        int fraction = 0;
+        bool plain = i == text.size();
+        if (!plain && text[i] == u'.') {
+            ++i;
+            const int before = count;
+            plain = plainDigits(text, i, value, count) && i == text.size();
+            fraction = count - before;
+        }
+        // A negative zero is left to Qt as well.
+        if (plain && !(negative && value == 0)) {
+            const double magnitude = double(value) / powers[fraction];
+            if (ok)
+                *ok = true;
+            return negative ? -magnitude : magnitude;
+        }
+    }
+    return text.toDouble(ok);
+}
 
 inline QString real(double value)
 {
@@ -44,8 +107,12 @@ public:
     explicit Attributes(IXmlStreamReader *reader) : m_list(reader->attributes()) { }
     const QXmlStreamAttribute *find(QLatin1String name) const
     {
+        // Compared in place: the names are short, and several have the same length.
         for (const QXmlStreamAttribute &attribute : m_list) {
-            if (attribute.qualifiedName() == name)
+            const QStringView qualified = attribute.qualifiedName();
+            if (qualified.size() == name.size()
+                    && std::equal(qualified.begin(), qualified.end(), name.begin(),
+                            [](QChar a, char b) { return a.unicode() == uchar(b); }))
                 return &attribute;
         }
         return nullptr;
@@ -60,10 +127,10 @@ public:
     int integer(QLatin1String name) const
     {
         bool ok = false;
-        const int value = text(name).toInt(&ok, 10);
+        const int value = toInt(text(name), &ok);
         return ok ? value : 0;
     }
-    double real(QLatin1String name, bool *ok) const { return text(name).toDouble(ok); }
+    double real(QLatin1String name, bool *ok) const { return toReal(text(name), ok); }
 
 private:
     QXmlStreamAttributes m_list;
