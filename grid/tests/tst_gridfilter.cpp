@@ -263,6 +263,9 @@ private Q_SLOTS:
     void saveFailureKeepsOldFile();
     void summaries_data();
     void summaries();
+    void summaryTiesFollowRecordOrder_data();
+    void summaryTiesFollowRecordOrder();
+    void summaryFollowsCellsThatChangeType();
     void groupSummaries();
     void summariesFollowModelChanges_data();
     void summariesFollowModelChanges();
@@ -1090,6 +1093,93 @@ void tst_GridFilter::summaries()
         QCOMPARE(w.value.typeId(), expected.typeId());
         if (expected.isValid())
             QCOMPARE(w.value, expected);
+    }
+}
+
+void tst_GridFilter::summaryTiesFollowRecordOrder_data()
+{
+    // Column 0 sorts the records; column 1 is summarised. Of values that compare equal, Min keeps
+    // the earlier record's and Max the later record's, in the records' order, not the model's.
+    QTest::addColumn<QVariantList>("keys");
+    QTest::addColumn<QVariantList>("cells");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<int>("count");
+    const QVariantList twoOne {2, 1};
+    const QVariantList numbers {3, 3.0};
+    const QVariantList texts {QStringLiteral("A"), QStringLiteral("a")};
+    QTest::newRow("Max of equal numbers takes the later type") << twoOne << numbers << 4 << QVariant(3) << 2;
+    QTest::newRow("Min of equal numbers keeps the earlier type") << twoOne << numbers << 2 << QVariant(3.0) << 2;
+    QTest::newRow("Max of texts equal but for case") << twoOne << texts << 4 << QVariant(QStringLiteral("A")) << 2;
+    QTest::newRow("Min of texts equal but for case") << twoOne << texts << 2 << QVariant(QStringLiteral("a")) << 2;
+    QTest::newRow("Min of equal numbers of three types")
+            << QVariantList {3, 1, 2} << QVariantList {2.0f, qint64(2), 2u} << 2 << QVariant(qint64(2)) << 3;
+}
+
+void tst_GridFilter::summaryTiesFollowRecordOrder()
+{
+    QFETCH(QVariantList, keys);
+    QFETCH(QVariantList, cells);
+    QFETCH(int, type);
+    QFETCH(QVariant, expected);
+    QFETCH(int, count);
+    QList<QList<QVariant>> rows;
+    for (int i = 0; i < keys.size(); ++i)
+        rows.append({keys.at(i), cells.at(i)});
+    for (const bool ownIndex : {false, true}) {
+        FlatGrid flat(ownIndex, rows, 2);
+        GridModelController &c = flat.controller;
+        c.beginUpdate();
+        c.setSortOrder(c.getDataBinding(0), 0, SortAscending);
+        c.endUpdate();
+        QCOMPARE(c.recordModelIndex(0, 0).data(), QVariant(1));
+        GridModelDataBinding *column = c.getDataBinding(1);
+        c.summary()->setFooterSetting(column, Qt::DisplayRole, GridSummary::SummaryType(type));
+        const GridSummary::SummaryValue &v = c.summary()->getFooterSummaryValue(column);
+        QCOMPARE(v.count, count);
+        QCOMPARE(v.value.typeId(), expected.typeId());
+        QCOMPARE(v.value, expected);
+    }
+}
+
+void tst_GridFilter::summaryFollowsCellsThatChangeType()
+{
+    // A column of doubles whose cells the model changes to other types, and back, one at a time:
+    // each Max must see the cells as they are now.
+    for (const bool ownIndex : {false, true}) {
+        FlatGrid flat(ownIndex, {{0, 1.5}, {1, 2.5}, {2, 4.0}}, 2);
+        auto *model = static_cast<PlainTable *>(flat.model.get());
+        GridModelController &c = flat.controller;
+        GridModelDataBinding *column = c.getDataBinding(1);
+        GridSummary *s = c.summary();
+        s->setFooterSetting(column, Qt::DisplayRole, GridSummary::Max);
+        const auto change = [&](int row, const QVariant &value) {
+            model->rows[row][1] = value;
+            Q_EMIT model->dataChanged(model->index(row, 1), model->index(row, 1));
+            return s->getFooterSummaryValue(column).value;
+        };
+        QCOMPARE(s->getFooterSummaryValue(column).value, QVariant(4.0));
+        const QVariant seven = change(0, 7);
+        QCOMPARE(seven.typeId(), QMetaType::Int);
+        QCOMPARE(seven, QVariant(7));
+        const QVariant four = change(0, 0.5);
+        QCOMPARE(four.typeId(), QMetaType::Double);
+        QCOMPARE(four, QVariant(4.0));
+        const QVariant nine = change(1, qint64(9));
+        QCOMPARE(nine.typeId(), QMetaType::LongLong);
+        QCOMPARE(nine, QVariant(qint64(9)));
+        // Min now reads the same kept cells: 0.5, 9 and 4.0.
+        s->setFooterSetting(column, Qt::DisplayRole, GridSummary::Min);
+        QCOMPARE(s->getFooterSummaryValue(column).value, QVariant(0.5));
+        // The whole column turns to texts in one change.
+        const QStringList texts {QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("a")};
+        for (int row = 0; row < 3; ++row)
+            model->rows[row][1] = texts.at(row);
+        Q_EMIT model->dataChanged(model->index(0, 1), model->index(2, 1));
+        QCOMPARE(s->getFooterSummaryValue(column).value, QVariant(QStringLiteral("A")));
+        QCOMPARE(s->getFooterSummaryValue(column).count, 3);
+        s->setFooterSetting(column, Qt::DisplayRole, GridSummary::Max);
+        QCOMPARE(s->getFooterSummaryValue(column).value, QVariant(QStringLiteral("b")));
     }
 }
 
