@@ -71,6 +71,24 @@ public:
         const QList<QVariant> &row = rows.at(index.row());
         return index.column() < row.size() ? row.at(index.column()) : QVariant();
     }
+    void insertAt(int row, const QList<QVariant> &values)
+    {
+        beginInsertRows(QModelIndex(), row, row);
+        rows.insert(row, values);
+        endInsertRows();
+    }
+    void removeAt(int row)
+    {
+        beginRemoveRows(QModelIndex(), row, row);
+        rows.removeAt(row);
+        endRemoveRows();
+    }
+    void resetTo(const QList<QList<QVariant>> &values)
+    {
+        beginResetModel();
+        rows = values;
+        endResetModel();
+    }
     QList<QList<QVariant>> rows;
     int columns;
 };
@@ -241,6 +259,8 @@ private Q_SLOTS:
     void valueEvaluation_data();
     void valueEvaluation();
     void filterDecidesRecords();
+    void filterFollowsModelChanges_data();
+    void filterFollowsModelChanges();
     void filterPassesRowsAmongLongRuns_data();
     void filterPassesRowsAmongLongRuns();
     void presentation_data();
@@ -506,6 +526,94 @@ void tst_GridFilter::filterPassesRowsAmongLongRuns()
     QCOMPARE(shown, passing);
     g.filter()->setActive(false);
     QCOMPARE(g.controller.getRecordCount(), rows);
+}
+
+// Rows of (row, number, text) where the text stands for the number: 1 a, 2 b, 3 c.
+static QList<QVariant> numberRow(int row, int number)
+{
+    return {row, number, QString(QLatin1Char(char('a' + number - 1)))};
+}
+
+void tst_GridFilter::filterFollowsModelChanges_data()
+{
+    // The model starts as 1 a, 2 b, 1 a, 3 c; the filter sweeps once, the model changes, and the
+    // filter sweeps again: it must see the cells as they are now.
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QList<int>>("expected");
+    const char *const changes[] = {"nothing", "a cell changed and told", "first row removed", "a row inserted first",
+            "a silent change, then refresh", "model reset", "every cell changed in one signal", "another model"};
+    const QList<int> equal[] = {{0, 2}, {0, 1, 2}, {1}, {0, 1, 3}, {0, 1, 2}, {1, 3}, {1, 3}, {0, 1, 2}};
+    for (const int column : {1, 2}) {
+        for (int change = 0; change < 8; ++change)
+            QTest::addRow("%s, Equal, %s", column == 1 ? "ints" : "texts", changes[change])
+                    << column << int(GridFilterCondition::Equal) << change << equal[change];
+        QTest::addRow("%s, NotEqual, %s", column == 1 ? "ints" : "texts", changes[1])
+                << column << int(GridFilterCondition::NotEqual) << 1 << QList<int> {3};
+        QTest::addRow("%s, NotEqual, %s", column == 1 ? "ints" : "texts", changes[5])
+                << column << int(GridFilterCondition::NotEqual) << 5 << QList<int> {0, 2};
+    }
+}
+
+void tst_GridFilter::filterFollowsModelChanges()
+{
+    QFETCH(int, column);
+    QFETCH(int, op);
+    QFETCH(int, change);
+    QFETCH(QList<int>, expected);
+    const QVariant value = column == 1 ? QVariant(1) : QVariant(QStringLiteral("a"));
+    for (const bool ownIndex : {false, true}) {
+        FlatGrid flat(ownIndex, {numberRow(0, 1), numberRow(1, 2), numberRow(2, 1), numberRow(3, 3)}, 3);
+        auto *model = static_cast<PlainTable *>(flat.model.get());
+        PlainTable other({numberRow(0, 1), numberRow(1, 1), numberRow(2, 1), numberRow(3, 2)}, 3);
+        GridFilter *filter = flat.controller.filter();
+        const auto sweep = [&]() {
+            auto *root = new GridFilterGroupCondition;
+            root->addValue(column, Qt::DisplayRole, value, GridFilterCondition::ValueOperator(op));
+            filter->setCondition(root, false);
+        };
+        sweep();
+        filter->setActive(true);
+        switch (change) {
+        case 1:
+            model->rows[1] = numberRow(1, 1);
+            Q_EMIT model->dataChanged(model->index(1, 1), model->index(1, 2));
+            break;
+        case 2:
+            model->removeAt(0);
+            break;
+        case 3:
+            model->insertAt(0, numberRow(9, 1));
+            break;
+        case 4:
+            model->rows[1] = numberRow(1, 1);
+            flat.controller.refresh();
+            break;
+        case 5:
+            model->resetTo({numberRow(0, 3), numberRow(1, 1), numberRow(2, 3), numberRow(3, 1)});
+            break;
+        case 6:
+            for (int r = 0; r < 4; ++r)
+                model->rows[r] = numberRow(r, r % 2 ? 1 : 3);
+            Q_EMIT model->dataChanged(model->index(0, 0), model->index(3, 2));
+            break;
+        case 7:
+            flat.controller.setModel(&other);
+            filter = flat.controller.filter();
+            filter->setActive(true);
+            break;
+        default:
+            break;
+        }
+        // The same condition again, as when the user picks the value anew.
+        sweep();
+        QList<int> shown;
+        for (int r = 0; r < flat.controller.getRecordCount(); ++r)
+            shown << flat.controller.recordModelIndex(r, 0).row();
+        QVERIFY2(shown == expected, ownIndex ? "own index()" : "plain table");
+        flat.controller.setModel(nullptr);
+    }
 }
 
 void tst_GridFilter::filterDecidesRecords()
