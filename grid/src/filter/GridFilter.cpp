@@ -178,14 +178,13 @@ struct GridFilterPlanNode
     bool direct = false; // a plain column: read the model itself
 };
 
-// What the sweeps read of one column under one parent, by model row, kept until the model changes
+// What the sweeps read of one column at the top of the model, by row, kept until the model changes
 // those cells: filtering the same column again reads from the model only the cells whose kept
 // form cannot decide (other types, and texts whose hash matches one of the values).
 struct GridFilterKeptColumn
 {
     enum Kind : quint8 { Unread, Int, Text, Other };
-    QPointer<QAbstractItemModel> model;
-    QPersistentModelIndex parent;
+    QPointer<QAbstractItemModel> model; // of its rows at the top
     int column = -1;
     int role = -1;
     std::vector<quint8> kinds;
@@ -193,7 +192,6 @@ struct GridFilterKeptColumn
     void clear()
     {
         model = nullptr;
-        parent = QPersistentModelIndex();
         column = -1;
         kinds = {};
         keys.reset();
@@ -506,11 +504,9 @@ static void sweepKept(GridFilterPrivate *d, const GridFilterEqualTest &equal, co
 {
     QAbstractItemModel *model = d->planModel;
     GridFilterKeptColumn &kept = d->kept;
-    if (kept.model != model || kept.parent != parent || kept.column != column || kept.role != int(role)
-            || kept.kinds.size() != size_t(count)) {
+    if (kept.model != model || kept.column != column || kept.role != int(role) || kept.kinds.size() != size_t(count)) {
         kept.clear();
         kept.model = model;
-        kept.parent = parent;
         kept.column = column;
         kept.role = int(role);
         kept.kinds.assign(size_t(count), GridFilterKeptColumn::Unread);
@@ -560,8 +556,8 @@ void vln_gridFilterForgetCells(GridFilter *filter, const QModelIndex &topLeft, c
         kept.clear();
         return;
     }
-    // Cells under another parent were never kept here.
-    if (topLeft.parent() != kept.parent)
+    // Cells below the top were never kept here.
+    if (topLeft.parent().isValid())
         return;
     if (kept.column < topLeft.column() || kept.column > bottomRight.column())
         return;
@@ -594,7 +590,8 @@ void GridFilter::filterRows(const QModelIndex &parent, int count, std::vector<ch
             const auto *condition = static_cast<const GridFilterValueCondition *>(only.condition);
             QAbstractItemModel *model = d->planModel;
             const GridFilterEqualTest equal(condition);
-            if (equal.ints() || equal.texts()) {
+            // Only rows at the top are kept: a tree's many small parents would only churn the store.
+            if ((equal.ints() || equal.texts()) && !parent.isValid()) {
                 sweepKept(d, equal, condition, parent, count, only.column, only.role, accepted);
                 d->plan.clear();
                 return;
