@@ -92,7 +92,7 @@ int main(int argc, char **argv)
         QVariant value;
     };
     // "profile" or "profile-texts": only the controller's side of Equal on ints of 1000 values or on
-    // distinct texts, for a profiler.
+    // distinct texts, for a profiler; with "first", each sweep after a refresh.
     const bool profileTexts = app.arguments().contains(QStringLiteral("profile-texts"));
     if (profileTexts || app.arguments().contains(QStringLiteral("profile"))) {
         auto *root = new GridFilterGroupCondition;
@@ -101,8 +101,12 @@ int main(int argc, char **argv)
         else
             root->addValue(2, Qt::DisplayRole, 7, GridFilterCondition::Equal);
         controller.filter()->setCondition(root, false);
+        // "first": every sweep is the first over the column.
+        const bool firstSweeps = app.arguments().contains(QStringLiteral("first"));
         for (int i = 0; i < 60; ++i) {
             setActive(controller, false);
+            if (firstSweeps)
+                controller.refresh();
             QElapsedTimer timer;
             timer.start();
             setActive(controller, true);

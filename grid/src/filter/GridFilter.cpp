@@ -187,14 +187,15 @@ struct GridFilterKeptColumn
     QPointer<QAbstractItemModel> model; // of its rows at the top
     int column = -1;
     int role = -1;
+    // The stores outlive a clear: a sweep after a refresh writes into pages it has already.
     std::vector<quint8> kinds;
-    std::unique_ptr<quint32[]> keys; // the int's bits, or the text's hash; unset while Unread
+    std::vector<quint32> keys; // the int's bits, or the text's hash; unset while Unread
+    int rows = 0;
     void clear()
     {
         model = nullptr;
         column = -1;
-        kinds = {};
-        keys.reset();
+        rows = 0;
     }
 };
 
@@ -458,8 +459,14 @@ public:
     // The verdict for an int cell, or whether a text cell of that hash may be one of the values.
     int testInt(int x) const
     {
-        const bool in = m_ints.size() <= 8 ? std::find(m_ints.begin(), m_ints.end(), x) != m_ints.end()
-                                           : std::binary_search(m_ints.begin(), m_ints.end(), x);
+        bool in = false;
+        if (m_ints.size() <= 8) {
+            // A few values: compared in place, without a call.
+            for (const int v : m_ints)
+                in |= v == x;
+        } else {
+            in = std::binary_search(m_ints.begin(), m_ints.end(), x);
+        }
         return in != m_negate ? 1 : 0;
     }
     bool mayHoldText(quint32 key) const { return std::binary_search(m_textKeys.begin(), m_textKeys.end(), key); }
@@ -504,16 +511,18 @@ static void sweepKept(GridFilterPrivate *d, const GridFilterEqualTest &equal, co
 {
     QAbstractItemModel *model = d->planModel;
     GridFilterKeptColumn &kept = d->kept;
-    if (kept.model != model || kept.column != column || kept.role != int(role) || kept.kinds.size() != size_t(count)) {
+    if (kept.model != model || kept.column != column || kept.role != int(role) || kept.rows != count) {
         kept.clear();
         kept.model = model;
         kept.column = column;
         kept.role = int(role);
+        kept.rows = count;
         kept.kinds.assign(size_t(count), GridFilterKeptColumn::Unread);
-        kept.keys.reset(new quint32[size_t(count)]);
+        if (kept.keys.size() < size_t(count))
+            kept.keys.resize(size_t(count));
     }
     quint8 *kinds = kept.kinds.data();
-    quint32 *keys = kept.keys.get();
+    quint32 *keys = kept.keys.data();
     const bool ints = equal.ints();
     const auto *intType = QMetaType::fromType<int>().iface();
     const auto *stringType = QMetaType::fromType<QString>().iface();
@@ -532,16 +541,20 @@ static void sweepKept(GridFilterPrivate *d, const GridFilterEqualTest &equal, co
         const QModelIndex cell = model->index(r, column, parent);
         const QVariant value = cell.isValid() ? model->data(cell, role) : QVariant();
         const auto *type = value.data_ptr().typeInterface();
+        int verdict;
         if (type == intType) {
+            const int x = *static_cast<const int *>(value.constData());
             kinds[r] = GridFilterKeptColumn::Int;
-            keys[r] = quint32(*static_cast<const int *>(value.constData()));
+            keys[r] = quint32(x);
+            verdict = ints ? equal.testInt(x) : -1;
         } else if (type == stringType) {
             kinds[r] = GridFilterKeptColumn::Text;
             keys[r] = textKey(*static_cast<const QString *>(value.constData()));
+            verdict = ints ? -1 : equal.test(value);
         } else {
             kinds[r] = GridFilterKeptColumn::Other;
+            verdict = -1;
         }
-        const int verdict = equal.test(value);
         accepted[size_t(r)] = verdict >= 0 ? char(verdict) : char(condition->isValueTrue(value));
     }
 }
@@ -552,6 +565,8 @@ void vln_gridFilterForgetCells(GridFilter *filter, const QModelIndex &topLeft, c
     if (!d || d->kept.kinds.empty())
         return;
     GridFilterKeptColumn &kept = d->kept;
+    if (!kept.model)
+        return;
     if (topLeft.model() != kept.model.data()) {
         kept.clear();
         return;
@@ -562,7 +577,7 @@ void vln_gridFilterForgetCells(GridFilter *filter, const QModelIndex &topLeft, c
     if (kept.column < topLeft.column() || kept.column > bottomRight.column())
         return;
     const int top = qMax(0, topLeft.row());
-    const int bottom = qMin(bottomRight.row(), int(kept.kinds.size()) - 1);
+    const int bottom = qMin(bottomRight.row(), kept.rows - 1);
     if (top <= bottom)
         std::fill(kept.kinds.begin() + top, kept.kinds.begin() + bottom + 1, quint8(GridFilterKeptColumn::Unread));
 }
