@@ -289,6 +289,53 @@ int main(int argc, char **argv)
                 proxyTime.best, same ? "" : "  ORDER DIFFERS FROM A STABLE SORT",
                 peerSame ? "" : "  PROXY OUT OF ORDER");
     }
+    // Texts: the model tells of a change of every cell while the values stay, so every record is
+    // placed again among texts.
+    struct TextChange
+    {
+        const char *name;
+        int column; // 1 distinct texts, 3 texts of 1000 values
+        bool caseSensitive;
+    };
+    for (const TextChange &change : {TextChange {"all rows, distinct texts", 1, true},
+                 TextChange {"all rows, distinct texts, no case", 1, false},
+                 TextChange {"all rows, texts of 1000 values", 3, true}}) {
+        const QList<QString> &texts = change.column == 1 ? model.texts : model.groupTexts;
+        const Qt::CaseSensitivity cs = change.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        controller.clearSorting();
+        controller.setSortOrder(controller.getDataBinding(change.column), 0, SortAscending, change.caseSensitive);
+        sorted.setSortCaseSensitivity(cs);
+        sorted.sort(change.column, Qt::AscendingOrder);
+        QList<int> expected(kRows);
+        for (int i = 0; i < kRows; ++i)
+            expected[i] = i;
+        std::stable_sort(expected.begin(), expected.end(),
+                [&](int x, int y) { return QString::compare(texts.at(x), texts.at(y), cs) < 0; });
+        Timing grid;
+        Timing proxyTime;
+        bool same = true;
+        for (int round = 0; round <= kRounds; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            Q_EMIT model.dataChanged(model.index(0, 0), model.index(kRows - 1, 7));
+            const double a = timer.nsecsElapsed() / 1e6;
+            timer.restart();
+            if (withPeer)
+                Q_EMIT peer.dataChanged(peer.index(0, 0), peer.index(kRows - 1, 7));
+            const double b = timer.nsecsElapsed() / 1e6;
+            same = same && controllerOrder(controller) == expected;
+            if (round == 0) {
+                grid.cold = a;
+                proxyTime.cold = b;
+            } else {
+                grid.best = std::min(grid.best, a);
+                proxyTime.best = std::min(proxyTime.best, b);
+            }
+        }
+        std::printf("  %-30s %8.1f / %8.1f   %8.1f / %8.1f%s\n", change.name, grid.cold, grid.best, proxyTime.cold,
+                proxyTime.best, same ? "" : "  ORDER DIFFERS FROM A STABLE SORT");
+    }
+    sorted.setSortCaseSensitivity(Qt::CaseSensitive);
     sorted.setSourceModel(nullptr);
     controller.clearSorting();
     controller.setModel(nullptr);
