@@ -469,7 +469,12 @@ public:
         }
         return in != m_negate ? 1 : 0;
     }
-    bool mayHoldText(quint32 key) const { return std::binary_search(m_textKeys.begin(), m_textKeys.end(), key); }
+    bool mayHoldText(quint32 key) const
+    {
+        if (m_textKeys.size() == 1)
+            return m_textKeys.front() == key;
+        return std::binary_search(m_textKeys.begin(), m_textKeys.end(), key);
+    }
     int textMissing() const { return m_negate ? 1 : 0; }
     int test(const QVariant &value) const
     {
@@ -548,9 +553,11 @@ static void sweepKept(GridFilterPrivate *d, const GridFilterEqualTest &equal, co
             keys[r] = quint32(x);
             verdict = ints ? equal.testInt(x) : -1;
         } else if (type == stringType) {
+            const quint32 key = textKey(*static_cast<const QString *>(value.constData()));
             kinds[r] = GridFilterKeptColumn::Text;
-            keys[r] = textKey(*static_cast<const QString *>(value.constData()));
-            verdict = ints ? -1 : equal.test(value);
+            keys[r] = key;
+            // The hash turns most texts away without comparing them.
+            verdict = ints ? -1 : (equal.mayHoldText(key) ? equal.test(value) : equal.textMissing());
         } else {
             kinds[r] = GridFilterKeptColumn::Other;
             verdict = -1;
