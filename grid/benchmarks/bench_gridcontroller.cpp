@@ -124,8 +124,10 @@ int main(int argc, char **argv)
             {"texts of 1000 values", 3}, {"doubles", 4}, {"ints already sorted", 5}, {"ints in reverse", 6},
             {"ints of 10 values", 7}};
     // Texts compare with case, as the proxy does by default.
-    // "apply": only the single-row apply passes; "group": only the grouping.
-    const bool all = !args.contains(QStringLiteral("apply"));
+    // "apply": only the single-row apply passes; "group": only the grouping; "texts": only every
+    // cell changed on a grid sorted by texts.
+    const bool onlyTexts = args.contains(QStringLiteral("texts"));
+    const bool all = !args.contains(QStringLiteral("apply")) && !onlyTexts;
     const bool onlyGroup = args.contains(QStringLiteral("group"));
     if (all && !onlyGroup)
         std::printf(
@@ -176,39 +178,41 @@ int main(int argc, char **argv)
 
     // The proxy would follow the changes too; only the controller is timed here.
     proxy.setSourceModel(nullptr);
-    std::printf("\none row's data changed in a grid sorted by that column, ms per apply pass\n");
-    controller.setSortOrder(controller.getDataBinding(0), 0, SortAscending);
-    QRandomGenerator random(99);
-    double best = 1e300;
-    double worst = 0;
-    double cold = 0;
-    QList<double> times;
-    for (int i = 0; i < 200; ++i) {
-        const int row = int(random.bounded(kRows));
-        const int value = int(random.bounded(kRows)) - 10;
-        QElapsedTimer timer;
-        timer.start();
-        model.changeInt(row, value);
-        const double ms = timer.nsecsElapsed() / 1e6;
-        if (i == 0)
-            cold = ms;
-        else {
-            best = std::min(best, ms);
-            worst = std::max(worst, ms);
-            times.append(ms);
+    if (!onlyTexts) {
+        std::printf("\none row's data changed in a grid sorted by that column, ms per apply pass\n");
+        controller.setSortOrder(controller.getDataBinding(0), 0, SortAscending);
+        QRandomGenerator random(99);
+        double best = 1e300;
+        double worst = 0;
+        double cold = 0;
+        QList<double> times;
+        for (int i = 0; i < 200; ++i) {
+            const int row = int(random.bounded(kRows));
+            const int value = int(random.bounded(kRows)) - 10;
+            QElapsedTimer timer;
+            timer.start();
+            model.changeInt(row, value);
+            const double ms = timer.nsecsElapsed() / 1e6;
+            if (i == 0)
+                cold = ms;
+            else {
+                best = std::min(best, ms);
+                worst = std::max(worst, ms);
+                times.append(ms);
+            }
         }
+        QList<int> expected(kRows);
+        for (int i = 0; i < kRows; ++i)
+            expected[i] = i;
+        std::sort(expected.begin(), expected.end(),
+                [&](int a, int b) { return model.ints[a] != model.ints[b] ? model.ints[a] < model.ints[b] : a < b; });
+        const bool same = controllerOrder(controller) == expected;
+        std::sort(times.begin(), times.end());
+        std::printf("  cold %.3f, best %.3f, median %.3f, 99th %.3f, worst %.3f (next worst %.3f, %.3f; limit 5 ms); "
+                    "record order %s a full sort\n",
+                cold, best, times.at(times.size() / 2), times.at(times.size() * 99 / 100), worst,
+                times.at(times.size() - 2), times.at(times.size() - 3), same ? "equals" : "DIFFERS FROM");
     }
-    QList<int> expected(kRows);
-    for (int i = 0; i < kRows; ++i)
-        expected[i] = i;
-    std::sort(expected.begin(), expected.end(),
-            [&](int a, int b) { return model.ints[a] != model.ints[b] ? model.ints[a] < model.ints[b] : a < b; });
-    const bool same = controllerOrder(controller) == expected;
-    std::sort(times.begin(), times.end());
-    std::printf("  cold %.3f, best %.3f, median %.3f, 99th %.3f, worst %.3f (next worst %.3f, %.3f; limit 5 ms); "
-                "record order %s a full sort\n",
-            cold, best, times.at(times.size() / 2), times.at(times.size() * 99 / 100), worst,
-            times.at(times.size() - 2), times.at(times.size() - 3), same ? "equals" : "DIFFERS FROM");
 
     // Many rows at once: the model tells of a change of a range of rows in one signal, after
     // the values changed in place. The peer sorts a copy of the model and sees the same change.
@@ -238,6 +242,8 @@ int main(int argc, char **argv)
     sorted.setSourceModel(&peer);
     QRandomGenerator values(2024);
     for (const Change &change : changes) {
+        if (onlyTexts)
+            break;
         QList<int> &ours = change.column == 0 ? model.ints : model.tens;
         QList<int> &theirs = change.column == 0 ? peer.ints : peer.tens;
         const QList<int> original = ours;
@@ -342,6 +348,8 @@ int main(int argc, char **argv)
 
     std::fflush(stdout);
     for (const char *shape : {"int", "text"}) {
+        if (onlyTexts)
+            break;
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(app.applicationFilePath(), {QStringLiteral("memory"), QString::fromLatin1(shape)});
