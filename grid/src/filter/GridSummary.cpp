@@ -757,16 +757,19 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
         int taken = 0;
         // Integers whose magnitudes add up to less than 2^52 make the same exact sum in any order:
         // such a column is added in the model's order, which reads the kept values in sequence.
-        if (whole && sum == 0 && (kept->typeId == QMetaType::Int || kept->typeId == QMetaType::UInt)) {
+        // Integral numbers among texts and empty cells, or in a floating column, count as well.
+        if (whole && sum == 0) {
             double magnitude = 0;
-            for (size_t row = 0; row < kept->size; ++row) {
+            bool integral = true;
+            for (size_t row = 0; row < kept->size && integral; ++row) {
                 const double x = numbers[row];
                 const bool in = !std::isnan(x);
+                integral = !in || x == std::trunc(x);
                 sum += in ? x : 0.0;
                 magnitude += in ? std::fabs(x) : 0.0;
                 taken += in;
             }
-            if (magnitude < 4503599627370496.0) {
+            if (integral && magnitude < 4503599627370496.0) {
                 walk(first, last, progress, [](int, int) {});
                 acc.value = sum;
                 acc.count += taken;
