@@ -761,13 +761,23 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
         if (whole && sum == 0) {
             double magnitude = 0;
             bool integral = true;
-            for (size_t row = 0; row < kept->size && integral; ++row) {
-                const double x = numbers[row];
-                const bool in = !std::isnan(x);
-                integral = !in || x == std::trunc(x);
-                sum += in ? x : 0.0;
-                magnitude += in ? std::fabs(x) : 0.0;
-                taken += in;
+            if (kept->typeId == QMetaType::Int || kept->typeId == QMetaType::UInt) {
+                for (size_t row = 0; row < kept->size; ++row) {
+                    const double x = numbers[row];
+                    const bool in = !std::isnan(x);
+                    sum += in ? x : 0.0;
+                    magnitude += in ? std::fabs(x) : 0.0;
+                    taken += in;
+                }
+            } else {
+                for (size_t row = 0; row < kept->size && integral; ++row) {
+                    const double x = numbers[row];
+                    const bool in = !std::isnan(x);
+                    integral = !in || x == std::trunc(x);
+                    sum += in ? x : 0.0;
+                    magnitude += in ? std::fabs(x) : 0.0;
+                    taken += in;
+                }
             }
             if (integral && magnitude < 4503599627370496.0) {
                 walk(first, last, progress, [](int, int) {});
