@@ -773,7 +773,8 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
                 for (size_t row = 0; row < kept->size && integral; ++row) {
                     const double x = numbers[row];
                     const bool in = !std::isnan(x);
-                    integral = !in || x == std::trunc(x);
+                    // Whole and below 2^52, tested without a library call (the cast is in range).
+                    integral = !in || (std::fabs(x) < 4503599627370496.0 && x == double(qint64(x)));
                     sum += in ? x : 0.0;
                     magnitude += in ? std::fabs(x) : 0.0;
                     taken += in;
