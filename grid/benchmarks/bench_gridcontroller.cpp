@@ -124,8 +124,10 @@ int main(int argc, char **argv)
             {"texts of 1000 values", 3}, {"doubles", 4}, {"ints already sorted", 5}, {"ints in reverse", 6},
             {"ints of 10 values", 7}};
     // Texts compare with case, as the proxy does by default.
-    // "apply": only the single-row apply passes; "group": only the grouping.
-    const bool all = !args.contains(QStringLiteral("apply"));
+    // "apply": only the single-row apply passes; "group": only the grouping; "texts": only every
+    // cell changed on a grid sorted by texts.
+    const bool onlyTexts = args.contains(QStringLiteral("texts"));
+    const bool all = !args.contains(QStringLiteral("apply")) && !onlyTexts;
     const bool onlyGroup = args.contains(QStringLiteral("group"));
     if (all && !onlyGroup)
         std::printf(
@@ -176,39 +178,41 @@ int main(int argc, char **argv)
 
     // The proxy would follow the changes too; only the controller is timed here.
     proxy.setSourceModel(nullptr);
-    std::printf("\none row's data changed in a grid sorted by that column, ms per apply pass\n");
-    controller.setSortOrder(controller.getDataBinding(0), 0, SortAscending);
-    QRandomGenerator random(99);
-    double best = 1e300;
-    double worst = 0;
-    double cold = 0;
-    QList<double> times;
-    for (int i = 0; i < 200; ++i) {
-        const int row = int(random.bounded(kRows));
-        const int value = int(random.bounded(kRows)) - 10;
-        QElapsedTimer timer;
-        timer.start();
-        model.changeInt(row, value);
-        const double ms = timer.nsecsElapsed() / 1e6;
-        if (i == 0)
-            cold = ms;
-        else {
-            best = std::min(best, ms);
-            worst = std::max(worst, ms);
-            times.append(ms);
+    if (!onlyTexts) {
+        std::printf("\none row's data changed in a grid sorted by that column, ms per apply pass\n");
+        controller.setSortOrder(controller.getDataBinding(0), 0, SortAscending);
+        QRandomGenerator random(99);
+        double best = 1e300;
+        double worst = 0;
+        double cold = 0;
+        QList<double> times;
+        for (int i = 0; i < 200; ++i) {
+            const int row = int(random.bounded(kRows));
+            const int value = int(random.bounded(kRows)) - 10;
+            QElapsedTimer timer;
+            timer.start();
+            model.changeInt(row, value);
+            const double ms = timer.nsecsElapsed() / 1e6;
+            if (i == 0)
+                cold = ms;
+            else {
+                best = std::min(best, ms);
+                worst = std::max(worst, ms);
+                times.append(ms);
+            }
         }
+        QList<int> expected(kRows);
+        for (int i = 0; i < kRows; ++i)
+            expected[i] = i;
+        std::sort(expected.begin(), expected.end(),
+                [&](int a, int b) { return model.ints[a] != model.ints[b] ? model.ints[a] < model.ints[b] : a < b; });
+        const bool same = controllerOrder(controller) == expected;
+        std::sort(times.begin(), times.end());
+        std::printf("  cold %.3f, best %.3f, median %.3f, 99th %.3f, worst %.3f (next worst %.3f, %.3f; limit 5 ms); "
+                    "record order %s a full sort\n",
+                cold, best, times.at(times.size() / 2), times.at(times.size() * 99 / 100), worst,
+                times.at(times.size() - 2), times.at(times.size() - 3), same ? "equals" : "DIFFERS FROM");
     }
-    QList<int> expected(kRows);
-    for (int i = 0; i < kRows; ++i)
-        expected[i] = i;
-    std::sort(expected.begin(), expected.end(),
-            [&](int a, int b) { return model.ints[a] != model.ints[b] ? model.ints[a] < model.ints[b] : a < b; });
-    const bool same = controllerOrder(controller) == expected;
-    std::sort(times.begin(), times.end());
-    std::printf("  cold %.3f, best %.3f, median %.3f, 99th %.3f, worst %.3f (next worst %.3f, %.3f; limit 5 ms); "
-                "record order %s a full sort\n",
-            cold, best, times.at(times.size() / 2), times.at(times.size() * 99 / 100), worst,
-            times.at(times.size() - 2), times.at(times.size() - 3), same ? "equals" : "DIFFERS FROM");
 
     // Many rows at once: the model tells of a change of a range of rows in one signal, after
     // the values changed in place. The peer sorts a copy of the model and sees the same change.
@@ -238,6 +242,8 @@ int main(int argc, char **argv)
     sorted.setSourceModel(&peer);
     QRandomGenerator values(2024);
     for (const Change &change : changes) {
+        if (onlyTexts)
+            break;
         QList<int> &ours = change.column == 0 ? model.ints : model.tens;
         QList<int> &theirs = change.column == 0 ? peer.ints : peer.tens;
         const QList<int> original = ours;
@@ -289,12 +295,61 @@ int main(int argc, char **argv)
                 proxyTime.best, same ? "" : "  ORDER DIFFERS FROM A STABLE SORT",
                 peerSame ? "" : "  PROXY OUT OF ORDER");
     }
+    // Texts: the model tells of a change of every cell while the values stay, so every record is
+    // placed again among texts.
+    struct TextChange
+    {
+        const char *name;
+        int column; // 1 distinct texts, 3 texts of 1000 values
+        bool caseSensitive;
+    };
+    for (const TextChange &change : {TextChange {"all rows, distinct texts", 1, true},
+                 TextChange {"all rows, distinct texts, no case", 1, false},
+                 TextChange {"all rows, texts of 1000 values", 3, true}}) {
+        const QList<QString> &texts = change.column == 1 ? model.texts : model.groupTexts;
+        const Qt::CaseSensitivity cs = change.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        controller.clearSorting();
+        controller.setSortOrder(controller.getDataBinding(change.column), 0, SortAscending, change.caseSensitive);
+        sorted.setSortCaseSensitivity(cs);
+        sorted.sort(change.column, Qt::AscendingOrder);
+        QList<int> expected(kRows);
+        for (int i = 0; i < kRows; ++i)
+            expected[i] = i;
+        std::stable_sort(expected.begin(), expected.end(),
+                [&](int x, int y) { return QString::compare(texts.at(x), texts.at(y), cs) < 0; });
+        Timing grid;
+        Timing proxyTime;
+        bool same = true;
+        for (int round = 0; round <= kRounds; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            Q_EMIT model.dataChanged(model.index(0, 0), model.index(kRows - 1, 7));
+            const double a = timer.nsecsElapsed() / 1e6;
+            timer.restart();
+            if (withPeer)
+                Q_EMIT peer.dataChanged(peer.index(0, 0), peer.index(kRows - 1, 7));
+            const double b = timer.nsecsElapsed() / 1e6;
+            same = same && controllerOrder(controller) == expected;
+            if (round == 0) {
+                grid.cold = a;
+                proxyTime.cold = b;
+            } else {
+                grid.best = std::min(grid.best, a);
+                proxyTime.best = std::min(proxyTime.best, b);
+            }
+        }
+        std::printf("  %-30s %8.1f / %8.1f   %8.1f / %8.1f%s\n", change.name, grid.cold, grid.best, proxyTime.cold,
+                proxyTime.best, same ? "" : "  ORDER DIFFERS FROM A STABLE SORT");
+    }
+    sorted.setSortCaseSensitivity(Qt::CaseSensitive);
     sorted.setSourceModel(nullptr);
     controller.clearSorting();
     controller.setModel(nullptr);
 
     std::fflush(stdout);
     for (const char *shape : {"int", "text"}) {
+        if (onlyTexts)
+            break;
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(app.applicationFilePath(), {QStringLiteral("memory"), QString::fromLatin1(shape)});

@@ -92,7 +92,7 @@ int main(int argc, char **argv)
         QVariant value;
     };
     // "profile" or "profile-texts": only the controller's side of Equal on ints of 1000 values or on
-    // distinct texts, for a profiler.
+    // distinct texts, for a profiler; with "first", each sweep after a refresh.
     const bool profileTexts = app.arguments().contains(QStringLiteral("profile-texts"));
     if (profileTexts || app.arguments().contains(QStringLiteral("profile"))) {
         auto *root = new GridFilterGroupCondition;
@@ -101,8 +101,12 @@ int main(int argc, char **argv)
         else
             root->addValue(2, Qt::DisplayRole, 7, GridFilterCondition::Equal);
         controller.filter()->setCondition(root, false);
+        // "first": every sweep is the first over the column.
+        const bool firstSweeps = app.arguments().contains(QStringLiteral("first"));
         for (int i = 0; i < 60; ++i) {
             setActive(controller, false);
+            if (firstSweeps)
+                controller.refresh();
             QElapsedTimer timer;
             timer.start();
             setActive(controller, true);
@@ -124,9 +128,10 @@ int main(int argc, char **argv)
     // "select": skip the filters.
     const bool filters = !app.arguments().contains(QStringLiteral("select"));
     if (filters)
-        std::printf("\nfilter, ms (cold / best of %d)          controller           QSortFilterProxyModel   ratio "
-                    "(limit 0.5)\n",
-                filterRounds);
+        std::printf("\nfilter, ms (cold / best of %d), ratio to the proxy's best (limit 0.5)\n"
+                    "  %-32s %-21s   %-21s   %-15s   %s\n",
+                filterRounds, "", "first sweep", "the column again", "proxy", "model reads alone");
+    qint64 sink = 0;
     for (const Case &c : cases) {
         if (!filters)
             break;
@@ -138,15 +143,24 @@ int main(int argc, char **argv)
         proxy.pattern = QRegularExpression(
                 QRegularExpression::wildcardToRegularExpression(QStringLiteral("*%1*").arg(c.value.toString())),
                 QRegularExpression::CaseInsensitiveOption);
+        Timing first;
+        Timing reads;
         Timing ours;
         Timing theirs;
         int ourRows = 0;
         int theirRows = 0;
         // The sides take turns, each from an unfiltered state; a pass is short, so more rounds.
         for (int round = 0; round <= filterRounds; ++round) {
+            // First the first sweep over the column: a refresh lets go of every cell kept before.
             setActive(controller, false);
+            controller.refresh();
             QElapsedTimer timer;
             timer.start();
+            setActive(controller, true);
+            const double f = timer.nsecsElapsed() / 1e6;
+            // Then the column again, as when the user picks other values of it.
+            setActive(controller, false);
+            timer.restart();
             setActive(controller, true);
             ourRows = controller.getRecordCount();
             const double a = timer.nsecsElapsed() / 1e6;
@@ -158,16 +172,25 @@ int main(int argc, char **argv)
             proxy.setSourceModel(&model);
             theirRows = proxy.rowCount();
             const double b = timer.nsecsElapsed() / 1e6;
+            // The model's own index() and data() for every cell of the column: the floor of a first
+            // sweep through the model's interface.
+            timer.restart();
+            for (int r = 0; r < kRows; ++r)
+                sink += model.data(model.index(r, c.column), Qt::DisplayRole).typeId();
+            reads.best = std::min(reads.best, timer.nsecsElapsed() / 1e6);
             if (round == 0) {
+                first.cold = f;
                 ours.cold = a;
                 theirs.cold = b;
             } else {
+                first.best = std::min(first.best, f);
                 ours.best = std::min(ours.best, a);
                 theirs.best = std::min(theirs.best, b);
             }
         }
-        std::printf("  %-34s %8.1f / %8.1f   %8.1f / %8.1f      %.2f  rows %d%s\n", c.name, ours.cold, ours.best,
-                theirs.cold, theirs.best, ours.best / theirs.best, ourRows,
+        std::printf("  %-32s %6.1f / %6.1f %5.2f   %6.1f / %6.1f %5.2f   %6.1f / %6.1f   %6.1f %5.2f   rows %d%s\n",
+                c.name, first.cold, first.best, first.best / theirs.best, ours.cold, ours.best,
+                ours.best / theirs.best, theirs.cold, theirs.best, reads.best, reads.best / theirs.best, ourRows,
                 ourRows == theirRows ? "" : "  ROWS DIFFER");
         setActive(controller, false);
         proxy.setSourceModel(nullptr);
@@ -203,5 +226,5 @@ int main(int argc, char **argv)
                 "(limit 10 MB)%s\n",
             selectMs, rows, rowsMs, cells, cellsMs, (peak - before) / 1024.0,
             reset ? "" : " (peak not reset: figure too low)");
-    return 0;
+    return int(sink & 1);
 }

@@ -1,9 +1,12 @@
-// Footer summaries (Sum, Avg, Min, Max) on four columns of a flat model, against the model's own
-// reads of the same cells and a plain loop that computes the same four results, in the same run.
-// First computation: a grid that has not summarised these columns yet gets its four footers in
-// one batch. Shapes: doubles, distinct ints, ints of 1000 and of 10 values, sorted and reversed
-// ints; records in model order and sorted by an unrelated column; 1M and 100k rows.
-// Run pinned: taskset -c N bench_gridsummary [quick]
+// Footer summaries (Sum, Avg, Min, Max) on a flat model, against the model's own reads of the same
+// cells and a plain loop that computes the same results, in the same run.
+// Each footer alone on one column, on every shape: first computation (a grid that has not summarised
+// the column yet) and the recalculation after one cell of that column changed. Shapes: distinct
+// ints, ints of 1000 and of 10 values, sorted and reversed ints, doubles, and ints of 1000 values
+// with empty and text cells among them; records in model order and sorted by an unrelated column.
+// A column carries one footer summary at a time, so four footers are four columns: they are set in
+// one batch and weighed against the model's reads of those four columns, the floor of any reader.
+// Run pinned: taskset -c N bench_gridsummary [quick] [alone]
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 
@@ -21,16 +24,45 @@
 
 namespace {
 
-const char *const kColumnNames[]
-        = {"distinct", "texts", "1000 values", "1000 texts", "doubles", "sorted", "reversed", "10 values"};
+const char *const kColumnNames[] = {"distinct", "texts", "1000 values", "1000 texts", "doubles", "sorted", "reversed",
+        "10 values", "mixed"};
+constexpr int kMixed = 8;
 const GridSummary::SummaryType kTypes[] = {GridSummary::Sum, GridSummary::Avg, GridSummary::Min, GridSummary::Max};
 
-// The flat model, with a way to make its indexes without asking it: the floor of any reader.
+// The flat model with a ninth column (ints of 1000 values, one cell in 50 empty and one in 73 a
+// text), one cell that can be changed, and a way to make its indexes without asking it: the floor
+// of any reader.
 class SummaryModel : public FlatModel
 {
 public:
     using FlatModel::FlatModel;
     QModelIndex cell(int row, int column) const { return createIndex(row, column); }
+    int columnCount(const QModelIndex &p = QModelIndex()) const override { return p.isValid() ? 0 : 9; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const int r = index.row();
+        if (r == changedRow && index.column() == changedColumn && (role == Qt::DisplayRole || role == Qt::EditRole))
+            return changedValue;
+        if (index.column() != kMixed)
+            return FlatModel::data(index, role);
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QVariant();
+        if (r % 50 == 7)
+            return QVariant();
+        if (r % 73 == 11)
+            return QStringLiteral("n/a");
+        return groups[r];
+    }
+    void changeCell(int row, int column, const QVariant &value)
+    {
+        changedRow = row;
+        changedColumn = column;
+        changedValue = value;
+        Q_EMIT dataChanged(index(row, column), index(row, column));
+    }
+    int changedRow = -1;
+    int changedColumn = -1;
+    QVariant changedValue;
 };
 
 struct Results
@@ -75,6 +107,8 @@ int main(int argc, char **argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const bool quick = app.arguments().contains(QStringLiteral("quick"));
     const int rounds = quick ? 3 : 5;
+    // "alone": only the footers alone on one column.
+    const bool alone = app.arguments().contains(QStringLiteral("alone"));
     std::printf("ms, best of %d after a cold round (in brackets); limit 50 ms for the first computation\n", rounds);
     const int sets[][4] = {{4, 0, 2, 7}, {5, 6, 0, 4}};
     qint64 sink = 0;
@@ -103,6 +137,8 @@ int main(int argc, char **argv)
         SummaryModel model(rows);
         for (const bool sorted : {false, true}) {
             for (const auto &set : sets) {
+                if (alone)
+                    break;
                 std::printf("\n%d rows, records %s; Sum %s, Avg %s, Min %s, Max %s\n", rows,
                         sorted ? "sorted by a text column" : "in model order", kColumnNames[set[0]],
                         kColumnNames[set[1]], kColumnNames[set[2]], kColumnNames[set[3]]);
@@ -142,7 +178,7 @@ int main(int argc, char **argv)
                     // The model tells of a change of every cell: every value is read again, and
                     // sorted records are put back in order.
                     timer.restart();
-                    Q_EMIT model.dataChanged(model.index(0, 0), model.index(rows - 1, 7));
+                    Q_EMIT model.dataChanged(model.index(0, 0), model.index(rows - 1, kMixed));
                     keep(changed, round, timer.nsecsElapsed() / 1e6);
                     ours.sum = s->getFooterSummaryValue(bindings[0]).value.toDouble();
                     ours.avg = GridSummary::average(s->getFooterSummaryValue(bindings[1])).toDouble();
@@ -213,24 +249,58 @@ int main(int argc, char **argv)
                         same ? "" : "  VALUES DIFFER");
             }
         }
-        // One footer on one column, each type alone, first computation.
-        for (const int column : {4, 0}) {
-            std::printf("\n%d rows, one footer on %s, first computation:", rows, kColumnNames[column]);
-            for (const GridSummary::SummaryType type :
-                    {GridSummary::Sum, GridSummary::Avg, GridSummary::Min, GridSummary::Max, GridSummary::Count}) {
-                Timing one;
+        // Each footer alone on one column of every shape; the grid is made once per record order and
+        // its summary cleared before each round, which lets go of every value read before.
+        for (const bool sorted : {false, true}) {
+            std::unique_ptr<GridModelController> grid = freshGrid(model, sorted);
+            GridSummary *s = grid->summary();
+            std::vector<int> order(size_t(grid->getRecordCount()));
+            for (int r = 0; r < int(order.size()); ++r)
+                order[size_t(r)] = grid->recordModelIndex(r, 0).row();
+            std::printf("\n%d rows, records %s; one footer alone, first computation / after one cell changed\n",
+                    rows, sorted ? "sorted by a text column" : "in model order");
+            std::printf("  %-12s %-22s %-22s %-22s %-22s reads: record order  model order\n", "column", "Sum", "Avg",
+                    "Min", "Max");
+            double worst = 0;
+            for (const int column : {0, 2, 7, 5, 6, 4, kMixed}) {
+                GridModelDataBinding *binding = grid->getDataBinding(column);
+                QByteArray line;
+                for (const GridSummary::SummaryType type : kTypes) {
+                    Timing first;
+                    Timing changed;
+                    for (int round = 0; round <= rounds; ++round) {
+                        s->clear();
+                        QElapsedTimer timer;
+                        timer.start();
+                        s->setFooterSetting(binding, Qt::DisplayRole, type);
+                        keep(first, round, timer.nsecsElapsed() / 1e6);
+                        sink += s->getFooterSummaryValue(binding).count;
+                        timer.restart();
+                        model.changeCell(rows / 3, column, round);
+                        keep(changed, round, timer.nsecsElapsed() / 1e6);
+                        sink += s->getFooterSummaryValue(binding).count;
+                    }
+                    model.changeCell(-1, -1, QVariant());
+                    worst = std::max({worst, first.best, changed.best});
+                    line += (cell(first) + " / " + QByteArray::number(changed.best, 'f', 1)).leftJustified(23);
+                }
+                Timing readsRecord;
+                Timing readsModel;
                 for (int round = 0; round <= rounds; ++round) {
-                    std::unique_ptr<GridModelController> grid = freshGrid(model, false);
                     QElapsedTimer timer;
                     timer.start();
-                    grid->summary()->setFooterSetting(grid->getDataBinding(column), Qt::DisplayRole, type);
-                    keep(one, round, timer.nsecsElapsed() / 1e6);
+                    for (const int r : order)
+                        sink += model.data(model.index(r, column), Qt::DisplayRole).typeId();
+                    keep(readsRecord, round, timer.nsecsElapsed() / 1e6);
+                    timer.restart();
+                    for (int r = 0; r < rows; ++r)
+                        sink += model.data(model.index(r, column), Qt::DisplayRole).typeId();
+                    keep(readsModel, round, timer.nsecsElapsed() / 1e6);
                 }
-                static const char *names[]
-                        = {"", "Sum", "Min", "", "Max", "", "", "", "Count", "", "", "", "", "", "", "", "Avg"};
-                std::printf("  %s %s", names[type], cell(one).constData());
+                std::printf("  %-12s %s %6.1f %12.1f\n", kColumnNames[column], line.constData(), readsRecord.best,
+                        readsModel.best);
             }
-            std::printf("\n");
+            std::printf("  slowest best figure %.1f ms (limit 50 ms)\n", worst);
         }
     }
     std::printf("(check %lld)\n", sink);

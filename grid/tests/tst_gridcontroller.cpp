@@ -573,6 +573,13 @@ void tst_GridController::sortAndSearchAgree_data()
     // After the shared "ab" every text fits the packed key, except the one with a NUL in it.
     QTest::newRow("texts that fit the packed key") << QList<QVariant> {"ab", QString::fromUtf16(u"ab\0", 3), "ab",
             "abcde", "abcd", "AB"} << QList<int> {0, 2, 5, 1, 4, 3};
+    // The eighth character decides, or the ninth, case ignored.
+    QTest::newRow("texts told apart at the eighth character and after")
+            << QList<QVariant> {"b", "abcdEFGH1", "abcdefgh", "ABCDefgh0", "abcdefgA"} << QList<int> {4, 2, 3, 1, 0};
+    // Capital and small e with acute accent are one letter when case is ignored.
+    QTest::newRow("case ignored beyond ASCII after four characters")
+            << QList<QVariant> {QString::fromUtf8("x0000é"), "y", QString::fromUtf8("x0000É")}
+            << QList<int> {0, 2, 1};
     QTest::newRow("mixed kinds") << QList<QVariant> {"x", 3, QVariant(), nan, true, QDate(2000, 1, 1)}
                                  << QList<int> {2, 3, 4, 1, 0, 5};
 }

@@ -71,6 +71,24 @@ public:
         const QList<QVariant> &row = rows.at(index.row());
         return index.column() < row.size() ? row.at(index.column()) : QVariant();
     }
+    void insertAt(int row, const QList<QVariant> &values)
+    {
+        beginInsertRows(QModelIndex(), row, row);
+        rows.insert(row, values);
+        endInsertRows();
+    }
+    void removeAt(int row)
+    {
+        beginRemoveRows(QModelIndex(), row, row);
+        rows.removeAt(row);
+        endRemoveRows();
+    }
+    void resetTo(const QList<QList<QVariant>> &values)
+    {
+        beginResetModel();
+        rows = values;
+        endResetModel();
+    }
     QList<QList<QVariant>> rows;
     int columns;
 };
@@ -241,6 +259,8 @@ private Q_SLOTS:
     void valueEvaluation_data();
     void valueEvaluation();
     void filterDecidesRecords();
+    void filterFollowsModelChanges_data();
+    void filterFollowsModelChanges();
     void filterPassesRowsAmongLongRuns_data();
     void filterPassesRowsAmongLongRuns();
     void presentation_data();
@@ -263,6 +283,9 @@ private Q_SLOTS:
     void saveFailureKeepsOldFile();
     void summaries_data();
     void summaries();
+    void summaryTiesFollowRecordOrder_data();
+    void summaryTiesFollowRecordOrder();
+    void summaryFollowsCellsThatChangeType();
     void groupSummaries();
     void summariesFollowModelChanges_data();
     void summariesFollowModelChanges();
@@ -503,6 +526,94 @@ void tst_GridFilter::filterPassesRowsAmongLongRuns()
     QCOMPARE(shown, passing);
     g.filter()->setActive(false);
     QCOMPARE(g.controller.getRecordCount(), rows);
+}
+
+// Rows of (row, number, text) where the text stands for the number: 1 a, 2 b, 3 c.
+static QList<QVariant> numberRow(int row, int number)
+{
+    return {row, number, QString(QLatin1Char(char('a' + number - 1)))};
+}
+
+void tst_GridFilter::filterFollowsModelChanges_data()
+{
+    // The model starts as 1 a, 2 b, 1 a, 3 c; the filter sweeps once, the model changes, and the
+    // filter sweeps again: it must see the cells as they are now.
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QList<int>>("expected");
+    const char *const changes[] = {"nothing", "a cell changed and told", "first row removed", "a row inserted first",
+            "a silent change, then refresh", "model reset", "every cell changed in one signal", "another model"};
+    const QList<int> equal[] = {{0, 2}, {0, 1, 2}, {1}, {0, 1, 3}, {0, 1, 2}, {1, 3}, {1, 3}, {0, 1, 2}};
+    for (const int column : {1, 2}) {
+        for (int change = 0; change < 8; ++change)
+            QTest::addRow("%s, Equal, %s", column == 1 ? "ints" : "texts", changes[change])
+                    << column << int(GridFilterCondition::Equal) << change << equal[change];
+        QTest::addRow("%s, NotEqual, %s", column == 1 ? "ints" : "texts", changes[1])
+                << column << int(GridFilterCondition::NotEqual) << 1 << QList<int> {3};
+        QTest::addRow("%s, NotEqual, %s", column == 1 ? "ints" : "texts", changes[5])
+                << column << int(GridFilterCondition::NotEqual) << 5 << QList<int> {0, 2};
+    }
+}
+
+void tst_GridFilter::filterFollowsModelChanges()
+{
+    QFETCH(int, column);
+    QFETCH(int, op);
+    QFETCH(int, change);
+    QFETCH(QList<int>, expected);
+    const QVariant value = column == 1 ? QVariant(1) : QVariant(QStringLiteral("a"));
+    for (const bool ownIndex : {false, true}) {
+        FlatGrid flat(ownIndex, {numberRow(0, 1), numberRow(1, 2), numberRow(2, 1), numberRow(3, 3)}, 3);
+        auto *model = static_cast<PlainTable *>(flat.model.get());
+        PlainTable other({numberRow(0, 1), numberRow(1, 1), numberRow(2, 1), numberRow(3, 2)}, 3);
+        GridFilter *filter = flat.controller.filter();
+        const auto sweep = [&]() {
+            auto *root = new GridFilterGroupCondition;
+            root->addValue(column, Qt::DisplayRole, value, GridFilterCondition::ValueOperator(op));
+            filter->setCondition(root, false);
+        };
+        sweep();
+        filter->setActive(true);
+        switch (change) {
+        case 1:
+            model->rows[1] = numberRow(1, 1);
+            Q_EMIT model->dataChanged(model->index(1, 1), model->index(1, 2));
+            break;
+        case 2:
+            model->removeAt(0);
+            break;
+        case 3:
+            model->insertAt(0, numberRow(9, 1));
+            break;
+        case 4:
+            model->rows[1] = numberRow(1, 1);
+            flat.controller.refresh();
+            break;
+        case 5:
+            model->resetTo({numberRow(0, 3), numberRow(1, 1), numberRow(2, 3), numberRow(3, 1)});
+            break;
+        case 6:
+            for (int r = 0; r < 4; ++r)
+                model->rows[r] = numberRow(r, r % 2 ? 1 : 3);
+            Q_EMIT model->dataChanged(model->index(0, 0), model->index(3, 2));
+            break;
+        case 7:
+            flat.controller.setModel(&other);
+            filter = flat.controller.filter();
+            filter->setActive(true);
+            break;
+        default:
+            break;
+        }
+        // The same condition again, as when the user picks the value anew.
+        sweep();
+        QList<int> shown;
+        for (int r = 0; r < flat.controller.getRecordCount(); ++r)
+            shown << flat.controller.recordModelIndex(r, 0).row();
+        QVERIFY2(shown == expected, ownIndex ? "own index()" : "plain table");
+        flat.controller.setModel(nullptr);
+    }
 }
 
 void tst_GridFilter::filterDecidesRecords()
@@ -1067,6 +1178,8 @@ void tst_GridFilter::summaries_data()
     QTest::newRow("Max of ints and a text")
             << 4 << QVariantList {9, 3, QStringLiteral("a"), 4} << QVariant(QStringLiteral("a")) << 4;
     QTest::newRow("Sum of text numbers") << 1 << QVariantList {QStringLiteral("1.5"), 2} << QVariant(3.5) << 2;
+    QTest::newRow("Sum of whole doubles among texts")
+            << 1 << QVariantList {2.0, QStringLiteral("x"), -0.0, QVariant(), -5.0} << QVariant(-3.0) << 3;
 }
 
 void tst_GridFilter::summaries()
@@ -1104,6 +1217,93 @@ void tst_GridFilter::summaries()
         QCOMPARE(w.value.typeId(), expected.typeId());
         if (expected.isValid())
             QCOMPARE(w.value, expected);
+    }
+}
+
+void tst_GridFilter::summaryTiesFollowRecordOrder_data()
+{
+    // Column 0 sorts the records; column 1 is summarised. Of values that compare equal, Min keeps
+    // the earlier record's and Max the later record's, in the records' order, not the model's.
+    QTest::addColumn<QVariantList>("keys");
+    QTest::addColumn<QVariantList>("cells");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<int>("count");
+    const QVariantList twoOne {2, 1};
+    const QVariantList numbers {3, 3.0};
+    const QVariantList texts {QStringLiteral("A"), QStringLiteral("a")};
+    QTest::newRow("Max of equal numbers takes the later type") << twoOne << numbers << 4 << QVariant(3) << 2;
+    QTest::newRow("Min of equal numbers keeps the earlier type") << twoOne << numbers << 2 << QVariant(3.0) << 2;
+    QTest::newRow("Max of texts equal but for case") << twoOne << texts << 4 << QVariant(QStringLiteral("A")) << 2;
+    QTest::newRow("Min of texts equal but for case") << twoOne << texts << 2 << QVariant(QStringLiteral("a")) << 2;
+    QTest::newRow("Min of equal numbers of three types")
+            << QVariantList {3, 1, 2} << QVariantList {2.0f, qint64(2), 2u} << 2 << QVariant(qint64(2)) << 3;
+}
+
+void tst_GridFilter::summaryTiesFollowRecordOrder()
+{
+    QFETCH(QVariantList, keys);
+    QFETCH(QVariantList, cells);
+    QFETCH(int, type);
+    QFETCH(QVariant, expected);
+    QFETCH(int, count);
+    QList<QList<QVariant>> rows;
+    for (int i = 0; i < keys.size(); ++i)
+        rows.append({keys.at(i), cells.at(i)});
+    for (const bool ownIndex : {false, true}) {
+        FlatGrid flat(ownIndex, rows, 2);
+        GridModelController &c = flat.controller;
+        c.beginUpdate();
+        c.setSortOrder(c.getDataBinding(0), 0, SortAscending);
+        c.endUpdate();
+        QCOMPARE(c.recordModelIndex(0, 0).data(), QVariant(1));
+        GridModelDataBinding *column = c.getDataBinding(1);
+        c.summary()->setFooterSetting(column, Qt::DisplayRole, GridSummary::SummaryType(type));
+        const GridSummary::SummaryValue &v = c.summary()->getFooterSummaryValue(column);
+        QCOMPARE(v.count, count);
+        QCOMPARE(v.value.typeId(), expected.typeId());
+        QCOMPARE(v.value, expected);
+    }
+}
+
+void tst_GridFilter::summaryFollowsCellsThatChangeType()
+{
+    // A column of doubles whose cells the model changes to other types, and back, one at a time:
+    // each Max must see the cells as they are now.
+    for (const bool ownIndex : {false, true}) {
+        FlatGrid flat(ownIndex, {{0, 1.5}, {1, 2.5}, {2, 4.0}}, 2);
+        auto *model = static_cast<PlainTable *>(flat.model.get());
+        GridModelController &c = flat.controller;
+        GridModelDataBinding *column = c.getDataBinding(1);
+        GridSummary *s = c.summary();
+        s->setFooterSetting(column, Qt::DisplayRole, GridSummary::Max);
+        const auto change = [&](int row, const QVariant &value) {
+            model->rows[row][1] = value;
+            Q_EMIT model->dataChanged(model->index(row, 1), model->index(row, 1));
+            return s->getFooterSummaryValue(column).value;
+        };
+        QCOMPARE(s->getFooterSummaryValue(column).value, QVariant(4.0));
+        const QVariant seven = change(0, 7);
+        QCOMPARE(seven.typeId(), QMetaType::Int);
+        QCOMPARE(seven, QVariant(7));
+        const QVariant four = change(0, 0.5);
+        QCOMPARE(four.typeId(), QMetaType::Double);
+        QCOMPARE(four, QVariant(4.0));
+        const QVariant nine = change(1, qint64(9));
+        QCOMPARE(nine.typeId(), QMetaType::LongLong);
+        QCOMPARE(nine, QVariant(qint64(9)));
+        // Min now reads the same kept cells: 0.5, 9 and 4.0.
+        s->setFooterSetting(column, Qt::DisplayRole, GridSummary::Min);
+        QCOMPARE(s->getFooterSummaryValue(column).value, QVariant(0.5));
+        // The whole column turns to texts in one change.
+        const QStringList texts {QStringLiteral("b"), QStringLiteral("A"), QStringLiteral("a")};
+        for (int row = 0; row < 3; ++row)
+            model->rows[row][1] = texts.at(row);
+        Q_EMIT model->dataChanged(model->index(0, 1), model->index(2, 1));
+        QCOMPARE(s->getFooterSummaryValue(column).value, QVariant(QStringLiteral("A")));
+        QCOMPARE(s->getFooterSummaryValue(column).count, 3);
+        s->setFooterSetting(column, Qt::DisplayRole, GridSummary::Max);
+        QCOMPARE(s->getFooterSummaryValue(column).value, QVariant(QStringLiteral("b")));
     }
 }
 

@@ -10,9 +10,17 @@
 #include "filter/GridFilter.h"
 #include "filter/GridFilterHistory.h"
 #include "filter/GridSummary.h"
+#include "filter/GridFilter_p.h"
 #include "filter/GridSummary_p.h"
 
 VORLIN_BEGIN_NAMESPACE
+
+void GridModelControllerPrivate::forgetKeptValues()
+{
+    vln_gridSummaryForgetAll(summary);
+    for (GridFilter *f : {relationFilter, filter, findFilter})
+        vln_gridFilterForgetAll(f);
+}
 
 GridViewInterface::~GridViewInterface() = default;
 
@@ -174,6 +182,7 @@ void GridModelController::setModel(QAbstractItemModel *model, const QModelIndex 
     d->groups.clear();
     clearFilters();
     d->summary->clear();
+    d->forgetKeptValues();
     clearDataBindings();
     delete d->newRow;
     d->newRow = nullptr;
@@ -285,7 +294,7 @@ void GridModelController::applyChanges()
 void GridModelController::refresh()
 {
     // Asked for by the application: everything is read from the model again.
-    vln_gridSummaryForgetAll(vln_d_func()->summary);
+    vln_d_func()->forgetKeptValues();
     GridModelControllerPrivate::refreshRecords(this);
 }
 
@@ -662,7 +671,7 @@ void GridModelController::modelHeaderDataChanged(Qt::Orientation orientation, in
 void GridModelController::modelColumnsInserted(const QModelIndex &parent, int start, int end)
 {
     VORLIN_D(GridModelController);
-    vln_gridSummaryForgetAll(d->summary);
+    d->forgetKeptValues();
     if (!d->view || parent != d->records->rootIndex())
         return;
     GridUpdateBracket bracket(this);
@@ -673,13 +682,13 @@ void GridModelController::modelColumnsInserted(const QModelIndex &parent, int st
 
 void GridModelController::modelColumnsMoved(const QModelIndex &, int, int, const QModelIndex &, int)
 {
-    vln_gridSummaryForgetAll(vln_d_func()->summary);
+    vln_d_func()->forgetKeptValues();
 }
 
 void GridModelController::modelColumnsRemoved(const QModelIndex &parent, int start, int end)
 {
     VORLIN_D(GridModelController);
-    vln_gridSummaryForgetAll(d->summary);
+    d->forgetKeptValues();
     if (!d->view || parent != d->records->rootIndex())
         return;
     GridUpdateBracket bracket(this);
@@ -706,7 +715,7 @@ void GridModelController::modelLayoutChanged()
 {
     VORLIN_D(GridModelController);
     GridUpdateBracket bracket(this);
-    vln_gridSummaryForgetAll(d->summary);
+    d->forgetKeptValues();
     restoreIndexes();
     d->records->restoreNodes();
     d->changes |= ChangeRefresh | ChangeRows;
@@ -719,6 +728,8 @@ void GridModelController::modelDataChanged(const QModelIndex &topLeft, const QMo
     if (!topLeft.isValid() || !bottomRight.isValid())
         return;
     vln_gridSummaryForgetCells(d->summary, topLeft, bottomRight);
+    for (GridFilter *f : {d->relationFilter, d->filter, d->findFilter})
+        vln_gridFilterForgetCells(f, topLeft, bottomRight);
     bool ruleColumn = false;
     bool groupColumn = false;
     GridSortColumnRules *rules = d->records->rules();
@@ -750,7 +761,7 @@ void GridModelController::modelRowsAboutToBeInserted(const QModelIndex &, int, i
 void GridModelController::modelRowsInserted(const QModelIndex &parent, int start, int end)
 {
     VORLIN_D(GridModelController);
-    vln_gridSummaryForgetAll(d->summary);
+    d->forgetKeptValues();
     updatePersistentRows(true, parent, start, end);
     if (d->newRow && !d->newRow->isValid())
         d->newRow->setModelIndex(d->model->index(start, 0, parent));
@@ -791,7 +802,7 @@ void GridModelController::modelRowsAboutToBeRemoved(const QModelIndex &parent, i
 void GridModelController::modelRowsRemoved(const QModelIndex &parent, int start, int end)
 {
     VORLIN_D(GridModelController);
-    vln_gridSummaryForgetAll(d->summary);
+    d->forgetKeptValues();
     updatePersistentRows(false, parent, start, end);
     d->records->rowsRemoved(parent, start, end);
     d->regroupPending = true;
@@ -840,7 +851,7 @@ void GridModelController::modelRowsMoved(const QModelIndex &sourceParent, int so
                                          const QModelIndex &destinationParent, int destinationRow)
 {
     VORLIN_D(GridModelController);
-    vln_gridSummaryForgetAll(d->summary);
+    d->forgetKeptValues();
     // The parents are read after the move, so they are the model's current indexes.
     d->updateMovedPersistentRows(sourceParent, sourceStart, sourceEnd, destinationParent, destinationRow);
     d->records->rowsMoved(sourceParent, sourceStart, sourceEnd, destinationParent, destinationRow);
@@ -869,7 +880,7 @@ void GridModelController::modelAboutToBeReset()
 void GridModelController::modelReset()
 {
     VORLIN_D(GridModelController);
-    vln_gridSummaryForgetAll(d->summary);
+    d->forgetKeptValues();
     const int n = getModelColumnCount();
     insertDataBindings(0, n);
     for (int i = 0; i < n; ++i) {

@@ -62,6 +62,8 @@ public:
     static void refreshRecords(GridModelController *controller);
     void makeFilter(GridFilter *GridModelControllerPrivate::*slot, bool withHistory);
     void forgetDataBinding(GridModelDataBinding *binding);
+    // What the summary and the filters kept of the model's cells is read again.
+    void forgetKeptValues();
 
     QPointer<QAbstractItemModel> model;
     QList<GridModelDataBinding *> dataBindings;

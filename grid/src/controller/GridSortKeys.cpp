@@ -14,6 +14,7 @@ void GridSortKeys::clear()
     m_columns.clear();
     m_common.clear();
     m_prefixes = false;
+    m_narrow = false;
     m_rows = 0;
     m_valid = false;
     m_model = nullptr;
@@ -80,6 +81,9 @@ void GridSortKeys::build(const QList<GridSortColumnRule> &rules, QAbstractItemMo
         m_prefixes = true;
         for (int r = 0; r < m_rows && m_prefixes; ++r)
             m_prefixes = prefixFits(c, r);
+        m_narrow = m_prefixes;
+        for (int r = 0; r < m_rows && m_narrow; ++r)
+            m_narrow = narrowFits(c, r);
     }
     m_valid = true;
 }
@@ -212,7 +216,24 @@ GridSortKeys::Packed GridSortKeys::pack(int row) const
         break;
     }
     case String:
-        if (m_prefixes) {
+        if (m_narrow) {
+            // Eight characters of one byte each: texts that share a long start, such as numbered
+            // names, are told apart by the key alone.
+            const QString &text = c.strings[row];
+            const bool fold = c.cs == Qt::CaseInsensitive;
+            const int from = int(m_common.size());
+            bool exact = text.size() <= from + 8;
+            for (int i = from; i < from + 8; ++i) {
+                quint16 unit = i < text.size() ? text.at(i).unicode() : 0;
+                if (unit == 0 && i < text.size())
+                    exact = false;
+                if (fold && unit >= 'A' && unit <= 'Z')
+                    unit += 'a' - 'A';
+                p.key = (p.key << 8) | (unit & 0xff);
+            }
+            if (exact)
+                p.rank |= kExactText;
+        } else if (m_prefixes) {
             const QString &text = c.strings[row];
             const bool fold = c.cs == Qt::CaseInsensitive;
             const int from = int(m_common.size());
@@ -259,6 +280,20 @@ bool GridSortKeys::prefixFits(const Column &c, int row) const
     return true;
 }
 
+bool GridSortKeys::narrowFits(const Column &c, int row) const
+{
+    if (c.rank[row] != GridKindString)
+        return true;
+    const QString &text = c.strings[row];
+    const qsizetype from = m_common.size();
+    // Without case only ASCII, as for the four characters; with case any unit of one byte.
+    const ushort limit = c.cs == Qt::CaseInsensitive ? 0x80 : 0x100;
+    for (qsizetype i = from; i < from + 8 && i < text.size(); ++i)
+        if (text.at(i).unicode() >= limit)
+            return false;
+    return true;
+}
+
 bool GridSortKeys::update(int row)
 {
     if (!m_valid || row < 0 || row >= m_rows)
@@ -271,6 +306,8 @@ bool GridSortKeys::update(int row)
     }
     if (m_prefixes && !prefixFits(m_columns.first(), row))
         m_prefixes = false;
+    if (m_narrow && (!m_prefixes || !narrowFits(m_columns.first(), row)))
+        m_narrow = false;
     return true;
 }
 

@@ -58,7 +58,7 @@ public:
     }
 
     // A rule value packed beside its row, so that a sort by one rule reads sequential memory:
-    // the value's kind, then an order-keeping 64-bit form (the first four characters of a text),
+    // the value's kind, then an order-keeping 64-bit form (the first four or eight characters of a text),
     // the text itself only when those are equal.
     struct Packed
     {
@@ -131,12 +131,14 @@ private:
 
     QVariant read(const Column &c, int row) const;
     bool prefixFits(const Column &c, int row) const;
+    bool narrowFits(const Column &c, int row) const;
     static ushort foldUnit(const Column &c, ushort unit);
     bool store(Column &c, int row, const QVariant &v);
     void fill(Column &c);
 
     QList<Column> m_columns;
     bool m_prefixes = false;   // text keys carry four characters after the part all texts share
+    bool m_narrow = false;     // ... or eight, when those all fit in one byte
     QString m_common;          // that shared part (folded when the rule ignores case)
     QAbstractItemModel *m_model = nullptr;
     QModelIndex m_root;

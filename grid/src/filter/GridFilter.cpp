@@ -24,6 +24,7 @@
 #include "filter/GridFilterHistory.h"
 #include "filter/GridFilterValueCondition.h"
 #include "filter/GridFilterXml_p.h"
+#include "filter/GridFilter_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -226,9 +227,55 @@ struct GridFilterPlanNode
     bool direct = false; // a plain column: read the model itself
 };
 
+// What the sweeps read of one column at the top of the model, by row, kept until the model changes
+// those cells: filtering the same column again reads from the model only the cells whose kept
+// form cannot decide (other types, and texts whose hash matches one of the values).
+struct GridFilterKeptColumn
+{
+    enum Kind : quint8 { Unread, Int, Text, Other };
+    QPointer<QAbstractItemModel> model; // of its rows at the top
+    int column = -1;
+    int role = -1;
+    // The stores outlive a clear: a sweep after a refresh writes into pages it has already.
+    std::vector<quint8> kinds;
+    std::vector<quint32> keys; // the int's bits, or the text's hash; unset while Unread
+    int rows = 0;
+    void clear()
+    {
+        model = nullptr;
+        column = -1;
+        rows = 0;
+    }
+};
+
+// A cheap hash of a text's code units, eight bytes at a time: it only has to tell most texts apart,
+// since a match is read again from the model.
+static inline quint32 textKey(const QString &text)
+{
+    const char *bytes = reinterpret_cast<const char *>(text.constData());
+    const size_t size = size_t(text.size()) * sizeof(QChar);
+    quint64 h = size * 0x9e3779b97f4a7c15ULL;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, 8);
+        h = (h ^ word) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 32;
+    }
+    if (i < size) {
+        quint64 word = 0;
+        std::memcpy(&word, bytes + i, size - i);
+        h = (h ^ word) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 32;
+    }
+    return quint32(h ^ (h >> 29));
+}
+
 class GridFilterPrivate
 {
 public:
+    static GridFilterPrivate *get(GridFilter *filter) { return filter ? filter->vln_d_func() : nullptr; }
+    GridFilterKeptColumn kept;
     QList<GridFilterPlanNode> plan;
     QList<int> planChildren;
     QAbstractItemModel *planModel = nullptr;
@@ -450,9 +497,34 @@ public:
             // characters, which costs less than hashing the cell.
             if (m_strings.size() <= 8)
                 m_fewStrings.assign(m_strings.cbegin(), m_strings.cend());
+            for (const QString &text : std::as_const(m_strings))
+                m_textKeys.push_back(textKey(text));
+            std::sort(m_textKeys.begin(), m_textKeys.end());
             m_type = stringType;
         }
     }
+    bool ints() const { return !m_ints.empty(); }
+    bool texts() const { return m_type && m_ints.empty(); }
+    // The verdict for an int cell, or whether a text cell of that hash may be one of the values.
+    int testInt(int x) const
+    {
+        bool in = false;
+        if (m_ints.size() <= 8) {
+            // A few values: compared in place, without a call.
+            for (const int v : m_ints)
+                in |= v == x;
+        } else {
+            in = std::binary_search(m_ints.begin(), m_ints.end(), x);
+        }
+        return in != m_negate ? 1 : 0;
+    }
+    bool mayHoldText(quint32 key) const
+    {
+        if (m_textKeys.size() == 1)
+            return m_textKeys.front() == key;
+        return std::binary_search(m_textKeys.begin(), m_textKeys.end(), key);
+    }
+    int textMissing() const { return m_negate ? 1 : 0; }
     int test(const QVariant &value) const
     {
         if (!m_type || value.data_ptr().typeInterface() != m_type)
@@ -481,10 +553,96 @@ private:
     std::vector<int> m_ints;
     QSet<QString> m_strings;
     std::vector<QString> m_fewStrings;
+    std::vector<quint32> m_textKeys;
     bool m_negate = false;
 };
 
 } // namespace
+
+// Equal or NotEqual on a plain column, through the cells kept from the sweeps before.
+static void sweepKept(GridFilterPrivate *d, const GridFilterEqualTest &equal, const GridFilterValueCondition *condition,
+        const QModelIndex &parent, int count, int column, Qt::ItemDataRole role, std::vector<char> &accepted)
+{
+    QAbstractItemModel *model = d->planModel;
+    GridFilterKeptColumn &kept = d->kept;
+    if (kept.model != model || kept.column != column || kept.role != int(role) || kept.rows != count) {
+        kept.clear();
+        kept.model = model;
+        kept.column = column;
+        kept.role = int(role);
+        kept.rows = count;
+        kept.kinds.assign(size_t(count), GridFilterKeptColumn::Unread);
+        if (kept.keys.size() < size_t(count))
+            kept.keys.resize(size_t(count));
+    }
+    quint8 *kinds = kept.kinds.data();
+    quint32 *keys = kept.keys.data();
+    const bool ints = equal.ints();
+    const auto *intType = QMetaType::fromType<int>().iface();
+    const auto *stringType = QMetaType::fromType<QString>().iface();
+    for (int r = 0; r < count; ++r) {
+        if (!accepted[size_t(r)])
+            continue;
+        const quint8 kind = kinds[r];
+        if (kind == GridFilterKeptColumn::Int && ints) {
+            accepted[size_t(r)] = char(equal.testInt(int(keys[r])));
+            continue;
+        }
+        if (kind == GridFilterKeptColumn::Text && !ints && !equal.mayHoldText(keys[r])) {
+            accepted[size_t(r)] = char(equal.textMissing());
+            continue;
+        }
+        const QModelIndex cell = model->index(r, column, parent);
+        const QVariant value = cell.isValid() ? model->data(cell, role) : QVariant();
+        const auto *type = value.data_ptr().typeInterface();
+        int verdict;
+        if (type == intType) {
+            const int x = *static_cast<const int *>(value.constData());
+            kinds[r] = GridFilterKeptColumn::Int;
+            keys[r] = quint32(x);
+            verdict = ints ? equal.testInt(x) : -1;
+        } else if (type == stringType) {
+            const quint32 key = textKey(*static_cast<const QString *>(value.constData()));
+            kinds[r] = GridFilterKeptColumn::Text;
+            keys[r] = key;
+            // The hash turns most texts away without comparing them.
+            verdict = ints ? -1 : (equal.mayHoldText(key) ? equal.test(value) : equal.textMissing());
+        } else {
+            kinds[r] = GridFilterKeptColumn::Other;
+            verdict = -1;
+        }
+        accepted[size_t(r)] = verdict >= 0 ? char(verdict) : char(condition->isValueTrue(value));
+    }
+}
+
+void vln_gridFilterForgetCells(GridFilter *filter, const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    GridFilterPrivate *d = GridFilterPrivate::get(filter);
+    if (!d || d->kept.kinds.empty())
+        return;
+    GridFilterKeptColumn &kept = d->kept;
+    if (!kept.model)
+        return;
+    if (topLeft.model() != kept.model.data()) {
+        kept.clear();
+        return;
+    }
+    // Cells below the top were never kept here.
+    if (topLeft.parent().isValid())
+        return;
+    if (kept.column < topLeft.column() || kept.column > bottomRight.column())
+        return;
+    const int top = qMax(0, topLeft.row());
+    const int bottom = qMin(bottomRight.row(), kept.rows - 1);
+    if (top <= bottom)
+        std::fill(kept.kinds.begin() + top, kept.kinds.begin() + bottom + 1, quint8(GridFilterKeptColumn::Unread));
+}
+
+void vln_gridFilterForgetAll(GridFilter *filter)
+{
+    if (GridFilterPrivate *d = GridFilterPrivate::get(filter))
+        d->kept.clear();
+}
 
 void GridFilter::filterRows(const QModelIndex &parent, int count, std::vector<char> &accepted)
 {
@@ -503,6 +661,12 @@ void GridFilter::filterRows(const QModelIndex &parent, int count, std::vector<ch
             const auto *condition = static_cast<const GridFilterValueCondition *>(only.condition);
             QAbstractItemModel *model = d->planModel;
             const GridFilterEqualTest equal(condition);
+            // Only rows at the top are kept: a tree's many small parents would only churn the store.
+            if ((equal.ints() || equal.texts()) && !parent.isValid()) {
+                sweepKept(d, equal, condition, parent, count, only.column, only.role, accepted);
+                d->plan.clear();
+                return;
+            }
             for (int r = 0; r < count; ++r) {
                 if (!accepted[size_t(r)])
                     continue;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controller/GridCompare.h"
+#include "controller/GridCompare_p.h"
 #include "controller/GridModelController.h"
 #include "controller/GridModelController_p.h"
 #include "controller/GridModelDataBinding.h"
@@ -69,6 +70,12 @@ struct GridSummaryColumnValues
     // Rows outside unreadFirst..unreadLast are all read; the range is empty once every row is.
     int unreadFirst = 0;
     int unreadLast = -1;
+    // Once the cells differ in type (typeId -1), what Min and Max need of each row: the number
+    // type of a kept number (a negative tag), nothing (kTagNone), or the place of the cell's value
+    // among the others. Empty while the column has one type.
+    static constexpr qint32 kTagNone = -1;
+    std::vector<qint32> tags;
+    std::vector<QVariant> others;
 };
 
 class GridSummaryPrivate
@@ -111,6 +118,8 @@ public:
             GridSummaryProgress *progress);
     void feedVariants(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first, int last,
             GridSummaryProgress *progress);
+    void feedTagged(GridSummary::SummaryValue &acc, const GridSummaryColumnValues &kept,
+            const GridRecordEntry *entries, int first, int last, GridSummaryProgress *progress);
     GridSummaryColumnValues *keptValues(GridModelDataBinding *binding, int role, int first, int last);
     bool everyCellReadable(GridModelDataBinding *binding, int first, int last) const;
     inline void advance(GridSummaryProgress *progress)
@@ -479,6 +488,70 @@ static QVariant fromDouble(int typeId, double d)
     }
 }
 
+// Tags of the number types a double holds exactly, and back.
+static qint32 numberTag(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::Int:
+        return -2;
+    case QMetaType::UInt:
+        return -3;
+    case QMetaType::Double:
+        return -4;
+    case QMetaType::Float:
+        return -5;
+    case QMetaType::LongLong:
+        return -6;
+    case QMetaType::ULongLong:
+        return -7;
+    default:
+        return GridSummaryColumnValues::kTagNone;
+    }
+}
+
+static int tagType(qint32 tag)
+{
+    static const int types[] = {QMetaType::Int, QMetaType::UInt, QMetaType::Double, QMetaType::Float,
+            QMetaType::LongLong, QMetaType::ULongLong};
+    return tag <= -2 && tag >= -7 ? types[-tag - 2] : QMetaType::Double;
+}
+
+// The tag of one cell just read; a value kept as an other goes to the row's old place when it has one.
+static void tagCell(GridSummaryColumnValues &kept, int row, const QVariant &value)
+{
+    qint32 &tag = kept.tags[size_t(row)];
+    if (!comparable(value)) {
+        tag = GridSummaryColumnValues::kTagNone;
+        return;
+    }
+    const int type = value.typeId();
+    const qint32 number = vln_isIntegral(type) || type == QMetaType::Double || type == QMetaType::Float
+            ? (exactInDouble(value) ? numberTag(type) : GridSummaryColumnValues::kTagNone)
+            : GridSummaryColumnValues::kTagNone;
+    if (number != GridSummaryColumnValues::kTagNone && !std::isnan(kept.numbers[size_t(row)])) {
+        tag = number;
+        return;
+    }
+    if (tag >= 0) {
+        kept.others[size_t(tag)] = value;
+        return;
+    }
+    tag = qint32(kept.others.size());
+    kept.others.push_back(value);
+}
+
+// The first cell of another type: the rows read so far all hold the column's one type or nothing;
+// rows from unwritten on hold nothing yet.
+static void startTags(GridSummaryColumnValues &kept, size_t unwritten)
+{
+    const qint32 tag = numberTag(kept.typeId);
+    kept.tags.assign(kept.size, GridSummaryColumnValues::kTagNone);
+    const double *numbers = kept.numbers.get();
+    for (size_t row = 0; row < unwritten; ++row)
+        if (!std::isnan(numbers[row]))
+            kept.tags[row] = tag;
+}
+
 GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *binding, int role, int first, int last)
 {
     GridModelController *c = controller.data();
@@ -576,12 +649,27 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         // Most cells: the column's one type, which a double always holds.
         if (type == typeId && (type == QMetaType::Int || type == QMetaType::Double))
             continue;
-        if (type == QMetaType::UnknownType || typeId == -1 || value.isNull())
+        if (typeId == -1) {
+            if (iface == intType)
+                kept->tags[size_t(row)] = numberTag(QMetaType::Int);
+            else if (iface == doubleType)
+                kept->tags[size_t(row)] = std::isnan(numbers[row]) ? GridSummaryColumnValues::kTagNone
+                                                                   : numberTag(QMetaType::Double);
+            else
+                tagCell(*kept, row, value);
             continue;
-        if (!exactInDouble(value) || (typeId != 0 && typeId != type))
+        }
+        if (type == QMetaType::UnknownType || value.isNull())
+            continue;
+        if (!exactInDouble(value) || (typeId != 0 && typeId != type)) {
+            kept->typeId = typeId;
+            // A fresh pass over the whole model has written the rows before this one only.
+            startTags(*kept, fresh && wholeModel ? size_t(row) : kept->size);
             typeId = -1;
-        else
+            tagCell(*kept, row, value);
+        } else {
             typeId = type;
+        }
     }
     kept->typeId = typeId;
     if (wholeModel) {
@@ -648,12 +736,17 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
     }
     GridSummaryColumnValues *kept = keptValues(binding, acc.role, first, last);
     const bool minMax = acc.type == GridSummary::Min || acc.type == GridSummary::Max;
-    // Min and Max keep their result in its own type: from the numbers only while all share one.
-    if (!kept || (minMax && kept->typeId == -1)) {
+    // Min and Max keep their result in its own type: from the numbers alone while all share one,
+    // else from the tags.
+    if (!kept || (minMax && kept->typeId == -1 && kept->tags.size() != kept->size)) {
         feedVariants(acc, binding, first, last, progress);
         return;
     }
     const GridRecordEntry *entries = c->vln_d_func()->records->entries();
+    if (minMax && kept->typeId == -1) {
+        feedTagged(acc, *kept, entries, first, last, progress);
+        return;
+    }
     const double *numbers = kept->numbers.get();
     // As many records as rows: every row once (the kept values checked that).
     const bool whole = size_t(last - first + 1) == kept->size;
@@ -664,16 +757,30 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
         int taken = 0;
         // Integers whose magnitudes add up to less than 2^52 make the same exact sum in any order:
         // such a column is added in the model's order, which reads the kept values in sequence.
-        if (whole && sum == 0 && (kept->typeId == QMetaType::Int || kept->typeId == QMetaType::UInt)) {
+        // Integral numbers among texts and empty cells, or in a floating column, count as well.
+        if (whole && sum == 0) {
             double magnitude = 0;
-            for (size_t row = 0; row < kept->size; ++row) {
-                const double x = numbers[row];
-                const bool in = !std::isnan(x);
-                sum += in ? x : 0.0;
-                magnitude += in ? std::fabs(x) : 0.0;
-                taken += in;
+            bool integral = true;
+            if (kept->typeId == QMetaType::Int || kept->typeId == QMetaType::UInt) {
+                for (size_t row = 0; row < kept->size; ++row) {
+                    const double x = numbers[row];
+                    const bool in = !std::isnan(x);
+                    sum += in ? x : 0.0;
+                    magnitude += in ? std::fabs(x) : 0.0;
+                    taken += in;
+                }
+            } else {
+                for (size_t row = 0; row < kept->size && integral; ++row) {
+                    const double x = numbers[row];
+                    const bool in = !std::isnan(x);
+                    // Whole and below 2^52, tested without a library call (the cast is in range).
+                    integral = !in || (std::fabs(x) < 4503599627370496.0 && x == double(qint64(x)));
+                    sum += in ? x : 0.0;
+                    magnitude += in ? std::fabs(x) : 0.0;
+                    taken += in;
+                }
             }
-            if (magnitude < 4503599627370496.0) {
+            if (integral && magnitude < 4503599627370496.0) {
                 walk(first, last, progress, [](int, int) {});
                 acc.value = sum;
                 acc.count += taken;
@@ -759,6 +866,72 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
         acc.count += last - first + 1;
         break;
     }
+}
+
+void GridSummaryPrivate::feedTagged(GridSummary::SummaryValue &acc, const GridSummaryColumnValues &kept,
+        const GridRecordEntry *entries, int first, int last, GridSummaryProgress *progress)
+{
+    const bool isMin = acc.type == GridSummary::Min;
+    const double *numbers = kept.numbers.get();
+    const qint32 *tags = kept.tags.data();
+    bool have = false;
+    // The best so far: a number of a tag's type, or one of the others (tag >= 0); its variant is
+    // made only when a value of the same kind must be compared with it.
+    double bestNumber = 0;
+    qint32 bestTag = GridSummaryColumnValues::kTagNone;
+    GridValueKind bestKind = GridKindNumber;
+    QVariant bestValue;
+    int taken = 0;
+    const auto take = [&](qint32 tag, double number, GridValueKind kind) {
+        bestTag = tag;
+        bestNumber = number;
+        bestKind = kind;
+        bestValue = QVariant();
+    };
+    walk(first, last, progress, [&](int from, int to) {
+        for (int r = from; r <= to; ++r) {
+#if defined(__GNUC__) || defined(__clang__)
+            // Sorted records point all over the kept values.
+            if (r + 24 <= to) {
+                __builtin_prefetch(tags + entries[r + 24].row);
+                __builtin_prefetch(numbers + entries[r + 24].row);
+            }
+#endif
+            const int row = entries[r].row;
+            const qint32 tag = tags[row];
+            if (tag == GridSummaryColumnValues::kTagNone)
+                continue;
+            ++taken;
+            // Kept numbers are never NaN, so they are all of the number kind; values of two kinds
+            // compare by their kinds alone.
+            const GridValueKind kind = tag < 0 ? GridKindNumber : vln_valueKind(kept.others[size_t(tag)]);
+            if (!have) {
+                have = true;
+                take(tag, tag < 0 ? numbers[row] : 0, kind);
+                continue;
+            }
+            int cmp;
+            if (kind != bestKind) {
+                cmp = kind < bestKind ? -1 : 1;
+            } else if (tag < 0 && bestTag < 0) {
+                // Numbers that a double holds compare as doubles, whatever their types.
+                const double x = numbers[row];
+                cmp = x < bestNumber ? -1 : (x > bestNumber ? 1 : 0);
+            } else {
+                if (bestTag < 0 && !bestValue.isValid())
+                    bestValue = fromDouble(tagType(bestTag), bestNumber);
+                const QVariant &best = bestTag < 0 ? bestValue : kept.others[size_t(bestTag)];
+                cmp = tag < 0
+                        ? vln_compareVariant(fromDouble(tagType(tag), numbers[row]), best, Qt::CaseInsensitive, false)
+                        : vln_compareVariant(kept.others[size_t(tag)], best, Qt::CaseInsensitive, false);
+            }
+            if (isMin ? cmp < 0 : cmp >= 0)
+                take(tag, tag < 0 ? numbers[row] : 0, kind);
+        }
+    });
+    acc.count += taken;
+    if (have)
+        acc.value = bestTag < 0 ? fromDouble(tagType(bestTag), bestNumber) : kept.others[size_t(bestTag)];
 }
 
 void GridSummaryPrivate::feedVariants(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first,
