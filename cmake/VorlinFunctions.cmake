@@ -276,7 +276,14 @@ endif()
 
 # CTest entries <name>_<k>of<parts>, each running its share of the program's
 # functions and data rows; the list is taken from the program after each build.
+# PROGRAM names the program when it is not the target <name> (a second run of it
+# with other settings); LIST_ENV holds VAR=value pairs of that run which choose
+# its rows, set while the program lists them.
 function(_vorlin_test_parts name parts properties)
+    cmake_parse_arguments(A "" "PROGRAM" "LIST_ENV" ${ARGN})
+    if(NOT A_PROGRAM)
+        set(A_PROGRAM ${name})
+    endif()
     set(dir "${CMAKE_CURRENT_BINARY_DIR}")
     set(old "")
     if(EXISTS "${dir}/${name}_parts_properties.txt")
@@ -291,9 +298,9 @@ function(_vorlin_test_parts name parts properties)
         "    add_test([=[${name}_NOT_BUILT]=] [=[${name}_NOT_BUILT]=])\nendif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${dir}/${name}_parts_include.cmake")
     add_custom_command(OUTPUT "${list_file}"
-        COMMAND "${Python3_EXECUTABLE}" "${_vorlin_cmake_dir}/test_parts.py" "$<TARGET_FILE:${name}>" ${name}
-            ${parts} "${list_file}" "${dir}/${name}_parts_properties.txt"
-        DEPENDS ${name} "${_vorlin_cmake_dir}/test_parts.py" "${dir}/${name}_parts_properties.txt"
+        COMMAND "${Python3_EXECUTABLE}" "${_vorlin_cmake_dir}/test_parts.py" "$<TARGET_FILE:${A_PROGRAM}>" ${name}
+            ${parts} "${list_file}" "${dir}/${name}_parts_properties.txt" ${A_LIST_ENV}
+        DEPENDS ${A_PROGRAM} "${_vorlin_cmake_dir}/test_parts.py" "${dir}/${name}_parts_properties.txt"
         COMMENT "Sharing out the test rows of ${name}" VERBATIM)
     add_custom_target(${name}_parts ALL DEPENDS "${list_file}")
 endfunction()
