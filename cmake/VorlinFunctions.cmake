@@ -274,6 +274,17 @@ if(VORLIN_BUILD_TESTS)
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
 endif()
 
+# Long entries that do not run in parts start right after them (CTest starts the
+# highest COST first), so that none of them is left running alone at the end of
+# a build that has no timings yet.
+function(vorlin_test_starts_early)
+    foreach(test IN LISTS ARGN)
+        if(TEST ${test})
+            set_tests_properties(${test} PROPERTIES COST 500)
+        endif()
+    endforeach()
+endfunction()
+
 # CTest entries <name>_<k>of<parts>, each running its share of the program's
 # functions and data rows; the list is taken from the program after each build.
 # PROGRAM names the program when it is not the target <name> (a second run of it
