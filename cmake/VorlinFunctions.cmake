@@ -309,9 +309,27 @@ if(VORLIN_BUILD_TESTS)
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
 endif()
 
+# Long entries that do not run in parts start right after them (CTest starts the
+# highest COST first), so that none of them is left running alone at the end of
+# a build that has no timings yet.
+function(vorlin_test_starts_early)
+    foreach(test IN LISTS ARGN)
+        if(TEST ${test})
+            set_tests_properties(${test} PROPERTIES COST 500)
+        endif()
+    endforeach()
+endfunction()
+
 # CTest entries <name>_<k>of<parts>, each running its share of the program's
 # functions and data rows; the list is taken from the program after each build.
+# PROGRAM names the program when it is not the target <name> (a second run of it
+# with other settings); LIST_ENV holds VAR=value pairs of that run which choose
+# its rows, set while the program lists them.
 function(_vorlin_test_parts name parts properties)
+    cmake_parse_arguments(A "" "PROGRAM" "LIST_ENV" ${ARGN})
+    if(NOT A_PROGRAM)
+        set(A_PROGRAM ${name})
+    endif()
     set(dir "${CMAKE_CURRENT_BINARY_DIR}")
     set(old "")
     if(EXISTS "${dir}/${name}_parts_properties.txt")
@@ -326,9 +344,9 @@ function(_vorlin_test_parts name parts properties)
         "    add_test([=[${name}_NOT_BUILT]=] [=[${name}_NOT_BUILT]=])\nendif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${dir}/${name}_parts_include.cmake")
     add_custom_command(OUTPUT "${list_file}"
-        COMMAND "${Python3_EXECUTABLE}" "${_vorlin_cmake_dir}/test_parts.py" "$<TARGET_FILE:${name}>" ${name}
-            ${parts} "${list_file}" "${dir}/${name}_parts_properties.txt"
-        DEPENDS ${name} "${_vorlin_cmake_dir}/test_parts.py" "${dir}/${name}_parts_properties.txt"
+        COMMAND "${Python3_EXECUTABLE}" "${_vorlin_cmake_dir}/test_parts.py" "$<TARGET_FILE:${A_PROGRAM}>" ${name}
+            ${parts} "${list_file}" "${dir}/${name}_parts_properties.txt" ${A_LIST_ENV}
+        DEPENDS ${A_PROGRAM} "${_vorlin_cmake_dir}/test_parts.py" "${dir}/${name}_parts_properties.txt"
         COMMENT "Sharing out the test rows of ${name}" VERBATIM)
     add_custom_target(${name}_parts ALL DEPENDS "${list_file}")
 endfunction()

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""test_parts.py EXE NAME PARTS OUT PROPERTIES_FILE
+"""test_parts.py EXE NAME PARTS OUT PROPERTIES_FILE [VAR=value ...]
 
 Run after each build of a long Qt Test program: asks it for its test functions
 and data rows (-datatags) and writes CTest entries NAME_1ofN .. NAME_NofN to OUT
 that run them in N separate processes, every function's rows dealt out in turn
 so the parts take about as long. PROPERTIES_FILE holds the set_tests_properties
-arguments all parts share.
+arguments all parts share. VAR=value pairs are set while the program lists its
+rows: those of an entry whose environment chooses the rows it runs.
 """
 
 import os
@@ -22,10 +23,16 @@ def bracket(text):
     return "[%s[%s]%s]" % (eq, text, eq)
 
 
-def main(exe, name, parts, out, properties_file):
+def main(exe, name, parts, out, properties_file, *assignments):
     parts = int(parts)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_LOGGING_RULES="qt.qpa.*=false",
                ASAN_OPTIONS="detect_leaks=0")
+    for assignment in assignments:
+        key, sep, value = assignment.partition("=")
+        if not sep or not key:
+            sys.stderr.write("test_parts: %r is not VAR=value\n" % assignment)
+            return 2
+        env[key] = value
     done = subprocess.run([exe, "-datatags"], stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env,
                           text=True, errors="replace")
     if done.returncode != 0:
@@ -65,7 +72,7 @@ def main(exe, name, parts, out, properties_file):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
+    if len(sys.argv) < 6:
         sys.stderr.write(__doc__)
         sys.exit(2)
     sys.exit(main(*sys.argv[1:]))

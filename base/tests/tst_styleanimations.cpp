@@ -475,6 +475,8 @@ void tst_StyleAnimations::finishedAnimationsAreRemoved()
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
     QWidget hidden;
+    // Tests wait for no style to tick before they take a settled picture.
+    const int ticking = vln_tickingStyleAnimations();
     auto *a = new VorlinTransition(&shown);
     a->setDuration(400);
     d->startAnimation(a);
@@ -482,6 +484,7 @@ void tst_StyleAnimations::finishedAnimationsAreRemoved()
     b->setDuration(400);
     d->startAnimation(b);
     QVERIFY(d->m_animationTimer.isActive());
+    QCOMPARE(vln_tickingStyleAnimations(), ticking + 1);
 
     s_now += 200;
     d->doTimer();
@@ -494,6 +497,14 @@ void tst_StyleAnimations::finishedAnimationsAreRemoved()
     d->doTimer();
     QVERIFY(d->m_animations.isEmpty());
     QVERIFY(!d->m_animationTimer.isActive());
+    QCOMPARE(vln_tickingStyleAnimations(), ticking);
+    {
+        // A style that goes while it ticks is no longer counted.
+        TestStyle dying;
+        dying.priv()->startAnimation(new VorlinTransition(&shown));
+        QCOMPARE(vln_tickingStyleAnimations(), ticking + 1);
+    }
+    QCOMPARE(vln_tickingStyleAnimations(), ticking);
 
     // a destroyed target leaves a stopped animation behind, never a dangling one
     QWidget *gone = new QWidget;

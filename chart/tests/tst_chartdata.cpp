@@ -82,6 +82,7 @@ private Q_SLOTS:
     void pointLabel();
     void numberTexts_data();
     void numberTexts();
+    void numberDigitsMatchStringConversion();
     void labelFormatChecks_data();
     void labelFormatChecks();
     void labelColours();
@@ -625,7 +626,12 @@ void tst_ChartData::numberTexts()
     const int length = vln_chartNumberDigits(value, digits);
     if (length >= 0)
         QCOMPARE(QString::fromLatin1(digits, length), text);
+}
+
+void tst_ChartData::numberDigitsMatchStringConversion()
+{
     // Across magnitudes, halves and the bits of random doubles alike.
+    char digits[40];
     quint64 state = 88172645463325252ull;
     int differing = 0;
     for (int i = 0; i < 200000; ++i) {
@@ -926,9 +932,14 @@ void plainScan(QList<ChartLabelPlacement> &labels)
                 const QPoint p(int(x + r * c), int(y - r * sn));
                 const int ox = int(hw * c), oy = int(-hh * sn);
                 const QRect cand(QPoint(p.x() - hw + ox, p.y() - hh + oy), QPoint(p.x() + hw + ox, p.y() + hh + oy));
+                // One overlap settles it: the rest of the list is not read.
                 bool free = true;
-                for (const QRect &o : std::as_const(nearList))
-                    free = free && !cand.intersects(o);
+                for (const QRect &o : std::as_const(nearList)) {
+                    if (cand.intersects(o)) {
+                        free = false;
+                        break;
+                    }
+                }
                 if (free) {
                     found = true;
                     occupied.append(cand.adjusted(-4, -4, 4, 4));

@@ -24,12 +24,97 @@
 #include <QtWidgets/QStyle>
 
 #include "SampleHarness.h"
+#include "design/StyleAnimationEngine_p.h"
 #include "samplegallery_windows.h"
+#include "style/VorlinAnimation_p.h"
 
 VORLIN_USE_NAMESPACE
 using namespace Vorlin::TestSupport;
 
 namespace {
+
+// The clocks of every animation the windows run (Qt's, the styles' and the designs' cross-fades) are moved on
+// past the end of whatever runs, instead of waiting for it in real time: the pictures are the settled ones,
+// however slow the machine.
+qint64 skippedTime = 0;
+
+qint64 skippingClock()
+{
+    static QElapsedTimer timer;
+    if (!timer.isValid())
+        timer.start();
+    return timer.elapsed() + skippedTime;
+}
+
+// Qt's animations, ticked as by Qt's own driver, on a clock that can be moved on.
+class SkippingAnimationDriver : public QAnimationDriver
+{
+public:
+    qint64 elapsed() const override { return isRunning() ? QAnimationDriver::elapsed() + m_skipped : 0; }
+    void skip(qint64 ms)
+    {
+        if (!isRunning())
+            return;
+        m_skipped += ms;
+        advance();
+    }
+
+protected:
+    void start() override
+    {
+        m_skipped = 0;
+        QAnimationDriver::start();
+        m_ticks.start(16, Qt::PreciseTimer, this);
+    }
+    void stop() override
+    {
+        m_ticks.stop();
+        QAnimationDriver::stop();
+    }
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() == m_ticks.timerId())
+            advance();
+        else
+            QAnimationDriver::timerEvent(event);
+    }
+
+private:
+    QBasicTimer m_ticks;
+    qint64 m_skipped = 0;
+};
+
+SkippingAnimationDriver *animationDriver = nullptr;
+
+bool animating()
+{
+    return (animationDriver && animationDriver->isRunning()) || vln_tickingStyleAnimations() > 0
+            || dc::tickingAnimationEngines() > 0;
+}
+
+// Ends every running animation: a page sliding in, the cross-fade of the tab that became current, and what
+// their ends start in turn. A cross-fade starts when the new state is first painted, so the posted paints go
+// first, and it is over only once no animation runs two rounds in a row.
+void settleAnimations()
+{
+    int quiet = 0;
+    for (int round = 0; round < 20 && quiet < 2; ++round) {
+        QCoreApplication::processEvents();
+        if (!animating()) {
+            ++quiet;
+            continue;
+        }
+        quiet = 0;
+        // Longer than any animation with its delay.
+        skippedTime += 60000;
+        if (animationDriver)
+            animationDriver->skip(60000);
+        // The styles end theirs on their next tick; what still runs then is taken up in the next round.
+        (void)QTest::qWaitFor([]() { return !animating(); }, 2000);
+    }
+    if (animating())
+        qWarning("settleAnimations: animations still run; the picture may show one of their frames");
+}
 
 // The style classes a sample's options offer; the Office themes with their default accent.
 bool offeredBySamples(const ShippedStyle &style)
@@ -109,7 +194,7 @@ void addGalleryPopupCases(QList<GalleryCase> &list, const GalleryCase &window)
                 for (int page = 0; bar && page < bar->pageCount(); ++page) {
                     if (bar->page(page)->isAncestorOf(owner) && bar->currentPageIndex() != page) {
                         bar->setCurrentPageIndex(page);
-                        QTest::qWait(300); // the page slides in
+                        settleAnimations(); // the page slides in
                     }
                 }
                 at = owner->mapToGlobal(QPoint(0, 0));
@@ -243,7 +328,7 @@ QList<GalleryCase> sampleCases(int styleIndex)
             p.enter = [page](QWidget *w) {
                 if (RibbonBar *bar = w->findChild<RibbonBar *>()) {
                     bar->setCurrentPageIndex(page);
-                    QTest::qWait(300); // the page slides in
+                    settleAnimations(); // the page slides in
                 }
             };
             list << p;
@@ -293,6 +378,18 @@ private Q_SLOTS:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Orrisfield"));
         SampleHarness::isolateSettings(QStringLiteral("tst_samplegallery"));
+        vln_setAnimationClock(skippingClock);
+        dc::setAnimationClock(skippingClock);
+        animationDriver = new SkippingAnimationDriver;
+        animationDriver->install();
+    }
+    void cleanupTestCase()
+    {
+        animationDriver->uninstall();
+        delete animationDriver;
+        animationDriver = nullptr;
+        vln_setAnimationClock(nullptr);
+        dc::setAnimationClock(nullptr);
     }
     void styles_data();
     void styles();

@@ -167,8 +167,11 @@ void tst_DesignAnimation::timerRunsUntilTheEnd()
     StyleComponent *other = f.make(f.board);
     f.paint();
     f.paint(other);
+    // Tests wait for no engine to tick before they take a settled picture.
+    const int ticking = tickingAnimationEngines();
     f.component->setCurrentState(1);
     QVERIFY(f.engine()->isRunning());
+    QCOMPARE(tickingAnimationEngines(), ticking + 1);
     fakeNow += 20;
     other->setCurrentState(1);
     QCOMPARE(f.engine()->animationCount(), 2);
@@ -188,6 +191,7 @@ void tst_DesignAnimation::timerRunsUntilTheEnd()
     f.tick();
     QCOMPARE(f.engine()->animationCount(), 0);
     QVERIFY(!f.engine()->isRunning());
+    QCOMPARE(tickingAnimationEngines(), ticking);
     QVERIFY(!f.info(other)->animation);
 
     // The next change starts the timer again.

@@ -141,6 +141,7 @@ class tst_Designs : public QObject
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
     void loadsCleanly_data();
     void loadsCleanly();
     void encodingsAgree_data();
@@ -197,40 +198,62 @@ private slots:
 
 private:
     StyleComponent *instance(const QString &key, const QString &name);
+    DCStyleResource *loaded(const QString &key);
+    // The row's own resource, or the design a row reads, loaded once for the whole run.
     DCStyleResource *res = nullptr;
-    QString m_loaded;
-    QList<StyleComponent *> m_instances;
+    DCStyleResource *m_own = nullptr;
+    QHash<QString, DCStyleResource *> m_designs;
+    QList<QPair<DCStyleResource *, StyleComponent *>> m_instances;
 };
 
 void tst_Designs::init()
 {
-    res = new DCStyleResource;
-    m_loaded.clear();
+    m_own = new DCStyleResource;
+    res = m_own;
 }
 
 void tst_Designs::cleanup()
 {
-    for (StyleComponent *c : std::as_const(m_instances))
-        res->destroyObject(c);
+    // Instances are copies made by the tree; they go before it does.
+    for (const auto &made : std::as_const(m_instances))
+        made.first->destroyObject(made.second);
     m_instances.clear();
-    delete res;
     res = nullptr;
+    delete m_own;
+    m_own = nullptr;
+}
+
+void tst_Designs::cleanupTestCase()
+{
+    qDeleteAll(m_designs);
+    m_designs.clear();
+}
+
+// Rows that look components up or work on copies of them leave the design as it was loaded: they share one
+// load of it. Loading it again for every row was most of the program's time.
+DCStyleResource *tst_Designs::loaded(const QString &key)
+{
+    DCStyleResource *&shared = m_designs[key];
+    if (!shared) {
+        auto *fresh = new DCStyleResource;
+        if (!fresh->loadDesign(QLatin1String(design(key).binary))) {
+            delete fresh;
+            return nullptr;
+        }
+        shared = fresh;
+    }
+    return shared;
 }
 
 StyleComponent *tst_Designs::instance(const QString &key, const QString &name)
 {
-    if (m_loaded != key) {
-        // Instances are copies made by the tree; they go before it does.
-        for (StyleComponent *c : std::as_const(m_instances))
-            res->destroyObject(c);
-        m_instances.clear();
-        if (!res->loadDesign(QLatin1String(design(key).binary)))
-            return nullptr;
-        m_loaded = key;
-    }
+    DCStyleResource *from = loaded(key);
+    if (!from)
+        return nullptr;
+    res = from;
     StyleComponent *c = res->createInstance(this, QStringList(name));
     if (c)
-        m_instances.append(c);
+        m_instances.append(qMakePair(res, c));
     return c;
 }
 
@@ -423,10 +446,8 @@ void tst_Designs::componentNames()
     QFETCH(QString, key);
     QFETCH(QString, name);
     QFETCH(bool, present);
-    if (m_loaded != key) {
-        QVERIFY(res->loadDesign(QLatin1String(design(key).binary)));
-        m_loaded = key;
-    }
+    res = loaded(key);
+    QVERIFY(res);
     // Lookups ignore letter case, as the styles' are.
     QCOMPARE(res->findComponent(QStringList(name.toLower())) != nullptr, present);
 }

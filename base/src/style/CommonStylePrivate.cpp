@@ -20,6 +20,15 @@ static void vln_initBaseResources()
 
 VORLIN_BEGIN_NAMESPACE
 
+namespace {
+int s_tickingStyles = 0;
+} // namespace
+
+int vln_tickingStyleAnimations()
+{
+    return s_tickingStyles;
+}
+
 const QColor CommonStylePrivate::m_clrCloseButton = QColor(0xE0, 0x43, 0x43);
 const QColor CommonStylePrivate::m_clrCloseButtonHighlight = QColor(0xC7, 0x1E, 0x1E);
 
@@ -27,8 +36,10 @@ CommonStylePrivate::CommonStylePrivate() : QObject(nullptr), vln_q_ptr(nullptr),
 
 CommonStylePrivate::~CommonStylePrivate()
 {
-    if (m_animationTimer.isActive())
+    if (m_animationTimer.isActive()) {
         m_animationTimer.stop();
+        --s_tickingStyles;
+    }
     qDeleteAll(m_animations);
     m_animations.clear();
 }
@@ -245,8 +256,10 @@ void CommonStylePrivate::doTimer()
             delete animation;
         }
     }
-    if (m_animations.isEmpty() && m_animationTimer.isActive())
+    if (m_animations.isEmpty() && m_animationTimer.isActive()) {
         m_animationTimer.stop();
+        --s_tickingStyles;
+    }
 }
 
 void CommonStylePrivate::startAnimation(VorlinAnimation *animation)
@@ -255,8 +268,10 @@ void CommonStylePrivate::startAnimation(VorlinAnimation *animation)
         return;
     stopAnimation(animation->target());
     m_animations.append(animation);
-    if (!m_animations.isEmpty() && !m_animationTimer.isActive() && vln_q_ptr)
+    if (!m_animations.isEmpty() && !m_animationTimer.isActive() && vln_q_ptr) {
         m_animationTimer.start(45, Qt::CoarseTimer, vln_q_ptr);
+        ++s_tickingStyles;
+    }
     animation->setRunning(1);
     animation->setStartTime(vln_animationClock());
 }

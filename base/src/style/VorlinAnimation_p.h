@@ -20,6 +20,8 @@ VORLIN_BEGIN_NAMESPACE
 using AnimationClockFunc = qint64 (*)();
 VORLIN_BASE_EXPORT qint64 vln_animationClock();
 VORLIN_BASE_EXPORT void vln_setAnimationClock(AnimationClockFunc clock);
+// How many styles tick animations now; tests wait for none before taking a settled picture.
+VORLIN_BASE_EXPORT int vln_tickingStyleAnimations();
 
 // Base of the timed style animations kept in the style's animation list.
 class VORLIN_BASE_EXPORT VorlinAnimation : public QObject

@@ -19,7 +19,13 @@ qint64 steadyClock()
     return timer.elapsed();
 }
 AnimationClock currentClock = steadyClock;
+int tickingEngines = 0;
 } // namespace
+
+int tickingAnimationEngines()
+{
+    return tickingEngines;
+}
 
 qint64 animationClock()
 {
@@ -49,7 +55,23 @@ StyleAnimationEngine::StyleAnimationEngine(StyleObjectTree *tree) : QObject(null
 // The records belong to the components' paint information.
 StyleAnimationEngine::~StyleAnimationEngine()
 {
+    stopTicking();
+}
+
+void StyleAnimationEngine::startTicking()
+{
+    if (m_timer.isActive())
+        return;
+    m_timer.start(Interval, Qt::CoarseTimer, this);
+    ++tickingEngines;
+}
+
+void StyleAnimationEngine::stopTicking()
+{
+    if (!m_timer.isActive())
+        return;
     m_timer.stop();
+    --tickingEngines;
 }
 
 bool StyleAnimationEngine::event(QEvent *e)
@@ -97,8 +119,8 @@ void StyleAnimationEngine::startAnimation(StyleShape *shape)
     animation->active = true;
     animation->start = int(animationClock());
     m_animations.insert(shape, animation);
-    if (!m_animations.isEmpty() && !m_timer.isActive())
-        m_timer.start(Interval, Qt::CoarseTimer, this);
+    if (!m_animations.isEmpty())
+        startTicking();
 }
 
 void StyleAnimationEngine::finish(StyleShape *shape)
@@ -138,7 +160,7 @@ void StyleAnimationEngine::tick()
             finish(shape);
     }
     if (m_animations.isEmpty())
-        m_timer.stop();
+        stopTicking();
 }
 
 } // namespace dc

@@ -14,6 +14,8 @@ namespace dc {
 using AnimationClock = qint64 (*)();
 DC_EXPORT qint64 animationClock();
 DC_EXPORT void setAnimationClock(AnimationClock clock);
+// How many engines tick cross-fades now; tests wait for none before taking a settled picture.
+DC_EXPORT int tickingAnimationEngines();
 
 // One running cross-fade of a component's states.
 struct DC_EXPORT StateAnimation
@@ -61,6 +63,8 @@ public:
     static constexpr int Interval = 45;
 
 private:
+    void startTicking();
+    void stopTicking();
     void startAnimation(StyleShape *shape);
     void tick();
     void finish(StyleShape *shape);
