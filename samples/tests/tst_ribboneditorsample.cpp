@@ -1245,11 +1245,12 @@ private Q_SLOTS:
         QFETCH(bool, sameHeight);
         QString html = QStringLiteral("<p>before</p><table border=2 cellspacing=3 cellpadding=2>");
         for (int r = 0; r < 8; ++r)
-            html += QStringLiteral("<tr><td>row %1</td><td>%2</td><td>%1</td></tr>")
+            html += QStringLiteral("<tr><td>row %1</td><td>%2<br>end</td><td>%1</td></tr>")
                             .arg(r)
                             .arg(QStringLiteral("words that fill the width of the page ").repeated(3));
         html += QStringLiteral("</table><p>after the table</p>");
         LayoutPair pair(html);
+        (void)pair.ours.pageCount(); // laid out to the end, as a view that has shown it all
         QAbstractTextDocumentLayout *layout = pair.ours.documentLayout();
         auto *table = qobject_cast<QTextTable *>(pair.ours.rootFrame()->childFrames().first());
         QVERIFY(table);
