@@ -1826,9 +1826,9 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
     qint64 columnMin = 64;
     qint64 columnMax = fixedMax;
     for (int r = 0; r < t.rows; ++r) {
-        const QTextTableCell other = table->cellAt(r, column);
-        const qint64 widthPadding = paddings(other, QTextFormat::TableCellLeftPadding)
-                + paddings(other, QTextFormat::TableCellRightPadding);
+        const QTextCharFormat otherFormat = table->cellAt(r, column).format(); // once a row: not cheap
+        const qint64 widthPadding = cellPaddingOf(otherFormat, QTextFormat::TableCellLeftPadding, t.cellPadding)
+                + cellPaddingOf(otherFormat, QTextFormat::TableCellRightPadding, t.cellPadding);
         const size_t at = size_t(r) * columns + size_t(column);
         columnMin = fxCeil(qMax(columnMin, t.cellMinimum[at] + widthPadding));
         qint64 maxW = columnMax;
