@@ -280,9 +280,13 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
                 const qint64 oldHeight = m_blocks[size_t(head)].table->height;
                 if (layOneCell(head, table, cell)) {
                     setAdvance(head);
-                    const qint64 top = m_frameTop + prefix(head);
-                    const qint64 height = m_blocks[size_t(head)].table->height;
-                    emit update(QRectF(0, real(top), 1e9, height == oldHeight ? real(height) + 1 : 1e9));
+                    // The row with its borders (the table's top is drawn rounded to a pixel); when the
+                    // table's height changed, everything below it too.
+                    const Table &t = *m_blocks[size_t(head)].table;
+                    const size_t row = size_t(cell.row());
+                    const qint64 rowTop = m_frameTop + prefix(head) + t.rowPositions[row] - t.border - 64;
+                    const qint64 rowHeight = t.heights[row] + 2 * t.border + 128;
+                    emit update(QRectF(0, real(rowTop), 1e9, t.height == oldHeight ? real(rowHeight) : 1e9));
                     emitSizeIfChanged();
                     return;
                 }
@@ -1822,9 +1826,9 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
     qint64 columnMin = 64;
     qint64 columnMax = fixedMax;
     for (int r = 0; r < t.rows; ++r) {
-        const QTextTableCell other = table->cellAt(r, column);
-        const qint64 widthPadding = paddings(other, QTextFormat::TableCellLeftPadding)
-                + paddings(other, QTextFormat::TableCellRightPadding);
+        const QTextCharFormat otherFormat = table->cellAt(r, column).format(); // once a row: not cheap
+        const qint64 widthPadding = cellPaddingOf(otherFormat, QTextFormat::TableCellLeftPadding, t.cellPadding)
+                + cellPaddingOf(otherFormat, QTextFormat::TableCellRightPadding, t.cellPadding);
         const size_t at = size_t(r) * columns + size_t(column);
         columnMin = fxCeil(qMax(columnMin, t.cellMinimum[at] + widthPadding));
         qint64 maxW = columnMax;

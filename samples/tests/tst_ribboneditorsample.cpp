@@ -1229,6 +1229,66 @@ private Q_SLOTS:
         QCOMPARE(layoutDifference(pair), QString());
     }
 
+    // A view repaints only what the layout reports as changed: after a key in a cell, repainting
+    // those areas over the old picture must give the new picture.
+    void documentLayoutReportsWhatTypingInACellChanges_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("sameHeight");
+        QTest::newRow("one letter") << QStringLiteral("x") << true;
+        QTest::newRow("letters that wrap the cell") << QStringLiteral(" more words").repeated(6) << false;
+        QTest::newRow("a word longer than the cell") << QString(30, QLatin1Char('w')) << false;
+    }
+    void documentLayoutReportsWhatTypingInACellChanges()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, sameHeight);
+        QString html = QStringLiteral("<p>before</p><table border=2 cellspacing=3 cellpadding=2>");
+        for (int r = 0; r < 8; ++r)
+            html += QStringLiteral("<tr><td>row %1</td><td>%2<br>end</td><td>%1</td></tr>")
+                            .arg(r)
+                            .arg(QStringLiteral("words that fill the width of the page ").repeated(3));
+        html += QStringLiteral("</table><p>after the table</p>");
+        LayoutPair pair(html);
+        (void)pair.ours.pageCount(); // laid out to the end, as a view that has shown it all
+        QAbstractTextDocumentLayout *layout = pair.ours.documentLayout();
+        auto *table = qobject_cast<QTextTable *>(pair.ours.rootFrame()->childFrames().first());
+        QVERIFY(table);
+        const QRectF firstRow = layout->blockBoundingRect(pair.ours.findBlock(table->cellAt(0, 1).firstPosition()));
+        const QRectF lastRow = layout->blockBoundingRect(pair.ours.findBlock(table->cellAt(7, 1).firstPosition()));
+        const qreal heightBefore = layout->documentSize().height();
+        QImage picture = drawnDocument(pair.ours, -1);
+        QRegion changed;
+        const QMetaObject::Connection connection = connect(layout, &QAbstractTextDocumentLayout::update, this,
+                [&changed](const QRectF &rect) { changed += rect.toAlignedRect().intersected(QRect(0, 0, 1 << 20, 1 << 20)); });
+        pair.edit([&](QTextCursor &c) {
+            c.setPosition(table->cellAt(4, 1).lastPosition());
+            c.insertText(typed);
+        });
+        disconnect(connection);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(layout->documentSize().height() == heightBefore, sameHeight);
+        const QImage expected = drawnDocument(pair.ours, -1);
+        if (picture.size() != expected.size())
+            picture = picture.copy(QRect(QPoint(0, 0), expected.size()));
+        {
+            QPainter painter(&picture);
+            painter.setClipRegion(changed);
+            painter.fillRect(picture.rect(), Qt::white);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.cursorPosition = -1;
+            context.clip = changed.boundingRect();
+            layout->draw(&painter, context);
+        }
+        QCOMPARE(picture, expected);
+        QCOMPARE(layoutDifference(pair, false), QString());
+        // A key that keeps the heights leaves the rows above and below alone.
+        if (sameHeight) {
+            QVERIFY(!changed.intersects(firstRow.toAlignedRect()));
+            QVERIFY(!changed.intersects(lastRow.toAlignedRect()));
+        }
+    }
+
     // Content the editor's layout does not lay out goes back to Qt's layout, which then draws it.
     void documentLayoutHandsOverToQt_data()
     {
