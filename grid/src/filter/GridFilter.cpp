@@ -262,9 +262,24 @@ static inline quint32 textKey(const QString &text)
         h = (h ^ word) * 0xff51afd7ed558ccdULL;
         h ^= h >> 32;
     }
+    // The last units are read in fixed widths: a copy of a variable size is a library call per cell.
     if (i < size) {
         quint64 word = 0;
-        std::memcpy(&word, bytes + i, size - i);
+        if (size >= 8) {
+            std::memcpy(&word, bytes + size - 8, 8);
+        } else {
+            // Two, four or six bytes.
+            if (size & 4) {
+                quint32 low;
+                std::memcpy(&low, bytes, 4);
+                word = low;
+            }
+            if (size & 2) {
+                quint16 high;
+                std::memcpy(&high, bytes + (size & 4), 2);
+                word |= quint64(high) << 32;
+            }
+        }
         h = (h ^ word) * 0xff51afd7ed558ccdULL;
         h ^= h >> 32;
     }
