@@ -1379,33 +1379,33 @@ QTextTable *EditorDocumentLayout::tableStartingAt(const QTextBlock &block) const
     return table;
 }
 
-// The first paragraph of the table a paragraph lies in, or the paragraph itself.
-int EditorDocumentLayout::itemStart(int index) const
+// The table of the root frame that paragraph `index` lies in, if any.
+static QTextFrame *rootTableAround(QTextDocument *doc, int index)
 {
-    QTextDocument *doc = document();
     const QTextBlock block = doc->findBlockByNumber(index);
     if (!block.isValid())
-        return index;
+        return nullptr;
     QTextFrame *frame = doc->frameAt(block.position());
     while (frame && frame->parentFrame() && frame->parentFrame() != doc->rootFrame())
         frame = frame->parentFrame();
     if (!frame || frame == doc->rootFrame() || !qobject_cast<QTextTable *>(frame))
-        return index;
-    return doc->findBlock(frame->firstPosition()).blockNumber();
+        return nullptr;
+    return frame;
+}
+
+// The first paragraph of the table a paragraph lies in, or the paragraph itself.
+int EditorDocumentLayout::itemStart(int index) const
+{
+    QTextDocument *doc = document();
+    QTextFrame *table = rootTableAround(doc, index);
+    return table ? doc->findBlock(table->firstPosition()).blockNumber() : index;
 }
 
 int EditorDocumentLayout::itemEnd(int index) const
 {
     QTextDocument *doc = document();
-    const QTextBlock block = doc->findBlockByNumber(index);
-    if (!block.isValid())
-        return index;
-    QTextFrame *frame = doc->frameAt(block.position());
-    while (frame && frame->parentFrame() && frame->parentFrame() != doc->rootFrame())
-        frame = frame->parentFrame();
-    if (!frame || frame == doc->rootFrame() || !qobject_cast<QTextTable *>(frame))
-        return index;
-    return doc->findBlock(frame->lastPosition()).blockNumber();
+    QTextFrame *table = rootTableAround(doc, index);
+    return table ? doc->findBlock(table->lastPosition()).blockNumber() : index;
 }
 
 const EditorDocumentLayout::Table *EditorDocumentLayout::tableOf(const QTextBlock &block, QTextTable **table) const
