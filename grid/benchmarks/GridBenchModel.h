@@ -111,6 +111,14 @@ struct Timing
 {
     double cold = 0;
     double best = 1e300;
+    // Round 0 is the cold one; the best is taken over the later rounds.
+    void take(int round, double ms)
+    {
+        if (round == 0)
+            cold = ms;
+        else
+            best = std::min(best, ms);
+    }
 };
 
 } // namespace

@@ -33,10 +33,7 @@ Timing measure(const std::function<void()> &prepare, const std::function<void()>
         timer.start();
         fn();
         const double ms = timer.nsecsElapsed() / 1e6;
-        if (i == 0)
-            t.cold = ms;
-        else
-            t.best = std::min(t.best, ms);
+        t.take(i, ms);
     }
     return t;
 }
@@ -143,13 +140,8 @@ int main(int argc, char **argv)
             const Timing a = measure([&] { controller.clearSorting(); },
                     [&] { controller.setSortOrder(binding, 0, SortAscending, true); }, 0);
             const Timing b = measure([&] { proxy.sort(-1); }, [&] { proxy.sort(shape.column, Qt::AscendingOrder); }, 0);
-            if (round == 0) {
-                ours.cold = a.cold;
-                theirs.cold = b.cold;
-            } else {
-                ours.best = std::min(ours.best, a.cold);
-                theirs.best = std::min(theirs.best, b.cold);
-            }
+            ours.take(round, a.cold);
+            theirs.take(round, b.cold);
         }
         // Same order as the proxy (its sort is stable, ties in model order, as ours).
         bool same = true;
@@ -277,13 +269,8 @@ int main(int argc, char **argv)
             // The proxy keeps equal values in no particular order after a change: values only.
             for (int i = 0; i < kRows && peerSame && withPeer; i += 997)
                 peerSame = ours.at(sorted.mapToSource(sorted.index(i, 0)).row()) == ours.at(expected.at(i));
-            if (round == 0) {
-                grid.cold = a;
-                proxyTime.cold = b;
-            } else {
-                grid.best = std::min(grid.best, a);
-                proxyTime.best = std::min(proxyTime.best, b);
-            }
+            grid.take(round, a);
+            proxyTime.take(round, b);
             // Back to the model's first values for the next round, untimed.
             ours = original;
             theirs = original;
@@ -330,13 +317,8 @@ int main(int argc, char **argv)
                 Q_EMIT peer.dataChanged(peer.index(0, 0), peer.index(kRows - 1, 7));
             const double b = timer.nsecsElapsed() / 1e6;
             same = same && controllerOrder(controller) == expected;
-            if (round == 0) {
-                grid.cold = a;
-                proxyTime.cold = b;
-            } else {
-                grid.best = std::min(grid.best, a);
-                proxyTime.best = std::min(proxyTime.best, b);
-            }
+            grid.take(round, a);
+            proxyTime.take(round, b);
         }
         std::printf("  %-30s %8.1f / %8.1f   %8.1f / %8.1f%s\n", change.name, grid.cold, grid.best, proxyTime.cold,
                 proxyTime.best, same ? "" : "  ORDER DIFFERS FROM A STABLE SORT");
