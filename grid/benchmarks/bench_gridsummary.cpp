@@ -106,7 +106,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const bool quick = app.arguments().contains(QStringLiteral("quick"));
-    const int rounds = quick ? 3 : 5;
+    const int rounds = quick ? 3 : 7;
     // "alone": only the footers alone on one column.
     const bool alone = app.arguments().contains(QStringLiteral("alone"));
     std::printf("ms, best of %d after a cold round (in brackets); limit 50 ms for the first computation\n", rounds);
