@@ -1238,6 +1238,15 @@ void tst_GridFilter::summaryTiesFollowRecordOrder_data()
     QTest::newRow("Min of texts equal but for case") << twoOne << texts << 2 << QVariant(QStringLiteral("a")) << 2;
     QTest::newRow("Min of equal numbers of three types")
             << QVariantList {3, 1, 2} << QVariantList {2.0f, qint64(2), 2u} << 2 << QVariant(qint64(2)) << 3;
+    // Among texts and empty cells the tie is neither the model's first nor its last equal value.
+    const QString na = QStringLiteral("n/a");
+    QTest::newRow("Min among texts: the earliest record of three equal numbers")
+            << QVariantList {4, 2, 3, 5, 1} << QVariantList {3.0, na, 3, qint64(3), 7} << 2 << QVariant(3) << 5;
+    QTest::newRow("Max among numbers: the latest record of three texts equal but for case")
+            << QVariantList {1, 2, 5, 3, 4} << QVariantList {na, 4, QStringLiteral("N/A"), QVariant(), QStringLiteral("N/a")}
+            << 4 << QVariant(QStringLiteral("N/A")) << 4;
+    QTest::newRow("Min among texts: zeros of both signs") << QVariantList {2, 1, 3} << QVariantList {0.0, -0.0, na} << 2
+                                                          << QVariant(-0.0) << 3;
 }
 
 void tst_GridFilter::summaryTiesFollowRecordOrder()
@@ -1263,6 +1272,8 @@ void tst_GridFilter::summaryTiesFollowRecordOrder()
         QCOMPARE(v.count, count);
         QCOMPARE(v.value.typeId(), expected.typeId());
         QCOMPARE(v.value, expected);
+        if (expected.typeId() == QMetaType::Double)
+            QCOMPARE(std::signbit(v.value.toDouble()), std::signbit(expected.toDouble()));
     }
 }
 

@@ -120,6 +120,8 @@ public:
             GridSummaryProgress *progress);
     void feedTagged(GridSummary::SummaryValue &acc, const GridSummaryColumnValues &kept,
             const GridRecordEntry *entries, int first, int last, GridSummaryProgress *progress);
+    void feedTaggedWhole(GridSummary::SummaryValue &acc, const GridSummaryColumnValues &kept,
+            const GridRecordEntry *entries, int first, int last, GridSummaryProgress *progress);
     GridSummaryColumnValues *keptValues(GridModelDataBinding *binding, int role, int first, int last);
     bool everyCellReadable(GridModelDataBinding *binding, int first, int last) const;
     inline void advance(GridSummaryProgress *progress)
@@ -743,13 +745,16 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
         return;
     }
     const GridRecordEntry *entries = c->vln_d_func()->records->entries();
+    // As many records as rows: every row once (the kept values checked that).
+    const bool whole = size_t(last - first + 1) == kept->size;
     if (minMax && kept->typeId == -1) {
-        feedTagged(acc, *kept, entries, first, last, progress);
+        if (whole)
+            feedTaggedWhole(acc, *kept, entries, first, last, progress);
+        else
+            feedTagged(acc, *kept, entries, first, last, progress);
         return;
     }
     const double *numbers = kept->numbers.get();
-    // As many records as rows: every row once (the kept values checked that).
-    const bool whole = size_t(last - first + 1) == kept->size;
     switch (acc.type) {
     case GridSummary::Sum:
     case GridSummary::Avg: {
@@ -868,26 +873,91 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
     }
 }
 
+namespace {
+
+// The best of the kept values of a column of several types so far, for Min and Max: a number of a
+// tag's type, or one of the others (tag >= 0); its variant is made only when a value of the same
+// kind must be compared with it.
+class GridTaggedBest
+{
+public:
+    explicit GridTaggedBest(const GridSummaryColumnValues &kept) : m_kept(kept) { }
+    bool have = false;
+    GridValueKind kindOf(qint32 tag) const
+    {
+        // Kept numbers are never NaN, so they are all of the number kind.
+        return tag < 0 ? GridKindNumber : vln_valueKind(m_kept.others[size_t(tag)]);
+    }
+    // The sign of a value (x: the kept number of a number tag) against the best.
+    int compare(qint32 tag, double x, GridValueKind kind)
+    {
+        // Values of two kinds compare by their kinds alone.
+        if (kind != m_kind)
+            return kind < m_kind ? -1 : 1;
+        // Numbers that a double holds compare as doubles, whatever their types.
+        if (tag < 0 && m_tag < 0)
+            return x < m_number ? -1 : (x > m_number ? 1 : 0);
+        if (m_tag < 0 && !m_value.isValid())
+            m_value = fromDouble(tagType(m_tag), m_number);
+        const QVariant &best = m_tag < 0 ? m_value : m_kept.others[size_t(m_tag)];
+        return tag < 0 ? vln_compareVariant(fromDouble(tagType(tag), x), best, Qt::CaseInsensitive, false)
+                       : vln_compareVariant(m_kept.others[size_t(tag)], best, Qt::CaseInsensitive, false);
+    }
+    void take(qint32 tag, double x, GridValueKind kind)
+    {
+        have = true;
+        m_tag = tag;
+        m_number = tag < 0 ? x : 0;
+        m_kind = kind;
+        m_value = QVariant();
+    }
+    // Whether a value that compares equal to the best is the very same value, so that it does not
+    // matter which of the two is the result. Only kinds whose equal values are plainly the same
+    // are told apart here; any other is taken as different.
+    bool same(qint32 tag, double x) const
+    {
+        if (tag < 0 || m_tag < 0) {
+            // The same type and the same bits: -0 and +0 differ.
+            return tag == m_tag && std::memcmp(&x, &m_number, sizeof x) == 0;
+        }
+        const QVariant &a = m_kept.others[size_t(tag)];
+        const QVariant &b = m_kept.others[size_t(m_tag)];
+        if (a.typeId() != b.typeId())
+            return false;
+        switch (vln_valueKind(a)) {
+        case GridKindString:
+            // Equal but for case is not the same.
+            return *static_cast<const QString *>(a.constData()) == *static_cast<const QString *>(b.constData());
+        case GridKindBool:
+        case GridKindNumber:
+        case GridKindChar:
+        case GridKindDate:
+            return a == b;
+        default:
+            return false;
+        }
+    }
+    GridValueKind kind() const { return m_kind; }
+    QVariant result() const { return m_tag < 0 ? fromDouble(tagType(m_tag), m_number) : m_kept.others[size_t(m_tag)]; }
+
+private:
+    const GridSummaryColumnValues &m_kept;
+    double m_number = 0;
+    qint32 m_tag = GridSummaryColumnValues::kTagNone;
+    GridValueKind m_kind = GridKindNumber;
+    QVariant m_value;
+};
+
+} // namespace
+
 void GridSummaryPrivate::feedTagged(GridSummary::SummaryValue &acc, const GridSummaryColumnValues &kept,
         const GridRecordEntry *entries, int first, int last, GridSummaryProgress *progress)
 {
     const bool isMin = acc.type == GridSummary::Min;
     const double *numbers = kept.numbers.get();
     const qint32 *tags = kept.tags.data();
-    bool have = false;
-    // The best so far: a number of a tag's type, or one of the others (tag >= 0); its variant is
-    // made only when a value of the same kind must be compared with it.
-    double bestNumber = 0;
-    qint32 bestTag = GridSummaryColumnValues::kTagNone;
-    GridValueKind bestKind = GridKindNumber;
-    QVariant bestValue;
+    GridTaggedBest best(kept);
     int taken = 0;
-    const auto take = [&](qint32 tag, double number, GridValueKind kind) {
-        bestTag = tag;
-        bestNumber = number;
-        bestKind = kind;
-        bestValue = QVariant();
-    };
     walk(first, last, progress, [&](int from, int to) {
         for (int r = from; r <= to; ++r) {
 #if defined(__GNUC__) || defined(__clang__)
@@ -902,36 +972,95 @@ void GridSummaryPrivate::feedTagged(GridSummary::SummaryValue &acc, const GridSu
             if (tag == GridSummaryColumnValues::kTagNone)
                 continue;
             ++taken;
-            // Kept numbers are never NaN, so they are all of the number kind; values of two kinds
-            // compare by their kinds alone.
-            const GridValueKind kind = tag < 0 ? GridKindNumber : vln_valueKind(kept.others[size_t(tag)]);
-            if (!have) {
-                have = true;
-                take(tag, tag < 0 ? numbers[row] : 0, kind);
+            const GridValueKind kind = best.kindOf(tag);
+            const double x = tag < 0 ? numbers[row] : 0;
+            if (!best.have) {
+                best.take(tag, x, kind);
                 continue;
             }
-            int cmp;
-            if (kind != bestKind) {
-                cmp = kind < bestKind ? -1 : 1;
-            } else if (tag < 0 && bestTag < 0) {
-                // Numbers that a double holds compare as doubles, whatever their types.
-                const double x = numbers[row];
-                cmp = x < bestNumber ? -1 : (x > bestNumber ? 1 : 0);
-            } else {
-                if (bestTag < 0 && !bestValue.isValid())
-                    bestValue = fromDouble(tagType(bestTag), bestNumber);
-                const QVariant &best = bestTag < 0 ? bestValue : kept.others[size_t(bestTag)];
-                cmp = tag < 0
-                        ? vln_compareVariant(fromDouble(tagType(tag), numbers[row]), best, Qt::CaseInsensitive, false)
-                        : vln_compareVariant(kept.others[size_t(tag)], best, Qt::CaseInsensitive, false);
-            }
+            const int cmp = best.compare(tag, x, kind);
+            // The earlier of equal minimums stays, the later of equal maximums replaces.
             if (isMin ? cmp < 0 : cmp >= 0)
-                take(tag, tag < 0 ? numbers[row] : 0, kind);
+                best.take(tag, x, kind);
         }
     });
     acc.count += taken;
-    if (have)
-        acc.value = bestTag < 0 ? fromDouble(tagType(bestTag), bestNumber) : kept.others[size_t(bestTag)];
+    if (best.have)
+        acc.value = best.result();
+}
+
+// Every row once: the rows are read in the model's order, in sequence. Of values that compare
+// equal the records' order decides, so that order is walked only when the best compares equal to
+// a value that is not the same (another type, another case): then the first record (Min) or the
+// last (Max) among those equal to it is the result.
+void GridSummaryPrivate::feedTaggedWhole(GridSummary::SummaryValue &acc, const GridSummaryColumnValues &kept,
+        const GridRecordEntry *entries, int first, int last, GridSummaryProgress *progress)
+{
+    const bool isMin = acc.type == GridSummary::Min;
+    const double *numbers = kept.numbers.get();
+    const qint32 *tags = kept.tags.data();
+    const size_t rows = kept.size;
+    GridTaggedBest best(kept);
+    bool alike = true; // every value equal to the best is the same value
+    int taken = 0;
+    for (size_t row = 0; row < rows; ++row) {
+        const qint32 tag = tags[row];
+        if (tag == GridSummaryColumnValues::kTagNone)
+            continue;
+        ++taken;
+        const GridValueKind kind = best.kindOf(tag);
+        const double x = tag < 0 ? numbers[row] : 0;
+        if (!best.have) {
+            best.take(tag, x, kind);
+            continue;
+        }
+        const int cmp = best.compare(tag, x, kind);
+        if (isMin ? cmp < 0 : cmp > 0) {
+            best.take(tag, x, kind);
+            alike = true;
+        } else if (cmp == 0 && alike) {
+            alike = best.same(tag, x);
+        }
+    }
+    // Values of other types order by their own comparison, which need not be transitive: the
+    // records' order alone gives their result.
+    if (best.have && best.kind() == GridKindOther) {
+        feedTagged(acc, kept, entries, first, last, progress);
+        return;
+    }
+    walk(first, last, progress, [](int, int) {});
+    acc.count += taken;
+    if (!best.have)
+        return;
+    if (alike) {
+        acc.value = best.result();
+        return;
+    }
+    // The rows equal to the best, then the first or last record among them.
+    std::vector<quint64> equal((rows + 63) / 64, 0);
+    for (size_t row = 0; row < rows; ++row) {
+        const qint32 tag = tags[row];
+        if (tag == GridSummaryColumnValues::kTagNone)
+            continue;
+        const GridValueKind kind = best.kindOf(tag);
+        if (kind == best.kind() && best.compare(tag, tag < 0 ? numbers[row] : 0, kind) == 0)
+            equal[row / 64] |= quint64(1) << (row % 64);
+    }
+    const auto marked = [&](int r) {
+        const size_t row = size_t(entries[r].row);
+        return (equal[row / 64] >> (row % 64)) & 1;
+    };
+    int r = isMin ? first : last;
+    while (r >= first && r <= last && !marked(r))
+        r += isMin ? 1 : -1;
+    if (r < first || r > last) {
+        acc.value = best.result();
+        return;
+    }
+    const size_t row = size_t(entries[r].row);
+    const qint32 tag = tags[row];
+    best.take(tag, tag < 0 ? numbers[row] : 0, best.kindOf(tag));
+    acc.value = best.result();
 }
 
 void GridSummaryPrivate::feedVariants(GridSummary::SummaryValue &acc, GridModelDataBinding *binding, int first,
