@@ -497,27 +497,41 @@ void tst_GridFilter::valueEvaluation()
 void tst_GridFilter::filterPassesRowsAmongLongRuns_data()
 {
     QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("op");
     QTest::addColumn<int>("value");
+    QTest::addColumn<int>("pinned"); // a row pinned at the start, -1 none
     QTest::addColumn<QList<int>>("passing");
     // Cells hold row % 10: long runs of turned-away rows between the passing ones.
-    QTest::newRow("every tenth row") << 37 << 3 << QList<int> {3, 13, 23, 33};
-    QTest::newRow("the last row passes") << 37 << 6 << QList<int> {6, 16, 26, 36};
-    QTest::newRow("the first row passes") << 25 << 0 << QList<int> {0, 10, 20};
-    QTest::newRow("none passes") << 64 << 11 << QList<int> {};
-    QTest::newRow("a short model") << 7 << 6 << QList<int> {6};
+    QTest::newRow("every tenth row") << 37 << 0 << 3 << -1 << QList<int> {3, 13, 23, 33};
+    QTest::newRow("the last row passes") << 37 << 0 << 6 << -1 << QList<int> {6, 16, 26, 36};
+    QTest::newRow("the first row passes") << 25 << 0 << 0 << -1 << QList<int> {0, 10, 20};
+    QTest::newRow("none passes") << 64 << 0 << 11 << -1 << QList<int> {};
+    QTest::newRow("a short model") << 7 << 0 << 6 << -1 << QList<int> {6};
+    QTest::newRow("nine rows in ten pass") << 23 << 1 << 3 << -1
+                                           << QList<int> {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18,
+                                                      19, 20, 21, 22};
+    QTest::newRow("a passing row pinned at the start") << 37 << 0 << 3 << 13 << QList<int> {13, 3, 23, 33};
+    QTest::newRow("a turned-away row pinned") << 37 << 0 << 3 << 5 << QList<int> {3, 13, 23, 33};
+    QTest::newRow("the last passing row pinned") << 23 << 1 << 3 << 22
+                                                 << QList<int> {22, 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16,
+                                                            17, 18, 19, 20, 21};
 }
 
 void tst_GridFilter::filterPassesRowsAmongLongRuns()
 {
     QFETCH(int, rows);
+    QFETCH(int, op);
     QFETCH(int, value);
+    QFETCH(int, pinned);
     QFETCH(QList<int>, passing);
     QList<QList<QVariant>> cells;
     for (int r = 0; r < rows; ++r)
         cells.append(QList<QVariant> {r % 10});
     Grid g(cells, 1);
+    if (pinned >= 0)
+        g.controller.setIndexPinnedPosition(g.model.index(pinned, 0), ItemPositionStart);
     auto *root = new GridFilterGroupCondition;
-    root->addValue(0, Qt::DisplayRole, value, GridFilterCondition::Equal);
+    root->addValue(0, Qt::DisplayRole, value, GridFilterCondition::ValueOperator(op));
     g.filter()->setCondition(root, true);
     g.filter()->setActive(true);
     QList<int> shown;

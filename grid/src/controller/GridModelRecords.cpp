@@ -501,12 +501,32 @@ void GridModelRecords::insertRows(const QModelIndex &parent, int first, int last
     std::vector<char> accepted;
     if (m_controller)
         m_controller->validateRows(parent, n, accepted);
-    // The rows that passed, found a word of decisions at a time where most rows were turned away.
-    std::vector<int> passedRows;
-    if (!accepted.empty()) {
-        const char *decided = accepted.data();
+    // The rows that passed are counted first, then written straight into the list: a word of
+    // decisions at a time is skipped where most rows were turned away, and the others are written
+    // without a branch on each decision.
+    const char *decided = accepted.empty() ? nullptr : accepted.data();
+    int passed = n;
+    if (decided) {
+        passed = 0;
+        for (int r = 0; r < n; ++r)
+            passed += decided[r] != 0;
+    }
+    if (passed <= 0)
+        return;
+    m_list.insert(at, passed, GridRecordEntry {node->id, -1});
+    // One detach for the whole sweep: indexing the list per row would check its sharing each time.
+    GridRecordEntry *entries = m_list.data();
+    int filled = at;
+    if (!decided) {
+        for (int r = 0; r < n; ++r)
+            entries[at + r].row = r;
+        filled = at + n;
+    } else {
+        // The row is written at the next place and kept there only when it passed; the place after
+        // the last passed row is never written.
+        const int end = at + passed;
         int r = 0;
-        while (r < n) {
+        while (filled < end) {
             if (r + 8 <= n) {
                 quint64 word;
                 std::memcpy(&word, decided + r, sizeof word);
@@ -514,24 +534,24 @@ void GridModelRecords::insertRows(const QModelIndex &parent, int first, int last
                     r += 8;
                     continue;
                 }
+                for (const int stop = r + 8; r < stop && filled < end; ++r) {
+                    entries[filled].row = r;
+                    filled += decided[r] != 0;
+                }
+                continue;
             }
-            if (decided[r])
-                passedRows.push_back(r);
+            entries[filled].row = r;
+            filled += decided[r] != 0;
             ++r;
         }
     }
-    const int passed = accepted.empty() ? n : int(passedRows.size());
-    if (passed <= 0)
-        return;
-    m_list.insert(at, passed, GridRecordEntry {node->id, -1});
-    int filled = at;
-    // One detach for the whole sweep: indexing the list per row would check its sharing each time.
-    GridRecordEntry *entries = m_list.data();
-    for (int k = 0; k < passed; ++k) {
-        const int r = accepted.empty() ? k : passedRows[size_t(k)];
-        if (anyPinned && m_pinned.position(m_model->index(r, 0, parent)) != ItemPositionNone)
-            continue;
-        entries[filled++].row = r;
+    if (anyPinned) {
+        // Pinned rows are in the list already, at their own places.
+        int kept = at;
+        for (int k = at; k < filled; ++k)
+            if (m_pinned.position(m_model->index(entries[k].row, 0, parent)) == ItemPositionNone)
+                entries[kept++].row = entries[k].row;
+        filled = kept;
     }
     if (filled < at + passed)
         m_list.remove(filled, at + passed - filled);
