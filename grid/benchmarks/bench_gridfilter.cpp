@@ -130,7 +130,7 @@ int main(int argc, char **argv)
     if (filters)
         std::printf("\nfilter, ms (cold / best of %d), ratio to the proxy's best (limit 0.5)\n"
                     "  %-32s %-21s   %-21s   %-15s   %s\n",
-                filterRounds, "", "first sweep", "the column again", "proxy", "model reads alone");
+                filterRounds, "", "first sweep", "the column again", "proxy", "model reads alone, first / reads");
     qint64 sink = 0;
     for (const Case &c : cases) {
         if (!filters)
@@ -173,10 +173,11 @@ int main(int argc, char **argv)
             theirRows = proxy.rowCount();
             const double b = timer.nsecsElapsed() / 1e6;
             // The model's own index() and data() for every cell of the column: the floor of a first
-            // sweep through the model's interface.
+            // sweep through the model's interface. Only the inline validity is looked at: asking the
+            // type id is a library call of its own per cell, which a sweep does not make.
             timer.restart();
             for (int r = 0; r < kRows; ++r)
-                sink += model.data(model.index(r, c.column), Qt::DisplayRole).typeId();
+                sink += model.data(model.index(r, c.column), Qt::DisplayRole).isValid();
             reads.best = std::min(reads.best, timer.nsecsElapsed() / 1e6);
             if (round == 0) {
                 first.cold = f;
@@ -188,10 +189,10 @@ int main(int argc, char **argv)
                 theirs.best = std::min(theirs.best, b);
             }
         }
-        std::printf("  %-32s %6.1f / %6.1f %5.2f   %6.1f / %6.1f %5.2f   %6.1f / %6.1f   %6.1f %5.2f   rows %d%s\n",
+        std::printf("  %-32s %6.1f / %6.1f %5.2f   %6.1f / %6.1f %5.2f   %6.1f / %6.1f   %6.1f %5.2f   %5.2f   rows %d%s\n",
                 c.name, first.cold, first.best, first.best / theirs.best, ours.cold, ours.best,
-                ours.best / theirs.best, theirs.cold, theirs.best, reads.best, reads.best / theirs.best, ourRows,
-                ourRows == theirRows ? "" : "  ROWS DIFFER");
+                ours.best / theirs.best, theirs.cold, theirs.best, reads.best, reads.best / theirs.best,
+                first.best / reads.best, ourRows, ourRows == theirRows ? "" : "  ROWS DIFFER");
         setActive(controller, false);
         proxy.setSourceModel(nullptr);
         proxy.op = -1;
