@@ -1259,6 +1259,10 @@ void tst_GridFilter::summaryTiesFollowRecordOrder_data()
     QTest::newRow("Max among numbers: the latest record of three texts equal but for case")
             << QVariantList {1, 2, 5, 3, 4} << QVariantList {na, 4, QStringLiteral("N/A"), QVariant(), QStringLiteral("N/a")}
             << 4 << QVariant(QStringLiteral("N/A")) << 4;
+    // Points have no order of their own and all compare equal: the records' order alone decides.
+    QTest::newRow("Max of points among numbers: the latest record")
+            << QVariantList {1, 4, 2, 3} << QVariantList {QPoint(1, 2), QPoint(2, 1), QPoint(3, 3), 5} << 4
+            << QVariant(QPoint(2, 1)) << 4;
     QTest::newRow("Min among texts: zeros of both signs") << QVariantList {2, 1, 3} << QVariantList {0.0, -0.0, na} << 2
                                                           << QVariant(-0.0) << 3;
 }
