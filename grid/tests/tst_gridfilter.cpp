@@ -1192,6 +1192,11 @@ void tst_GridFilter::summaries_data()
     QTest::newRow("Max of ints and a text")
             << 4 << QVariantList {9, 3, QStringLiteral("a"), 4} << QVariant(QStringLiteral("a")) << 4;
     QTest::newRow("Sum of text numbers") << 1 << QVariantList {QStringLiteral("1.5"), 2} << QVariant(3.5) << 2;
+    QTest::newRow("Sum of repeated texts, numbers and not")
+            << 1
+            << QVariantList {QStringLiteral("1.5"), QStringLiteral("1.5"), QStringLiteral("x"), QStringLiteral("x"),
+                       QStringLiteral("2"), QStringLiteral("1.50"), 1}
+            << QVariant(7.5) << 5;
     QTest::newRow("Sum of whole doubles among texts")
             << 1 << QVariantList {2.0, QStringLiteral("x"), -0.0, QVariant(), -5.0} << QVariant(-3.0) << 3;
 }

@@ -619,6 +619,11 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
     const double noNumber = GridSummaryColumnValues::marker(GridSummaryColumnValues::kNoNumber);
     const QtPrivate::QMetaTypeInterface *const intType = QMetaType::fromType<int>().iface();
     const QtPrivate::QMetaTypeInterface *const doubleType = QMetaType::fromType<double>().iface();
+    const QtPrivate::QMetaTypeInterface *const stringType = QMetaType::fromType<QString>().iface();
+    QString lastText;
+    bool lastTextSet = false;
+    bool lastTextIsNumber = false;
+    double lastTextNumber = 0;
     int typeId = kept->typeId;
     // A whole-model range walks the rows, any other range its records.
     const int begin = wholeModel ? (fresh ? 0 : qMax(0, kept->unreadFirst)) : first;
@@ -643,6 +648,18 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
             const double d = *static_cast<const double *>(value.constData());
             numbers[row] = std::isnan(d) ? noNumber : d;
             type = QMetaType::Double;
+        } else if (iface == stringType) {
+            // A text is converted once for a run of equal texts: a column's placeholders repeat.
+            const QString &text = *static_cast<const QString *>(value.constData());
+            if (!lastTextSet || text.size() != lastText.size()
+                    || (text.constData() != lastText.constData() && text != lastText)) {
+                lastText = text;
+                lastTextSet = true;
+                lastTextNumber = 0;
+                lastTextIsNumber = numeric(value, lastTextNumber);
+            }
+            numbers[row] = lastTextIsNumber ? lastTextNumber : noNumber;
+            type = QMetaType::QString;
         } else {
             double d = 0;
             type = value.typeId();
