@@ -969,14 +969,18 @@ void tst_ChartData::overlapMatchesPlainScan_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("twoHeights");
     QTest::addColumn<bool>("negative");
+    QTest::addColumn<bool>("wall");
     // Strays spread the markers too far for a table of their coverage; without them the table answers.
-    QTest::newRow("with strays") << true << 600 << false << false;
-    QTest::newRow("one crowded plot") << false << 1000 << false << false;
+    QTest::newRow("with strays") << true << 600 << false << false << false;
+    QTest::newRow("one crowded plot") << false << 1000 << false << false << false;
     // Two fonts: the second height's table is made after many labels of both were placed already.
-    QTest::newRow("two label heights") << false << 2400 << true << false;
+    QTest::newRow("two label heights") << false << 2400 << true << false << false;
     // Negative connector lengths, marker and text sizes turn rectangles' corners round; QRect::intersects, and so
     // the scan, counts such a rectangle as the one with its corners swapped.
-    QTest::newRow("negative sizes and lengths") << false << 1000 << false << true;
+    QTest::newRow("negative sizes and lengths") << false << 1000 << false << true << false;
+    // Markers packed into a solid block, and labels inside it at every pixel near its edges: each finds a place
+    // only at the candidates reaching out of the block, the farthest ones first of all.
+    QTest::newRow("a block of markers, labels along its edges") << false << 0 << false << false << true;
 }
 
 void tst_ChartData::overlapMatchesPlainScan()
@@ -985,6 +989,7 @@ void tst_ChartData::overlapMatchesPlainScan()
     QFETCH(int, count);
     QFETCH(bool, twoHeights);
     QFETCH(bool, negative);
+    QFETCH(bool, wall);
     // A crowd of labels: clusters where most must move or hide, strays far off, wide texts whose candidates
     // reach beyond the near area, and the variants of line length and angle range.
     QList<ChartLabelPlacement> labels;
@@ -1006,6 +1011,32 @@ void tst_ChartData::overlapMatchesPlainScan()
     QVERIFY(labels.at(0).visible);
     QCOMPARE(labels.at(0).angleOverride, 0);
     labels.clear();
+    if (wall) {
+        auto label = [](QPoint anchor, int angle) {
+            ChartLabelPlacement l;
+            l.anchor = anchor;
+            l.textSize = QSize(21, 13);
+            l.markerSize = QSize(5, 5);
+            l.angle = angle;
+            l.angleRange = 360;
+            l.lineLength = 6;
+            l.allowLongerLine = true;
+            l.maxLinePercent = 300;
+            return l;
+        };
+        // Inside the block, from deep in to its edge, at each of the eight places within a tile, before the
+        // block's own labels take the places round it.
+        for (int d = 40; d >= 0; --d) {
+            labels.append(label(QPoint(300 - d, 110 + 2 * d), 180));
+            labels.append(label(QPoint(100 + d, 215 - 2 * d), 0));
+            labels.append(label(QPoint(110 + 4 * d + d % 8, 220 - d), 90));
+            labels.append(label(QPoint(290 - 4 * d - d % 8, 100 + d), 270));
+        }
+        for (int y = 100; y <= 220; y += 4) {
+            for (int x = 100; x <= 300; x += 4)
+                labels.append(label(QPoint(x, y), 45));
+        }
+    }
     quint32 seed = 12345;
     auto next = [&seed](int n) {
         seed = seed * 1103515245u + 12345u;

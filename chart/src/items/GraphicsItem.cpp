@@ -389,6 +389,23 @@ public:
                 return -1;
             return runs[size_t(dy) * size_t(columns) + dx] >= width ? 1 : 0;
         }
+        // The longest run in each tile of places, 1 << kRunTileShift a side: runs only shrink once the table is
+        // made, so this stays an upper bound. A candidate in a tile whose longest run is too short is blocked.
+        static constexpr int kRunTileShift = 3;
+        std::vector<quint16> tileLongest;
+        int tileColumns = 0, tileRows = 0;
+        void measureTiles()
+        {
+            tileColumns = (columns + (1 << kRunTileShift) - 1) >> kRunTileShift;
+            tileRows = (rows + (1 << kRunTileShift) - 1) >> kRunTileShift;
+            tileLongest.assign(size_t(tileColumns) * size_t(tileRows), 0);
+            for (int y = 0; y < rows; ++y) {
+                const quint16 *row = runs.get() + size_t(y) * size_t(columns);
+                quint16 *tiles = tileLongest.data() + size_t(y >> kRunTileShift) * size_t(tileColumns);
+                for (int x = 0; x < columns; ++x)
+                    tiles[x >> kRunTileShift] = qMax(tiles[x >> kRunTileShift], row[x]);
+            }
+        }
         // A placed rectangle ends the runs that reach into it. Runs grow by one per column leftwards, so the walk
         // stops at the first run that already ends before it.
         void block(const QRect &r, int height)
@@ -479,6 +496,7 @@ public:
         }
         for (const QRect &r : m_placed)
             t.block(r, height);
+        t.measureTiles();
         return &t;
     }
 
@@ -592,6 +610,9 @@ QRect nearArea(const ChartLabelPlacement *pl, const LabelSearch &s)
 // for an anchor right of and below the longest length that is the anchor plus the floor of length × direction,
 // unless the product lies so near a whole number that the sum's rounding decides. Such fragile offsets, and every
 // offset of an anchor nearer 0, are worked out per label as the search writes them.
+// Labels of one shape that pay for the table of its candidates' longest runs.
+constexpr int kLongestRunsUses = 64;
+
 struct CandidateShape
 {
     struct Angle
@@ -635,6 +656,43 @@ struct CandidateShape
     }
     mutable std::vector<int> steps;
     mutable int stepsColumns = -1;
+
+    // For a table's tiles: the longest run in the tiles that the candidates' corners of a label can reach, by
+    // the tile of the nearest such corner's place. Below the label's width, no candidate is free.
+    const quint16 *longestWithin(const MarkerCoverage::FreeRuns &table) const
+    {
+        if (longestFor == &table)
+            return longest.data();
+        longestFor = &table;
+        const int shift = MarkerCoverage::FreeRuns::kRunTileShift;
+        const int across = ((maxDx - minDx) >> shift) + 2, down = ((maxDy - minDy) >> shift) + 2;
+        const int columns = table.tileColumns, rows = table.tileRows;
+        std::vector<quint16> wide(size_t(columns) * size_t(rows), 0);
+        for (int y = 0; y < rows; ++y) {
+            const quint16 *from = table.tileLongest.data() + size_t(y) * size_t(columns);
+            quint16 *to = wide.data() + size_t(y) * size_t(columns);
+            for (int x = 0; x < columns; ++x) {
+                quint16 m = 0;
+                for (int k = x; k < qMin(columns, x + across); ++k)
+                    m = qMax(m, from[k]);
+                to[x] = m;
+            }
+        }
+        longest.assign(size_t(columns) * size_t(rows), 0);
+        for (int y = 0; y < rows; ++y) {
+            quint16 *to = longest.data() + size_t(y) * size_t(columns);
+            for (int k = y; k < qMin(rows, y + down); ++k) {
+                const quint16 *from = wide.data() + size_t(k) * size_t(columns);
+                for (int x = 0; x < columns; ++x)
+                    to[x] = qMax(to[x], from[x]);
+            }
+        }
+        return longest.data();
+    }
+    mutable const MarkerCoverage::FreeRuns *longestFor = nullptr;
+    mutable std::vector<quint16> longest;
+    // Labels that asked so far: the longest runs are worked out for a shape many labels share only.
+    mutable int uses = 0;
 
     bool fits(int hw_, int hh_, const LabelSearch &s, bool longer, int from, int range) const
     {
@@ -894,16 +952,27 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
         bool accepted = false;
         const size_t candidates = shape.offsets.size();
         if (tableAnswers) {
-            // One look-up per candidate, at its place in the table counted from the anchor's.
+            // One look-up per candidate, at its place in the table counted from the anchor's; first one for all
+            // of them, then one per candidate in the tiles, which lie close together in memory.
             const int columns = freeRuns->columns;
             const int *steps = shape.tableSteps(columns);
-            const quint16 *at
-                    = freeRuns->runs.get() + size_t(y - freeRuns->top) * size_t(columns) + size_t(x - freeRuns->left);
-            for (size_t k = 0; k < candidates && !accepted; ++k) {
+            const int ax = x - freeRuns->left, ay = y - freeRuns->top;
+            const quint16 *at = freeRuns->runs.get() + size_t(ay) * size_t(columns) + size_t(ax);
+            const int shift = MarkerCoverage::FreeRuns::kRunTileShift, tileColumns = freeRuns->tileColumns;
+            const quint16 *tiles = freeRuns->tileLongest.data();
+            const bool someFree = ++shape.uses < kLongestRunsUses
+                    || shape.longestWithin(*freeRuns)[size_t((ay + shape.minDy) >> shift) * size_t(tileColumns)
+                                                      + size_t((ax + shape.minDx) >> shift)]
+                            >= width;
+            for (size_t k = 0; k < candidates && !accepted && someFree; ++k) {
                 int step = steps[k];
                 if (step == CandidateShape::fragileStep) {
                     const QPoint corner = cornerOf(k);
                     step = (corner.y() - y) * columns + (corner.x() - x);
+                } else {
+                    const CandidateShape::Offset &o = shape.offsets[k];
+                    if (tiles[size_t((ay + o.dy) >> shift) * size_t(tileColumns) + size_t((ax + o.dx) >> shift)] < width)
+                        continue;
                 }
                 if (at[step] >= width) {
                     const QPoint corner = cornerOf(k);

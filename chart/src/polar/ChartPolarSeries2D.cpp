@@ -47,6 +47,9 @@ const double kLongPiecePixels = 48;
 const int kHiddenCopiesPoints = 2048;
 // After this many copies tested from the last, the test goes on only while it leaves out one in sixteen or more.
 const int kHiddenCopiesProbe = 4096;
+// Before that test is made, the copies tested could cover the circle's square this many times over: copies in no
+// order hide one another only once those after them cover most of the square, which a few thousand seldom do.
+const int kHiddenCopiesCoverings = 8;
 
 // Copies are placed exactly only on a raster device whose painter shifts by whole pixels at most. Without
 // antialiasing an edge jumps by a whole pixel for the least shift: each marker is drawn where it is. A copy
@@ -793,8 +796,12 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         };
         std::vector<Copy> shown;
         int firstTested = n, tested = 0, hiddenHere = 0;
+        // A test costs a few words per row of a copy, a tenth of blending it or less.
+        const qint64 square = (2 * r + 1) * (2 * r + 1);
+        const int probe = int(qBound(qint64(kHiddenCopiesProbe), kHiddenCopiesCoverings * square / (qint64(side) * side),
+                qint64(qMax(n, kHiddenCopiesProbe))));
         for (int i = n - 1; i >= 0; --i) {
-            if (tested >= kHiddenCopiesProbe && hiddenHere * 16 < tested)
+            if (tested >= probe && hiddenHere * 16 < tested)
                 break;
             firstTested = i;
             if (!std::isfinite(ys[i]))
