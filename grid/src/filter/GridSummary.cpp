@@ -1017,26 +1017,58 @@ void GridSummaryPrivate::feedTaggedWhole(GridSummary::SummaryValue &acc, const G
     const double *numbers = kept.numbers.get();
     const qint32 *tags = kept.tags.data();
     const size_t rows = kept.size;
-    GridTaggedBest best(kept);
-    bool alike = true; // every value equal to the best is the same value
+    // First the kept numbers alone, which compare as doubles: the best of them, and whether every
+    // number equal to it is the same (type and bits).
+    bool haveNumber = false;
+    double bestNumber = 0;
+    qint32 bestNumberTag = GridSummaryColumnValues::kTagNone;
+    bool numbersAlike = true;
     int taken = 0;
+    int otherCount = 0;
     for (size_t row = 0; row < rows; ++row) {
         const qint32 tag = tags[row];
+        if (tag >= 0) {
+            ++otherCount;
+            continue;
+        }
         if (tag == GridSummaryColumnValues::kTagNone)
             continue;
         ++taken;
+        const double x = numbers[row];
+        if (!haveNumber || (isMin ? x < bestNumber : x > bestNumber)) {
+            haveNumber = true;
+            bestNumber = x;
+            bestNumberTag = tag;
+            numbersAlike = true;
+        } else if (x == bestNumber && numbersAlike) {
+            numbersAlike = tag == bestNumberTag && std::memcmp(&x, &bestNumber, sizeof x) == 0;
+        }
+    }
+    GridTaggedBest best(kept);
+    bool alike = true; // every value equal to the best is the same value
+    if (haveNumber) {
+        best.take(bestNumberTag, bestNumber, GridKindNumber);
+        alike = numbersAlike;
+    }
+    // Then the other values against that best; which of equal values comes first does not matter
+    // here, only whether they are all the same.
+    for (size_t row = 0; otherCount > 0 && row < rows; ++row) {
+        const qint32 tag = tags[row];
+        if (tag < 0)
+            continue;
+        --otherCount;
+        ++taken;
         const GridValueKind kind = best.kindOf(tag);
-        const double x = tag < 0 ? numbers[row] : 0;
         if (!best.have) {
-            best.take(tag, x, kind);
+            best.take(tag, 0, kind);
             continue;
         }
-        const int cmp = best.compare(tag, x, kind);
+        const int cmp = best.compare(tag, 0, kind);
         if (isMin ? cmp < 0 : cmp > 0) {
-            best.take(tag, x, kind);
+            best.take(tag, 0, kind);
             alike = true;
         } else if (cmp == 0 && alike) {
-            alike = best.same(tag, x);
+            alike = best.same(tag, 0);
         }
     }
     // Values of other types order by their own comparison, which need not be transitive: the
