@@ -208,8 +208,9 @@ endfunction()
 
 # Sample programs and their demo framework under the sanitizers: CI only runs them
 # (the launch test), and no fuzz program links them, so they compile like test code,
-# without optimisation or fuzzer counters and still fully instrumented. They keep
-# compiling without a precompiled header, which proves their includes.
+# without optimisation or fuzzer counters and still fully instrumented, from the
+# tests' precompiled header. The ordinary build compiles them without one, which
+# proves their includes.
 function(_vorlin_sample_code target)
     if(NOT VORLIN_SANITIZE)
         return()
@@ -218,39 +219,45 @@ function(_vorlin_sample_code target)
     if(VORLIN_FUZZ)
         target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
     endif()
-    _vorlin_sample_generated_pch(${target})
+    _vorlin_sample_pch(${target})
 endfunction()
 
-# What moc generates for sample code, which parses the sample's headers again, compiles from the
-# tests' precompiled header; the sources of the target's own folder keep compiling without it.
-# Called where the target is made (source properties are per folder).
-function(_vorlin_sample_generated_pch target)
-    get_target_property(objects ${target} VORLIN_SAMPLE_OBJECTS)
-    if(NOT VORLIN_SANITIZE OR NOT TARGET vorlin_test_pch OR objects)
-        # A program built from a sample's objects has their moc output, not its own.
+# Sample code under the sanitizers takes the tests' precompiled header, with Qt Test's
+# definition, as the header was made with it.
+function(_vorlin_sample_pch target)
+    if(NOT VORLIN_SANITIZE OR NOT TARGET vorlin_test_pch)
         return()
     endif()
-    get_target_property(sources ${target} SOURCES)
-    set(own)
-    foreach(source IN LISTS sources)
-        get_filename_component(path "${source}" ABSOLUTE)
-        get_filename_component(dir "${path}" DIRECTORY)
-        if(path MATCHES "\\.(cpp|cxx|cc)$" AND dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
-            list(APPEND own "${path}")
-        endif()
-    endforeach()
-    if(NOT own)
-        return()
-    endif()
-    set_source_files_properties(${own} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     # As for the tests' moc: the compiler's predefined macros change nothing in its output here.
     set_target_properties(${target} PROPERTIES AUTOMOC_COMPILER_PREDEFINES OFF)
-    # Qt Test's definition, as the precompiled header was made with it.
     target_link_libraries(${target} PRIVATE vorlin_qt_test)
     _vorlin_test_pch(${target})
-    # CMake gives a target's generated sources the header only when one of its own sources takes
-    # it: the empty holder source of the tests' header is that one.
-    target_sources(${target} PRIVATE "${PROJECT_BINARY_DIR}/vorlin_test_pch.cpp")
+endfunction()
+
+# Programs the build runs to make its own inputs (pictures, encoded designs) are not code
+# under test: under the sanitizers they compile without instrumentation or fuzzer counters.
+# One that links a library of the suite, which is instrumented, still links the sanitizers'
+# runtime that the library calls into.
+function(vorlin_build_tool target)
+    vorlin_compile_options(${target})
+    # They declare no meta-objects: without autogen each is its own sources' compiles only.
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    if(NOT VORLIN_SANITIZE)
+        return()
+    endif()
+    set(kinds COMPILE_OPTIONS)
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    list(FILTER libraries INCLUDE REGEX "^Vorlin")
+    if(NOT libraries)
+        list(APPEND kinds LINK_OPTIONS)
+    endif()
+    foreach(kind IN LISTS kinds)
+        get_target_property(options ${target} ${kind})
+        if(options)
+            list(FILTER options EXCLUDE REGEX "^-f(no-)?sanitize")
+            set_property(TARGET ${target} PROPERTY ${kind} ${options})
+        endif()
+    endforeach()
 endfunction()
 
 # Every test program of the suite reuses one precompiled header, made once here.
@@ -477,6 +484,10 @@ function(vorlin_add_sample name)
     endif()
     vorlin_compile_options(${name})
     _vorlin_sample_code(${name})
+    if(objects)
+        # Its moc file is empty when main.cpp is all the program has of its own.
+        _vorlin_test_moc_pch(${name} ${sources})
+    endif()
     set_property(GLOBAL APPEND PROPERTY VORLIN_PROGRAMS ${name})
 endfunction()
 

@@ -5,7 +5,7 @@
 # regenerates the PNG files in the source tree (commit them afterwards).
 add_executable(vorlin_imagegen EXCLUDE_FROM_ALL "${CMAKE_CURRENT_SOURCE_DIR}/tools/imagegen/main.cpp")
 target_link_libraries(vorlin_imagegen PRIVATE Qt6::Gui)
-vorlin_compile_options(vorlin_imagegen)
+vorlin_build_tool(vorlin_imagegen)
 add_custom_target(vorlin_images
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:vorlin_imagegen>
             "${CMAKE_CURRENT_SOURCE_DIR}/res"

@@ -6,7 +6,7 @@ find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 #   cmake --build <build> --target vorlin_ribbon_images   (commit the PNG afterwards)
 add_executable(vorlin_ribbon_imagegen EXCLUDE_FROM_ALL "${CMAKE_CURRENT_SOURCE_DIR}/tools/imagegen/main.cpp")
 target_link_libraries(vorlin_ribbon_imagegen PRIVATE Qt6::Gui)
-vorlin_compile_options(vorlin_ribbon_imagegen)
+vorlin_build_tool(vorlin_ribbon_imagegen)
 add_custom_target(vorlin_ribbon_images
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:vorlin_ribbon_imagegen>
             "${CMAKE_CURRENT_SOURCE_DIR}/res"

@@ -363,9 +363,13 @@ const QList<GalleryException> exceptions = {
                 "the backstage sample opens on its backstage and disables its Options menu meanwhile: where the style "
                 "hides the tab row the button's text is drawn and then hidden, measured on the backstage's page "
                 "preview; where the tab row stays above the backstage it shows dimmed, as a disabled item"},
+        {"samples-.*\\|TitleBarWidgetSample\\|normal\\|contrast\\|(< Back|< |B|ack)",
+                "title bar sample: the wizard opens on its first page, where Back is disabled and drawn dimmed"},
 };
 // Faults still to mend; each is expected to show.
 const QList<GalleryException> openFaults = {
+        {"samples-Office2016-.*-dpr[12]\\|RibbonChildWindowSample\\|normal\\|contrast\\|Ready",
+                "multi-document sample, Office 2016 themes: the status bar message is drawn white on a white bar"},
 };
 
 } // namespace

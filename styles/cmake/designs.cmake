@@ -5,7 +5,7 @@
 
 add_executable(vorlin_design2fi "${CMAKE_CURRENT_SOURCE_DIR}/tools/design2fi/main.cpp")
 target_link_libraries(vorlin_design2fi PRIVATE Qt6::Core Vorlin::FastInfoset)
-vorlin_compile_options(vorlin_design2fi)
+vorlin_build_tool(vorlin_design2fi)
 
 set(_vln_designs WindowsUI/WindowsUIStyle Microsoft365/Microsoft365Style)
 set(_vln_design_outputs)
