@@ -39,11 +39,17 @@ inline int thinFixedDiv(int x, int y)
     return x * (1 << 16) / y;
 }
 
+// Blocks of 8 x 8 pixels count their pixels the stroke has not yet made its own colour on both images.
+const int kSettleBlockShift = 3;
+
 // Where a stroke's pixels go: straight into the painter's image, blended as the engine blends.
 class ImageSink
 {
 public:
-    ImageSink(const ChartDirectTarget &target, uint color) : m_target(target)
+    // `skip`: per block of pixels (kSettleBlockShift), 1 where the stroke leaves the block's pixels alone, for
+    // they are written afterwards; null for none.
+    ImageSink(const ChartDirectTarget &target, uint color, const uint8_t *skip = nullptr, int blocksPerRow = 0)
+        : m_target(target), m_skip(skip), m_blocksPerRow(blocksPerRow)
     {
         for (uint a = 0; a < 256; ++a) {
             m_colors[a] = thinByteMul(color, a);
@@ -69,7 +75,7 @@ public:
 
     inline void pixel(int x, int y, uint coverage)
     {
-        if (coverage == 0)
+        if (coverage == 0 || skipped(x, y))
             return;
         uint *d = reinterpret_cast<uint *>(m_target.bits + y * m_target.bytesPerLine) + x;
         const uint c = m_colors[coverage];
@@ -79,6 +85,8 @@ public:
     // (x, y) covered by 255 - a and (x + 1, y) by a.
     inline void across(int x, int y, uint a)
     {
+        if (m_skip && skipped(x, y) && skipped(x + 1, y))
+            return;
         uint *d = reinterpret_cast<uint *>(m_target.bits + y * m_target.bytesPerLine) + x;
         pair(d, d + 1, a);
     }
@@ -86,11 +94,19 @@ public:
     // (x, y) covered by 255 - a and (x, y + 1) by a.
     inline void down(int x, int y, uint a)
     {
+        if (m_skip && skipped(x, y) && skipped(x, y + 1))
+            return;
         uint *d = reinterpret_cast<uint *>(m_target.bits + y * m_target.bytesPerLine) + x;
         pair(d, reinterpret_cast<uint *>(reinterpret_cast<uchar *>(d) + m_target.bytesPerLine), a);
     }
 
 private:
+    inline bool skipped(int x, int y) const
+    {
+        return m_skip
+                && m_skip[size_t(y >> kSettleBlockShift) * size_t(m_blocksPerRow) + size_t(x >> kSettleBlockShift)];
+    }
+
     // The two pixels of one step inside the clip, covered by 255 - a and a, blended at once. A coverage of 0
     // leaves a pixel as it is, as the engine's skipping it does: the colour is 0 and the pixel is kept whole.
     inline void pair(uint *d0, uint *d1, uint a)
@@ -113,6 +129,8 @@ private:
     }
 
     const ChartDirectTarget &m_target;
+    const uint8_t *m_skip;
+    int m_blocksPerRow;
     uint m_colors[256];
     uint m_keep[256]; // 255 minus the alpha of m_colors
 #if defined(__SSE2__)
@@ -311,9 +329,6 @@ inline int capsOf(const QPen &pen, const QPointF *points, int count, int i)
     return caps;
 }
 
-// Blocks of 8 x 8 pixels count their pixels the stroke has not yet made its own colour on both images.
-const int kSettleBlockShift = 3;
-
 // The buffers of the last settling on this thread, kept so that a repaint neither allocates nor faults in pages.
 struct SettleBuffers
 {
@@ -374,12 +389,25 @@ public:
         blend(x, y + 1, a);
     }
 
-    // Whether every pixel from (left, top) to (right, bottom), inside the clip, has the colour on both images.
-    bool settledWithin(int left, int top, int right, int bottom) const
+    // Whether every pixel the piece from (x1, y1) to (x2, y2) may touch, within its bounds from (left, top) to
+    // (right, bottom), has the colour on both images. Taken by rows of blocks: in each, the pixels lie within two
+    // of the piece where its height is within two of the rows.
+    bool sweptSettled(double x1, double y1, double x2, double y2, int left, int top, int right, int bottom) const
     {
+        const double low = qMin(y1, y2), high = qMax(y1, y2);
+        const double slope = high - low > 1e-9 ? (x2 - x1) / (y2 - y1) : 0;
+        const int blockSize = 1 << kSettleBlockShift;
         for (int by = top >> kSettleBlockShift; by <= bottom >> kSettleBlockShift; ++by) {
+            int first = left, last = right;
+            if (slope != 0 || high - low > 1e-9) {
+                const int r0 = qMax(top, by * blockSize), r1 = qMin(bottom, by * blockSize + blockSize - 1);
+                const double ya = qBound(low, double(r0 - 2), high), yb = qBound(low, double(r1 + 2), high);
+                const double xa = x1 + (ya - y1) * slope, xb = x1 + (yb - y1) * slope;
+                first = qMax(left, int(qMax(0.0, qMin(xa, xb))) - 2);
+                last = qMin(right, int(qMax(0.0, qMax(xa, xb))) + 2);
+            }
             const uint8_t *row = m_open + size_t(by) * size_t(m_blocksPerRow);
-            for (int bx = left >> kSettleBlockShift; bx <= right >> kSettleBlockShift; ++bx) {
+            for (int bx = first >> kSettleBlockShift; bx <= last >> kSettleBlockShift; ++bx) {
                 if (row[bx])
                     return false;
             }
@@ -390,6 +418,11 @@ public:
 private:
     inline void blend(int x, int y, uint coverage)
     {
+        // A closed block is all in the colour: its pixels are not looked at.
+        uint8_t &open
+                = m_open[size_t(y >> kSettleBlockShift) * size_t(m_blocksPerRow) + size_t(x >> kSettleBlockShift)];
+        if (!open)
+            return;
         quint64 *d = m_pixels + size_t(y) * size_t(m_width) + size_t(x);
         quint64 both = *d;
         if (both == m_both)
@@ -410,7 +443,7 @@ private:
         *d = both;
 #endif
         if (both == m_both)
-            --m_open[size_t(y >> kSettleBlockShift) * size_t(m_blocksPerRow) + size_t(x >> kSettleBlockShift)];
+            --open;
     }
 
     QRect m_clip;
@@ -485,7 +518,7 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
         // A piece's pixels lie within two of its ends' bounds (caps reach half a pixel, pairs one more).
         const int left = qMax(clip.left(), int(qMin(x1, x2)) - 2), right = qMin(clip.right(), int(qMax(x1, x2)) + 2);
         const int top = qMax(clip.top(), int(qMin(y1, y2)) - 2), bottom = qMin(clip.bottom(), int(qMax(y1, y2)) + 2);
-        if (left > right || top > bottom || sink.settledWithin(left, top, right, bottom)) {
+        if (left > right || top > bottom || sink.sweptSettled(x1, y1, x2, y2, left, top, right, bottom)) {
             ++m_passedOver;
             continue;
         }
@@ -508,6 +541,22 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
             row[r] = same ? 1 : 0;
         }
     }
+    // Blocks inside the clip whose every pixel came out alike: the stroke writes them whole afterwards.
+    m_blocksPerRow = blocksPerRow;
+    m_settledBlocks.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
+    const int blockSize = 1 << kSettleBlockShift;
+    for (int by = (clip.top() + blockSize - 1) >> kSettleBlockShift; (by + 1) * blockSize - 1 <= clip.bottom(); ++by) {
+        for (int bx = (clip.left() + blockSize - 1) >> kSettleBlockShift; (bx + 1) * blockSize - 1 <= clip.right();
+                ++bx) {
+            bool same = true;
+            for (int y = by * blockSize; y < (by + 1) * blockSize && same; ++y) {
+                const quint64 *both = b.pixels.data() + size_t(y) * size_t(width) + size_t(bx * blockSize);
+                for (int x = 0; x < blockSize && same; ++x)
+                    same = uint(both[x]) == uint(both[x] >> 32);
+            }
+            m_settledBlocks[size_t(by) * size_t(blocksPerRow) + size_t(bx)] = same ? 1 : 0;
+        }
+    }
     m_settled = true;
     return true;
 }
@@ -525,13 +574,27 @@ bool ChartThinBorder::stroke(QPainter *p) const
     if (!m_settled || !thinTarget(p, m_pen, m_points, m_count, &target)
             || (target.clip & QRect(0, 0, m_width, p->paintEngine()->paintDevice()->height())) != m_clip)
         return false;
-    ImageSink sink(target, qPremultiply(m_pen.color().rgba()));
+    // Pixels of blocks the stroke decides alone are not blended step by step: they take their end value at once.
+    ImageSink sink(target, qPremultiply(m_pen.color().rgba()), m_settledBlocks.data(), m_blocksPerRow);
     ThinStroker<ImageSink> stroker(sink);
     const double sx = target.shift.x(), sy = target.shift.y();
     for (int i = 1; i < m_count; ++i) {
         if (m_drawn[size_t(i)]) {
             stroker.line(m_points[i - 1].x() + sx, m_points[i - 1].y() + sy, m_points[i].x() + sx, m_points[i].y() + sy,
                     capsOf(m_pen, m_points, m_count, i));
+        }
+    }
+    const SettleBuffers &b = settleBuffers();
+    const int blockSize = 1 << kSettleBlockShift;
+    for (size_t k = 0; k < m_settledBlocks.size(); ++k) {
+        if (!m_settledBlocks[k])
+            continue;
+        const int bx = int(k % size_t(m_blocksPerRow)), by = int(k / size_t(m_blocksPerRow));
+        for (int y = by * blockSize; y < (by + 1) * blockSize; ++y) {
+            const quint64 *both = b.pixels.data() + size_t(y) * size_t(m_width) + size_t(bx * blockSize);
+            uint *line = reinterpret_cast<uint *>(target.bits + y * target.bytesPerLine) + bx * blockSize;
+            for (int x = 0; x < blockSize; ++x)
+                line[x] = uint(both[x]);
         }
     }
     return true;

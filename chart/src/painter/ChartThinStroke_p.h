@@ -63,6 +63,8 @@ private:
     bool m_settled = false;
     std::vector<uint8_t> m_drawn;
     std::vector<uint8_t> m_runs;
+    int m_blocksPerRow = 0;
+    std::vector<uint8_t> m_settledBlocks;
 };
 
 VORLIN_END_NAMESPACE
