@@ -1020,12 +1020,15 @@ void tst_ChartPainter::fillsUnderThinBorder()
         return image;
     };
     const int savedFill = vln_chartCoverageFillPoints(), savedThin = vln_chartThinStrokePoints();
+    const double savedCrossings = ChartThinBorder::settleCrossings();
     vln_setChartCoverageFillPoints(0);
     vln_setChartThinStrokePoints(0);
+    ChartThinBorder::setSettleCrossings(0);
     const QImage apart = render(0);
     const QImage together = render(1);
     vln_setChartCoverageFillPoints(savedFill);
     vln_setChartThinStrokePoints(savedThin);
+    ChartThinBorder::setSettleCrossings(savedCrossings);
     QCOMPARE(drawn, taken);
     int differing = 0;
     const int largest = largestDifference(apart, together, &differing);
@@ -1095,10 +1098,15 @@ void tst_ChartPainter::thinBorderSettles()
         p.drawPolyline(outline.constData(), int(outline.size()));
     }
     QCOMPARE(images[1], plain);
-    // A translucent pen settles nothing.
+    // A translucent pen settles nothing; nor does a border crossing its clip a few times only, which is cheaper
+    // stroked once.
+    vln_setChartThinStrokePoints(0);
     QPainter p(&images[0]);
     p.setRenderHint(QPainter::Antialiasing);
     QVERIFY(!border.settle(&p, QPen(QColor(20, 40, 110, 200), 1), outline.constData(), int(outline.size())));
+    const QList<QPointF> sparse = outline.mid(0, 2000);
+    QVERIFY(!border.settle(&p, pen, sparse.constData(), int(sparse.size())));
+    vln_setChartThinStrokePoints(saved);
 }
 
 void tst_ChartPainter::strokeCoverageGuards()

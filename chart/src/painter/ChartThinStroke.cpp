@@ -329,6 +329,9 @@ inline int capsOf(const QPen &pen, const QPointF *points, int count, int i)
     return caps;
 }
 
+// How many times over a border must cross its clip, in steps per pixel, for settling to pay.
+double s_settleCrossings = 32;
+
 // The buffers of the last settling on this thread, kept so that a repaint neither allocates nor faults in pages.
 struct SettleBuffers
 {
@@ -475,6 +478,16 @@ bool vln_chartThinPolyline(QPainter *p, const QPointF *points, int count)
     return true;
 }
 
+double ChartThinBorder::settleCrossings()
+{
+    return s_settleCrossings;
+}
+
+void ChartThinBorder::setSettleCrossings(double crossings)
+{
+    s_settleCrossings = qMax(0.0, crossings);
+}
+
 ChartThinBorder::ChartThinBorder() = default;
 ChartThinBorder::~ChartThinBorder() = default;
 
@@ -488,6 +501,13 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
     const int width = device->width(), height = device->height();
     const QRect clip = target.clip & QRect(0, 0, width, height);
     if (clip.isEmpty())
+        return false;
+    // Settling pays where the border crosses each pixel many times over, as one out of order across a ring
+    // does; a border in order, or one that jumps a little way at a time, is cheaper stroked once.
+    double steps = 0;
+    for (int i = 1; i < count; ++i)
+        steps += qMax(std::fabs(points[i].x() - points[i - 1].x()), std::fabs(points[i].y() - points[i - 1].y()));
+    if (steps < s_settleCrossings * double(clip.width()) * double(clip.height()))
         return false;
     SettleBuffers &b = settleBuffers();
     const size_t pixels = size_t(width) * size_t(height);

@@ -38,9 +38,14 @@ public:
 
     ChartThinBorder();
     ~ChartThinBorder();
+    // The steps per pixel of the clip below which settle() declines: a border crossing each pixel fewer times is
+    // cheaper stroked once. Tests set 0 to settle every border.
+    static double settleCrossings();
+    static void setSettleCrossings(double crossings);
     // Lays the polyline out on two images whose every channel is 0 and 255, and keeps which pixels both end
     // alike. False where vln_chartThinPolyline would leave the polyline to the painter, for a colour that is not
-    // opaque, or one its own blend changes. The points are kept, not copied, until stroke().
+    // opaque, or one its own blend changes, or a border crossing its clip too few times over. The points are kept, not
+    // copied, until stroke().
     bool settle(QPainter *painter, const QPen &pen, const QPointF *points, int count);
     // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the polyline decides every
     // pixel of the run whatever lies below it. Null for a row outside the clip, or before settle().
