@@ -69,6 +69,9 @@ private Q_SLOTS:
     void thinPolylines_data();
     void thinPolylines();
     void thinPolylineGuards();
+    void fillsUnderThinBorder_data();
+    void fillsUnderThinBorder();
+    void thinBorderSettles();
     void lines();
     void splines();
     void splineAreas();
@@ -677,7 +680,8 @@ void tst_ChartPainter::strokeCoverage_data()
             QLineF(40.3, 150.7, 180.2, 60.1), QLineF(100, 100, 100, 100), QLineF(60.5, 20.25, 61, 120),
             QLineF(50, 90, 150, 91), QLineF(120, 140, 125, 145)};
     QTest::newRow("few, width 2") << few << 2.0 << 1.0 << QPointF() << none << false << QPointF();
-    QTest::newRow("few, width 3, fractional shift") << few << 3.0 << 1.0 << QPointF(0.37, 0.61) << none << false << QPointF();
+    QTest::newRow("few, width 3, fractional shift")
+            << few << 3.0 << 1.0 << QPointF(0.37, 0.61) << none << false << QPointF();
     QTest::newRow("few, width 2, ratio 2") << few << 2.0 << 2.0 << QPointF() << none << false << QPointF();
     const QList<QLineF> crowd = pieces(6000, QRectF(50, 40, 100, 90), 30);
     QTest::newRow("crowded, width 2") << crowd << 2.0 << 1.0 << QPointF() << none << true << QPointF();
@@ -773,7 +777,8 @@ void tst_ChartPainter::strokeCoverage()
     int differing = 0;
     const int largest = largestDifference(painted, covered, &differing);
     if (hub.isNull())
-        QVERIFY2(largest <= 12, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+        QVERIFY2(
+                largest <= 12, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
     int changed = 0;
     for (int y = 0; y < painted.height(); ++y) {
         for (int x = 0; x < painted.width(); ++x)
@@ -923,6 +928,185 @@ void tst_ChartPainter::thinPolylineGuards()
     // Below the number of points that pays, the painter strokes.
     vln_setChartThinStrokePoints(saved);
     QVERIFY(declines(none, points.mid(0, 100)));
+}
+
+void tst_ChartPainter::fillsUnderThinBorder_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<int>("brushKind"); // 0 plain, 1 translucent, 2 linear gradient
+    QTest::addColumn<QColor>("border");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("shift");
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<bool>("taken"); // whether the fill strokes the border itself
+    const QColor dark(20, 40, 110);
+    const QRect none;
+    // Out of order, the border crosses the figure thousands of times and makes most of it its own colour.
+    const QList<QPointF> jumping = scrambled(100, 90, 60, 30000, 7919);
+    QTest::newRow("out of order") << jumping << 1 << dark << 1.0 << QPoint() << none << true;
+    QTest::newRow("out of order, gradient, shifted and clipped")
+            << jumping << 2 << dark << 1.0 << QPoint(6, -4) << QRect(30, 25, 130, 120) << true;
+    // At twice the device pixels the border is the painter's to stroke, slowly: fewer points.
+    QTest::newRow("out of order, ratio 2")
+            << scrambled(100, 90, 60, 3000, 7919) << 1 << dark << 2.0 << QPoint() << none << false;
+    // Self-crossing: long edges of every slope, regions of every crossing count, most pixels left open.
+    const QList<QPointF> star = starPolygon(100, 90, 80, 2001, 799);
+    QTest::newRow("star polygon") << star << 0 << dark << 1.0 << QPoint() << none << true;
+    QTest::newRow("star polygon, ratio 2") << star << 0 << dark << 2.0 << QPoint() << none << false;
+    // Dense and in order: a thin ring crossed many times over.
+    const QList<QPointF> dense = spikes(100, 90, 60, 20000, 9);
+    QTest::newRow("dense turns") << dense << 1 << dark << 1.0 << QPoint() << none << true;
+    // A translucent border never hides what lies below: the fill draws it all and leaves the border.
+    QTest::newRow("translucent border") << jumping << 1 << QColor(20, 40, 110, 200) << 1.0 << QPoint() << none << false;
+}
+
+void tst_ChartPainter::fillsUnderThinBorder()
+{
+    // The fill with its border is the fill and then the border, pixel for pixel, where the fill strokes the
+    // border itself and leaves out what the border decides alone.
+    QFETCH(QList<QPointF>, points);
+    QFETCH(int, brushKind);
+    QFETCH(QColor, border);
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, shift);
+    QFETCH(QRect, clip);
+    QFETCH(bool, taken);
+    QBrush brush(QColor(30, 90, 200));
+    if (brushKind == 1)
+        brush = QBrush(QColor(200, 40, 30, 135));
+    if (brushKind == 2) {
+        QLinearGradient gradient(20, 0, 180, 40);
+        gradient.setColorAt(0, QColor(0, 0, 255, 135));
+        gradient.setColorAt(1, QColor(250, 200, 0, 200));
+        brush = QBrush(gradient);
+    }
+    QList<QPointF> outline = points;
+    outline.append(points.first());
+    const QPen pen(QBrush(border), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    bool drawn = false;
+    // 0: the fill, then the border; 1: the fill with its border; 2: the painter's own fill and stroke.
+    auto render = [&](int how) {
+        QImage image(QSize(200, 180) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 250, 240));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(shift);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        if (how == 2) {
+            p.drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+            p.setPen(pen);
+            p.drawPolyline(outline.constData(), int(outline.size()));
+            return image;
+        }
+        ChartFillBorder pending;
+        pending.points = outline.constData();
+        pending.count = int(outline.size());
+        pending.pen = pen;
+        if (how == 1)
+            vln_chartSetFillBorder(&pending);
+        const bool filled = vln_chartFillCoverage(&p, points.constData(), int(points.size()), Qt::OddEvenFill, brush);
+        vln_chartSetFillBorder(nullptr);
+        if (how == 1)
+            drawn = pending.drawn;
+        if (!filled)
+            p.drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+        p.setPen(pen);
+        if (!pending.drawn && !vln_chartThinPolyline(&p, outline.constData(), int(outline.size())))
+            p.drawPolyline(outline.constData(), int(outline.size()));
+        return image;
+    };
+    const int savedFill = vln_chartCoverageFillPoints(), savedThin = vln_chartThinStrokePoints();
+    const double savedCrossings = ChartThinBorder::settleCrossings();
+    vln_setChartCoverageFillPoints(0);
+    vln_setChartThinStrokePoints(0);
+    ChartThinBorder::setSettleCrossings(0);
+    const QImage apart = render(0);
+    const QImage together = render(1);
+    vln_setChartCoverageFillPoints(savedFill);
+    vln_setChartThinStrokePoints(savedThin);
+    ChartThinBorder::setSettleCrossings(savedCrossings);
+    QCOMPARE(drawn, taken);
+    int differing = 0;
+    const int largest = largestDifference(apart, together, &differing);
+    // The border's pixels come out the same; a fill pixel may round one step apart, for the shares of edges
+    // passed over are summed in another order.
+    QVERIFY2(largest <= 1 && differing < 20,
+            qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    QVERIFY(apart.pixel(100, 90 + 40) != qRgb(250, 250, 240));
+    if (QTest::currentDataTag() == QByteArray("star polygon")) {
+        // Few edges share a pixel here: the painter's own fill and stroke agree up to an edge pixel's rounding.
+        QVERIFY(largestDifference(render(2), together) <= 3);
+    }
+}
+
+void tst_ChartPainter::thinBorderSettles()
+{
+    // Pixels the border is found to settle come out alike over any picture below; pieces over pixels already in
+    // the border's colour are passed over.
+    const QList<QPointF> jumping = scrambled(100, 90, 60, 40000, 7919);
+    QList<QPointF> outline = jumping;
+    outline.append(jumping.first());
+    const QPen pen(QBrush(QColor(20, 40, 110)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const int saved = vln_chartThinStrokePoints();
+    vln_setChartThinStrokePoints(0);
+    QImage images[3];
+    ChartThinBorder border;
+    int settledRuns = 0;
+    for (int k = 0; k < 3; ++k) {
+        QImage &image = images[k];
+        image = QImage(200, 180, QImage::Format_ARGB32_Premultiplied);
+        // Clear, opaque white, and a pattern of every shade.
+        image.fill(k == 0 ? QColor(Qt::transparent) : QColor(Qt::white));
+        if (k == 2) {
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, qPremultiply(qRgba(x * 37 % 256, y * 53 % 256, (x + y) % 256, (x * y) % 256)));
+            }
+        }
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        QVERIFY(border.settle(&p, pen, outline.constData(), int(outline.size())));
+        QVERIFY(border.stroke(&p));
+    }
+    vln_setChartThinStrokePoints(saved);
+    for (int y = 0; y < 180; ++y) {
+        const uint8_t *runs = border.settledRuns(y);
+        QVERIFY(runs);
+        for (int r = 0; r * ChartThinBorder::kSettledRun < 200; ++r) {
+            if (!runs[r])
+                continue;
+            ++settledRuns;
+            for (int x = r * ChartThinBorder::kSettledRun; x < (r + 1) * ChartThinBorder::kSettledRun; ++x) {
+                QCOMPARE(images[1].pixel(x, y), images[0].pixel(x, y));
+                QCOMPARE(images[2].pixel(x, y), images[0].pixel(x, y));
+            }
+        }
+    }
+    QVERIFY2(settledRuns > 300, qPrintable(QString::number(settledRuns)));
+    QVERIFY(border.passedOver() > 1000);
+    // And the stroke is the plain one's.
+    QImage plain(200, 180, QImage::Format_ARGB32_Premultiplied);
+    plain.fill(Qt::white);
+    {
+        QPainter p(&plain);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(pen);
+        p.drawPolyline(outline.constData(), int(outline.size()));
+    }
+    QCOMPARE(images[1], plain);
+    // A translucent pen settles nothing; nor does a border crossing its clip a few times only, which is cheaper
+    // stroked once.
+    vln_setChartThinStrokePoints(0);
+    QPainter p(&images[0]);
+    p.setRenderHint(QPainter::Antialiasing);
+    QVERIFY(!border.settle(&p, QPen(QColor(20, 40, 110, 200), 1), outline.constData(), int(outline.size())));
+    const QList<QPointF> sparse = outline.mid(0, 2000);
+    QVERIFY(!border.settle(&p, pen, sparse.constData(), int(sparse.size())));
+    vln_setChartThinStrokePoints(saved);
 }
 
 void tst_ChartPainter::strokeCoverageGuards()

@@ -1,16 +1,20 @@
 #include "ChartCoverageFill_p.h"
+#include "ChartThinStroke_p.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
 int s_coveragePoints = 1024;
+// The border the next fill on this thread strokes over itself.
+thread_local ChartFillBorder *s_pendingBorder = nullptr;
 // Larger fills are left to the painter rather than held in buffers this big.
 const qint64 kLargestArea = qint64(4096) * 4096;
 // Points farther out than this on the device are left to the painter.
@@ -21,6 +25,9 @@ struct CoverageBuffers
 {
     std::vector<float> cells; // per row: each pixel's coverage minus its left neighbour's
     std::vector<quint32> pixels;
+    // Under a border: per row and run of pixels it settles, the shares of edges passed over there, added at the
+    // run's start; handed back zeroed.
+    std::vector<float> runShares;
 };
 
 CoverageBuffers &buffers()
@@ -82,6 +89,18 @@ public:
             m_b.cells.assign(stride * size_t(height), 0.0f); // cells are handed back zeroed by each fill
     }
 
+    // Pixels a border over the fill decides alone need no coverage of their own: an edge's piece whose pixels
+    // all lie in such runs adds its share once, at the start of the next run, for the pixels right of it.
+    // `runs` holds each buffer row's settled runs (null where none); ox is the buffer's left device column.
+    void passOverSettled(const uint8_t *const *runs, int ox, float *shares, int sharesPerRow)
+    {
+        m_runs = runs;
+        m_ox = ox;
+        m_firstRun = ox / ChartThinBorder::kSettledRun;
+        m_shares = shares;
+        m_sharesPerRow = sharesPerRow;
+    }
+
     // One edge, in pixels of the buffer. The coverage of pixel i from the edge's piece within a row is the share
     // of the pixel right of the piece, averaged over its height and signed by its direction; only the change from
     // one pixel to the next is stored, so a row's pixels are the running sum of its cells.
@@ -113,10 +132,12 @@ public:
             double yb = qMin(end, double(row + 1));
             double xb = x1 + (yb - y1) * slope;
             const bool narrow = width < 1;
-            if (narrow)
-                steep(cells, qMin(xa, xb), qMax(xa, xb), sign, yb - ya, across);
-            else
-                within(cells, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya), 0);
+            if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya))) {
+                if (narrow)
+                    steep(cells, qMin(xa, xb), qMax(xa, xb), sign, yb - ya, across);
+                else
+                    within(cells, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya), 0);
+            }
             if (yb >= end)
                 return;
             ++row;
@@ -126,22 +147,26 @@ public:
             if (narrow) {
                 for (int k = 0; k < whole; ++k, ++row, cells += stride) {
                     xb = xa + slope;
-                    steep(cells, qMin(xa, xb), qMax(xa, xb), sign, 1, across);
+                    if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign))
+                        steep(cells, qMin(xa, xb), qMax(xa, xb), sign, 1, across);
                     xa = xb;
                 }
             } else {
                 for (int k = 0; k < whole; ++k, ++row, cells += stride) {
                     xb = xa + slope;
-                    within(cells, qMin(xa, xb), qMax(xa, xb), sign, across);
+                    if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign))
+                        within(cells, qMin(xa, xb), qMax(xa, xb), sign, across);
                     xa = xb;
                 }
             }
             if (end > row) {
                 xb = x1 + (end - y1) * slope;
-                if (narrow)
-                    steep(cells, qMin(xa, xb), qMax(xa, xb), sign, end - row, across);
-                else
-                    within(cells, qMin(xa, xb), qMax(xa, xb), sign * (end - row), 0);
+                if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign * (end - row))) {
+                    if (narrow)
+                        steep(cells, qMin(xa, xb), qMax(xa, xb), sign, end - row, across);
+                    else
+                        within(cells, qMin(xa, xb), qMax(xa, xb), sign * (end - row), 0);
+                }
             }
             return;
         }
@@ -160,6 +185,26 @@ public:
     }
 
 private:
+    // A piece from lo to hi >= lo (buffer columns, inside the buffer) of row `row`, with share d: whether its
+    // pixels, int(lo) to int(hi) + 1, all lie in settled runs; its share then goes to the start of the run after
+    // int(lo)'s, so that pixels right of the piece take it whole. Only pixels in settled runs come out otherwise.
+    inline bool passOver(int row, double lo, double hi, double d)
+    {
+        if (!m_runs)
+            return false;
+        const uint8_t *runs = m_runs[row];
+        if (!runs)
+            return false;
+        constexpr int n = ChartThinBorder::kSettledRun;
+        const int first = (int(lo) + m_ox) / n, last = (int(hi) + 1 + m_ox) / n;
+        for (int r = first; r <= last; ++r) {
+            if (!runs[r])
+                return false;
+        }
+        m_shares[size_t(row) * size_t(m_sharesPerRow) + size_t(first + 1 - m_firstRun)] += float(d);
+        return true;
+    }
+
     void piece(float *cells, double xa, double xb, double d)
     {
         if (xa > xb)
@@ -238,7 +283,69 @@ private:
     CoverageBuffers &m_b;
     int m_width;
     int m_height;
+    const uint8_t *const *m_runs = nullptr;
+    int m_ox = 0;
+    int m_firstRun = 0;
+    float *m_shares = nullptr;
+    int m_sharesPerRow = 0;
 };
+
+// The coverage of a running sum, folded by the rule, as 0..255.
+inline uint alphaOf(double sum, bool evenOdd)
+{
+    double c = std::fabs(sum);
+    if (evenOdd) {
+        c -= 2 * floorOf(c * 0.5);
+        if (c > 1)
+            c = 2 - c;
+    } else if (c > 1) {
+        c = 1;
+    }
+    return uint(qMin(255.0, c * 256.0));
+}
+
+// One row of the fill under a border: pixels in runs the border settles are left clear, the others take their
+// coverage as in the plain sweep, with the shares of the pieces passed over added at each run's start.
+void sweepUnder(quint32 *line, float *cells, int w, const uint8_t *runs, int ox, float *shares, bool evenOdd,
+        bool plain, quint32 color)
+{
+    constexpr int n = ChartThinBorder::kSettledRun;
+    const int firstRun = ox / n;
+    double sum = 0;
+    int x = 0;
+    while (x < w) {
+        const int r = (x + ox) / n;
+        const int end = qMin(w, (r + 1) * n - ox);
+        sum += shares[r - firstRun];
+        shares[r - firstRun] = 0;
+        if (runs[r]) {
+            for (; x < end; ++x) {
+                sum += cells[x];
+                cells[x] = 0;
+                line[x] = 0;
+            }
+            continue;
+        }
+        uint alpha = alphaOf(sum, evenOdd);
+        quint32 value = byteMul(color, alpha);
+        for (; x < end; ++x) {
+            if (cells[x] != 0) {
+                sum += cells[x];
+                cells[x] = 0;
+                alpha = alphaOf(sum, evenOdd);
+                value = byteMul(color, alpha);
+            }
+            if (plain)
+                line[x] = value;
+            else if (alpha < 255)
+                line[x] = alpha == 0 ? 0u : byteMul(line[x], alpha);
+        }
+    }
+    // The share past the last pixel, if any, goes nowhere.
+    const int lastRun = (w - 1 + ox) / n + 1;
+    shares[lastRun - firstRun] = 0;
+    cells[w] = 0;
+}
 
 // The brush is plain or the transform would place it off by a rounding only.
 bool plainOrGradient(const QBrush &brush)
@@ -265,8 +372,15 @@ void vln_setChartCoverageFillPoints(int points)
     s_coveragePoints = qMax(0, points);
 }
 
+void vln_chartSetFillBorder(ChartFillBorder *border)
+{
+    s_pendingBorder = border;
+}
+
 bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush)
 {
+    // A border is for this fill alone, whether it is taken or not.
+    ChartFillBorder *border = std::exchange(s_pendingBorder, nullptr);
     if (count < 3 || count < s_coveragePoints || !p->isActive() || !p->paintEngine()
             || p->paintEngine()->type() != QPaintEngine::Raster || !p->testRenderHint(QPainter::Antialiasing)
             || p->compositionMode() != QPainter::CompositionMode_SourceOver || !plainOrGradient(brush))
@@ -307,6 +421,22 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     CoverageBuffers &b = buffers();
     Rasterizer raster(b, w, h);
     const double ox = box.x(), oy = box.y();
+    // The border first, on its own: where it decides the pixels alone, the fill is not worked out.
+    ChartThinBorder thin;
+    const bool underBorder = border && thin.settle(p, border->pen, border->points, border->count);
+    std::vector<const uint8_t *> settledRows;
+    constexpr int run = ChartThinBorder::kSettledRun;
+    const int firstRun = box.x() / run;
+    const int sharesPerRow = (box.x() + w - 1) / run - firstRun + 2;
+    if (underBorder) {
+        settledRows.resize(size_t(h));
+        for (int row = 0; row < h; ++row)
+            settledRows[size_t(row)] = thin.settledRuns(box.y() + row);
+        const size_t shares = size_t(sharesPerRow) * size_t(h);
+        if (b.runShares.size() < shares)
+            b.runShares.assign(shares, 0.0f);
+        raster.passOverSettled(settledRows.data(), box.x(), b.runShares.data(), sharesPerRow);
+    }
     // The painter's fill takes points in 64ths of a pixel; rounded alike, slivers and tips come out alike.
     auto place = [&](const QPointF &point) {
         return QPointF(roundOf((point.x() * sx + dx) * 64) / 64 - ox, roundOf((point.y() * sy + dy) * 64) / 64 - oy);
@@ -337,6 +467,11 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     for (int row = 0; row < h; ++row) {
         quint32 *line = b.pixels.data() + size_t(row) * size_t(w);
         float *cells = b.cells.data() + size_t(row) * stride;
+        if (underBorder && settledRows[size_t(row)]) {
+            sweepUnder(line, cells, w, settledRows[size_t(row)], box.x(),
+                    b.runShares.data() + size_t(row) * size_t(sharesPerRow), evenOdd, plain, color);
+            continue;
+        }
         double sum = 0;
         uint alpha = 0;
         quint32 value = 0; // the pixel of a plain brush at this alpha
@@ -369,6 +504,8 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     p->setWorldTransform(p->deviceTransform().inverted());
     p->drawImage(QPointF(ox, oy), image);
     p->restore();
+    if (underBorder)
+        border->drawn = thin.stroke(p);
     return true;
 }
 

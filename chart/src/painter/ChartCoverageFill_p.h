@@ -3,6 +3,7 @@
 
 #include <QtCore/QPointF>
 #include <QtGui/QBrush>
+#include <QtGui/QPen>
 #include <VorlinGlobal/VorlinGlobal.h>
 
 class QPainter;
@@ -21,6 +22,21 @@ VORLIN_CHART_EXPORT void vln_setChartCoverageFillPoints(int points);
 // another engine or composition, a rotating transform, a visible pen, or too few points to be worth it.
 VORLIN_CHART_EXPORT bool vln_chartFillCoverage(
         QPainter *painter, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush);
+
+// A closed polyline of the thin pen to be stroked right after a fill, as an area's border. Handed to the next
+// vln_chartFillCoverage on this thread, which, where it can, strokes it itself: pixels the border makes its own
+// colour whatever lies below are not filled, and pieces over pixels it already made so are passed over. The
+// picture is the one the fill and then vln_chartThinPolyline give. `drawn` tells whether the border was stroked;
+// when not, the caller strokes it. The points must live until the fill returns.
+struct ChartFillBorder
+{
+    const QPointF *points = nullptr;
+    int count = 0;
+    QPen pen;
+    bool drawn = false;
+};
+// Sets the border of the next fill on this thread (null: none); the fill takes it whether or not it draws.
+VORLIN_CHART_EXPORT void vln_chartSetFillBorder(ChartFillBorder *border);
 
 VORLIN_END_NAMESPACE
 

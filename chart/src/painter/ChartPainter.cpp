@@ -443,11 +443,16 @@ void ChartPainter::drawLinePairs(
     p->setPen(saved);
 }
 
+QPen ChartPainter::polylinePen(const QColor &color, int width, Qt::PenStyle style)
+{
+    return chartPen(color, width, style);
+}
+
 void ChartPainter::drawPolyline(
         QPainter *p, const QList<QPointF> &points, const QColor &color, int width, Qt::PenStyle style)
 {
     const QPen saved = p->pen();
-    p->setPen(chartPen(color, width, style));
+    p->setPen(polylinePen(color, width, style));
     if (!vln_chartThinPolyline(p, points.constData(), int(points.size())))
         p->drawPolyline(points.constData(), int(points.size()));
     p->setPen(saved);

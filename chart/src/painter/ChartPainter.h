@@ -88,6 +88,8 @@ public:
     void drawLinePairs(QPainter *p, const QList<QPointF> &points, const QColor &color, int width, Qt::PenStyle style);
     void drawPolyline(QPainter *p, const QList<QPointF> &points, const QColor &color, int width,
             Qt::PenStyle style = Qt::SolidLine);
+    // The pen drawPolyline strokes with.
+    static QPen polylinePen(const QColor &color, int width, Qt::PenStyle style = Qt::SolidLine);
     void drawSpline(QPainter *p, const QList<QPointF> &points, const QColor &color, int width,
             Qt::PenStyle style = Qt::SolidLine);
 

@@ -2,7 +2,10 @@
 #include "ChartDirectBlend_p.h"
 
 #include <QtGui/QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -36,10 +39,17 @@ inline int thinFixedDiv(int x, int y)
     return x * (1 << 16) / y;
 }
 
-class ThinStroker
+// Blocks of 8 x 8 pixels count their pixels the stroke has not yet made its own colour on both images.
+const int kSettleBlockShift = 3;
+
+// Where a stroke's pixels go: straight into the painter's image, blended as the engine blends.
+class ImageSink
 {
 public:
-    ThinStroker(const ChartDirectTarget &target, uint color) : m_target(target)
+    // `skip`: per block of pixels (kSettleBlockShift), 1 where the stroke leaves the block's pixels alone, for
+    // they are written afterwards; null for none.
+    ImageSink(const ChartDirectTarget &target, uint color, const uint8_t *skip = nullptr, int blocksPerRow = 0)
+        : m_target(target), m_skip(skip), m_blocksPerRow(blocksPerRow)
     {
         for (uint a = 0; a < 256; ++a) {
             m_colors[a] = thinByteMul(color, a);
@@ -58,11 +68,89 @@ public:
 #endif
     }
 
+    const QRect &clip() const
+    {
+        return m_target.clip;
+    }
+
+    inline void pixel(int x, int y, uint coverage)
+    {
+        if (coverage == 0 || skipped(x, y))
+            return;
+        uint *d = reinterpret_cast<uint *>(m_target.bits + y * m_target.bytesPerLine) + x;
+        const uint c = m_colors[coverage];
+        *d = c + thinByteMul(*d, qAlpha(~c));
+    }
+
+    // (x, y) covered by 255 - a and (x + 1, y) by a.
+    inline void across(int x, int y, uint a)
+    {
+        if (m_skip && skipped(x, y) && skipped(x + 1, y))
+            return;
+        uint *d = reinterpret_cast<uint *>(m_target.bits + y * m_target.bytesPerLine) + x;
+        pair(d, d + 1, a);
+    }
+
+    // (x, y) covered by 255 - a and (x, y + 1) by a.
+    inline void down(int x, int y, uint a)
+    {
+        if (m_skip && skipped(x, y) && skipped(x, y + 1))
+            return;
+        uint *d = reinterpret_cast<uint *>(m_target.bits + y * m_target.bytesPerLine) + x;
+        pair(d, reinterpret_cast<uint *>(reinterpret_cast<uchar *>(d) + m_target.bytesPerLine), a);
+    }
+
+private:
+    inline bool skipped(int x, int y) const
+    {
+        return m_skip
+                && m_skip[size_t(y >> kSettleBlockShift) * size_t(m_blocksPerRow) + size_t(x >> kSettleBlockShift)];
+    }
+
+    // The two pixels of one step inside the clip, covered by 255 - a and a, blended at once. A coverage of 0
+    // leaves a pixel as it is, as the engine's skipping it does: the colour is 0 and the pixel is kept whole.
+    inline void pair(uint *d0, uint *d1, uint a)
+    {
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i pixels = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(*d0)), _mm_cvtsi32_si128(int(*d1)));
+        const __m128i keep = _mm_load_si128(reinterpret_cast<const __m128i *>(m_pairKeep[a]));
+        // Per channel v * keep / 255 rounded as the engine does: (t + (t >> 8) + 0x80) >> 8, with t < 2^16.
+        __m128i t = _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), keep);
+        t = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
+        const __m128i colors = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(m_pairColors[a]));
+        const __m128i blended = _mm_add_epi32(_mm_packus_epi16(t, zero), colors);
+        *d0 = uint(_mm_cvtsi128_si32(blended));
+        *d1 = uint(_mm_cvtsi128_si32(_mm_srli_si128(blended, 4)));
+#else
+        *d0 = m_colors[255 - a] + thinByteMul(*d0, m_keep[255 - a]);
+        *d1 = m_colors[a] + thinByteMul(*d1, m_keep[a]);
+#endif
+    }
+
+    const ChartDirectTarget &m_target;
+    const uint8_t *m_skip;
+    int m_blocksPerRow;
+    uint m_colors[256];
+    uint m_keep[256]; // 255 minus the alpha of m_colors
+#if defined(__SSE2__)
+    alignas(16) quint16 m_pairKeep[256][8];
+    quint32 m_pairColors[256][2];
+#endif
+};
+
+// Lays pieces out as the engine's thin antialiased pen does and hands each pixel with its coverage to the sink.
+template<typename Sink>
+class ThinStroker
+{
+public:
+    explicit ThinStroker(Sink &sink) : m_sink(sink) { }
+
     // One piece in device pixels, its ends inside the device.
     void line(double rx1, double ry1, double rx2, double ry2, int caps)
     {
         // Most pieces lie well inside the clip: those go without a test per pixel.
-        const QRect &clip = m_target.clip;
+        const QRect &clip = m_sink.clip();
         if (qMin(rx1, rx2) - 2 >= clip.left() && qMax(rx1, rx2) + 2 <= clip.right() && qMin(ry1, ry2) - 2 >= clip.top()
                 && qMax(ry1, ry2) + 2 <= clip.bottom())
             lineOf<false>(rx1, ry1, rx2, ry2, caps);
@@ -103,11 +191,8 @@ private:
             x += xinc;
             ++y;
             if (!Clipped) {
-                uchar *line = m_target.bits + y * m_target.bytesPerLine;
-                for (; y < ys; ++y, line += m_target.bytesPerLine) {
-                    a = quint8(x >> 8);
-                    uint *d = reinterpret_cast<uint *>(line) + (x >> 16);
-                    pair(d, d + 1, a);
+                for (; y < ys; ++y) {
+                    m_sink.across(x >> 16, y, quint8(x >> 8));
                     x += xinc;
                 }
             }
@@ -153,9 +238,7 @@ private:
         ++x;
         if (!Clipped) {
             for (; x < xs; ++x) {
-                a = quint8(y >> 8);
-                uint *d = reinterpret_cast<uint *>(m_target.bits + (y >> 16) * m_target.bytesPerLine) + x;
-                pair(d, reinterpret_cast<uint *>(reinterpret_cast<uchar *>(d) + m_target.bytesPerLine), a);
+                m_sink.down(x, y >> 16, quint8(y >> 8));
                 y += yinc;
             }
         }
@@ -187,45 +270,14 @@ private:
     inline void pixel(int x, int y, uint coverage)
     {
         if (Clipped) {
-            const QRect &clip = m_target.clip;
+            const QRect &clip = m_sink.clip();
             if (x < clip.left() || x > clip.right() || y < clip.top() || y > clip.bottom())
                 return;
         }
-        if (coverage == 0)
-            return;
-        uint *d = reinterpret_cast<uint *>(m_target.bits + y * m_target.bytesPerLine) + x;
-        const uint c = m_colors[coverage];
-        *d = c + thinByteMul(*d, qAlpha(~c));
+        m_sink.pixel(x, y, coverage);
     }
 
-    // The two pixels of one step inside the clip, covered by 255 - a and a, blended at once. A coverage of 0
-    // leaves a pixel as it is, as the engine's skipping it does: the colour is 0 and the pixel is kept whole.
-    inline void pair(uint *d0, uint *d1, uint a)
-    {
-#if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        const __m128i pixels = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(*d0)), _mm_cvtsi32_si128(int(*d1)));
-        const __m128i keep = _mm_load_si128(reinterpret_cast<const __m128i *>(m_pairKeep[a]));
-        // Per channel v * keep / 255 rounded as the engine does: (t + (t >> 8) + 0x80) >> 8, with t < 2^16.
-        __m128i t = _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), keep);
-        t = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
-        const __m128i colors = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(m_pairColors[a]));
-        const __m128i blended = _mm_add_epi32(_mm_packus_epi16(t, zero), colors);
-        *d0 = uint(_mm_cvtsi128_si32(blended));
-        *d1 = uint(_mm_cvtsi128_si32(_mm_srli_si128(blended, 4)));
-#else
-        *d0 = m_colors[255 - a] + thinByteMul(*d0, m_keep[255 - a]);
-        *d1 = m_colors[a] + thinByteMul(*d1, m_keep[a]);
-#endif
-    }
-
-    const ChartDirectTarget &m_target;
-    uint m_colors[256];
-    uint m_keep[256]; // 255 minus the alpha of m_colors
-#if defined(__SSE2__)
-    alignas(16) quint16 m_pairKeep[256][8];
-    quint32 m_pairColors[256][2];
-#endif
+    Sink &m_sink;
 };
 } // namespace
 
@@ -239,38 +291,331 @@ void vln_setChartThinStrokePoints(int points)
     s_thinStrokePoints = qMax(0, points);
 }
 
-bool vln_chartThinPolyline(QPainter *p, const QPointF *points, int count)
+namespace {
+// The checks vln_chartThinPolyline makes of its pen, points and painter; the target when they pass.
+bool thinTarget(QPainter *p, const QPen &pen, const QPointF *points, int count, ChartDirectTarget *target)
 {
     if (count < 2 || count < s_thinStrokePoints || !p || !p->isActive() || !p->testRenderHint(QPainter::Antialiasing))
         return false;
-    const QPen pen = p->pen();
     // A pen one pixel wide, or a cosmetic one no wider: the engine's thin pen draws those, whatever the width.
     if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern
             || !(pen.widthF() == 1 || (pen.isCosmetic() && pen.widthF() <= 1)))
         return false;
-    const ChartDirectTarget target = ChartDirectTarget::of(p);
-    if (!target.usable())
+    *target = ChartDirectTarget::of(p);
+    if (!target->usable())
         return false;
     // The engine cuts pieces that leave the device in its own way: such a polyline is left to it.
     QPaintDevice *device = p->paintEngine()->paintDevice();
     const double right = device->width() - 1, bottom = device->height() - 1;
-    const double sx = target.shift.x(), sy = target.shift.y();
+    const double sx = target->shift.x(), sy = target->shift.y();
     for (int i = 0; i < count; ++i) {
         const double x = points[i].x() + sx, y = points[i].y() + sy;
         if (!(x >= 0 && x <= right && y >= 0 && y <= bottom))
             return false;
     }
-    ThinStroker stroker(target, qPremultiply(pen.color().rgba()));
+    return true;
+}
+
+// The caps of piece i (1..count-1) of a polyline stroked with `pen`.
+inline int capsOf(const QPen &pen, const QPointF *points, int count, int i)
+{
     // A closed polyline has no ends to cap; an open one is capped at both when the pen's cap reaches out.
-    const bool closed = points[0] == points[count - 1];
-    const bool capped = !closed && pen.capStyle() != Qt::FlatCap;
+    const bool capped = points[0] != points[count - 1] && pen.capStyle() != Qt::FlatCap;
+    int caps = 0;
+    if (capped && i == 1)
+        caps |= CapBegin;
+    if (capped && i == count - 1)
+        caps |= CapEnd;
+    return caps;
+}
+
+// How many times over a border must cross its clip, in steps per pixel, for settling to pay.
+double s_settleCrossings = 32;
+
+// The buffers of the last settling on this thread, kept so that a repaint neither allocates nor faults in pages.
+struct SettleBuffers
+{
+    std::vector<quint64> pixels; // per pixel: the image from 0 in the low half, from 255 in the high half
+    std::vector<uint8_t> open;
+};
+
+SettleBuffers &settleBuffers()
+{
+    static thread_local SettleBuffers b;
+    return b;
+}
+
+// Lays a stroke on two images at once, one with every channel 0, one with every channel 255. The blend is the
+// same rising function of each channel for any pixel below, so whatever the real pixel, it ends between the two;
+// where they end equal, the stroke alone decides the pixel. A pixel in the pen's own opaque colour keeps it under
+// any coverage (checked for the colour): once both images have it, no later piece changes that pixel.
+class SettleSink
+{
+public:
+    SettleSink(const QRect &clip, int width, uint color, SettleBuffers &b)
+        : m_clip(clip), m_width(width), m_color(color), m_both(quint64(color) | (quint64(color) << 32)),
+          m_pixels(b.pixels.data()), m_open(b.open.data()),
+          m_blocksPerRow((width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift)
+    {
+        for (uint a = 0; a < 256; ++a) {
+            m_colors[a] = thinByteMul(color, a);
+            m_keep[a] = qAlpha(~m_colors[a]);
+            m_colorPairs[a] = quint64(m_colors[a]) | (quint64(m_colors[a]) << 32);
+        }
+    }
+
+    // Whether the colour is left as it is by its own blend at every coverage.
+    bool colorKept() const
+    {
+        for (uint a = 0; a < 256; ++a) {
+            if (m_colors[a] + thinByteMul(m_color, m_keep[a]) != m_color)
+                return false;
+        }
+        return qAlpha(m_color) == 255;
+    }
+
+    const QRect &clip() const { return m_clip; }
+
+    inline void pixel(int x, int y, uint coverage)
+    {
+        if (coverage != 0)
+            blend(x, y, coverage);
+    }
+    inline void across(int x, int y, uint a)
+    {
+        blend(x, y, 255 - a);
+        blend(x + 1, y, a);
+    }
+    inline void down(int x, int y, uint a)
+    {
+        blend(x, y, 255 - a);
+        blend(x, y + 1, a);
+    }
+
+    // Whether every pixel the piece from (x1, y1) to (x2, y2) may touch, within its bounds from (left, top) to
+    // (right, bottom), has the colour on both images. Taken by rows of blocks: in each, the pixels lie within two
+    // of the piece where its height is within two of the rows.
+    bool sweptSettled(double x1, double y1, double x2, double y2, int left, int top, int right, int bottom) const
+    {
+        const double low = qMin(y1, y2), high = qMax(y1, y2);
+        const double slope = high - low > 1e-9 ? (x2 - x1) / (y2 - y1) : 0;
+        const int blockSize = 1 << kSettleBlockShift;
+        for (int by = top >> kSettleBlockShift; by <= bottom >> kSettleBlockShift; ++by) {
+            int first = left, last = right;
+            if (slope != 0 || high - low > 1e-9) {
+                const int r0 = qMax(top, by * blockSize), r1 = qMin(bottom, by * blockSize + blockSize - 1);
+                const double ya = qBound(low, double(r0 - 2), high), yb = qBound(low, double(r1 + 2), high);
+                const double xa = x1 + (ya - y1) * slope, xb = x1 + (yb - y1) * slope;
+                first = qMax(left, int(qMax(0.0, qMin(xa, xb))) - 2);
+                last = qMin(right, int(qMax(0.0, qMax(xa, xb))) + 2);
+            }
+            const uint8_t *row = m_open + size_t(by) * size_t(m_blocksPerRow);
+            for (int bx = first >> kSettleBlockShift; bx <= last >> kSettleBlockShift; ++bx) {
+                if (row[bx])
+                    return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    inline void blend(int x, int y, uint coverage)
+    {
+        // A closed block is all in the colour: its pixels are not looked at.
+        uint8_t &open
+                = m_open[size_t(y >> kSettleBlockShift) * size_t(m_blocksPerRow) + size_t(x >> kSettleBlockShift)];
+        if (!open)
+            return;
+        quint64 *d = m_pixels + size_t(y) * size_t(m_width) + size_t(x);
+        quint64 both = *d;
+        if (both == m_both)
+            return;
+#if defined(__SSE2__)
+        // Both images' pixels at once, each channel rounded as the engine rounds.
+        const __m128i zero = _mm_setzero_si128();
+        __m128i t = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(d)), zero),
+                _mm_set1_epi16(short(m_keep[coverage])));
+        t = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
+        const __m128i blended = _mm_add_epi32(
+                _mm_packus_epi16(t, zero), _mm_loadl_epi64(reinterpret_cast<const __m128i *>(&m_colorPairs[coverage])));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(d), blended);
+        both = *d;
+#else
+        const uint c = m_colors[coverage], keep = m_keep[coverage];
+        both = quint64(c + thinByteMul(uint(both), keep)) | (quint64(c + thinByteMul(uint(both >> 32), keep)) << 32);
+        *d = both;
+#endif
+        if (both == m_both)
+            --open;
+    }
+
+    QRect m_clip;
+    int m_width;
+    uint m_color;
+    quint64 m_both;
+    quint64 *m_pixels;
+    uint8_t *m_open;
+    int m_blocksPerRow;
+    uint m_colors[256];
+    uint m_keep[256];
+    quint64 m_colorPairs[256];
+};
+} // namespace
+
+bool vln_chartThinPolyline(QPainter *p, const QPointF *points, int count)
+{
+    ChartDirectTarget target;
+    const QPen pen = p ? p->pen() : QPen();
+    if (!thinTarget(p, pen, points, count, &target))
+        return false;
+    ImageSink sink(target, qPremultiply(pen.color().rgba()));
+    ThinStroker<ImageSink> stroker(sink);
+    const double sx = target.shift.x(), sy = target.shift.y();
     for (int i = 1; i < count; ++i) {
-        int caps = 0;
-        if (capped && i == 1)
-            caps |= CapBegin;
-        if (capped && i == count - 1)
-            caps |= CapEnd;
-        stroker.line(points[i - 1].x() + sx, points[i - 1].y() + sy, points[i].x() + sx, points[i].y() + sy, caps);
+        stroker.line(points[i - 1].x() + sx, points[i - 1].y() + sy, points[i].x() + sx, points[i].y() + sy,
+                capsOf(pen, points, count, i));
+    }
+    return true;
+}
+
+double ChartThinBorder::settleCrossings()
+{
+    return s_settleCrossings;
+}
+
+void ChartThinBorder::setSettleCrossings(double crossings)
+{
+    s_settleCrossings = qMax(0.0, crossings);
+}
+
+ChartThinBorder::ChartThinBorder() = default;
+ChartThinBorder::~ChartThinBorder() = default;
+
+bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points, int count)
+{
+    m_settled = false;
+    ChartDirectTarget target;
+    if (!thinTarget(p, pen, points, count, &target) || pen.color().alpha() != 255)
+        return false;
+    QPaintDevice *device = p->paintEngine()->paintDevice();
+    const int width = device->width(), height = device->height();
+    const QRect clip = target.clip & QRect(0, 0, width, height);
+    if (clip.isEmpty())
+        return false;
+    // Settling pays where the border crosses each pixel many times over, as one out of order across a ring
+    // does; a border in order, or one that jumps a little way at a time, is cheaper stroked once.
+    double steps = 0;
+    for (int i = 1; i < count; ++i)
+        steps += qMax(std::fabs(points[i].x() - points[i - 1].x()), std::fabs(points[i].y() - points[i - 1].y()));
+    if (steps < s_settleCrossings * double(clip.width()) * double(clip.height()))
+        return false;
+    SettleBuffers &b = settleBuffers();
+    const size_t pixels = size_t(width) * size_t(height);
+    if (b.pixels.size() < pixels)
+        b.pixels.resize(pixels);
+    const int blocksPerRow = (width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blockRows = (height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    // Every block starts open with all its pixels; those outside the clip are never stroked, so a block they
+    // share never closes.
+    b.open.assign(size_t(blocksPerRow) * size_t(blockRows), uint8_t(1 << (2 * kSettleBlockShift)));
+    for (int y = clip.top(); y <= clip.bottom(); ++y)
+        std::fill_n(b.pixels.begin() + qsizetype(y) * width + clip.left(), clip.width(), quint64(~0u) << 32);
+    SettleSink sink(clip, width, qPremultiply(pen.color().rgba()), b);
+    if (!sink.colorKept())
+        return false;
+    ThinStroker<SettleSink> stroker(sink);
+    m_pen = pen;
+    m_points = points;
+    m_count = count;
+    m_width = width;
+    m_clip = clip;
+    m_drawn.assign(size_t(count), 0);
+    m_passedOver = 0;
+    const double sx = target.shift.x(), sy = target.shift.y();
+    for (int i = 1; i < count; ++i) {
+        const double x1 = points[i - 1].x() + sx, y1 = points[i - 1].y() + sy;
+        const double x2 = points[i].x() + sx, y2 = points[i].y() + sy;
+        // A piece's pixels lie within two of its ends' bounds (caps reach half a pixel, pairs one more).
+        const int left = qMax(clip.left(), int(qMin(x1, x2)) - 2), right = qMin(clip.right(), int(qMax(x1, x2)) + 2);
+        const int top = qMax(clip.top(), int(qMin(y1, y2)) - 2), bottom = qMin(clip.bottom(), int(qMax(y1, y2)) + 2);
+        if (left > right || top > bottom || sink.sweptSettled(x1, y1, x2, y2, left, top, right, bottom)) {
+            ++m_passedOver;
+            continue;
+        }
+        m_drawn[size_t(i)] = 1;
+        stroker.line(x1, y1, x2, y2, capsOf(pen, points, count, i));
+    }
+    // Runs of pixels the stroke decides alone.
+    const int runs = (width + kSettledRun - 1) / kSettledRun;
+    m_runsPerRow = runs;
+    m_top = clip.top();
+    m_runs.assign(size_t(runs) * size_t(clip.height()), 0);
+    for (int y = clip.top(); y <= clip.bottom(); ++y) {
+        const quint64 *both = b.pixels.data() + size_t(y) * size_t(width);
+        uint8_t *row = m_runs.data() + size_t(y - clip.top()) * size_t(runs);
+        // Runs reaching past the clip hold pixels the stroke never reaches: those stay open.
+        for (int r = (clip.left() + kSettledRun - 1) / kSettledRun; (r + 1) * kSettledRun - 1 <= clip.right(); ++r) {
+            bool same = true;
+            for (int x = r * kSettledRun; x < (r + 1) * kSettledRun && same; ++x)
+                same = uint(both[x]) == uint(both[x] >> 32);
+            row[r] = same ? 1 : 0;
+        }
+    }
+    // Blocks inside the clip whose every pixel came out alike: the stroke writes them whole afterwards.
+    m_blocksPerRow = blocksPerRow;
+    m_settledBlocks.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
+    const int blockSize = 1 << kSettleBlockShift;
+    for (int by = (clip.top() + blockSize - 1) >> kSettleBlockShift; (by + 1) * blockSize - 1 <= clip.bottom(); ++by) {
+        for (int bx = (clip.left() + blockSize - 1) >> kSettleBlockShift; (bx + 1) * blockSize - 1 <= clip.right();
+                ++bx) {
+            bool same = true;
+            for (int y = by * blockSize; y < (by + 1) * blockSize && same; ++y) {
+                const quint64 *both = b.pixels.data() + size_t(y) * size_t(width) + size_t(bx * blockSize);
+                for (int x = 0; x < blockSize && same; ++x)
+                    same = uint(both[x]) == uint(both[x] >> 32);
+            }
+            m_settledBlocks[size_t(by) * size_t(blocksPerRow) + size_t(bx)] = same ? 1 : 0;
+        }
+    }
+    m_settled = true;
+    return true;
+}
+
+const uint8_t *ChartThinBorder::settledRuns(int y) const
+{
+    if (!m_settled || y < m_top || y >= m_top + m_clip.height())
+        return nullptr;
+    return m_runs.data() + size_t(y - m_top) * size_t(m_runsPerRow);
+}
+
+bool ChartThinBorder::stroke(QPainter *p) const
+{
+    ChartDirectTarget target;
+    if (!m_settled || !thinTarget(p, m_pen, m_points, m_count, &target)
+            || (target.clip & QRect(0, 0, m_width, p->paintEngine()->paintDevice()->height())) != m_clip)
+        return false;
+    // Pixels of blocks the stroke decides alone are not blended step by step: they take their end value at once.
+    ImageSink sink(target, qPremultiply(m_pen.color().rgba()), m_settledBlocks.data(), m_blocksPerRow);
+    ThinStroker<ImageSink> stroker(sink);
+    const double sx = target.shift.x(), sy = target.shift.y();
+    for (int i = 1; i < m_count; ++i) {
+        if (m_drawn[size_t(i)]) {
+            stroker.line(m_points[i - 1].x() + sx, m_points[i - 1].y() + sy, m_points[i].x() + sx, m_points[i].y() + sy,
+                    capsOf(m_pen, m_points, m_count, i));
+        }
+    }
+    const SettleBuffers &b = settleBuffers();
+    const int blockSize = 1 << kSettleBlockShift;
+    for (size_t k = 0; k < m_settledBlocks.size(); ++k) {
+        if (!m_settledBlocks[k])
+            continue;
+        const int bx = int(k % size_t(m_blocksPerRow)), by = int(k / size_t(m_blocksPerRow));
+        for (int y = by * blockSize; y < (by + 1) * blockSize; ++y) {
+            const quint64 *both = b.pixels.data() + size_t(y) * size_t(m_width) + size_t(bx * blockSize);
+            uint *line = reinterpret_cast<uint *>(target.bits + y * target.bytesPerLine) + bx * blockSize;
+            for (int x = 0; x < blockSize; ++x)
+                line[x] = uint(both[x]);
+        }
     }
     return true;
 }

@@ -2,7 +2,12 @@
 #define VORLIN_CHARTTHINSTROKE_P_H
 
 #include <QtCore/QPointF>
+#include <QtCore/QRect>
+#include <QtGui/QPen>
 #include <VorlinGlobal/VorlinGlobal.h>
+
+#include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -21,6 +26,51 @@ VORLIN_CHART_EXPORT void vln_setChartThinStrokePoints(int points);
 // or patterned pen, a transform other than a whole-pixel shift, a clip of more than one rectangle, or a point
 // outside the device.
 VORLIN_CHART_EXPORT bool vln_chartThinPolyline(QPainter *painter, const QPointF *points, int count);
+
+// A polyline of the thin pen laid over a fill, in two steps around it. An opaque pen crossing the same pixels
+// many times makes most of them its own colour whatever lay below, as an area's border out of order does over
+// the whole ring: the fill need not be worked out there, and pieces over pixels already so are passed over.
+class VORLIN_CHART_EXPORT ChartThinBorder
+{
+public:
+    // Pixels per run of a row in settledRuns().
+    static constexpr int kSettledRun = 16;
+
+    ChartThinBorder();
+    ~ChartThinBorder();
+    // The steps per pixel of the clip below which settle() declines: a border crossing each pixel fewer times is
+    // cheaper stroked once. Tests set 0 to settle every border.
+    static double settleCrossings();
+    static void setSettleCrossings(double crossings);
+    // Lays the polyline out on two images whose every channel is 0 and 255, and keeps which pixels both end
+    // alike. False where vln_chartThinPolyline would leave the polyline to the painter, for a colour that is not
+    // opaque, or one its own blend changes, or a border crossing its clip too few times over. The points are kept, not
+    // copied, until stroke().
+    bool settle(QPainter *painter, const QPen &pen, const QPointF *points, int count);
+    // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the polyline decides every
+    // pixel of the run whatever lies below it. Null for a row outside the clip, or before settle().
+    const uint8_t *settledRuns(int y) const;
+    // Strokes onto the painter, as vln_chartThinPolyline would, passing over the pieces that change no pixel.
+    // False, drawing nothing, where the painter is not as settle() found it.
+    bool stroke(QPainter *painter) const;
+    // Pieces found to change no pixel, for tests.
+    int passedOver() const { return m_passedOver; }
+
+private:
+    QPen m_pen;
+    const QPointF *m_points = nullptr;
+    int m_count = 0;
+    int m_width = 0;
+    QRect m_clip;
+    int m_top = 0;
+    int m_runsPerRow = 0;
+    int m_passedOver = 0;
+    bool m_settled = false;
+    std::vector<uint8_t> m_drawn;
+    std::vector<uint8_t> m_runs;
+    int m_blocksPerRow = 0;
+    std::vector<uint8_t> m_settledBlocks;
+};
 
 VORLIN_END_NAMESPACE
 

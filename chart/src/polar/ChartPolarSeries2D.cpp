@@ -6,6 +6,7 @@
 #include "chart/ChartBorder.h"
 #include "data/ChartDataPoint.h"
 #include "data/ChartDataTable_p.h"
+#include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartFillDrawHelper.h"
@@ -1189,10 +1190,20 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
         m_outline.append(m_outline.first());
     if (m_positions.size() > 1)
         m_positions.append(m_positions.first());
-    if (m_outline.size() > 2)
+    ChartPainter *chartPainter = ChartPainter::painter();
+    // The border goes over the fill: the fill strokes it itself where that lets it leave out what the border
+    // hides.
+    ChartFillBorder border;
+    border.points = m_positions.constData();
+    border.count = int(m_positions.size());
+    border.pen = ChartPainter::polylinePen(borderColor(), d->border->thickness());
+    if (m_outline.size() > 2) {
+        vln_chartSetFillBorder(m_positions.size() > 2 ? &border : nullptr);
         d->fill->fillPolygon(painter, m_outline, c1, c2);
-    if (m_positions.size() > 2)
-        ChartPainter::painter()->drawPolyline(painter, m_positions, borderColor(), d->border->thickness());
+        vln_chartSetFillBorder(nullptr);
+    }
+    if (m_positions.size() > 2 && !border.drawn)
+        chartPainter->drawPolyline(painter, m_positions, borderColor(), d->border->thickness());
 }
 
 void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
