@@ -120,6 +120,9 @@ double msSince(const QElapsedTimer &t)
 
 int main(int argc, char **argv)
 {
+    // Headless unless the caller chose a platform.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     for (ShapeModel::Shape shape : {ShapeModel::DistinctShort, ShapeModel::RepeatingShort, ShapeModel::DistinctLong}) {
         ShapeModel model(shape);

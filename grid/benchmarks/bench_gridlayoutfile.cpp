@@ -1,9 +1,11 @@
 // The layout document of a 200-column banded grid with groups, footer summaries and an active
 // filter, as XML text and as Fast Infoset: size, and load-and-apply time into a fresh grid.
-// Best of several rounds after a warm-up round, both encodings alike. Run pinned:
+// Best of several rounds after a warm-up round, both encodings alike; also the load followed by
+// the grid's first paint, which takes whatever layout work the load left. Run pinned:
 // taskset -c N bench_gridlayoutfile [shape 0-6]
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
+#include <QtGui/QImage>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
 
@@ -149,6 +151,13 @@ bool loadFi(GridBase &grid, const QByteArray &bytes)
     return grid.loadLayoutFromXML(&reader);
 }
 
+// The grid's first paint after a load, into an image of the widget's size.
+void paint(GridBase &grid)
+{
+    QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
+    grid.render(&image);
+}
+
 // Reading the stream alone, token by token, as the loader's first step does.
 int readAll(IXmlStreamReader &reader)
 {
@@ -186,8 +195,8 @@ int main(int argc, char **argv)
                     {"40 nested bands, short names", 40, true, false}, {"1 band, long names", 1, false, true},
                     {"no bands, short names", 0, false, false}, {"10 flat bands, 1 group", 10, false, false, 1},
                     {"10 flat bands, 200 conditions", 10, false, false, 2, 200}};
-    std::printf("%-30s %9s %9s %6s | %9s %9s %6s | %9s %9s %6s\n", "shape", "xml B", "fi B", "ratio", "xml read",
-            "fi read", "ratio", "xml load", "fi load", "ratio");
+    std::printf("%-30s %9s %9s %6s | %9s %9s %6s | %9s %9s %6s | %9s %9s %6s\n", "shape", "xml B", "fi B", "ratio",
+            "xml read", "fi read", "ratio", "xml load", "fi load", "ratio", "+paint x", "+paint fi", "ratio");
     // A number picks one shape, for profiling.
     const int only = argc > 1 ? QByteArray(argv[1]).toInt() : -1;
     // "profile" after the shape: only Fast Infoset loads, many of them, for a profiler.
@@ -241,39 +250,54 @@ int main(int argc, char **argv)
                     readAll(r);
                 },
                 &coldReadFi);
-        // Load and apply into fresh grids of the same shape, made outside the timing.
+        // Load and apply into fresh grids of the same shape, made outside the timing; a second
+        // set of grids is loaded and painted at once.
         QList<Sheet *> targets;
         // Enough rounds that a busy machine still shows the steady state.
         const int rounds = 15;
-        for (int i = 0; i < 2 * (rounds + 1); ++i)
+        for (int i = 0; i < 4 * (rounds + 1); ++i)
             targets.append(new Sheet(shape));
         // The two encodings take turns, round by round, so that a change in the machine's load
         // falls on both alike.
         bool ok = true;
-        double loadXmlMs = 1e300;
-        double loadFiMs = 1e300;
+        double loadXmlMs = 1e300, loadFiMs = 1e300, paintXmlMs = 1e300, paintFiMs = 1e300;
+        double coldPaintXml = 0, coldPaintFi = 0;
         for (int i = 0; i <= rounds; ++i) {
+            Sheet *const *four = targets.constData() + 4 * i;
             QElapsedTimer timer;
             timer.start();
-            ok &= loadXml(targets.at(2 * i)->grid, xml);
+            ok &= loadXml(four[0]->grid, xml);
             const double x = timer.nsecsElapsed() / 1e6;
             timer.restart();
-            ok &= loadFi(targets.at(2 * i + 1)->grid, fi);
+            ok &= loadFi(four[1]->grid, fi);
             const double f = timer.nsecsElapsed() / 1e6;
+            timer.restart();
+            ok &= loadXml(four[2]->grid, xml);
+            paint(four[2]->grid);
+            const double xp = timer.nsecsElapsed() / 1e6;
+            timer.restart();
+            ok &= loadFi(four[3]->grid, fi);
+            paint(four[3]->grid);
+            const double fp = timer.nsecsElapsed() / 1e6;
             if (i == 0) {
                 coldXml = x;
                 coldFi = f;
+                coldPaintXml = xp;
+                coldPaintFi = fp;
             } else {
                 loadXmlMs = qMin(loadXmlMs, x);
                 loadFiMs = qMin(loadFiMs, f);
+                paintXmlMs = qMin(paintXmlMs, xp);
+                paintFiMs = qMin(paintFiMs, fp);
             }
         }
         qDeleteAll(targets);
-        std::printf("%-30s %9lld %9lld %6.2f | %9.3f %9.3f %6.2f | %9.3f %9.3f %6.2f %s\n", shape.name,
-                qint64(xml.size()), qint64(fi.size()), double(fi.size()) / xml.size(), readXml, readFi,
-                readFi / readXml, loadXmlMs, loadFiMs, loadFiMs / loadXmlMs, ok ? "" : "LOAD FAILED");
-        std::printf("%-30s cold rounds: read %.3f / %.3f ms, load %.3f / %.3f ms\n", "", coldReadXml, coldReadFi,
-                coldXml, coldFi);
+        std::printf("%-30s %9lld %9lld %6.2f | %9.3f %9.3f %6.2f | %9.3f %9.3f %6.2f | %9.3f %9.3f %6.2f %s\n",
+                shape.name, qint64(xml.size()), qint64(fi.size()), double(fi.size()) / xml.size(), readXml, readFi,
+                readFi / readXml, loadXmlMs, loadFiMs, loadFiMs / loadXmlMs, paintXmlMs, paintFiMs,
+                paintFiMs / paintXmlMs, ok ? "" : "LOAD FAILED");
+        std::printf("%-30s cold rounds: read %.3f / %.3f ms, load %.3f / %.3f ms, load and paint %.3f / %.3f ms\n",
+                "", coldReadXml, coldReadFi, coldXml, coldFi, coldPaintXml, coldPaintFi);
     }
     return 0;
 }
