@@ -1520,7 +1520,15 @@ void tst_GridLayout::millionGroupedRendered()
     // A model that answers from arithmetic: a million rows cost no memory of their own.
     class Million : public QAbstractTableModel
     {
+        // Formatted once: grouping reads every row's region several times.
+        QString regions[7];
+
     public:
+        Million()
+        {
+            for (int i = 0; i < 7; ++i)
+                regions[i] = QStringLiteral("Region %1").arg(i);
+        }
         int rowCount(const QModelIndex &p) const override { return p.isValid() ? 0 : 1000000; }
         int columnCount(const QModelIndex &p) const override { return p.isValid() ? 0 : 4; }
         QVariant data(const QModelIndex &index, int role) const override
@@ -1529,7 +1537,7 @@ void tst_GridLayout::millionGroupedRendered()
                 return QVariant();
             switch (index.column()) {
             case 0:
-                return QStringLiteral("Region %1").arg(index.row() % 7);
+                return regions[index.row() % 7];
             case 1:
                 return index.row();
             default:

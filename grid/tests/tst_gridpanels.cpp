@@ -32,6 +32,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QPixmapCache>
 
 #include <VorlinGrid/GridEditorRepository.h>
 #include <VorlinTestSupport/HandOver.h>
@@ -39,6 +40,7 @@
 #include "controller/GridTextMatch_p.h"
 #include "filter/FilterDialog.h"
 #include "filter/FilterEditor.h"
+#include "primitives/GridContrast_p.h"
 #include "filter/FilterHistoryPopupPrimitive_p.h"
 #include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridGroupPanelPrimitive.h"
@@ -147,6 +149,8 @@ private Q_SLOTS:
     void findFilterFollowsRemovedColumns();
     void findFilterKeepsTreeParents();
     void findSlideHeights();
+    void textureFillFollowsPixels();
+    void groupsHeaderNoiseShared();
     void findHideClearsEverything();
     void findPanelOfValueGridHasNoBoxes();
     void filterPanelSizeHint();
@@ -971,6 +975,44 @@ void tst_GridPanels::findSlideHeights()
     f.view->options()->setFindEnabled(false);
     panel.setPanelVisible(true);
     QVERIFY(!panel.isPanelVisible());
+}
+
+// The fill a text reads over a texture is the picture's mean, worked out once per picture: a texture whose
+// pixels change, or another picture of the same size, gives its own mean, never the one kept for the first.
+void tst_GridPanels::textureFillFollowsPixels()
+{
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 0, 0));
+    QCOMPARE(vln_gridBrushFill(QBrush(picture)), QColor(200, 0, 0));
+    QCOMPARE(vln_gridBrushFill(QBrush(picture)), QColor(200, 0, 0)); // asked again
+    // Half the rows repainted in place: the mean moves to the middle.
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            picture.setPixelColor(x, y, QColor(0, 0, 100));
+    QCOMPARE(vln_gridBrushFill(QBrush(picture)), QColor(100, 0, 50));
+    QImage other(4, 4, QImage::Format_ARGB32);
+    other.fill(QColor(0, 120, 0));
+    QCOMPARE(vln_gridBrushFill(QBrush(other)), QColor(0, 120, 0));
+    QPixmap pixmap(4, 4);
+    pixmap.fill(QColor(0, 0, 80));
+    QCOMPARE(vln_gridBrushFill(QBrush(pixmap)), QColor(0, 0, 80));
+}
+
+// Every view starts with the same faint noise behind its group panel, also when Qt's pixmap cache has let
+// the shared copy go.
+void tst_GridPanels::groupsHeaderNoiseShared()
+{
+    Fixture first;
+    const QBrush kept = first.view->options()->groupsHeaderBrush();
+    QCOMPARE(kept.style(), Qt::TexturePattern);
+    QVERIFY(!kept.texture().isNull());
+    Fixture second;
+    QCOMPARE(second.view->options()->groupsHeaderBrush().texture().cacheKey(), kept.texture().cacheKey());
+    QPixmapCache::clear();
+    Fixture third;
+    const QBrush made = third.view->options()->groupsHeaderBrush();
+    QCOMPARE(made.style(), Qt::TexturePattern);
+    QCOMPARE(made.texture().toImage(), kept.texture().toImage());
 }
 
 void tst_GridPanels::findHideClearsEverything()

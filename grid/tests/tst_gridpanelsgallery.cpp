@@ -31,6 +31,15 @@ VORLIN_USE_NAMESPACE
 
 namespace {
 
+// The find panel's slide reads a clock that moves a second on at every look: it ends at its first step, and
+// the picture is the settled panel without waiting out the slide in real time.
+QTime slideNow(10, 0);
+QTime skippingSlideClock()
+{
+    slideNow = slideNow.addSecs(1);
+    return slideNow;
+}
+
 // A grid with three rows and the panels its view places: the find panel under the group panel,
 // the footer with summaries, and the filter panel with its history balloon.
 class PanelSheet : public QWidget
@@ -215,6 +224,8 @@ class tst_GridPanelsGallery : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { GridFindPanelPrimitive::setClock(skippingSlideClock); }
+    void cleanupTestCase() { GridFindPanelPrimitive::setClock(nullptr); }
     void styles_data();
     void styles();
     void filterTreeLinesRead_data();

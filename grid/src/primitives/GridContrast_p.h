@@ -1,6 +1,8 @@
 #ifndef VORLIN_GRIDCONTRAST_P_H
 #define VORLIN_GRIDCONTRAST_P_H
 
+#include <QtCore/QHash>
+#include <QtCore/QMutex>
 #include <QtCore/QtGlobal>
 #include <QtGui/QBrush>
 #include <QtGui/QColor>
@@ -50,10 +52,23 @@ inline QColor vln_gridBrushFill(const QBrush &brush)
         return brush.gradient()->stops().first().second;
     if (brush.style() == Qt::TexturePattern) {
         const QImage texture = brush.textureImage().isNull() ? brush.texture().toImage() : brush.textureImage();
-        if (!texture.isNull())
-            return texture.convertToFormat(QImage::Format_ARGB32)
-                    .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .pixelColor(0, 0);
+        if (!texture.isNull()) {
+            // Painting asks again and again for the same picture (the views' shared noise texture): its mean
+            // is worked out once per picture, which its cache key names until its pixels change.
+            static QBasicMutex lock;
+            static QHash<qint64, QColor> means;
+            const QMutexLocker locker(&lock);
+            const auto known = means.constFind(texture.cacheKey());
+            if (known != means.constEnd())
+                return *known;
+            const QColor mean = texture.convertToFormat(QImage::Format_ARGB32)
+                                        .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                        .pixelColor(0, 0);
+            if (means.size() >= 64)
+                means.clear();
+            means.insert(texture.cacheKey(), mean);
+            return mean;
+        }
     }
     return brush.color();
 }

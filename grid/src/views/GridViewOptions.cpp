@@ -4,6 +4,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionViewItem>
 
@@ -67,16 +68,23 @@ GridViewOptions::GridViewOptions(GridViewBase *view)
     d->gridLinePen = solidPen(QBrush(Qt::gray, Qt::SolidPattern), 1.0);
     if (GridBase *grid = view ? view->grid() : nullptr)
         d->groupsHeaderTextFont = grid->font();
-    const QPixmap noise(QStringLiteral(":/res/acrylic_noise.png"));
-    if (!noise.isNull()) {
-        QPixmap texture(noise.size());
-        texture.fill(Qt::transparent);
-        QPainter p(&texture);
-        p.setOpacity(0.05);
-        p.drawPixmap(texture.rect(), noise);
-        p.end();
-        d->groupsHeaderBrush = QBrush(texture);
+    // The faint noise is the same picture for every view: decoded and toned down once, then shared.
+    const QString textureKey = QStringLiteral("vorlin-grid-groups-header-noise");
+    QPixmap texture;
+    if (!QPixmapCache::find(textureKey, &texture)) {
+        const QPixmap noise(QStringLiteral(":/res/acrylic_noise.png"));
+        if (!noise.isNull()) {
+            texture = QPixmap(noise.size());
+            texture.fill(Qt::transparent);
+            QPainter p(&texture);
+            p.setOpacity(0.05);
+            p.drawPixmap(texture.rect(), noise);
+            p.end();
+            QPixmapCache::insert(textureKey, texture);
+        }
     }
+    if (!texture.isNull())
+        d->groupsHeaderBrush = QBrush(texture);
     d->groupsHeaderBorderPen = solidPen(QBrush(Qt::transparent, Qt::SolidPattern), 0);
     d->columnPen = QPen();
     d->columnFilterPopupBorder = QPen(Qt::NoPen);
