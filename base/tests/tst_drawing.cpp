@@ -65,6 +65,8 @@ private slots:
     void gridHeaderLayout();
     void gridHeaderSizeHint();
     void gridHeaderOverlay();
+    void gridHeaderCaptionFollowsChanges_data();
+    void gridHeaderCaptionFollowsChanges();
 
     void toggleSwitchGeometry();
     void toggleSwitchSize();
@@ -282,6 +284,46 @@ void tst_Drawing::gridHeaderOverlay()
     QStyleOption other;
     QPainter p(&image);
     QVERIFY(!f.style.priv()->drawGridHeaderSection(&other, &p, &f.widget));
+}
+
+void tst_Drawing::gridHeaderCaptionFollowsChanges_data()
+{
+    // A caption drawn twice one way, then once another way.
+    QTest::addColumn<int>("firstPointSize");
+    QTest::addColumn<int>("firstWidth");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<int>("width");
+    QTest::newRow("smaller font") << 14 << 100 << 5 << 100;
+    QTest::newRow("larger font") << 5 << 100 << 14 << 100;
+    QTest::newRow("wider section") << 14 << 100 << 14 << 300;
+}
+
+// A style keeps the shown captions it measured: after a change of font or width the caption must
+// look as a style that never drew the first one draws it.
+void tst_Drawing::gridHeaderCaptionFollowsChanges()
+{
+    QFETCH(int, firstPointSize);
+    QFETCH(int, firstWidth);
+    QFETCH(int, pointSize);
+    QFETCH(int, width);
+    const auto draw = [](GridFixture &f, int size, int w) {
+        GridHeaderStyleOption opt;
+        opt.rect = QRect(0, 0, w, 24);
+        opt.zoomFactor = 1.0;
+        opt.text = QStringLiteral("Northern warehouse orders");
+        opt.font.setPointSize(size);
+        QImage image = canvas(w, 24);
+        QPainter p(&image);
+        f.style.priv()->drawGridHeaderSection(&opt, &p, &f.widget);
+        p.end();
+        return image;
+    };
+    GridFixture used;
+    const QImage first = draw(used, firstPointSize, firstWidth);
+    QCOMPARE(draw(used, firstPointSize, firstWidth), first);
+    const QImage changed = draw(used, pointSize, width);
+    GridFixture fresh;
+    QCOMPARE(changed, draw(fresh, pointSize, width));
 }
 
 // -- toggle switch ----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QtTest/QtTest>
 #include <QtGui/QPixmapCache>
 #include <QtGui/QStandardItemModel>
+#include <QtWidgets/QScrollBar>
 #include <QtPrintSupport/QPrinter>
 
 #include <VorlinBase/DPIHelper.h>
@@ -13,6 +14,7 @@
 
 #include "controller/GridModelController.h"
 #include "editors/GridEditor.h"
+#include "editors/GridEditorBase.h"
 #include "graphics/GraphicControl.h"
 #include "primitives/GridTableCellPrimitive.h"
 #include "views/GridViewport.h"
@@ -147,6 +149,8 @@ private Q_SLOTS:
     void valueFollowsColumnAlignment();
     void chooserTabDragMovesLine();
     void paletteClearsBackgrounds();
+    void measuredTextsFollowChanges_data();
+    void measuredTextsFollowChanges();
     void newRowExtent();
     void printsThroughTheView();
     void hostileOptions();
@@ -795,6 +799,66 @@ void tst_GridCards::paletteClearsBackgrounds()
     QPixmap after;
     QVERIFY(QPixmapCache::find(key, &after));
     QCOMPARE(after.toImage(), before);
+}
+
+void tst_GridCards::measuredTextsFollowChanges_data()
+{
+    // What changes between two scrolls; whether the first card's value fits before and after.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("firstPointSize");
+    QTest::addColumn<bool>("fitsAfter");
+    QTest::newRow("smaller font") << "font 4" << 14 << true;
+    QTest::newRow("larger font") << "font 14" << 4 << false;
+    QTest::newRow("wider value part") << "width 900" << 14 << true;
+    QTest::newRow("shorter text") << "text" << 14 << true;
+}
+
+// Texts measured once are kept for later paints: a change of font, width or text between two
+// scrolls must be measured anew, or the value is shown elided to what it was before.
+void tst_GridCards::measuredTextsFollowChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(int, firstPointSize);
+    QFETCH(bool, fitsAfter);
+    CardFixture f(300, QSize(700, 400));
+    GridViewOptions *o = f.view()->options();
+    QFont font = o->cellFont();
+    font.setPointSize(firstPointSize);
+    o->setCellFont(font);
+    o->setCellWidth(100);
+    for (int r = 0; r < 300; ++r)
+        f.model->setData(f.model->index(r, 0), QStringLiteral("Order %1 north-east").arg(r));
+    f.settle();
+    GridColumnBase *column = f.view()->column(0);
+    QScrollBar *bar = f.grid.verticalScrollBar();
+    const auto firstValueElided = [&] {
+        f.grid.viewport()->grab();
+        GridCardRowLayoutItem *item = f.item(0);
+        GridTableCellPrimitive *cell = item && item->cardRow() ? item->cardRow()->cell(column) : nullptr;
+        auto *editor = cell ? dynamic_cast<GridEditorBase *>(cell->editor()) : nullptr;
+        return editor ? int(editor->isTextElided()) : -1;
+    };
+    // Painted twice, so that the second paint is served from what the first measured.
+    QCOMPARE(firstValueElided(), int(firstPointSize > 4));
+    QCOMPARE(firstValueElided(), int(firstPointSize > 4));
+    const QImage before = f.grid.viewport()->grab().toImage();
+    bar->setValue(bar->maximum() / 2);
+    f.root()->updateRowsScrollTimeout();
+    f.grid.viewport()->grab();
+    if (change.startsWith(QLatin1String("font "))) {
+        font.setPointSize(change.mid(5).toInt());
+        o->setCellFont(font);
+    } else if (change.startsWith(QLatin1String("width "))) {
+        o->setCellWidth(change.mid(6).toInt());
+    } else {
+        for (int r = 0; r < 300; ++r)
+            f.model->setData(f.model->index(r, 0), QStringLiteral("O%1").arg(r));
+    }
+    bar->setValue(0);
+    f.settle();
+    f.root()->updateRowsScrollTimeout();
+    QCOMPARE(firstValueElided(), int(!fitsAfter));
+    QVERIFY(f.grid.viewport()->grab().toImage() != before);
 }
 
 void tst_GridCards::newRowExtent()

@@ -37,6 +37,25 @@ class VorlinAnimation;
 // Answer of a metric handler for a metric that is not its own.
 enum { VLN_METRIC_NOT_HANDLED = -23576 };
 
+// What a grid header caption's shown text depends on: its font, the resolution, elide mode, width and text.
+struct GridCaptionKey
+{
+    QFont font;
+    int dpi = 0;
+    int mode = 0;
+    int width = 0;
+    QString text;
+    bool operator==(const GridCaptionKey &o) const
+    {
+        return width == o.width && mode == o.mode && dpi == o.dpi && text == o.text && font == o.font;
+    }
+};
+
+inline size_t qHash(const GridCaptionKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.dpi, k.mode, k.width, k.text);
+}
+
 // State and per-element operations of CommonStyle. Concrete styles derive their
 // private from this class and override the operations they draw themselves; an
 // operation declines by returning false, an invalid rectangle, a non-positive
@@ -194,6 +213,8 @@ public:
     virtual bool drawNavigationBackButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawToggleSwitch(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawGridHeaderSection(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
+    // A header caption's text as drawn: elided when it does not fit the width.
+    QString shownCaption(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width) const;
     virtual bool drawRibbonSystemButton(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawRibbonButton(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawRibbonTitleBarWidget(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const;
@@ -356,6 +377,10 @@ public:
     QMap<QString, QPalette> m_programPalettes;
     QMap<QString, QFont> m_installedFonts;
     QMap<QString, QPalette> m_installedPalettes;
+
+    // Grid header captions as shown, elided to their width: card views paint the same captions on
+    // every card, and measuring them twice per card was a tenth of a scroll.
+    mutable QHash<GridCaptionKey, QString> m_gridCaptions;
 
     // The cache and the state colour of one image state (null / invalid outside 0..9).
     QHash<QString, QPixmap> *imageCache(int state) const;

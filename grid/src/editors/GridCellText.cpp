@@ -1,12 +1,63 @@
 #include "editors/GridCellText_p.h"
 #include "primitives/GridContrast_p.h"
 
+#include <QtCore/QHash>
+#include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
 #include <QtWidgets/QStyle>
 
 VORLIN_BEGIN_NAMESPACE
+
+namespace {
+
+struct ElideKey
+{
+    QFont font;
+    int dpi;
+    int mode;
+    int width;
+    QString text;
+    bool operator==(const ElideKey &o) const
+    {
+        return width == o.width && mode == o.mode && dpi == o.dpi && text == o.text && font == o.font;
+    }
+};
+
+size_t qHash(const ElideKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.dpi, k.mode, k.width, k.text);
+}
+
+// A few pages of cards; past that the table starts again rather than growing without bound.
+constexpr qsizetype kElideEntries = 4096;
+// Longer texts are measured each time: their keys would hold the memory.
+constexpr qsizetype kElideLongest = 512;
+
+} // namespace
+
+QString vln_paintedElidedText(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width)
+{
+    if (!painter)
+        return text;
+    const QFontMetrics fm = painter->fontMetrics();
+    if (text.size() > kElideLongest)
+        return fm.elidedText(text, mode, width);
+    // Only the painting thread's own texts: the table is not shared between threads.
+    thread_local QHash<ElideKey, QString> shown;
+    const QPaintDevice *device = painter->device();
+    ElideKey key{painter->font(), device ? device->logicalDpiY() : 0, int(mode), width, text};
+    const auto found = shown.constFind(key);
+    if (found != shown.constEnd())
+        return *found;
+    if (shown.size() >= kElideEntries)
+        shown.clear();
+    const QString answer = fm.elidedText(text, mode, width);
+    shown.insert(std::move(key), answer);
+    return answer;
+}
 
 bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, const QPalette &palette,
         const QRect &rect, const QIcon &icon, const QSize &iconSize, bool enabled, Qt::Alignment iconAlignment,
@@ -35,7 +86,7 @@ bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, co
     const int nl = line.indexOf(QLatin1Char('\n'));
     if (nl >= 0)
         line.truncate(nl);
-    const QString shown = fm.elidedText(line, elideMode, textRect.width());
+    const QString shown = vln_paintedElidedText(painter, line, elideMode, textRect.width());
     const bool fits = shown == text;
     const Qt::Alignment align = QStyle::visualAlignment(direction, textAlignment);
     if (!findText.isEmpty() && shown.contains(findText, findCase)) {

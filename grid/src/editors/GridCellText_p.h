@@ -22,6 +22,11 @@ bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, co
         const QString &text, Qt::Alignment textAlignment, Qt::TextElideMode elideMode, int spacing,
         const QString &findText = QString(), Qt::CaseSensitivity findCase = Qt::CaseInsensitive);
 
+// QFontMetrics::elidedText of the painter's font, kept for the texts painted last: a scroll paints
+// the same captions, titles and values again, and measuring them was most of a card's painting.
+// The answer is keyed by everything it depends on (font, resolution, mode, width and text).
+QString vln_paintedElidedText(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width);
+
 // The colour an editor button's glass shows in its middle when tinted with color.
 VORLIN_GRID_EXPORT QColor vln_editorButtonFill(const QColor &color);
 

@@ -13,6 +13,7 @@
 #include <VorlinBase/StyleHelper.h>
 
 #include "controller/GridModelController.h"
+#include "editors/GridCellText_p.h"
 #include "graphics/GraphicControl.h"
 #include "primitives/CloseGlyph.h"
 #include "primitives/GridContrast_p.h"
@@ -308,7 +309,7 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
     painter.setPen(QPen(readableOn(shade.color(QPalette::Dark), under), 1));
     painter.setFont(vln_scaledFont(o->columnFont(), layout->metrics().zoom));
     const QRect textRect(T.left() + s, T.top(), T.width() - 2 * s, T.height());
-    const QString text = painter.fontMetrics().elidedText(titleText(), Qt::ElideRight, qMax(0, textRect.width()));
+    const QString text = vln_paintedElidedText(&painter, titleText(), Qt::ElideRight, qMax(0, textRect.width()));
     painter.drawText(textRect, int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine, text);
 }
 

@@ -6,6 +6,8 @@
 #include "style/drawing/StyleGlyphs_p.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
 
 #include <VorlinBase/CommonStyle.h>
@@ -168,6 +170,27 @@ void CommonStylePrivate::gridHeaderSectionLayout(const GridHeaderStyleOption *op
     menuRect = menu;
 }
 
+QString CommonStylePrivate::shownCaption(
+        const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width) const
+{
+    const QFontMetrics fm = painter->fontMetrics();
+    const auto measure = [&] { return width <= fm.boundingRect(text).width() ? fm.elidedText(text, mode, width, 0) : text; };
+    // Long texts are measured each time rather than held.
+    if (text.size() > 512)
+        return measure();
+    const QPaintDevice *device = painter->device();
+    GridCaptionKey key{painter->font(), device ? device->logicalDpiY() : 0, int(mode), width, text};
+    const auto found = m_gridCaptions.constFind(key);
+    if (found != m_gridCaptions.constEnd())
+        return *found;
+    // Bounded: a view of changing captions starts the table again.
+    if (m_gridCaptions.size() >= 1024)
+        m_gridCaptions.clear();
+    const QString shown = measure();
+    m_gridCaptions.insert(std::move(key), shown);
+    return shown;
+}
+
 bool CommonStylePrivate::drawGridHeaderSection(
         const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
@@ -231,10 +254,7 @@ bool CommonStylePrivate::drawGridHeaderSection(
             painter->translate(target.topLeft());
             doc->drawContents(painter, QRectF(0, 0, target.width(), target.height()));
         } else {
-            QString text = opt->text;
-            const QFontMetrics fm = painter->fontMetrics();
-            if (target.width() <= fm.boundingRect(text).width())
-                text = fm.elidedText(text, opt->textElideMode, target.width(), 0);
+            const QString text = shownCaption(painter, opt->text, opt->textElideMode, target.width());
             if (!text.isEmpty()) {
                 painter->setPen(opt->palette.color(QPalette::ButtonText));
                 painter->drawText(target, int(opt->textAlignment) | Qt::AlignVCenter | Qt::TextSingleLine, text);
