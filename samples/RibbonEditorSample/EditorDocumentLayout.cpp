@@ -2027,6 +2027,7 @@ void EditorDocumentLayout::layRow(Table &t, QTextTable *table, int row)
     if (t.staleCount <= 0) {
         t.staleCount = 0;
         std::fill(t.staleColumns.begin(), t.staleColumns.end(), 0);
+        m_staleTables.removeAll(table);
     }
 }
 
@@ -2127,15 +2128,17 @@ qint64 EditorDocumentLayout::freshenStaleTables(qint64 budgetNs)
     while (!m_staleTables.isEmpty()) {
         QTextTable *table = m_staleTables.first();
         const int head = staleTableHead(table);
-        if (head >= 0) {
-            const qint64 left = budgetNs == noLimit ? noLimit : budgetNs - timer.nsecsElapsed();
-            if (left <= 0)
-                break;
-            top = qMin(top, freshenRows(head, table, 0, noLimit, left));
-            if (m_blocks[size_t(head)].table->staleCount > 0)
-                break;
+        if (head < 0) {
+            m_staleTables.removeFirst();
+            continue;
         }
-        m_staleTables.removeFirst();
+        const qint64 left = budgetNs == noLimit ? noLimit : budgetNs - timer.nsecsElapsed();
+        if (left <= 0)
+            break;
+        top = qMin(top, freshenRows(head, table, 0, noLimit, left));
+        if (m_blocks[size_t(head)].table->staleCount > 0)
+            break;
+        m_staleTables.removeAll(table); // a table laid out to its end has left the list already
     }
     return top;
 }
