@@ -695,8 +695,17 @@ private Q_SLOTS:
 
     void customizeCategories()
     {
+        // Commands of the same text get IDs of their own without a warning, the ones they always had.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("duplicate")));
         MainWindow w;
         RibbonCustomizeManager *manager = w.ribbonBar()->customizeManager();
+        const RibbonControl *contents = controlTexted(groupTitled(w.m_pageReferences, QStringLiteral("Table of Contents")),
+                QStringLiteral("Update Table"));
+        const RibbonControl *figures = controlTexted(groupTitled(w.m_pageReferences, QStringLiteral("Captions")),
+                QStringLiteral("Update Table"));
+        QVERIFY(contents && figures);
+        QCOMPARE(manager->actionId(contents->defaultAction()), QStringLiteral("Update_Table"));
+        QCOMPARE(manager->actionId(figures->defaultAction()), QStringLiteral("Update_Table_1"));
         // Each of the four pages names a category holding its groups (the library drops the
         // mnemonic ampersand); Insert and the contextual page are in none. Print Setup is no
         // popular command.

@@ -376,6 +376,14 @@ public:
         QCoreApplication::processEvents();
         bare.setHtml(html);
         settle(&bare);
+        // Opening until the editor takes keys again (HTML read alike on both sides).
+        {
+            const Figure ourOpen = measure(3, 1, [&](int) { open(w.m_textEdit, 0.0); }, [&](int) { settle(w.m_textEdit); });
+            settle(w.m_textEdit);
+            const Figure peerOpen = measure(3, 1, [&](int) { open(&bare, 0.0); }, [&](int) { settle(&bare); });
+            settle(&bare);
+            print("opening the document", shape, ourOpen, peerOpen, 1000);
+        }
         for (const double at : {0.0, 0.5, 0.95}) {
             settle(&bare);
             const Figure ourFirst = keyAfterOpening(w.m_textEdit, at);
@@ -423,6 +431,40 @@ public:
             const Figure ourCell = inCell(w.m_textEdit);
             const Figure peerCell = inCell(&bare);
             print("typing in a table cell", shape, ourCell, peerCell, 5);
+            // Digits at the end of that cell's column: each key widens the column and narrows the
+            // others, so every row of the table wraps anew. Each round starts from the same text.
+            const auto widening = [&](QTextEdit *edit) {
+                settle(w.m_textEdit);
+                settle(&bare);
+                QTextCursor cursor(edit->document());
+                cursor.setPosition(cellPosition(edit->document()));
+                const QTextTableCell cell = cursor.currentTable()->cellAt(cursor);
+                const int at = cell.firstPosition();
+                cursor.setPosition(at);
+                cursor.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+                cursor.insertText(QStringLiteral("1234567890")); // the widest of its column
+                settle(edit);
+                return measure(
+                        5, 8,
+                        [edit](int i) {
+                            QTest::keyClick(edit, char('0' + i));
+                            QCoreApplication::processEvents();
+                        },
+                        [&, edit, at](int i) {
+                            QTextCursor c(edit->document());
+                            if (i == 0) {
+                                c.setPosition(at + 10);
+                                c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+                                c.removeSelectedText();
+                                settle(edit);
+                            }
+                            c.setPosition(at + 10 + i);
+                            edit->setTextCursor(c);
+                        });
+            };
+            const Figure ourWiden = widening(w.m_textEdit);
+            const Figure peerWiden = widening(&bare);
+            print("key widening a column", shape, ourWiden, peerWiden, 5);
         }
 
         // The first key on a saved document also marks the window, the title and the commands.
