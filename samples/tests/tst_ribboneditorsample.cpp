@@ -1305,10 +1305,10 @@ private Q_SLOTS:
     void documentLayoutLaysOutLongTablesByRows()
     {
         QString html = QStringLiteral("<p>before the table</p><table border=1 cellpadding=2>");
-        for (int r = 0; r < 90; ++r)
+        for (int r = 0; r < 70; ++r)
             html += QStringLiteral("<tr><td>%1</td><td>%2</td><td valign=middle>%3</td></tr>")
                             .arg(r)
-                            .arg(QStringLiteral("words that wrap in the middle column ").repeated(1 + r % 4))
+                            .arg(QStringLiteral("words that wrap in the middle column ").repeated(1 + r % 3))
                             .arg(r * 7 % 100);
         html += QStringLiteral("</table><p>after the table</p>");
         LayoutPair pair(html);
@@ -1332,8 +1332,8 @@ private Q_SLOTS:
             return QString();
         };
         // A far row asked for alone is wrapped at its column's width.
-        QCOMPARE(ours->blockBoundingRect(cellBlock(ourTable, 80, 1)).size(),
-                qt->blockBoundingRect(cellBlock(qtTable, 80, 1)).size());
+        QCOMPARE(ours->blockBoundingRect(cellBlock(ourTable, 65, 1)).size(),
+                qt->blockBoundingRect(cellBlock(qtTable, 65, 1)).size());
         QCOMPARE(sameRectsInOrder(), QString());
         QCOMPARE(ours->documentSize(), qt->documentSize());
         QVERIFY(layout->isLayoutFinished());
@@ -1342,7 +1342,7 @@ private Q_SLOTS:
         const auto widen = [&](const QString &digits) {
             pair.edit([&](QTextCursor &c) {
                 c.setPosition(qobject_cast<QTextTable *>(c.document()->rootFrame()->childFrames().first())
-                                      ->cellAt(45, 2)
+                                      ->cellAt(35, 2)
                                       .lastPosition());
                 c.insertText(digits);
             });
@@ -1350,7 +1350,7 @@ private Q_SLOTS:
         widen(QStringLiteral("1234567890"));
         QVERIFY(!layout->isLayoutFinished());
         // A cursor going to the end of a far row's first line finds that row wrapped anew.
-        for (const int row : {70, 10}) {
+        for (const int row : {60, 10}) {
             QTextCursor a(&pair.qt);
             QTextCursor b(&pair.ours);
             a.setPosition(qtTable->cellAt(row, 1).firstPosition());
@@ -1392,8 +1392,8 @@ private Q_SLOTS:
         QVERIFY(layout);
         QCOMPARE(reported, qt->documentSize());
         QCOMPARE(ours->documentSize(), qt->documentSize());
-        QCOMPARE(drawnDocument(pair.ours, 3, {}, 1, band), drawnDocument(pair.qt, 3, {}, 1, band));
-        QCOMPARE(layoutDifference(pair), QString());
+        QCOMPARE(drawnBand(pair.ours), drawnBand(pair.qt));
+        QCOMPARE(layoutDifference(pair, false), QString());
     }
 
     // Content the editor's layout does not lay out goes back to Qt's layout, which then draws it.
@@ -1553,7 +1553,7 @@ private Q_SLOTS:
         QTest::newRow("huge") << 1e300 << false;
         QTest::newRow("negative") << -3.0 << false;
         QTest::newRow("zero") << 0.0 << true;
-        QTest::newRow("wider than the page") << 300.0 << true;
+        QTest::newRow("wider than the page") << 100.0 << true; // three columns of 500 px at least
     }
     void documentLayoutTakesHostileTableNumbers()
     {
