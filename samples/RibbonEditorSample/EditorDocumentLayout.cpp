@@ -1000,12 +1000,7 @@ void EditorDocumentLayout::draw(QPainter *painter, const PaintContext &context)
             auto *table = tableStartingAt(block);
             if (table) {
                 // The rows in the clip are laid out before they are drawn.
-                if (data.table->staleCount > 0) {
-                    if (clip.isValid())
-                        freshenRowsIn(i, table, fx(clip.top()) - 64 - running, fx(clip.bottom()) + 64 - running);
-                    else
-                        freshenRowsIn(i, table, 0, noLimit);
-                }
+                freshenRowsToDraw(i, table, running, clip);
                 drawTable(painter, context, i, table, running, frameRect);
             }
             running += m_advance[size_t(i)];
@@ -2082,7 +2077,7 @@ void EditorDocumentLayout::placeTable(int first, Table &t, const QTextTableForma
 
 // Lays out the stale rows of the table at paragraph `first` from row `fromRow` on, while their tops
 // lie above `untilY` (from the table's top) and the budget lasts. Returns the top in the document
-// of the first row laid out, or noLimit.
+// of the first row whose height changed, or noLimit.
 qint64 EditorDocumentLayout::freshenRows(int first, QTextTable *table, int fromRow, qint64 untilY, qint64 budgetNs)
 {
     Table &t = *m_blocks[size_t(first)].table;
@@ -2099,8 +2094,11 @@ qint64 EditorDocumentLayout::freshenRows(int first, QTextTable *table, int fromR
             continue;
         if (budgetNs != noLimit && done++ > 0 && timer.nsecsElapsed() > budgetNs)
             break;
-        changedTop = qMin(changedTop, t.rowPositions[size_t(r)] - t.border - 64);
+        const qint64 height = t.heights[size_t(r)];
         layRow(t, table, r);
+        // A stale row was never drawn; only a height that was guessed wrong moves what is drawn.
+        if (t.heights[size_t(r)] != height)
+            changedTop = qMin(changedTop, t.rowPositions[size_t(r)] - t.border - 64);
     }
     m_blocks[size_t(first)].height = t.height;
     setAdvance(first);
@@ -2163,6 +2161,24 @@ void EditorDocumentLayout::freshenRowsIn(int first, QTextTable *table, qint64 fr
     const int fromRow = it == t.rowPositions.begin() ? 0 : int(it - t.rowPositions.begin()) - 1;
     auto *self = const_cast<EditorDocumentLayout *>(this);
     notifyLater(self->freshenRows(first, table, fromRow, untilY == noLimit ? noLimit : untilY + reach, noLimit));
+}
+
+// As freshenRowsIn for the rows a paint is about to draw: what moves inside the clip is drawn where
+// it now lies, so only what lies below the clip is reported.
+void EditorDocumentLayout::freshenRowsToDraw(int first, QTextTable *table, qint64 top, const QRectF &clip) const
+{
+    const Table &t = *m_blocks[size_t(first)].table;
+    if (t.staleCount <= 0)
+        return;
+    const qint64 reach = 2 * t.border + t.cellSpacing + 64;
+    const qint64 fromY = clip.isValid() ? fx(clip.top()) - 64 - top : 0;
+    const qint64 untilY = clip.isValid() ? fx(clip.bottom()) + 64 - top : noLimit;
+    const auto it = std::upper_bound(t.rowPositions.begin(), t.rowPositions.end(), fromY - reach);
+    const int fromRow = it == t.rowPositions.begin() ? 0 : int(it - t.rowPositions.begin()) - 1;
+    auto *self = const_cast<EditorDocumentLayout *>(this);
+    const qint64 changed = self->freshenRows(first, table, fromRow, untilY == noLimit ? noLimit : untilY + reach, noLimit);
+    if (changed != noLimit)
+        notifyLater(clip.isValid() ? qMax(changed, fx(clip.bottom())) : changed);
 }
 
 // Rows laid out while being drawn or asked for move what lies below them: the view hears of it

@@ -136,6 +136,7 @@ private:
     qint64 freshenStaleTables(qint64 budgetNs);
     void freshenRowsFor(int first, QTextTable *table, int row) const;
     void freshenRowsIn(int first, QTextTable *table, qint64 fromY, qint64 untilY) const;
+    void freshenRowsToDraw(int first, QTextTable *table, qint64 top, const QRectF &clip) const;
     void notifyLater(qint64 top) const;
     qint64 layCell(QTextTable *table, const QTextTableCell &cell, qint64 width, qint64 *minimum, qint64 *maximum);
     int itemStart(int index) const;
