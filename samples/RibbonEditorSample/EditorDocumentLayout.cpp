@@ -1567,6 +1567,7 @@ qint64 EditorDocumentLayout::layCell(
             handOver();
         qint64 margins = 0;
         layBlock(block, data, 0, width, true, &margins);
+        data.cellColumn = cell.column();
         data.afterTable = data.emptyBeforeTable = data.emptyAfterTable = false;
         if (!data.visible) {
             data.cellY = y;
@@ -1940,7 +1941,7 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
         t.widths = widths;
         t.columnPositions = positions;
         placeTable(first, t, format);
-        markRowsStale(t, table, changed);
+        markRowsStale(first, t, changed);
     }
     t.contentMin[size_t(column)] = columnMin;
     t.contentMax[size_t(column)] = columnMax;
@@ -2028,20 +2029,18 @@ void EditorDocumentLayout::layRow(Table &t, QTextTable *table, int row)
 
 // Every row is to be laid out again in the given columns; until then a row keeps the height it had.
 // Their paragraphs lose their lines, so that a cursor moving into one asks this layout first.
-void EditorDocumentLayout::markRowsStale(Table &t, QTextTable *table, const std::vector<char> &columns)
+void EditorDocumentLayout::markRowsStale(int first, Table &t, const std::vector<char> &columns)
 {
     for (size_t c = 0; c < columns.size(); ++c) {
-        if (!columns[c])
-            continue;
-        t.staleColumns[c] = 1;
-        for (int r = 0; r < t.rows; ++r) {
-            const QTextTableCell cell = table->cellAt(r, int(c));
-            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
-                QTextBlock block = it.currentBlock();
-                if (block.isValid())
-                    block.clearLayout();
-            }
-        }
+        if (columns[c])
+            t.staleColumns[c] = 1;
+    }
+    // Paragraph by paragraph: a look-up of each cell costs more than the walk.
+    QTextBlock block = document()->findBlockByNumber(first);
+    for (int i = first; i < first + t.blocks && block.isValid(); ++i, block = block.next()) {
+        const int column = m_blocks[size_t(i)].cellColumn;
+        if (column >= 0 && size_t(column) < columns.size() && columns[size_t(column)])
+            block.clearLayout();
     }
     std::fill(t.rowStale.begin(), t.rowStale.end(), 1);
     t.staleCount = t.rows;

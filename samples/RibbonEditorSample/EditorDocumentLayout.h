@@ -70,6 +70,7 @@ private:
         qint64 x = 0; // where the left end of its layout is drawn
         qint64 lift = 0; // drawn this far above its place (an empty paragraph after a table)
         qint64 cellY = 0; // top within its table cell
+        int cellColumn = -1; // the column of its table cell
         std::shared_ptr<Table> table; // on the first paragraph of a table: the table
         bool visible = true;
         bool inCell = false;
@@ -129,7 +130,7 @@ private:
     bool layOneCell(int first, QTextTable *table, const QTextTableCell &cell, bool *columnsChanged);
     void settleRow(Table &t, QTextTable *table, int row);
     void layRow(Table &t, QTextTable *table, int row);
-    void markRowsStale(Table &t, QTextTable *table, const std::vector<char> &columns);
+    void markRowsStale(int first, Table &t, const std::vector<char> &columns);
     void placeTable(int first, Table &t, const QTextTableFormat &format);
     qint64 freshenRows(int first, QTextTable *table, int fromRow, qint64 untilY, qint64 budgetNs);
     int staleTableHead(QTextTable *table) const;
