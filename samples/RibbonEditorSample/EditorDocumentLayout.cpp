@@ -20,6 +20,8 @@ namespace {
 
 constexpr qint64 noLimit = std::numeric_limits<qint64>::max();
 constexpr int restAfterEditMs = 40;
+// Tables of fewer rows are laid out whole at once; longer ones lay out rows as they are needed.
+constexpr int lazyRows = 64;
 
 // Lengths as Qt's layout sums them: 1/64 px, rounded.
 qint64 fx(qreal value)
@@ -223,6 +225,7 @@ void EditorDocumentLayout::resetAll()
     m_laidOut = 0;
     m_widestBlock = 0;
     m_widestValid = true;
+    m_staleTables.clear();
     // The whole document is looked at again: what made a hand-over wait (a page not set yet) may be gone.
     m_handOver = false;
     if (!readFrame())
@@ -278,16 +281,22 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
             if (cell.isValid() && cell == table->cellAt(lastBlock.position()) && head >= 0 && head < m_laidOut
                     && m_blocks[size_t(head)].table) {
                 const qint64 oldHeight = m_blocks[size_t(head)].table->height;
-                if (layOneCell(head, table, cell)) {
+                bool columnsChanged = false;
+                if (layOneCell(head, table, cell, &columnsChanged)) {
                     setAdvance(head);
                     // The row with its borders (the table's top is drawn rounded to a pixel); when the
-                    // table's height changed, everything below it too.
+                    // table's height or its columns changed, everything below it too.
                     const Table &t = *m_blocks[size_t(head)].table;
-                    const size_t row = size_t(cell.row());
-                    const qint64 rowTop = m_frameTop + prefix(head) + t.rowPositions[row] - t.border - 64;
+                    const size_t row = size_t(columnsChanged ? 0 : cell.row());
+                    const qint64 rowTop = m_frameTop + prefix(head) + (columnsChanged ? -64 : t.rowPositions[row] - t.border - 64);
                     const qint64 rowHeight = t.heights[row] + 2 * t.border + 128;
-                    emit update(QRectF(0, real(rowTop), 1e9, t.height == oldHeight ? real(rowHeight) : 1e9));
+                    emit update(QRectF(0, real(rowTop), 1e9,
+                            t.height == oldHeight && !columnsChanged ? real(rowHeight) : 1e9));
                     emitSizeIfChanged();
+                    if (!isLayoutFinished() && !m_handOver) {
+                        m_timer.start(restAfterEditMs, this);
+                        m_resting = true;
+                    }
                     return;
                 }
             }
@@ -606,6 +615,12 @@ void EditorDocumentLayout::ensureLaidOutToY(qreal y) const
 
 void EditorDocumentLayout::timerEvent(QTimerEvent *event)
 {
+    if (event->timerId() == m_notifyTimer.timerId()) {
+        m_notifyTimer.stop();
+        emit update(QRectF(0, real(m_notifyTop), 1e9, 1e9));
+        emitSizeIfChanged();
+        return;
+    }
     if (event->timerId() != m_timer.timerId()) {
         QAbstractTextDocumentLayout::timerEvent(event);
         return;
@@ -615,11 +630,13 @@ void EditorDocumentLayout::timerEvent(QTimerEvent *event)
         m_timer.start(0, this);
     }
     const int before = m_laidOut;
-    const qint64 top = m_frameTop + prefix(before);
+    qint64 top = m_laidOut < int(m_blocks.size()) ? m_frameTop + prefix(before) : noLimit;
     layOutMore(-1, noLimit, 2000000);
+    if (before >= int(m_blocks.size()))
+        top = freshenStaleTables(2000000);
     if (isLayoutFinished() || m_handOver)
         m_timer.stop();
-    if (m_laidOut != before)
+    if (m_laidOut != before || (before >= int(m_blocks.size()) && top != noLimit))
         emit update(QRectF(0, real(top), 1e9, 1e9));
     emitSizeIfChanged();
 }
@@ -659,6 +676,8 @@ int EditorDocumentLayout::pageCount() const
     if (!m_active)
         return 1;
     ensureLaidOutTo(int(m_blocks.size()) - 1);
+    auto *self = const_cast<EditorDocumentLayout *>(this);
+    notifyLater(self->freshenStaleTables(noLimit));
     return 1;
 }
 
@@ -675,6 +694,7 @@ QRectF EditorDocumentLayout::frameBoundingRect(QTextFrame *frame) const
     ensureLaidOutTo(first);
     if (first < 0 || first >= m_laidOut || !m_blocks[size_t(first)].table)
         return QRectF();
+    freshenRowsIn(first, table, 0, noLimit);
     const Table &t = *m_blocks[size_t(first)].table;
     if (t.rows <= 0)
         return QRectF();
@@ -702,8 +722,10 @@ QRectF EditorDocumentLayout::blockBoundingRect(const QTextBlock &block) const
         if (!t || t->rows <= 0)
             return QRectF();
         const int first = index - (index - itemStart(index));
-        const QPointF origin = QPointF(real(t->x), real(m_frameTop + prefix(first)))
-                + cellOrigin(*t, table, table->cellAt(block.position()));
+        const QTextTableCell cell = table->cellAt(block.position());
+        freshenRowsFor(first, table, cell.row());
+        const QPointF origin = QPointF(real(t->x), real(m_frameTop + prefix(first))) + cellOrigin(*t, table, cell);
+        rect = block.layout()->boundingRect();
         rect.moveTopLeft(origin + QPointF(0, real(data.cellY)));
         return rect;
     }
@@ -812,6 +834,16 @@ int EditorDocumentLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accu
             const qint64 ry = finite ? qint64(qBound(-1e12, point.y(), 1e12) * 64) - top : -1;
             int at = -1;
             int tableHit = Inside;
+            // The row under the point, laid out; a row laid out moves the ones below it.
+            while (t.staleCount > 0 && ry >= 0 && ry <= t.height) {
+                auto stale = std::lower_bound(t.rowPositions.begin(), t.rowPositions.end(), ry);
+                if (stale != t.rowPositions.begin())
+                    --stale;
+                const int r = int(stale - t.rowPositions.begin());
+                if (!t.rowStale[size_t(r)])
+                    break;
+                freshenRowsFor(i, table, r);
+            }
             if (ry < 0 || rx < 0) {
                 at = table->firstPosition() - 1;
                 tableHit = Before;
@@ -962,14 +994,16 @@ void EditorDocumentLayout::draw(QPainter *painter, const PaintContext &context)
     QPointF cursorBeforeTableAt;
     for (int i = first; i < m_laidOut && block.isValid();) {
         const Block &data = m_blocks[size_t(i)];
-        const qint64 advance = m_advance[size_t(i)];
         if (data.table) {
             if (clip.isValid() && real(running) > clip.bottom() + 1)
                 break;
             auto *table = tableStartingAt(block);
-            if (table)
+            if (table) {
+                // The rows in the clip are laid out before they are drawn.
+                freshenRowsToDraw(i, table, running, clip);
                 drawTable(painter, context, i, table, running, frameRect);
-            running += advance;
+            }
+            running += m_advance[size_t(i)];
             if (cursorBeforeTable.isValid()) {
                 const QPen oldPen = painter->pen();
                 painter->setPen(context.palette.color(QPalette::Text));
@@ -984,7 +1018,7 @@ void EditorDocumentLayout::draw(QPainter *painter, const PaintContext &context)
             continue;
         }
         const qint64 top = running + (data.visible ? topOffset(i) : 0);
-        running += advance;
+        running += m_advance[size_t(i)];
         if (data.visible) {
             if (clip.isValid() && real(top) > clip.bottom() + 1 && !data.emptyAfterTable)
                 break;
@@ -1533,6 +1567,7 @@ qint64 EditorDocumentLayout::layCell(
             handOver();
         qint64 margins = 0;
         layBlock(block, data, 0, width, true, &margins);
+        data.cellColumn = cell.column();
         data.afterTable = data.emptyBeforeTable = data.emptyAfterTable = false;
         if (!data.visible) {
             data.cellY = y;
@@ -1596,7 +1631,6 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
     t.cellSpacing = cellSpacing;
     t.cellPadding = fxLength(format.cellPadding());
     const qint64 leftMargin = t.leftMargin + padding + border;
-    const qint64 rightMargin = t.rightMargin + padding + border;
     const qint64 topMargin = t.topMargin + padding + border;
 
     QList<QTextLength> constraints = format.columnWidthConstraints();
@@ -1613,6 +1647,7 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
     t.padding = padding;
     const int documentWrap = int(doc->defaultTextOption().wrapMode());
     m_wrapOverride = -1;
+    std::vector<qint64> measuredFlow(size_t(rows) * size_t(columns), 0);
     for (;;) {
         const qint64 remaining = frameContents - columns * 2 * border - (columns - 1) * cellSpacing - 2 * cellSpacing;
         widths.assign(size_t(columns), 0);
@@ -1630,7 +1665,8 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
                         + paddings(cell, QTextFormat::TableCellRightPadding);
                 qint64 cellMinimum = 0;
                 qint64 cellMaximum = 0;
-                layCell(table, cell, fixedMax, &cellMinimum, &cellMaximum);
+                measuredFlow[size_t(row) * size_t(columns) + size_t(i)]
+                        = layCell(table, cell, fixedMax, &cellMinimum, &cellMaximum);
                 if (span > 1 || cell.rowSpan() > 1)
                     spans = true;
                 t.cellMinimum[size_t(row) * size_t(columns) + size_t(i)] = cellMinimum;
@@ -1684,8 +1720,55 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
     }
     t.simple = !spans && m_wrapOverride < 0;
     t.format = format;
+    t.frameContents = frameContents;
     m_wrapOverride = -1;
     t.cellFlow.assign(size_t(rows) * size_t(columns), 0);
+    t.rowStale.assign(size_t(rows), 0);
+    t.staleColumns.assign(size_t(columns), 0);
+    t.staleCount = 0;
+    t.firstStale = rows;
+    if (t.simple && rows >= lazyRows) {
+        // A long table: its rows are laid out when they are needed. Until then a row's height is
+        // guessed from its cells measured on one line each, as many lines as they need.
+        t.heights.assign(size_t(rows), 0);
+        t.rowPositions.assign(size_t(rows), 0);
+        t.rowPositions[0] = topMargin + cellSpacing + border;
+        for (int r = 0; r < rows; ++r) {
+            if (r > 0)
+                t.rowPositions[size_t(r)] = t.rowPositions[size_t(r) - 1] + t.heights[size_t(r) - 1] + 2 * border + cellSpacing;
+            for (int c = 0; c < columns; ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                const size_t at = size_t(r) * size_t(columns) + size_t(c);
+                const qint64 cellWidth = widths[size_t(c)] - paddings(cell, QTextFormat::TableCellLeftPadding)
+                        - paddings(cell, QTextFormat::TableCellRightPadding);
+                qint64 flow = measuredFlow[at];
+                if (t.cellMaximum[at] != fixedMax && t.cellMaximum[at] > cellWidth && cellWidth > 0)
+                    flow = fxClamp(flow * qMin<qint64>(1000, t.cellMaximum[at] / cellWidth + 1));
+                t.heights[size_t(r)] = qMax(t.heights[size_t(r)],
+                        fxRound(flow + paddings(cell, QTextFormat::TableCellTopPadding)
+                                + paddings(cell, QTextFormat::TableCellBottomPadding)));
+                for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                    QTextBlock block = it.currentBlock();
+                    if (block.isValid())
+                        block.clearLayout();
+                }
+            }
+        }
+        t.offsets.assign(size_t(rows) * size_t(columns), 0);
+        std::fill(t.rowStale.begin(), t.rowStale.end(), 1);
+        std::fill(t.staleColumns.begin(), t.staleColumns.end(), 1);
+        t.staleCount = rows;
+        t.firstStale = 0;
+        const qint64 bottom = t.bottomMargin + border + padding;
+        t.height = t.rowPositions.back() + t.heights.back() + padding + border + cellSpacing + bottom;
+        m_blocks[size_t(first)].table = data;
+        m_blocks[size_t(first)].height = t.height;
+        m_blocks[size_t(first)].visible = true;
+        placeTable(first, t, format);
+        if (!m_staleTables.contains(table))
+            m_staleTables.append(table);
+        return end;
+    }
 
     t.heights.assign(size_t(rows), 0);
     t.rowPositions.assign(size_t(rows), 0);
@@ -1769,39 +1852,22 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
 
     const qint64 bottom = t.bottomMargin + border + padding;
     t.height = t.rowPositions.back() + t.heights.back() + padding + border + cellSpacing + bottom;
-    t.width = leftMargin + contentsWidth + rightMargin;
-    // Placed at the left of the text area, or aligned when there is room.
-    t.x = m_frameLeft;
-    const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
-    if (m_frameRight - m_frameLeft > t.width) {
-        if (align & Qt::AlignRight)
-            t.x += m_frameRight - t.width;
-        else if (align & Qt::AlignHCenter)
-            t.x += (m_frameRight - t.width) / 2;
-    }
-
     Block &head = m_blocks[size_t(first)];
     head.table = data;
-    const qint64 oldWidth = head.width;
-    head.width = t.width;
     head.height = t.height;
     head.visible = true;
-    if (head.width >= m_widestBlock)
-        m_widestBlock = head.width;
-    else if (oldWidth >= m_widestBlock)
-        m_widestValid = false;
-    // An empty paragraph right after the table sits at its bottom right.
-    if (end < int(m_blocks.size()) && m_blocks[size_t(end)].emptyAfterTable && !m_blocks[size_t(end)].emptyBeforeTable)
-        m_blocks[size_t(end)].x = t.x + t.width;
+    placeTable(first, t, format);
     return end;
 }
 
 // One cell's text changed: when the columns keep their widths, that cell and its row are laid out
 // again and the rows below move; otherwise nothing is done and the whole table is laid out.
-bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextTableCell &cell)
+bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextTableCell &cell, bool *columnsChanged)
 {
+    *columnsChanged = false;
     Table &t = *m_blocks[size_t(first)].table;
-    if (!t.simple || t.format != table->format() || t.rows != table->rows() || t.columns != table->columns() || cell.rowSpan() != 1
+    if (!t.simple || t.format != table->format() || t.rows != table->rows() || t.columns != table->columns()
+            || t.rowStale.size() != size_t(t.rows) || cell.rowSpan() != 1
             || cell.columnSpan() != 1 || t.cellFlow.size() != size_t(t.rows) * size_t(t.columns))
         return false;
     const QTextCharFormat cellFormat = cell.format();
@@ -1855,9 +1921,27 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
                           return constraints;
                       }(),
             t.remaining, format.width().type() == QTextLength::VariableLength);
-    if (widths != t.widths) {
-        // The columns change: the whole table again (the cell's new widths are in its caches).
-        return false;
+    *columnsChanged = widths != t.widths;
+    if (*columnsChanged) {
+        // New column widths: the cells of the columns that changed are laid out again, this row's
+        // now, the others' when they are needed.
+        std::vector<qint64> positions(columns, 0);
+        positions[0] = t.columnPositions[0];
+        for (size_t i = 1; i < columns; ++i)
+            positions[i] = positions[i - 1] + widths[i - 1] + 2 * t.border + t.cellSpacing;
+        const qint64 contentsWidth = positions.back() + widths.back() + t.padding + t.border + t.cellSpacing
+                - (t.leftMargin + t.padding + t.border);
+        // Too wide for the page: the whole table again, with words broken anywhere.
+        if (document()->defaultTextOption().wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere
+                && contentsWidth > t.frameContents)
+            return false;
+        std::vector<char> changed(columns, 0);
+        for (size_t i = 0; i < columns; ++i)
+            changed[i] = widths[i] != t.widths[i];
+        t.widths = widths;
+        t.columnPositions = positions;
+        placeTable(first, t, format);
+        markRowsStale(first, t, changed);
     }
     t.contentMin[size_t(column)] = columnMin;
     t.contentMax[size_t(column)] = columnMax;
@@ -1867,12 +1951,34 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
     qint64 unusedMinimum = 0;
     qint64 unusedMaximum = 0;
     t.cellFlow[index] = layCell(table, cell, t.widths[size_t(column)] - widthPadding, &unusedMinimum, &unusedMaximum);
+    if (t.rowStale[size_t(row)])
+        layRow(t, table, row);
+    else
+        settleRow(t, table, row);
+    m_blocks[size_t(first)].height = t.height;
+    if (t.staleCount > 0) {
+        if (t.rows < lazyRows)
+            freshenRows(first, table, 0, noLimit, noLimit);
+        else if (!m_staleTables.contains(table))
+            m_staleTables.append(table);
+    }
+    return true;
+}
+
+// The row's height from its cells' flows, the rows below moved, and its cells' vertical alignment.
+void EditorDocumentLayout::settleRow(Table &t, QTextTable *table, int row)
+{
+    const size_t columns = size_t(t.columns);
     qint64 height = 0;
-    for (int c = 0; c < t.columns; ++c) {
-        const QTextTableCell other = table->cellAt(row, c);
-        height = qMax(height,
-                fxRound(t.cellFlow[size_t(row) * columns + size_t(c)] + paddings(other, QTextFormat::TableCellTopPadding)
-                        + paddings(other, QTextFormat::TableCellBottomPadding)));
+    std::vector<qint64> cellHeights(columns, 0);
+    std::vector<int> alignments(columns, 0);
+    for (size_t c = 0; c < columns; ++c) {
+        const QTextCharFormat format = table->cellAt(row, int(c)).format();
+        cellHeights[c] = t.cellFlow[size_t(row) * columns + c]
+                + cellPaddingOf(format, QTextFormat::TableCellTopPadding, t.cellPadding)
+                + cellPaddingOf(format, QTextFormat::TableCellBottomPadding, t.cellPadding);
+        alignments[c] = int(format.verticalAlignment());
+        height = qMax(height, fxRound(cellHeights[c]));
     }
     const qint64 change = height - t.heights[size_t(row)];
     if (change != 0) {
@@ -1881,25 +1987,207 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
             t.rowPositions[size_t(r)] += change;
         t.height += change;
     }
-    for (int c = 0; c < t.columns; ++c) {
-        const QTextTableCell other = table->cellAt(row, c);
-        const qint64 cellHeight = t.cellFlow[size_t(row) * columns + size_t(c)]
-                + paddings(other, QTextFormat::TableCellTopPadding) + paddings(other, QTextFormat::TableCellBottomPadding);
+    for (size_t c = 0; c < columns; ++c) {
         qint64 offset = 0;
-        switch (other.format().verticalAlignment()) {
-        case QTextCharFormat::AlignMiddle:
-            offset = (height - cellHeight) / 2;
+        if (alignments[c] == QTextCharFormat::AlignMiddle)
+            offset = (height - cellHeights[c]) / 2;
+        else if (alignments[c] == QTextCharFormat::AlignBottom)
+            offset = height - cellHeights[c];
+        t.offsets[c + size_t(row) * columns] = offset;
+    }
+}
+
+// A stale row's cells laid out at their columns' widths.
+void EditorDocumentLayout::layRow(Table &t, QTextTable *table, int row)
+{
+    const size_t columns = size_t(t.columns);
+    for (size_t c = 0; c < columns; ++c) {
+        if (!t.staleColumns[c])
+            continue;
+        const QTextTableCell cell = table->cellAt(row, int(c));
+        const QTextCharFormat format = cell.format();
+        const qint64 widthPadding = cellPaddingOf(format, QTextFormat::TableCellLeftPadding, t.cellPadding)
+                + cellPaddingOf(format, QTextFormat::TableCellRightPadding, t.cellPadding);
+        qint64 unusedMinimum = 0;
+        qint64 unusedMaximum = 0;
+        t.cellFlow[size_t(row) * columns + c]
+                = layCell(table, cell, t.widths[c] - widthPadding, &unusedMinimum, &unusedMaximum);
+    }
+    settleRow(t, table, row);
+    if (t.rowStale[size_t(row)]) {
+        t.rowStale[size_t(row)] = 0;
+        --t.staleCount;
+    }
+    while (t.firstStale < t.rows && !t.rowStale[size_t(t.firstStale)])
+        ++t.firstStale;
+    if (t.staleCount <= 0) {
+        t.staleCount = 0;
+        std::fill(t.staleColumns.begin(), t.staleColumns.end(), 0);
+        m_staleTables.removeAll(table);
+    }
+}
+
+// Every row is to be laid out again in the given columns; until then a row keeps the height it had.
+// Their paragraphs lose their lines, so that a cursor moving into one asks this layout first.
+void EditorDocumentLayout::markRowsStale(int first, Table &t, const std::vector<char> &columns)
+{
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c])
+            t.staleColumns[c] = 1;
+    }
+    // Paragraph by paragraph: a look-up of each cell costs more than the walk.
+    QTextBlock block = document()->findBlockByNumber(first);
+    for (int i = first; i < first + t.blocks && block.isValid(); ++i, block = block.next()) {
+        const int column = m_blocks[size_t(i)].cellColumn;
+        if (column >= 0 && size_t(column) < columns.size() && columns[size_t(column)])
+            block.clearLayout();
+    }
+    std::fill(t.rowStale.begin(), t.rowStale.end(), 1);
+    t.staleCount = t.rows;
+    t.firstStale = 0;
+}
+
+// Where a table lies across the frame and how wide it is, from its columns.
+void EditorDocumentLayout::placeTable(int first, Table &t, const QTextTableFormat &format)
+{
+    const qint64 rightMargin = t.rightMargin + t.padding + t.border;
+    t.width = t.columnPositions.back() + t.widths.back() + t.padding + t.border + t.cellSpacing + rightMargin;
+    // Placed at the left of the text area, or aligned when there is room.
+    t.x = m_frameLeft;
+    const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
+    if (m_frameRight - m_frameLeft > t.width) {
+        if (align & Qt::AlignRight)
+            t.x += m_frameRight - t.width;
+        else if (align & Qt::AlignHCenter)
+            t.x += (m_frameRight - t.width) / 2;
+    }
+    Block &head = m_blocks[size_t(first)];
+    const qint64 oldWidth = head.width;
+    head.width = t.width;
+    if (head.width >= m_widestBlock)
+        m_widestBlock = head.width;
+    else if (oldWidth >= m_widestBlock)
+        m_widestValid = false;
+    // An empty paragraph right after the table sits at its bottom right.
+    const int end = first + t.blocks;
+    if (end < int(m_blocks.size()) && m_blocks[size_t(end)].emptyAfterTable && !m_blocks[size_t(end)].emptyBeforeTable)
+        m_blocks[size_t(end)].x = t.x + t.width;
+}
+
+// Lays out the stale rows of the table at paragraph `first` from row `fromRow` on, while their tops
+// lie above `untilY` (from the table's top) and the budget lasts. Returns the top in the document
+// of the first row whose height changed, or noLimit.
+qint64 EditorDocumentLayout::freshenRows(int first, QTextTable *table, int fromRow, qint64 untilY, qint64 budgetNs)
+{
+    Table &t = *m_blocks[size_t(first)].table;
+    if (t.staleCount <= 0 || t.rowStale.size() != size_t(t.rows))
+        return noLimit;
+    QElapsedTimer timer;
+    timer.start();
+    qint64 changedTop = noLimit;
+    int done = 0;
+    for (int r = qMax(fromRow, t.firstStale); r < t.rows && t.staleCount > 0; ++r) {
+        if (t.rowPositions[size_t(r)] > untilY)
             break;
-        case QTextCharFormat::AlignBottom:
-            offset = height - cellHeight;
+        if (!t.rowStale[size_t(r)])
+            continue;
+        if (budgetNs != noLimit && done++ > 0 && timer.nsecsElapsed() > budgetNs)
             break;
-        default:
-            break;
-        }
-        t.offsets[size_t(c) + size_t(row) * columns] = offset;
+        const qint64 height = t.heights[size_t(r)];
+        layRow(t, table, r);
+        // A stale row was never drawn; only a height that was guessed wrong moves what is drawn.
+        if (t.heights[size_t(r)] != height)
+            changedTop = qMin(changedTop, t.rowPositions[size_t(r)] - t.border - 64);
     }
     m_blocks[size_t(first)].height = t.height;
-    return true;
+    setAdvance(first);
+    return changedTop == noLimit ? noLimit : m_frameTop + prefix(first) + changedTop;
+}
+
+// The first paragraph of a table with stale rows, when it is laid out; else -1.
+int EditorDocumentLayout::staleTableHead(QTextTable *table) const
+{
+    if (!table || table->parentFrame() != document()->rootFrame())
+        return -1;
+    const int head = document()->findBlock(table->firstPosition()).blockNumber();
+    if (head < 0 || head >= m_laidOut || !m_blocks[size_t(head)].table || m_blocks[size_t(head)].table->staleCount <= 0)
+        return -1;
+    return head;
+}
+
+// The background's share: stale rows, table by table, while the budget lasts. Returns the top of
+// the first row laid out, or noLimit.
+qint64 EditorDocumentLayout::freshenStaleTables(qint64 budgetNs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    qint64 top = noLimit;
+    while (!m_staleTables.isEmpty()) {
+        QTextTable *table = m_staleTables.first();
+        const int head = staleTableHead(table);
+        if (head < 0) {
+            m_staleTables.removeFirst();
+            continue;
+        }
+        const qint64 left = budgetNs == noLimit ? noLimit : budgetNs - timer.nsecsElapsed();
+        if (left <= 0)
+            break;
+        top = qMin(top, freshenRows(head, table, 0, noLimit, left));
+        if (m_blocks[size_t(head)].table->staleCount > 0)
+            break;
+        m_staleTables.removeAll(table); // a table laid out to its end has left the list already
+    }
+    return top;
+}
+
+void EditorDocumentLayout::freshenRowsFor(int first, QTextTable *table, int row) const
+{
+    const Table &t = *m_blocks[size_t(first)].table;
+    if (row < 0 || row >= t.rows || t.staleCount <= 0 || size_t(row) >= t.rowStale.size() || !t.rowStale[size_t(row)])
+        return;
+    auto *self = const_cast<EditorDocumentLayout *>(this);
+    notifyLater(self->freshenRows(first, table, row, t.rowPositions[size_t(row)], noLimit));
+}
+
+// The stale rows between two heights from the table's top, with the borders that reach into them.
+void EditorDocumentLayout::freshenRowsIn(int first, QTextTable *table, qint64 fromY, qint64 untilY) const
+{
+    const Table &t = *m_blocks[size_t(first)].table;
+    if (t.staleCount <= 0)
+        return;
+    const qint64 reach = 2 * t.border + t.cellSpacing + 64;
+    const auto it = std::upper_bound(t.rowPositions.begin(), t.rowPositions.end(), fromY - reach);
+    const int fromRow = it == t.rowPositions.begin() ? 0 : int(it - t.rowPositions.begin()) - 1;
+    auto *self = const_cast<EditorDocumentLayout *>(this);
+    notifyLater(self->freshenRows(first, table, fromRow, untilY == noLimit ? noLimit : untilY + reach, noLimit));
+}
+
+// As freshenRowsIn for the rows a paint is about to draw: what moves inside the clip is drawn where
+// it now lies, so only what lies below the clip is reported.
+void EditorDocumentLayout::freshenRowsToDraw(int first, QTextTable *table, qint64 top, const QRectF &clip) const
+{
+    const Table &t = *m_blocks[size_t(first)].table;
+    if (t.staleCount <= 0)
+        return;
+    const qint64 reach = 2 * t.border + t.cellSpacing + 64;
+    const qint64 fromY = clip.isValid() ? fx(clip.top()) - 64 - top : 0;
+    const qint64 untilY = clip.isValid() ? fx(clip.bottom()) + 64 - top : noLimit;
+    const auto it = std::upper_bound(t.rowPositions.begin(), t.rowPositions.end(), fromY - reach);
+    const int fromRow = it == t.rowPositions.begin() ? 0 : int(it - t.rowPositions.begin()) - 1;
+    auto *self = const_cast<EditorDocumentLayout *>(this);
+    const qint64 changed = self->freshenRows(first, table, fromRow, untilY == noLimit ? noLimit : untilY + reach, noLimit);
+    if (changed != noLimit)
+        notifyLater(clip.isValid() ? qMax(changed, fx(clip.bottom())) : changed);
+}
+
+// Rows laid out while being drawn or asked for move what lies below them: the view hears of it
+// at the next turn of the event loop, not in the middle of its paint.
+void EditorDocumentLayout::notifyLater(qint64 top) const
+{
+    if (top == noLimit)
+        return;
+    m_notifyTop = m_notifyTimer.isActive() ? qMin(m_notifyTop, top) : top;
+    m_notifyTimer.start(0, const_cast<EditorDocumentLayout *>(this));
 }
 
 void EditorDocumentLayout::drawTable(QPainter *painter, const PaintContext &context, int first, QTextTable *table,
@@ -1968,6 +2256,8 @@ void EditorDocumentLayout::drawTable(QPainter *painter, const PaintContext &cont
             firstRow = qMin(firstRow, table->cellAt(firstRow, c).row());
     }
     for (int r = firstRow; r < lastRow; ++r) {
+        if (t.staleCount > 0 && t.rowStale[size_t(r)])
+            continue; // outside the clip: laid out when it comes in
         for (int c = 0; c < t.columns; ++c) {
             const QTextTableCell cell = table->cellAt(r, c);
             if (cell.row() != r || cell.column() != c)

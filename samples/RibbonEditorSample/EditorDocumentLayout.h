@@ -2,16 +2,16 @@
 #define EDITORDOCUMENTLAYOUT_H
 
 #include <QtCore/QBasicTimer>
+#include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextFormat>
+#include <QtGui/QTextTable>
 
 #include <memory>
 #include <vector>
 
 class QTextList;
-class QTextTable;
-class QTextTableCell;
 
 // The word processor's document layout. It lays out the paragraphs of the root frame as Qt's own
 // layout does (same lines, margins, bullets, pictures and hit tests), but keeps the paragraph
@@ -48,8 +48,8 @@ public:
     int cursorWidth() const { return m_cursorWidth; }
     void setCursorWidth(int width);
 
-    // True once every paragraph is laid out (the rest is laid out in the background).
-    bool isLayoutFinished() const { return m_laidOut >= int(m_blocks.size()); }
+    // True once every paragraph and table row is laid out (the rest is laid out in the background).
+    bool isLayoutFinished() const { return m_laidOut >= int(m_blocks.size()) && m_staleTables.isEmpty(); }
     // True when content came in that only Qt's layout lays out; the switch is queued.
     bool handsOver() const { return m_handOver; }
 
@@ -70,6 +70,7 @@ private:
         qint64 x = 0; // where the left end of its layout is drawn
         qint64 lift = 0; // drawn this far above its place (an empty paragraph after a table)
         qint64 cellY = 0; // top within its table cell
+        int cellColumn = -1; // the column of its table cell
         std::shared_ptr<Table> table; // on the first paragraph of a table: the table
         bool visible = true;
         bool inCell = false;
@@ -107,8 +108,15 @@ private:
         std::vector<qint64> cellFlow;
         qint64 remaining = 0;
         qint64 padding = 0;
+        qint64 frameContents = 0; // the room its columns share
         bool simple = false; // no spans, and no second pass with words broken anywhere
         QTextFormat format; // the table's format it was laid out with
+        // Rows whose cells are not laid out at the columns' widths yet: their heights are guesses
+        // until they are drawn, hit, asked for, or the background pass reaches them.
+        std::vector<char> rowStale;
+        std::vector<char> staleColumns; // the columns those rows still lay out
+        int staleCount = 0;
+        int firstStale = 0; // no stale row above it
     };
 
     void resetAll();
@@ -119,7 +127,18 @@ private:
     QTextTable *tableStartingAt(const QTextBlock &block) const;
     static bool checkTable(QTextTable *table, const QPaintDevice *device);
     int layTable(int first, QTextTable *table);
-    bool layOneCell(int first, QTextTable *table, const QTextTableCell &cell);
+    bool layOneCell(int first, QTextTable *table, const QTextTableCell &cell, bool *columnsChanged);
+    void settleRow(Table &t, QTextTable *table, int row);
+    void layRow(Table &t, QTextTable *table, int row);
+    void markRowsStale(int first, Table &t, const std::vector<char> &columns);
+    void placeTable(int first, Table &t, const QTextTableFormat &format);
+    qint64 freshenRows(int first, QTextTable *table, int fromRow, qint64 untilY, qint64 budgetNs);
+    int staleTableHead(QTextTable *table) const;
+    qint64 freshenStaleTables(qint64 budgetNs);
+    void freshenRowsFor(int first, QTextTable *table, int row) const;
+    void freshenRowsIn(int first, QTextTable *table, qint64 fromY, qint64 untilY) const;
+    void freshenRowsToDraw(int first, QTextTable *table, qint64 top, const QRectF &clip) const;
+    void notifyLater(qint64 top) const;
     qint64 layCell(QTextTable *table, const QTextTableCell &cell, qint64 width, qint64 *minimum, qint64 *maximum);
     int itemStart(int index) const;
     int itemEnd(int index) const;
@@ -170,6 +189,9 @@ private:
     int m_wrapOverride = -1; // a wrap mode that replaces the document's while a table is laid out again
     QSizeF m_reportedSize;
     QBasicTimer m_timer;
+    mutable QBasicTimer m_notifyTimer; // what a getter or a paint laid out is reported at the next turn
+    mutable qint64 m_notifyTop = 0;
+    QList<QPointer<QTextTable>> m_staleTables; // tables with stale rows
     QPointer<QObject> m_imageHandler;
     QTextDocument *m_imageHelper = nullptr; // lends the image handler Qt's layout uses
 };

@@ -973,8 +973,11 @@ void MainWindow::createCaptionsGroup(RibbonGroup *group)
                {L1, L2, L4});
     addButton(group, QIcon(QStringLiteral(":/res/smallinserttablefigures.png")), tr("Insert Table of Figures"),
               Qt::ToolButtonTextBesideIcon);
+    // The same text as the contents' Update Table: named with the ID the customize state keeps for
+    // it, so that the ID is not derived from the text a second time.
     addButton(group, QIcon(QStringLiteral(":/res/smallupdatetable.png")), tr("Update Table"),
-              Qt::ToolButtonTextBesideIcon);
+              Qt::ToolButtonTextBesideIcon)
+            ->setObjectName(QStringLiteral("Update_Table_1"));
     addButton(group, QIcon(QStringLiteral(":/res/smallcrossreference.png")), tr("Cross-reference"),
               Qt::ToolButtonTextBesideIcon)
             ->setEnabled(false);

@@ -695,8 +695,17 @@ private Q_SLOTS:
 
     void customizeCategories()
     {
+        // Commands of the same text get IDs of their own without a warning, the ones they always had.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("duplicate")));
         MainWindow w;
         RibbonCustomizeManager *manager = w.ribbonBar()->customizeManager();
+        const RibbonControl *contents = controlTexted(groupTitled(w.m_pageReferences, QStringLiteral("Table of Contents")),
+                QStringLiteral("Update Table"));
+        const RibbonControl *figures = controlTexted(groupTitled(w.m_pageReferences, QStringLiteral("Captions")),
+                QStringLiteral("Update Table"));
+        QVERIFY(contents && figures);
+        QCOMPARE(manager->actionId(contents->defaultAction()), QStringLiteral("Update_Table"));
+        QCOMPARE(manager->actionId(figures->defaultAction()), QStringLiteral("Update_Table_1"));
         // Each of the four pages names a category holding its groups (the library drops the
         // mnemonic ampersand); Insert and the contextual page are in none. Print Setup is no
         // popular command.
@@ -1289,6 +1298,104 @@ private Q_SLOTS:
         }
     }
 
+    // A long table lays out its rows when they are needed: asked for, hit, drawn or reached by the
+    // background pass. A key that widens a column leaves every row to be wrapped again the same way.
+    // Whatever is asked for in order from the top is where Qt's layout puts it, and once every row
+    // is laid out the size and the pixels are Qt's.
+    void documentLayoutLaysOutLongTablesByRows()
+    {
+        QString html = QStringLiteral("<p>before the table</p><table border=1 cellpadding=2>");
+        for (int r = 0; r < 70; ++r)
+            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td valign=middle>%3</td></tr>")
+                            .arg(r)
+                            .arg(QStringLiteral("words that wrap in the middle column ").repeated(1 + r % 3))
+                            .arg(r * 7 % 100);
+        html += QStringLiteral("</table><p>after the table</p>");
+        LayoutPair pair(html);
+        QAbstractTextDocumentLayout *qt = pair.qt.documentLayout();
+        QAbstractTextDocumentLayout *ours = pair.ours.documentLayout();
+        QPointer<EditorDocumentLayout> layout = qobject_cast<EditorDocumentLayout *>(ours);
+        QVERIFY(layout);
+        QVERIFY(!layout->isLayoutFinished()); // the rows wait
+        (void)pair.qt.pageCount();
+        auto *qtTable = qobject_cast<QTextTable *>(pair.qt.rootFrame()->childFrames().first());
+        auto *ourTable = qobject_cast<QTextTable *>(pair.ours.rootFrame()->childFrames().first());
+        QVERIFY(qtTable && ourTable);
+        const auto cellBlock = [](QTextTable *table, int row, int column) {
+            return table->document()->findBlock(table->cellAt(row, column).firstPosition());
+        };
+        const auto sameRectsInOrder = [&]() -> QString {
+            for (QTextBlock a = pair.qt.begin(), b = pair.ours.begin(); a.isValid() && b.isValid(); a = a.next(), b = b.next()) {
+                if (qt->blockBoundingRect(a) != ours->blockBoundingRect(b))
+                    return QStringLiteral("paragraph %1").arg(a.blockNumber());
+            }
+            return QString();
+        };
+        // A far row asked for alone is wrapped at its column's width.
+        QCOMPARE(ours->blockBoundingRect(cellBlock(ourTable, 65, 1)).size(),
+                qt->blockBoundingRect(cellBlock(qtTable, 65, 1)).size());
+        QCOMPARE(sameRectsInOrder(), QString());
+        QCOMPARE(ours->documentSize(), qt->documentSize());
+        QVERIFY(layout->isLayoutFinished());
+
+        // Digits that widen the last column narrow the middle one.
+        const auto widen = [&](const QString &digits) {
+            pair.edit([&](QTextCursor &c) {
+                c.setPosition(qobject_cast<QTextTable *>(c.document()->rootFrame()->childFrames().first())
+                                      ->cellAt(35, 2)
+                                      .lastPosition());
+                c.insertText(digits);
+            });
+        };
+        widen(QStringLiteral("1234567890"));
+        QVERIFY(!layout->isLayoutFinished());
+        // A cursor going to the end of a far row's first line finds that row wrapped anew.
+        for (const int row : {60, 10}) {
+            QTextCursor a(&pair.qt);
+            QTextCursor b(&pair.ours);
+            a.setPosition(qtTable->cellAt(row, 1).firstPosition());
+            b.setPosition(ourTable->cellAt(row, 1).firstPosition());
+            a.movePosition(QTextCursor::EndOfLine);
+            b.movePosition(QTextCursor::EndOfLine);
+            QCOMPARE(b.position(), a.position());
+        }
+        // Hits from the top lay out the rows they reach, each where Qt's layout has it.
+        const QSizeF size = qt->documentSize();
+        for (qreal y = -2; y < size.height() + 4; y += 4) {
+            for (qreal x = -2; x < size.width() + 4; x += 20) {
+                const int expected = qt->hitTest(QPointF(x, y), Qt::FuzzyHit);
+                const int actual = ours->hitTest(QPointF(x, y), Qt::FuzzyHit);
+                QVERIFY2(expected == actual, qPrintable(QStringLiteral("hit at %1,%2: %3 against %4")
+                                                         .arg(x).arg(y).arg(expected).arg(actual)));
+            }
+        }
+        QCOMPARE(ours->documentSize(), qt->documentSize());
+        QCOMPARE(ours->frameBoundingRect(ourTable), qt->frameBoundingRect(qtTable));
+
+        // Wider still; then a view scrolled near the end, the rows above it asked for as a view
+        // scrolling down asks, draws the rows in its band as Qt's layout does. The background pass
+        // lays out the rest and reports the size it comes to.
+        QSizeF reported;
+        connect(ours, &QAbstractTextDocumentLayout::documentSizeChanged, this, [&reported](const QSizeF &s) { reported = s; });
+        widen(QStringLiteral("12345678901234567890"));
+        QVERIFY(!layout->isLayoutFinished());
+        const QSizeF whole = qt->documentSize();
+        const QRectF band(0, whole.height() * 0.8, whole.width(), whole.height() / 8);
+        for (QTextBlock b = pair.ours.begin(); b.isValid() && ours->blockBoundingRect(b).bottom() < band.top(); b = b.next()) {
+        }
+        const auto drawnBand = [&band](QTextDocument &document) {
+            return drawnDocument(document, 3, {}, 1, band).copy(band.toAlignedRect());
+        };
+        QCOMPARE(drawnBand(pair.ours), drawnBand(pair.qt));
+        QVERIFY(!layout->isLayoutFinished()); // the rows below the band wait
+        QTRY_VERIFY(!layout || layout->isLayoutFinished());
+        QVERIFY(layout);
+        QCOMPARE(reported, qt->documentSize());
+        QCOMPARE(ours->documentSize(), qt->documentSize());
+        QCOMPARE(drawnBand(pair.ours), drawnBand(pair.qt));
+        QCOMPARE(layoutDifference(pair, false), QString());
+    }
+
     // Content the editor's layout does not lay out goes back to Qt's layout, which then draws it.
     void documentLayoutHandsOverToQt_data()
     {
@@ -1446,7 +1553,7 @@ private Q_SLOTS:
         QTest::newRow("huge") << 1e300 << false;
         QTest::newRow("negative") << -3.0 << false;
         QTest::newRow("zero") << 0.0 << true;
-        QTest::newRow("wider than the page") << 300.0 << true;
+        QTest::newRow("wider than the page") << 100.0 << true; // three columns of 500 px at least
     }
     void documentLayoutTakesHostileTableNumbers()
     {

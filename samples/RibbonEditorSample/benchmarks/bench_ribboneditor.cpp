@@ -376,7 +376,21 @@ public:
         QCoreApplication::processEvents();
         bare.setHtml(html);
         settle(&bare);
+        // BENCH_STEP=text runs only the steps whose names hold the text (for profiling); page
+        // switches always run.
+        const QByteArray onlyStep = qgetenv("BENCH_STEP");
+        const auto wanted = [&onlyStep](const char *name) { return onlyStep.isEmpty() || QByteArray(name).contains(onlyStep); };
+        // Opening until the editor takes keys again (HTML read alike on both sides).
+        if (wanted("opening the document")) {
+            const Figure ourOpen = measure(3, 1, [&](int) { open(w.m_textEdit, 0.0); }, [&](int) { settle(w.m_textEdit); });
+            settle(w.m_textEdit);
+            const Figure peerOpen = measure(3, 1, [&](int) { open(&bare, 0.0); }, [&](int) { settle(&bare); });
+            settle(&bare);
+            print("opening the document", shape, ourOpen, peerOpen, 1000);
+        }
         for (const double at : {0.0, 0.5, 0.95}) {
+            if (!wanted("first key after open"))
+                break;
             settle(&bare);
             const Figure ourFirst = keyAfterOpening(w.m_textEdit, at);
             settle(w.m_textEdit);
@@ -385,17 +399,21 @@ public:
             const QByteArray what = QStringLiteral("first key after open at %1%").arg(int(at * 100)).toLatin1();
             print(what.constData(), shape, ourFirst, peerFirst, 5);
         }
-        if (!qEnvironmentVariableIsSet("BENCH_SETTLED_ONLY")) {
+        if (!qEnvironmentVariableIsSet("BENCH_SETTLED_ONLY") && wanted("typing mid, just opened")) {
             const Figure ourFresh = typing(w.m_textEdit, false, 0.5);
             const Figure peerFresh = typing(&bare, false, 0.5);
             print("typing mid, just opened", shape, ourFresh, peerFresh, 5);
         }
-        const Figure ourStart = typing(w.m_textEdit, true, 0.05);
-        const Figure peerStart = typing(&bare, true, 0.05);
-        print("typing near start, settled", shape, ourStart, peerStart, 5);
-        const Figure ourTyping = typing(w.m_textEdit, true, 0.5);
-        const Figure peerTyping = typing(&bare, true, 0.5);
-        print("typing mid, settled", shape, ourTyping, peerTyping, 5);
+        if (wanted("typing near start, settled")) {
+            const Figure ourStart = typing(w.m_textEdit, true, 0.05);
+            const Figure peerStart = typing(&bare, true, 0.05);
+            print("typing near start, settled", shape, ourStart, peerStart, 5);
+        }
+        if (wanted("typing mid, settled")) {
+            const Figure ourTyping = typing(w.m_textEdit, true, 0.5);
+            const Figure peerTyping = typing(&bare, true, 0.5);
+            print("typing mid, settled", shape, ourTyping, peerTyping, 5);
+        }
         // Inside a table: the cell in the middle row of the table nearest the middle of the document.
         const auto cellPosition = [](QTextDocument *document) {
             const int middle = document->characterCount() / 2;
@@ -420,9 +438,47 @@ public:
                     QCoreApplication::processEvents();
                 });
             };
-            const Figure ourCell = inCell(w.m_textEdit);
-            const Figure peerCell = inCell(&bare);
-            print("typing in a table cell", shape, ourCell, peerCell, 5);
+            if (wanted("typing in a table cell")) {
+                const Figure ourCell = inCell(w.m_textEdit);
+                const Figure peerCell = inCell(&bare);
+                print("typing in a table cell", shape, ourCell, peerCell, 5);
+            }
+            // Digits at the end of that cell's column: each key widens the column and narrows the
+            // others, so every row of the table wraps anew. Each round starts from the same text.
+            const auto widening = [&](QTextEdit *edit) {
+                settle(w.m_textEdit);
+                settle(&bare);
+                QTextCursor cursor(edit->document());
+                cursor.setPosition(cellPosition(edit->document()));
+                const QTextTableCell cell = cursor.currentTable()->cellAt(cursor);
+                const int at = cell.firstPosition();
+                cursor.setPosition(at);
+                cursor.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+                cursor.insertText(QStringLiteral("1234567890")); // the widest of its column
+                settle(edit);
+                return measure(
+                        5, 8,
+                        [edit](int i) {
+                            QTest::keyClick(edit, char('0' + i));
+                            QCoreApplication::processEvents();
+                        },
+                        [&, edit, at](int i) {
+                            QTextCursor c(edit->document());
+                            if (i == 0) {
+                                c.setPosition(at + 10);
+                                c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+                                c.removeSelectedText();
+                                settle(edit);
+                            }
+                            c.setPosition(at + 10 + i);
+                            edit->setTextCursor(c);
+                        });
+            };
+            if (wanted("key widening a column")) {
+                const Figure ourWiden = widening(w.m_textEdit);
+                const Figure peerWiden = widening(&bare);
+                print("key widening a column", shape, ourWiden, peerWiden, 5);
+            }
         }
 
         // The first key on a saved document also marks the window, the title and the commands.
@@ -438,9 +494,11 @@ public:
                         QCoreApplication::processEvents();
                     });
         };
-        const Figure ourFirst = firstKey(w.m_textEdit);
-        const Figure peerFirst = firstKey(&bare);
-        print("first key on a saved doc", shape, ourFirst, peerFirst, 5);
+        if (wanted("first key on a saved doc")) {
+            const Figure ourFirst = firstKey(w.m_textEdit);
+            const Figure peerFirst = firstKey(&bare);
+            print("first key on a saved doc", shape, ourFirst, peerFirst, 5);
+        }
         // What the first key adds in the window alone: the title's modified mark and the commands
         // that follow the document's state (the peer window has only its title).
         const auto marking = [](QWidget *window) {
@@ -449,9 +507,11 @@ public:
                 QCoreApplication::processEvents();
             });
         };
-        const Figure ourMark = marking(&w);
-        const Figure peerMark = marking(&bare);
-        print("modified mark on and off", shape, ourMark, peerMark, 5);
+        if (wanted("modified mark on and off")) {
+            const Figure ourMark = marking(&w);
+            const Figure peerMark = marking(&bare);
+            print("modified mark on and off", shape, ourMark, peerMark, 5);
+        }
         w.m_textEdit->document()->setModified(false);
     }
 };
