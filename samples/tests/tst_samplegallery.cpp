@@ -19,6 +19,7 @@
 #include <VorlinRibbon/RibbonPage.h>
 #include <VorlinRibbon/RibbonSystemButton.h>
 #include <VorlinRibbon/RibbonSystemMenu.h>
+#include <VorlinStyle/OfficeStyle.h>
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
@@ -279,6 +280,17 @@ GalleryCase systemMenuCase(const GalleryCase &window)
     return m;
 }
 
+// The theme and accent a style draws with, to tell a style switched in place from the one installed.
+QString styleLook(const QStyle *style)
+{
+    if (!style)
+        return QString();
+    QString look = QString::number(style->property("theme").toInt());
+    if (const auto *office = qobject_cast<const OfficeStyle *>(style))
+        look += QLatin1Char('/') + office->accentColor().name();
+    return look;
+}
+
 QList<GalleryCase> sampleCases(int styleIndex)
 {
     QList<GalleryCase> list;
@@ -292,10 +304,12 @@ QList<GalleryCase> sampleCases(int styleIndex)
         c.state = QStringLiteral("normal");
         c.create = [entry, styleIndex]() {
             const QPointer<QStyle> style = QApplication::style();
+            const QString look = styleLook(style);
             QWidget *w = entry.create(entry.window);
             // A window that reads the sample settings installs the style they name, the default one
-            // when there are none: the style under check comes back, as when the user switches to it.
-            if (style.isNull() || QApplication::style() != style.data())
+            // when there are none; one that names a theme of the style in use switches that style's
+            // theme in place. The style under check comes back, as when the user switches to it.
+            if (style.isNull() || QApplication::style() != style.data() || styleLook(style) != look)
                 installStyle(shippedStyles().at(styleIndex));
             // The gallery hosts a dialog as a child, which would leave its window background to the host.
             if (qobject_cast<QDialog *>(w))
@@ -367,10 +381,7 @@ const QList<GalleryException> exceptions = {
                 "title bar sample: the wizard opens on its first page, where Back is disabled and drawn dimmed"},
 };
 // Faults still to mend; each is expected to show.
-const QList<GalleryException> openFaults = {
-        {"samples-Office2016-.*-dpr[12]\\|RibbonChildWindowSample\\|normal\\|contrast\\|Ready",
-                "multi-document sample, Office 2016 themes: the status bar message is drawn white on a white bar"},
-};
+const QList<GalleryException> openFaults = {};
 
 } // namespace
 

@@ -454,9 +454,9 @@ void tst_Office2013Style::statusBarToolButtonText_data()
     QTest::newRow("pressed") << false << false << int(rest | QStyle::State_Sunken) << buttonText;
     QTest::newRow("checked") << false << false << int(rest | QStyle::State_On) << buttonText;
     QTest::newRow("not auto-raised") << false << false << int(QStyle::State_Enabled) << buttonText;
-    // The status bar's own buttons come with palettes of their own; Office 2016 paints the bar light.
+    // The status bar's own buttons come with palettes of their own; Office 2016 Colorful leaves the bar light.
     QTest::newRow("ribbon status bar button") << false << true << rest << buttonText;
-    QTest::newRow("Office 2016") << true << false << rest << buttonText;
+    QTest::newRow("Office 2016 Colorful") << true << false << rest << buttonText;
 }
 
 void tst_Office2013Style::statusBarToolButtonText()

@@ -2,9 +2,12 @@
 #include <QtGui/QPixmapCache>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyleOption>
+#include <QtWidgets/QToolButton>
 
 #include <VorlinBase/StyleHelper.h>
 #include <VorlinBase/StyleOption.h>
@@ -42,6 +45,12 @@ class RibbonBackstageView : public QWidget
     Q_OBJECT
 public:
     using QWidget::QWidget;
+};
+class RibbonStatusBar : public QStatusBar
+{
+    Q_OBJECT
+public:
+    using QStatusBar::QStatusBar;
 };
 } // namespace Vorlin
 
@@ -83,6 +92,8 @@ private slots:
     void statusBarPanel();
     void ribbonBarArea_data();
     void ribbonBarArea();
+    void statusBarTextOnItsBar_data();
+    void statusBarTextOnItsBar();
 };
 
 void tst_Office2016Style::themeThroughMetaObject()
@@ -577,6 +588,76 @@ void tst_Office2016Style::ribbonBarArea()
     p.end();
     QCOMPARE(image.pixelColor(40, 20), fill);
     QCOMPARE(image.pixelColor(40, 55), band);
+}
+
+void tst_Office2016Style::statusBarTextOnItsBar_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("message");
+    const char *const names[] = {"Colorful", "White", "DarkGray", "Black"};
+    for (int theme = Office2016Style::Colorful; theme <= Office2016Style::Black; ++theme) {
+        QTest::addRow("%s: message", names[theme]) << theme << true;
+        QTest::addRow("%s: plain tool button", names[theme]) << theme << false;
+    }
+}
+
+// A ribbon status bar in a main window, as programs set it: the message and a plain auto-raised tool
+// button read at 3:1 at least on whatever the theme fills the bar with (or leaves unfilled).
+void tst_Office2016Style::statusBarTextOnItsBar()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, message);
+    auto *style = new Office2016Style;
+    style->setTheme(Office2016Style::Theme(theme));
+    style->setAnimationEnabled(false);
+    QApplication::setStyle(style);
+    {
+        QMainWindow window;
+        window.setCentralWidget(new QWidget);
+        auto *bar = new RibbonStatusBar;
+        window.setStatusBar(bar);
+        QFont font = bar->font();
+        font.setPixelSize(24); // whole pixels of ink, not only the edges of thin strokes
+        bar->setFont(font);
+        QWidget *text = nullptr;
+        if (message) {
+            bar->showMessage(QStringLiteral("Ready"));
+        } else {
+            auto *button = new QToolButton(bar);
+            button->setText(QStringLiteral("100%"));
+            button->setAutoRaise(true);
+            button->setFont(font);
+            bar->addPermanentWidget(button, 0);
+            text = button;
+        }
+        window.resize(500, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QRect barRect = bar->geometry();
+        // The bar's fill in its middle, away from the message on the left and the widgets on the right.
+        const QColor fill = image.pixelColor((QPointF(barRect.center()) * ratio).toPoint());
+        QRect textRect = text ? QRect(text->mapTo(&window, QPoint(0, 0)), text->size())
+                              : QRect(barRect.left(), barRect.top(), barRect.width() / 3, barRect.height());
+        textRect = QRect((QPointF(textRect.topLeft()) * ratio).toPoint(), textRect.size() * ratio);
+        QColor ink = fill;
+        double best = 1.0;
+        for (int y = textRect.top(); y <= textRect.bottom(); ++y) {
+            for (int x = textRect.left(); x <= textRect.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const double contrast = vln_contrastRatio(c, fill);
+                if (contrast > best) {
+                    best = contrast;
+                    ink = c;
+                }
+            }
+        }
+        QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1 on %2 = %3:1")
+                                                  .arg(ink.name(), fill.name())
+                                                  .arg(best, 0, 'f', 2)));
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 QTEST_MAIN(tst_Office2016Style)

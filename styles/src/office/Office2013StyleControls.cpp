@@ -391,11 +391,12 @@ bool Office2013StylePrivate::drawToolButtonLabel(const QStyleOption *opt, QPaint
 {
     // A plain tool button on the status bar keeps the tool-button palette, whose text is made for the light
     // button face; at rest it sits on the bar itself, which these themes fill with the accent or a dark grey.
-    // The status bar's own buttons have their palettes; Office 2016 paints the bar light.
+    // The status bar's own buttons have their palettes; Office 2016 leaves the bar light only in Colorful
+    // (its theme value 0), and fills it with the accent or the theme's window colour in the others.
     const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(opt);
     const QWidget *bar = w != nullptr ? w->parentWidget() : nullptr;
     if (button != nullptr && bar != nullptr && vln_widgetInherits(bar, "QStatusBar")
-            && !vln_q_func()->inherits(VORLIN_NAMESPACE_STR "Office2016Style")
+            && !(m_theme == 0 && vln_q_func()->inherits(VORLIN_NAMESPACE_STR "Office2016Style"))
             && !vln_widgetInherits(w, VORLIN_NAMESPACE_STR "StatusButton")
             && !vln_widgetInherits(w, VORLIN_NAMESPACE_STR "RibbonStatusBarButton")
             && (button->state & QStyle::State_AutoRaise)
