@@ -38,6 +38,7 @@ const Vorlin::GridBase::SaveOptions everything(0x7e);
 template<typename Load, typename Save>
 int run(const QByteArray &input, Load load, Save save)
 {
+    VorlinFuzz::InputScope scope;
     const QByteArray pristine = [&] {
         Sheet fresh;
         fresh.grid.grab();
