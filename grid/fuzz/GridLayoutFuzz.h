@@ -39,7 +39,8 @@ template<typename Load, typename Save>
 int run(const QByteArray &input, Load load, Save save)
 {
     VorlinFuzz::InputScope scope;
-    const QByteArray pristine = [&] {
+    // A fresh, drawn grid saves the same layout every time: made once.
+    static const QByteArray pristine = [&] {
         Sheet fresh;
         fresh.grid.grab();
         return save(&fresh.grid);
