@@ -18,6 +18,7 @@ QByteArray vorlinFuzzSeed(const QByteArray &fixture)
 
 int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    VorlinFuzz::InputScope scope;
     static QTemporaryDir folder;
     static QPushButton button;
     const QByteArray input = VorlinFuzz::bytes(data, size);

@@ -23,6 +23,7 @@ QByteArray vorlinFuzzSeed(const QByteArray &fixture)
 
 int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    VorlinFuzz::InputScope scope;
     static QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("theme.xml"));
     {

@@ -67,6 +67,13 @@ void fail(const char *what, const QString &detail)
     std::abort();
 }
 
+InputScope::~InputScope()
+{
+    // Deletions can post more deletions (a window taking its children down).
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 QString firstDifference(const QStringList &expected, const QStringList &actual)
 {
     const int n = int(qMin(expected.size(), actual.size()));

@@ -52,10 +52,23 @@ struct Window
 template<class Load, class Save>
 int run(const QByteArray &input, Load load, Save save)
 {
+    VorlinFuzz::InputScope scope;
+    static VorlinFuzz::Reused<Window> first, second;
+    // Back to the layout a fresh window saves; Reused checks that it got there.
+    auto reset = [load, save](Window &w) {
+        static const QByteArray fresh = [save] {
+            Window f;
+            return save(f.manager);
+        }();
+        load(w.manager, fresh);
+    };
+    auto stateOf = [save](const Window &w) {
+        return w.describe() + QString::fromUtf8(save(w.manager)).split(QLatin1Char('\n'));
+    };
     QByteArray saved;
     QStringList loaded;
     {
-        Window w;
+        Window &w = first.get(reset, stateOf);
         const QStringList before = w.describe();
         if (!load(w.manager, input)) {
             VORLIN_FUZZ_CHECK(w.describe() == before,
@@ -67,7 +80,7 @@ int run(const QByteArray &input, Load load, Save save)
         saved = save(w.manager);
         VORLIN_FUZZ_CHECK(!saved.isEmpty(), QStringLiteral("the layout it loaded could not be saved"));
     }
-    Window again;
+    Window &again = second.get(reset, stateOf);
     VORLIN_FUZZ_CHECK(load(again.manager, saved),
             QStringLiteral("its own document was refused:\n") + QString::fromUtf8(saved.left(4000)));
     VORLIN_FUZZ_CHECK(again.describe() == loaded, VorlinFuzz::firstDifference(loaded, again.describe()));

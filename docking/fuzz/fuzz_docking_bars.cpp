@@ -111,13 +111,31 @@ QByteArray vorlinFuzzSeed(const QByteArray &fixture)
     return save(w.manager, DOCKING_BARS_SEED_FAST_INFOSET);
 }
 
+// The state the checks compare, and the window's own document.
+QStringList stateOf(const Window &w)
+{
+    return w.describe() + QString::fromUtf8(save(w.manager, false)).split(QLatin1Char('\n'));
+}
+
+// Back to the arrangement a fresh window saves; the caller checks that it got there.
+void reset(Window &w)
+{
+    static const QByteArray fresh = [] {
+        Window f;
+        return save(f.manager, false);
+    }();
+    load(w.manager, fresh);
+}
+
 int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    VorlinFuzz::InputScope scope;
+    static VorlinFuzz::Reused<Window> first, second;
     const QByteArray input = VorlinFuzz::bytes(data, size);
     QByteArray saved;
     QStringList loaded;
     {
-        Window w;
+        Window &w = first.get(reset, stateOf);
         const QStringList before = w.describe();
         if (!load(w.manager, input)) {
             VORLIN_FUZZ_CHECK(w.describe() == before, QStringLiteral("a refused document changed the bars\n")
@@ -128,7 +146,7 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         saved = save(w.manager, isFastInfoset(input));
         VORLIN_FUZZ_CHECK(!saved.isEmpty(), QStringLiteral("the layout it loaded could not be saved"));
     }
-    Window again;
+    Window &again = second.get(reset, stateOf);
     VORLIN_FUZZ_CHECK(load(again.manager, saved),
             QStringLiteral("its own document was refused:\n") + QString::fromUtf8(saved.left(4000)));
     VORLIN_FUZZ_CHECK(again.describe() == loaded, VorlinFuzz::firstDifference(loaded, again.describe()));

@@ -22,6 +22,7 @@ QByteArray vorlinFuzzSeed(const QByteArray &fixture)
 
 int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    VorlinFuzz::InputScope scope;
     const QByteArray input = VorlinFuzz::bytes(data, size);
     QBuffer buffer;
     buffer.setData(input);

@@ -180,6 +180,7 @@ QByteArray vorlinFuzzSeed(const QByteArray &fixture)
 
 int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    VorlinFuzz::InputScope scope;
     const QByteArray script = VorlinFuzz::bytes(data, size);
 
     QByteArray fi;

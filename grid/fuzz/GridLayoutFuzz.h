@@ -38,12 +38,22 @@ const Vorlin::GridBase::SaveOptions everything(0x7e);
 template<typename Load, typename Save>
 int run(const QByteArray &input, Load load, Save save)
 {
-    const QByteArray pristine = [&] {
+    VorlinFuzz::InputScope scope;
+    static VorlinFuzz::Reused<Sheet> first, second;
+    // A fresh, drawn grid saves the same layout every time: made once.
+    static const QByteArray pristine = [save] {
         Sheet fresh;
         fresh.grid.grab();
         return save(&fresh.grid);
     }();
-    Sheet sheet;
+    // A load applies what it read before it fails, so a used grid goes back by loading the layout
+    // a fresh one saves; Reused checks that it then saves exactly that layout, drawn as the sheet is.
+    auto reset = [load](Sheet &s) { load(&s.grid, pristine); };
+    auto stateOf = [save](Sheet &s) {
+        s.grid.grab();
+        return QStringList {QString::fromUtf8(save(&s.grid))};
+    };
+    Sheet &sheet = first.get(reset, stateOf);
     const bool accepted = load(&sheet.grid, input);
     const QString why = sheet.grid.layoutErrorString();
     sheet.grid.grab();
@@ -56,7 +66,7 @@ int run(const QByteArray &input, Load load, Save save)
             VORLIN_FUZZ_CHECK(saved == pristine, why);
         return 0;
     }
-    Sheet again;
+    Sheet &again = second.get(reset, stateOf);
     VORLIN_FUZZ_CHECK(load(&again.grid, saved), again.grid.layoutErrorString());
     VORLIN_FUZZ_CHECK(save(&again.grid) == saved, QStringLiteral("a saved layout does not load back the same"));
     return 0;

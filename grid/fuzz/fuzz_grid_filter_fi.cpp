@@ -30,6 +30,7 @@ QByteArray vorlinFuzzSeed(const QByteArray &fixture)
 
 int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    VorlinFuzz::InputScope scope;
     auto load = [](GridFilter *filter, const QByteArray &bytes) {
         QBuffer buffer;
         buffer.setData(bytes);

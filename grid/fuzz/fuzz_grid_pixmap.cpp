@@ -16,6 +16,7 @@ QByteArray vorlinFuzzSeed(const QByteArray &fixture)
 
 int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    VorlinFuzz::InputScope scope;
     const QVariant value(VorlinFuzz::bytes(data, size));
     QPixmap pixmap(3, 3);
     const bool ok = vln_qvariant_to_pixmap(value, pixmap);

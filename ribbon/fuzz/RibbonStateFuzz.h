@@ -43,15 +43,34 @@ inline QStringList describe(const RibbonFixture &f)
     return lines;
 }
 
+// A registered ribbon, as a program that loads states has it.
+struct Ribbon : RibbonFixture
+{
+    Ribbon() { registerIds(*this); }
+};
+
 // load(manager, bytes) reads a document; save(manager) writes one (empty when refused).
 template<class Load, class Save>
 int run(const QByteArray &input, Load load, Save save)
 {
+    VorlinFuzz::InputScope scope;
+    static VorlinFuzz::Reused<Ribbon> first, second;
+    // Back to the state a fresh ribbon saves (a load that ends well also drops any working
+    // copy a refused one left); Reused checks that it got there.
+    auto reset = [load, save](Ribbon &r) {
+        static const QByteArray fresh = [save] {
+            Ribbon f;
+            return save(f.manager);
+        }();
+        load(r.manager, fresh);
+    };
+    auto stateOf = [save](const Ribbon &r) {
+        return describe(r) + QString::fromUtf8(save(r.manager)).split(QLatin1Char('\n'));
+    };
     QByteArray saved;
     QStringList loaded;
     {
-        RibbonFixture f;
-        registerIds(f);
+        Ribbon &f = first.get(reset, stateOf);
         const QStringList before = describe(f);
         if (!load(f.manager, input)) {
             VORLIN_FUZZ_CHECK(describe(f) == before,
@@ -63,8 +82,7 @@ int run(const QByteArray &input, Load load, Save save)
         saved = save(f.manager);
         VORLIN_FUZZ_CHECK(!saved.isEmpty(), QStringLiteral("the ribbon could not save the state it loaded"));
     }
-    RibbonFixture g;
-    registerIds(g);
+    Ribbon &g = second.get(reset, stateOf);
     VORLIN_FUZZ_CHECK(load(g.manager, saved),
             QStringLiteral("the ribbon refused its own document:\n") + QString::fromUtf8(saved.left(4000)));
     VORLIN_FUZZ_CHECK(describe(g) == loaded, VorlinFuzz::firstDifference(loaded, describe(g)));

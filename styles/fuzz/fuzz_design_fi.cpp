@@ -17,5 +17,6 @@ QByteArray vorlinFuzzSeed(const QByteArray &fixture)
 
 int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    VorlinFuzz::InputScope scope;
     return DesignFuzz::run(VorlinFuzz::bytes(data, size));
 }

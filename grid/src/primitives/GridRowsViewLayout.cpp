@@ -36,8 +36,10 @@ constexpr int kGroupIndent = 15;
 
 QHash<GridViewBase *, GridRowsViewLayout *> &rowsViewLayouts()
 {
-    static QHash<GridViewBase *, GridRowsViewLayout *> all;
-    return all;
+    // Never destroyed: a view still alive at exit, or taken down after the static objects, would
+    // otherwise look its layout up in a table that is gone (and the layouts would be orphaned).
+    static auto *all = new QHash<GridViewBase *, GridRowsViewLayout *>;
+    return *all;
 }
 
 int clampToInt(double value)
