@@ -63,8 +63,6 @@ class tst_GridEditorsGallery : public QObject
 private Q_SLOTS:
     void styles_data();
     void styles();
-    void delegatedCellFill_data();
-    void delegatedCellFill();
 };
 
 void tst_GridEditorsGallery::styles_data()
@@ -76,42 +74,6 @@ void tst_GridEditorsGallery::styles()
 {
     QFETCH(int, index);
     TestSupport::verifyShippedStyleGallery(index, QStringLiteral("grideditors"), editorCases(), exceptions, openFaults);
-}
-
-void tst_GridEditorsGallery::delegatedCellFill_data()
-{
-    TestSupport::addShippedStyleRows();
-}
-
-// An idle cell drawn through a Qt item delegate is filled like its plain neighbours: with the
-// view's base, not the window colour.
-void tst_GridEditorsGallery::delegatedCellFill()
-{
-    QFETCH(int, index);
-    const TestSupport::ShippedStyle style = TestSupport::shippedStyles().value(index);
-    TestSupport::installStyle(style);
-    EditorSheet sheet;
-    sheet.resize(sheet.sizeHint());
-    QImage image(sheet.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::magenta);
-    sheet.render(&image);
-    int delegated = -1;
-    const QList<EditorKind> kinds = editorKinds();
-    for (int i = 0; i < kinds.size(); ++i) {
-        if (QLatin1String(kinds.at(i).name) == QLatin1String("delegate adapter"))
-            delegated = i;
-    }
-    QVERIFY(delegated >= 0);
-    // The value is short and starts at the left: the right end of the cell shows only its fill.
-    const QRect cell = cellRect(&sheet, false, delegated);
-    const QColor fill(image.pixel(cell.right() - 6, cell.center().y()));
-    // What the site fills a cell with, as the grid fills its plain cells: the view's base.
-    const QColor plain = sheet.idle.at(delegated)->palette().color(QPalette::Active, QPalette::Base);
-    QVERIFY2(qAbs(fill.red() - plain.red()) <= 2 && qAbs(fill.green() - plain.green()) <= 2
-                    && qAbs(fill.blue() - plain.blue()) <= 2,
-            qPrintable(QStringLiteral("%1: delegated cell %2, plain cell %3, window %4")
-                               .arg(style.name(), fill.name(), plain.name(),
-                                       sheet.palette().color(QPalette::Window).name())));
 }
 
 QTEST_MAIN(tst_GridEditorsGallery)

@@ -164,10 +164,8 @@ QVariant FakeDelegateModel::data(const QModelIndex &index, int role) const
         // its selection, which would hide it, and some draw a selected text in the item's own colour.
         if (option.state & QStyle::State_Selected)
             return QVariant();
-        // No background either: the cell under the delegate is already filled as its neighbours
-        // are (base, alternate rows, hover), and the window colour would cover that with grey.
         if (role == Qt::BackgroundRole)
-            return QVariant();
+            return option.palette.color(QPalette::Current, QPalette::Window);
         return option.palette.color(QPalette::Current, QPalette::WindowText);
     }
     default:
