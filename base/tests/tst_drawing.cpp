@@ -67,6 +67,8 @@ private slots:
     void gridHeaderOverlay();
     void gridHeaderCaptionFollowsChanges_data();
     void gridHeaderCaptionFollowsChanges();
+    void gridHeaderWidePartShown_data();
+    void gridHeaderWidePartShown();
 
     void toggleSwitchGeometry();
     void toggleSwitchSize();
@@ -324,6 +326,60 @@ void tst_Drawing::gridHeaderCaptionFollowsChanges()
     const QImage changed = draw(used, pointSize, width);
     GridFixture fresh;
     QCOMPARE(changed, draw(fresh, pointSize, width));
+}
+
+void tst_Drawing::gridHeaderWidePartShown_data()
+{
+    // A section 3000 pixels wide seen through a window of the given place and width.
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("position");
+    const int enabled = int(QStyle::State_Enabled);
+    const int middle = int(QStyleOptionHeader::Middle);
+    QTest::newRow("middle") << 1200 << 300 << enabled << middle;
+    QTest::newRow("left end shown") << 0 << 300 << enabled << middle;
+    QTest::newRow("right end shown") << 2700 << 300 << enabled << middle;
+    QTest::newRow("left end just hidden") << 3 << 300 << enabled << middle;
+    QTest::newRow("right end just hidden") << 2690 << 307 << enabled << middle;
+    QTest::newRow("first section, left end just hidden") << 2 << 300 << enabled << int(QStyleOptionHeader::Beginning);
+    QTest::newRow("last section, right end just hidden") << 2600 << 398 << enabled << int(QStyleOptionHeader::End);
+    QTest::newRow("only section") << 1 << 2998 << enabled << int(QStyleOptionHeader::OnlyOneSection);
+    QTest::newRow("pressed, middle") << 1700 << 200 << int(QStyle::State_Enabled | QStyle::State_Sunken) << middle;
+    QTest::newRow("hovered, middle") << 1000 << 400 << int(QStyle::State_Enabled | QStyle::State_MouseOver) << middle;
+}
+
+// A wide section (a band over many columns) seen in part must look as the same part of the whole
+// section drawn without a clip.
+void tst_Drawing::gridHeaderWidePartShown()
+{
+    QFETCH(int, left);
+    QFETCH(int, width);
+    QFETCH(int, state);
+    QFETCH(int, position);
+    CommonStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    QWidget widget;
+    widget.setStyle(&style);
+    GridHeaderStyleOption opt;
+    opt.rect = QRect(0, 0, 3000, 24);
+    opt.zoomFactor = 1.0;
+    opt.state = QStyle::State(state);
+    opt.position = QStyleOptionHeader::SectionPosition(position);
+    opt.text = QStringLiteral("Regional totals");
+    const auto draw = [&](const QRect &window, bool clipped) {
+        QImage image = canvas(window.width(), window.height());
+        QPainter p(&image);
+        p.translate(-window.topLeft());
+        if (clipped)
+            p.setClipRect(window);
+        style.drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection), &opt, &p, &widget);
+        p.end();
+        return image;
+    };
+    const QImage whole = draw(opt.rect, false);
+    const QRect window(left, 0, width, 24);
+    QCOMPARE(draw(window, true), whole.copy(window));
+    widget.setStyle(nullptr);
 }
 
 // -- toggle switch ----------------------------------------------------------------------------

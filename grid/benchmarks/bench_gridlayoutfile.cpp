@@ -221,6 +221,14 @@ int main(int argc, char **argv)
             for (Sheet *sheet : sheets)
                 loadFi(sheet->grid, fi);
             std::printf("%d loads: %.3f ms each\n", int(sheets.size()), timer.nsecsElapsed() / 1e6 / sheets.size());
+            // "paint" after "profile": the loaded grids' first paints as well, for a profiler of the paint.
+            if (argc > 3 && QByteArray(argv[3]) == "paint") {
+                timer.restart();
+                for (Sheet *sheet : sheets)
+                    paint(sheet->grid);
+                std::printf("%d first paints: %.3f ms each\n", int(sheets.size()),
+                        timer.nsecsElapsed() / 1e6 / sheets.size());
+            }
             // A profiler that needs only the loads need not wait for the sheets to go.
             if (qEnvironmentVariableIsSet("BENCH_QUICK_EXIT")) {
                 std::fflush(stdout);

@@ -214,6 +214,7 @@ public:
     virtual bool drawToggleSwitch(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawGridHeaderSection(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
     // A header caption's text as drawn: elided when it does not fit the width.
+    QRect shownSectionBackground(const CommonStyle *q, const QPainter *painter, const QRect &rect) const;
     QString shownCaption(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width) const;
     virtual bool drawRibbonSystemButton(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawRibbonButton(const QStyleOptionComplex *opt, QPainter *p, const QWidget *w) const;

@@ -9,12 +9,14 @@
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
+#include <QtGui/QTransform>
 
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinBase/StyleOption.h>
 
 #include <cmath>
+#include <typeinfo>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -191,6 +193,27 @@ QString CommonStylePrivate::shownCaption(
     return shown;
 }
 
+QRect CommonStylePrivate::shownSectionBackground(const CommonStyle *q, const QPainter *painter, const QRect &rect) const
+{
+    // A band over many columns is a section thousands of pixels wide, of which the view shows a
+    // part; its antialiased edge lines are laid pixel by pixel over the whole width. The plain
+    // background of the base look is the same all along a horizontal section and its ends stay within
+    // a few pixels, so it is drawn only a margin past the shown part. Other looks get the whole rect.
+    static const int Margin = 16;
+    if (typeid(*this) != typeid(CommonStylePrivate) || typeid(*q) != typeid(CommonStyle) || q->proxy() != q
+            || q->baseStyle() == nullptr || q->baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0
+            || !painter->hasClipping() || painter->worldTransform().type() > QTransform::TxTranslate
+            || rect.width() <= 4 * Margin)
+        return rect;
+    const QRect shown = painter->clipBoundingRect().toAlignedRect();
+    if (shown.isEmpty())
+        return rect;
+    QRect cut = rect;
+    cut.setLeft(qMax(rect.left(), shown.left() - Margin));
+    cut.setRight(qMin(rect.right(), shown.right() + Margin));
+    return cut;
+}
+
 bool CommonStylePrivate::drawGridHeaderSection(
         const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
@@ -203,8 +226,11 @@ bool CommonStylePrivate::drawGridHeaderSection(
     painter->setRenderHint(QPainter::TextAntialiasing, true);
     painter->setRenderHint(QPainter::Antialiasing, true);
 
-    const QStyleOptionHeaderV2 header = opt->toHeaderOption();
-    q->proxy()->drawControl(QStyle::CE_HeaderSection, &header, painter, widget);
+    QStyleOptionHeaderV2 header = opt->toHeaderOption();
+    if (header.orientation == Qt::Horizontal)
+        header.rect = shownSectionBackground(q, painter, header.rect);
+    if (header.rect.isValid())
+        q->proxy()->drawControl(QStyle::CE_HeaderSection, &header, painter, widget);
 
     const QRect &R = opt->rect;
     const bool vertical = isVertical(opt);
