@@ -981,6 +981,8 @@ void tst_Designs::builtInDesignCopiesStandApart()
     };
 
     const QString light = key + QStringLiteral(" Light");
+    // After the process's first style of a design, styles copy the parsed design.
+    makeStyle(light).reset();
     std::unique_ptr<DCStyle> changed = makeStyle(light);
     std::unique_ptr<DCStyle> kept = makeStyle(light);
     DCStyleResource *changedDesign = Peek::resource(changed.get());

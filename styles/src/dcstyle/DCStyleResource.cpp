@@ -24,12 +24,14 @@ const char *const roleNames[] = {
 };
 
 // Built-in designs are compiled into the program and cannot change while it
-// runs: each is parsed once and every style copies the parsed tree.
+// runs: from its second load on, a design is parsed once and every style
+// copies the parsed tree. A program that makes a single style of a design
+// reads it straight into that style's tree and keeps nothing.
 struct ParsedDesign
 {
     const uchar *data = nullptr; // identifies the registered resource data
     qint64 size = 0;
-    StyleObjectTree *tree = nullptr;
+    StyleObjectTree *tree = nullptr; // null after the first load
 };
 
 QHash<QString, ParsedDesign> *parsedDesigns = nullptr;
@@ -53,26 +55,27 @@ const StyleObjectTree *parsedBuiltInDesign(const QString &fileName)
     const QResource resource(fileName);
     if (!resource.isValid() || !resource.data())
         return nullptr;
-    if (parsedDesigns) {
-        const auto found = parsedDesigns->constFind(fileName);
-        if (found != parsedDesigns->constEnd() && found->data == resource.data() && found->size == resource.size())
-            return found->tree;
-    }
-    auto *tree = new StyleObjectTree;
-    StyleObjectReader reader(tree);
-    if (!reader.load(fileName)) {
-        delete tree;
-        return nullptr;
-    }
     if (!parsedDesigns) {
         parsedDesigns = new QHash<QString, ParsedDesign>;
         // Freed with the application, while Qt's font and image types still work.
         qAddPostRoutine(dropParsedDesigns);
     }
     ParsedDesign &entry = (*parsedDesigns)[fileName];
+    const bool same = entry.data == resource.data() && entry.size == resource.size();
+    if (same && entry.tree)
+        return entry.tree;
     delete entry.tree;
+    entry.tree = nullptr;
     entry.data = resource.data();
     entry.size = resource.size();
+    if (!same)
+        return nullptr; // first load: read into the style's own tree
+    auto *tree = new StyleObjectTree;
+    StyleObjectReader reader(tree);
+    if (!reader.load(fileName)) {
+        delete tree;
+        return nullptr;
+    }
     entry.tree = tree;
     return tree;
 }
