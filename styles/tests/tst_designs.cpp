@@ -149,6 +149,8 @@ private slots:
     void javaPeerReadsBinary();
     void encoderRefusesBrokenXml();
     void themes();
+    void builtInDesignCopiesStandApart_data();
+    void builtInDesignCopiesStandApart();
     void componentNames_data();
     void componentNames();
     void familyParts_data();
@@ -919,6 +921,116 @@ QFont largeFont()
 
 } // namespace
 #endif
+
+void tst_Designs::builtInDesignCopiesStandApart_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("WindowsUI") << QStringLiteral("WindowsUI");
+    QTest::newRow("Microsoft365") << QStringLiteral("Microsoft365");
+}
+
+// Every style of a built-in design gets a tree of its own, equal to a fresh read of the
+// document: what one style does to its design never reaches another.
+void tst_Designs::builtInDesignCopiesStandApart()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, key);
+    struct Peek : CommonStyle
+    {
+        static DCStyleResource *resource(CommonStyle *style)
+        {
+            return static_cast<DCStylePrivate *>(style->*(&Peek::vln_d_ptr))->resource;
+        }
+    };
+    // The same bytes read from a file: what a copy must equal.
+    QTemporaryDir dir;
+    const QString diskFile = dir.filePath(QStringLiteral("design.designq"));
+    QVERIFY(QFile::copy(QLatin1String(design(key).binary), diskFile));
+    DCStyleResource fresh;
+    QVERIFY(fresh.loadDesign(diskFile));
+    StyleObjectTheme *freshTheme = fresh.tree()->theme();
+
+    const auto sameDesign = [&](DCStyleResource *r) {
+        QString where;
+        if (!sameTree(fresh.tree()->root(), r->tree()->root(), &where))
+            return where;
+        StyleObjectTheme *t = r->tree()->theme();
+        if (t->themeNames() != freshTheme->themeNames() || t->currentTheme() != freshTheme->currentTheme())
+            return QStringLiteral("themes");
+        if (t->colorResourceCount() != freshTheme->colorResourceCount()
+            || t->fontResourceCount() != freshTheme->fontResourceCount()
+            || t->imageResourceCount() != freshTheme->imageResourceCount())
+            return QStringLiteral("resource counts");
+        for (int i = 0; i < t->colorResourceCount(); ++i) {
+            if (t->colorResource(i).name != freshTheme->colorResource(i).name)
+                return t->colorResource(i).name;
+            for (int k = 0; k < t->themeCount(); ++k) {
+                if (!(t->colorValue(i, k) == freshTheme->colorValue(i, k)))
+                    return t->colorResource(i).name;
+            }
+        }
+        for (int i = 0; i < t->fontResourceCount(); ++i) {
+            for (int k = 0; k < t->themeCount(); ++k) {
+                if (!(t->fontValue(i, k).font == freshTheme->fontValue(i, k).font))
+                    return t->fontResource(i).name;
+            }
+        }
+        return QString();
+    };
+
+    const QString light = key + QStringLiteral(" Light");
+    // After the process's first style of a design, styles copy the parsed design.
+    makeStyle(light).reset();
+    std::unique_ptr<DCStyle> changed = makeStyle(light);
+    std::unique_ptr<DCStyle> kept = makeStyle(light);
+    DCStyleResource *changedDesign = Peek::resource(changed.get());
+    DCStyleResource *keptDesign = Peek::resource(kept.get());
+    QVERIFY(changedDesign->tree() && keptDesign->tree());
+    QVERIFY(changedDesign->tree() != keptDesign->tree());
+    QCOMPARE(sameDesign(keptDesign), QString());
+
+    // A new button each time: a widget keeps the component copy of its first paint.
+    const auto picture = [](QStyle *style) {
+        QPushButton button(QStringLiteral("Apply"));
+        button.setStyle(style);
+        button.resize(96, 32);
+        return button.grab().toImage();
+    };
+    const QImage before = picture(kept.get());
+    QCOMPARE(picture(changed.get()), before);
+
+    // One style re-themes, recolours a resource and hides its push button's drawing.
+    changed->setThemeName(QStringLiteral("Dark Theme"), false);
+    StyleObjectTheme *theme = changedDesign->tree()->theme();
+    for (int i = 0; i < theme->colorResourceCount(); ++i) {
+        StyleFill red;
+        red.fillType = FillSolid;
+        red.color() = Qt::red;
+        theme->setColorValue(i, red, 0);
+    }
+    StyleComponent *push = changedDesign->findComponent({ QStringLiteral("Qt / PushButton") });
+    QVERIFY(push);
+    for (int i = 0; i < push->stateCount(); ++i) {
+        StyleComponentState *state = push->stateAt(i);
+        for (int c = 0; c < state->childCount(); ++c) {
+            if (StyleShape *shape = asStyleShape(state->childAt(c)))
+                shape->setVisible(false);
+        }
+    }
+    QVERIFY(picture(changed.get()) != before);
+
+    QVERIFY(keptDesign->themeName().startsWith(QLatin1String("Light Theme")));
+    QCOMPARE(sameDesign(keptDesign), QString());
+    QCOMPARE(picture(kept.get()), before);
+
+    // A style made afterwards starts from the document, not from the changed copy.
+    std::unique_ptr<DCStyle> later = makeStyle(light);
+    QCOMPARE(sameDesign(Peek::resource(later.get())), QString());
+    QCOMPARE(picture(later.get()), before);
+#endif
+}
 
 void tst_Designs::widgetPixels_data()
 {

@@ -1,5 +1,7 @@
 #include "DCStyleResource_p.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QResource>
 #include <QtGui/QFontMetricsF>
 
 #include "../design/StyleComponent_p.h"
@@ -20,6 +22,63 @@ const char *const roleNames[] = {
     "Shadow", "Highlight", "HighlightedText", "Link", "LinkVisited", "AlternateBase", "NoRole", "ToolTipBase",
     "ToolTipText", "PlaceholderText", "Accent",
 };
+
+// Built-in designs are compiled into the program and cannot change while it
+// runs: from its second load on, a design is parsed once and every style
+// copies the parsed tree. A program that makes a single style of a design
+// reads it straight into that style's tree and keeps nothing.
+struct ParsedDesign
+{
+    const uchar *data = nullptr; // identifies the registered resource data
+    qint64 size = 0;
+    StyleObjectTree *tree = nullptr; // null after the first load
+};
+
+QHash<QString, ParsedDesign> *parsedDesigns = nullptr;
+
+void dropParsedDesigns()
+{
+    if (!parsedDesigns)
+        return;
+    for (const ParsedDesign &design : std::as_const(*parsedDesigns))
+        delete design.tree;
+    delete parsedDesigns;
+    parsedDesigns = nullptr;
+}
+
+// The parsed tree of a design compiled into the program, or null for a file
+// on disk (it may change between loads) and for a design that fails to read.
+const StyleObjectTree *parsedBuiltInDesign(const QString &fileName)
+{
+    if (!fileName.startsWith(QLatin1Char(':')) || !QCoreApplication::instance())
+        return nullptr;
+    const QResource resource(fileName);
+    if (!resource.isValid() || !resource.data())
+        return nullptr;
+    if (!parsedDesigns) {
+        parsedDesigns = new QHash<QString, ParsedDesign>;
+        // Freed with the application, while Qt's font and image types still work.
+        qAddPostRoutine(dropParsedDesigns);
+    }
+    ParsedDesign &entry = (*parsedDesigns)[fileName];
+    const bool same = entry.data == resource.data() && entry.size == resource.size();
+    if (same && entry.tree)
+        return entry.tree;
+    delete entry.tree;
+    entry.tree = nullptr;
+    entry.data = resource.data();
+    entry.size = resource.size();
+    if (!same)
+        return nullptr; // first load: read into the style's own tree
+    auto *tree = new StyleObjectTree;
+    StyleObjectReader reader(tree);
+    if (!reader.load(fileName)) {
+        delete tree;
+        return nullptr;
+    }
+    entry.tree = tree;
+    return tree;
+}
 
 } // namespace
 
@@ -75,6 +134,12 @@ bool DCStyleResource::loadDesign(const QString &fileName)
     m_tree = nullptr;
     auto *tree = new StyleObjectTreeEx(this);
     m_tree = tree;
+    if (const StyleObjectTree *parsed = parsedBuiltInDesign(fileName)) {
+        tree->copyDocumentFrom(*parsed);
+        m_errorString.clear();
+        m_componentCache.clear();
+        return true;
+    }
     StyleObjectReader reader(tree);
     const bool ok = reader.load(fileName);
     m_errorString = ok ? QString() : reader.errorString();

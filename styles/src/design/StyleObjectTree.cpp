@@ -240,6 +240,36 @@ void StyleObjectTree::copyThemeFrom(const IStyleObjectTree *other)
         m_theme->copyUsedResources(*other->theme());
 }
 
+namespace {
+
+// Each copied object is filled, and its children made, under its layout lock,
+// as the reader does: the stored geometry is taken as it is, not laid out again.
+class DocumentCopyObserver : public StyleObjectCopyObserver
+{
+public:
+    void propertiesCopied(const StyleObject *, StyleObject *) override { }
+    void aboutToCopyProperties(const StyleObject *, StyleObject *copy) override { copy->lockLayout(); }
+    void copyFinished(const StyleObject *, StyleObject *copy) override { copy->unlockLayout(); }
+};
+
+} // namespace
+
+void StyleObjectTree::copyDocumentFrom(const StyleObjectTree &source)
+{
+    if (&source == this)
+        return;
+    beginUpdate();
+    deleteObject(m_root);
+    *m_theme = *source.m_theme;
+    if (source.m_root) {
+        DocumentCopyObserver observer;
+        copyObject(source.m_root, nullptr, -1, true, &observer);
+    }
+    if (!m_root)
+        createObject(QUuid(), QUuid(), 1, StyleObjectPosition());
+    endUpdate();
+}
+
 StyleObject *StyleObjectTree::createArtboard(const QUuid &uuid)
 {
     StyleObjectPosition position;

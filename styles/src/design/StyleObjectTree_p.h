@@ -124,6 +124,9 @@ public:
     virtual StyleObject *copyObject(const StyleObject *source, StyleObject *parent, int index, bool deep,
                                     StyleObjectCopyObserver *observer);
     virtual void copyThemeFrom(const IStyleObjectTree *other);
+    // Makes this tree a deep copy of another tree's whole document (theme table
+    // included) without reading it again; nothing is shared with the source.
+    void copyDocumentFrom(const StyleObjectTree &source);
     virtual StyleObject *createArtboard(const QUuid &uuid);
     virtual StyleObject *createGroup(const QUuid &uuid, StyleObject *parent);
     virtual StyleObject *createCompound(const QUuid &uuid, StyleObject *parent);
