@@ -237,15 +237,20 @@ QList<GalleryCase> ribbonGalleryCases()
     GalleryCase message = c;
     message.state = QStringLiteral("status message");
     message.ink.clear();
-    message.enter = [](QWidget *w) {
+    message.create = [] {
+        QWidget *w = makeRibbonWindow();
         if (RibbonStatusBar *s = named<RibbonStatusBar>(w, "statusbar")) {
             s->addPermanentWidget(new QLabel(QStringLiteral("Ln 12")));
             auto *button = new QToolButton;
             button->setText(QStringLiteral("100%"));
             button->setAutoRaise(true);
             s->addPermanentWidget(button);
-            s->showMessage(QStringLiteral("Ready"));
         }
+        return w;
+    };
+    message.enter = [](QWidget *w) {
+        if (RibbonStatusBar *s = named<RibbonStatusBar>(w, "statusbar"))
+            s->showMessage(QStringLiteral("Ready"));
         QCoreApplication::processEvents();
     };
     list << message;
