@@ -5,6 +5,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QStyleFactory>
@@ -40,6 +42,12 @@ class RibbonStatusBarButton : public QToolButton
     Q_OBJECT
 public:
     using QToolButton::QToolButton;
+};
+class RibbonStatusBar : public QStatusBar
+{
+    Q_OBJECT
+public:
+    using QStatusBar::QStatusBar;
 };
 } // namespace Vorlin
 
@@ -78,6 +86,8 @@ private slots:
     void statusBarFill();
     void statusBarToolButtonText_data();
     void statusBarToolButtonText();
+    void ribbonStatusBarTextOnEveryAccent_data();
+    void ribbonStatusBarTextOnEveryAccent();
     void checkBoxMark_data();
     void checkBoxMark();
     void keyTipGradient();
@@ -499,6 +509,113 @@ void tst_Office2013Style::statusBarToolButtonText()
     }
     QVERIFY2(farthest > 150, "no text drawn");
     QCOMPARE(ink.lightness() > 0x80, text.lightness() > 0x80);
+}
+
+void tst_Office2013Style::ribbonStatusBarTextOnEveryAccent_data()
+{
+    QTest::addColumn<bool>("office2016");
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("accent");
+    QTest::addColumn<qreal>("ratio");
+    const char *const accents[] = {"Blue", "DarkRed", "Green", "Lime", "Magenta", "Orange", "Pink", "Purple",
+            "Red", "Teal"};
+    const struct {
+        bool office2016;
+        int theme;
+        const char *name;
+    } themes[] = {{false, Office2013Style::White, "Office2013 White"}, {false, Office2013Style::Gray, "Office2013 Gray"},
+            {false, Office2013Style::Dark, "Office2013 Dark"}, {true, Office2016Style::Colorful, "Office2016 Colorful"},
+            {true, Office2016Style::White, "Office2016 White"}, {true, Office2016Style::DarkGray, "Office2016 DarkGray"},
+            {true, Office2016Style::Black, "Office2016 Black"}};
+    for (const auto &t : themes) {
+        for (int accent = OfficeStyle::Blue; accent <= OfficeStyle::Teal; ++accent) {
+            for (qreal ratio : {1.0, 2.0})
+                QTest::addRow("%s %s dpr%d", t.name, accents[accent], int(ratio))
+                        << t.office2016 << t.theme << accent << ratio;
+        }
+    }
+}
+
+// A ribbon status bar in a main window on every theme and accent: its message, a permanent label and a
+// plain auto-raised tool button each read at 3:1 at least on the bar's fill, light accents included.
+void tst_Office2013Style::ribbonStatusBarTextOnEveryAccent()
+{
+    QFETCH(bool, office2016);
+    QFETCH(int, theme);
+    QFETCH(int, accent);
+    QFETCH(qreal, ratio);
+    OfficeStyle *style = nullptr;
+    if (office2016) {
+        auto *s = new Office2016Style;
+        s->setTheme(Office2016Style::Theme(theme));
+        style = s;
+    } else {
+        auto *s = new Office2013Style;
+        s->setTheme(Office2013Style::Theme(theme));
+        style = s;
+    }
+    style->setAccentColor(OfficeStyle::AccentColor(accent));
+    style->setAnimationEnabled(false);
+    QApplication::setStyle(style);
+    {
+        QMainWindow window;
+        window.setCentralWidget(new QWidget);
+        auto *bar = new RibbonStatusBar;
+        window.setStatusBar(bar);
+        QFont font = bar->font();
+        font.setPixelSize(24); // whole pixels of ink, not only the edges of thin strokes
+        bar->setFont(font);
+        auto *label = new QLabel(QStringLiteral("Page"), bar);
+        label->setFont(font);
+        bar->addPermanentWidget(label, 0);
+        auto *button = new QToolButton(bar);
+        button->setText(QStringLiteral("100%"));
+        button->setAutoRaise(true);
+        button->setFont(font);
+        bar->addPermanentWidget(button, 0);
+        bar->showMessage(QStringLiteral("Ready"));
+        window.resize(600, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QImage image(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta);
+        window.render(&image);
+        auto physical = [&](const QRect &r) {
+            return QRect((QPointF(r.topLeft()) * ratio).toPoint(), r.size() * ratio);
+        };
+        const QRect barRect = bar->geometry();
+        // The bar's fill between the message on the left and the permanent widgets on the right.
+        const QColor fill = image.pixelColor((QPointF(barRect.center()) * ratio).toPoint());
+        const struct {
+            const char *what;
+            QRect rect;
+        } texts[] = {{"message", QRect(barRect.left(), barRect.top(), barRect.width() / 4, barRect.height())},
+                {"label", QRect(label->mapTo(&window, QPoint(0, 0)), label->size())},
+                {"tool button", QRect(button->mapTo(&window, QPoint(0, 0)), button->size())}};
+        QStringList unreadable;
+        for (const auto &text : texts) {
+            const QRect r = physical(text.rect);
+            QColor ink = fill;
+            double best = 1.0;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    const double contrast = vln_contrastRatio(c, fill);
+                    if (contrast > best) {
+                        best = contrast;
+                        ink = c;
+                    }
+                }
+            }
+            if (best < 3.0)
+                unreadable << QStringLiteral("%1: %2 on %3 = %4:1")
+                                      .arg(QLatin1String(text.what), ink.name(), fill.name())
+                                      .arg(best, 0, 'f', 2);
+        }
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 void tst_Office2013Style::checkBoxMark_data()

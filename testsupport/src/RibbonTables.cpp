@@ -5,6 +5,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidgetAction>
 #include <VorlinRibbon/RibbonBackstageView.h>
 #include <VorlinRibbon/RibbonBar.h>
@@ -230,6 +231,29 @@ QList<GalleryCase> ribbonGalleryCases()
         QCoreApplication::processEvents();
     };
     list << backstage;
+
+    // A message over the status bar, a permanent label and a plain tool button: they take the bar's own
+    // text colour, which must read on whatever the style fills the bar with.
+    GalleryCase message = c;
+    message.state = QStringLiteral("status message");
+    message.ink.clear();
+    message.create = [] {
+        QWidget *w = makeRibbonWindow();
+        if (RibbonStatusBar *s = named<RibbonStatusBar>(w, "statusbar")) {
+            s->addPermanentWidget(new QLabel(QStringLiteral("Ln 12")));
+            auto *button = new QToolButton;
+            button->setText(QStringLiteral("100%"));
+            button->setAutoRaise(true);
+            s->addPermanentWidget(button);
+        }
+        return w;
+    };
+    message.enter = [](QWidget *w) {
+        if (RibbonStatusBar *s = named<RibbonStatusBar>(w, "statusbar"))
+            s->showMessage(QStringLiteral("Ready"));
+        QCoreApplication::processEvents();
+    };
+    list << message;
 
     GalleryCase disabled = c;
     disabled.state = QStringLiteral("disabled");

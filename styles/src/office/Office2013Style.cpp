@@ -101,21 +101,27 @@ QMap<QString, QPalette> Office2013StylePrivate::getPaletteList() const
             }
         }
     }
-    keepStatusTextReadable(list, dark);
+    keepStatusTextReadable(list, !dark);
     completePalettes(list);
     return list;
 }
 
-void Office2013StylePrivate::keepStatusTextReadable(QMap<QString, QPalette> &list, bool dark) const
+void Office2013StylePrivate::keepStatusTextReadable(QMap<QString, QPalette> &list, bool accentFilled) const
 {
     // The configuration's white status bar text sits on the accent the light themes fill the bar
-    // with: on Lime and Pink white is below 3:1, and the text turns black there.
-    const auto it = list.find(QStringLiteral("QStatusBar"));
-    if (dark || it == list.end())
+    // with: on Lime and Pink white is below 3:1, and the text turns black there. The ribbon's status
+    // bar has an entry of its own, which its message, labels and plain tool buttons read.
+    if (!accentFilled)
         return;
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        if (it->isBrushSet(g, QPalette::WindowText))
-            it->setColor(g, QPalette::WindowText, vln_readableOn(it->color(g, QPalette::WindowText), m_accentColor, 3.0));
+    for (const char *name : {"QStatusBar", VORLIN_NAMESPACE_STR "RibbonStatusBar"}) {
+        const auto it = list.find(QString::fromLatin1(name));
+        if (it == list.end())
+            continue;
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            if (it->isBrushSet(g, QPalette::WindowText))
+                it->setColor(g, QPalette::WindowText,
+                        vln_readableOn(it->color(g, QPalette::WindowText), m_accentColor, 3.0));
+        }
     }
 }
 

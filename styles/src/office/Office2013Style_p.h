@@ -107,7 +107,7 @@ public:
     // Fills the roles a class palette leaves open from the style's standard palette.
     void completePalettes(QMap<QString, QPalette> &list) const;
     // Status bar text on an accent-filled bar reads at 3:1 at least.
-    void keepStatusTextReadable(QMap<QString, QPalette> &list, bool dark) const;
+    void keepStatusTextReadable(QMap<QString, QPalette> &list, bool accentFilled) const;
 
     // Shared helpers of the drawing.
     QColor pressedColor(const QPalette &palette) const;

@@ -150,7 +150,8 @@ QMap<QString, QPalette> Office2016StylePrivate::getPaletteList() const
             }
         }
     }
-    keepStatusTextReadable(list, dark);
+    // only White fills the bar with the accent; Colorful leaves it light, the dark themes grey
+    keepStatusTextReadable(list, t == Office2016Style::White);
     completePalettes(list);
     for (QPalette &pal : list)
         completeTextRoles(pal);
