@@ -280,6 +280,7 @@ private Q_SLOTS:
     void fixtureDocument();
     void hostileDocuments_data();
     void hostileDocuments();
+    void attributesAtTheirLimitsLoad();
     void saveFailureKeepsOldFile();
     void summaries_data();
     void summaries();
@@ -1103,6 +1104,16 @@ void tst_GridFilter::hostileDocuments_data()
             QStringLiteral("<Vorlin:Value>AAAACg%1</Vorlin:Value>").arg(QString(4 * 1024 * 1024, QLatin1Char('A'))))));
     QTest::newRow("missing column") << filterDocument(item.arg(QStringLiteral("<Vorlin:ValueCondition role=\"0\" "
                                                                               "operator=\"0\"/>")));
+    const QString condition = QStringLiteral("<Vorlin:ValueCondition column=\"%1\" role=\"%2\" operator=\"%3\"/>");
+    QTest::newRow("negative role") << filterDocument(item.arg(condition.arg(0).arg(-2).arg(0)));
+    QTest::newRow("role past what a role holds") << filterDocument(item.arg(condition.arg(0).arg(512).arg(0)));
+    QTest::newRow("role not a number") << filterDocument(item.arg(condition.arg(0).arg(QStringLiteral("x")).arg(0)));
+    QTest::newRow("column not a number")
+            << filterDocument(item.arg(condition.arg(QStringLiteral("1e3")).arg(0).arg(0)));
+    QTest::newRow("unknown value operator") << filterDocument(item.arg(condition.arg(0).arg(0).arg(8)));
+    QTest::newRow("negative value operator") << filterDocument(item.arg(condition.arg(0).arg(0).arg(-1)));
+    QTest::newRow("unknown group operator")
+            << filterDocument(QStringLiteral("<Vorlin:GroupCondition operator=\"3\"/>"));
     QTest::newRow("bad history entry") << filterDocument(QStringLiteral("<Vorlin:FilterHistory><Vorlin:Other/>"
                                                                         "</Vorlin:FilterHistory>"));
     QString deep;
@@ -1126,6 +1137,24 @@ void tst_GridFilter::hostileDocuments()
     QVERIFY(!f->errorString().isEmpty());
     QCOMPARE(describe(f), before);
     QCOMPARE(g.passes(), passes);
+}
+
+void tst_GridFilter::attributesAtTheirLimitsLoad()
+{
+    // The last role the role type holds and the last operator of each kind still load.
+    Grid g({{1, 2}});
+    QVERIFY2(loadXml(g.filter(), filterDocument(QStringLiteral(
+                     "<Vorlin:GroupCondition operator=\"2\"><Vorlin:Item><Vorlin:ValueCondition column=\"1\" "
+                     "role=\"511\" operator=\"7\"/></Vorlin:Item></Vorlin:GroupCondition>"))),
+             qPrintable(g.filter()->errorString()));
+    auto *group = dynamic_cast<GridFilterGroupCondition *>(g.filter()->condition());
+    QVERIFY(group);
+    QCOMPARE(group->groupOperator(), GridFilterCondition::AndNot);
+    auto *value = dynamic_cast<GridFilterValueCondition *>(group->getCondition(0));
+    QVERIFY(value);
+    QCOMPARE(value->modelColumn(), 1);
+    QCOMPARE(int(value->modelRole()), 511);
+    QCOMPARE(value->valueOperator(), GridFilterCondition::NotLike);
 }
 
 void tst_GridFilter::saveFailureKeepsOldFile()
