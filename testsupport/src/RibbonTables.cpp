@@ -172,7 +172,9 @@ QList<GalleryCase> ribbonGalleryCases()
     c.state = QStringLiteral("normal");
     c.create = makeRibbonWindow;
     c.size = size;
-    c.ink = {GalleryInk{QStringLiteral("status bar zoom slider"), child("zoom")}};
+    // The slider draws over the status bar's painting: measured against it.
+    c.ink = {GalleryInk{QStringLiteral("status bar zoom slider"), child("zoom"), false, 0,
+            [](QWidget *w) { return w->findChild<QWidget *>(QStringLiteral("zoom")); }}};
     list << c;
 
     GalleryCase hover = c;

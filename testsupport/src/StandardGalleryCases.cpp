@@ -397,6 +397,7 @@ void addContainers(QList<GalleryCase> &list)
         };
         GalleryCase c = make(name, QStringLiteral("normal"), create);
         c.size = QSize(340, 110);
+        // Against the host, not the tab bar: some looks draw the close mark with the tab.
         c.ink = {GalleryInk{QStringLiteral("close button of current tab"), closeButton(0)},
                 GalleryInk{QStringLiteral("close button of other tab"), closeButton(1)}};
         list << c;
@@ -642,14 +643,18 @@ void addToolBars(QList<GalleryCase> &list)
 {
     const QString name = QStringLiteral("QToolBar");
     GalleryCase c = make(name, QStringLiteral("normal"), [] { return makeToolBar(false); });
-    c.ink = {GalleryInk{QStringLiteral("icon-only button"), toolButton("iconOnly")},
+    // The buttons draw over the bar's own painting: measured against it.
+    auto buttonWidget = [](const char *id) {
+        return [id](QWidget *bar) { return bar->findChild<QWidget *>(QLatin1String(id)); };
+    };
+    c.ink = {GalleryInk{QStringLiteral("icon-only button"), toolButton("iconOnly"), false, 0, buttonWidget("iconOnly")},
             GalleryInk{QStringLiteral("menu arrow"), [](QWidget *bar) {
                 auto *b = bar->findChild<GToolButton *>(QStringLiteral("menu"));
                 QStyleOptionToolButton opt;
                 b->initStyleOption(&opt);
                 const QRect r = b->style()->subControlRect(QStyle::CC_ToolButton, &opt, QStyle::SC_ToolButtonMenu, b);
                 return r.translated(b->mapTo(bar, QPoint()));
-            }}};
+            }, false, 0, buttonWidget("menu")}};
     list << c;
     c = make(name, QStringLiteral("hover"), [] { return makeToolBar(false); },
             [](QWidget *w) { hover(w, toolButton("iconOnly")(w).center()); });
@@ -713,13 +718,21 @@ void addWindowParts(QList<GalleryCase> &list)
                 return QRect(-10, -10, 1, 1);
             };
         };
-        c.ink = {GalleryInk{QStringLiteral("scroll bar slider"), scrollPart(Qt::Vertical, QStyle::SC_ScrollBarSlider)},
+        // The scroll bar draws over the dock's and the area's painting: measured against it.
+        auto scrollBar = [](QWidget *w) -> QWidget * {
+            for (QScrollBar *s : w->findChildren<QScrollBar *>())
+                if (s->orientation() == Qt::Vertical && s->isVisible())
+                    return s;
+            return nullptr;
+        };
+        c.ink = {GalleryInk{QStringLiteral("scroll bar slider"), scrollPart(Qt::Vertical, QStyle::SC_ScrollBarSlider), false, 0,
+                         scrollBar},
                 GalleryInk{QStringLiteral("scroll bar track"), [scrollPart](QWidget *w) {
                     // The track below the slider.
                     const QRect groove = scrollPart(Qt::Vertical, QStyle::SC_ScrollBarGroove)(w);
                     const QRect slider = scrollPart(Qt::Vertical, QStyle::SC_ScrollBarSlider)(w);
                     return QRect(groove.left(), slider.bottom() + 2, groove.width(), groove.bottom() - slider.bottom() - 2);
-                }}};
+                }, false, 0, scrollBar}};
         list << c;
     }
     {

@@ -529,22 +529,38 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
                 QList<QRect> inkRects;
                 for (const GalleryInk &ink : c.ink)
                     inkRects.append(ink.rect ? ink.rect(subject) : subject->rect());
-                // The same window with the subject's painting left out (its background
-                // fill stays): what remains to differ is what the style drew.
-                PaintEater eater;
-                QList<QWidget *> painted = subject->findChildren<QWidget *>();
-                painted.prepend(subject);
-                for (QWidget *w : std::as_const(painted))
-                    w->installEventFilter(&eater);
-                const QImage background = renderWidget(host, dpr);
-                for (QWidget *w : std::as_const(painted))
-                    w->removeEventFilter(&eater);
+                // The same window with the drawer's painting left out (its background
+                // fill stays): what remains to differ is what the style drew. The
+                // drawer is the subject unless the part names a child of it.
+                QHash<QWidget *, QImage> backgrounds;
+                auto backgroundWithout = [&](QWidget *drawer) {
+                    auto found = backgrounds.constFind(drawer);
+                    if (found != backgrounds.cend())
+                        return *found;
+                    PaintEater eater;
+                    QList<QWidget *> painted = drawer->findChildren<QWidget *>();
+                    painted.prepend(drawer);
+                    for (QWidget *w : std::as_const(painted))
+                        w->installEventFilter(&eater);
+                    const QImage picture = renderWidget(host, dpr);
+                    for (QWidget *w : std::as_const(painted))
+                        w->removeEventFilter(&eater);
+                    backgrounds.insert(drawer, picture);
+                    return picture;
+                };
                 for (int i = 0; i < c.ink.size(); ++i) {
                     if (inkRects.at(i).isEmpty()) {
                         if (!c.ink.at(i).optional)
                             add(QStringLiteral("ink"), c.ink.at(i).name, QStringLiteral("the style gives this part no rectangle"), QRect());
                         continue;
                     }
+                    QWidget *drawer = c.ink.at(i).drawer ? c.ink.at(i).drawer(subject) : subject;
+                    if (!drawer || (drawer != subject && !subject->isAncestorOf(drawer))) {
+                        add(QStringLiteral("ink"), c.ink.at(i).name, QStringLiteral("no widget of the subject draws this part"),
+                                QRect());
+                        continue;
+                    }
+                    const QImage background = backgroundWithout(drawer);
                     const QRect r = toPicture(inkRects.at(i));
                     if (differingPixels(image, background, r) == 0) {
                         add(QStringLiteral("ink"), c.ink.at(i).name,
@@ -554,7 +570,7 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
                         const double ratio = strongestContrast(image, background, r);
                         if (ratio < c.ink.at(i).contrast) {
                             add(QStringLiteral("faint"), c.ink.at(i).name,
-                                    QStringLiteral("stands out from the host by %1:1 at most, under %2:1")
+                                    QStringLiteral("stands out from what lies under it by %1:1 at most, under %2:1")
                                             .arg(ratio, 0, 'f', 2)
                                             .arg(c.ink.at(i).contrast, 0, 'f', 1),
                                     r);

@@ -52,6 +52,17 @@ protected:
     }
 };
 
+// A child that draws only a mark over what its parent painted.
+class MarkOnly : public QWidget
+{
+public:
+    QColor color;
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(100, 10, 8, 8), color); }
+};
+
 GalleryCase paintedCase(const QString &state, std::function<void(Painted *)> setup)
 {
     GalleryCase c;
@@ -202,6 +213,9 @@ void tst_PixelChecks::galleryChecks_data()
     QTest::newRow("mark faint on its fill") << QStringLiteral("slate faint") << QStringList {QStringLiteral("faint")};
     QTest::newRow("mark reads on its fill") << QStringLiteral("slate reads") << QStringList();
     QTest::newRow("mark faint on the host") << QStringLiteral("faint ink") << QStringList {QStringLiteral("faint")};
+    // a child's mark in its parent's fill colour differs from the host, not from what lies under it
+    QTest::newRow("child's mark lost in its parent's fill") << QStringLiteral("child unmarked") << QStringList {QStringLiteral("ink")};
+    QTest::newRow("child's mark on its parent's fill") << QStringLiteral("child marked") << QStringList();
 }
 
 void tst_PixelChecks::galleryChecks()
@@ -262,6 +276,19 @@ void tst_PixelChecks::galleryChecks()
     });
     faintInk.ink = {GalleryInk {QStringLiteral("mark"), markRect, false, 3.0}};
     cases << faintInk;
+    for (const auto &[state, color] : {std::pair {"child unmarked", QColor(0x5D, 0x6B, 0x99)},
+                 std::pair {"child marked", QColor(0xF5, 0xF5, 0xF5)}}) {
+        GalleryCase c = paintedCase(QLatin1String(state), [slate, color = color](Painted *w) {
+            slate(QColor())(w);
+            auto *child = new MarkOnly(w);
+            child->setObjectName(QStringLiteral("marker"));
+            child->color = color;
+            child->resize(w->sizeHint());
+        });
+        c.ink = {GalleryInk {QStringLiteral("mark"), markRect, false, 0,
+                [](QWidget *w) { return w->findChild<QWidget *>(QStringLiteral("marker")); }}};
+        cases << c;
+    }
 
     const GalleryResult result = runGalleryCases(QStringLiteral("selftest-") + dprSuffix(),
             QDir::temp().filePath(QStringLiteral("vorlin-gallery-selftest")), cases);

@@ -31,6 +31,9 @@ struct GalleryInk
     // Some pixel of the part must stand out from what lies under it by this ratio (a mark a
     // user has to read); 0 asks only that something be drawn.
     double contrast = 0;
+    // The child that draws the part, when a part of the subject lies inside one: the part
+    // is then measured against what its parents paint under it, not against the host.
+    std::function<QWidget *(QWidget *subject)> drawer = nullptr;
 };
 
 // A part of a subject that must differ from the same widget in another state.
