@@ -196,11 +196,7 @@ bool GridFilterGroupCondition::loadFromXML(IXmlStreamReader *reader)
         || !vln_gridConditionNameIs(reader->qualifiedName(), xml_name))
         return false;
     const QString op = vln_gridAttribute(reader, QStringLiteral("operator"));
-    bool opOk = op.isEmpty();
-    const int opValue = op.isEmpty() ? int(And) : vln_gridToInt(op, &opOk);
-    if (!opOk || opValue < Or || opValue > AndNot)
-        return false;
-    m_operator = GroupOperator(opValue);
+    m_operator = op.isEmpty() ? And : GroupOperator(vln_gridToInt(op));
     while (reader->readNextStartElement()) {
         if (!vln_gridNameIs(reader->qualifiedName(), QLatin1String("Vorlin:Item")))
             return false;

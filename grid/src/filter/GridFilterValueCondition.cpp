@@ -358,18 +358,13 @@ bool GridFilterValueCondition::loadFromXML(IXmlStreamReader *reader)
     const QString op = vln_gridAttribute(reader, QStringLiteral("operator"));
     if (column.isEmpty() || role.isEmpty() || op.isEmpty())
         return false;
-    bool columnOk = false, roleOk = false, opOk = false;
-    const int columnValue = vln_gridToInt(column, &columnOk);
-    const int roleValue = vln_gridToInt(role, &roleOk);
-    const int opValue = vln_gridToInt(op, &opOk);
-    // A role outside what the role type holds is no value of it at all; an unknown
-    // operator would match nothing the file meant.
-    if (!columnOk || !roleOk || !opOk || roleValue < 0 || roleValue >= 2 * Qt::UserRole
-            || opValue < Equal || opValue > NotLike)
+    // A role outside what the role type holds is no value of it at all.
+    const int roleValue = vln_gridToInt(role);
+    if (roleValue < 0 || roleValue >= 2 * Qt::UserRole)
         return false;
-    setModelColumn(columnValue);
+    setModelColumn(vln_gridToInt(column));
     setModelRole(Qt::ItemDataRole(roleValue));
-    setValueOperator(ValueOperator(opValue));
+    setValueOperator(ValueOperator(vln_gridToInt(op)));
     clearValues();
     while (reader->readNextStartElement()) {
         if (!vln_gridNameIs(reader->qualifiedName(), QLatin1String("Vorlin:Value")))
