@@ -1294,6 +1294,42 @@ void tst_ChartPainter::thinBorderSettles()
         p.drawPolyline(outline.constData(), int(outline.size()));
     }
     QCOMPARE(images[1], plain);
+    // Around a hub many pieces cross, pieces inside the disc already in the colour are passed over unlooked at,
+    // and of those reaching out only the parts outside are laid: the same pixels settle, the same stroke.
+    const QList<QPointF> random = shuffled(100, 90, 65, 40000);
+    QList<QPointF> ring = random;
+    ring.append(random.first());
+    QImage strokes[2];
+    std::vector<uint8_t> runs[2];
+    int passed[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        strokes[k] = QImage(200, 180, QImage::Format_ARGB32_Premultiplied);
+        strokes[k].fill(Qt::white);
+        QPainter p(&strokes[k]);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(3, -2);
+        ChartThinBorder around;
+        QVERIFY(around.settle(&p, pen, ring.constData(), int(ring.size()),
+                k == 0 ? QPointF(qQNaN(), qQNaN()) : QPointF(100, 90)));
+        for (int y = 0; y < 180; ++y)
+            runs[k].insert(runs[k].end(), around.settledRuns(y), around.settledRuns(y) + 200 / ChartThinBorder::kSettledRun);
+        passed[k] = around.passedOver();
+        QVERIFY(around.stroke(&p));
+    }
+    QCOMPARE(strokes[1], strokes[0]);
+    QVERIFY(runs[1] == runs[0]);
+    QVERIFY2(passed[1] >= passed[0] && passed[0] > 20000, qPrintable(QStringLiteral("%1, %2").arg(passed[0]).arg(passed[1])));
+    {
+        QImage plainRing(200, 180, QImage::Format_ARGB32_Premultiplied);
+        plainRing.fill(Qt::white);
+        QPainter p(&plainRing);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(3, -2);
+        p.setPen(pen);
+        p.drawPolyline(ring.constData(), int(ring.size()));
+        p.end();
+        QCOMPARE(strokes[1], plainRing);
+    }
     // A translucent pen settles nothing; nor does a border crossing its clip a few times only, which is cheaper
     // stroked once.
     vln_setChartThinStrokePoints(0);

@@ -524,7 +524,7 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     const double ox = box.x(), oy = box.y();
     // The border first, on its own: where it decides the pixels alone, the fill is not worked out.
     ChartThinBorder thin;
-    const bool underBorder = border && thin.settle(p, border->pen, border->points, border->count);
+    const bool underBorder = border && thin.settle(p, border->pen, border->points, border->count, border->hub);
     double discRadius = 0;
     std::vector<const uint8_t *> settledRows;
     constexpr int run = ChartThinBorder::kSettledRun;
