@@ -33,6 +33,7 @@ struct CoverageBuffers
     // Under a border around a hub: per row, the change of the count of edges passed over inside the disc, and
     // the run the count goes to.
     std::vector<int> discCounts;
+    std::vector<double> discShares;
     std::vector<int> discRuns;
 };
 
@@ -109,9 +110,11 @@ public:
 
     // A disc (buffer pixels) whose every row lies within one stretch of settled runs, three pixels to spare: the
     // whole rows of an edge inside it are only counted, per row, by their direction; `counts` (h + 1 entries,
-    // zero) takes the count's changes from row to row, for the caller to add at each row's stretch end.
-    void passOverDisc(double cx, double cy, double radius, int *counts)
+    // zero) takes the count's changes from row to row, `shares` (h entries, zero) the rows an edge crosses in
+    // part, for the caller to add at each row's stretch end.
+    void passOverDisc(double cx, double cy, double radius, int *counts, double *shares)
     {
+        m_discShares = shares;
         m_discX = cx;
         m_discY = cy;
         m_discRadius = radius;
@@ -130,6 +133,24 @@ public:
             std::swap(x1, x2);
             std::swap(y1, y2);
             sign = -1;
+        }
+        if (m_discCounts) {
+            const double ax = x1 - m_discX, ay = y1 - m_discY, bx = x2 - m_discX, by = y2 - m_discY;
+            const double r2 = m_discRadius * m_discRadius;
+            if (ax * ax + ay * ay < r2 && bx * bx + by * by < r2) {
+                // Both ends inside the disc, and so the whole edge: each row takes its share at its stretch's
+                // end, the whole rows by count.
+                const int first = int(y1), last = int(y2); // inside the buffer's rows
+                if (first == last) {
+                    m_discShares[first] += sign * (y2 - y1);
+                } else {
+                    m_discShares[first] += sign * (first + 1 - y1);
+                    m_discCounts[first + 1] += int(sign);
+                    m_discCounts[last] -= int(sign);
+                    m_discShares[last] += sign * (y2 - last);
+                }
+                return;
+            }
         }
         const double end = qMin(y2, double(m_height));
         if (!(end > 0) || y1 >= end)
@@ -349,6 +370,7 @@ private:
     double m_discY = 0;
     double m_discRadius = 0;
     int *m_discCounts = nullptr;
+    double *m_discShares = nullptr;
 };
 
 // The coverage of a running sum, folded by the rule, as 0..255.
@@ -543,8 +565,9 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
                     border->hub.y() * sy + dy, &b.discRuns);
             if (radius > 0) {
                 b.discCounts.assign(size_t(h) + 1, 0);
+                b.discShares.assign(size_t(h), 0.0);
                 raster.passOverDisc(border->hub.x() * sx + dx - ox, border->hub.y() * sy + dy - oy, radius,
-                        b.discCounts.data());
+                        b.discCounts.data(), b.discShares.data());
                 discRadius = radius;
                 s_lastDisc = radius;
             }
@@ -582,9 +605,10 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
         int count = 0;
         for (int row = 0; row < h; ++row) {
             count += b.discCounts[size_t(row)];
-            if (count != 0)
+            const double share = count + b.discShares[size_t(row)];
+            if (share != 0)
                 b.runShares[size_t(row) * size_t(sharesPerRow) + size_t(b.discRuns[size_t(row)] - firstRun)]
-                        += float(count);
+                        += float(share);
         }
     }
     for (int row = 0; row < h; ++row) {
