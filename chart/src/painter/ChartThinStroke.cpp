@@ -642,6 +642,12 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
                 disc = qMax(0.0, closedRadius(blocksPerRow, blockRows, hx, hy, closedBlock) - kPieceReach);
                 untilMeasure = kMeasureEvery;
             }
+            const double ax = x1 - hx, ay = y1 - hy, bx = x2 - hx, by = y2 - hy;
+            if (ax * ax + ay * ay < disc * disc && bx * bx + by * by < disc * disc) {
+                // Both ends inside, and so the whole piece.
+                ++m_passedOver;
+                continue;
+            }
             double t0 = 0, t1 = 0;
             if (disc > 0 && partInDisc(x1, y1, x2, y2, hx, hy, disc, &t0, &t1)) {
                 // The disc is convex: only the parts of the piece outside it can change a pixel.
