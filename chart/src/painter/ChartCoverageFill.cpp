@@ -15,7 +15,7 @@ namespace {
 int s_coveragePoints = 1024;
 // The border the next fill on this thread strokes over itself.
 thread_local ChartFillBorder *s_pendingBorder = nullptr;
-// The disc the last fill passed over, for tests.
+// The disc the last fill under a border passed over, for tests.
 thread_local double s_lastDisc = 0;
 // Larger fills are left to the painter rather than held in buffers this big.
 const qint64 kLargestArea = qint64(4096) * 4096;
@@ -503,7 +503,8 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
 {
     // A border is for this fill alone, whether it is taken or not.
     ChartFillBorder *border = std::exchange(s_pendingBorder, nullptr);
-    s_lastDisc = 0;
+    if (border)
+        s_lastDisc = 0;
     if (count < 3 || count < s_coveragePoints || !p->isActive() || !p->paintEngine()
             || p->paintEngine()->type() != QPaintEngine::Raster || !p->testRenderHint(QPainter::Antialiasing)
             || p->compositionMode() != QPainter::CompositionMode_SourceOver || !plainOrGradient(brush))

@@ -40,8 +40,8 @@ struct ChartFillBorder
 };
 // Sets the border of the next fill on this thread (null: none); the fill takes it whether or not it draws.
 VORLIN_CHART_EXPORT void vln_chartSetFillBorder(ChartFillBorder *border);
-// The radius (device pixels) of the disc around its border's hub the last fill on this thread passed over whole;
-// 0 for none. For tests.
+// The radius (device pixels) of the disc around its border's hub the last fill under a border on this thread
+// passed over whole; 0 for none. For tests.
 VORLIN_CHART_EXPORT double vln_chartLastFillDisc();
 
 VORLIN_END_NAMESPACE
