@@ -72,6 +72,8 @@ private Q_SLOTS:
     void fillsUnderThinBorder_data();
     void fillsUnderThinBorder();
     void thinBorderSettles();
+    void fillsUnderBorderAroundHub_data();
+    void fillsUnderBorderAroundHub();
     void lines();
     void splines();
     void splineAreas();
@@ -294,6 +296,27 @@ QList<QPointF> scrambled(double cx, double cy, double radius, int count, int str
     QList<QPointF> points;
     for (int i = 0; i < count; ++i) {
         const double angle = 2 * M_PI * double((qint64(i) * stride) % count) / count;
+        const double r = radius * (0.55 + 0.4 * std::sin(i * 0.07) + 0.05 * (i % 7));
+        points.append(QPointF(cx + r * std::cos(angle), cy - r * std::sin(angle)));
+    }
+    return points;
+}
+
+QList<QPointF> shuffled(double cx, double cy, double radius, int count)
+{
+    // The spikes' radii at angles in a random order (the same in every run): edges cross the figure through
+    // and near its centre, as an area series whose arguments come in no order gives.
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        order[size_t(i)] = i;
+    quint64 state = 0x9E3779B97F4A7C15ULL;
+    for (int i = count - 1; i > 0; --i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        std::swap(order[size_t(i)], order[size_t((state >> 33) % quint64(i + 1))]);
+    }
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i) {
+        const double angle = 2 * M_PI * order[size_t(i)] / count;
         const double r = radius * (0.55 + 0.4 * std::sin(i * 0.07) + 0.05 * (i % 7));
         points.append(QPointF(cx + r * std::cos(angle), cy - r * std::sin(angle)));
     }
@@ -1043,6 +1066,179 @@ void tst_ChartPainter::fillsUnderThinBorder()
     }
 }
 
+void tst_ChartPainter::fillsUnderBorderAroundHub_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QPointF>("hub");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("shift");
+    QTest::addColumn<QRect>("cut");
+    QTest::addColumn<double>("disc"); // the least radius of the disc passed over; 0: none
+    const QRect none;
+    // Out of order round a hub: the border settles a wide disc around it, which every edge crosses.
+    const QList<QPointF> jumping = shuffled(100, 90, 65, 12000);
+    QTest::newRow("out of order") << jumping << int(Qt::OddEvenFill) << QPointF(100, 90) << 1.0 << QPoint() << none
+                                  << 20.0;
+    QTest::newRow("out of order, winding, shifted and clipped")
+            << jumping << int(Qt::WindingFill) << QPointF(100, 90) << 1.0 << QPoint(7, -5) << QRect(10, 15, 135, 150)
+            << 30.0;
+    // Off the middle the disc is bounded on one side first; the stretch of settled runs is not centred on it.
+    QTest::newRow("hub off the middle")
+            << jumping << int(Qt::OddEvenFill) << QPointF(72.3, 101.6) << 1.0 << QPoint() << none << 10.0;
+    // Self-crossing: edges almost through the middle, regions of every crossing count around the disc.
+    QTest::newRow("star through the middle")
+            << starPolygon(100, 90, 80, 1001, 500) << int(Qt::OddEvenFill) << QPointF(100, 90) << 1.0 << QPoint()
+            << none << 5.0;
+    // A hub where the border settles nothing: no disc, the fill as without a hub.
+    QTest::newRow("hub outside the figure")
+            << jumping << int(Qt::OddEvenFill) << QPointF(4, 4) << 1.0 << QPoint() << none << 0.0;
+    // At twice the device pixels the painter strokes the border: neither is settled.
+    QTest::newRow("ratio 2") << shuffled(100, 90, 65, 3000) << int(Qt::OddEvenFill) << QPointF(100, 90) << 2.0
+                             << QPoint() << none << 0.0;
+}
+
+void tst_ChartPainter::fillsUnderBorderAroundHub()
+{
+    // Edges inside the disc the border settles around a hub are only counted per row. Against the references:
+    // each pixel the border leaves untouched has the exact area's coverage, each pixel the border settles is
+    // the painter's own fill and stroke, and the whole is the fill and then the border.
+    QFETCH(QList<QPointF>, points);
+    QFETCH(int, rule);
+    QFETCH(QPointF, hub);
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, shift);
+    QFETCH(QRect, cut);
+    QFETCH(double, disc);
+    QList<QPointF> outline = points;
+    outline.append(points.first());
+    const QPen pen(QBrush(QColor(20, 40, 110)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const QSize size(200, 180);
+    // 0: the fill, then the border; 1: the fill with its border; 2: the painter's own fill and stroke; 3: the
+    // border alone.
+    double radius = -1;
+    auto render = [&](int how, const QColor &background, const QBrush &brush) {
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(background);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(shift);
+        if (!cut.isNull())
+            p.setClipRect(cut);
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        if (how == 2)
+            p.drawPolygon(points.constData(), int(points.size()), Qt::FillRule(rule));
+        ChartFillBorder pending;
+        pending.points = outline.constData();
+        pending.count = int(outline.size());
+        pending.pen = pen;
+        pending.hub = hub;
+        if (how < 2) {
+            if (how == 1)
+                vln_chartSetFillBorder(&pending);
+            const bool filled = vln_chartFillCoverage(
+                    &p, points.constData(), int(points.size()), Qt::FillRule(rule), brush);
+            vln_chartSetFillBorder(nullptr);
+            if (how == 1)
+                radius = vln_chartLastFillDisc();
+            if (!filled)
+                p.drawPolygon(points.constData(), int(points.size()), Qt::FillRule(rule));
+        }
+        p.setPen(pen);
+        if (!pending.drawn && (how == 2 || !vln_chartThinPolyline(&p, outline.constData(), int(outline.size()))))
+            p.drawPolyline(outline.constData(), int(outline.size()));
+        return image;
+    };
+    const int savedFill = vln_chartCoverageFillPoints(), savedThin = vln_chartThinStrokePoints();
+    const double savedCrossings = ChartThinBorder::settleCrossings();
+    vln_setChartCoverageFillPoints(0);
+    vln_setChartThinStrokePoints(0);
+    ChartThinBorder::setSettleCrossings(0);
+    const QBrush brush(QColor(30, 90, 200));
+    const QColor paper(250, 250, 240);
+    const QImage apart = render(0, paper, brush);
+    const QImage together = render(1, paper, brush);
+    const QImage covered = render(1, Qt::transparent, Qt::black);
+    const QImage borderOnly = render(3, Qt::transparent, Qt::NoBrush);
+    // The pixels the border decides alone, as the fill finds them.
+    QImage scratch(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(ratio);
+    ChartThinBorder settled;
+    bool settles = false;
+    {
+        QPainter p(&scratch);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(shift);
+        if (!cut.isNull())
+            p.setClipRect(cut);
+        settles = settled.settle(&p, pen, outline.constData(), int(outline.size()));
+    }
+    vln_setChartCoverageFillPoints(savedFill);
+    vln_setChartThinStrokePoints(savedThin);
+    ChartThinBorder::setSettleCrossings(savedCrossings);
+    if (disc > 0)
+        QVERIFY2(radius >= disc, qPrintable(QString::number(radius)));
+    else
+        QCOMPARE(radius, 0.0);
+    int differing = 0;
+    const int largest = largestDifference(apart, together, &differing);
+    QVERIFY2(largest <= 1 && differing < 20,
+            qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QImage painter = render(2, paper, brush);
+    QList<QPointF> device;
+    for (const QPointF &point : points) {
+        const QPointF d = (point + shift) * ratio;
+        device.append(QPointF(std::round(d.x() * 64) / 64, std::round(d.y() * 64) / 64));
+    }
+    const QRect inside = QRect(QPoint(), size * ratio)
+            & (cut.isNull() ? QRect(QPoint(), size * ratio) : QRect(cut.topLeft() + shift, cut.size()));
+    int exactWorst = 0, exactLooked = 0, settledPixels = 0;
+    QList<QPointF> below, row, right, pixel;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const uint8_t *runs = settles ? settled.settledRuns(y) : nullptr;
+        bool rowClipped = false;
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (runs && runs[x / ChartThinBorder::kSettledRun]) {
+                // Whatever lies below, the border alone: the painter's own picture there.
+                ++settledPixels;
+                QCOMPARE(together.pixel(x, y), painter.pixel(x, y));
+                continue;
+            }
+            // Untouched by the border, every second row: the exact area's coverage.
+            if (y % 2 != 0 || qAlpha(borderOnly.pixel(x, y)) != 0)
+                continue;
+            if (!rowClipped) {
+                clip(device, 1, y, false, &below);
+                clip(below, 1, y + 1, true, &row);
+                rowClipped = true;
+            }
+            clip(row, 0, x, false, &right);
+            clip(right, 0, x + 1, true, &pixel);
+            double c = std::fabs(signedArea(pixel));
+            if (rule == Qt::OddEvenFill) {
+                c -= 2 * std::floor(c / 2);
+                c = c > 1 ? 2 - c : c;
+            } else {
+                c = qMin(c, 1.0);
+            }
+            const int expected = qRound(255 * c);
+            ++exactLooked;
+            exactWorst = qMax(exactWorst, std::abs(qAlpha(covered.pixel(x, y)) - expected));
+        }
+    }
+    QVERIFY2(exactWorst <= 2, qPrintable(QString::number(exactWorst)));
+    QVERIFY2(exactLooked > 1000, qPrintable(QString::number(exactLooked)));
+    if (disc > 0) {
+        QVERIFY2(settledPixels > 3 * disc * disc, qPrintable(QString::number(settledPixels)));
+    }
+    if (ratio != 1) {
+        // Nothing settled: the painter's own up to an edge pixel's rounding.
+        QVERIFY(largestDifference(painter, together) <= 3);
+    }
+}
+
 void tst_ChartPainter::thinBorderSettles()
 {
     // Pixels the border is found to settle come out alike over any picture below; pieces over pixels already in
@@ -1098,6 +1294,42 @@ void tst_ChartPainter::thinBorderSettles()
         p.drawPolyline(outline.constData(), int(outline.size()));
     }
     QCOMPARE(images[1], plain);
+    // Around a hub many pieces cross, pieces inside the disc already in the colour are passed over unlooked at,
+    // and of those reaching out only the parts outside are laid: the same pixels settle, the same stroke.
+    const QList<QPointF> random = shuffled(100, 90, 65, 40000);
+    QList<QPointF> ring = random;
+    ring.append(random.first());
+    QImage strokes[2];
+    std::vector<uint8_t> runs[2];
+    int passed[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        strokes[k] = QImage(200, 180, QImage::Format_ARGB32_Premultiplied);
+        strokes[k].fill(Qt::white);
+        QPainter p(&strokes[k]);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(3, -2);
+        ChartThinBorder around;
+        QVERIFY(around.settle(&p, pen, ring.constData(), int(ring.size()),
+                k == 0 ? QPointF(qQNaN(), qQNaN()) : QPointF(100, 90)));
+        for (int y = 0; y < 180; ++y)
+            runs[k].insert(runs[k].end(), around.settledRuns(y), around.settledRuns(y) + 200 / ChartThinBorder::kSettledRun);
+        passed[k] = around.passedOver();
+        QVERIFY(around.stroke(&p));
+    }
+    QCOMPARE(strokes[1], strokes[0]);
+    QVERIFY(runs[1] == runs[0]);
+    QVERIFY2(passed[1] >= passed[0] && passed[0] > 20000, qPrintable(QStringLiteral("%1, %2").arg(passed[0]).arg(passed[1])));
+    {
+        QImage plainRing(200, 180, QImage::Format_ARGB32_Premultiplied);
+        plainRing.fill(Qt::white);
+        QPainter p(&plainRing);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(3, -2);
+        p.setPen(pen);
+        p.drawPolyline(ring.constData(), int(ring.size()));
+        p.end();
+        QCOMPARE(strokes[1], plainRing);
+    }
     // A translucent pen settles nothing; nor does a border crossing its clip a few times only, which is cheaper
     // stroked once.
     vln_setChartThinStrokePoints(0);

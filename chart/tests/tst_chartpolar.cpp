@@ -3,7 +3,9 @@
 #include "title/ChartTextPainter_p.h"
 #include "polar/ChartPolarSeries2D_p.h"
 #include "polar/ChartPolarView2D_p.h"
+#include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
+#include "painter/ChartThinStroke_p.h"
 
 #include <QtTest/QtTest>
 #include <VorlinChart/ChartAxisConstantLine.h>
@@ -192,6 +194,8 @@ private Q_SLOTS:
     void hiddenMarkersKeepPicture();
     void crowdedSpokesKeepPicture_data();
     void crowdedSpokesKeepPicture();
+    void areaOutOfOrderAroundCentre_data();
+    void areaOutOfOrderAroundCentre();
     void labelsTogetherKeepPicture_data();
     void crowdedAreaInWindow();
     void gatheredLineKeepsPicture_data();
@@ -1432,6 +1436,57 @@ void tst_ChartPolar::crowdedSpokesKeepPicture()
         QVERIFY2(lines.ofKind("line").size() <= 4 * spokes,
                 qPrintable(QStringLiteral("%1 pieces for %2 spokes").arg(lines.ofKind("line").size()).arg(spokes)));
     }
+}
+
+void tst_ChartPolar::areaOutOfOrderAroundCentre_data()
+{
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("at the device's origin") << QPoint();
+    QTest::newRow("moved on the device") << QPoint(23, 11);
+}
+
+void tst_ChartPolar::areaOutOfOrderAroundCentre()
+{
+    // Arguments in a random order: the area's border settles a wide disc around the centre, inside which the
+    // fill only counts the edges and the border passes its pieces over. The picture is the one the fill and
+    // then the border give, each laid whole.
+    QFETCH(QPoint, offset);
+    const int count = 30000;
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        order[size_t(i)] = i;
+    quint64 state = 0x2545F4914F6CDD1DULL;
+    for (int i = count - 1; i > 0; --i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        std::swap(order[size_t(i)], order[size_t((state >> 33) % quint64(i + 1))]);
+    }
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i)
+        points.append(QPointF(order[size_t(i)], 50 + 40 * std::sin(i * 0.07) + (i % 7)));
+    Chart chart;
+    chart.resize(300, 300);
+    addNumbers<ChartPolarAreaSeries2D>(chart, points)->setMarkerVisible(false);
+    const double saved = ChartThinBorder::settleCrossings();
+    double disc = 0;
+    auto render = [&](double crossings) {
+        ChartThinBorder::setSettleCrossings(crossings);
+        QImage image(chart.size() + QSize(40, 20), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(offset);
+        chart.render(&painter);
+        disc = vln_chartLastFillDisc();
+        return image;
+    };
+    const QImage apart = render(1e30);
+    const QImage together = render(0);
+    ChartThinBorder::setSettleCrossings(saved);
+    QVERIFY2(disc > 0.5 * polarItem(chart)->radius(), qPrintable(QString::number(disc)));
+    int differing = 0;
+    const int largest = largestDifference(apart, together, &differing);
+    // A fill pixel may round one step apart, for the shares of edges passed over are summed in another order.
+    QVERIFY2(largest <= 1 && differing < 20,
+            qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 
 void tst_ChartPolar::gatheredLineKeepsPicture_data()

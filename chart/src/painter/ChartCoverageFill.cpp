@@ -15,6 +15,8 @@ namespace {
 int s_coveragePoints = 1024;
 // The border the next fill on this thread strokes over itself.
 thread_local ChartFillBorder *s_pendingBorder = nullptr;
+// The disc the last fill under a border passed over, for tests.
+thread_local double s_lastDisc = 0;
 // Larger fills are left to the painter rather than held in buffers this big.
 const qint64 kLargestArea = qint64(4096) * 4096;
 // Points farther out than this on the device are left to the painter.
@@ -28,6 +30,11 @@ struct CoverageBuffers
     // Under a border: per row and run of pixels it settles, the shares of edges passed over there, added at the
     // run's start; handed back zeroed.
     std::vector<float> runShares;
+    // Under a border around a hub: per row, the change of the count of edges passed over inside the disc, and
+    // the run the count goes to.
+    std::vector<int> discCounts;
+    std::vector<double> discShares;
+    std::vector<int> discRuns;
 };
 
 CoverageBuffers &buffers()
@@ -101,6 +108,19 @@ public:
         m_sharesPerRow = sharesPerRow;
     }
 
+    // A disc (buffer pixels) whose every row lies within one stretch of settled runs, three pixels to spare: the
+    // whole rows of an edge inside it are only counted, per row, by their direction; `counts` (h + 1 entries,
+    // zero) takes the count's changes from row to row, `shares` (h entries, zero) the rows an edge crosses in
+    // part, for the caller to add at each row's stretch end.
+    void passOverDisc(double cx, double cy, double radius, int *counts, double *shares)
+    {
+        m_discShares = shares;
+        m_discX = cx;
+        m_discY = cy;
+        m_discRadius = radius;
+        m_discCounts = counts;
+    }
+
     // One edge, in pixels of the buffer. The coverage of pixel i from the edge's piece within a row is the share
     // of the pixel right of the piece, averaged over its height and signed by its direction; only the change from
     // one pixel to the next is stored, so a row's pixels are the running sum of its cells.
@@ -113,6 +133,24 @@ public:
             std::swap(x1, x2);
             std::swap(y1, y2);
             sign = -1;
+        }
+        if (m_discCounts) {
+            const double ax = x1 - m_discX, ay = y1 - m_discY, bx = x2 - m_discX, by = y2 - m_discY;
+            const double r2 = m_discRadius * m_discRadius;
+            if (ax * ax + ay * ay < r2 && bx * bx + by * by < r2) {
+                // Both ends inside the disc, and so the whole edge: each row takes its share at its stretch's
+                // end, the whole rows by count.
+                const int first = int(y1), last = int(y2); // inside the buffer's rows
+                if (first == last) {
+                    m_discShares[first] += sign * (y2 - y1);
+                } else {
+                    m_discShares[first] += sign * (first + 1 - y1);
+                    m_discCounts[first + 1] += int(sign);
+                    m_discCounts[last] -= int(sign);
+                    m_discShares[last] += sign * (y2 - last);
+                }
+                return;
+            }
         }
         const double end = qMin(y2, double(m_height));
         if (!(end > 0) || y1 >= end)
@@ -144,19 +182,34 @@ public:
             cells += stride;
             xa = xb;
             const int whole = int(end) - row; // end > row >= 0
-            if (narrow) {
-                for (int k = 0; k < whole; ++k, ++row, cells += stride) {
-                    xb = xa + slope;
-                    if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign))
-                        steep(cells, qMin(xa, xb), qMax(xa, xb), sign, 1, across);
-                    xa = xb;
+            // Whole rows from `row + skipFrom` to `row + skipTo` lie inside the disc: they are only counted.
+            int skipFrom = whole, skipTo = whole;
+            if (m_discCounts && whole >= kDiscRows)
+                discRows(x1, y1, x2, y2, row, whole, &skipFrom, &skipTo);
+            for (int part = 0; part < 2; ++part) {
+                const int to = part == 0 ? skipFrom : whole;
+                int k = part == 0 ? 0 : skipTo;
+                if (part == 1 && skipTo > skipFrom) {
+                    m_discCounts[row] += int(sign);
+                    m_discCounts[row + skipTo - skipFrom] -= int(sign);
+                    row += skipTo - skipFrom;
+                    cells += size_t(skipTo - skipFrom) * stride;
+                    xa = x1 + (row - y1) * slope;
                 }
-            } else {
-                for (int k = 0; k < whole; ++k, ++row, cells += stride) {
-                    xb = xa + slope;
-                    if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign))
-                        within(cells, qMin(xa, xb), qMax(xa, xb), sign, across);
-                    xa = xb;
+                if (narrow) {
+                    for (; k < to; ++k, ++row, cells += stride) {
+                        xb = xa + slope;
+                        if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign))
+                            steep(cells, qMin(xa, xb), qMax(xa, xb), sign, 1, across);
+                        xa = xb;
+                    }
+                } else {
+                    for (; k < to; ++k, ++row, cells += stride) {
+                        xb = xa + slope;
+                        if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign))
+                            within(cells, qMin(xa, xb), qMax(xa, xb), sign, across);
+                        xa = xb;
+                    }
                 }
             }
             if (end > row) {
@@ -185,6 +238,31 @@ public:
     }
 
 private:
+    // Edges crossing fewer whole rows are not looked at against the disc.
+    static constexpr int kDiscRows = 6;
+
+    // The whole rows, of the `whole` from `row` on, where the edge lies inside the disc: from row + *from to
+    // row + *to, left as they are when none.
+    void discRows(double x1, double y1, double x2, double y2, int row, int whole, int *from, int *to) const
+    {
+        const double dx = x2 - x1, dy = y2 - y1;
+        const double px = x1 - m_discX, py = y1 - m_discY;
+        const double a = dx * dx + dy * dy, b = px * dx + py * dy, c = px * px + py * py - m_discRadius * m_discRadius;
+        const double d = b * b - a * c;
+        if (!(d > 0) || !(a > 0))
+            return;
+        const double root = std::sqrt(d);
+        const double t0 = qMax(0.0, (-b - root) / a), t1 = qMin(1.0, (-b + root) / a);
+        if (!(t1 > t0))
+            return;
+        // y1 < y2 here: the part inside runs down from y1 + t0 dy to y1 + t1 dy.
+        const int first = qMax(row, int(ceilOf(y1 + t0 * dy))), last = qMin(row + whole, int(floorOf(y1 + t1 * dy)));
+        if (last > first) {
+            *from = first - row;
+            *to = last - row;
+        }
+    }
+
     // A piece from lo to hi >= lo (buffer columns, inside the buffer) of row `row`, with share d: whether its
     // pixels, int(lo) to int(hi) + 1, all lie in settled runs; its share then goes to the start of the run after
     // int(lo)'s, so that pixels right of the piece take it whole. Only pixels in settled runs come out otherwise.
@@ -288,6 +366,11 @@ private:
     int m_firstRun = 0;
     float *m_shares = nullptr;
     int m_sharesPerRow = 0;
+    double m_discX = 0;
+    double m_discY = 0;
+    double m_discRadius = 0;
+    int *m_discCounts = nullptr;
+    double *m_discShares = nullptr;
 };
 
 // The coverage of a running sum, folded by the rule, as 0..255.
@@ -347,6 +430,40 @@ void sweepUnder(quint32 *line, float *cells, int w, const uint8_t *runs, int ox,
     cells[w] = 0;
 }
 
+// The largest disc around (hx, hy) (device pixels) whose rows' pixels lie, with three to spare on either side,
+// within one stretch of settled runs of `rows` (one per row of the box); 0 for none. `runs` gets, per row of the
+// box, the run after that stretch, held within the box's runs.
+double settledDisc(const uint8_t *const *rows, const QRect &box, double hx, double hy, std::vector<int> *runs)
+{
+    constexpr int n = ChartThinBorder::kSettledRun;
+    const int firstRun = box.x() / n, lastRun = (box.x() + box.width() - 1) / n;
+    if (!(hx >= box.x() && hx < box.x() + box.width() && hy >= box.y() && hy < box.y() + box.height()))
+        return 0;
+    const int hubRun = int(hx) / n;
+    runs->assign(size_t(box.height()), lastRun + 1);
+    double radius = qMin(hy - box.y(), box.y() + box.height() - hy);
+    for (int row = 0; row < box.height(); ++row) {
+        const double top = box.y() + row;
+        const double dy = qMax(0.0, qMax(top - hy, hy - (top + 1)));
+        if (dy >= radius)
+            continue;
+        const uint8_t *r = rows[row];
+        if (!r || !r[hubRun]) {
+            radius = dy;
+            continue;
+        }
+        int a = hubRun, b = hubRun + 1;
+        while (a > firstRun && r[a - 1])
+            --a;
+        while (b <= lastRun && r[b])
+            ++b;
+        (*runs)[size_t(row)] = qMin(b, lastRun + 1);
+        const double room = qMin(hx - a * n, double(b * n) - hx) - 3;
+        radius = room > 0 ? qMin(radius, std::sqrt(room * room + dy * dy)) : dy;
+    }
+    return radius;
+}
+
 // The brush is plain or the transform would place it off by a rounding only.
 bool plainOrGradient(const QBrush &brush)
 {
@@ -377,10 +494,17 @@ void vln_chartSetFillBorder(ChartFillBorder *border)
     s_pendingBorder = border;
 }
 
+double vln_chartLastFillDisc()
+{
+    return s_lastDisc;
+}
+
 bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush)
 {
     // A border is for this fill alone, whether it is taken or not.
     ChartFillBorder *border = std::exchange(s_pendingBorder, nullptr);
+    if (border)
+        s_lastDisc = 0;
     if (count < 3 || count < s_coveragePoints || !p->isActive() || !p->paintEngine()
             || p->paintEngine()->type() != QPaintEngine::Raster || !p->testRenderHint(QPainter::Antialiasing)
             || p->compositionMode() != QPainter::CompositionMode_SourceOver || !plainOrGradient(brush))
@@ -423,7 +547,8 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     const double ox = box.x(), oy = box.y();
     // The border first, on its own: where it decides the pixels alone, the fill is not worked out.
     ChartThinBorder thin;
-    const bool underBorder = border && thin.settle(p, border->pen, border->points, border->count);
+    const bool underBorder = border && thin.settle(p, border->pen, border->points, border->count, border->hub);
+    double discRadius = 0;
     std::vector<const uint8_t *> settledRows;
     constexpr int run = ChartThinBorder::kSettledRun;
     const int firstRun = box.x() / run;
@@ -436,6 +561,18 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
         if (b.runShares.size() < shares)
             b.runShares.assign(shares, 0.0f);
         raster.passOverSettled(settledRows.data(), box.x(), b.runShares.data(), sharesPerRow);
+        if (std::isfinite(border->hub.x()) && std::isfinite(border->hub.y())) {
+            const double radius = settledDisc(settledRows.data(), box, border->hub.x() * sx + dx,
+                    border->hub.y() * sy + dy, &b.discRuns);
+            if (radius > 0) {
+                b.discCounts.assign(size_t(h) + 1, 0);
+                b.discShares.assign(size_t(h), 0.0);
+                raster.passOverDisc(border->hub.x() * sx + dx - ox, border->hub.y() * sy + dy - oy, radius,
+                        b.discCounts.data(), b.discShares.data());
+                discRadius = radius;
+                s_lastDisc = radius;
+            }
+        }
     }
     // The painter's fill takes points in 64ths of a pixel; rounded alike, slivers and tips come out alike.
     auto place = [&](const QPointF &point) {
@@ -464,6 +601,17 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     }
     const bool evenOdd = rule == Qt::OddEvenFill;
     const size_t stride = size_t(w) + 1;
+    if (discRadius > 0) {
+        // The edges counted inside the disc, at the end of each row's stretch.
+        int count = 0;
+        for (int row = 0; row < h; ++row) {
+            count += b.discCounts[size_t(row)];
+            const double share = count + b.discShares[size_t(row)];
+            if (share != 0)
+                b.runShares[size_t(row) * size_t(sharesPerRow) + size_t(b.discRuns[size_t(row)] - firstRun)]
+                        += float(share);
+        }
+    }
     for (int row = 0; row < h; ++row) {
         quint32 *line = b.pixels.data() + size_t(row) * size_t(w);
         float *cells = b.cells.data() + size_t(row) * stride;

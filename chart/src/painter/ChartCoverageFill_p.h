@@ -33,10 +33,16 @@ struct ChartFillBorder
     const QPointF *points = nullptr;
     int count = 0;
     QPen pen;
+    // A point many pieces cross, as the centre of a polar plot (logical coordinates; not finite for none): a disc
+    // around it the border settles whole is passed over at once.
+    QPointF hub = QPointF(qQNaN(), qQNaN());
     bool drawn = false;
 };
 // Sets the border of the next fill on this thread (null: none); the fill takes it whether or not it draws.
 VORLIN_CHART_EXPORT void vln_chartSetFillBorder(ChartFillBorder *border);
+// The radius (device pixels) of the disc around its border's hub the last fill under a border on this thread
+// passed over whole; 0 for none. For tests.
+VORLIN_CHART_EXPORT double vln_chartLastFillDisc();
 
 VORLIN_END_NAMESPACE
 

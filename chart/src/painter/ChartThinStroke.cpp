@@ -146,21 +146,22 @@ class ThinStroker
 public:
     explicit ThinStroker(Sink &sink) : m_sink(sink) { }
 
-    // One piece in device pixels, its ends inside the device.
-    void line(double rx1, double ry1, double rx2, double ry2, int caps)
+    // One piece in device pixels, its ends inside the device. The steps along its longer axis from skipFrom to
+    // skipTo (device rows when steep, columns when flat) are left out, their pixels being decided already.
+    void line(double rx1, double ry1, double rx2, double ry2, int caps, int skipFrom = 0, int skipTo = 0)
     {
         // Most pieces lie well inside the clip: those go without a test per pixel.
         const QRect &clip = m_sink.clip();
         if (qMin(rx1, rx2) - 2 >= clip.left() && qMax(rx1, rx2) + 2 <= clip.right() && qMin(ry1, ry2) - 2 >= clip.top()
                 && qMax(ry1, ry2) + 2 <= clip.bottom())
-            lineOf<false>(rx1, ry1, rx2, ry2, caps);
+            lineOf<false>(rx1, ry1, rx2, ry2, caps, skipFrom, skipTo);
         else
             lineOf<true>(rx1, ry1, rx2, ry2, caps);
     }
 
 private:
     template<bool Clipped>
-    void lineOf(double rx1, double ry1, double rx2, double ry2, int caps)
+    void lineOf(double rx1, double ry1, double rx2, double ry2, int caps, int skipFrom = 0, int skipTo = 0)
     {
         int x1 = int(rx1 * 64.), y1 = int(ry1 * 64.), x2 = int(rx2 * 64.), y2 = int(ry2 * 64.);
         const int dx = x2 - x1, dy = y2 - y1;
@@ -191,6 +192,16 @@ private:
             x += xinc;
             ++y;
             if (!Clipped) {
+                // The same steps as one by one: the place along the row is a whole number of increments on.
+                const int from = qMax(y, skipFrom), to = qMin(ys, skipTo);
+                if (to > from) {
+                    for (; y < from; ++y) {
+                        m_sink.across(x >> 16, y, quint8(x >> 8));
+                        x += xinc;
+                    }
+                    x += (to - y) * xinc;
+                    y = to;
+                }
                 for (; y < ys; ++y) {
                     m_sink.across(x >> 16, y, quint8(x >> 8));
                     x += xinc;
@@ -237,6 +248,15 @@ private:
         y += yinc;
         ++x;
         if (!Clipped) {
+            const int from = qMax(x, skipFrom), to = qMin(xs, skipTo);
+            if (to > from) {
+                for (; x < from; ++x) {
+                    m_sink.down(x, y >> 16, quint8(y >> 8));
+                    y += yinc;
+                }
+                y += (to - x) * yinc;
+                x = to;
+            }
             for (; x < xs; ++x) {
                 m_sink.down(x, y >> 16, quint8(y >> 8));
                 y += yinc;
@@ -327,6 +347,73 @@ inline int capsOf(const QPen &pen, const QPointF *points, int count, int i)
     if (capped && i == count - 1)
         caps |= CapEnd;
     return caps;
+}
+
+// Pieces looked at between two measures of the disc around the hub the stroke has closed.
+const int kMeasureEvery = 4096;
+// How far past a piece its pixels reach: a pair of pixels beside its path, half a pixel of cap, and a rounding.
+const double kPieceReach = 4;
+
+// The radius around (hx, hy) (device pixels) within which every block of 8 x 8 pixels is closed (as `closed`
+// says of a block row and column); 0 where the hub's own block is not, or lies outside.
+template<typename Closed>
+double closedRadius(int blocksPerRow, int blockRows, double hx, double hy, Closed closed)
+{
+    const int size = 1 << kSettleBlockShift;
+    if (!(hx >= 0 && hy >= 0 && hx < blocksPerRow * size && hy < blockRows * size))
+        return 0;
+    const int hubColumn = int(hx) >> kSettleBlockShift, hubRow = int(hy) >> kSettleBlockShift;
+    double best = qMin(qMin(hx, blocksPerRow * size - hx), qMin(hy, blockRows * size - hy));
+    auto nearestInRow = [&](int by, double dy) {
+        int right = hubColumn;
+        while (right < blocksPerRow && closed(by, right))
+            ++right;
+        int left = hubColumn;
+        while (left >= 0 && closed(by, left))
+            --left;
+        const double dx = qMin(qMax(0.0, right * size - hx), qMax(0.0, hx - (left + 1) * size));
+        best = qMin(best, std::sqrt(dx * dx + dy * dy));
+    };
+    for (int by = hubRow; by < blockRows; ++by) {
+        const double dy = qMax(0.0, by * size - hy);
+        if (dy >= best)
+            break;
+        nearestInRow(by, dy);
+    }
+    for (int by = hubRow - 1; by >= 0; --by) {
+        const double dy = qMax(0.0, hy - (by + 1) * size);
+        if (dy >= best)
+            break;
+        nearestInRow(by, dy);
+    }
+    return best;
+}
+
+// The part of the piece from (x1, y1) to (x2, y2) inside the disc of `radius` around (hx, hy), from t0 to t1 of
+// the piece (0 to 1); false where none.
+inline bool partInDisc(double x1, double y1, double x2, double y2, double hx, double hy, double radius, double *t0,
+        double *t1)
+{
+    const double dx = x2 - x1, dy = y2 - y1, px = x1 - hx, py = y1 - hy;
+    const double a = dx * dx + dy * dy, b = px * dx + py * dy, c = px * px + py * py - radius * radius;
+    const double d = b * b - a * c;
+    if (!(a > 0) || !(d > 0))
+        return false;
+    const double root = std::sqrt(d);
+    *t0 = qMax(0.0, (-b - root) / a);
+    *t1 = qMin(1.0, (-b + root) / a);
+    return *t1 > *t0;
+}
+
+// The steps along the piece's longer axis (rows when steep, columns when flat) whose pixels lie inside the
+// disc its part from t0 to t1 is in, a step to spare at each end: from *from to *to.
+inline void stepsInDisc(double x1, double y1, double x2, double y2, double t0, double t1, int *from, int *to)
+{
+    const bool steep = std::fabs(x2 - x1) < std::fabs(y2 - y1);
+    const double a = steep ? y1 : x1, b = steep ? y2 : x2;
+    const double u = a + (b - a) * t0, v = a + (b - a) * t1;
+    *from = int(std::ceil(qMin(u, v))) + 1;
+    *to = int(std::floor(qMax(u, v))) - 1;
 }
 
 // How many times over a border must cross its clip, in steps per pixel, for settling to pay.
@@ -491,7 +578,7 @@ void ChartThinBorder::setSettleCrossings(double crossings)
 ChartThinBorder::ChartThinBorder() = default;
 ChartThinBorder::~ChartThinBorder() = default;
 
-bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points, int count)
+bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points, int count, const QPointF &hub)
 {
     m_settled = false;
     ChartDirectTarget target;
@@ -532,9 +619,48 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
     m_drawn.assign(size_t(count), 0);
     m_passedOver = 0;
     const double sx = target.shift.x(), sy = target.shift.y();
+    const bool hasHub = std::isfinite(hub.x()) && std::isfinite(hub.y());
+    const double hx = hub.x() + sx, hy = hub.y() + sy;
+    auto closedBlock = [&](int by, int bx) { return b.open[size_t(by) * size_t(blocksPerRow) + size_t(bx)] == 0; };
+    // The disc around the hub all in the colour, less a piece's reach, as last measured.
+    double disc = 0;
+    int untilMeasure = 0;
+    // Whether the part of a piece from t0 to t1 changes no pixel.
+    auto partSettled = [&](double x1, double y1, double x2, double y2, double t0, double t1) {
+        const double ax = x1 + (x2 - x1) * t0, ay = y1 + (y2 - y1) * t0;
+        const double bx = x1 + (x2 - x1) * t1, by = y1 + (y2 - y1) * t1;
+        const int left = qMax(clip.left(), int(qMin(ax, bx)) - 2), right = qMin(clip.right(), int(qMax(ax, bx)) + 2);
+        const int top = qMax(clip.top(), int(qMin(ay, by)) - 2), bottom = qMin(clip.bottom(), int(qMax(ay, by)) + 2);
+        return left > right || top > bottom || sink.sweptSettled(ax, ay, bx, by, left, top, right, bottom);
+    };
     for (int i = 1; i < count; ++i) {
         const double x1 = points[i - 1].x() + sx, y1 = points[i - 1].y() + sy;
         const double x2 = points[i].x() + sx, y2 = points[i].y() + sy;
+        int skipFrom = 0, skipTo = 0;
+        if (hasHub) {
+            if (--untilMeasure <= 0) {
+                disc = qMax(0.0, closedRadius(blocksPerRow, blockRows, hx, hy, closedBlock) - kPieceReach);
+                untilMeasure = kMeasureEvery;
+            }
+            const double ax = x1 - hx, ay = y1 - hy, bx = x2 - hx, by = y2 - hy;
+            if (ax * ax + ay * ay < disc * disc && bx * bx + by * by < disc * disc) {
+                // Both ends inside, and so the whole piece.
+                ++m_passedOver;
+                continue;
+            }
+            double t0 = 0, t1 = 0;
+            if (disc > 0 && partInDisc(x1, y1, x2, y2, hx, hy, disc, &t0, &t1)) {
+                // The disc is convex: only the parts of the piece outside it can change a pixel.
+                if ((t0 <= 0 || partSettled(x1, y1, x2, y2, 0, t0)) && (t1 >= 1 || partSettled(x1, y1, x2, y2, t1, 1))) {
+                    ++m_passedOver;
+                    continue;
+                }
+                stepsInDisc(x1, y1, x2, y2, t0, t1, &skipFrom, &skipTo);
+                m_drawn[size_t(i)] = 1;
+                stroker.line(x1, y1, x2, y2, capsOf(pen, points, count, i), skipFrom, skipTo);
+                continue;
+            }
+        }
         // A piece's pixels lie within two of its ends' bounds (caps reach half a pixel, pairs one more).
         const int left = qMax(clip.left(), int(qMin(x1, x2)) - 2), right = qMin(clip.right(), int(qMax(x1, x2)) + 2);
         const int top = qMax(clip.top(), int(qMin(y1, y2)) - 2), bottom = qMin(clip.bottom(), int(qMax(y1, y2)) + 2);
@@ -577,6 +703,11 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
             m_settledBlocks[size_t(by) * size_t(blocksPerRow) + size_t(bx)] = same ? 1 : 0;
         }
     }
+    m_hub = QPointF(hx, hy);
+    m_settledDisc = hasHub ? qMax(0.0, closedRadius(blocksPerRow, blockRows, hx, hy, [&](int by, int bx) {
+        return m_settledBlocks[size_t(by) * size_t(blocksPerRow) + size_t(bx)] != 0;
+    }) - kPieceReach)
+                           : 0;
     m_settled = true;
     return true;
 }
@@ -599,10 +730,16 @@ bool ChartThinBorder::stroke(QPainter *p) const
     ThinStroker<ImageSink> stroker(sink);
     const double sx = target.shift.x(), sy = target.shift.y();
     for (int i = 1; i < m_count; ++i) {
-        if (m_drawn[size_t(i)]) {
-            stroker.line(m_points[i - 1].x() + sx, m_points[i - 1].y() + sy, m_points[i].x() + sx, m_points[i].y() + sy,
-                    capsOf(m_pen, m_points, m_count, i));
-        }
+        if (!m_drawn[size_t(i)])
+            continue;
+        const double x1 = m_points[i - 1].x() + sx, y1 = m_points[i - 1].y() + sy;
+        const double x2 = m_points[i].x() + sx, y2 = m_points[i].y() + sy;
+        // Steps inside the disc of blocks written whole afterwards are left out.
+        int skipFrom = 0, skipTo = 0;
+        double t0 = 0, t1 = 0;
+        if (m_settledDisc > 0 && partInDisc(x1, y1, x2, y2, m_hub.x(), m_hub.y(), m_settledDisc, &t0, &t1))
+            stepsInDisc(x1, y1, x2, y2, t0, t1, &skipFrom, &skipTo);
+        stroker.line(x1, y1, x2, y2, capsOf(m_pen, m_points, m_count, i), skipFrom, skipTo);
     }
     const SettleBuffers &b = settleBuffers();
     const int blockSize = 1 << kSettleBlockShift;

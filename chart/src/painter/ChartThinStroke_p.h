@@ -45,8 +45,11 @@ public:
     // Lays the polyline out on two images whose every channel is 0 and 255, and keeps which pixels both end
     // alike. False where vln_chartThinPolyline would leave the polyline to the painter, for a colour that is not
     // opaque, or one its own blend changes, or a border crossing its clip too few times over. The points are kept, not
-    // copied, until stroke().
-    bool settle(QPainter *painter, const QPen &pen, const QPointF *points, int count);
+    // copied, until stroke(). `hub` (logical coordinates; not finite for none) is a point many pieces cross, as
+    // the centre of a polar plot: a piece within the disc around it already in the colour is passed over at the
+    // cost of two distances, and of a piece reaching out of it only the parts outside are looked at and laid.
+    bool settle(QPainter *painter, const QPen &pen, const QPointF *points, int count,
+            const QPointF &hub = QPointF(qQNaN(), qQNaN()));
     // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the polyline decides every
     // pixel of the run whatever lies below it. Null for a row outside the clip, or before settle().
     const uint8_t *settledRuns(int y) const;
@@ -70,6 +73,9 @@ private:
     std::vector<uint8_t> m_runs;
     int m_blocksPerRow = 0;
     std::vector<uint8_t> m_settledBlocks;
+    // The hub in device pixels and the radius around it of blocks all settled, less a piece's reach; 0 for none.
+    QPointF m_hub;
+    double m_settledDisc = 0;
 };
 
 VORLIN_END_NAMESPACE
