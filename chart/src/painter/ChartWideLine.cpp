@@ -111,7 +111,7 @@ bool clipLine(QPointF *p1, QPointF *p2, const QRectF &clip)
 
 // The part of pixel column x, between heights top and bottom, left of an edge that crosses the row from
 // leftIntersect to rightIntersect.
-WideFixed shareLeftOf(int x, WideFixed top, WideFixed bottom, WideFixed leftIntersectX, WideFixed rightIntersectX, WideFixed slope, WideFixed invSlope)
+Q_ALWAYS_INLINE WideFixed shareLeftOf(int x, WideFixed top, WideFixed bottom, WideFixed leftIntersectX, WideFixed rightIntersectX, WideFixed slope, WideFixed invSlope)
 {
     const WideFixed leftX = fixedOfInt(x);
     const WideFixed rightX = fixedOfInt(x) + kFixedOne;
@@ -214,6 +214,8 @@ bool ChartWideLine::begin(QPainter *painter)
     m_squareCap = pen.capStyle() == Qt::SquareCap;
     m_flatCap = pen.capStyle() == Qt::FlatCap;
     m_color = QColor(qPremultiply(color.rgba64())).rgba();
+    for (uint a = 0; a < 256; ++a)
+        m_colors[a] = wideByteMul(m_color, a);
     m_clip = clip;
     m_bytesPerLine = image->bytesPerLine();
     // Last: bits() may detach the image, which the painter holds already.
@@ -238,17 +240,18 @@ void ChartWideLine::drawLine(const QPointF &a, const QPointF &b)
     rasterize(line.p1(), line.p2(), m_width / line.length(), m_squareCap);
 }
 
-void ChartWideLine::span(int x, int length, int y, int coverage)
+Q_ALWAYS_INLINE void ChartWideLine::span(int x, int length, int y, int coverage)
 {
     if (!coverage || !length)
         return;
+    // The engine keeps a span's coverage in a byte.
     const uint c = uchar(coverage);
     uint *target = reinterpret_cast<uint *>(m_bits + y * m_bytesPerLine) + x;
     if (c == 255) {
         std::fill(target, target + length, m_color);
         return;
     }
-    const uint color = wideByteMul(m_color, c), keep = 255 - c;
+    const uint color = m_colors[c], keep = 255 - c;
     for (int i = 0; i < length; ++i)
         target[i] = color + wideByteMul(target[i], keep);
 }

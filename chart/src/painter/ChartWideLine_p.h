@@ -43,6 +43,7 @@ private:
     bool m_squareCap = false;
     bool m_flatCap = false;
     uint m_color = 0;
+    uint m_colors[256]; // the colour times each coverage
 };
 
 VORLIN_END_NAMESPACE
