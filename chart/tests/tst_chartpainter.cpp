@@ -808,13 +808,14 @@ void tst_ChartPainter::wideLines_data()
     const int square = Qt::SquareCap, flat = Qt::FlatCap;
     const int premultiplied = QImage::Format_ARGB32_Premultiplied, opaque = QImage::Format_RGB32;
     // Level, upright, steep, shallow and diagonal lines; a point; lines level or upright to within a 64th of a pixel;
-    // lines shorter than a pixel; lines from far outside across the picture.
+    // lines shorter than a pixel; lines from far outside across the picture; ends too far or not finite.
     const QList<QLineF> shapes = {QLineF(10, 10, 190, 10), QLineF(20, 20, 20, 160), QLineF(30, 30, 170, 170),
             QLineF(40.3, 150.7, 180.2, 60.1), QLineF(100, 100, 100, 100), QLineF(60.5, 20.25, 61, 120),
             QLineF(50, 90, 150, 91), QLineF(120, 140, 125, 145), QLineF(15.2, 40.6, 185.9, 40.61),
             QLineF(70.37, 12.1, 70.375, 170.8), QLineF(88.4, 60.2, 88.9, 60.5), QLineF(140.1, 30.3, 140.12, 30.35),
             QLineF(-5000, -4000, 250, 150), QLineF(100, -1e5, 101, 1e5), QLineF(190.5, 170.5, 260, 200),
-            QLineF(5.75, 174.25, -3, 190)};
+            QLineF(5.75, 174.25, -3, 190), QLineF(50, 50, 3e9, 60), QLineF(qInf(), 10, 20, 20),
+            QLineF(10, qQNaN(), 30, 40)};
     QTest::newRow("shapes, width 2") << shapes << 2.0 << 1.0 << QPointF() << none << square << false << premultiplied;
     QTest::newRow("shapes, width 2.5, fractional shift")
             << shapes << 2.5 << 1.0 << QPointF(0.37, 0.61) << none << square << false << premultiplied;

@@ -12,8 +12,16 @@ Q_GUI_EXPORT extern bool qt_scaleForTransform(const QTransform &transform, qreal
 
 VORLIN_BEGIN_NAMESPACE
 
+#if defined(__GNUC__)
+#define WIDE_INLINE __attribute__((always_inline))
+#else
+#define WIDE_INLINE
+#endif
+
 namespace {
 bool s_wideLines = true;
+// Device coordinates beyond this are left to the painter.
+const double kFarthestWideEnd = 1e7;
 
 // 16.16 fixed point, in 64 bits as the engine keeps it. Products wrap as the engine's do.
 using WideFixed = qint64;
@@ -111,7 +119,8 @@ bool clipLine(QPointF *p1, QPointF *p2, const QRectF &clip)
 
 // The part of pixel column x, between heights top and bottom, left of an edge that crosses the row from
 // leftIntersect to rightIntersect.
-Q_ALWAYS_INLINE WideFixed shareLeftOf(int x, WideFixed top, WideFixed bottom, WideFixed leftIntersectX, WideFixed rightIntersectX, WideFixed slope, WideFixed invSlope)
+Q_ALWAYS_INLINE WideFixed shareLeftOf(int x, WideFixed top, WideFixed bottom, WideFixed leftIntersectX,
+        WideFixed rightIntersectX, WideFixed slope, WideFixed invSlope)
 {
     const WideFixed leftX = fixedOfInt(x);
     const WideFixed rightX = fixedOfInt(x) + kFixedOne;
@@ -181,7 +190,8 @@ bool ChartWideLine::begin(QPainter *painter)
     const QPen pen = painter->pen();
     const QColor color = pen.color();
     if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || color.alpha() != 255
-            || color.spec() == QColor::ExtendedRgb || (pen.capStyle() != Qt::SquareCap && pen.capStyle() != Qt::FlatCap))
+            || color.spec() == QColor::ExtendedRgb
+            || (pen.capStyle() != Qt::SquareCap && pen.capStyle() != Qt::FlatCap))
         return false;
     const QTransform matrix = painter->deviceTransform();
     qreal scale = 1;
@@ -209,6 +219,7 @@ bool ChartWideLine::begin(QPainter *painter)
             return false;
         clip &= system.boundingRect();
     }
+    m_painter = painter;
     m_matrix = matrix;
     m_width = pen.isCosmetic() ? penWidth : penWidth * scale;
     m_squareCap = pen.capStyle() == Qt::SquareCap;
@@ -228,6 +239,13 @@ void ChartWideLine::drawLine(const QPointF &a, const QPointF &b)
     if (!m_bits || m_clip.isEmpty())
         return;
     const QLineF line = m_matrix.map(QLineF(a, b));
+    // Ends far outside or not finite are left to the painter: its fixed point would wrap there.
+    const double farthest = qMax(
+            qMax(std::fabs(line.x1()), std::fabs(line.y1())), qMax(std::fabs(line.x2()), std::fabs(line.y2())));
+    if (!(farthest < kFarthestWideEnd)) {
+        m_painter->drawLine(a, b);
+        return;
+    }
     if (line.p1() == line.p2()) {
         // A point: a level piece as long as the pen is wide.
         if (!m_flatCap) {
@@ -479,7 +497,7 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
         const WideFixed rowHeight = rowBottom - rowTop;
         const int row = intOfFixed(yFP);
         // What the right edges leave out of pixel x.
-        auto rightOut = [&](int x) {
+        auto rightOut = [&](int x) WIDE_INLINE {
             WideFixed excluded = 0;
             if (yFP <= iRightFP && rowBottomRight > rowTop)
                 excluded += (rowBottomRight - rowTop)

@@ -35,6 +35,7 @@ private:
     void rasterize(const QPointF &a, const QPointF &b, double width, bool squareCap);
     void span(int x, int length, int y, int coverage);
 
+    QPainter *m_painter = nullptr;
     uchar *m_bits = nullptr;
     qsizetype m_bytesPerLine = 0;
     QRect m_clip;
