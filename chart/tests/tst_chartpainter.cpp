@@ -5,6 +5,7 @@
 #include "painter/ChartPainter_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartThinStroke_p.h"
+#include "painter/ChartWideLine_p.h"
 #include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
 
@@ -66,6 +67,9 @@ private Q_SLOTS:
     void strokeCoverage_data();
     void strokeCoverage();
     void strokeCoverageGuards();
+    void wideLines_data();
+    void wideLines();
+    void wideLineGuards();
     void thinPolylines_data();
     void thinPolylines();
     void thinPolylineGuards();
@@ -811,6 +815,155 @@ void tst_ChartPainter::strokeCoverage()
     // Over a crowd, many pieces find their pixels covered whole already.
     if (crowded)
         QVERIFY2(crowdSkipped * 4 > lines.size(), qPrintable(QString::number(crowdSkipped)));
+}
+
+void tst_ChartPainter::wideLines_data()
+{
+    QTest::addColumn<QList<QLineF>>("lines");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPointF>("shift");
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<bool>("cosmetic");
+    QTest::addColumn<int>("format");
+    const QRect none;
+    const int square = Qt::SquareCap, flat = Qt::FlatCap;
+    const int premultiplied = QImage::Format_ARGB32_Premultiplied, opaque = QImage::Format_RGB32;
+    // Level, upright, steep, shallow and diagonal lines; a point; lines level or upright to within a 64th of a pixel;
+    // lines shorter than a pixel; lines from far outside across the picture; ends too far or not finite.
+    const QList<QLineF> shapes = {QLineF(10, 10, 190, 10), QLineF(20, 20, 20, 160), QLineF(30, 30, 170, 170),
+            QLineF(40.3, 150.7, 180.2, 60.1), QLineF(100, 100, 100, 100), QLineF(60.5, 20.25, 61, 120),
+            QLineF(50, 90, 150, 91), QLineF(120, 140, 125, 145), QLineF(15.2, 40.6, 185.9, 40.61),
+            QLineF(70.37, 12.1, 70.375, 170.8), QLineF(88.4, 60.2, 88.9, 60.5), QLineF(140.1, 30.3, 140.12, 30.35),
+            QLineF(-5000, -4000, 250, 150), QLineF(100, -1e5, 101, 1e5), QLineF(190.5, 170.5, 260, 200),
+            QLineF(5.75, 174.25, -3, 190), QLineF(50, 50, 3e9, 60), QLineF(qInf(), 10, 20, 20),
+            QLineF(10, qQNaN(), 30, 40)};
+    QTest::newRow("shapes, width 2") << shapes << 2.0 << 1.0 << QPointF() << none << square << false << premultiplied;
+    QTest::newRow("shapes, width 2.5, fractional shift")
+            << shapes << 2.5 << 1.0 << QPointF(0.37, 0.61) << none << square << false << premultiplied;
+    QTest::newRow("shapes, width 2, ratio 2") << shapes << 2.0 << 2.0 << QPointF() << none << square << false << premultiplied;
+    QTest::newRow("shapes, width 1.25, ratio 2, flat caps")
+            << shapes << 1.25 << 2.0 << QPointF(0.5, 0.25) << none << flat << false << premultiplied;
+    QTest::newRow("shapes, cosmetic 3 at ratio 2, opaque image")
+            << shapes << 3.0 << 2.0 << QPointF() << none << square << true << opaque;
+    // Many short pieces over each other and over the edges, as a winding line lays them; clipped inside.
+    const QList<QLineF> crowd = pieces(4000, QRectF(-20, -20, 240, 220), 25);
+    QTest::newRow("crowd past the sides") << crowd << 2.0 << 1.0 << QPointF() << none << square << false << premultiplied;
+    QTest::newRow("crowd, clipped, ratio 2")
+            << crowd << 3.0 << 2.0 << QPointF(3, -2) << QRect(20, 50, 150, 90) << square << false << premultiplied;
+    QTest::newRow("crowd, clipped, width 7") << crowd << 7.0 << 1.0 << QPointF() << QRect(30, 10, 101, 77) << flat
+                                             << false << premultiplied;
+}
+
+void tst_ChartPainter::wideLines()
+{
+    // Lines written straight into the image come out as the painter's own, pixel for pixel, each blended over
+    // what the lines before left.
+    QFETCH(QList<QLineF>, lines);
+    QFETCH(double, width);
+    QFETCH(qreal, ratio);
+    QFETCH(QPointF, shift);
+    QFETCH(QRect, clip);
+    QFETCH(int, cap);
+    QFETCH(bool, cosmetic);
+    QFETCH(int, format);
+    bool taken = true;
+    auto render = [&](bool written) {
+        QImage image(QSize(200, 180) * ratio, QImage::Format(format));
+        image.setDevicePixelRatio(ratio);
+        // A background of every sort of pixel, some translucent: each blend step shows.
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = format == QImage::Format_RGB32 ? 255 : 96 + (x * y) % 160;
+                image.setPixel(x, y, qPremultiply(qRgba((x * 7) % 256, (y * 5) % 256, (x + y) % 256, alpha)));
+            }
+        }
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(shift);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        QPen pen(QColor(30, 90, 200), width);
+        pen.setCapStyle(Qt::PenCapStyle(cap));
+        pen.setCosmetic(cosmetic);
+        p.setPen(pen);
+        ChartWideLine wide;
+        if (written)
+            taken = wide.begin(&p);
+        for (const QLineF &line : lines) {
+            if (written)
+                wide.drawLine(line.p1(), line.p2());
+            else
+                p.drawLine(line);
+        }
+        p.end();
+        return image;
+    };
+    const QImage painted = render(false);
+    const QImage written = render(true);
+    QVERIFY(taken);
+    QCOMPARE(written, painted);
+}
+
+void tst_ChartPainter::wideLineGuards()
+{
+    // Wherever the painter would lay the line otherwise, the writer declines and draws nothing.
+    QImage image(100, 80, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const QImage blank = image;
+    auto takes = [&](const std::function<void(QPainter &)> &setUp) {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen pen(QColor(30, 90, 200), 2);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        setUp(p);
+        ChartWideLine wide;
+        const bool taken = wide.begin(&p);
+        wide.drawLine(QPointF(10, 10), QPointF(90, 70));
+        return taken;
+    };
+    QVERIFY(takes([](QPainter &) { }));
+    image = blank;
+    QVERIFY(!takes([](QPainter &p) { p.setRenderHint(QPainter::Antialiasing, false); }));
+    QVERIFY(!takes([](QPainter &p) { p.setOpacity(0.5); }));
+    QVERIFY(!takes([](QPainter &p) { p.setCompositionMode(QPainter::CompositionMode_Plus); }));
+    QVERIFY(!takes([](QPainter &p) { p.rotate(10); }));
+    QVERIFY(!takes([](QPainter &p) { p.scale(2, 1); }));
+    QVERIFY(!takes([](QPainter &p) { p.scale(-1, -1); }));
+    QVERIFY(!takes([](QPainter &p) { p.setClipRegion(QRegion(0, 0, 10, 10) + QRegion(50, 50, 10, 10)); }));
+    QVERIFY(!takes([](QPainter &p) { p.setClipRect(QRectF(0.5, 0, 50, 50)); }));
+    auto withPen = [](const std::function<void(QPen &)> &change) {
+        return [change](QPainter &p) {
+            QPen pen = p.pen();
+            change(pen);
+            p.setPen(pen);
+        };
+    };
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setCapStyle(Qt::RoundCap); })));
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setStyle(Qt::DashLine); })));
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setColor(QColor(30, 90, 200, 128)); })));
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setWidthF(1); })));
+    QVERIFY(!takes(withPen([](QPen &pen) {
+        pen.setWidthF(1);
+        pen.setCosmetic(true);
+    })));
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setBrush(QBrush(Qt::red, Qt::Dense4Pattern)); })));
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setColor(QColor::fromRgbF(0.1f, 0.3f, 0.8f).toExtendedRgb()); })));
+    ChartWideLine::setEnabled(false);
+    QVERIFY(!takes([](QPainter &) { }));
+    ChartWideLine::setEnabled(true);
+    QCOMPARE(image, blank);
+    // Other formats are left to the painter.
+    QImage straight(100, 80, QImage::Format_ARGB32);
+    straight.fill(Qt::white);
+    QPainter onStraight(&straight);
+    onStraight.setRenderHint(QPainter::Antialiasing);
+    onStraight.setPen(QPen(Qt::black, 2));
+    ChartWideLine wide;
+    QVERIFY(!wide.begin(&onStraight));
+    QVERIFY(!wide.isActive());
 }
 
 namespace {

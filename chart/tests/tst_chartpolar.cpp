@@ -6,6 +6,7 @@
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartThinStroke_p.h"
+#include "painter/ChartWideLine_p.h"
 
 #include <QtTest/QtTest>
 #include <VorlinChart/ChartAxisConstantLine.h>
@@ -1549,6 +1550,13 @@ void tst_ChartPolar::gatheredLineKeepsPicture()
     const QImage pixelByPixel = render(all);
     ChartStrokeCoverage::setLooksAhead(true);
     QCOMPARE(gathered, pixelByPixel);
+    // Pieces written straight into the image are the painter's own, pixel for pixel.
+    ChartWideLine::setEnabled(false);
+    const QImage drawnByPainter = render(all & ~ChartPolarViewSeriesItem::GatherCoverage);
+    const QImage gatheredByPainter = render(all);
+    ChartWideLine::setEnabled(true);
+    QCOMPARE(drawn, drawnByPainter);
+    QCOMPARE(gathered, gatheredByPainter);
     int differing = 0, painted = 0, strong = 0;
     const int largest = largestDifference(drawn, gathered, &differing);
     for (int y = 0; y < drawn.height(); ++y) {

@@ -9,6 +9,7 @@
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
+#include "painter/ChartWideLine_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartLineDrawHelper.h"
 #include "painter/ChartPainter.h"
@@ -1003,6 +1004,9 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
         // One pen for all segments, as the line helper would set it for each.
         const QPen saved = painter->pen();
         painter->setPen(chartPainter->linePen(baseColor(), helper->thickness(), Qt::PenStyle(helper->dashStyle())));
+        // Pieces the painter would stroke one by one are written as it would write them, without its calls.
+        ChartWideLine wide;
+        wide.begin(painter);
         QPointF previous;
         bool started = false, zeroDrawn = false;
         // Of a run of pieces that stay on one spot, one is drawn.
@@ -1023,6 +1027,8 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
                     const double dx = p.x() - previous.x(), dy = p.y() - previous.y();
                     if (coverage.isActive() && (gatherAll || dx * dx + dy * dy >= longPiece))
                         coverage.addLine(previous, p);
+                    else if (wide.isActive())
+                        wide.drawLine(previous, p);
                     else
                         painter->drawLine(previous, p);
                 }

@@ -1,0 +1,545 @@
+#include "ChartWideLine_p.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <QtGui/QRegion>
+#include <cmath>
+#include <utility>
+
+// The engine's own measure of a transform's scale, as its pens take it.
+Q_GUI_EXPORT extern bool qt_scaleForTransform(const QTransform &transform, qreal *scale);
+
+VORLIN_BEGIN_NAMESPACE
+
+#if defined(__GNUC__)
+#define WIDE_INLINE __attribute__((always_inline))
+#else
+#define WIDE_INLINE
+#endif
+
+namespace {
+bool s_wideLines = true;
+// Device coordinates beyond this are left to the painter.
+const double kFarthestWideEnd = 1e7;
+
+// 16.16 fixed point, in 64 bits as the engine keeps it. Products wrap as the engine's do.
+using WideFixed = qint64;
+const WideFixed kFixedOne = 65536;
+
+inline WideFixed fixedOfInt(int i)
+{
+    return WideFixed(i) * kFixedOne;
+}
+
+inline int intOfFixed(WideFixed f)
+{
+    return int(f >> 16);
+}
+
+inline WideFixed fixedMultiply(WideFixed x, WideFixed y)
+{
+    return WideFixed(quint64(x) * quint64(y)) >> 16;
+}
+
+// Far values clamp rather than overflow.
+inline WideFixed fixedOf(double x)
+{
+    const double t = x * kFixedOne;
+    if (t > double(INT_MAX) * kFixedOne)
+        return WideFixed(INT_MAX) * kFixedOne;
+    if (t < double(INT_MIN) * kFixedOne)
+        return WideFixed(INT_MIN) * kFixedOne;
+    return WideFixed(t);
+}
+
+// A division by zero stands for a slope far outside any device.
+inline double safeDivide(double x, double y)
+{
+    if (y == 0)
+        return x > 0 ? 1e20 : -1e20;
+    return x / y;
+}
+
+inline bool sameIn26Dot6(double p1, double p2)
+{
+    return int((p2 - p1) * 64.) == 0;
+}
+
+inline QPointF snappedTo26Dot6(const QPointF &p)
+{
+    return QPointF(std::floor(p.x() * 64) * (1 / 64.0), std::floor(p.y() * 64) * (1 / 64.0));
+}
+
+// True when nothing of the line is left inside the clip.
+bool clipLine(QPointF *p1, QPointF *p2, const QRectF &clip)
+{
+    double &x1 = p1->rx(), &y1 = p1->ry(), &x2 = p2->rx(), &y2 = p2->ry();
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return true;
+    const double xmin = clip.left(), xmax = clip.right(), ymin = clip.top(), ymax = clip.bottom();
+    if (x1 < xmin) {
+        if (x2 <= xmin)
+            return true;
+        y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+        x1 = xmin;
+    } else if (x1 > xmax) {
+        if (x2 >= xmax)
+            return true;
+        y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+        x1 = xmax;
+    }
+    if (x2 < xmin) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+        x2 = xmin;
+    } else if (x2 > xmax) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+        x2 = xmax;
+    }
+    if (y1 < ymin) {
+        if (y2 <= ymin)
+            return true;
+        x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+        y1 = ymin;
+    } else if (y1 > ymax) {
+        if (y2 >= ymax)
+            return true;
+        x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+        y1 = ymax;
+    }
+    if (y2 < ymin) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+        y2 = ymin;
+    } else if (y2 > ymax) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+        y2 = ymax;
+    }
+    return false;
+}
+
+// The part of pixel column x, between heights top and bottom, left of an edge that crosses the row from
+// leftIntersect to rightIntersect.
+Q_ALWAYS_INLINE WideFixed shareLeftOf(int x, WideFixed top, WideFixed bottom, WideFixed leftIntersectX,
+        WideFixed rightIntersectX, WideFixed slope, WideFixed invSlope)
+{
+    const WideFixed leftX = fixedOfInt(x);
+    const WideFixed rightX = fixedOfInt(x) + kFixedOne;
+    WideFixed leftIntersectY = 0, rightIntersectY = 0;
+    auto intersectY = [&] {
+        leftIntersectY = top + fixedMultiply(leftX - (slope > 0 ? leftIntersectX : rightIntersectX), invSlope);
+        rightIntersectY = leftIntersectY + invSlope;
+    };
+    if (leftIntersectX >= leftX && rightIntersectX <= rightX)
+        return fixedMultiply(bottom - top, leftIntersectX - leftX + ((rightIntersectX - leftIntersectX) >> 1));
+    if (leftIntersectX >= rightX)
+        return bottom - top;
+    if (leftIntersectX >= leftX) {
+        intersectY();
+        if (slope > 0)
+            return (bottom - top) - ((((rightX - leftIntersectX) >> 1) * (rightIntersectY - top)) >> 16);
+        return (bottom - top) - ((((rightX - leftIntersectX) >> 1) * (bottom - rightIntersectY)) >> 16);
+    }
+    if (rightIntersectX <= leftX)
+        return 0;
+    if (rightIntersectX <= rightX) {
+        intersectY();
+        if (slope > 0)
+            return (((rightIntersectX - leftX) >> 1) * (bottom - leftIntersectY)) >> 16;
+        return (((rightIntersectX - leftX) >> 1) * (leftIntersectY - top)) >> 16;
+    }
+    intersectY();
+    if (slope > 0)
+        return (bottom - rightIntersectY) + ((rightIntersectY - leftIntersectY) >> 1);
+    return (rightIntersectY - top) + ((leftIntersectY - rightIntersectY) >> 1);
+}
+
+// A premultiplied pixel times a coverage of 0..255, rounded as the engine rounds.
+inline uint wideByteMul(uint x, uint a)
+{
+    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
+    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+    t &= 0x00ff00ff00ff00ffULL;
+    return quint32(t) | quint32(t >> 24);
+}
+} // namespace
+
+bool ChartWideLine::enabled()
+{
+    return s_wideLines;
+}
+
+void ChartWideLine::setEnabled(bool on)
+{
+    s_wideLines = on;
+}
+
+bool ChartWideLine::begin(QPainter *painter)
+{
+    m_bits = nullptr;
+    if (!s_wideLines || !painter || !painter->isActive() || !painter->testRenderHint(QPainter::Antialiasing)
+            || painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    QPaintEngine *engine = painter->paintEngine();
+    QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto *image = static_cast<QImage *>(device);
+    // Both blend an opaque colour the same way, straight over the pixel.
+    if (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32)
+        return false;
+    const QPen pen = painter->pen();
+    const QColor color = pen.color();
+    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || color.alpha() != 255
+            || color.spec() == QColor::ExtendedRgb
+            || (pen.capStyle() != Qt::SquareCap && pen.capStyle() != Qt::FlatCap))
+        return false;
+    const QTransform matrix = painter->deviceTransform();
+    qreal scale = 1;
+    if (matrix.type() > QTransform::TxScale || !qt_scaleForTransform(matrix, &scale) || !(matrix.m11() > 0)
+            || matrix.m11() != matrix.m22())
+        return false;
+    const double penWidth = pen.widthF();
+    // Pens this thin take the engine's one-pixel path.
+    if (pen.isCosmetic() ? penWidth <= 1 : penWidth * scale <= 1)
+        return false;
+    QRect clip = image->rect();
+    if (painter->hasClipping()) {
+        const QRegion region = painter->clipRegion();
+        if (region.rectCount() > 1)
+            return false;
+        const QRectF bounds = matrix.mapRect(painter->clipBoundingRect());
+        if (bounds.left() != std::floor(bounds.left()) || bounds.top() != std::floor(bounds.top())
+                || bounds.right() != std::floor(bounds.right()) || bounds.bottom() != std::floor(bounds.bottom()))
+            return false;
+        clip &= bounds.toRect();
+    }
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty()) {
+        if (system.rectCount() > 1)
+            return false;
+        clip &= system.boundingRect();
+    }
+    m_painter = painter;
+    m_matrix = matrix;
+    m_width = pen.isCosmetic() ? penWidth : penWidth * scale;
+    m_squareCap = pen.capStyle() == Qt::SquareCap;
+    m_flatCap = pen.capStyle() == Qt::FlatCap;
+    m_color = QColor(qPremultiply(color.rgba64())).rgba();
+    for (uint a = 0; a < 256; ++a)
+        m_colors[a] = wideByteMul(m_color, a);
+    m_clip = clip;
+    m_bytesPerLine = image->bytesPerLine();
+    // Last: bits() may detach the image, which the painter holds already.
+    m_bits = image->bits();
+    return true;
+}
+
+void ChartWideLine::drawLine(const QPointF &a, const QPointF &b)
+{
+    if (!m_bits || m_clip.isEmpty())
+        return;
+    const QLineF line = m_matrix.map(QLineF(a, b));
+    // Ends far outside or not finite are left to the painter: its fixed point would wrap there.
+    const double farthest = qMax(
+            qMax(std::fabs(line.x1()), std::fabs(line.y1())), qMax(std::fabs(line.x2()), std::fabs(line.y2())));
+    if (!(farthest < kFarthestWideEnd)) {
+        m_painter->drawLine(a, b);
+        return;
+    }
+    if (line.p1() == line.p2()) {
+        // A point: a level piece as long as the pen is wide.
+        if (!m_flatCap) {
+            const QLineF level = m_matrix.map(
+                    QLineF(QPointF(a.x() - m_width * 0.5, a.y()), QPointF(a.x() + m_width * 0.5, a.y())));
+            rasterize(level.p1(), level.p2(), m_width / level.length(), false);
+        }
+        return;
+    }
+    rasterize(line.p1(), line.p2(), m_width / line.length(), m_squareCap);
+}
+
+Q_ALWAYS_INLINE void ChartWideLine::span(int x, int length, int y, int coverage)
+{
+    if (!coverage || !length)
+        return;
+    // The engine keeps a span's coverage in a byte.
+    const uint c = uchar(coverage);
+    uint *target = reinterpret_cast<uint *>(m_bits + y * m_bytesPerLine) + x;
+    if (c == 255) {
+        std::fill(target, target + length, m_color);
+        return;
+    }
+    const uint color = m_colors[c], keep = 255 - c;
+    for (int i = 0; i < length; ++i)
+        target[i] = color + wideByteMul(target[i], keep);
+}
+
+void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, bool squareCap)
+{
+    const QRect &clipRect = m_clip;
+    if (a == b || !(width > 0.0) || clipRect.isEmpty())
+        return;
+    QPointF pa = a, pb = b;
+    if (squareCap) {
+        const QPointF delta = pb - pa;
+        pa -= (0.5 * width) * delta;
+        pb += (0.5 * width) * delta;
+    }
+    const QPointF offs = QPointF(std::fabs(b.y() - a.y()), std::fabs(b.x() - a.x())) * width * 0.5;
+    const QRectF clip(clipRect.topLeft() - offs, clipRect.bottomRight() + QPoint(1, 1) + offs);
+    if (clipLine(&pa, &pb, clip))
+        return;
+    {
+        // The width is in units of the length, which the clip shortened.
+        const QPointF d0 = a - b;
+        const double w0 = d0.x() * d0.x() + d0.y() * d0.y();
+        const QPointF d = pa - pb;
+        const double w = d.x() * d.x() + d.y() * d.y();
+        if (w == 0)
+            return;
+        width *= std::sqrt(w0 / w);
+    }
+    if (sameIn26Dot6(pa.y(), pb.y())) {
+        // Level: turned upright about its middle.
+        const double x = (pa.x() + pb.x()) * 0.5;
+        const double dx = std::fabs(pb.x() - pa.x()) * 0.5;
+        const double y = pa.y();
+        const double dy = width * dx;
+        pa = QPointF(x, y - dy);
+        pb = QPointF(x, y + dy);
+        width = 1 / width;
+    }
+    if (sameIn26Dot6(pa.x(), pb.x())) {
+        if (pa.y() > pb.y())
+            std::swap(pa, pb);
+        const double dy = pb.y() - pa.y();
+        const double halfWidth = 0.5 * width * dy;
+        double left = pa.x() - halfWidth;
+        double right = pa.x() + halfWidth;
+        left = qBound(double(clipRect.left()), left, double(clipRect.right() + 1));
+        right = qBound(double(clipRect.left()), right, double(clipRect.right() + 1));
+        pa.ry() = qBound(double(clipRect.top()), pa.y(), double(clipRect.bottom() + 1));
+        pb.ry() = qBound(double(clipRect.top()), pb.y(), double(clipRect.bottom() + 1));
+        if (sameIn26Dot6(left, right) || sameIn26Dot6(pa.y(), pb.y()))
+            return;
+        const int iLeft = int(left);
+        const int iRight = int(right);
+        const WideFixed leftWidth = fixedOfInt(iLeft + 1) - fixedOf(left);
+        const WideFixed rightWidth = fixedOf(right) - fixedOfInt(iRight);
+        WideFixed coverage[3];
+        int xs[3];
+        int lengths[3];
+        int n = 1;
+        if (iLeft == iRight) {
+            coverage[0] = leftWidth == kFixedOne ? rightWidth * 255 : (rightWidth + leftWidth - kFixedOne) * 255;
+            xs[0] = iLeft;
+            lengths[0] = 1;
+        } else {
+            coverage[0] = leftWidth * 255;
+            xs[0] = iLeft;
+            lengths[0] = 1;
+            if (leftWidth == kFixedOne) {
+                lengths[0] = iRight - iLeft;
+            } else if (iRight - iLeft > 1) {
+                coverage[1] = fixedOfInt(255);
+                xs[1] = iLeft + 1;
+                lengths[1] = iRight - iLeft - 1;
+                ++n;
+            }
+            if (rightWidth) {
+                coverage[n] = rightWidth * 255;
+                xs[n] = iRight;
+                lengths[n] = 1;
+                ++n;
+            }
+        }
+        const WideFixed iTopFP = fixedOfInt(int(pa.y()));
+        const WideFixed iBottomFP = fixedOfInt(int(pb.y()));
+        const WideFixed yPa = fixedOf(pa.y());
+        const WideFixed yPb = fixedOf(pb.y());
+        for (WideFixed yFP = iTopFP; yFP <= iBottomFP; yFP += kFixedOne) {
+            const WideFixed rowHeight = qMin(yFP + kFixedOne, yPb) - qMax(yFP, yPa);
+            const int y = intOfFixed(yFP);
+            if (y > clipRect.bottom())
+                break;
+            for (int i = 0; i < n; ++i)
+                span(xs[i], lengths[i], y, intOfFixed(fixedMultiply(rowHeight, coverage[i])));
+        }
+        return;
+    }
+
+    if (pa.y() > pb.y())
+        std::swap(pa, pb);
+    QPointF delta = pb - pa;
+    delta *= 0.5 * width;
+    const QPointF perp(delta.y(), -delta.x());
+    QPointF top, left, right, bottom;
+    if (pa.x() < pb.x()) {
+        top = pa + perp;
+        left = pa - perp;
+        right = pb + perp;
+        bottom = pb - perp;
+    } else {
+        top = pa - perp;
+        left = pb - perp;
+        right = pa + perp;
+        bottom = pb + perp;
+    }
+    top = snappedTo26Dot6(top);
+    bottom = snappedTo26Dot6(bottom);
+    left = snappedTo26Dot6(left);
+    right = snappedTo26Dot6(right);
+
+    const double topBound = qBound(double(clipRect.top()), top.y(), double(clipRect.bottom()));
+    const double bottomBound = qBound(double(clipRect.top()), bottom.y(), double(clipRect.bottom()));
+    const QPointF topLeftEdge = left - top;
+    const QPointF topRightEdge = right - top;
+    const QPointF bottomLeftEdge = bottom - left;
+    const QPointF bottomRightEdge = bottom - right;
+    const double topLeftSlope = safeDivide(topLeftEdge.x(), topLeftEdge.y());
+    const double bottomLeftSlope = safeDivide(bottomLeftEdge.x(), bottomLeftEdge.y());
+    const double topRightSlope = safeDivide(topRightEdge.x(), topRightEdge.y());
+    const double bottomRightSlope = safeDivide(bottomRightEdge.x(), bottomRightEdge.y());
+    const WideFixed topLeftSlopeFP = fixedOf(topLeftSlope);
+    const WideFixed topRightSlopeFP = fixedOf(topRightSlope);
+    const WideFixed bottomLeftSlopeFP = fixedOf(bottomLeftSlope);
+    const WideFixed bottomRightSlopeFP = fixedOf(bottomRightSlope);
+    const WideFixed invTopLeftSlopeFP = fixedOf(safeDivide(1, topLeftSlope));
+    const WideFixed invTopRightSlopeFP = fixedOf(safeDivide(1, topRightSlope));
+    const WideFixed invBottomLeftSlopeFP = fixedOf(safeDivide(1, bottomLeftSlope));
+    const WideFixed invBottomRightSlopeFP = fixedOf(safeDivide(1, bottomRightSlope));
+
+    const WideFixed iTopFP = fixedOfInt(int(topBound));
+    const WideFixed iLeftFP = fixedOfInt(int(left.y()));
+    const WideFixed iRightFP = fixedOfInt(int(right.y()));
+    const WideFixed iBottomFP = fixedOfInt(int(bottomBound));
+    WideFixed leftIntersectAf = fixedOf(top.x() + (int(topBound) - top.y()) * topLeftSlope);
+    WideFixed rightIntersectAf = fixedOf(top.x() + (int(topBound) - top.y()) * topRightSlope);
+    WideFixed leftIntersectBf = 0;
+    WideFixed rightIntersectBf = 0;
+    if (iLeftFP < iTopFP)
+        leftIntersectBf = fixedOf(left.x() + (int(topBound) - left.y()) * bottomLeftSlope);
+    if (iRightFP < iTopFP)
+        rightIntersectBf = fixedOf(right.x() + (int(topBound) - right.y()) * bottomRightSlope);
+
+    WideFixed topLeftIntersectBf, topRightIntersectBf;
+    WideFixed bottomLeftIntersectAf, bottomLeftIntersectBf, bottomRightIntersectAf, bottomRightIntersectBf;
+    const WideFixed yTopFP = fixedOf(top.y());
+    const WideFixed yLeftFP = fixedOf(left.y());
+    const WideFixed yRightFP = fixedOf(right.y());
+    const WideFixed yBottomFP = fixedOf(bottom.y());
+    WideFixed rowTop = qMax(iTopFP, yTopFP);
+    WideFixed topLeftIntersectAf = leftIntersectAf + fixedMultiply(topLeftSlopeFP, rowTop - iTopFP);
+    WideFixed topRightIntersectAf = rightIntersectAf + fixedMultiply(topRightSlopeFP, rowTop - iTopFP);
+
+    WideFixed yFP = iTopFP;
+    while (yFP <= iBottomFP) {
+        const WideFixed rowBottomLeft = qMin(yFP + kFixedOne, yLeftFP);
+        const WideFixed rowBottomRight = qMin(yFP + kFixedOne, yRightFP);
+        const WideFixed rowTopLeft = qMax(yFP, yLeftFP);
+        const WideFixed rowTopRight = qMax(yFP, yRightFP);
+        const WideFixed rowBottom = qMin(yFP + kFixedOne, yBottomFP);
+        if (yFP == iLeftFP) {
+            const int y = intOfFixed(yFP);
+            leftIntersectBf = fixedOf(left.x() + (y - left.y()) * bottomLeftSlope);
+            topLeftIntersectBf = leftIntersectBf + fixedMultiply(bottomLeftSlopeFP, rowTopLeft - yFP);
+            bottomLeftIntersectAf = leftIntersectAf + fixedMultiply(topLeftSlopeFP, rowBottomLeft - yFP);
+        } else {
+            topLeftIntersectBf = leftIntersectBf;
+            bottomLeftIntersectAf = leftIntersectAf + topLeftSlopeFP;
+        }
+        if (yFP == iRightFP) {
+            const int y = intOfFixed(yFP);
+            rightIntersectBf = fixedOf(right.x() + (y - right.y()) * bottomRightSlope);
+            topRightIntersectBf = rightIntersectBf + fixedMultiply(bottomRightSlopeFP, rowTopRight - yFP);
+            bottomRightIntersectAf = rightIntersectAf + fixedMultiply(topRightSlopeFP, rowBottomRight - yFP);
+        } else {
+            topRightIntersectBf = rightIntersectBf;
+            bottomRightIntersectAf = rightIntersectAf + topRightSlopeFP;
+        }
+        if (yFP == iBottomFP) {
+            bottomLeftIntersectBf = leftIntersectBf + fixedMultiply(bottomLeftSlopeFP, rowBottom - yFP);
+            bottomRightIntersectBf = rightIntersectBf + fixedMultiply(bottomRightSlopeFP, rowBottom - yFP);
+        } else {
+            bottomLeftIntersectBf = leftIntersectBf + bottomLeftSlopeFP;
+            bottomRightIntersectBf = rightIntersectBf + bottomRightSlopeFP;
+        }
+        int leftMin, leftMax, rightMin, rightMax;
+        if (yFP < iLeftFP) {
+            leftMin = intOfFixed(bottomLeftIntersectAf);
+            leftMax = intOfFixed(topLeftIntersectAf);
+        } else if (yFP == iLeftFP) {
+            leftMin = intOfFixed(qMax(bottomLeftIntersectAf, topLeftIntersectBf));
+            leftMax = intOfFixed(qMax(topLeftIntersectAf, bottomLeftIntersectBf));
+        } else {
+            leftMin = intOfFixed(topLeftIntersectBf);
+            leftMax = intOfFixed(bottomLeftIntersectBf);
+        }
+        leftMin = qBound(clipRect.left(), leftMin, clipRect.right());
+        leftMax = qBound(clipRect.left(), leftMax, clipRect.right());
+        if (yFP < iRightFP) {
+            rightMin = intOfFixed(topRightIntersectAf);
+            rightMax = intOfFixed(bottomRightIntersectAf);
+        } else if (yFP == iRightFP) {
+            rightMin = intOfFixed(qMin(topRightIntersectAf, bottomRightIntersectBf));
+            rightMax = intOfFixed(qMin(bottomRightIntersectAf, topRightIntersectBf));
+        } else {
+            rightMin = intOfFixed(bottomRightIntersectBf);
+            rightMax = intOfFixed(topRightIntersectBf);
+        }
+        rightMin = qBound(clipRect.left(), rightMin, clipRect.right());
+        rightMax = qBound(clipRect.left(), rightMax, clipRect.right());
+        if (leftMax > rightMax)
+            leftMax = rightMax;
+        if (rightMin < leftMin)
+            rightMin = leftMin;
+
+        const WideFixed rowHeight = rowBottom - rowTop;
+        const int row = intOfFixed(yFP);
+        // What the right edges leave out of pixel x.
+        auto rightOut = [&](int x) WIDE_INLINE {
+            WideFixed excluded = 0;
+            if (yFP <= iRightFP && rowBottomRight > rowTop)
+                excluded += (rowBottomRight - rowTop)
+                        - shareLeftOf(x, rowTop, rowBottomRight, topRightIntersectAf, bottomRightIntersectAf,
+                                topRightSlopeFP, invTopRightSlopeFP);
+            if (yFP >= iRightFP && rowBottom > rowTopRight)
+                excluded += (rowBottom - rowTopRight)
+                        - shareLeftOf(x, rowTopRight, rowBottom, bottomRightIntersectBf, topRightIntersectBf,
+                                bottomRightSlopeFP, invBottomRightSlopeFP);
+            return excluded;
+        };
+        int x = leftMin;
+        while (x <= leftMax) {
+            WideFixed excluded = 0;
+            if (yFP <= iLeftFP && rowBottomLeft > rowTop)
+                excluded += shareLeftOf(x, rowTop, rowBottomLeft, bottomLeftIntersectAf, topLeftIntersectAf,
+                        topLeftSlopeFP, invTopLeftSlopeFP);
+            if (yFP >= iLeftFP && rowBottom > rowTopLeft)
+                excluded += shareLeftOf(x, rowTopLeft, rowBottom, topLeftIntersectBf, bottomLeftIntersectBf,
+                        bottomLeftSlopeFP, invBottomLeftSlopeFP);
+            if (x >= rightMin)
+                excluded += rightOut(x);
+            span(x, 1, row, intOfFixed(255 * (rowHeight - excluded)));
+            ++x;
+        }
+        if (x < rightMin) {
+            span(x, rightMin - x, row, intOfFixed(255 * rowHeight));
+            x = rightMin;
+        }
+        while (x <= rightMax) {
+            span(x, 1, row, intOfFixed(255 * (rowHeight - rightOut(x))));
+            ++x;
+        }
+        leftIntersectAf += topLeftSlopeFP;
+        leftIntersectBf += bottomLeftSlopeFP;
+        rightIntersectAf += topRightSlopeFP;
+        rightIntersectBf += bottomRightSlopeFP;
+        topLeftIntersectAf = leftIntersectAf;
+        topRightIntersectAf = rightIntersectAf;
+        yFP += kFixedOne;
+        rowTop = yFP;
+    }
+}
+
+VORLIN_END_NAMESPACE
