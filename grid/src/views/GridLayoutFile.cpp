@@ -432,6 +432,7 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
     // up to the first column that has none.
     // Guarded: a slot of a signal sent while loading may delete columns.
     QHash<QString, QPointer<GridColumn>> byName;
+    byName.reserve(d->columns.size());
     for (GridColumnBase *base : std::as_const(d->columns)) {
         auto *column = qobject_cast<GridColumn *>(base);
         if (GridModelDataBinding *binding = column ? column->dataBinding() : nullptr) {
