@@ -167,6 +167,18 @@ int readAll(IXmlStreamReader &reader)
     return n;
 }
 
+// Writes a command to the profiler's control fifo named by BENCH_PERF_CTL, if any.
+void perfControl(const char *command)
+{
+    const QByteArray path = qgetenv("BENCH_PERF_CTL");
+    if (path.isEmpty())
+        return;
+    if (FILE *fifo = std::fopen(path.constData(), "w")) {
+        std::fputs(command, fifo);
+        std::fclose(fifo);
+    }
+}
+
 double bestMs(int rounds, const std::function<void()> &run, double *cold)
 {
     QElapsedTimer timer;
@@ -217,10 +229,15 @@ int main(int argc, char **argv)
             QElapsedTimer timer;
             std::printf("set up after %.0f ms\n", appTimer.nsecsElapsed() / 1e6);
             std::fflush(stdout);
+            // A profiler started disabled with a control fifo (perf record -D -1 --control
+            // fifo:PATH) samples the loads alone.
+            perfControl("enable\n");
             timer.start();
             for (Sheet *sheet : sheets)
                 loadFi(sheet->grid, fi);
-            std::printf("%d loads: %.3f ms each\n", int(sheets.size()), timer.nsecsElapsed() / 1e6 / sheets.size());
+            const double loadsMs = timer.nsecsElapsed() / 1e6;
+            perfControl("disable\n");
+            std::printf("%d loads: %.3f ms each\n", int(sheets.size()), loadsMs / sheets.size());
             // "paint" after "profile": the loaded grids' first paints as well, for a profiler of the paint.
             if (argc > 3 && QByteArray(argv[3]) == "paint") {
                 timer.restart();

@@ -121,6 +121,8 @@ private Q_SLOTS:
     void gridLineWidths();
     void headerSizeFormula();
     void headerHeightFollowsFont();
+    void captionSizesSharedByViews_data();
+    void captionSizesSharedByViews();
     void cellTextFits();
 
     // Input.
@@ -745,6 +747,48 @@ void tst_GridLayout::headerHeightFollowsFont()
         QCOMPARE(l->columnHeaderHeight(), qMax(icon, text) + 2 * margin);
         QCOMPARE(f.root()->columnsItem()->height(), l->columnHeaderHeight());
     }
+}
+
+void tst_GridLayout::captionSizesSharedByViews_data()
+{
+    QTest::addColumn<int>("firstPoints");
+    QTest::addColumn<int>("secondPoints");
+    QTest::addColumn<int>("secondDpi");
+    QTest::addColumn<QString>("secondText");
+    // A size one view measured serves another only for the same font, resolution and text.
+    QTest::newRow("same") << 10 << 10 << 0 << QStringLiteral("Quarterly revenue");
+    QTest::newRow("larger font") << 10 << 30 << 0 << QStringLiteral("Quarterly revenue");
+    QTest::newRow("smaller font") << 30 << 7 << 0 << QStringLiteral("Quarterly revenue");
+    QTest::newRow("other resolution") << 10 << 10 << 288 << QStringLiteral("Quarterly revenue");
+    QTest::newRow("other text") << 10 << 10 << 0 << QStringLiteral("Quarterly revenue by region");
+}
+
+void tst_GridLayout::captionSizesSharedByViews()
+{
+    QFETCH(int, firstPoints);
+    QFETCH(int, secondPoints);
+    QFETCH(int, secondDpi);
+    QFETCH(QString, secondText);
+    const QString firstText = QStringLiteral("Quarterly revenue");
+    QFont first = QApplication::font();
+    first.setPointSize(firstPoints);
+    QFont second = QApplication::font();
+    second.setPointSize(secondPoints);
+    QImage device(10, 10, QImage::Format_ARGB32);
+    if (secondDpi) {
+        device.setDotsPerMeterX(qRound(secondDpi / 0.0254));
+        device.setDotsPerMeterY(qRound(secondDpi / 0.0254));
+        second = QFont(second, &device);
+    }
+    const QSize expectFirst = QFontMetrics(first).size(Qt::TextSingleLine, firstText);
+    const QSize expectSecond = QFontMetrics(second).size(Qt::TextSingleLine, secondText);
+    // Every row but the first asks for another size than the one measured before it.
+    QCOMPARE(expectFirst == expectSecond, QByteArray(QTest::currentDataTag()) == "same");
+    // Each view keeps its own sizes too: two fresh keepers stand for two fresh grids.
+    GridHeaderTextSizes one;
+    GridHeaderTextSizes other;
+    QCOMPARE(one.size(first, firstText), expectFirst);
+    QCOMPARE(other.size(second, secondText), expectSecond);
 }
 
 void tst_GridLayout::cellTextFits()

@@ -46,6 +46,11 @@ GridBindingNameScope::~GridBindingNameScope()
 void GridBindingNameScope::build()
 {
     m_built = true;
+    if (QAbstractItemModel *model = m_controller->model()) {
+        const int columns = qMax(0, model->columnCount(m_controller->parentIndex()));
+        m_names.reserve(columns);
+        m_columns.reserve(columns);
+    }
     for (int c = 0;; ++c) {
         GridModelDataBinding *b = m_controller->getDataBinding(c);
         if (!b)

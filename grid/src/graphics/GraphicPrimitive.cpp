@@ -354,10 +354,11 @@ QRect GraphicPrimitive::viewRect() const { return rect(); }
 
 void GraphicPrimitive::updateLayout()
 {
-    // A child's layout may reorder or delete siblings: walk a copy.
+    // A child's layout may reorder or delete siblings: walk a copy. While the list is the copy's
+    // own (any change detaches it), every child of the copy is still a child.
     const QList<GraphicPrimitive *> children = m_children;
     for (GraphicPrimitive *child : children) {
-        if (m_children.contains(child) && child->visibility())
+        if ((m_children.constData() == children.constData() || m_children.contains(child)) && child->visibility())
             child->updateLayout();
     }
 }

@@ -17,6 +17,7 @@
 #include "controller/GridModelGroup.h"
 #include "primitives/GridRowsPrimitiveAbstract.h"
 #include "views/GridBase.h"
+#include "views/GridCellPainting.h"
 #include "views/GridColumnBase.h"
 #include "views/GridRowsLayoutEngine.h"
 #include "views/GridTableView.h"
@@ -283,7 +284,7 @@ GridRowsMetrics GridRowsViewLayout::metrics() const
     // The summary items are as tall as a header cell of "Ag" in the cell font.
     const int a = vln_roundHalfAway(m.zoom * vln_getPixelMetric(QStyle::PM_HeaderMargin, grid));
     const int b = vln_roundHalfAway(m.zoom * vln_getPixelMetric(QStyle::PM_SmallIconSize, grid));
-    const int th = QFontMetrics(vln_scaledFont(o->cellFont(), m.zoom)).size(Qt::TextSingleLine, QStringLiteral("Ag")).height();
+    const int th = vln_measuredTextSize(vln_scaledFont(o->cellFont(), m.zoom), Qt::TextSingleLine, QStringLiteral("Ag")).height();
     m.footerHeight = m.groupHeight = qMax(b, th) + 2 * a;
     m.footerWidth = m.groupWidth = 80;
     return m;
@@ -354,7 +355,7 @@ int GridRowsViewLayout::groupRowTextHeight(int level) const
     QWidget *grid = vln_gridWidget(m_view);
     const int a = vln_roundHalfAway(zoom * vln_getPixelMetric(QStyle::PM_HeaderMargin, grid));
     const int b = vln_roundHalfAway(zoom * vln_getPixelMetric(QStyle::PM_SmallIconSize, grid));
-    const int th = QFontMetrics(vln_scaledFont(font, zoom)).size(Qt::TextSingleLine, QStringLiteral("Ag")).height();
+    const int th = vln_measuredTextSize(vln_scaledFont(font, zoom), Qt::TextSingleLine, QStringLiteral("Ag")).height();
     return clampToInt(double(qMax(b, th)) + 2.0 * a);
 }
 

@@ -169,6 +169,51 @@ QRect vln_drawCellText(QPainter *painter, Qt::LayoutDirection direction, const Q
     return area;
 }
 
+namespace {
+
+struct CaptionSizeKey
+{
+    QFont font;
+    qreal dpi;
+    int flags;
+    QString text;
+    bool operator==(const CaptionSizeKey &o) const
+    {
+        return dpi == o.dpi && flags == o.flags && text == o.text && font == o.font;
+    }
+};
+
+size_t qHash(const CaptionSizeKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.dpi, k.flags, k.text);
+}
+
+// Bounded: a model with ever new captions must not grow a table without end.
+constexpr qsizetype kCaptionSizes = 4096;
+// Longer captions are measured each time: their keys would hold the memory.
+constexpr qsizetype kCaptionLongest = 512;
+
+} // namespace
+
+// The measured texts of every view on this thread, by font, its resolution, flags and text:
+// each fresh grid would otherwise shape the same captions again.
+QSize vln_measuredTextSize(const QFont &font, int flags, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    if (text.size() > kCaptionLongest)
+        return metrics.size(flags, text);
+    thread_local QHash<CaptionSizeKey, QSize> measured;
+    CaptionSizeKey key {font, metrics.fontDpi(), flags, text};
+    const auto found = measured.constFind(key);
+    if (found != measured.constEnd())
+        return *found;
+    if (measured.size() >= kCaptionSizes)
+        measured.clear();
+    const QSize size = metrics.size(flags, text);
+    measured.insert(std::move(key), size);
+    return size;
+}
+
 QSize GridHeaderTextSizes::size(const QFont &font, const QString &text)
 {
     if (!m_hasFont || !(m_font == font)) {
@@ -179,10 +224,9 @@ QSize GridHeaderTextSizes::size(const QFont &font, const QString &text)
     const auto found = m_sizes.constFind(text);
     if (found != m_sizes.constEnd())
         return *found;
-    // Bounded: a model with ever new captions must not grow this without end.
-    if (m_sizes.size() >= 4096)
+    if (m_sizes.size() >= kCaptionSizes)
         m_sizes.clear();
-    const QSize size = QFontMetrics(font).size(Qt::TextSingleLine, text);
+    const QSize size = vln_measuredTextSize(font, Qt::TextSingleLine, text);
     m_sizes.insert(text, size);
     return size;
 }

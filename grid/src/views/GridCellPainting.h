@@ -57,6 +57,10 @@ VORLIN_GRID_EXPORT QRect vln_drawCellText(QPainter *painter, Qt::LayoutDirection
 VORLIN_GRID_EXPORT QSize vln_columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *column,
         const QFont &font, double zoomFactor, const QString &text, QTextDocument *document = nullptr);
 
+// QFontMetrics(font).size(flags, text), measured once per font, resolution, flags and text on a
+// thread (a bounded table).
+VORLIN_GRID_EXPORT QSize vln_measuredTextSize(const QFont &font, int flags, const QString &text);
+
 // Single-line caption sizes of one font, kept by a view: every header relayout measures every
 // caption, and shaping the same texts again is what made relayouts of wide grids slow.
 class VORLIN_GRID_EXPORT GridHeaderTextSizes

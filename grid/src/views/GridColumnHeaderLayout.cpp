@@ -145,18 +145,24 @@ int GridColumnHeaderItem::depth() const
 
 int GridColumnHeaderItem::indexInParent() const
 {
-    return int(siblings().indexOf(const_cast<GridColumnHeaderItem *>(this)));
+    // Items mostly keep their places between two looks: the last place is tried first.
+    const QList<GridColumnHeaderItem *> &list = siblings();
+    if (m_indexHint >= 0 && m_indexHint < list.size() && list.at(m_indexHint) == this)
+        return m_indexHint;
+    return m_indexHint = int(list.indexOf(const_cast<GridColumnHeaderItem *>(this)));
 }
 
 void GridColumnHeaderItem::moveTo(int index)
 {
     QList<GridColumnHeaderItem *> &list = m_parent ? m_parent->m_children : m_layout->m_rootItems;
-    const int from = int(list.indexOf(this));
+    const int from = indexInParent();
     if (from < 0 || list.isEmpty())
         return;
     const int to = qBound(0, index, int(list.size()) - 1);
-    if (from != to)
+    if (from != to) {
         list.move(from, to);
+        m_indexHint = to;
+    }
 }
 
 void GridColumnHeaderItem::update()

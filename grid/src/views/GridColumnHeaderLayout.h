@@ -88,6 +88,8 @@ protected:
     bool m_firstVisible = false;
     bool m_visible = true;
     bool m_cellRectValid = false;
+    // Where the item stood among its siblings when last asked: checked before it is used.
+    mutable int m_indexHint = -1;
 };
 
 // A band: holds lines of columns or of other bands, never both.

@@ -432,6 +432,7 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
     // up to the first column that has none.
     // Guarded: a slot of a signal sent while loading may delete columns.
     QHash<QString, QPointer<GridColumn>> byName;
+    byName.reserve(d->columns.size());
     for (GridColumnBase *base : std::as_const(d->columns)) {
         auto *column = qobject_cast<GridColumn *>(base);
         if (GridModelDataBinding *binding = column ? column->dataBinding() : nullptr) {
@@ -626,6 +627,30 @@ bool GridViewBase::loadMiscFromXML(IXmlStreamReader *reader)
 
 // --- the replay reader ---
 
+// The token list of the last finished load on this thread, kept with its room: a layout of a
+// few thousand tokens would otherwise map and fault in fresh pages on every load.
+static QList<GridLayoutReplayReader::Token> &layoutFileSpareTokens()
+{
+    static thread_local QList<GridLayoutReplayReader::Token> spare;
+    return spare;
+}
+
+GridLayoutReplayReader::~GridLayoutReplayReader()
+{
+    m_tokens.clear();
+    QList<Token> &spare = layoutFileSpareTokens();
+    if (m_tokens.capacity() > spare.capacity())
+        spare.swap(m_tokens);
+}
+
+static inline uint layoutFileNameSlot(QStringView qualified)
+{
+    const qsizetype n = qualified.size();
+    if (n == 0)
+        return 0;
+    return (uint(n) * 31u + qualified.at(n - 1).unicode() * 7u + qualified.at(n / 2).unicode());
+}
+
 qsizetype GridLayoutReplayReader::internNames(IXmlStreamReader *source)
 {
     const QStringView qualified = source->qualifiedName();
@@ -638,15 +663,17 @@ qsizetype GridLayoutReplayReader::internNames(IXmlStreamReader *source)
                 && n.prefix.size() == prefix.size() && n.namespaceUri.size() == uri.size()
                 && n.qualifiedName == qualified && n.name == local && n.prefix == prefix && n.namespaceUri == uri;
     };
-    // An end element mostly names the element just seen.
+    qsizetype &slot = m_slots[layoutFileNameSlot(qualified) % InternSlots];
+    if (slot >= 0 && slot < m_names.size() && same(m_names.at(slot)))
+        return m_lastNames = slot;
     if (m_lastNames >= 0 && same(m_names.at(m_lastNames)))
-        return m_lastNames;
+        return slot = m_lastNames;
     // A real layout has a few dozen names; a hostile one with ever new names is looked up by key,
     // so that reading it stays linear.
     const qsizetype scanned = qMin(m_names.size(), qsizetype(InternScan));
     for (qsizetype i = 0; i < scanned; ++i) {
         if (same(m_names.at(i)))
-            return m_lastNames = i;
+            return slot = m_lastNames = i;
     }
     QString key;
     if (m_names.size() >= InternScan) {
@@ -655,20 +682,24 @@ qsizetype GridLayoutReplayReader::internNames(IXmlStreamReader *source)
             key.append(part).append(QChar(0));
         const auto found = m_nameIndex.constFind(key);
         if (found != m_nameIndex.constEnd())
-            return m_lastNames = *found;
+            return slot = m_lastNames = *found;
     }
     m_names.append({qualified.toString(), local.toString(), prefix.toString(), uri.toString()});
     m_lastNames = m_names.size() - 1;
     if (!key.isNull())
         m_nameIndex.insert(key, m_lastNames);
-    return m_lastNames;
+    return slot = m_lastNames;
 }
 
 bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxTokens)
 {
     m_tokens.clear();
+    if (m_tokens.capacity() == 0)
+        m_tokens.swap(layoutFileSpareTokens());
     m_names.clear();
     m_nameIndex.clear();
+    m_open.clear();
+    std::fill(std::begin(m_slots), std::end(m_slots), qsizetype(-1));
     m_lastNames = -1;
     m_pos = -1;
     m_error.clear();
@@ -693,10 +724,20 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
             continue;
         Token token;
         token.type = type;
-        if (type == QXmlStreamReader::StartElement || type == QXmlStreamReader::EndElement) {
+        if (type == QXmlStreamReader::StartElement) {
             token.names = internNames(source);
-            if (type == QXmlStreamReader::StartElement)
-                token.attributes = source->attributes();
+            m_open.append(token.names);
+            // A list of just this element's size, and the source's own list left to it alone:
+            // a reader may keep room for many attributes, and start afresh while a copy is held.
+            const QXmlStreamAttributes shared = source->attributes();
+            if (!shared.isEmpty()) {
+                token.attributes.reserve(shared.size());
+                for (const QXmlStreamAttribute &attribute : shared)
+                    token.attributes.append(attribute);
+            }
+        } else if (type == QXmlStreamReader::EndElement) {
+            // The source checked that the end matches its start.
+            token.names = m_open.isEmpty() ? internNames(source) : m_open.takeLast();
         } else if (type == QXmlStreamReader::Characters) {
             token.text = source->text().toString();
         }

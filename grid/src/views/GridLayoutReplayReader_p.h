@@ -33,6 +33,7 @@ public:
     };
 
     GridLayoutReplayReader() = default;
+    ~GridLayoutReplayReader();
 
     // Reads every token of `source` up to the end of the document. False, with a reason, when
     // the stream reports an error, ends early or holds more than `maxTokens` tokens.
@@ -70,9 +71,14 @@ private:
         return m_pos >= 0 && m_pos < m_tokens.size() ? m_tokens.at(m_pos) : none;
     }
 
-    enum { InternScan = 64 };
+    enum { InternScan = 64, InternSlots = 64 };
     qsizetype internNames(IXmlStreamReader *source);
     QList<Token> m_tokens;
+    // The names of the elements open at the token being recorded: an end element names the
+    // element it closes.
+    QList<qsizetype> m_open;
+    // A name's last place, by a few of its characters: most start elements hit on the first try.
+    qsizetype m_slots[InternSlots];
     QList<Names> m_names;
     QHash<QString, qsizetype> m_nameIndex;
     qsizetype m_lastNames = -1;
