@@ -870,6 +870,7 @@ void tst_GridCards::keptPicturesFollowChanges_data()
     QTest::addColumn<int>("editor");
     QTest::addColumn<QString>("change");
     QTest::newRow("memo, text") << int(GridEditor::Memo) << "text";
+    QTest::newRow("memo, texts too long to keep") << int(GridEditor::Memo) << "long text";
     QTest::newRow("memo, larger font") << int(GridEditor::Memo) << "font";
     QTest::newRow("memo, bold font") << int(GridEditor::Memo) << "bold";
     QTest::newRow("memo, records' own font") << int(GridEditor::Memo) << "font role";
@@ -912,6 +913,9 @@ void tst_GridCards::keptPicturesFollowChanges()
         QFont font = o->cellFont();
         if (change == QLatin1String("text")) {
             fill(f, true);
+        } else if (change == QLatin1String("long text")) {
+            for (int r = 0; r < 300; ++r)
+                f.model->setData(f.model->index(r, 0), QStringLiteral("Long %1 ").arg(r) + QString(6000, QLatin1Char('w')));
         } else if (change == QLatin1String("font")) {
             font.setPointSize(font.pointSize() + 4);
             o->setCellFont(font);

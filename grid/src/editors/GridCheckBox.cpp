@@ -1,5 +1,6 @@
 #include "editors/GridCheckBox.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -48,6 +49,21 @@ QList<CheckPicture> &checkPictures()
 {
     static QList<CheckPicture> pictures;
     return pictures;
+}
+
+void dropCheckPictures()
+{
+    checkPictures().clear();
+}
+
+// Pixmaps go before the application does.
+void keepCheckPicturesUntilExit()
+{
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        qAddPostRoutine(dropCheckPictures);
+    }
 }
 
 } // namespace
@@ -134,7 +150,7 @@ void GridCheckBox::changeEvent(QEvent *event)
 {
     // A style may change its look in place (a theme, an accent): the boxes are drawn again.
     if (event && (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange))
-        checkPictures().clear();
+        dropCheckPictures();
     QCheckBox::changeEvent(event);
 }
 
@@ -225,6 +241,7 @@ void GridCheckBox::paintEvent(QPaintEvent *)
                 source->style()->drawControl(radio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, &option, &p, source);
             }
             if (keep) {
+                keepCheckPicturesUntilExit();
                 if (pictures.size() >= kCheckPictures)
                     pictures.removeFirst();
                 key.pixmap = pixmap;

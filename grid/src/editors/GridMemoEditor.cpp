@@ -177,7 +177,7 @@ QString GridMemoEditorRepository::convertToText(const QVariant &value)
 
 namespace {
 // Documents a memo cell keeps laid out, the shown one included, and the longest text it keeps.
-constexpr int kKeptDocuments = 4;
+constexpr int kKeptDocuments = 3;
 constexpr int kKeptTextLength = 4096;
 } // namespace
 
