@@ -5,7 +5,8 @@
 // whose memo values have one to four lines, check boxes, 10 and 100,000 records; pages scrolled
 // forward and back, or forward only onto records not shown before. Best of several rounds after a
 // warm-up round, the cold round printed separately. With VORLIN_BENCH_PICTURES set to a folder,
-// each shape's last grid page is saved there, to compare pictures between builds.
+// each shape's last grid page is saved there, to compare pictures between builds. An argument
+// runs only the shapes whose name contains it (for a profiler).
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -159,9 +160,12 @@ int main(int argc, char **argv)
             {"check boxes", Text::Checks, 100000, 6, false},
             {"long, 10 records", Text::DistinctLong, 10, 6, false},
     };
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     for (const Shape &shape : shapes) {
         ShapeModel model(shape);
         const char *name = shape.name;
+        if (!only.isEmpty() && !QString::fromLatin1(name).contains(only))
+            continue;
 
         CardGrid grid;
         grid.resize(kViewport);

@@ -24,6 +24,12 @@
 #include <VorlinGrid/GridTableBand.h>
 #include <VorlinGrid/GridTableView.h>
 
+#ifdef VORLIN_BENCH_STYLES
+#include <VorlinStyle/AdobePhotoshopStyle.h>
+#include <VorlinStyle/Office2016Style.h>
+#include <VorlinStyle/WindowsUIStyle.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -63,7 +69,10 @@ struct Sheet
             for (int c = 0; c < Columns; ++c)
                 model.setData(model.index(r, c), (r * 7 + c) % 5);
         }
-        grid.setViewType(shape.bands > 0 ? Grid::BandedTableView : Grid::TableView);
+        // VORLIN_BENCH_VERTICAL set: the vertical views, whose bands are tall sections.
+        const bool vertical = qEnvironmentVariableIsSet("VORLIN_BENCH_VERTICAL");
+        grid.setViewType(shape.bands > 0 ? (vertical ? Grid::BandedTableViewVertical : Grid::BandedTableView)
+                                         : (vertical ? Grid::TableViewVertical : Grid::TableView));
         view = qobject_cast<GridTableView *>(grid.rootView());
         banded = qobject_cast<GridBandedTableView *>(view);
         view->setModel(&model);
@@ -202,6 +211,16 @@ int main(int argc, char **argv)
     QElapsedTimer appTimer;
     appTimer.start();
     QApplication app(argc, argv);
+#ifdef VORLIN_BENCH_STYLES
+    // VORLIN_BENCH_STYLE picks one of the suite's looks: office2016, photoshop or windowsui.
+    const QByteArray look = qgetenv("VORLIN_BENCH_STYLE");
+    if (look == "office2016")
+        QApplication::setStyle(new Office2016Style);
+    else if (look == "photoshop")
+        QApplication::setStyle(new AdobePhotoshopStyle);
+    else if (look == "windowsui")
+        QApplication::setStyle(new WindowsUIStyle);
+#endif
     const Shape shapes[]
             = {{"10 flat bands, short names", 10, false, false}, {"10 flat bands, long names", 10, false, true},
                     {"40 nested bands, short names", 40, true, false}, {"1 band, long names", 1, false, true},

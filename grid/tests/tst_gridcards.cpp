@@ -7,6 +7,7 @@
 #include <QtGui/QPixmapCache>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyleFactory>
 #include <QtPrintSupport/QPrinter>
 
 #include <VorlinBase/DPIHelper.h>
@@ -151,6 +152,8 @@ private Q_SLOTS:
     void paletteClearsBackgrounds();
     void measuredTextsFollowChanges_data();
     void measuredTextsFollowChanges();
+    void keptPicturesFollowChanges_data();
+    void keptPicturesFollowChanges();
     void newRowExtent();
     void printsThroughTheView();
     void hostileOptions();
@@ -859,6 +862,116 @@ void tst_GridCards::measuredTextsFollowChanges()
     f.root()->updateRowsScrollTimeout();
     QCOMPARE(firstValueElided(), int(!fitsAfter));
     QVERIFY(f.grid.viewport()->grab().toImage() != before);
+}
+
+void tst_GridCards::keptPicturesFollowChanges_data()
+{
+    // The editor of the first column and what changes between two scrolls.
+    QTest::addColumn<int>("editor");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("memo, text") << int(GridEditor::Memo) << "text";
+    QTest::newRow("memo, texts too long to keep") << int(GridEditor::Memo) << "long text";
+    QTest::newRow("memo, larger font") << int(GridEditor::Memo) << "font";
+    QTest::newRow("memo, bold font") << int(GridEditor::Memo) << "bold";
+    QTest::newRow("memo, records' own font") << int(GridEditor::Memo) << "font role";
+    QTest::newRow("memo, zoom") << int(GridEditor::Memo) << "zoom";
+    QTest::newRow("memo, wider value part") << int(GridEditor::Memo) << "width";
+    QTest::newRow("check box, value") << int(GridEditor::CheckBox) << "text";
+    QTest::newRow("check box, palette") << int(GridEditor::CheckBox) << "palette";
+    QTest::newRow("check box, style") << int(GridEditor::CheckBox) << "style";
+}
+
+// Laid-out memo documents and drawn check boxes are kept for later paints. After a change made
+// while other records were shown, the first page must look as it does in a grid that never
+// showed it before the change.
+void tst_GridCards::keptPicturesFollowChanges()
+{
+    QFETCH(int, editor);
+    QFETCH(QString, change);
+    const bool memo = editor == int(GridEditor::Memo);
+    std::unique_ptr<QStyle> otherStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    if (change == QLatin1String("style") && !otherStyle)
+        QSKIP("no second style to change to");
+    const auto fill = [&](CardFixture &f, bool changed) {
+        for (int r = 0; r < 300; ++r) {
+            const QModelIndex index = f.model->index(r, 0);
+            if (memo)
+                f.model->setData(index, QStringLiteral("%1 %2\nline two of %2").arg(QLatin1String(changed ? "Nose" : "Note")).arg(r));
+            else
+                f.model->setData(index, QVariant(bool((r % 2 == 0) != changed)));
+        }
+    };
+    const auto setUp = [&](CardFixture &f) {
+        fill(f, false);
+        f.view()->options()->setCellWidth(100);
+        if (auto *column = qobject_cast<GridColumn *>(f.view()->column(0)))
+            column->setEditorType(GridEditor::Type(editor));
+        f.settle();
+    };
+    const auto apply = [&](CardFixture &f) {
+        GridViewOptions *o = f.view()->options();
+        QFont font = o->cellFont();
+        if (change == QLatin1String("text")) {
+            fill(f, true);
+        } else if (change == QLatin1String("long text")) {
+            for (int r = 0; r < 300; ++r)
+                f.model->setData(f.model->index(r, 0), QStringLiteral("Long %1 ").arg(r) + QString(6000, QLatin1Char('w')));
+        } else if (change == QLatin1String("font")) {
+            font.setPointSize(font.pointSize() + 4);
+            o->setCellFont(font);
+        } else if (change == QLatin1String("font role")) {
+            font.setPointSize(font.pointSize() + 3);
+            for (int r = 0; r < 300; ++r)
+                f.model->setData(f.model->index(r, 0), font, Qt::FontRole);
+        } else if (change == QLatin1String("bold")) {
+            font.setBold(true);
+            o->setCellFont(font);
+        } else if (change == QLatin1String("zoom")) {
+            // Without the fading zoom figure, which would show at another opacity in each grid.
+            o->setZoomIndicatorActive(false);
+            o->setZoomFactor(1.5);
+        } else if (change == QLatin1String("width")) {
+            o->setCellWidth(180);
+        } else if (change == QLatin1String("palette")) {
+            QPalette palette = f.grid.palette();
+            for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window, QPalette::Text})
+                palette.setColor(role, palette.color(role).value() > 128 ? QColor(20, 40, 90) : QColor(250, 240, 200));
+            f.grid.setPalette(palette);
+        } else if (change == QLatin1String("style")) {
+            // The hidden box every check box cell is drawn from takes another style.
+            if (QWidget *source = f.grid.findChild<QWidget *>(QStringLiteral("_vln_row_check_source")))
+                source->setStyle(otherStyle.get());
+        }
+    };
+    const auto page = [](CardFixture &f) {
+        f.root()->updateRowsScrollTimeout();
+        f.grid.viewport()->grab();
+        return f.grid.viewport()->grab().toImage();
+    };
+    CardFixture f(300, QSize(700, 400));
+    setUp(f);
+    const QImage before = page(f);
+    QScrollBar *bar = f.grid.verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    page(f);
+    apply(f);
+    bar->setValue(0);
+    f.settle();
+    const QImage after = page(f);
+
+    CardFixture fresh(300, QSize(700, 400));
+    setUp(fresh);
+    apply(fresh);
+    fresh.settle();
+    const QImage expected = page(fresh);
+    QVERIFY(after != before);
+    // The focused first card is drawn by focus, not by what was kept; it is left out.
+    const QRect focused(0, 0, fresh.root()->cardWidth(), fresh.root()->cardHeight(GridRow()));
+    const auto unfocused = [&](QImage image) {
+        QPainter(&image).fillRect(focused, Qt::magenta);
+        return image;
+    };
+    QCOMPARE(unfocused(after), unfocused(expected));
 }
 
 void tst_GridCards::newRowExtent()

@@ -1,5 +1,6 @@
 #include "editors/GridCheckBox.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -11,6 +12,61 @@
 #include "views/GridBase.h"
 
 VORLIN_BEGIN_NAMESPACE
+
+namespace {
+
+// A drawn box with what it was drawn from. Cells of a column show one of a few boxes, and
+// having the style draw each of them was a good part of scrolling a grid of check boxes.
+struct CheckPicture
+{
+    const QStyle *style = nullptr;
+    const QWidget *source = nullptr;
+    qint64 palette = 0;
+    qint64 sourcePalette = 0;
+    QFont font;
+    int state = 0;
+    int direction = 0;
+    QSize size;
+    qreal ratio = 0;
+    bool radio = false;
+    qint64 icon = 0;
+    QSize iconSize;
+    int features = 0;
+    QPixmap pixmap;
+
+    bool sameAs(const CheckPicture &o) const
+    {
+        return style == o.style && source == o.source && palette == o.palette && sourcePalette == o.sourcePalette
+                && state == o.state && direction == o.direction && size == o.size && ratio == o.ratio
+                && radio == o.radio && icon == o.icon && iconSize == o.iconSize && features == o.features
+                && font == o.font && font.resolveMask() == o.font.resolveMask();
+    }
+};
+
+constexpr int kCheckPictures = 32;
+
+QList<CheckPicture> &checkPictures()
+{
+    static QList<CheckPicture> pictures;
+    return pictures;
+}
+
+void dropCheckPictures()
+{
+    checkPictures().clear();
+}
+
+// Pixmaps go before the application does.
+void keepCheckPicturesUntilExit()
+{
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        qAddPostRoutine(dropCheckPictures);
+    }
+}
+
+} // namespace
 
 class GridCheckBoxPrivate
 {
@@ -90,6 +146,14 @@ QWidget *GridCheckBox::styleSource() const
     return source;
 }
 
+void GridCheckBox::changeEvent(QEvent *event)
+{
+    // A style may change its look in place (a theme, an accent): the boxes are drawn again.
+    if (event && (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange))
+        dropCheckPictures();
+    QCheckBox::changeEvent(event);
+}
+
 QSize GridCheckBox::checkSizeHint(const QStyleOptionButton &option) const
 {
     QWidget *source = styleSource();
@@ -140,15 +204,50 @@ void GridCheckBox::paintEvent(QPaintEvent *)
     option.state |= QStyle::State_Active;
     option.text.clear();
     const qreal ratio = painter.device()->devicePixelRatioF();
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap;
     {
         QWidget *source = styleSource();
-        source->setProperty("_vln_no_animation", true);
-        QPainter p(&pixmap);
         const bool radio = d->appearance == RadioButtonAppearance;
-        source->style()->drawControl(radio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, &option, &p, source);
+        CheckPicture key;
+        key.style = source->style();
+        key.source = source;
+        key.palette = option.palette.cacheKey();
+        key.sourcePalette = source->palette().cacheKey();
+        key.font = font();
+        key.state = int(option.state);
+        key.direction = int(option.direction);
+        key.size = size;
+        key.ratio = ratio;
+        key.radio = radio;
+        key.icon = option.icon.cacheKey();
+        key.iconSize = option.iconSize;
+        key.features = int(option.features);
+        // A style sheet's rules may follow what the source widget is; its boxes are drawn each time.
+        const bool keep = !key.style->inherits("QStyleSheetStyle");
+        QList<CheckPicture> &pictures = checkPictures();
+        for (int i = 0; keep && i < pictures.size(); ++i) {
+            if (pictures.at(i).sameAs(key)) {
+                pixmap = pictures.at(i).pixmap;
+                break;
+            }
+        }
+        if (pixmap.isNull()) {
+            pixmap = QPixmap(size * ratio);
+            pixmap.setDevicePixelRatio(ratio);
+            pixmap.fill(Qt::transparent);
+            source->setProperty("_vln_no_animation", true);
+            {
+                QPainter p(&pixmap);
+                source->style()->drawControl(radio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, &option, &p, source);
+            }
+            if (keep) {
+                keepCheckPicturesUntilExit();
+                if (pictures.size() >= kCheckPictures)
+                    pictures.removeFirst();
+                key.pixmap = pixmap;
+                pictures.append(key);
+            }
+        }
     }
     QSize drawn = size;
     if (height() < size.height() && size.height() > 0)

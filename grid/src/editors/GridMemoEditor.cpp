@@ -175,19 +175,75 @@ QString GridMemoEditorRepository::convertToText(const QVariant &value)
     return document.toRawText();
 }
 
-GridMemoEditor::GridMemoEditor() : GridEditorBase(*new GridMemoEditorPrivate)
+namespace {
+// Documents a memo cell keeps laid out, the shown one included, and the longest text it keeps.
+constexpr int kKeptDocuments = 3;
+constexpr int kKeptTextLength = 4096;
+} // namespace
+
+QTextDocument *GridMemoEditorPrivate::newDocument(QObject *owner) const
 {
-    vln_d_func()->document = new GridSafeTextDocument(this);
+    auto *document = new GridSafeTextDocument(owner);
     // The cell's text area is already inset by the style; the document's own 4-pixel margin would
     // push the first line out of a one-line row.
-    vln_d_func()->document->setDocumentMargin(0);
+    document->setDocumentMargin(0);
+    return document;
+}
+
+void GridMemoEditorPrivate::show(QObject *owner, const QString &text, bool html)
+{
+    int found = -1;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown.at(i).loaded && shown.at(i).html == html && shown.at(i).text == text) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0) {
+        // The oldest one is loaded anew; a long text is loaded into the shown one and kept nowhere else.
+        if (text.size() > kKeptTextLength || shown.size() >= kKeptDocuments)
+            found = text.size() > kKeptTextLength ? 0 : int(shown.size()) - 1;
+        if (found < 0) {
+            Shown fresh;
+            fresh.document = newDocument(owner);
+            if (!shown.isEmpty()) {
+                QTextDocument *model = shown.constFirst().document;
+                fresh.document->setDefaultTextOption(model->defaultTextOption());
+                fresh.document->setMetaInformation(
+                        QTextDocument::DocumentTitle, model->metaInformation(QTextDocument::DocumentTitle));
+                fresh.document->setUndoRedoEnabled(model->isUndoRedoEnabled());
+            }
+            shown.append(fresh);
+            found = int(shown.size()) - 1;
+        }
+        Shown &entry = shown[found];
+        loadText(entry.document, text, html);
+        entry.text = text.size() > kKeptTextLength ? QString() : text;
+        entry.html = html;
+        entry.loaded = text.size() <= kKeptTextLength;
+        entry.linkColor = QColor();
+    }
+    if (found > 0)
+        shown.move(found, 0);
+    document = shown.constFirst().document;
+}
+
+GridMemoEditor::GridMemoEditor() : GridEditorBase(*new GridMemoEditorPrivate)
+{
+    VORLIN_D(GridMemoEditor);
+    GridMemoEditorPrivate::Shown first;
+    first.document = d->newDocument(this);
+    d->shown.append(first);
+    d->document = first.document;
 }
 
 GridMemoEditor::~GridMemoEditor()
 {
     VORLIN_D(GridMemoEditor);
     delete d->textEdit.data();
-    delete d->document;
+    for (const GridMemoEditorPrivate::Shown &entry : std::as_const(d->shown))
+        delete entry.document;
+    d->shown.clear();
     d->document = nullptr;
 }
 
@@ -209,8 +265,7 @@ void GridMemoEditor::updateContext(const QVariant &value)
         setValueToWidget(value);
     } else {
         GridMemoEditorRepository *r = memoRepository(this);
-        loadText(d->document, value.toString(), r && r->isHTML());
-        d->linkColor = QColor();
+        d->show(this, value.toString(), r && r->isHTML());
     }
     GridEditorBase::updateContext(value);
 }
@@ -227,7 +282,8 @@ void GridMemoEditor::repositoryUpdated()
     if (!r)
         return;
     GridEditorUpdateScope scope(this);
-    r->setProperties(d->document);
+    for (const GridMemoEditorPrivate::Shown &entry : std::as_const(d->shown))
+        r->setProperties(entry.document);
     QTextEdit *edit = d->textEdit.data();
     if (!edit)
         return;
@@ -251,10 +307,19 @@ void GridMemoEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &
     // Links read on the selection fill as the rest of the text does.
     palette.setBrush(QPalette::All, QPalette::Link,
             QBrush(option.state & QStyle::State_Selected ? text : vln_readableLinkColor(palette)));
-    vln_setDocumentLinkColor(d->document, palette.color(QPalette::Link), d->linkColor);
+    GridMemoEditorPrivate::Shown &shown = d->shown.first();
+    vln_setDocumentLinkColor(d->document, palette.color(QPalette::Link), shown.linkColor);
     painter.save();
     painter.setFont(option.font);
-    d->document->setDefaultFont(painter.font());
+    // Setting the font lays the document out again, even the same font.
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    if (!shown.fontSet || shown.fontDpi != dpi || shown.font != painter.font()
+            || shown.font.resolveMask() != painter.font().resolveMask()) {
+        d->document->setDefaultFont(painter.font());
+        shown.font = painter.font();
+        shown.fontDpi = dpi;
+        shown.fontSet = true;
+    }
     if (d->document->textWidth() != option.rect.width())
         d->document->setTextWidth(option.rect.width());
     d->paintedRect = option.rect;

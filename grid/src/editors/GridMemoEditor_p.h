@@ -28,10 +28,28 @@ public:
 class GridMemoEditorPrivate : public GridEditorBasePrivate
 {
 public:
+    // A document as loaded and last laid out: what it holds and the font it was laid out with.
+    struct Shown
+    {
+        QTextDocument *document = nullptr;
+        QString text;
+        bool html = false;
+        bool loaded = false;
+        QColor linkColor;
+        QFont font;
+        int fontDpi = 0;
+        bool fontSet = false;
+    };
+
+    QTextDocument *newDocument(QObject *owner) const;
+    void show(QObject *owner, const QString &text, bool html);
+
     QPointer<QTextEdit> textEdit;
     QTextDocument *document = nullptr;
+    // The shown one first. A pooled cell shows record after record; scrolling back finds the
+    // documents of the records it showed last already laid out.
+    QList<Shown> shown;
     QRect paintedRect;
-    QColor linkColor;
 };
 
 VORLIN_END_NAMESPACE
