@@ -1568,6 +1568,7 @@ qint64 EditorDocumentLayout::layCell(
         qint64 margins = 0;
         layBlock(block, data, 0, width, true, &margins);
         data.cellColumn = cell.column();
+        data.cellRow = cell.row();
         data.afterTable = data.emptyBeforeTable = data.emptyAfterTable = false;
         if (!data.visible) {
             data.cellY = y;
@@ -1655,6 +1656,7 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
         maxWidths.assign(size_t(columns), fixedMax);
         t.cellMinimum.assign(size_t(rows) * size_t(columns), 0);
         t.cellMaximum.assign(size_t(rows) * size_t(columns), fixedMax);
+        t.cellWidthPadding.assign(size_t(rows) * size_t(columns), 0);
         for (int i = 0; i < columns; ++i) {
             for (int row = 0; row < rows; ++row) {
                 const QTextTableCell cell = table->cellAt(row, i);
@@ -1671,6 +1673,7 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
                     spans = true;
                 t.cellMinimum[size_t(row) * size_t(columns) + size_t(i)] = cellMinimum;
                 t.cellMaximum[size_t(row) * size_t(columns) + size_t(i)] = cellMaximum;
+                t.cellWidthPadding[size_t(row) * size_t(columns) + size_t(i)] = widthPadding;
                 qint64 toDistribute = cellMinimum + widthPadding;
                 for (int n = 0; n < span; ++n) {
                     const size_t column = size_t(i + n);
@@ -1719,6 +1722,7 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
         break;
     }
     t.simple = !spans && m_wrapOverride < 0;
+    findCellStarts(first, t);
     t.format = format;
     t.frameContents = frameContents;
     m_wrapOverride = -1;
@@ -1868,7 +1872,8 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
     Table &t = *m_blocks[size_t(first)].table;
     if (!t.simple || t.format != table->format() || t.rows != table->rows() || t.columns != table->columns()
             || t.rowStale.size() != size_t(t.rows) || cell.rowSpan() != 1
-            || cell.columnSpan() != 1 || t.cellFlow.size() != size_t(t.rows) * size_t(t.columns))
+            || cell.columnSpan() != 1 || t.cellFlow.size() != size_t(t.rows) * size_t(t.columns)
+            || t.cellWidthPadding.size() != t.cellFlow.size() || t.cellStart.size() != t.cellFlow.size())
         return false;
     const QTextCharFormat cellFormat = cell.format();
     for (const int property : {QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellRightBorderStyle,
@@ -1889,13 +1894,15 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
     t.cellMinimum[index] = cellMinimum;
     t.cellMaximum[index] = cellMaximum;
     // The column's narrowest and widest contents, row by row as the whole table gathers them.
+    // The paddings are those the cells were measured with: a cell's format changes only with an
+    // edit of that cell, which measures it again.
+    t.cellWidthPadding[index] = paddings(cell, QTextFormat::TableCellLeftPadding)
+            + paddings(cell, QTextFormat::TableCellRightPadding);
     qint64 columnMin = 64;
     qint64 columnMax = fixedMax;
     for (int r = 0; r < t.rows; ++r) {
-        const QTextCharFormat otherFormat = table->cellAt(r, column).format(); // once a row: not cheap
-        const qint64 widthPadding = cellPaddingOf(otherFormat, QTextFormat::TableCellLeftPadding, t.cellPadding)
-                + cellPaddingOf(otherFormat, QTextFormat::TableCellRightPadding, t.cellPadding);
         const size_t at = size_t(r) * columns + size_t(column);
+        const qint64 widthPadding = t.cellWidthPadding[at];
         columnMin = fxCeil(qMax(columnMin, t.cellMinimum[at] + widthPadding));
         qint64 maxW = columnMax;
         if (t.cellMaximum[at] != fixedMax)
@@ -1946,8 +1953,7 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
     t.contentMin[size_t(column)] = columnMin;
     t.contentMax[size_t(column)] = columnMax;
 
-    const qint64 widthPadding = paddings(cell, QTextFormat::TableCellLeftPadding)
-            + paddings(cell, QTextFormat::TableCellRightPadding);
+    const qint64 widthPadding = t.cellWidthPadding[index];
     qint64 unusedMinimum = 0;
     qint64 unusedMaximum = 0;
     t.cellFlow[index] = layCell(table, cell, t.widths[size_t(column)] - widthPadding, &unusedMinimum, &unusedMaximum);
@@ -2028,23 +2034,73 @@ void EditorDocumentLayout::layRow(Table &t, QTextTable *table, int row)
 }
 
 // Every row is to be laid out again in the given columns; until then a row keeps the height it had.
-// Their paragraphs lose their lines, so that a cursor moving into one asks this layout first.
+// Their paragraphs lose their lines, so that a cursor moving into one asks this layout first. A row
+// that is stale already lost them in the stale columns: only the rows laid out since, and the
+// columns that were not stale, are walked.
 void EditorDocumentLayout::markRowsStale(int first, Table &t, const std::vector<char> &columns)
 {
-    for (size_t c = 0; c < columns.size(); ++c) {
+    const size_t count = size_t(t.columns);
+    std::vector<char> added(count, 0);
+    bool anyAdded = false;
+    for (size_t c = 0; c < count; ++c) {
+        added[c] = columns[c] && !t.staleColumns[c];
+        anyAdded = anyAdded || added[c];
+    }
+    QTextBlock block;
+    int at = -1; // the paragraph `block` is, counted from the table's first
+    for (int r = 0; r < t.rows; ++r) {
+        const bool stale = t.rowStale[size_t(r)];
+        if (stale && !anyAdded)
+            continue;
+        const std::vector<char> &clear = stale ? added : columns;
+        for (size_t c = 0; c < count; ++c) {
+            if (!clear[c])
+                continue;
+            const size_t cell = size_t(r) * count + c;
+            const int from = t.cellStart[cell];
+            const int to = cell + 1 < t.cellStart.size() ? t.cellStart[cell + 1] : t.blocks;
+            for (int i = from; i < to; ++i) {
+                // Near paragraphs by walking, far ones by looking up.
+                if (at < 0 || i < at || i - at > 64) {
+                    block = document()->findBlockByNumber(first + i);
+                    at = i;
+                }
+                for (; at < i && block.isValid(); ++at)
+                    block = block.next();
+                if (block.isValid())
+                    block.clearLayout();
+            }
+        }
+    }
+    for (size_t c = 0; c < count; ++c) {
         if (columns[c])
             t.staleColumns[c] = 1;
-    }
-    // Paragraph by paragraph: a look-up of each cell costs more than the walk.
-    QTextBlock block = document()->findBlockByNumber(first);
-    for (int i = first; i < first + t.blocks && block.isValid(); ++i, block = block.next()) {
-        const int column = m_blocks[size_t(i)].cellColumn;
-        if (column >= 0 && size_t(column) < columns.size() && columns[size_t(column)])
-            block.clearLayout();
     }
     std::fill(t.rowStale.begin(), t.rowStale.end(), 1);
     t.staleCount = t.rows;
     t.firstStale = 0;
+}
+
+// Where each cell's paragraphs begin, from what measuring the cells noted in each paragraph.
+void EditorDocumentLayout::findCellStarts(int first, Table &t)
+{
+    const size_t cells = size_t(t.rows) * size_t(t.columns);
+    t.cellStart.assign(cells, -1);
+    for (int i = 0; i < t.blocks && first + i < int(m_blocks.size()); ++i) {
+        const Block &data = m_blocks[size_t(first + i)];
+        if (data.cellRow < 0 || data.cellColumn < 0 || data.cellRow >= t.rows || data.cellColumn >= t.columns)
+            continue;
+        const size_t cell = size_t(data.cellRow) * size_t(t.columns) + size_t(data.cellColumn);
+        if (t.cellStart[cell] < 0)
+            t.cellStart[cell] = i;
+    }
+    // Cells follow each other row by row; one that was not seen starts where the next one does.
+    int next = t.blocks;
+    for (size_t cell = cells; cell-- > 0;) {
+        if (t.cellStart[cell] < 0 || t.cellStart[cell] > next)
+            t.cellStart[cell] = next;
+        next = t.cellStart[cell];
+    }
 }
 
 // Where a table lies across the frame and how wide it is, from its columns.

@@ -71,6 +71,7 @@ private:
         qint64 lift = 0; // drawn this far above its place (an empty paragraph after a table)
         qint64 cellY = 0; // top within its table cell
         int cellColumn = -1; // the column of its table cell
+        int cellRow = -1;
         std::shared_ptr<Table> table; // on the first paragraph of a table: the table
         bool visible = true;
         bool inCell = false;
@@ -106,6 +107,8 @@ private:
         std::vector<qint64> cellMinimum;
         std::vector<qint64> cellMaximum;
         std::vector<qint64> cellFlow;
+        std::vector<qint64> cellWidthPadding; // left and right padding, per cell
+        std::vector<int> cellStart; // per cell, its first paragraph counted from the table's first
         qint64 remaining = 0;
         qint64 padding = 0;
         qint64 frameContents = 0; // the room its columns share
@@ -114,7 +117,7 @@ private:
         // Rows whose cells are not laid out at the columns' widths yet: their heights are guesses
         // until they are drawn, hit, asked for, or the background pass reaches them.
         std::vector<char> rowStale;
-        std::vector<char> staleColumns; // the columns those rows still lay out
+        std::vector<char> staleColumns; // the columns those rows still lay out (their paragraphs have no lines)
         int staleCount = 0;
         int firstStale = 0; // no stale row above it
     };
@@ -131,6 +134,7 @@ private:
     void settleRow(Table &t, QTextTable *table, int row);
     void layRow(Table &t, QTextTable *table, int row);
     void markRowsStale(int first, Table &t, const std::vector<char> &columns);
+    void findCellStarts(int first, Table &t);
     void placeTable(int first, Table &t, const QTextTableFormat &format);
     qint64 freshenRows(int first, QTextTable *table, int fromRow, qint64 untilY, qint64 budgetNs);
     int staleTableHead(QTextTable *table) const;

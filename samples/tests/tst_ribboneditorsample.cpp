@@ -1396,6 +1396,75 @@ private Q_SLOTS:
         QCOMPARE(layoutDifference(pair, false), QString());
     }
 
+    // Widths that change again while rows still wait, in more columns, with a row laid out in
+    // between: every paragraph a cursor reaches is wrapped as Qt's layout wraps it.
+    void documentLayoutChangesWidthsAgainWhileRowsWait()
+    {
+        QString html = QStringLiteral("<table border=1 cellpadding=2>");
+        for (int r = 0; r < 70; ++r)
+            html += QStringLiteral("<tr><td>row %1 of the first column</td><td>words that wrap in the middle column</td>"
+                                   "<td>%2</td></tr>")
+                            .arg(r)
+                            .arg(r * 7 % 100);
+        html += QStringLiteral("</table><p>after the table</p>");
+        LayoutPair pair(html, 560); // the table fits: each column as wide as its widest cell
+        auto *layout = qobject_cast<EditorDocumentLayout *>(pair.ours.documentLayout());
+        QVERIFY(layout);
+        (void)pair.qt.pageCount();
+        (void)pair.ours.pageCount();
+        const auto tableOf = [](QTextDocument &document) {
+            return qobject_cast<QTextTable *>(document.rootFrame()->childFrames().first());
+        };
+        const auto typeAt = [&](int row, int column, const QString &text) {
+            pair.edit([&](QTextCursor &c) {
+                c.setPosition(tableOf(*c.document())->cellAt(row, column).lastPosition());
+                c.insertText(text);
+            });
+        };
+        // The end of the first line of every cell, as a cursor moving there finds it.
+        const auto linesDiffer = [&]() -> QString {
+            QTextTable *a = tableOf(pair.qt);
+            QTextTable *b = tableOf(pair.ours);
+            for (int r = 0; r < a->rows(); ++r) {
+                for (int c = 0; c < a->columns(); ++c) {
+                    QTextCursor x(&pair.qt);
+                    QTextCursor y(&pair.ours);
+                    x.setPosition(a->cellAt(r, c).firstPosition());
+                    y.setPosition(b->cellAt(r, c).firstPosition());
+                    x.movePosition(QTextCursor::EndOfLine);
+                    y.movePosition(QTextCursor::EndOfLine);
+                    if (x.position() != y.position())
+                        return QStringLiteral("row %1, column %2: %3 against %4").arg(r).arg(c).arg(x.position()).arg(y.position());
+                }
+            }
+            return QString();
+        };
+        QTextTable *ours = tableOf(pair.ours);
+        const auto layOutRow = [&](int row) { // as a view drawing the row asks for it
+            for (int c = 0; c < ours->columns(); ++c)
+                (void)layout->blockBoundingRect(pair.ours.findBlock(ours->cellAt(row, c).firstPosition()));
+        };
+        const QString more = QStringLiteral(" and more words").repeated(8);
+        const auto eraseMore = [&more, &tableOf](QTextCursor &c) {
+            const int end = tableOf(*c.document())->cellAt(50, 2).lastPosition();
+            c.setPosition(end - int(more.size()));
+            c.setPosition(end, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        };
+        typeAt(35, 2, QStringLiteral("1234567890")); // only the last column widens
+        QVERIFY(!layout->isLayoutFinished());
+        layOutRow(20);
+        // Too wide for the page now: the middle column narrows too, in rows still waiting too.
+        typeAt(50, 2, more);
+        QVERIFY(!layout->isLayoutFinished());
+        QCOMPARE(linesDiffer(), QString());
+        pair.edit(eraseMore); // both columns back
+        layOutRow(20);
+        typeAt(50, 2, more); // and narrower again, with one row laid out between
+        QCOMPARE(linesDiffer(), QString());
+        QCOMPARE(layoutDifference(pair, false), QString());
+    }
+
     // Content the editor's layout does not lay out goes back to Qt's layout, which then draws it.
     void documentLayoutHandsOverToQt_data()
     {
