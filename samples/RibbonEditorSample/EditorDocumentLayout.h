@@ -133,6 +133,36 @@ private:
     bool layOneCell(int first, QTextTable *table, const QTextTableCell &cell, bool *columnsChanged);
     void settleRow(Table &t, QTextTable *table, int row);
     void layRow(Table &t, QTextTable *table, int row);
+    // What a key that changed column widths leaves of the rows in view, to repaint only what moves.
+    struct ViewRows
+    {
+        int from = -1; // rows in view, when a view is known
+        int to = -1;
+        qint64 x = 0;
+        qint64 width = 0;
+        std::vector<qint64> widths;
+        std::vector<qint64> positions;
+        std::vector<qint64> heights; // of the rows in view
+        std::vector<qint64> tops;
+        std::vector<qint64> offsets;
+        std::vector<char> known; // per row in view and column: its lines were kept
+        std::vector<int> lineStart; // per row in view and column: where its paragraphs' lines begin
+        struct Line
+        {
+            int block = 0; // counted from the cell's first paragraph
+            qint64 blockY = 0;
+            int textStart = 0;
+            int textLength = 0;
+            qreal y = 0;
+            qreal height = 0;
+            qreal x = 0;
+            qreal naturalWidth = 0;
+        };
+        std::vector<Line> lines;
+    };
+    QRectF viewRect() const;
+    void keepRowsInView(int first, const Table &t, const std::vector<char> &changed, ViewRows &kept);
+    void layRowsInView(int first, QTextTable *table, Table &t, int editedRow, const ViewRows &kept);
     void markRowsStale(int first, Table &t, const std::vector<char> &columns);
     void findCellStarts(int first, Table &t);
     void placeTable(int first, Table &t, const QTextTableFormat &format);
@@ -196,6 +226,8 @@ private:
     mutable QBasicTimer m_notifyTimer; // what a getter or a paint laid out is reported at the next turn
     mutable qint64 m_notifyTop = 0;
     QList<QPointer<QTextTable>> m_staleTables; // tables with stale rows
+    std::vector<QRectF> m_rowUpdates; // what a key that changed column widths repaints, when known
+    std::vector<QRectF> m_paintParts; // while drawing: the parts of the region a view repaints, if several
     QPointer<QObject> m_imageHandler;
     QTextDocument *m_imageHelper = nullptr; // lends the image handler Qt's layout uses
 };
