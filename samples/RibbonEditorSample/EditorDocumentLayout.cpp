@@ -190,7 +190,9 @@ bool EditorDocumentLayout::readFrame()
         return false;
     for (QTextFrame *frame : frames) {
         if (auto *table = qobject_cast<QTextTable *>(frame)) {
-            if (!checkTable(table, paintDevice()))
+            // Its cells are looked at when it is laid out: every cell of every table here would
+            // cost a pass over the whole document at each new page width.
+            if (!checkTable(table, paintDevice(), false))
                 return false;
             continue;
         }
@@ -1514,7 +1516,7 @@ QPointF EditorDocumentLayout::cellOrigin(const Table &data, QTextTable *table, c
 }
 
 // Tables this layout draws as Qt's layout does; others go to Qt's layout.
-bool EditorDocumentLayout::checkTable(QTextTable *table, const QPaintDevice *device)
+bool EditorDocumentLayout::checkTable(QTextTable *table, const QPaintDevice *device, bool cells)
 {
     const QTextTableFormat format = table->format();
     const QTextFrameFormat::BorderStyle style = format.borderStyle();
@@ -1530,7 +1532,7 @@ bool EditorDocumentLayout::checkTable(QTextTable *table, const QPaintDevice *dev
         if (!isInlineObjectFrame(frame) || frame->frameFormat().position() != QTextFrameFormat::InFlow)
             return false;
     }
-    for (int r = 0; r < table->rows(); ++r) {
+    for (int r = 0; cells && r < table->rows(); ++r) {
         for (int c = 0; c < table->columns(); ++c) {
             const QTextTableCell cell = table->cellAt(r, c);
             if (cell.row() != r || cell.column() != c)

@@ -128,7 +128,7 @@ private:
             qint64 *margins = nullptr);
     int layItem(int index, QTextBlock &block);
     QTextTable *tableStartingAt(const QTextBlock &block) const;
-    static bool checkTable(QTextTable *table, const QPaintDevice *device);
+    static bool checkTable(QTextTable *table, const QPaintDevice *device, bool cells = true);
     int layTable(int first, QTextTable *table);
     bool layOneCell(int first, QTextTable *table, const QTextTableCell &cell, bool *columnsChanged);
     void settleRow(Table &t, QTextTable *table, int row);
