@@ -5,12 +5,15 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextFrame>
 #include <QtGui/QTextLayout>
 #include <QtGui/QTextList>
 #include <QtGui/QTextTable>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -187,7 +190,9 @@ bool EditorDocumentLayout::readFrame()
         return false;
     for (QTextFrame *frame : frames) {
         if (auto *table = qobject_cast<QTextTable *>(frame)) {
-            if (!checkTable(table, paintDevice()))
+            // Its cells are looked at when it is laid out: every cell of every table here would
+            // cost a pass over the whole document at each new page width.
+            if (!checkTable(table, paintDevice(), false))
                 return false;
             continue;
         }
@@ -287,6 +292,18 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
                     // The row with its borders (the table's top is drawn rounded to a pixel); when the
                     // table's height or its columns changed, everything below it too.
                     const Table &t = *m_blocks[size_t(head)].table;
+                    if (columnsChanged && !m_rowUpdates.empty()) {
+                        // The rows in view were laid out at once: only what moved in them is repainted.
+                        for (const QRectF &rect : m_rowUpdates)
+                            emit update(rect);
+                        m_rowUpdates.clear();
+                        emitSizeIfChanged();
+                        if (!isLayoutFinished() && !m_handOver) {
+                            m_timer.start(restAfterEditMs, this);
+                            m_resting = true;
+                        }
+                        return;
+                    }
                     const size_t row = size_t(columnsChanged ? 0 : cell.row());
                     const qint64 rowTop = m_frameTop + prefix(head) + (columnsChanged ? -64 : t.rowPositions[row] - t.border - 64);
                     const qint64 rowHeight = t.heights[row] + 2 * t.border + 128;
@@ -992,6 +1009,18 @@ void EditorDocumentLayout::draw(QPainter *painter, const PaintContext &context)
             size.height() - real(m_frameTop + m_frameBottom));
     QTextBlock cursorBeforeTable; // drawn again over the table's border
     QPointF cursorBeforeTableAt;
+    // A view repainting a region of several parts (a key that moved a few lines of many rows):
+    // table cells draw only the lines that reach into those parts, not all in their bounding box.
+    m_paintParts.clear();
+    if (const QPaintEngine *engine = painter->paintEngine()) {
+        const QRegion system = engine->systemClip();
+        bool invertible = false;
+        const QTransform inverse = painter->deviceTransform().inverted(&invertible);
+        if (system.rectCount() > 1 && invertible && inverse.type() <= QTransform::TxScale) {
+            for (const QRect &part : system)
+                m_paintParts.push_back(inverse.mapRect(QRectF(part)).adjusted(-1, -1, 1, 1));
+        }
+    }
     for (int i = first; i < m_laidOut && block.isValid();) {
         const Block &data = m_blocks[size_t(i)];
         if (data.table) {
@@ -1097,9 +1126,28 @@ void EditorDocumentLayout::drawBlock(QPainter *painter, const PaintContext &cont
             drawListItem(painter, context, offset, block, list, selectionFormat);
     }
 
+    QRectF textClip = clip.isValid() ? (clip & frameRect) : frameRect;
+    if (inCell && !m_paintParts.empty()) {
+        // Only the lines whose glyphs reach into a part of the repainted region.
+        qreal right = 0;
+        qreal tallest = 0;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            right = qMax(right, line.x() + line.naturalTextWidth());
+            tallest = qMax(tallest, line.height());
+        }
+        const qreal overhang = qMax<qreal>(4, tallest / 2);
+        const QRectF glyphs = QRectF(offset.x() + layout->position().x(), rect.top(), right, rect.height())
+                                      .adjusted(-overhang, -overhang, overhang, overhang);
+        QRectF reached;
+        for (const QRectF &part : m_paintParts)
+            reached |= part & glyphs;
+        textClip &= reached;
+    }
     const QPen oldPen = painter->pen();
     painter->setPen(context.palette.color(QPalette::Text));
-    layout->draw(painter, offset, selections, clip.isValid() ? (clip & frameRect) : frameRect);
+    if (!textClip.isEmpty() || !clip.isValid())
+        layout->draw(painter, offset, selections, textClip);
     if (drawCursor
             && ((context.cursorPosition >= blockPosition && context.cursorPosition < blockPosition + blockLength)
                     || (context.cursorPosition < -1 && !layout->preeditAreaText().isEmpty()))) {
@@ -1468,7 +1516,7 @@ QPointF EditorDocumentLayout::cellOrigin(const Table &data, QTextTable *table, c
 }
 
 // Tables this layout draws as Qt's layout does; others go to Qt's layout.
-bool EditorDocumentLayout::checkTable(QTextTable *table, const QPaintDevice *device)
+bool EditorDocumentLayout::checkTable(QTextTable *table, const QPaintDevice *device, bool cells)
 {
     const QTextTableFormat format = table->format();
     const QTextFrameFormat::BorderStyle style = format.borderStyle();
@@ -1484,7 +1532,7 @@ bool EditorDocumentLayout::checkTable(QTextTable *table, const QPaintDevice *dev
         if (!isInlineObjectFrame(frame) || frame->frameFormat().position() != QTextFrameFormat::InFlow)
             return false;
     }
-    for (int r = 0; r < table->rows(); ++r) {
+    for (int r = 0; cells && r < table->rows(); ++r) {
         for (int c = 0; c < table->columns(); ++c) {
             const QTextTableCell cell = table->cellAt(r, c);
             if (cell.row() != r || cell.column() != c)
@@ -1568,6 +1616,7 @@ qint64 EditorDocumentLayout::layCell(
         qint64 margins = 0;
         layBlock(block, data, 0, width, true, &margins);
         data.cellColumn = cell.column();
+        data.cellRow = cell.row();
         data.afterTable = data.emptyBeforeTable = data.emptyAfterTable = false;
         if (!data.visible) {
             data.cellY = y;
@@ -1655,6 +1704,7 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
         maxWidths.assign(size_t(columns), fixedMax);
         t.cellMinimum.assign(size_t(rows) * size_t(columns), 0);
         t.cellMaximum.assign(size_t(rows) * size_t(columns), fixedMax);
+        t.cellWidthPadding.assign(size_t(rows) * size_t(columns), 0);
         for (int i = 0; i < columns; ++i) {
             for (int row = 0; row < rows; ++row) {
                 const QTextTableCell cell = table->cellAt(row, i);
@@ -1671,6 +1721,7 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
                     spans = true;
                 t.cellMinimum[size_t(row) * size_t(columns) + size_t(i)] = cellMinimum;
                 t.cellMaximum[size_t(row) * size_t(columns) + size_t(i)] = cellMaximum;
+                t.cellWidthPadding[size_t(row) * size_t(columns) + size_t(i)] = widthPadding;
                 qint64 toDistribute = cellMinimum + widthPadding;
                 for (int n = 0; n < span; ++n) {
                     const size_t column = size_t(i + n);
@@ -1719,6 +1770,7 @@ int EditorDocumentLayout::layTable(int first, QTextTable *table)
         break;
     }
     t.simple = !spans && m_wrapOverride < 0;
+    findCellStarts(first, t);
     t.format = format;
     t.frameContents = frameContents;
     m_wrapOverride = -1;
@@ -1868,7 +1920,8 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
     Table &t = *m_blocks[size_t(first)].table;
     if (!t.simple || t.format != table->format() || t.rows != table->rows() || t.columns != table->columns()
             || t.rowStale.size() != size_t(t.rows) || cell.rowSpan() != 1
-            || cell.columnSpan() != 1 || t.cellFlow.size() != size_t(t.rows) * size_t(t.columns))
+            || cell.columnSpan() != 1 || t.cellFlow.size() != size_t(t.rows) * size_t(t.columns)
+            || t.cellWidthPadding.size() != t.cellFlow.size() || t.cellStart.size() != t.cellFlow.size())
         return false;
     const QTextCharFormat cellFormat = cell.format();
     for (const int property : {QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellRightBorderStyle,
@@ -1885,17 +1938,21 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
     const size_t index = size_t(row) * columns + size_t(column);
     qint64 cellMinimum = 0;
     qint64 cellMaximum = 0;
+    ViewRows kept;
+    m_rowUpdates.clear();
     layCell(table, cell, fixedMax, &cellMinimum, &cellMaximum);
     t.cellMinimum[index] = cellMinimum;
     t.cellMaximum[index] = cellMaximum;
     // The column's narrowest and widest contents, row by row as the whole table gathers them.
+    // The paddings are those the cells were measured with: a cell's format changes only with an
+    // edit of that cell, which measures it again.
+    t.cellWidthPadding[index] = paddings(cell, QTextFormat::TableCellLeftPadding)
+            + paddings(cell, QTextFormat::TableCellRightPadding);
     qint64 columnMin = 64;
     qint64 columnMax = fixedMax;
     for (int r = 0; r < t.rows; ++r) {
-        const QTextCharFormat otherFormat = table->cellAt(r, column).format(); // once a row: not cheap
-        const qint64 widthPadding = cellPaddingOf(otherFormat, QTextFormat::TableCellLeftPadding, t.cellPadding)
-                + cellPaddingOf(otherFormat, QTextFormat::TableCellRightPadding, t.cellPadding);
         const size_t at = size_t(r) * columns + size_t(column);
+        const qint64 widthPadding = t.cellWidthPadding[at];
         columnMin = fxCeil(qMax(columnMin, t.cellMinimum[at] + widthPadding));
         qint64 maxW = columnMax;
         if (t.cellMaximum[at] != fixedMax)
@@ -1938,6 +1995,7 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
         std::vector<char> changed(columns, 0);
         for (size_t i = 0; i < columns; ++i)
             changed[i] = widths[i] != t.widths[i];
+        keepRowsInView(first, t, changed, kept);
         t.widths = widths;
         t.columnPositions = positions;
         placeTable(first, t, format);
@@ -1946,8 +2004,7 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
     t.contentMin[size_t(column)] = columnMin;
     t.contentMax[size_t(column)] = columnMax;
 
-    const qint64 widthPadding = paddings(cell, QTextFormat::TableCellLeftPadding)
-            + paddings(cell, QTextFormat::TableCellRightPadding);
+    const qint64 widthPadding = t.cellWidthPadding[index];
     qint64 unusedMinimum = 0;
     qint64 unusedMaximum = 0;
     t.cellFlow[index] = layCell(table, cell, t.widths[size_t(column)] - widthPadding, &unusedMinimum, &unusedMaximum);
@@ -1955,6 +2012,8 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
         layRow(t, table, row);
     else
         settleRow(t, table, row);
+    if (*columnsChanged)
+        layRowsInView(first, table, t, row, kept);
     m_blocks[size_t(first)].height = t.height;
     if (t.staleCount > 0) {
         if (t.rows < lazyRows)
@@ -2027,24 +2086,271 @@ void EditorDocumentLayout::layRow(Table &t, QTextTable *table, int row)
     }
 }
 
+// The part of the document a text editor showing it has in view, or nothing when no view is known.
+QRectF EditorDocumentLayout::viewRect() const
+{
+    QObject *control = document()->parent();
+    auto *edit = control ? qobject_cast<QTextEdit *>(control->parent()) : nullptr;
+    if (!edit || edit->document() != document() || !edit->isVisible())
+        return QRectF();
+    const QScrollBar *across = edit->horizontalScrollBar();
+    const int x = edit->isRightToLeft() ? across->maximum() - across->value() : across->value();
+    return QRectF(x, edit->verticalScrollBar()->value(), edit->viewport()->width(), edit->viewport()->height());
+}
+
+namespace {
+
+bool plainLeftLines(const QTextLayout *layout)
+{
+    const QTextOption option = layout->textOption();
+    const Qt::Alignment align = option.alignment() & Qt::AlignHorizontal_Mask;
+    return option.textDirection() == Qt::LeftToRight && (align & Qt::AlignLeft) && !(align & Qt::AlignJustify);
+}
+
+} // namespace
+
+// Before new column widths are applied: the rows a view shows, with their places and, in the
+// columns whose widths change, their lines, so that what stays can be left on screen.
+void EditorDocumentLayout::keepRowsInView(int first, const Table &t, const std::vector<char> &changed, ViewRows &kept)
+{
+    kept = ViewRows();
+    // A short table lays out all its rows now, those above the view too: everything may move.
+    if (t.rows < lazyRows)
+        return;
+    const QRectF view = viewRect();
+    if (!view.isValid() || t.rows <= 0 || t.rowStale.size() != size_t(t.rows) || t.cellStart.size() != size_t(t.rows) * size_t(t.columns))
+        return;
+    const qint64 top = m_frameTop + prefix(first);
+    const qint64 reach = 2 * t.border + t.cellSpacing + 64;
+    const auto rowAt = [&t](qint64 y) {
+        const auto it = std::upper_bound(t.rowPositions.begin(), t.rowPositions.end(), y);
+        return it == t.rowPositions.begin() ? 0 : int(it - t.rowPositions.begin()) - 1;
+    };
+    const qint64 viewTop = fx(view.top()) - top;
+    const qint64 viewBottom = fx(view.bottom()) - top;
+    if (viewBottom + reach < 0 || viewTop - reach > t.height)
+        return;
+    const int from = rowAt(viewTop - reach);
+    const int to = rowAt(viewBottom + reach);
+    if (to < from || to - from > 200)
+        return;
+    const size_t columns = size_t(t.columns);
+    kept.from = from;
+    kept.to = to;
+    kept.x = t.x;
+    kept.width = t.width;
+    kept.widths = t.widths;
+    kept.positions = t.columnPositions;
+    kept.heights.assign(t.heights.begin() + from, t.heights.begin() + to + 1);
+    kept.offsets.assign(t.offsets.begin() + ptrdiff_t(size_t(from) * columns),
+            t.offsets.begin() + ptrdiff_t(size_t(to + 1) * columns));
+    kept.tops.assign(t.rowPositions.begin() + from, t.rowPositions.begin() + to + 1);
+    kept.known.assign(size_t(to - from + 1) * columns, 0);
+    kept.lineStart.assign(size_t(to - from + 1) * columns + 1, 0);
+    QTextBlock block;
+    for (int r = from; r <= to; ++r) {
+        for (size_t c = 0; c < columns; ++c) {
+            const size_t at = size_t(r - from) * columns + c;
+            kept.lineStart[at] = int(kept.lines.size());
+            if (!changed[c] || t.rowStale[size_t(r)])
+                continue;
+            const size_t cell = size_t(r) * columns + c;
+            const int begin = t.cellStart[cell];
+            const int end = cell + 1 < t.cellStart.size() ? t.cellStart[cell + 1] : t.blocks;
+            bool plain = true;
+            block = document()->findBlockByNumber(first + begin);
+            for (int i = begin; i < end && block.isValid() && plain; ++i, block = block.next()) {
+                const QTextLayout *layout = block.layout();
+                plain = plainLeftLines(layout);
+                for (int l = 0; l < layout->lineCount() && plain; ++l) {
+                    const QTextLine line = layout->lineAt(l);
+                    kept.lines.push_back({i - begin, m_blocks[size_t(first + i)].cellY, line.textStart(),
+                            line.textLength(), line.y(), line.height(), line.x(), line.naturalTextWidth()});
+                }
+            }
+            if (!plain)
+                kept.lines.resize(size_t(kept.lineStart[at]));
+            kept.known[at] = plain;
+        }
+    }
+    kept.lineStart.back() = int(kept.lines.size());
+}
+
+// After new column widths: the rows in view are laid out now, and what a view repaints of them is
+// what moved: rows that changed height and all below them, the edited row, the borders that moved,
+// and in each cell of a changed column the lines from the first one that wraps differently.
+void EditorDocumentLayout::layRowsInView(int first, QTextTable *table, Table &t, int editedRow, const ViewRows &kept)
+{
+    m_rowUpdates.clear();
+    if (kept.from < 0 || kept.to >= t.rows || t.x != kept.x)
+        return;
+    const int from = kept.from;
+    const int to = kept.to;
+    const size_t columns = size_t(t.columns);
+    for (int r = from; r <= to; ++r) {
+        if (t.rowStale[size_t(r)])
+            layRow(t, table, r);
+    }
+    const qint64 top = m_frameTop + prefix(first);
+    const qint64 margin = 2 * 64; // whole pixels of the drawn table, and antialiased edges
+    const auto add = [&](qint64 x0, qint64 y0, qint64 x1, qint64 y1) {
+        const qreal left = x0 == std::numeric_limits<qint64>::min() ? 0 : real(t.x + x0);
+        const qreal width = x1 == noLimit ? 1e9 : real(t.x + x1) - left;
+        const qreal height = y1 == noLimit ? 1e9 : real(y1 - y0);
+        m_rowUpdates.push_back(QRectF(left, real(top + y0), width, height));
+    };
+    constexpr qint64 whole = std::numeric_limits<qint64>::min();
+    const qint64 border = t.border;
+    // Above the rows in view nothing moved; whatever lies there is laid out when drawn.
+    if (from > 0)
+        add(whole, -margin, noLimit, t.rowPositions[size_t(from)] - border);
+    // The table's right edge, from its top down.
+    const qint64 oldRight = kept.x + kept.width;
+    const qint64 newRight = t.x + t.width;
+    if (oldRight != newRight) {
+        const qint64 lastEnd = qMin(kept.positions.back() + kept.widths.back(), t.columnPositions.back() + t.widths.back());
+        add(lastEnd - border - margin, -margin, qMax(oldRight, newRight) - t.x + margin, noLimit);
+    }
+    const std::vector<qint64> &heights = kept.heights;
+    const std::vector<qint64> &oldTops = kept.tops;
+    for (int r = from; r <= to; ++r) {
+        const size_t k = size_t(r - from);
+        const qint64 rowTop = t.rowPositions[size_t(r)] - border - margin;
+        const qint64 rowBottom = t.rowPositions[size_t(r)] + t.heights[size_t(r)] + border + margin;
+        if (t.rowPositions[size_t(r)] != oldTops[k] || t.heights[size_t(r)] != heights[k]) {
+            add(whole, rowTop, noLimit, noLimit); // it and everything below moved
+            return;
+        }
+        if (r == editedRow) {
+            add(whole, rowTop, noLimit, rowBottom);
+            continue;
+        }
+        for (size_t c = 0; c < columns; ++c) {
+            const qint64 oldLeft = kept.positions[c];
+            const qint64 oldEnd = oldLeft + kept.widths[c];
+            const qint64 newLeft = t.columnPositions[c];
+            const qint64 newEnd = newLeft + t.widths[c];
+            if (oldLeft == newLeft && oldEnd == newEnd)
+                continue;
+            const qint64 x0 = qMin(oldLeft, newLeft) - border - margin;
+            const qint64 x1 = qMax(oldEnd, newEnd) + border + margin;
+            const size_t at = k * columns + c;
+            if (oldLeft != newLeft || !kept.known[at] || kept.offsets[at] != t.offsets[size_t(r) * columns + c]) {
+                add(x0, rowTop, x1, rowBottom);
+                continue;
+            }
+            // The border after it moved; of its text, what wraps differently.
+            add(qMin(oldEnd, newEnd) - border - margin, rowTop, x1, rowBottom);
+            const size_t cell = size_t(r) * columns + c;
+            const int begin = t.cellStart[cell];
+            const int end = cell + 1 < t.cellStart.size() ? t.cellStart[cell + 1] : t.blocks;
+            qint64 differs = noLimit; // from the cell's top
+            int line = kept.lineStart[at];
+            const int lineEnd = kept.lineStart[at + 1];
+            QTextBlock block = document()->findBlockByNumber(first + begin);
+            for (int i = begin; i < end && block.isValid() && differs == noLimit; ++i, block = block.next()) {
+                const QTextLayout *layout = block.layout();
+                const qint64 blockY = m_blocks[size_t(first + i)].cellY;
+                int l = 0;
+                for (; l < layout->lineCount(); ++l, ++line) {
+                    const QTextLine now = layout->lineAt(l);
+                    if (line >= lineEnd || kept.lines[size_t(line)].block != i - begin) {
+                        differs = blockY + (l > 0 ? fx(layout->lineAt(l - 1).y()) : 0);
+                        break;
+                    }
+                    const ViewRows::Line &was = kept.lines[size_t(line)];
+                    if (was.blockY != blockY) {
+                        differs = qMin(was.blockY, blockY);
+                        break;
+                    }
+                    if (was.textStart != now.textStart() || was.textLength != now.textLength() || was.y != now.y()
+                            || was.height != now.height() || was.x != now.x() || was.naturalWidth != now.naturalTextWidth()
+                            || !plainLeftLines(layout)) {
+                        differs = blockY + (l > 0 ? fx(layout->lineAt(l - 1).y()) : 0);
+                        break;
+                    }
+                }
+                if (differs == noLimit && line < lineEnd && kept.lines[size_t(line)].block == i - begin)
+                    differs = blockY + (l > 0 ? fx(layout->lineAt(l - 1).y()) : 0); // it had more lines
+            }
+            if (differs != noLimit) {
+                const qint64 cellTop = fx(cellOrigin(t, table, table->cellAt(r, int(c))).y());
+                add(x0, cellTop + differs - margin, x1, rowBottom);
+            }
+        }
+    }
+    // Below the rows in view, and the paragraph that sits at the table's bottom right.
+    add(whole, t.rowPositions[size_t(to)] + t.heights[size_t(to)] + border, noLimit, noLimit);
+}
+
 // Every row is to be laid out again in the given columns; until then a row keeps the height it had.
-// Their paragraphs lose their lines, so that a cursor moving into one asks this layout first.
+// Their paragraphs lose their lines, so that a cursor moving into one asks this layout first. A row
+// that is stale already lost them in the stale columns: only the rows laid out since, and the
+// columns that were not stale, are walked.
 void EditorDocumentLayout::markRowsStale(int first, Table &t, const std::vector<char> &columns)
 {
-    for (size_t c = 0; c < columns.size(); ++c) {
+    const size_t count = size_t(t.columns);
+    std::vector<char> added(count, 0);
+    bool anyAdded = false;
+    for (size_t c = 0; c < count; ++c) {
+        added[c] = columns[c] && !t.staleColumns[c];
+        anyAdded = anyAdded || added[c];
+    }
+    QTextBlock block;
+    int at = -1; // the paragraph `block` is, counted from the table's first
+    for (int r = 0; r < t.rows; ++r) {
+        const bool stale = t.rowStale[size_t(r)];
+        if (stale && !anyAdded)
+            continue;
+        const std::vector<char> &clear = stale ? added : columns;
+        for (size_t c = 0; c < count; ++c) {
+            if (!clear[c])
+                continue;
+            const size_t cell = size_t(r) * count + c;
+            const int from = t.cellStart[cell];
+            const int to = cell + 1 < t.cellStart.size() ? t.cellStart[cell + 1] : t.blocks;
+            for (int i = from; i < to; ++i) {
+                // Near paragraphs by walking, far ones by looking up.
+                if (at < 0 || i < at || i - at > 64) {
+                    block = document()->findBlockByNumber(first + i);
+                    at = i;
+                }
+                for (; at < i && block.isValid(); ++at)
+                    block = block.next();
+                if (block.isValid())
+                    block.clearLayout();
+            }
+        }
+    }
+    for (size_t c = 0; c < count; ++c) {
         if (columns[c])
             t.staleColumns[c] = 1;
-    }
-    // Paragraph by paragraph: a look-up of each cell costs more than the walk.
-    QTextBlock block = document()->findBlockByNumber(first);
-    for (int i = first; i < first + t.blocks && block.isValid(); ++i, block = block.next()) {
-        const int column = m_blocks[size_t(i)].cellColumn;
-        if (column >= 0 && size_t(column) < columns.size() && columns[size_t(column)])
-            block.clearLayout();
     }
     std::fill(t.rowStale.begin(), t.rowStale.end(), 1);
     t.staleCount = t.rows;
     t.firstStale = 0;
+}
+
+// Where each cell's paragraphs begin, from what measuring the cells noted in each paragraph.
+void EditorDocumentLayout::findCellStarts(int first, Table &t)
+{
+    const size_t cells = size_t(t.rows) * size_t(t.columns);
+    t.cellStart.assign(cells, -1);
+    for (int i = 0; i < t.blocks && first + i < int(m_blocks.size()); ++i) {
+        const Block &data = m_blocks[size_t(first + i)];
+        if (data.cellRow < 0 || data.cellColumn < 0 || data.cellRow >= t.rows || data.cellColumn >= t.columns)
+            continue;
+        const size_t cell = size_t(data.cellRow) * size_t(t.columns) + size_t(data.cellColumn);
+        if (t.cellStart[cell] < 0)
+            t.cellStart[cell] = i;
+    }
+    // Cells follow each other row by row; one that was not seen starts where the next one does.
+    int next = t.blocks;
+    for (size_t cell = cells; cell-- > 0;) {
+        if (t.cellStart[cell] < 0 || t.cellStart[cell] > next)
+            t.cellStart[cell] = next;
+        next = t.cellStart[cell];
+    }
 }
 
 // Where a table lies across the frame and how wide it is, from its columns.
@@ -2273,6 +2579,15 @@ void EditorDocumentLayout::drawTable(QPainter *painter, const PaintContext &cont
             if (clip.isValid() && !cellRect.adjusted(-border, -border, border, border).intersects(clip))
                 continue;
             PaintContext cellContext = context;
+            if (!m_paintParts.empty()) {
+                const QRectF around = cellRect.adjusted(-border - 1, -border - 1, border + 1, border + 1);
+                QRectF inCell;
+                for (const QRectF &part : m_paintParts)
+                    inCell |= part & around;
+                if (inCell.isEmpty())
+                    continue;
+                cellContext.clip = clip.isValid() ? (inCell & clip) : inCell;
+            }
             for (int i = 0; i < cellContext.selections.size(); ++i) {
                 const CellRange &range = ranges[size_t(i)];
                 if (range.row == -1)

@@ -71,6 +71,7 @@ private:
         qint64 lift = 0; // drawn this far above its place (an empty paragraph after a table)
         qint64 cellY = 0; // top within its table cell
         int cellColumn = -1; // the column of its table cell
+        int cellRow = -1;
         std::shared_ptr<Table> table; // on the first paragraph of a table: the table
         bool visible = true;
         bool inCell = false;
@@ -106,6 +107,8 @@ private:
         std::vector<qint64> cellMinimum;
         std::vector<qint64> cellMaximum;
         std::vector<qint64> cellFlow;
+        std::vector<qint64> cellWidthPadding; // left and right padding, per cell
+        std::vector<int> cellStart; // per cell, its first paragraph counted from the table's first
         qint64 remaining = 0;
         qint64 padding = 0;
         qint64 frameContents = 0; // the room its columns share
@@ -114,7 +117,7 @@ private:
         // Rows whose cells are not laid out at the columns' widths yet: their heights are guesses
         // until they are drawn, hit, asked for, or the background pass reaches them.
         std::vector<char> rowStale;
-        std::vector<char> staleColumns; // the columns those rows still lay out
+        std::vector<char> staleColumns; // the columns those rows still lay out (their paragraphs have no lines)
         int staleCount = 0;
         int firstStale = 0; // no stale row above it
     };
@@ -125,12 +128,43 @@ private:
             qint64 *margins = nullptr);
     int layItem(int index, QTextBlock &block);
     QTextTable *tableStartingAt(const QTextBlock &block) const;
-    static bool checkTable(QTextTable *table, const QPaintDevice *device);
+    static bool checkTable(QTextTable *table, const QPaintDevice *device, bool cells = true);
     int layTable(int first, QTextTable *table);
     bool layOneCell(int first, QTextTable *table, const QTextTableCell &cell, bool *columnsChanged);
     void settleRow(Table &t, QTextTable *table, int row);
     void layRow(Table &t, QTextTable *table, int row);
+    // What a key that changed column widths leaves of the rows in view, to repaint only what moves.
+    struct ViewRows
+    {
+        int from = -1; // rows in view, when a view is known
+        int to = -1;
+        qint64 x = 0;
+        qint64 width = 0;
+        std::vector<qint64> widths;
+        std::vector<qint64> positions;
+        std::vector<qint64> heights; // of the rows in view
+        std::vector<qint64> tops;
+        std::vector<qint64> offsets;
+        std::vector<char> known; // per row in view and column: its lines were kept
+        std::vector<int> lineStart; // per row in view and column: where its paragraphs' lines begin
+        struct Line
+        {
+            int block = 0; // counted from the cell's first paragraph
+            qint64 blockY = 0;
+            int textStart = 0;
+            int textLength = 0;
+            qreal y = 0;
+            qreal height = 0;
+            qreal x = 0;
+            qreal naturalWidth = 0;
+        };
+        std::vector<Line> lines;
+    };
+    QRectF viewRect() const;
+    void keepRowsInView(int first, const Table &t, const std::vector<char> &changed, ViewRows &kept);
+    void layRowsInView(int first, QTextTable *table, Table &t, int editedRow, const ViewRows &kept);
     void markRowsStale(int first, Table &t, const std::vector<char> &columns);
+    void findCellStarts(int first, Table &t);
     void placeTable(int first, Table &t, const QTextTableFormat &format);
     qint64 freshenRows(int first, QTextTable *table, int fromRow, qint64 untilY, qint64 budgetNs);
     int staleTableHead(QTextTable *table) const;
@@ -192,6 +226,8 @@ private:
     mutable QBasicTimer m_notifyTimer; // what a getter or a paint laid out is reported at the next turn
     mutable qint64 m_notifyTop = 0;
     QList<QPointer<QTextTable>> m_staleTables; // tables with stale rows
+    std::vector<QRectF> m_rowUpdates; // what a key that changed column widths repaints, when known
+    std::vector<QRectF> m_paintParts; // while drawing: the parts of the region a view repaints, if several
     QPointer<QObject> m_imageHandler;
     QTextDocument *m_imageHelper = nullptr; // lends the image handler Qt's layout uses
 };

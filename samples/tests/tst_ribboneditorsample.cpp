@@ -17,6 +17,7 @@
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
@@ -1394,6 +1395,152 @@ private Q_SLOTS:
         QCOMPARE(ours->documentSize(), qt->documentSize());
         QCOMPARE(drawnBand(pair.ours), drawnBand(pair.qt));
         QCOMPARE(layoutDifference(pair, false), QString());
+    }
+
+    // Widths that change again while rows still wait, in more columns, with a row laid out in
+    // between: every paragraph a cursor reaches is wrapped as Qt's layout wraps it.
+    void documentLayoutChangesWidthsAgainWhileRowsWait()
+    {
+        QString html = QStringLiteral("<table border=1 cellpadding=2>");
+        for (int r = 0; r < 70; ++r)
+            html += QStringLiteral("<tr><td>row %1 of the first column</td><td>words that wrap in the middle column</td>"
+                                   "<td>%2</td></tr>")
+                            .arg(r)
+                            .arg(r * 7 % 100);
+        html += QStringLiteral("</table><p>after the table</p>");
+        LayoutPair pair(html, 560); // the table fits: each column as wide as its widest cell
+        auto *layout = qobject_cast<EditorDocumentLayout *>(pair.ours.documentLayout());
+        QVERIFY(layout);
+        (void)pair.qt.pageCount();
+        (void)pair.ours.pageCount();
+        const auto tableOf = [](QTextDocument &document) {
+            return qobject_cast<QTextTable *>(document.rootFrame()->childFrames().first());
+        };
+        const auto typeAt = [&](int row, int column, const QString &text) {
+            pair.edit([&](QTextCursor &c) {
+                c.setPosition(tableOf(*c.document())->cellAt(row, column).lastPosition());
+                c.insertText(text);
+            });
+        };
+        // The end of the first line of every cell, as a cursor moving there finds it.
+        const auto linesDiffer = [&]() -> QString {
+            QTextTable *a = tableOf(pair.qt);
+            QTextTable *b = tableOf(pair.ours);
+            for (int r = 0; r < a->rows(); ++r) {
+                for (int c = 0; c < a->columns(); ++c) {
+                    QTextCursor x(&pair.qt);
+                    QTextCursor y(&pair.ours);
+                    x.setPosition(a->cellAt(r, c).firstPosition());
+                    y.setPosition(b->cellAt(r, c).firstPosition());
+                    x.movePosition(QTextCursor::EndOfLine);
+                    y.movePosition(QTextCursor::EndOfLine);
+                    if (x.position() != y.position())
+                        return QStringLiteral("row %1, column %2: %3 against %4").arg(r).arg(c).arg(x.position()).arg(y.position());
+                }
+            }
+            return QString();
+        };
+        QTextTable *ours = tableOf(pair.ours);
+        const auto layOutRow = [&](int row) { // as a view drawing the row asks for it
+            for (int c = 0; c < ours->columns(); ++c)
+                (void)layout->blockBoundingRect(pair.ours.findBlock(ours->cellAt(row, c).firstPosition()));
+        };
+        const QString more = QStringLiteral(" and more words").repeated(8);
+        const auto eraseMore = [&more, &tableOf](QTextCursor &c) {
+            const int end = tableOf(*c.document())->cellAt(50, 2).lastPosition();
+            c.setPosition(end - int(more.size()));
+            c.setPosition(end, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+        };
+        typeAt(35, 2, QStringLiteral("1234567890")); // only the last column widens
+        QVERIFY(!layout->isLayoutFinished());
+        layOutRow(20);
+        // Too wide for the page now: the middle column narrows too, in rows still waiting too.
+        typeAt(50, 2, more);
+        QVERIFY(!layout->isLayoutFinished());
+        QCOMPARE(linesDiffer(), QString());
+        pair.edit(eraseMore); // both columns back
+        layOutRow(20);
+        typeAt(50, 2, more); // and narrower again, with one row laid out between
+        QCOMPARE(linesDiffer(), QString());
+        QCOMPARE(layoutDifference(pair, false), QString());
+    }
+
+    // A key that changes column widths in a table a text editor shows: the rows in view are laid
+    // out at once and only what moved in them is repainted. The old picture repainted in what was
+    // reported, as the view repaints it, is the new picture.
+    void documentLayoutRepaintsWhatWidthsMoveInView_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("erased");
+        QTest::addColumn<bool>("rowsStay"); // no row in view changes its height
+        QTest::newRow("wider") << QStringLiteral("4") << 0 << true;
+        QTest::newRow("wider by a word") << QStringLiteral(" 123456") << 0 << false;
+        QTest::newRow("narrower") << QString() << 3 << true;
+    }
+    void documentLayoutRepaintsWhatWidthsMoveInView()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, erased);
+        QFETCH(bool, rowsStay);
+        QString html = QStringLiteral("<table border=1 cellpadding=2>");
+        for (int r = 0; r < 80; ++r)
+            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                            .arg(r)
+                            .arg(QStringLiteral("words of unequal length wrap in the middle column ").repeated(2 + r % 3))
+                            .arg(r == 40 ? QStringLiteral("123456789") : QString::number(r * 7 % 100));
+        html += QStringLiteral("</table><p>after the table</p>");
+        QTextEdit edit;
+        edit.document()->setDocumentLayout(new EditorDocumentLayout(edit.document()));
+        edit.document()->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+        edit.setHtml(html);
+        edit.resize(520, 320);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QTextDocument *document = edit.document();
+        QAbstractTextDocumentLayout *layout = document->documentLayout();
+        QVERIFY(qobject_cast<EditorDocumentLayout *>(layout));
+        auto *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().first());
+        QVERIFY(table);
+        const QRectF shown = layout->blockBoundingRect(document->findBlock(table->cellAt(40, 1).firstPosition()));
+        edit.verticalScrollBar()->setValue(int(shown.top()) - 100);
+        QCoreApplication::processEvents();
+        QImage picture = drawnDocument(*document, -1);
+        QCoreApplication::processEvents();
+        QRegion changed;
+        const QMetaObject::Connection connection = connect(layout, &QAbstractTextDocumentLayout::update, this,
+                [&changed](const QRectF &rect) { changed += rect.toAlignedRect().intersected(QRect(0, 0, 1 << 20, 1 << 20)); });
+        QTextCursor cursor(document);
+        cursor.setPosition(table->cellAt(40, 2).lastPosition());
+        if (erased > 0)
+            cursor.setPosition(cursor.position() - erased, QTextCursor::KeepAnchor);
+        cursor.insertText(typed);
+        disconnect(connection);
+        const QRect view(0, edit.verticalScrollBar()->value(), edit.viewport()->width(), edit.viewport()->height());
+        // Something in view is left alone: a cell of the first column, whose width stays.
+        bool leftAlone = false;
+        for (int r = 30; r < 50; ++r) {
+            const QPoint centre = layout->blockBoundingRect(document->findBlock(table->cellAt(r, 0).firstPosition()))
+                                          .toAlignedRect()
+                                          .center();
+            leftAlone = leftAlone || (view.contains(centre) && !changed.contains(centre));
+        }
+        QCOMPARE(leftAlone, rowsStay);
+        const QImage expected = drawnDocument(*document, -1);
+        if (picture.size() != expected.size())
+            picture = picture.copy(QRect(QPoint(0, 0), expected.size()));
+        {
+            // As a view repaints: the region is the system clip, its bounding box the context's clip.
+            picture.paintEngine()->setSystemClip(changed & view);
+            QPainter painter(&picture);
+            painter.fillRect(picture.rect(), Qt::white);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.cursorPosition = -1;
+            context.clip = (changed & view).boundingRect();
+            layout->draw(&painter, context);
+        }
+        picture.paintEngine()->setSystemClip(QRegion());
+        QCOMPARE(picture.copy(view), expected.copy(view));
     }
 
     // Content the editor's layout does not lay out goes back to Qt's layout, which then draws it.

@@ -194,6 +194,24 @@ QString largeTableHtml(int bytes)
     return html + QStringLiteral("</table><p>After the table.</p></body></html>");
 }
 
+// One table of 2,000 rows of one line each: a key that widens a column rewraps few of them.
+QString shortRowsTableHtml()
+{
+    QRandomGenerator random(31);
+    QString html = QStringLiteral("<html><body><p>Before the table.</p><table border=\"1\" cellpadding=\"2\">");
+    for (int r = 0; r < 2000; ++r) {
+        QString words;
+        for (int w = 0; w < 4 + int(random.bounded(5)); ++w) {
+            const int length = 2 + int(random.bounded(9));
+            for (int c = 0; c < length; ++c)
+                words += QChar(u'a' + random.bounded(26));
+            words += QLatin1Char(' ');
+        }
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>").arg(r).arg(words).arg(random.bounded(100000));
+    }
+    return html + QStringLiteral("</table><p>After the table.</p></body></html>");
+}
+
 // Per step, in milliseconds: the slowest step of a round (cold: the warm-up round; best: the best
 // later round), the median step of the best round, and the slowest step in the thread's own CPU
 // time, which leaves out the time a loaded machine keeps the thread waiting.
@@ -569,6 +587,7 @@ int main(int argc, char **argv)
     run("tables", [&] { return tablesHtml(twoMegabytes); });
     run("mixed-tables", [&] { return mixedTablesHtml(twoMegabytes); });
     run("large-table", [&] { return largeTableHtml(twoMegabytes); });
+    run("short-rows-table", [] { return shortRowsTableHtml(); });
     run("small", [] { return repeatingHtml(8 * 1024); });
     if (only.isEmpty() || only == QLatin1String("sweep"))
         paragraphSweep();
