@@ -170,6 +170,7 @@ private Q_SLOTS:
     void circleLayout();
     void labelMargins_data();
     void labelMargins();
+    void labelOverflowNarrowsSecondPass_data();
     void labelOverflowNarrowsSecondPass();
     void startAngleAtNextPaint();
     void lineAndArea();
@@ -638,31 +639,54 @@ void tst_ChartPolar::labelMargins()
         QCOMPARE(item->labelMargin(side), margins.at(side));
 }
 
+void tst_ChartPolar::labelOverflowNarrowsSecondPass_data()
+{
+    QTest::addColumn<QList<double>>("values"); // categories at 12, 3, 6 and 9 o'clock
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("length");
+    // The point at 9 o'clock, on the rim, its label pointing left 20 pixels out.
+    QTest::newRow("left, from the rim") << QList<double> {0, 0, 0, 5} << 180.0 << 20;
+    // Anchors well inside whose long connectors reach out, and one that ends inside.
+    QTest::newRow("left, long connector") << QList<double> {0, 5, 0, 2} << 180.0 << 100;
+    QTest::newRow("left, connector ends inside") << QList<double> {0, 5, 0, 2} << 180.0 << 60;
+    QTest::newRow("up, long connector") << QList<double> {2, 0, 0, 5} << 90.0 << 100;
+}
+
 void tst_ChartPolar::labelOverflowNarrowsSecondPass()
 {
+    QFETCH(QList<double>, values);
+    QFETCH(double, angle);
+    QFETCH(int, length);
     Chart chart;
     chart.resize(600, 600);
-    // Only the point at 9 o'clock lies off the centre; its label points left, 20 pixels out.
-    auto *series = addCategories<ChartPolarPointSeries2D>(chart, {0, 0, 0, 5});
+    auto *series = addCategories<ChartPolarPointSeries2D>(chart, values);
     series->label()->setVisible(true);
-    series->label()->setAngle(180);
-    series->label()->setLineLength(20);
+    series->label()->setAngle(angle);
+    series->label()->setLineLength(length);
     polarView(chart)->axisX()->label()->setVisible(false);
     (void)chart.grab();
     ChartPolarViewItem *item = polarItem(chart);
     item->layout(QRect(0, 0, 401, 301), -1);
 
-    // First pass: square (60, 10) to (340, 290), centre (200, 150), radius 140; values 0 to 5.5.
-    const int anchorX = int(std::round(200 - 5 / 5.5 * 140));
-    const int endX = anchorX - 20;
-    const ChartTextPainter text(QStringLiteral("5"), series->label()->font(), series->label()->antialiasing());
-    const int width = int(std::floor(text.size().width() + 2 * series->label()->border()->thickness()));
-    const int overflow = 60 - (endX - width);
-    QVERIFY(overflow > 0);
-    // Second pass inside the first square: 10 pixels in, and the overflow more on the left.
-    const int left = 60 + 10 + overflow, right = 340 - 10, top = 10 + 10, bottom = 290 - 10;
-    QCOMPARE(item->center(), QPoint((left + right) / 2, (top + bottom) / 2));
-    QCOMPARE(item->radius(), qMin(right - left + 1, bottom - top + 1) / 2);
+    // First pass: square (60, 10) to (340, 290), centre (200, 150), radius 140; values 0 to 5.5. The label that
+    // reaches out is that of the point the connector points away from the centre from.
+    const bool left = angle == 180;
+    const double value = left ? values.at(3) : values.at(0);
+    const int anchor = int(std::round((left ? 200 : 150) - value / 5.5 * 140));
+    const int end = anchor - length;
+    const ChartTextPainter text(QString::number(value), series->label()->font(), series->label()->antialiasing());
+    const int thickness = series->label()->border()->thickness();
+    // The layout keeps the text's size rounded to whole pixels.
+    const int width = int(std::round(text.size().width())) + 2 * thickness;
+    const int height = int(std::round(text.size().height())) + 2 * thickness;
+    // Pointing left the rectangle ends at the connector's end; pointing up it stands on it.
+    const int overflow = qMax(0, left ? 60 - (end - width) : 10 - (end - height));
+    if (length != 60)
+        QVERIFY(overflow > 0);
+    // Second pass inside the first square: 10 pixels in, and the overflow more on its side.
+    const int l = 60 + 10 + (left ? overflow : 0), r = 340 - 10, t = 10 + 10 + (left ? 0 : overflow), b = 290 - 10;
+    QCOMPARE(item->center(), QPoint((l + r) / 2, (t + b) / 2));
+    QCOMPARE(item->radius(), qMin(r - l + 1, b - t + 1) / 2);
 }
 
 void tst_ChartPolar::startAngleAtNextPaint()

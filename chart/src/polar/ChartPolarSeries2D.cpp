@@ -1374,9 +1374,22 @@ void ChartPolarPointSeriesLabelItem::layout()
     if (ChartPolarPointSeries2D *series = item->polarSeries())
         m_record.markerSize = QSize(series->markerSize(), series->markerSize());
     ChartPolarViewItem *view = item->polarViewItem();
+    if (!view)
+        return;
+    // A label rectangle lies within its connector's length, one pixel of rounding and its own size of the
+    // anchor: anchors that far inside the view add no margin, which spares most labels of a crowded series
+    // working their rectangle out.
+    const QRect bounds = view->boundingRect();
+    const int thickness = m_label->border()->thickness();
+    const qint64 reach = qint64(std::fabs(double(m_record.lineLength))) + 2 + qAbs(qint64(m_record.textSize.width()))
+            + qAbs(qint64(m_record.textSize.height())) + 4 * qAbs(qint64(thickness));
+    const qint64 ax = m_record.anchor.x(), ay = m_record.anchor.y();
+    if (finitePoint(anchor) && ax - reach >= bounds.left() && ax + reach <= bounds.right() && ay - reach >= bounds.top()
+            && ay + reach <= bounds.bottom())
+        return;
     QRectF labelRect;
     // The anchor just mapped: mapping it again is the most of a crowded series' label layout.
-    if (view && geometryAt(anchor, view->boundingRect(), &labelRect, nullptr, nullptr))
+    if (geometryAt(anchor, bounds, &labelRect, nullptr, nullptr))
         view->reportLabelRect(labelRect.x(), labelRect.y(), labelRect.width(), labelRect.height());
 }
 
