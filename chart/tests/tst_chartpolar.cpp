@@ -198,6 +198,8 @@ private Q_SLOTS:
     void gatheredLineKeepsPicture_data();
     void gatheredLineKeepsPicture();
     void labelsTogetherKeepPicture();
+    void labelsTogetherFollowChanges_data();
+    void labelsTogetherFollowChanges();
     void labelsPlacedOnceKeepPicture_data();
     void labelsPlacedOnceKeepPicture();
     void bisectedHitsAnswerAlike_data();
@@ -1626,6 +1628,58 @@ void tst_ChartPolar::labelsTogetherKeepPicture()
     // Labels were placed and painted: hiding those of the large series changes the picture.
     large->label()->setVisible(false);
     QVERIFY(largestDifference(rebuilt(all), together, &differing) > 100);
+}
+
+void tst_ChartPolar::labelsTogetherFollowChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"angle", "line length", "marker size", "border, laid out again", "font", "format", "size"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void tst_ChartPolar::labelsTogetherFollowChanges()
+{
+    // The labels of a large series share one item, which takes the label's settings once per layout and keeps
+    // the measured texts between layouts: a change between two paints shows as it does on a fresh chart.
+    QFETCH(QString, change);
+    auto make = [](Chart &chart) {
+        chart.resize(520, 440);
+        auto *series = addNumbers<ChartPolarLineSeries2D>(chart, crowdedPoints(2000, true));
+        series->label()->setVisible(true);
+        return series;
+    };
+    auto apply = [&change](Chart &chart, ChartPolarLineSeries2D *series) {
+        ChartPolarPointSeriesLabel *label = series->label();
+        if (change == "angle")
+            label->setAngle(200);
+        else if (change == "line length")
+            label->setLineLength(30);
+        else if (change == "marker size")
+            series->setMarkerSize(14);
+        else if (change == "border, laid out again") {
+            // A border's own setters ask for no update: the labels are laid out again, on the items they have.
+            label->border()->setThickness(2);
+            chart.updateLayout();
+        }
+        else if (change == "font")
+            label->setFont(QFont(label->font().family(), 14));
+        else if (change == "format")
+            label->setFormat(QStringLiteral("%.3f"));
+        else
+            chart.resize(400, 500);
+    };
+    auto paint = [](Chart &chart) { return renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths); };
+    Chart changed;
+    ChartPolarLineSeries2D *series = make(changed);
+    const QImage before = paint(changed);
+    QCOMPARE(polarItem(changed)->labelsItem()->count(), 1);
+    apply(changed, series);
+    const QImage after = paint(changed);
+    Chart fresh;
+    apply(fresh, make(fresh));
+    int differing = 0;
+    QCOMPARE(largestDifference(after, paint(fresh), &differing), 0);
+    QVERIFY(after.size() != before.size() || largestDifference(after, before, &differing) > 0);
 }
 
 void tst_ChartPolar::labelsPlacedOnceKeepPicture_data()
