@@ -83,7 +83,7 @@ bool ChartGlyphTable::isEnabled()
     return s_enabled;
 }
 
-int ChartGlyphTable::slotOf(QChar c)
+inline int ChartGlyphTable::slotOf(QChar c)
 {
     const ushort u = c.unicode();
     if (u >= '0' && u <= '9')
@@ -237,7 +237,9 @@ QSizeF ChartGlyphTable::measure(const char *text, int length)
     int previous = -1;
     for (int i = 0; i < length; ++i) {
         const int slot = slotOf(QLatin1Char(text[i]));
-        if (slot < 0 || !learn(slot) || (previous >= 0 && !pairIsSimple(previous, slot)))
+        // Glyphs and pairs learnt already are looked at here: a million labels go through this.
+        if (slot < 0 || (m_glyphs[slot].state != Simple && !learn(slot))
+                || (previous >= 0 && m_pairs[previous][slot] != Simple && !pairIsSimple(previous, slot)))
             return measure(QString::fromLatin1(text, length));
         m_slots[i] = slot;
         previous = slot;
