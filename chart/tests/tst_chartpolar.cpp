@@ -1633,7 +1633,8 @@ void tst_ChartPolar::labelsTogetherKeepPicture()
 void tst_ChartPolar::labelsTogetherFollowChanges_data()
 {
     QTest::addColumn<QString>("change");
-    for (const char *change : {"angle", "line length", "marker size", "border, laid out again", "font", "format", "size"})
+    for (const char *change :
+            {"angle", "line length", "marker size", "border, laid out again", "font", "format", "size"})
         QTest::newRow(change) << QString::fromLatin1(change);
 }
 
