@@ -1661,8 +1661,7 @@ void tst_ChartPolar::labelsTogetherFollowChanges()
             // A border's own setters ask for no update: the labels are laid out again, on the items they have.
             label->border()->setThickness(2);
             chart.updateLayout();
-        }
-        else if (change == "font")
+        } else if (change == "font")
             label->setFont(QFont(label->font().family(), 14));
         else if (change == "format")
             label->setFormat(QStringLiteral("%.3f"));

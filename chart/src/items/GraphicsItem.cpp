@@ -1096,7 +1096,8 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
                     step = (corner.y() - y) * columns + (corner.x() - x);
                 } else {
                     const CandidateShape::Offset &o = shape.offsets[k];
-                    if (tiles[size_t((ay + o.dy) >> shift) * size_t(tileColumns) + size_t((ax + o.dx) >> shift)] < width)
+                    if (tiles[size_t((ay + o.dy) >> shift) * size_t(tileColumns) + size_t((ax + o.dx) >> shift)]
+                            < width)
                         return;
                 }
                 if (at[step] >= width) {
