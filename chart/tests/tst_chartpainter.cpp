@@ -2147,6 +2147,11 @@ void tst_ChartPainter::glyphTableMeasures()
     for (const QString &text : texts) {
         QCOMPARE(table.measure(text), ChartTextPainterBase::measure(metrics, text));
         QVERIFY2(table.takesShortWay(text) == shortWay, qPrintable(text));
+        // The same from the characters of a Latin-1 text, as labels of numbers are measured.
+        const QByteArray latin1 = text.toLatin1();
+        if (QString::fromLatin1(latin1) == text)
+            QCOMPARE(table.measure(latin1.constData(), int(latin1.size())),
+                    ChartTextPainterBase::measure(metrics, text));
     }
     QCOMPARE(table.measure(QString()), ChartTextPainterBase::measure(metrics, QString()));
     QVERIFY(!table.takesShortWay(QString()));

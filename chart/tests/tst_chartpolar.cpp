@@ -173,6 +173,7 @@ private Q_SLOTS:
     void circleLayout();
     void labelMargins_data();
     void labelMargins();
+    void labelOverflowNarrowsSecondPass_data();
     void labelOverflowNarrowsSecondPass();
     void startAngleAtNextPaint();
     void lineAndArea();
@@ -202,6 +203,8 @@ private Q_SLOTS:
     void gatheredLineKeepsPicture_data();
     void gatheredLineKeepsPicture();
     void labelsTogetherKeepPicture();
+    void labelsTogetherFollowChanges_data();
+    void labelsTogetherFollowChanges();
     void labelsPlacedOnceKeepPicture_data();
     void labelsPlacedOnceKeepPicture();
     void bisectedHitsAnswerAlike_data();
@@ -643,31 +646,54 @@ void tst_ChartPolar::labelMargins()
         QCOMPARE(item->labelMargin(side), margins.at(side));
 }
 
+void tst_ChartPolar::labelOverflowNarrowsSecondPass_data()
+{
+    QTest::addColumn<QList<double>>("values"); // categories at 12, 3, 6 and 9 o'clock
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("length");
+    // The point at 9 o'clock, on the rim, its label pointing left 20 pixels out.
+    QTest::newRow("left, from the rim") << QList<double> {0, 0, 0, 5} << 180.0 << 20;
+    // Anchors well inside whose long connectors reach out, and one that ends inside.
+    QTest::newRow("left, long connector") << QList<double> {0, 5, 0, 2} << 180.0 << 100;
+    QTest::newRow("left, connector ends inside") << QList<double> {0, 5, 0, 2} << 180.0 << 60;
+    QTest::newRow("up, long connector") << QList<double> {2, 0, 0, 5} << 90.0 << 100;
+}
+
 void tst_ChartPolar::labelOverflowNarrowsSecondPass()
 {
+    QFETCH(QList<double>, values);
+    QFETCH(double, angle);
+    QFETCH(int, length);
     Chart chart;
     chart.resize(600, 600);
-    // Only the point at 9 o'clock lies off the centre; its label points left, 20 pixels out.
-    auto *series = addCategories<ChartPolarPointSeries2D>(chart, {0, 0, 0, 5});
+    auto *series = addCategories<ChartPolarPointSeries2D>(chart, values);
     series->label()->setVisible(true);
-    series->label()->setAngle(180);
-    series->label()->setLineLength(20);
+    series->label()->setAngle(angle);
+    series->label()->setLineLength(length);
     polarView(chart)->axisX()->label()->setVisible(false);
     (void)chart.grab();
     ChartPolarViewItem *item = polarItem(chart);
     item->layout(QRect(0, 0, 401, 301), -1);
 
-    // First pass: square (60, 10) to (340, 290), centre (200, 150), radius 140; values 0 to 5.5.
-    const int anchorX = int(std::round(200 - 5 / 5.5 * 140));
-    const int endX = anchorX - 20;
-    const ChartTextPainter text(QStringLiteral("5"), series->label()->font(), series->label()->antialiasing());
-    const int width = int(std::floor(text.size().width() + 2 * series->label()->border()->thickness()));
-    const int overflow = 60 - (endX - width);
-    QVERIFY(overflow > 0);
-    // Second pass inside the first square: 10 pixels in, and the overflow more on the left.
-    const int left = 60 + 10 + overflow, right = 340 - 10, top = 10 + 10, bottom = 290 - 10;
-    QCOMPARE(item->center(), QPoint((left + right) / 2, (top + bottom) / 2));
-    QCOMPARE(item->radius(), qMin(right - left + 1, bottom - top + 1) / 2);
+    // First pass: square (60, 10) to (340, 290), centre (200, 150), radius 140; values 0 to 5.5. The label that
+    // reaches out is that of the point the connector points away from the centre from.
+    const bool left = angle == 180;
+    const double value = left ? values.at(3) : values.at(0);
+    const int anchor = int(std::round((left ? 200 : 150) - value / 5.5 * 140));
+    const int end = anchor - length;
+    const ChartTextPainter text(QString::number(value), series->label()->font(), series->label()->antialiasing());
+    const int thickness = series->label()->border()->thickness();
+    // The layout keeps the text's size rounded to whole pixels.
+    const int width = int(std::round(text.size().width())) + 2 * thickness;
+    const int height = int(std::round(text.size().height())) + 2 * thickness;
+    // Pointing left the rectangle ends at the connector's end; pointing up it stands on it.
+    const int overflow = qMax(0, left ? 60 - (end - width) : 10 - (end - height));
+    if (length != 60)
+        QVERIFY(overflow > 0);
+    // Second pass inside the first square: 10 pixels in, and the overflow more on its side.
+    const int l = 60 + 10 + (left ? overflow : 0), r = 340 - 10, t = 10 + 10 + (left ? 0 : overflow), b = 290 - 10;
+    QCOMPARE(item->center(), QPoint((l + r) / 2, (t + b) / 2));
+    QCOMPARE(item->radius(), qMin(r - l + 1, b - t + 1) / 2);
 }
 
 void tst_ChartPolar::startAngleAtNextPaint()
@@ -1665,6 +1691,58 @@ void tst_ChartPolar::labelsTogetherKeepPicture()
     // Labels were placed and painted: hiding those of the large series changes the picture.
     large->label()->setVisible(false);
     QVERIFY(largestDifference(rebuilt(all), together, &differing) > 100);
+}
+
+void tst_ChartPolar::labelsTogetherFollowChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change :
+            {"angle", "line length", "marker size", "border, laid out again", "font", "format", "size"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void tst_ChartPolar::labelsTogetherFollowChanges()
+{
+    // The labels of a large series share one item, which takes the label's settings once per layout and keeps
+    // the measured texts between layouts: a change between two paints shows as it does on a fresh chart.
+    QFETCH(QString, change);
+    auto make = [](Chart &chart) {
+        chart.resize(520, 440);
+        auto *series = addNumbers<ChartPolarLineSeries2D>(chart, crowdedPoints(2000, true));
+        series->label()->setVisible(true);
+        return series;
+    };
+    auto apply = [&change](Chart &chart, ChartPolarLineSeries2D *series) {
+        ChartPolarPointSeriesLabel *label = series->label();
+        if (change == "angle")
+            label->setAngle(200);
+        else if (change == "line length")
+            label->setLineLength(30);
+        else if (change == "marker size")
+            series->setMarkerSize(14);
+        else if (change == "border, laid out again") {
+            // A border's own setters ask for no update: the labels are laid out again, on the items they have.
+            label->border()->setThickness(2);
+            chart.updateLayout();
+        } else if (change == "font")
+            label->setFont(QFont(label->font().family(), 14));
+        else if (change == "format")
+            label->setFormat(QStringLiteral("%.3f"));
+        else
+            chart.resize(400, 500);
+    };
+    auto paint = [](Chart &chart) { return renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths); };
+    Chart changed;
+    ChartPolarLineSeries2D *series = make(changed);
+    const QImage before = paint(changed);
+    QCOMPARE(polarItem(changed)->labelsItem()->count(), 1);
+    apply(changed, series);
+    const QImage after = paint(changed);
+    Chart fresh;
+    apply(fresh, make(fresh));
+    int differing = 0;
+    QCOMPARE(largestDifference(after, paint(fresh), &differing), 0);
+    QVERIFY(after.size() != before.size() || largestDifference(after, before, &differing) > 0);
 }
 
 void tst_ChartPolar::labelsPlacedOnceKeepPicture_data()

@@ -394,6 +394,52 @@ public:
         static constexpr int kRunTileShift = 3;
         std::vector<quint16> tileLongest;
         int tileColumns = 0, tileRows = 0;
+        // For one label width, a bit per tile: whether its longest run reaches across that width. A row of bits
+        // ends in a spare word, so that any 64 tiles of it are read with two words.
+        struct FreeTiles
+        {
+            int width = 0;
+            size_t words = 0;
+            std::vector<quint64> bits;
+            // Whether some tile set in `rows`, tile rows of a mask whose bit 0 stands for tile column x, is free.
+            bool any(const std::vector<quint64> &rows, int x, int y) const
+            {
+                const size_t word = size_t(x) >> 6;
+                const int bit = x & 63;
+                for (size_t r = 0; r < rows.size(); ++r) {
+                    const quint64 *w = bits.data() + (size_t(y) + r) * words + word;
+                    const quint64 v = bit ? (w[0] >> bit) | (w[1] << (64 - bit)) : w[0];
+                    if (v & rows[r])
+                        return true;
+                }
+                return false;
+            }
+        };
+        static constexpr size_t kFreeTileWidths = 16;
+        mutable std::vector<FreeTiles> freeTiles;
+        // Null once a table serves more widths than it keeps bits for.
+        const FreeTiles *freeTilesFor(int width) const
+        {
+            for (const FreeTiles &f : freeTiles) {
+                if (f.width == width)
+                    return &f;
+            }
+            if (tileLongest.empty() || freeTiles.size() >= kFreeTileWidths)
+                return nullptr;
+            freeTiles.reserve(kFreeTileWidths);
+            FreeTiles f;
+            f.width = width;
+            f.words = (size_t(tileColumns) + 63) / 64 + 1;
+            f.bits.assign(f.words * size_t(tileRows), 0);
+            for (int ty = 0; ty < tileRows; ++ty) {
+                for (int tx = 0; tx < tileColumns; ++tx) {
+                    if (tileLongest[size_t(ty) * size_t(tileColumns) + size_t(tx)] >= width)
+                        f.bits[size_t(ty) * f.words + size_t(tx >> 6)] |= quint64(1) << (tx & 63);
+                }
+            }
+            freeTiles.push_back(std::move(f));
+            return &freeTiles.back();
+        }
         void measureTiles()
         {
             tileColumns = (columns + (1 << kRunTileShift) - 1) >> kRunTileShift;
@@ -414,12 +460,42 @@ public:
             if (r.isEmpty() || x1 < 0 || x0 >= columns)
                 return;
             const int y0 = qMax(0, r.top() - top - height + 1), y1 = qMin(rows - 1, r.bottom() - top);
+            int lowest = qMax(0, x0);
             for (int y = y0; y <= y1; ++y) {
                 quint16 *row = runs.get() + size_t(y) * size_t(columns);
                 for (int x = qMax(0, x0); x <= qMin(columns - 1, x1); ++x)
                     row[x] = 0;
-                for (int x = qMin(columns, x0) - 1; x >= 0 && row[x] > x0 - x; --x)
+                int x = qMin(columns, x0) - 1;
+                for (; x >= 0 && row[x] > x0 - x; --x)
                     row[x] = quint16(x0 - x);
+                lowest = qMin(lowest, x + 1);
+            }
+            if (y0 <= y1)
+                remeasureTiles(lowest, qMin(columns - 1, x1), y0, y1);
+        }
+        // The tiles over the places from (x0, y0) to (x1, y1) take the longest of their runs again: once labels are
+        // placed in a crowded plot, tiles kept from before would let most candidates on to the look-up of their own.
+        void remeasureTiles(int x0, int x1, int y0, int y1)
+        {
+            if (tileLongest.empty() || x0 > x1)
+                return;
+            const int shift = kRunTileShift;
+            for (int ty = y0 >> shift; ty <= y1 >> shift; ++ty) {
+                const int rowFrom = ty << shift, rowTo = qMin(rows, (ty + 1) << shift);
+                for (int tx = x0 >> shift; tx <= x1 >> shift; ++tx) {
+                    const int columnFrom = tx << shift, columnTo = qMin(columns, (tx + 1) << shift);
+                    quint16 longest = 0;
+                    for (int y = rowFrom; y < rowTo; ++y) {
+                        const quint16 *row = runs.get() + size_t(y) * size_t(columns);
+                        for (int x = columnFrom; x < columnTo; ++x)
+                            longest = qMax(longest, row[x]);
+                    }
+                    tileLongest[size_t(ty) * size_t(tileColumns) + size_t(tx)] = longest;
+                    for (FreeTiles &f : freeTiles) {
+                        if (longest < f.width)
+                            f.bits[size_t(ty) * f.words + size_t(tx >> 6)] &= ~(quint64(1) << (tx & 63));
+                    }
+                }
             }
         }
     };
@@ -638,6 +714,53 @@ struct CandidateShape
     int minDx = 0, maxDx = 0, minDy = 0, maxDy = 0; // bounds of the corners' offsets, fragile ones included
     int reach = 0; // the largest length, either sign
     bool inNear = true; // every candidate lies in the label's near area
+    std::vector<size_t> fragileCandidates; // the candidates whose offsets are worked out per label, in order
+
+    // For an anchor at (alignX, alignY) within its tile of a table: the tiles the other candidates' corners lie
+    // in, a row of bits per tile row from the tile `fromX`, `fromY` away from the anchor's. Unusable when they
+    // span more than 64 tile columns.
+    struct TileMask
+    {
+        bool made = false, usable = false;
+        int fromX = 0, fromY = 0;
+        std::vector<quint64> rows;
+    };
+    const TileMask &tileMask(int alignX, int alignY) const
+    {
+        const int shift = MarkerCoverage::FreeRuns::kRunTileShift, side = 1 << shift;
+        if (tileMasks.empty())
+            tileMasks.resize(size_t(side * side));
+        TileMask &m = tileMasks[size_t(alignY * side + alignX)];
+        if (m.made)
+            return m;
+        m.made = true;
+        int x0 = INT_MAX, x1 = INT_MIN, y0 = INT_MAX, y1 = INT_MIN;
+        for (const Offset &o : offsets) {
+            if (o.fragileX || o.fragileY)
+                continue;
+            x0 = qMin(x0, (alignX + o.dx) >> shift);
+            x1 = qMax(x1, (alignX + o.dx) >> shift);
+            y0 = qMin(y0, (alignY + o.dy) >> shift);
+            y1 = qMax(y1, (alignY + o.dy) >> shift);
+        }
+        if (x0 > x1) {
+            m.usable = true; // no such candidate
+            return m;
+        }
+        if (qint64(x1) - x0 >= 64)
+            return m;
+        m.usable = true;
+        m.fromX = x0;
+        m.fromY = y0;
+        m.rows.assign(size_t(y1 - y0 + 1), 0);
+        for (const Offset &o : offsets) {
+            if (o.fragileX || o.fragileY)
+                continue;
+            m.rows[size_t(((alignY + o.dy) >> shift) - y0)] |= quint64(1) << (((alignX + o.dx) >> shift) - x0);
+        }
+        return m;
+    }
+    mutable std::vector<TileMask> tileMasks;
 
     // For a table of `columns` columns: how far each candidate's corner lies from the anchor in the table, or
     // fragileStep for the candidates worked out per label.
@@ -746,6 +869,8 @@ struct CandidateShape
                 minDy = first ? o.dy : qMin(minDy, o.dy);
                 maxDy = first ? dy1 : qMax(maxDy, dy1);
                 first = false;
+                if (o.fragileX || o.fragileY)
+                    fragileCandidates.push_back(offsets.size());
                 offsets.push_back(o);
             }
         }
@@ -964,20 +1089,36 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
                     || shape.longestWithin(*freeRuns)[size_t((ay + shape.minDy) >> shift) * size_t(tileColumns)
                                                       + size_t((ax + shape.minDx) >> shift)]
                             >= width;
-            for (size_t k = 0; k < candidates && !accepted && someFree; ++k) {
+            auto tryCandidate = [&](size_t k) {
                 int step = steps[k];
                 if (step == CandidateShape::fragileStep) {
                     const QPoint corner = cornerOf(k);
                     step = (corner.y() - y) * columns + (corner.x() - x);
                 } else {
                     const CandidateShape::Offset &o = shape.offsets[k];
-                    if (tiles[size_t((ay + o.dy) >> shift) * size_t(tileColumns) + size_t((ax + o.dx) >> shift)] < width)
-                        continue;
+                    if (tiles[size_t((ay + o.dy) >> shift) * size_t(tileColumns) + size_t((ax + o.dx) >> shift)]
+                            < width)
+                        return;
                 }
                 if (at[step] >= width) {
                     const QPoint corner = cornerOf(k);
                     accepted = takes(k, corner.x(), corner.y());
                 }
+            };
+            // Most labels of a crowded plot find every tile their candidates lie in blocked: a few words of bits
+            // tell, and only the candidates worked out per label are left to look at.
+            bool onlyFragile = false;
+            if (someFree) {
+                const CandidateShape::TileMask &mask = shape.tileMask(ax & ((1 << shift) - 1), ay & ((1 << shift) - 1));
+                const MarkerCoverage::FreeRuns::FreeTiles *free = mask.usable ? freeRuns->freeTilesFor(width) : nullptr;
+                onlyFragile = free && !free->any(mask.rows, (ax >> shift) + mask.fromX, (ay >> shift) + mask.fromY);
+            }
+            if (onlyFragile) {
+                for (size_t i = 0; i < shape.fragileCandidates.size() && !accepted; ++i)
+                    tryCandidate(shape.fragileCandidates[i]);
+            } else {
+                for (size_t k = 0; k < candidates && !accepted && someFree; ++k)
+                    tryCandidate(k);
             }
         } else {
             for (size_t k = 0; k < candidates && !accepted; ++k) {

@@ -1375,15 +1375,38 @@ void ChartPolarPointSeriesLabelItem::layout()
         m_record.anchor = QPoint(int(std::round(anchor.x())), int(std::round(anchor.y())));
     const QSizeF text = textSize();
     m_record.textSize = QSize(int(std::round(text.width())), int(std::round(text.height())));
-    m_record.angle = labelAngle();
-    m_record.lineLength = m_label->lineLength();
-    m_record.paintedBorder = m_label->border()->thickness();
-    if (ChartPolarPointSeries2D *series = item->polarSeries())
-        m_record.markerSize = QSize(series->markerSize(), series->markerSize());
-    ChartPolarViewItem *view = item->polarViewItem();
+    ChartPolarViewItem *view;
+    int thickness;
+    if (m_shared) {
+        m_record.angle = m_shared->angle;
+        m_record.lineLength = m_shared->lineLength;
+        m_record.paintedBorder = thickness = m_shared->borderThickness;
+        if (m_shared->hasSeries)
+            m_record.markerSize = QSize(m_shared->markerSize, m_shared->markerSize);
+        view = m_shared->view;
+    } else {
+        m_record.angle = labelAngle();
+        m_record.lineLength = m_label->lineLength();
+        m_record.paintedBorder = thickness = m_label->border()->thickness();
+        if (ChartPolarPointSeries2D *series = item->polarSeries())
+            m_record.markerSize = QSize(series->markerSize(), series->markerSize());
+        view = item->polarViewItem();
+    }
+    if (!view)
+        return;
+    // A label rectangle lies within its connector's length, one pixel of rounding and its own size of the
+    // anchor: anchors that far inside the view add no margin, which spares most labels of a crowded series
+    // working their rectangle out.
+    const QRect bounds = view->boundingRect();
+    const qint64 reach = qint64(std::fabs(double(m_record.lineLength))) + 2 + qAbs(qint64(m_record.textSize.width()))
+            + qAbs(qint64(m_record.textSize.height())) + 4 * qAbs(qint64(thickness));
+    const qint64 ax = m_record.anchor.x(), ay = m_record.anchor.y();
+    if (finitePoint(anchor) && ax - reach >= bounds.left() && ax + reach <= bounds.right() && ay - reach >= bounds.top()
+            && ay + reach <= bounds.bottom())
+        return;
     QRectF labelRect;
     // The anchor just mapped: mapping it again is the most of a crowded series' label layout.
-    if (view && geometryAt(anchor, view->boundingRect(), &labelRect, nullptr, nullptr))
+    if (geometryAt(anchor, bounds, &labelRect, nullptr, nullptr))
         view->reportLabelRect(labelRect.x(), labelRect.y(), labelRect.width(), labelRect.height());
 }
 
@@ -1452,6 +1475,17 @@ void ChartPolarPointSeriesLabelsItem::layout()
     m_plainValueIndex = -1;
     if (m_label && series && m_label->format().isEmpty())
         m_plainValueIndex = series->seriesPrivate()->labelValueIndex() == 1 ? 1 : 0;
+    // With no point item the owner is every label's series item.
+    Shared shared;
+    if (m_label && m_owner) {
+        shared.angle = labelAngle();
+        shared.lineLength = m_label->lineLength();
+        shared.borderThickness = m_label->border()->thickness();
+        shared.hasSeries = series != nullptr;
+        shared.markerSize = series ? series->markerSize() : 0;
+        shared.view = view;
+        m_shared = &shared;
+    }
     for (int i = 0; i < n; ++i) {
         moveTo(i);
         m_hasAnchor = view != nullptr;
@@ -1462,6 +1496,7 @@ void ChartPolarPointSeriesLabelsItem::layout()
     }
     m_hasAnchor = false;
     m_plainValueIndex = -1;
+    m_shared = nullptr;
     m_measuredAll = true;
     moveTo(0);
 }

@@ -257,6 +257,17 @@ protected:
     bool m_hasAnchor = false;
     QPointF m_anchor;
     int m_plainValueIndex = -1;
+    // Also set then: the settings every label of the series shares, taken once for all of them.
+    struct Shared
+    {
+        double angle = 45;
+        int lineLength = 0;
+        int borderThickness = 0;
+        bool hasSeries = false;
+        int markerSize = 0;
+        ChartPolarViewItem *view = nullptr;
+    };
+    const Shared *m_shared = nullptr;
     // The last label direction and its cosine and sine, in radians.
     struct Direction
     {
