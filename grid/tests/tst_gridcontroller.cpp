@@ -393,6 +393,11 @@ void tst_GridController::sortProgressTotal()
     QFETCH(int, total);
     GridSortProgress progress(nullptr, records);
     QCOMPARE(progress.total, qint64(total));
+    // A sort may take more steps than the estimate: past 100 % the steps stay on the inline path.
+    for (qint64 i = 0; i < 3 * progress.total + 3; ++i)
+        progress.step();
+    QCOMPARE(progress.last, 100);
+    QVERIFY(progress.next > progress.steps);
 }
 
 void tst_GridController::sortProgressAndCancel()

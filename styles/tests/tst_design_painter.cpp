@@ -1,6 +1,8 @@
 // Drawing design objects: composition, child order, frames, grids, masks, shadows and cross-fades.
 #include <QtTest/QtTest>
 
+#include <cstring>
+
 #include "design/StyleAnimationEngine_p.h"
 #include "design/StyleComponent_p.h"
 #include "design/StyleObjectPainter_p.h"
@@ -122,6 +124,8 @@ private slots:
     void maskClipsContent();
     void boxFilter_data();
     void boxFilter();
+    void blurInBands_data();
+    void blurInBands();
     void shadowGeometry_data();
     void shadowGeometry();
     void shadowPixels();
@@ -343,6 +347,56 @@ void tst_DesignPainter::boxFilter()
         // Only the filtered line is written.
         QCOMPARE(rowTarget[size_t(i)], 0u);
         QCOMPARE(columnTarget[size_t(i) * 3], 0u);
+    }
+}
+
+void tst_DesignPainter::blurInBands_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("k");
+    // Bands of columns with a short last one, a single short band, and a radius beyond the image.
+    QTest::newRow("two bands and a part, radius 3") << 2 * ColumnBand + 5 << 3;
+    QTest::newRow("part of one band, radius 1") << ColumnBand - 7 << 1;
+    QTest::newRow("radius beyond the image") << ColumnBand + 1 << 30;
+    // A window too wide for the channels' lanes takes the plain sums.
+    QTest::newRow("window of 261") << ColumnBand + 3 << 130;
+}
+
+// The banded blur gives the pixels of the line-by-line filter, pass for pass.
+void tst_DesignPainter::blurInBands()
+{
+    QFETCH(int, width);
+    QFETCH(int, k);
+    const int height = 23;
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QRandomGenerator random(7);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const quint32 a = random.bounded(256u);
+            line[x] = (a << 24) | (random.bounded(a + 1) << 16) | (random.bounded(a + 1) << 8) | random.bounded(a + 1);
+        }
+    }
+    std::vector<quint32> expected(size_t(width) * height), scratch(expected.size());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&expected[size_t(y) * width], image.constScanLine(y), size_t(width) * 4);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < height; ++y)
+            boxFilterRow(expected.data(), scratch.data(), y, width, k, 2 * k + 1);
+        for (int x = 0; x < width; ++x)
+            boxFilterColumn(scratch.data(), expected.data(), x, height, k, 2 * k + 1, width);
+    }
+    blurImage(image, k);
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (line[x] != expected[size_t(y) * width + x])
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 against %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(line[x], 8, 16, QLatin1Char('0'))
+                                         .arg(expected[size_t(y) * width + x], 8, 16, QLatin1Char('0'))));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Every painted style, theme and accent, at device pixel ratio 1 and 2: texts readable against what
 // they are drawn on, indicators and states visible, menus laid out, painter state kept.
 #include <QtTest/QtTest>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <QtCore/QHash>
@@ -90,11 +91,16 @@ QStyle *makeStyle(const Look &look)
 // WCAG relative luminance and contrast ratio.
 double luminance(QRgb c)
 {
-    auto lin = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+    // Each channel's linear value worked out once: the checks ask it for every differing pixel.
+    static const std::array<double, 256> lin = [] {
+        std::array<double, 256> table{};
+        for (int v = 0; v < 256; ++v) {
+            const double s = v / 255.0;
+            table[size_t(v)] = s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return 0.2126 * lin[size_t(qRed(c))] + 0.7152 * lin[size_t(qGreen(c))] + 0.0722 * lin[size_t(qBlue(c))];
 }
 
 double contrast(QRgb a, QRgb b)
@@ -103,6 +109,24 @@ double contrast(QRgb a, QRgb b)
     const double lb = luminance(b);
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
+
+// The pixels QImage::pixel() gives, read straight from the lines of the 32-bit formats the renders
+// use; other formats and areas reaching outside the picture go through pixel() itself.
+struct PixelRows
+{
+    const QImage &image;
+    bool direct = false;
+    QRgb opaque = 0; // pixel() reports the 32-bit RGB format opaque
+
+    PixelRows(const QImage &image, const QRect &area) : image(image)
+    {
+        const QImage::Format f = image.format();
+        direct = (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied)
+                && image.rect().contains(area);
+        opaque = f == QImage::Format_RGB32 ? 0xff000000u : 0u;
+    }
+    const QRgb *line(int y) const { return direct ? reinterpret_cast<const QRgb *>(image.constScanLine(y)) : nullptr; }
+};
 
 // Renders a top-level widget (window background included) onto an opaque image.
 QImage render(QWidget *w, qreal dpr)
@@ -120,12 +144,14 @@ double inkContrast(const QImage &with, const QImage &without, const QRect &area 
 {
     double best = 0;
     const QRect r = area.isNull() ? with.rect() : area;
+    const PixelRows a(with, r), b(without, r);
     for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb *lineA = a.line(y), *lineB = b.line(y);
         for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb a = with.pixel(x, y);
-            const QRgb b = without.pixel(x, y);
-            if (a != b)
-                best = qMax(best, contrast(a, b));
+            const QRgb pa = lineA ? (lineA[x] | a.opaque) : with.pixel(x, y);
+            const QRgb pb = lineB ? (lineB[x] | b.opaque) : without.pixel(x, y);
+            if (pa != pb)
+                best = qMax(best, contrast(pa, pb));
         }
     }
     return best;
@@ -136,9 +162,11 @@ double inkContrast(const QImage &with, const QImage &without, const QRect &area 
 double contrastOnDominant(const QImage &image, const QRect &area)
 {
     QHash<QRgb, int> counts;
+    const PixelRows rows(image, area);
     for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb *line = rows.line(y);
         for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y)];
+            ++counts[line ? (line[x] | rows.opaque) : image.pixel(x, y)];
     }
     QRgb dominant = 0;
     int most = -1;
@@ -160,9 +188,13 @@ int differing(const QImage &a, const QImage &b)
     if (a.size() != b.size())
         return a.width() * a.height();
     int n = 0;
+    const PixelRows rowsA(a, a.rect()), rowsB(b, b.rect());
     for (int y = 0; y < a.height(); ++y) {
+        const QRgb *lineA = rowsA.line(y), *lineB = rowsB.line(y);
         for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y))
+            const QRgb pa = lineA ? (lineA[x] | rowsA.opaque) : a.pixel(x, y);
+            const QRgb pb = lineB ? (lineB[x] | rowsB.opaque) : b.pixel(x, y);
+            if (pa != pb)
                 ++n;
         }
     }

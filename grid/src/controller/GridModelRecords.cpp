@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "controller/GridModelController.h"
@@ -29,7 +30,9 @@ void GridSortProgress::report()
         if (controller)
             Q_EMIT controller->sortProgress(p);
     }
-    next = ((qint64(last) + 1) * total + 99) / 100;
+    // The steps may outrun the estimate: once at 100 nothing more is reported, and no later step leaves
+    // the inline code.
+    next = last >= 100 ? std::numeric_limits<qint64>::max() : ((qint64(last) + 1) * total + 99) / 100;
 }
 
 int GridModelRecordsAbstract::compareRecords(int a, int b) const

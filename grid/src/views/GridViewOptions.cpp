@@ -4,7 +4,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QPainter>
-#include <QtGui/QPixmapCache>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionViewItem>
 
@@ -50,6 +49,31 @@ QPen solidPen(const QBrush &brush, double width, Qt::PenJoinStyle join = Qt::Bev
     return QPen(brush, width, Qt::SolidLine, Qt::SquareCap, join);
 }
 
+// The faint noise is the same picture for every view: decoded and toned down once per application, and
+// kept apart from the pixmap cache, which every style install clears.
+QPixmap groupsHeaderNoise()
+{
+    static QPixmap *kept = nullptr;
+    if (!kept) {
+        QPixmap texture;
+        const QPixmap noise(QStringLiteral(":/res/acrylic_noise.png"));
+        if (!noise.isNull()) {
+            texture = QPixmap(noise.size());
+            texture.fill(Qt::transparent);
+            QPainter p(&texture);
+            p.setOpacity(0.05);
+            p.drawPixmap(texture.rect(), noise);
+        }
+        kept = new QPixmap(texture);
+        // Pixmaps end with the application: a later one makes its own.
+        qAddPostRoutine([] {
+            delete kept;
+            kept = nullptr;
+        });
+    }
+    return *kept;
+}
+
 } // namespace
 
 GridViewOptionsAbstract::GridViewOptionsAbstract(GridViewBase *view) : QObject(nullptr), m_view(view) { }
@@ -68,21 +92,7 @@ GridViewOptions::GridViewOptions(GridViewBase *view)
     d->gridLinePen = solidPen(QBrush(Qt::gray, Qt::SolidPattern), 1.0);
     if (GridBase *grid = view ? view->grid() : nullptr)
         d->groupsHeaderTextFont = grid->font();
-    // The faint noise is the same picture for every view: decoded and toned down once, then shared.
-    const QString textureKey = QStringLiteral("vorlin-grid-groups-header-noise");
-    QPixmap texture;
-    if (!QPixmapCache::find(textureKey, &texture)) {
-        const QPixmap noise(QStringLiteral(":/res/acrylic_noise.png"));
-        if (!noise.isNull()) {
-            texture = QPixmap(noise.size());
-            texture.fill(Qt::transparent);
-            QPainter p(&texture);
-            p.setOpacity(0.05);
-            p.drawPixmap(texture.rect(), noise);
-            p.end();
-            QPixmapCache::insert(textureKey, texture);
-        }
-    }
+    const QPixmap texture = groupsHeaderNoise();
     if (!texture.isNull())
         d->groupsHeaderBrush = QBrush(texture);
     d->groupsHeaderBorderPen = solidPen(QBrush(Qt::transparent, Qt::SolidPattern), 0);

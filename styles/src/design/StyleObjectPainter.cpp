@@ -4,6 +4,7 @@
 #include <QtCore/QThreadPool>
 #include <QtGui/QPainter>
 
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -150,6 +151,102 @@ void boxFilterColumn(const quint32 *source, quint32 *target, int column, int hei
     boxFilterLine(source + column, target + column, height, k, n, stride);
 }
 
+void boxFilterColumns(const quint32 *source, quint32 *target, int first, int count, int height, int k, int n, int stride)
+{
+    // The sums of boxFilterColumn for each column of the band, kept side by side and moved on row by row.
+    std::vector<int> sums(size_t(count) * 4, 0);
+    const auto add = [&](int row, int sign) {
+        const quint32 *line = source + qsizetype(row) * stride + first;
+        for (int c = 0; c < count; ++c) {
+            int *sum = &sums[size_t(c) * 4];
+            sumPixel(line[c], sign, sum[0], sum[1], sum[2], sum[3]);
+        }
+    };
+    for (int i = 0; i <= k && i < height; ++i)
+        add(i, 1);
+    for (int i = 0; i < height; ++i) {
+        quint32 *line = target + qsizetype(i) * stride + first;
+        for (int c = 0; c < count; ++c) {
+            const int *sum = &sums[size_t(c) * 4];
+            line[c] = channel(sum[3], n, 0) | channel(sum[2], n, 8) | channel(sum[1], n, 16) | channel(sum[0], n, 24);
+        }
+        const int enter = i + k + 1;
+        const int leave = i - k;
+        if (enter < height)
+            add(enter, 1);
+        if (leave >= 0)
+            add(leave, -1);
+    }
+}
+
+namespace {
+
+// The widest window whose channel sums fit 16-bit lanes, one pixel more counted while the window moves on.
+constexpr int MaxLaneWindow = 255;
+
+// The four premultiplied channels in 16-bit lanes of one sum: a window adds up without carrying into the
+// next channel, and a table of quotients stands in for the four divisions of each pixel.
+Q_ALWAYS_INLINE quint64 lanes(quint32 p)
+{
+    const quint64 v = p;
+    return (v & 0xffu) | ((v & 0xff00u) << 8) | ((v & 0xff0000u) << 16) | ((v & 0xff000000u) << 24);
+}
+
+Q_ALWAYS_INLINE quint32 averaged(quint64 sum, const quint8 *quotient)
+{
+    return quint32(quotient[sum & 0xffffu]) | (quint32(quotient[(sum >> 16) & 0xffffu]) << 8)
+            | (quint32(quotient[(sum >> 32) & 0xffffu]) << 16) | (quint32(quotient[sum >> 48]) << 24);
+}
+
+// boxFilterLine with the channels in lanes.
+void laneFilterLine(const quint32 *source, quint32 *target, int length, int k, int step, const quint8 *quotient)
+{
+    quint64 sum = 0;
+    for (int i = 0; i <= k && i < length; ++i)
+        sum += lanes(source[i * step]);
+    for (int i = 0; i < length; ++i) {
+        target[i * step] = averaged(sum, quotient);
+        const int enter = i + k + 1;
+        const int leave = i - k;
+        if (enter < length)
+            sum += lanes(source[enter * step]);
+        if (leave >= 0)
+            sum -= lanes(source[leave * step]);
+    }
+}
+
+// boxFilterColumns with the channels in lanes.
+void laneFilterColumns(
+        const quint32 *source, quint32 *target, int first, int count, int height, int k, int stride, const quint8 *quotient)
+{
+    std::array<quint64, ColumnBand> store{};
+    quint64 *sums = store.data();
+    for (int i = 0; i <= k && i < height; ++i) {
+        const quint32 *line = source + qsizetype(i) * stride + first;
+        for (int c = 0; c < count; ++c)
+            sums[c] += lanes(line[c]);
+    }
+    for (int i = 0; i < height; ++i) {
+        quint32 *line = target + qsizetype(i) * stride + first;
+        for (int c = 0; c < count; ++c)
+            line[c] = averaged(sums[c], quotient);
+        const int enter = i + k + 1;
+        const int leave = i - k;
+        if (enter < height) {
+            const quint32 *coming = source + qsizetype(enter) * stride + first;
+            for (int c = 0; c < count; ++c)
+                sums[c] += lanes(coming[c]);
+        }
+        if (leave >= 0) {
+            const quint32 *gone = source + qsizetype(leave) * stride + first;
+            for (int c = 0; c < count; ++c)
+                sums[c] -= lanes(gone[c]);
+        }
+    }
+}
+
+} // namespace
+
 void blurImage(QImage &image, int k)
 {
     if (image.isNull() || k < 1)
@@ -162,16 +259,38 @@ void blurImage(QImage &image, int k)
     std::vector<quint32> scratch(size_t(width) * size_t(height), 0u);
     std::vector<int> rows(static_cast<size_t>(height));
     std::iota(rows.begin(), rows.end(), 0);
-    std::vector<int> columns(static_cast<size_t>(width));
-    std::iota(columns.begin(), columns.end(), 0);
+    // Columns go in bands, each band to one thread: neighbouring columns share cache lines, and a
+    // column apiece had the threads write into each other's lines at every pixel.
+    std::vector<int> bands(static_cast<size_t>((width + ColumnBand - 1) / ColumnBand));
+    std::iota(bands.begin(), bands.end(), 0);
     // Rows of a QImage are 4-byte aligned, so a 32-bit image has no padding.
     quint32 *pixels = reinterpret_cast<quint32 *>(image.bits());
     quint32 *buffer = scratch.data();
     QThreadPool *pool = QThreadPool::globalInstance();
+    if (n <= MaxLaneWindow) {
+        // Every sum a window gives, divided by n once for all pixels.
+        std::vector<quint8> quotients(size_t(255 * n + 1));
+        for (size_t sum = 0; sum < quotients.size(); ++sum)
+            quotients[sum] = quint8(sum / size_t(n));
+        const quint8 *quotient = quotients.data();
+        for (int pass = 0; pass < 3; ++pass) {
+            QtConcurrent::blockingMap(pool, rows, [=](int row) {
+                const qsizetype offset = qsizetype(row) * width;
+                laneFilterLine(pixels + offset, buffer + offset, width, k, 1, quotient);
+            });
+            QtConcurrent::blockingMap(pool, bands, [=](int band) {
+                const int first = band * ColumnBand;
+                laneFilterColumns(buffer, pixels, first, qMin(ColumnBand, width - first), height, k, width, quotient);
+            });
+        }
+        return;
+    }
     for (int pass = 0; pass < 3; ++pass) {
         QtConcurrent::blockingMap(pool, rows, [=](int row) { boxFilterRow(pixels, buffer, row, width, k, n); });
-        QtConcurrent::blockingMap(
-                pool, columns, [=](int column) { boxFilterColumn(buffer, pixels, column, height, k, n, width); });
+        QtConcurrent::blockingMap(pool, bands, [=](int band) {
+            const int first = band * ColumnBand;
+            boxFilterColumns(buffer, pixels, first, qMin(ColumnBand, width - first), height, k, n, width);
+        });
     }
 }
 

@@ -65,6 +65,11 @@ constexpr int MaxShadowImageSide = 5000;
 DC_EXPORT void boxFilterRow(const quint32 *source, quint32 *target, int row, int width, int k, int n);
 DC_EXPORT void boxFilterColumn(
         const quint32 *source, quint32 *target, int column, int height, int k, int n, int stride);
+// boxFilterColumn for the columns first .. first + count - 1, walked row by row.
+DC_EXPORT void boxFilterColumns(
+        const quint32 *source, quint32 *target, int first, int count, int height, int k, int n, int stride);
+// How many neighbouring columns one thread filters at a time.
+constexpr int ColumnBand = 32;
 // Three horizontal and vertical passes of radius k over the image, on the global thread pool.
 DC_EXPORT void blurImage(QImage &image, int k);
 
