@@ -657,15 +657,6 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     const Rows rows(reach);
     uint8_t *alpha = m_alpha->data();
     int touchedTop = INT_MAX, touchedBottom = -1, touchedLeft = INT_MAX, touchedRight = -1;
-    // The corners of the reach, against the centre: with the ends of a band of rows they bound what the band
-    // holds of it.
-    double cornerX[4], cornerY[4];
-    for (int k = 0; k < 4; ++k) {
-        const double l = (k & 1) ? reach.halfLength : -reach.halfLength;
-        const double c = (k & 2) ? reach.halfWidth : -reach.halfWidth;
-        cornerX[k] = l * reach.ux - c * reach.uy;
-        cornerY[k] = l * reach.uy + c * reach.ux;
-    }
     const Sweep sweep(ax, ay, bx, by, reachPast, w);
     const int tilesPerBlock = 1 << (kBlockShift - kTileShift);
     for (int band = top >> kTileShift; band <= bottom >> kTileShift; ++band) {
@@ -690,27 +681,13 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             if (y0 >= hubTop && y1 <= hubBottom)
                 continue;
         }
-        // A band whose tiles under the piece are covered whole is passed over.
-        const double y0 = bandTop + 0.5 - reach.my, y1 = bandBottom + 0.5 - reach.my;
-        double lo = std::numeric_limits<double>::infinity(), hi = -std::numeric_limits<double>::infinity();
-        for (const double y : {y0, y1}) {
-            double l, r;
-            rowExtent(rows, y, &l, &r);
-            lo = qMin(lo, l);
-            hi = qMax(hi, r);
+        // A band whose tiles within the pen's reach of the piece are covered whole is passed over.
+        {
+            int first, last;
+            sweep.columns(bandTop, bandBottom, kTileShift, &first, &last);
+            if (allSet(m_fullTiles.data() + size_t(band) * size_t(m_tileWords), first, last))
+                continue;
         }
-        for (int k = 0; k < 4; ++k) {
-            if (cornerY[k] >= y0 && cornerY[k] <= y1) {
-                lo = qMin(lo, cornerX[k]);
-                hi = qMax(hi, cornerX[k]);
-            }
-        }
-        const int bandLeft = qMax(0, ceilWithin(lo + reach.mx - 0.5, -1, w));
-        const int bandRight = qMin(w - 1, floorWithin(hi + reach.mx - 0.5, -1, w));
-        if (bandLeft > bandRight
-                || allSet(m_fullTiles.data() + size_t(band) * size_t(m_tileWords), bandLeft >> kTileShift,
-                        bandRight >> kTileShift))
-            continue;
         for (int row = bandTop; row <= bandBottom; ++row) {
             int first, last;
             if (!rowSpan(rows, row + 0.5, &first, &last))
