@@ -101,8 +101,7 @@ inline int ceilWithin(double v, int low, int high)
 
 inline uint64_t bitsBetween(int first, int last) // first..last within one word, 0..63
 {
-    const uint64_t upTo = last == 63 ? ~uint64_t(0) : (uint64_t(1) << (last + 1)) - 1;
-    return upTo & ~((uint64_t(1) << first) - 1);
+    return (~uint64_t(0) << first) & (~uint64_t(0) >> (63 - last));
 }
 
 inline bool allSet(const uint64_t *row, int first, int last)
@@ -288,20 +287,6 @@ ChartStrokeCoverage::Rows::Rows(const Box &box) : mx(box.mx), my(box.my)
         slope[j] = flat[j] ? m[j] : -m[j] * inverse;
         half[j] = flat[j] ? limit[j] : limit[j] * std::fabs(inverse);
         level[j] = limit[j];
-    }
-}
-
-Q_ALWAYS_INLINE void ChartStrokeCoverage::rowExtent(const Rows &rows, double d, double *lo, double *hi)
-{
-    // The span along x at a height against the centre, leaving out the limits that bound the height only.
-    *lo = -std::numeric_limits<double>::infinity();
-    *hi = std::numeric_limits<double>::infinity();
-    for (int j = 0; j < 2; ++j) {
-        if (rows.flat[j])
-            continue;
-        const double centre = rows.slope[j] * d;
-        *lo = qMax(*lo, centre - rows.half[j]);
-        *hi = qMin(*hi, centre + rows.half[j]);
     }
 }
 
@@ -696,9 +681,13 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             const double py = row + 0.5 - pen.my;
             uint8_t *line = alpha + size_t(row) * size_t(w);
             bool any = false;
-            for (int word = first >> 6; word <= last >> 6; ++word) {
-                uint64_t open = ~bits[word]
-                        & bitsBetween(word == first >> 6 ? first & 63 : 0, word == last >> 6 ? last & 63 : 63);
+            const int firstWord = first >> 6, lastWord = last >> 6;
+            for (int word = firstWord; word <= lastWord; ++word) {
+                uint64_t open = ~bits[word];
+                if (word == firstWord)
+                    open &= ~uint64_t(0) << (first & 63);
+                if (word == lastWord)
+                    open &= ~uint64_t(0) >> (63 - (last & 63));
                 while (open) {
                     const int x = word * 64 + qCountTrailingZeroBits(open);
                     open &= open - 1;
