@@ -734,6 +734,21 @@ void tst_ChartPainter::strokeCoverage_data()
     QTest::newRow("round a ring, hub in its open middle") << ring << 2.0 << 1.0 << QPointF() << none << true << centre;
     QTest::newRow("round a ring, hub outside the picture")
             << ring << 2.0 << 1.0 << QPointF() << none << true << QPointF(-300, 40);
+    // A square covered whole but for pixel (63, 40), the last of its tile; the last piece stands in the next
+    // tile and reaches that pixel with its edge alone: its band must not be passed over.
+    QList<QLineF> edgeHole;
+    for (int y = 20; y <= 60; y += 2) {
+        if (y == 40) {
+            edgeHole << QLineF(20, 40.5, 61.5, 40.5) << QLineF(65.5, 40.5, 100, 40.5);
+            continue;
+        }
+        edgeHole << QLineF(20, y + 0.5, 100, y + 0.5);
+    }
+    edgeHole << QLineF(20, 38.5, 100, 38.5) << QLineF(20, 42.5, 100, 42.5) << QLineF(65.2, 22, 65.2, 58);
+    QTest::newRow("one open pixel at a tile's edge, reached across it")
+            << edgeHole << 3.0 << 1.0 << QPointF() << none << false << QPointF();
+    QTest::newRow("one open pixel at a tile's edge, reached across it, ratio 2")
+            << edgeHole << 3.0 << 2.0 << QPointF() << none << false << QPointF();
 }
 
 void tst_ChartPainter::strokeCoverage()

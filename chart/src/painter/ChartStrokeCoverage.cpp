@@ -101,8 +101,7 @@ inline int ceilWithin(double v, int low, int high)
 
 inline uint64_t bitsBetween(int first, int last) // first..last within one word, 0..63
 {
-    const uint64_t upTo = last == 63 ? ~uint64_t(0) : (uint64_t(1) << (last + 1)) - 1;
-    return upTo & ~((uint64_t(1) << first) - 1);
+    return (~uint64_t(0) << first) & (~uint64_t(0) >> (63 - last));
 }
 
 inline bool allSet(const uint64_t *row, int first, int last)
@@ -288,20 +287,6 @@ ChartStrokeCoverage::Rows::Rows(const Box &box) : mx(box.mx), my(box.my)
         slope[j] = flat[j] ? m[j] : -m[j] * inverse;
         half[j] = flat[j] ? limit[j] : limit[j] * std::fabs(inverse);
         level[j] = limit[j];
-    }
-}
-
-Q_ALWAYS_INLINE void ChartStrokeCoverage::rowExtent(const Rows &rows, double d, double *lo, double *hi)
-{
-    // The span along x at a height against the centre, leaving out the limits that bound the height only.
-    *lo = -std::numeric_limits<double>::infinity();
-    *hi = std::numeric_limits<double>::infinity();
-    for (int j = 0; j < 2; ++j) {
-        if (rows.flat[j])
-            continue;
-        const double centre = rows.slope[j] * d;
-        *lo = qMax(*lo, centre - rows.half[j]);
-        *hi = qMin(*hi, centre + rows.half[j]);
     }
 }
 
@@ -657,15 +642,6 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     const Rows rows(reach);
     uint8_t *alpha = m_alpha->data();
     int touchedTop = INT_MAX, touchedBottom = -1, touchedLeft = INT_MAX, touchedRight = -1;
-    // The corners of the reach, against the centre: with the ends of a band of rows they bound what the band
-    // holds of it.
-    double cornerX[4], cornerY[4];
-    for (int k = 0; k < 4; ++k) {
-        const double l = (k & 1) ? reach.halfLength : -reach.halfLength;
-        const double c = (k & 2) ? reach.halfWidth : -reach.halfWidth;
-        cornerX[k] = l * reach.ux - c * reach.uy;
-        cornerY[k] = l * reach.uy + c * reach.ux;
-    }
     const Sweep sweep(ax, ay, bx, by, reachPast, w);
     const int tilesPerBlock = 1 << (kBlockShift - kTileShift);
     for (int band = top >> kTileShift; band <= bottom >> kTileShift; ++band) {
@@ -690,27 +666,13 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             if (y0 >= hubTop && y1 <= hubBottom)
                 continue;
         }
-        // A band whose tiles under the piece are covered whole is passed over.
-        const double y0 = bandTop + 0.5 - reach.my, y1 = bandBottom + 0.5 - reach.my;
-        double lo = std::numeric_limits<double>::infinity(), hi = -std::numeric_limits<double>::infinity();
-        for (const double y : {y0, y1}) {
-            double l, r;
-            rowExtent(rows, y, &l, &r);
-            lo = qMin(lo, l);
-            hi = qMax(hi, r);
+        // A band whose tiles within the pen's reach of the piece are covered whole is passed over.
+        {
+            int first, last;
+            sweep.columns(bandTop, bandBottom, kTileShift, &first, &last);
+            if (allSet(m_fullTiles.data() + size_t(band) * size_t(m_tileWords), first, last))
+                continue;
         }
-        for (int k = 0; k < 4; ++k) {
-            if (cornerY[k] >= y0 && cornerY[k] <= y1) {
-                lo = qMin(lo, cornerX[k]);
-                hi = qMax(hi, cornerX[k]);
-            }
-        }
-        const int bandLeft = qMax(0, ceilWithin(lo + reach.mx - 0.5, -1, w));
-        const int bandRight = qMin(w - 1, floorWithin(hi + reach.mx - 0.5, -1, w));
-        if (bandLeft > bandRight
-                || allSet(m_fullTiles.data() + size_t(band) * size_t(m_tileWords), bandLeft >> kTileShift,
-                        bandRight >> kTileShift))
-            continue;
         for (int row = bandTop; row <= bandBottom; ++row) {
             int first, last;
             if (!rowSpan(rows, row + 0.5, &first, &last))
@@ -719,9 +681,13 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             const double py = row + 0.5 - pen.my;
             uint8_t *line = alpha + size_t(row) * size_t(w);
             bool any = false;
-            for (int word = first >> 6; word <= last >> 6; ++word) {
-                uint64_t open = ~bits[word]
-                        & bitsBetween(word == first >> 6 ? first & 63 : 0, word == last >> 6 ? last & 63 : 63);
+            const int firstWord = first >> 6, lastWord = last >> 6;
+            for (int word = firstWord; word <= lastWord; ++word) {
+                uint64_t open = ~bits[word];
+                if (word == firstWord)
+                    open &= ~uint64_t(0) << (first & 63);
+                if (word == lastWord)
+                    open &= ~uint64_t(0) >> (63 - (last & 63));
                 while (open) {
                     const int x = word * 64 + qCountTrailingZeroBits(open);
                     open &= open - 1;

@@ -63,7 +63,6 @@ private:
         double slope[2], half[2], level[2];
         bool flat[2];
     };
-    static void rowExtent(const Rows &rows, double d, double *lo, double *hi);
     bool rowSpan(const Rows &rows, double y, int *first, int *last) const;
     // Whether every tile within `reach` of the piece from (ax, ay) to (bx, by) (device pixels, relative to the
     // region) is covered whole; looked at in blocks first, then in tiles where a block is not.
