@@ -28,7 +28,6 @@ set(VORLIN_UNITY_ALONE
     chart/src/cartesian/ChartAxisConstantLine.cpp
     chart/src/cartesian/ChartAxisItem.cpp
     chart/src/polar/ChartPolarAxisItems.cpp
-    docking/src/toolbars/DockBarLayoutDocument.cpp
     ribbon/src/customize/RibbonQuickAccessBarCustomizePage.cpp
     styles/src/dcstyle/DCStyleInstances.cpp)
 

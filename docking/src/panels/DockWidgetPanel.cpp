@@ -25,7 +25,7 @@ static inline QString trManager(const char *text)
     return QCoreApplication::translate("Vorlin::DockPanelManager", text);
 }
 
-static DockLayoutEngine *panelEngineOf(DockPanelManager *manager)
+static DockLayoutEngine *engineOf(DockPanelManager *manager)
 {
     DockPanelManagerPrivate *md = DockPanelManagerPrivate::get(manager);
     return md ? md->m_engine : nullptr;
@@ -253,7 +253,7 @@ static QColor placeholderColor(const QPalette &palette)
 // -- DockWidgetPanel ------------------------------------------------------------------------------------------
 
 DockWidgetPanel::DockWidgetPanel(DockPanelManager *manager)
-    : DockPanelBase(*new DockWidgetPanelPrivate(panelEngineOf(manager)))
+    : DockPanelBase(*new DockWidgetPanelPrivate(engineOf(manager)))
 {
     VORLIN_D(DockWidgetPanel);
     if (d->m_engine)

@@ -25,14 +25,14 @@ namespace {
 const int kSiteReach = 19;
 // Coordinates beyond any screen are brought in before they are mapped, so the arithmetic cannot overflow.
 const int kCoordinateLimit = 1 << 24;
-const int kMaximumRectExtent = 16384;
+const int kMaximumExtent = 16384;
 
 QRect saneRect(const QRect &r)
 {
     const QPoint topLeft(qBound(-kCoordinateLimit, r.left(), kCoordinateLimit),
             qBound(-kCoordinateLimit, r.top(), kCoordinateLimit));
-    const qint64 w = qBound(qint64(0), qint64(r.right()) - r.left() + 1, qint64(kMaximumRectExtent));
-    const qint64 h = qBound(qint64(0), qint64(r.bottom()) - r.top() + 1, qint64(kMaximumRectExtent));
+    const qint64 w = qBound(qint64(0), qint64(r.right()) - r.left() + 1, qint64(kMaximumExtent));
+    const qint64 h = qBound(qint64(0), qint64(r.bottom()) - r.top() + 1, qint64(kMaximumExtent));
     return QRect(topLeft, QSize(int(w), int(h)));
 }
 

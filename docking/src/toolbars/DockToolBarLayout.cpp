@@ -52,7 +52,7 @@ bool DockToolBarItem::isEmpty() const
 
 // -- layout ---------------------------------------------------------------------------------------------------
 
-static inline QString toolBarTr(const char *text)
+static inline QString trManager(const char *text)
 {
     return QCoreApplication::translate("Vorlin::DockPanelManager", text);
 }
@@ -74,7 +74,7 @@ DockToolBarLayout::DockToolBarLayout(QWidget *parent) : QLayout(parent)
     m_customize->setMenu(menu);
     auto *submenu = new CustomizeMenu(menu);
     menu->addMenu(submenu);
-    submenu->menuAction()->setText(toolBarTr("Add or Remove Buttons"));
+    submenu->menuAction()->setText(trManager("Add or Remove Buttons"));
     m_customizeMenu = submenu;
     setUsePopupMenu(!qobject_cast<DockMainWindow *>(tb->parentWidget()));
 }
@@ -186,7 +186,7 @@ DockToolBarItem *DockToolBarLayout::createItem(QAction *action)
         customize->setCheckable(true);
         connect(customize, &QAction::triggered, this, &DockToolBarLayout::customizeChanged);
         customize->setVisible(action->isVisible());
-        customize->setText(action->text().isEmpty() ? toolBarTr("Action") : action->text());
+        customize->setText(action->text().isEmpty() ? trManager("Action") : action->text());
         customize->setChecked(item->shown);
         item->customizeAction = customize;
         if (m_customizeMenu)

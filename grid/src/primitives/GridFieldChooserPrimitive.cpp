@@ -43,7 +43,7 @@ QColor chooserBack(const GridViewBase *view, const GraphicControl *control)
     return control ? control->palette().color(QPalette::Base) : QColor(Qt::white);
 }
 
-QColor textReadableOn(const QColor &wanted, const QColor &back)
+QColor readableOn(const QColor &wanted, const QColor &back)
 {
     if (vln_gridContrast(wanted, back) >= 4.5)
         return wanted;
@@ -225,7 +225,7 @@ void GridFieldChooserPanel::paintEvent(QPainter &painter)
     if (!view)
         return;
     const QPalette shade = shadePaletteOf(control());
-    const QColor text = textReadableOn(
+    const QColor text = readableOn(
             control() ? control()->palette().color(QPalette::Text) : QColor(Qt::black), chooserBack(view, control()));
     const int b = vln_DPIScaled(5, control());
     const int T = titleStrip();

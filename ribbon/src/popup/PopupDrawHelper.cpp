@@ -16,7 +16,7 @@ namespace {
 // application style is, so that every alert looks the same.
 Q_GLOBAL_STATIC(QCommonStyle, plainStyle)
 
-QRect popupRect(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); }
+QRect fromCorners(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); }
 
 void fillVertical(QPainter *painter, const QRect &rect, const QColor &from, const QColor &to)
 {
@@ -72,10 +72,10 @@ QRect PopupDrawHelper::subControlRect(
     switch (sc) {
     case SC_TitleBarCloseButton: {
         const int e = (th - 13) / 2;
-        return popupRect(r.right() - 15, e, r.right() - 3, e + 12);
+        return fromCorners(r.right() - 15, e, r.right() - 3, e + 12);
     }
     case SC_TitleBarSysMenu:
-        return popupRect(r.left() + 2, r.top() + 2, r.left() + (r.bottom() - r.top()), r.bottom());
+        return fromCorners(r.left() + 2, r.top() + 2, r.left() + (r.bottom() - r.top()), r.bottom());
     case SC_TitleBarLabel: {
         const QRect text = opt->fontMetrics.boundingRect(opt->text);
         const int left = (opt->subControls & SC_TitleBarSysMenu) ? r.height() : 2;
@@ -85,7 +85,7 @@ QRect PopupDrawHelper::subControlRect(
         int right = wide + 1;
         if (opt->subControls & SC_TitleBarCloseButton)
             right = wide - subControlRect(cc, option, SC_TitleBarCloseButton, widget).width() - 1;
-        return popupRect(left, top, right, bottom);
+        return fromCorners(left, top, right, bottom);
     }
     default:
         break;
@@ -122,10 +122,10 @@ void PopupDrawHelper::drawWindowFrame(const QStyleOptionFrame *frame, QPainter *
     const int th = pixelMetric(PM_TitleBarHeight, frame, widget);
     painter->fillRect(r, framePalette.color(QPalette::Window));
     const QColor body = framePalette.color(QPalette::WindowText);
-    const QRect bodyRect = popupRect(r.left() + 3, r.top() + th, r.right() - 3, r.bottom() - 3);
+    const QRect bodyRect = fromCorners(r.left() + 3, r.top() + th, r.right() - 3, r.bottom() - 3);
     painter->fillRect(bodyRect, body);
     const int lw = frame->lineWidth;
-    const QRect band = popupRect(bodyRect.left() + lw, bodyRect.top() + lw, bodyRect.right() - lw,
+    const QRect band = fromCorners(bodyRect.left() + lw, bodyRect.top() + lw, bodyRect.right() - lw,
             bodyRect.top() + lw + 30);
     fillVertical(painter, band, body.darker(111), body);
 }
@@ -210,12 +210,12 @@ void PopupOffice2000DrawHelper::drawWindowFrame(
     StyleHelper::drawGradientFill(*painter, r, window, window, true);
     StyleHelper::draw3DRect(*painter, shadow, shadow, r.x(), r.y(), r.width() - 1, r.height() - 1, true);
     const QRect r1 = r.adjusted(1, 1, -1, -1);
-    StyleHelper::drawGradientFill(*painter, popupRect(r1.left(), r1.top(), r1.right(), r1.top() + th - 1),
+    StyleHelper::drawGradientFill(*painter, fromCorners(r1.left(), r1.top(), r1.right(), r1.top() + th - 1),
             QColor(0, 0, 128), QColor(24, 180, 192), false);
     const QRect r2 = r.adjusted(2, 2, -2, -2);
     StyleHelper::draw3DRect(*painter, shadow, shadow, r2.left(), r2.top() + th, r2.right() - r2.left(),
             r2.bottom() - r2.top() - th, true);
-    painter->fillRect(popupRect(r2.left() + 1, r2.top() + th + 1, r2.left() + 31, r2.bottom() - 1), QColor(0, 0, 128));
+    painter->fillRect(fromCorners(r2.left() + 1, r2.top() + th + 1, r2.left() + 31, r2.bottom() - 1), QColor(0, 0, 128));
 }
 
 void PopupMSNDrawHelper::updateColors()
@@ -235,9 +235,9 @@ void PopupMSNDrawHelper::drawWindowFrame(const QStyleOptionFrame *option, QPaint
             r1.width() - 1, r1.height() - 1, true);
     const QRect r2 = r.adjusted(2, 2, -2, -2);
     const QColor pale(207, 221, 244);
-    fillVertical(painter, popupRect(r2.left(), r.top() + 2, r2.right(), r.top() + 41), pale, Qt::white);
-    fillVertical(painter, popupRect(r2.left(), r.top() + 41, r2.right(), r.bottom() - 2), Qt::white, pale);
-    const QRect body = popupRect(r.left() + 2, r.top() + 2 + th, r.right() - 2, r.bottom() - 2);
+    fillVertical(painter, fromCorners(r2.left(), r.top() + 2, r2.right(), r.top() + 41), pale, Qt::white);
+    fillVertical(painter, fromCorners(r2.left(), r.top() + 41, r2.right(), r.bottom() - 2), Qt::white, pale);
+    const QRect body = fromCorners(r.left() + 2, r.top() + 2 + th, r.right() - 2, r.bottom() - 2);
     StyleHelper::draw3DRect(*painter, QColor(114, 142, 184), QColor(185, 201, 239), body.x(), body.y(),
             body.width() - 1, body.height() - 1, true);
 }
@@ -284,13 +284,13 @@ QRect PopupOffice2003DrawHelper::subControlRect(
     const int fw = pixelMetric(PM_DefaultFrameWidth, option, widget);
     if (sc == SC_TitleBarCloseButton) {
         const int e = th + 2 * fw + 12;
-        return popupRect(r.right() - 15, e - 12, r.right() - 3, e);
+        return fromCorners(r.right() - 15, e - 12, r.right() - 3, e);
     }
     if (sc == SC_TitleBarLabel) {
         if (opt->text.isEmpty())
             return QRect();
         const int top = r.height() + fw;
-        return popupRect(5, top, ret.right(), top + opt->fontMetrics.boundingRect(opt->text).height() + fw + 1);
+        return fromCorners(5, top, ret.right(), top + opt->fontMetrics.boundingRect(opt->text).height() + fw + 1);
     }
     return ret;
 }
@@ -299,7 +299,7 @@ void PopupOffice2003DrawHelper::drawPrimitive(
         PrimitiveElement pe, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (pe == PE_PanelButtonTool) {
-        const QRect r = popupRect(option->rect.left(), option->rect.top(), option->rect.right() - 2,
+        const QRect r = fromCorners(option->rect.left(), option->rect.top(), option->rect.right() - 2,
                 option->rect.bottom() - 2);
         const bool sunken = option->state & State_Sunken;
         if (!sunken && !(option->state & State_MouseOver))
@@ -377,7 +377,7 @@ void PopupOffice2003DrawHelper::drawComplexControl(
     const QStyleOptionTitleBar *opt = static_cast<const QStyleOptionTitleBar *>(option);
     const QRect &r = opt->rect;
     const int th = pixelMetric(PM_TitleBarHeight, option, widget);
-    const QRect band = popupRect(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + th + 1);
+    const QRect band = fromCorners(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + th + 1);
     fillVertical(painter, band, gripPalette.color(QPalette::Light), gripPalette.color(QPalette::Dark));
     const int s = band.width() - 36 > 5 ? (band.width() - 36) / 2 : 2;
     const int by = band.top();

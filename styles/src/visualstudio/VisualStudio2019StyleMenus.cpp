@@ -18,7 +18,7 @@
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
-QPen menuPen(const QColor &c)
+QPen pen(const QColor &c)
 {
     return QPen(QBrush(c), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
@@ -181,7 +181,7 @@ bool VisualStudio2019StylePrivate::drawFrameMenu(const QStyleOption *opt, QPaint
     if (!qobject_cast<const QMenu *>(w))
         return false;
     const QPen saved = p->pen();
-    p->setPen(menuPen(opt->palette.color(QPalette::Light)));
+    p->setPen(pen(opt->palette.color(QPalette::Light)));
     vln_drawRect(p, opt->rect);
     p->setPen(saved);
     return true;
@@ -216,7 +216,7 @@ bool VisualStudio2019StylePrivate::drawMenuBarItem(const QStyleOption *opt, QPai
     if (enabled && (opt->state & QStyle::State_Selected)) {
         p->fillRect(opt->rect, opt->palette.color(QPalette::Highlight));
         const QPen saved = p->pen();
-        p->setPen(menuPen(opt->palette.color(QPalette::Dark)));
+        p->setPen(pen(opt->palette.color(QPalette::Dark)));
         vln_drawRect(p, opt->rect);
         p->setPen(saved);
     }
@@ -260,7 +260,7 @@ bool VisualStudio2019StylePrivate::drawMenuItem(const QStyleOption *opt, QPainte
         }
         const int t = proxy->pixelMetric(QStyle::PM_ToolBarIconSize, opt, w);
         const int y = (r.top() + r.bottom()) / 2;
-        p->setPen(menuPen(pal.color(QPalette::Dark)));
+        p->setPen(pen(pal.color(QPalette::Dark)));
         p->drawLine(r.left() + t + m + (rtl ? 0 : textWidth), y, r.right() - m - (rtl ? textWidth : 0), y);
         p->restore();
         return true;
@@ -270,7 +270,7 @@ bool VisualStudio2019StylePrivate::drawMenuItem(const QStyleOption *opt, QPainte
         // the dark theme's selection grey is all but the menu's: the selected item must still show
         const QColor selection = vln_visibleAgainst(pal.color(QPalette::Highlight), pal.color(QPalette::Window), 1.3);
         p->fillRect(r, selection);
-        p->setPen(menuPen(selection));
+        p->setPen(pen(selection));
         vln_drawRect(p, r);
     }
 
