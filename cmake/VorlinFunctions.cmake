@@ -527,7 +527,9 @@ function(vorlin_add_fuzzers)
         foreach(source IN LISTS sources)
             get_filename_component(name "${source}" NAME_WE)
             add_executable(${name} "${source}")
-            set_target_properties(${name} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
+            # No fuzz program declares a meta-object: without autogen each is one compile.
+            set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+                RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
             target_link_libraries(${name} PRIVATE vorlin_fuzz_support Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Xml
                 vorlin_qt_test Vorlin::Global ${libraries})
             target_compile_definitions(${name} PRIVATE VORLIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
