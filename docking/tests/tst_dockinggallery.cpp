@@ -370,10 +370,6 @@ const QList<GalleryException> exceptions = {
 };
 // Faults of the styles being mended in the styles library; each is expected to show.
 const QList<GalleryException> openFaults = {
-    {"docking-(Office2016-Black-[A-Za-z]+|Photoshop-(Black|DarkGray)|VisualStudio2019-Dark|WindowsUI-Dark|Microsoft365-Dark|"
-     "FluentColorized-Dark)-dpr[12]\\|DockToolBar\\|overflowing\\|faint\\|extension button",
-        "the extension button's chevron is the common style's black standard pixmap, which no style recolours: "
-        "1.3-2.7:1 on the dark themes' bars (the customize arrow beside it reads)"},
     {"docking-Photoshop-Gray-dpr1\\|DockMainWindow\\|normal\\|faint\\|title bar close button",
         "Photoshop Gray: the title bar's close glyph, the standard glyph in the option's colour, reads 2.99:1 on the "
         "panel's title bar"},
