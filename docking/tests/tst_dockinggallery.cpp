@@ -132,24 +132,44 @@ QList<GalleryCase> dockingCases()
             return rectOf(w, p ? p->titleBar() : nullptr);
         };
     };
+    // Each part is drawn by its own widget (a title bar under its buttons, a tab bar, a panel's
+    // placeholder): measured against what the window paints under that widget.
+    auto titleBarOf = [](const char *caption) {
+        return [caption](QWidget *w) -> QWidget * {
+            DockWidgetPanel *p = panelNamed(w, caption);
+            return p ? p->titleBar() : nullptr;
+        };
+    };
+    auto groupTabBar = [](QWidget *w) -> QWidget * {
+        DockWidgetPanel *p = panelNamed(w, "Solution Explorer");
+        auto *group = p ? qobject_cast<DockTabbedLayoutPanel *>(p->parentPanel()) : nullptr;
+        return group ? group->tabBar() : nullptr;
+    };
+    // The title bar's close button paints its glyph itself, over the bar: a mark to read there.
+    auto closeOf = [](const char *caption) {
+        return [caption](QWidget *w) -> QWidget * {
+            DockWidgetPanel *p = panelNamed(w, caption);
+            auto *bar = p ? qobject_cast<DockTitleBar *>(p->titleBar()) : nullptr;
+            return bar && !bar->itemWidgets().isEmpty() ? bar->itemWidgets().last() : nullptr;
+        };
+    };
     GalleryCase c;
     c.widget = QStringLiteral("DockMainWindow");
     c.state = QStringLiteral("normal");
     c.create = makeWindow;
     c.size = size;
-    c.ink = {GalleryInk{QStringLiteral("panel title bar"), titleOf("Output")},
-        GalleryInk{QStringLiteral("tab group tabs"),
-                [](QWidget *w) {
-                    DockWidgetPanel *p = panelNamed(w, "Solution Explorer");
-                    auto *group = p ? qobject_cast<DockTabbedLayoutPanel *>(p->parentPanel()) : nullptr;
-                    return rectOf(w, group ? group->tabBar() : nullptr);
-                }},
+    c.ink = {GalleryInk{QStringLiteral("panel title bar"), titleOf("Output"), false, 0, titleBarOf("Output")},
+        GalleryInk{QStringLiteral("title bar close button"), [closeOf](QWidget *w) { return rectOf(w, closeOf("Output")(w)); },
+                false, 3.0, closeOf("Output")},
+        GalleryInk{QStringLiteral("tab group tabs"), [groupTabBar](QWidget *w) { return rectOf(w, groupTabBar(w)); },
+                false, 0, groupTabBar},
         GalleryInk{QStringLiteral("unconfigured panel"),
                 [](QWidget *w) {
                     DockWidgetPanel *p = panelNamed(w, "Empty");
                     return p && p->isVisible() ? QRect(p->mapTo(w, QPoint()), p->size()).adjusted(0, 30, 0, 0)
                                                : QRect();
-                }}};
+                },
+                false, 0, [](QWidget *w) -> QWidget * { return panelNamed(w, "Empty"); }}};
     list << c;
 
     GalleryCase active = c;
@@ -223,12 +243,14 @@ QList<GalleryCase> dockingCases()
         auto *window = qobject_cast<DockMainWindow *>(w);
         return window ? DockPanelManagerPrivate::get(window->dockPanelManager())->m_engine->autoHidePanel(1) : nullptr;
     };
-    edge.ink = {GalleryInk{QStringLiteral("edge tabs"),
-                        [edgeNode](QWidget *w) {
-                            DockAutoHideLayoutPanel *node = edgeNode(w);
-                            return rectOf(w, node ? node->tabBar() : nullptr);
-                        }},
-        GalleryInk{QStringLiteral("slid out panel title bar"), titleOf("Solution Explorer")}};
+    auto edgeTabBar = [edgeNode](QWidget *w) -> QWidget * {
+        DockAutoHideLayoutPanel *node = edgeNode(w);
+        return node ? node->tabBar() : nullptr;
+    };
+    edge.ink = {GalleryInk{QStringLiteral("edge tabs"), [edgeTabBar](QWidget *w) { return rectOf(w, edgeTabBar(w)); },
+                        false, 0, edgeTabBar},
+        GalleryInk{QStringLiteral("slid out panel title bar"), titleOf("Solution Explorer"), false, 0,
+                titleBarOf("Solution Explorer")}};
     list << edge;
 
     // The guides and the drop preview of a drag over the Output panel, each its own small window.
@@ -280,11 +302,15 @@ QList<GalleryCase> dockingCases()
         toolBar->setFixedWidth(260);
         return toolBar;
     };
-    bar.ink = {GalleryInk{QStringLiteral("extension button"), [](QWidget *w) {
+    // The extension button's chevron is a mark to read, on the bar under it.
+    auto extensionButton = [](QWidget *w) -> QWidget * {
         auto *toolBar = qobject_cast<DockToolBar *>(w);
-        QWidget *button = toolBar ? toolBar->toolBarLayout()->extensionButton() : nullptr;
+        return toolBar ? toolBar->toolBarLayout()->extensionButton() : nullptr;
+    };
+    bar.ink = {GalleryInk{QStringLiteral("extension button"), [extensionButton](QWidget *w) {
+        QWidget *button = extensionButton(w);
         return button && button->isVisible() ? button->geometry() : QRect();
-    }}};
+    }, false, 3.0, extensionButton}};
     list << bar;
 
     GalleryCase sites;
@@ -295,11 +321,15 @@ QList<GalleryCase> dockingCases()
     auto barRect = [](const char *title) {
         return [title](QWidget *w) { return rectOf(w, barNamed(w, title)); };
     };
-    sites.ink = {GalleryInk{QStringLiteral("top bar"), barRect("Standard")},
-        GalleryInk{QStringLiteral("second bar of the top line"), barRect("Edit")},
-        GalleryInk{QStringLiteral("vertical bar"), barRect("Draw")},
-        GalleryInk{QStringLiteral("right bar"), barRect("Format")},
-        GalleryInk{QStringLiteral("bottom bar"), barRect("Debug")}};
+    // Each bar draws over its site: measured against the site's painting.
+    auto barOf = [](const char *title) {
+        return [title](QWidget *w) -> QWidget * { return barNamed(w, title); };
+    };
+    sites.ink = {GalleryInk{QStringLiteral("top bar"), barRect("Standard"), false, 0, barOf("Standard")},
+        GalleryInk{QStringLiteral("second bar of the top line"), barRect("Edit"), false, 0, barOf("Edit")},
+        GalleryInk{QStringLiteral("vertical bar"), barRect("Draw"), false, 0, barOf("Draw")},
+        GalleryInk{QStringLiteral("right bar"), barRect("Format"), false, 0, barOf("Format")},
+        GalleryInk{QStringLiteral("bottom bar"), barRect("Debug"), false, 0, barOf("Debug")}};
     list << sites;
 
     // The Edit bar floated into its own small window.
@@ -339,7 +369,14 @@ const QList<GalleryException> exceptions = {
         "own palette"},
 };
 // Faults of the styles being mended in the styles library; each is expected to show.
-const QList<GalleryException> openFaults = {};
+const QList<GalleryException> openFaults = {
+    {"docking-Photoshop-Gray-dpr1\\|DockMainWindow\\|normal\\|faint\\|title bar close button",
+        "Photoshop Gray: the title bar's close glyph, the standard glyph in the option's colour, reads 2.99:1 on the "
+        "panel's title bar"},
+    {"docking-VisualStudio2019-Blue-dpr2\\|DockMainWindow\\|normal\\|faint\\|title bar close button",
+        "Visual Studio 2019 Blue: at ratio 2 the title bar's close glyph reads 2.14:1 on the panel's title bar "
+        "(3:1 and more at ratio 1)"},
+};
 
 } // namespace
 

@@ -7,11 +7,15 @@
 
 namespace {
 
-QRect cellRect(QWidget *sheet, bool editing, int kind)
+QWidget *siteOf(QWidget *sheet, bool editing, int kind)
 {
     auto *s = static_cast<EditorSheet *>(sheet);
-    const QList<TestEditorSite *> &list = editing ? s->open : s->idle;
-    TestEditorSite *site = list.value(kind);
+    return (editing ? s->open : s->idle).value(kind);
+}
+
+QRect cellRect(QWidget *sheet, bool editing, int kind)
+{
+    QWidget *site = siteOf(sheet, editing, kind);
     return site ? QRect(site->mapTo(sheet, QPoint()), site->size()) : QRect();
 }
 
@@ -24,10 +28,11 @@ QList<TestSupport::GalleryCase> editorCases()
     const QList<EditorKind> kinds = editorKinds();
     for (int i = 0; i < kinds.size(); ++i) {
         const QString name = QString::fromLatin1(kinds.at(i).name);
-        normal.ink << TestSupport::GalleryInk {
-                name + QStringLiteral(" cell"), [i](QWidget *w) { return cellRect(w, false, i); }};
-        normal.ink << TestSupport::GalleryInk {
-                name + QStringLiteral(" editing"), [i](QWidget *w) { return cellRect(w, true, i); }};
+        // Each cell draws itself (its edit widget with it) over the sheet: measured against the sheet.
+        normal.ink << TestSupport::GalleryInk {name + QStringLiteral(" cell"),
+                [i](QWidget *w) { return cellRect(w, false, i); }, false, 0, [i](QWidget *w) { return siteOf(w, false, i); }};
+        normal.ink << TestSupport::GalleryInk {name + QStringLiteral(" editing"),
+                [i](QWidget *w) { return cellRect(w, true, i); }, false, 0, [i](QWidget *w) { return siteOf(w, true, i); }};
     }
     TestSupport::GalleryCase selected;
     selected.widget = normal.widget;

@@ -116,18 +116,20 @@ QList<TestSupport::GalleryCase> panelCases()
     panels.create = [] { return static_cast<QWidget *>(new PanelSheet); };
     panels.enter = [](QWidget *w) { static_cast<PanelSheet *>(w)->place(); };
     panels.size = QSize(560, 420);
+    // The grid's viewport draws the panels: they are measured against what lies under it.
+    const auto viewport = [](QWidget *w) -> QWidget * { return static_cast<PanelSheet *>(w)->grid->viewport(); };
     panels.ink << TestSupport::GalleryInk {QStringLiteral("find panel"), [](QWidget *w) {
                                                auto *s = static_cast<PanelSheet *>(w);
                                                return s->primitiveRect(s->find);
-                                           }};
+                                           }, false, 0, viewport};
     panels.ink << TestSupport::GalleryInk {QStringLiteral("footer summary"), [](QWidget *w) {
                                                auto *s = static_cast<PanelSheet *>(w);
                                                return s->primitiveRect(s->footer);
-                                           }};
+                                           }, false, 0, viewport};
     panels.ink << TestSupport::GalleryInk {QStringLiteral("filter panel"), [](QWidget *w) {
                                                auto *s = static_cast<PanelSheet *>(w);
                                                return s->primitiveRect(s->filter);
-                                           }};
+                                           }, false, 0, viewport};
 
     TestSupport::GalleryCase popup;
     popup.widget = QStringLiteral("GridColumnFilterPopup");
@@ -201,7 +203,7 @@ QList<TestSupport::GalleryCase> panelCases()
                                              auto *s = static_cast<PanelSheet *>(w);
                                              GridZoomIndicatorPrimitive *z = indicatorOf(w);
                                              return z ? s->primitiveRect(z) : QRect();
-                                         }};
+                                         }, false, 0, viewport};
     return {panels, popup, dialog, editor, zoom};
 }
 

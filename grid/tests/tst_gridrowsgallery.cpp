@@ -122,6 +122,12 @@ QRect rowRect(QWidget *w, int index)
             .translated(static_cast<GridBase *>(w)->viewport()->geometry().topLeft());
 }
 
+// The viewport draws the rows: they are measured against what the grid paints under it.
+QWidget *viewportOf(QWidget *w)
+{
+    return static_cast<GridBase *>(w)->viewport();
+}
+
 QList<TestSupport::GalleryCase> rowCases()
 {
     QList<TestSupport::GalleryCase> cases;
@@ -133,7 +139,7 @@ QList<TestSupport::GalleryCase> rowCases()
         normal.size = QSize(300, 300);
         normal.create = [style] { return makePreviewGrid(style); };
         normal.enter = expandPreviews;
-        normal.ink = {{QStringLiteral("second row"), [](QWidget *w) { return rowRect(w, 1); }}};
+        normal.ink = {{QStringLiteral("second row"), [](QWidget *w) { return rowRect(w, 1); }, false, 0, viewportOf}};
         TestSupport::GalleryCase selected = normal;
         selected.state = QStringLiteral("selected row");
         selected.ink.clear();
@@ -153,7 +159,7 @@ QList<TestSupport::GalleryCase> rowCases()
     buttons.size = QSize(380, 260);
     buttons.create = makeButtonsGrid;
     buttons.enter = expandPreviews;
-    buttons.ink = {{QStringLiteral("second row"), [](QWidget *w) { return rowRect(w, 1); }}};
+    buttons.ink = {{QStringLiteral("second row"), [](QWidget *w) { return rowRect(w, 1); }, false, 0, viewportOf}};
     TestSupport::GalleryCase buttonsSelected = buttons;
     buttonsSelected.state = QStringLiteral("selected row");
     buttonsSelected.ink.clear();

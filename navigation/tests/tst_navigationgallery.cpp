@@ -117,10 +117,11 @@ QList<GalleryCase> navigationCases()
         c.size = QSize(mode.width, 420);
         c.enter = settle;
         if (mode.width >= 1080) {
+            // The current item draws its mark over the pane: a mark to read, on the pane under it.
             c.ink = {GalleryInk{QStringLiteral("selection mark"), [](QWidget *w) {
                          const QRect r = itemRect(w, "Documents");
                          return QRect(r.left(), r.top() + r.height() / 4, 5, r.height() / 2);
-                     }}};
+                     }, false, 3.0, [](QWidget *w) { return w->findChild<QWidget *>(QStringLiteral("Documents")); }}};
         }
         list << c;
     }
@@ -167,7 +168,9 @@ QList<GalleryCase> navigationCases()
         c.create = [area]() { return makeWindow(area); };
         c.size = QSize(820, 520);
         c.enter = settle;
-        c.ink = {GalleryInk{QStringLiteral("home button"), [](QWidget *w) { return itemRect(w, "home"); }}};
+        // The button draws over the navigation bar: measured against the bar's painting.
+        c.ink = {GalleryInk{QStringLiteral("home button"), [](QWidget *w) { return itemRect(w, "home"); }, false, 0,
+                [](QWidget *w) { return w->findChild<QWidget *>(QStringLiteral("home")); }}};
         list << c;
     }
     struct Open
@@ -218,6 +221,11 @@ const QList<GalleryException> exceptions = {
      "(Content of Documents|Page News|Start|News|.?)",
         "Fluent colorized light blue: a navigation frame's text is the theme's item text #55AAFF on its menu "
         "colour, as the theme's palette for navigation frames gives them (a tab's page glyph too)"},
+    {"navigation-(FluentColorized-(Blue|Dark|LightBlue|Red)|Microsoft365-Dark|Office2013-Dark-[A-Za-z]+|"
+     "Office2016-(Black|DarkGray)-[A-Za-z]+|Photoshop-(Black|DarkGray|Gray)|VisualStudio2019-(Blue|Dark)|WindowsUI-Dark)"
+     "-dpr[12]\\|NavigationView\\|expanded\\|faint\\|selection mark",
+        "Part 17.103: the current item's mark takes the window title bar's frame colour, without a title bar the "
+        "system colorization colour, whatever the theme; on these themes' panes it reads 1.7-2.5:1"},
 };
 // Faults of the styles being mended elsewhere; each is expected to show.
 const QList<GalleryException> openFaults = {

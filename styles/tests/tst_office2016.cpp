@@ -94,6 +94,8 @@ private slots:
     void ribbonBarArea();
     void statusBarTextOnItsBar_data();
     void statusBarTextOnItsBar();
+    void toolBarExtensionChevron_data();
+    void toolBarExtensionChevron();
 };
 
 void tst_Office2016Style::themeThroughMetaObject()
@@ -658,6 +660,50 @@ void tst_Office2016Style::statusBarTextOnItsBar()
                                                   .arg(best, 0, 'f', 2)));
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+// A tool bar's extension chevron is drawn in the window text colour of a dark theme, so that it reads on
+// its bars as black does on the light ones (Qt's own chevron is black).
+void tst_Office2016Style::toolBarExtensionChevron_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("windowText"); // else black
+    QTest::newRow("Colorful") << int(Office2016Style::Colorful) << false;
+    QTest::newRow("White") << int(Office2016Style::White) << false;
+    QTest::newRow("DarkGray") << int(Office2016Style::DarkGray) << false; // its window text is dark too
+    QTest::newRow("Black") << int(Office2016Style::Black) << true;
+}
+
+void tst_Office2016Style::toolBarExtensionChevron()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, windowText);
+    Office2016Style style;
+    style.setTheme(Office2016Style::Theme(theme));
+    QWidget button;
+    button.setStyle(&style);
+    QPalette palette;
+    style.polish(palette);
+    button.setPalette(palette);
+    QStyleOption option;
+    option.initFrom(&button);
+    const QRgb text = windowText ? palette.color(QPalette::WindowText).rgb() : qRgb(0, 0, 0);
+    for (QStyle::StandardPixmap sp : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QImage image = style.standardPixmap(sp, &option, &button).toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!image.isNull());
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = image.pixel(x, y);
+                if (qAlpha(c) == 255) {
+                    QCOMPARE(QColor(c), QColor(text));
+                    ++inked;
+                }
+            }
+        }
+        QVERIFY(inked > 0);
+    }
+    button.setStyle(nullptr);
 }
 
 QTEST_MAIN(tst_Office2016Style)

@@ -149,8 +149,10 @@ QList<GalleryCase> gridGalleryCases()
         return QRect(root->rowsPrimitive()->mapToSite(r.topLeft()), r.size())
                 .translated(g->viewport()->geometry().topLeft());
     };
-    grid.ink = {{QStringLiteral("column captions"), headerRect},
-            {QStringLiteral("second row"), [rowRect](QWidget *w) { return rowRect(w, 1); }}};
+    // The viewport draws the view's parts: they are measured against what the grid paints under it.
+    const auto viewport = [](QWidget *w) -> QWidget * { return static_cast<GridBase *>(w)->viewport(); };
+    grid.ink = {{QStringLiteral("column captions"), headerRect, false, 0, viewport},
+            {QStringLiteral("second row"), [rowRect](QWidget *w) { return rowRect(w, 1); }, false, 0, viewport}};
     GalleryCase gridFocused = grid;
     gridFocused.state = QStringLiteral("focused row");
     gridFocused.ink.clear();
@@ -186,7 +188,8 @@ QList<GalleryCase> gridGalleryCases()
     };
     gridHeaderHover.size = QSize(300, 140);
     gridHeaderHover.enter = [headerOf](QWidget *w) { hover(w, headerOf(w, 1).center()); };
-    gridHeaderHover.ink = {{QStringLiteral("hovered header"), [headerOf](QWidget *w) { return headerOf(w, 1); }}};
+    gridHeaderHover.ink = {
+            {QStringLiteral("hovered header"), [headerOf](QWidget *w) { return headerOf(w, 1); }, false, 0, viewport}};
 
     // The column menu opened on a cell: what applies there is enabled, sorting, hiding and
     // grouping (they need a header) are disabled.
@@ -260,7 +263,7 @@ QList<GalleryCase> gridGalleryCases()
         g->rootView()->options()->setRowRemoveEnabled(true);
         return static_cast<QWidget *>(g);
     };
-    cards.ink = {{QStringLiteral("second card"), [rowRect](QWidget *w) { return rowRect(w, 1); }}};
+    cards.ink = {{QStringLiteral("second card"), [rowRect](QWidget *w) { return rowRect(w, 1); }, false, 0, viewport}};
     GalleryCase cardsFocused = cards;
     cardsFocused.state = QStringLiteral("focused row");
     cardsFocused.ink.clear();
@@ -308,8 +311,10 @@ QList<GalleryCase> gridGalleryCases()
         const QRect own(part->mapToSite(QPoint(0, 0)), QSize(part->width(), part->height()));
         return own.translated(g->viewport()->geometry().topLeft());
     };
-    gridPanels.ink = {{QStringLiteral("group tab"), [panelsPart](QWidget *w) { return panelsPart(w, false); }},
-            {QStringLiteral("field chooser"), [panelsPart](QWidget *w) { return panelsPart(w, true); }}};
+    gridPanels.ink = {
+            {QStringLiteral("group tab"), [panelsPart](QWidget *w) { return panelsPart(w, false); }, false, 0, viewport},
+            {QStringLiteral("field chooser"), [panelsPart](QWidget *w) { return panelsPart(w, true); }, false, 0,
+                    viewport}};
     // Cards with their field chooser open: every field a tab with its filter button and a check box,
     // the hidden one unchecked.
     GalleryCase cardsChooser = cards;
@@ -335,7 +340,8 @@ QList<GalleryCase> gridGalleryCases()
                                  return QRect();
                              return QRect(chooser->mapToSite(QPoint(0, 0)), QSize(chooser->width(), chooser->height()))
                                      .translated(g->viewport()->geometry().topLeft());
-                         }}};
+                         },
+            false, 0, viewport}};
     return {normal, hovered, pushHovered, pressed, closeHover, disabled, grid, gridFocused, gridHeaderHover, gridMenu,
             banded, tree, gridPanels, cards, cardsFocused, cardsChooser};
 }

@@ -117,6 +117,31 @@ GalleryDiff mark(const QString &from, const QString &name, std::function<QRect(Q
     return d;
 }
 
+// An arrow or close mark a user has to read: 3:1 on what lies under it.
+GalleryInk readMark(const QString &name, std::function<QRect(QWidget *)> rect, bool optional = false,
+        std::function<QWidget *(QWidget *)> drawer = nullptr)
+{
+    return GalleryInk{name, std::move(rect), optional, 3.0, std::move(drawer)};
+}
+
+// Whether a widget paints anything of its own (its children and background left out).
+bool paintsItself(QWidget *w)
+{
+    if (!w || w->size().isEmpty())
+        return false;
+    QImage picture(w->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    w->render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
 void disable(QWidget *w)
 {
     w->setEnabled(false);
@@ -245,8 +270,8 @@ void addInputs(QList<GalleryCase> &list)
             return c;
         };
         GalleryCase c = make(name, QStringLiteral("normal"), create);
-        c.ink = {GalleryInk{QStringLiteral("arrow"),
-                subControl<GComboBox, QStyleOptionComboBox>(QStyle::CC_ComboBox, QStyle::SC_ComboBoxArrow)}};
+        c.ink = {readMark(QStringLiteral("arrow"),
+                subControl<GComboBox, QStyleOptionComboBox>(QStyle::CC_ComboBox, QStyle::SC_ComboBoxArrow))};
         list << c;
         c = make(name, QStringLiteral("hover"), create, [](QWidget *w) { hover(w); });
         c.differs = {differs(QStringLiteral("normal"), QStringLiteral("hover"))};
@@ -273,10 +298,10 @@ void addInputs(QList<GalleryCase> &list)
             return s;
         };
         GalleryCase c = make(name, QStringLiteral("normal"), create);
-        c.ink = {GalleryInk{QStringLiteral("up arrow"),
-                         subControl<GSpinBox, QStyleOptionSpinBox>(QStyle::CC_SpinBox, QStyle::SC_SpinBoxUp)},
-                GalleryInk{QStringLiteral("down arrow"),
-                        subControl<GSpinBox, QStyleOptionSpinBox>(QStyle::CC_SpinBox, QStyle::SC_SpinBoxDown)}};
+        c.ink = {readMark(QStringLiteral("up arrow"),
+                         subControl<GSpinBox, QStyleOptionSpinBox>(QStyle::CC_SpinBox, QStyle::SC_SpinBoxUp)),
+                readMark(QStringLiteral("down arrow"),
+                        subControl<GSpinBox, QStyleOptionSpinBox>(QStyle::CC_SpinBox, QStyle::SC_SpinBoxDown))};
         list << c;
         list << disabledCase(name, create);
     }
@@ -342,10 +367,10 @@ void addInputs(QList<GalleryCase> &list)
         c.size = size;
         c.ink = {GalleryInk{QStringLiteral("groove"),
                          subControl<GScrollBar, QStyleOptionSlider>(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarGroove)},
-                GalleryInk{QStringLiteral("line up arrow"),
-                        subControl<GScrollBar, QStyleOptionSlider>(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSubLine), true},
-                GalleryInk{QStringLiteral("line down arrow"),
-                        subControl<GScrollBar, QStyleOptionSlider>(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarAddLine), true}};
+                readMark(QStringLiteral("line up arrow"),
+                        subControl<GScrollBar, QStyleOptionSlider>(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarSubLine), true),
+                readMark(QStringLiteral("line down arrow"),
+                        subControl<GScrollBar, QStyleOptionSlider>(QStyle::CC_ScrollBar, QStyle::SC_ScrollBarAddLine), true)};
         list << c;
         // The slider stands out from its track: moved, its place looks different.
         c = make(name, QStringLiteral("moved"), create, [](QWidget *w) { static_cast<QScrollBar *>(w)->setValue(100); });
@@ -378,15 +403,25 @@ void addContainers(QList<GalleryCase> &list)
                 t->addTab(new QLabel(QStringLiteral("Page ") + QLatin1String(title)), QLatin1String(title));
             return t;
         };
-        auto closeButton = [](int index) {
-            return [index](QWidget *w) {
-                QTabBar *bar = static_cast<QTabWidget *>(w)->tabBar();
-                QWidget *button = bar->tabButton(index, QTabBar::RightSide);
-                if (!button)
-                    button = bar->tabButton(index, QTabBar::LeftSide);
+        auto buttonOf = [](QWidget *w, int index) {
+            QTabBar *bar = static_cast<QTabWidget *>(w)->tabBar();
+            QWidget *button = bar->tabButton(index, QTabBar::RightSide);
+            return button ? button : bar->tabButton(index, QTabBar::LeftSide);
+        };
+        auto closeButton = [buttonOf](int index) {
+            return [buttonOf, index](QWidget *w) {
+                QWidget *button = buttonOf(w, index);
                 if (!button)
                     return QRect(0, 0, 1, 1).translated(-10, -10); // missing: reported as no ink
                 return QRect(button->mapTo(w, QPoint()), button->size());
+            };
+        };
+        // The close mark is the button's where the button paints it, else the tab bar's, which
+        // some looks draw it with, on the tab: measured against what lies under its drawer.
+        auto closeDrawer = [buttonOf](int index) {
+            return [buttonOf, index](QWidget *w) -> QWidget * {
+                QWidget *button = buttonOf(w, index);
+                return paintsItself(button) ? button : static_cast<QTabWidget *>(w)->tabBar();
             };
         };
         auto tabRect = [](int index) {
@@ -397,9 +432,8 @@ void addContainers(QList<GalleryCase> &list)
         };
         GalleryCase c = make(name, QStringLiteral("normal"), create);
         c.size = QSize(340, 110);
-        // Against the host, not the tab bar: some looks draw the close mark with the tab.
-        c.ink = {GalleryInk{QStringLiteral("close button of current tab"), closeButton(0)},
-                GalleryInk{QStringLiteral("close button of other tab"), closeButton(1)}};
+        c.ink = {readMark(QStringLiteral("close button of current tab"), closeButton(0), false, closeDrawer(0)),
+                readMark(QStringLiteral("close button of other tab"), closeButton(1), false, closeDrawer(1))};
         list << c;
         c = make(name, QStringLiteral("hover"), create, [tabRect](QWidget *w) { hover(w, tabRect(1)(w).center()); });
         c.size = QSize(340, 110);
@@ -582,9 +616,9 @@ void addMenus(QList<GalleryCase> &list)
     c.size = QSize(240, 0);
     c.target = shownMenu;
     c.incidentalTexts = {QStringLiteral("Disabled item")};
-    c.differs = {differs(QStringLiteral("open without marks"), QStringLiteral("check mark"), menuItem("checkAction")),
-            differs(QStringLiteral("open without marks"), QStringLiteral("radio mark"), menuItem("radioAction")),
-            differs(QStringLiteral("open without marks"), QStringLiteral("submenu arrow"), menuItem("subMenu"))};
+    c.differs = {mark(QStringLiteral("open without marks"), QStringLiteral("check mark"), menuItem("checkAction")),
+            mark(QStringLiteral("open without marks"), QStringLiteral("radio mark"), menuItem("radioAction")),
+            mark(QStringLiteral("open without marks"), QStringLiteral("submenu arrow"), menuItem("subMenu"))};
     list << c;
     c = make(menu, QStringLiteral("hover"), [] { return makeMenuBar(true); }, [](QWidget *w) {
         openFileMenu(w);
@@ -648,13 +682,13 @@ void addToolBars(QList<GalleryCase> &list)
         return [id](QWidget *bar) { return bar->findChild<QWidget *>(QLatin1String(id)); };
     };
     c.ink = {GalleryInk{QStringLiteral("icon-only button"), toolButton("iconOnly"), false, 0, buttonWidget("iconOnly")},
-            GalleryInk{QStringLiteral("menu arrow"), [](QWidget *bar) {
+            readMark(QStringLiteral("menu arrow"), [](QWidget *bar) {
                 auto *b = bar->findChild<GToolButton *>(QStringLiteral("menu"));
                 QStyleOptionToolButton opt;
                 b->initStyleOption(&opt);
                 const QRect r = b->style()->subControlRect(QStyle::CC_ToolButton, &opt, QStyle::SC_ToolButtonMenu, b);
                 return r.translated(b->mapTo(bar, QPoint()));
-            }, false, 0, buttonWidget("menu")}};
+            }, false, buttonWidget("menu"))};
     list << c;
     c = make(name, QStringLiteral("hover"), [] { return makeToolBar(false); },
             [](QWidget *w) { hover(w, toolButton("iconOnly")(w).center()); });

@@ -532,20 +532,63 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
                 // The same window with the drawer's painting left out (its background
                 // fill stays): what remains to differ is what the style drew. The
                 // drawer is the subject unless the part names a child of it.
-                QHash<QWidget *, QImage> backgrounds;
-                auto backgroundWithout = [&](QWidget *drawer) {
-                    auto found = backgrounds.constFind(drawer);
+                QList<QWidget *> drawers;
+                for (int i = 0; i < c.ink.size(); ++i)
+                    drawers.append(c.ink.at(i).drawer ? c.ink.at(i).drawer(subject) : subject);
+                // A widget paints only inside itself: drawers that lie outside each other's parts
+                // share one picture with all of them left out, so a case costs one render as long
+                // as no part lies inside another part's drawer.
+                struct LeftOut
+                {
+                    QWidget *drawer;
+                    QRect place;
+                    QRegion parts;
+                };
+                QList<int> pictureOf(c.ink.size(), -1);
+                QList<QList<LeftOut>> leftOut;
+                for (int i = 0; i < c.ink.size(); ++i) {
+                    QWidget *drawer = drawers.at(i);
+                    const QRect part = inkRects.at(i);
+                    if (part.isEmpty() || !drawer || (drawer != subject && !subject->isAncestorOf(drawer)))
+                        continue;
+                    const QRect place(drawer == subject ? QPoint() : drawer->mapTo(subject, QPoint()), drawer->size());
+                    int k = 0;
+                    for (; k < leftOut.size(); ++k) {
+                        bool apart = true;
+                        for (const LeftOut &other : std::as_const(leftOut.at(k))) {
+                            if (other.drawer != drawer && (other.place.intersects(part) || other.parts.intersects(place)))
+                                apart = false;
+                        }
+                        if (apart)
+                            break;
+                    }
+                    if (k == leftOut.size())
+                        leftOut.append(QList<LeftOut>());
+                    auto same = std::find_if(leftOut[k].begin(), leftOut[k].end(),
+                            [drawer](const LeftOut &other) { return other.drawer == drawer; });
+                    if (same == leftOut[k].end())
+                        leftOut[k].append(LeftOut{drawer, place, QRegion(part)});
+                    else
+                        same->parts += part;
+                    pictureOf[i] = k;
+                }
+                QHash<int, QImage> backgrounds;
+                auto backgroundOf = [&](int k) {
+                    auto found = backgrounds.constFind(k);
                     if (found != backgrounds.cend())
                         return *found;
                     PaintEater eater;
-                    QList<QWidget *> painted = drawer->findChildren<QWidget *>();
-                    painted.prepend(drawer);
+                    QList<QWidget *> painted;
+                    for (const LeftOut &one : leftOut.at(k)) {
+                        painted.append(one.drawer);
+                        painted.append(one.drawer->findChildren<QWidget *>());
+                    }
                     for (QWidget *w : std::as_const(painted))
                         w->installEventFilter(&eater);
                     const QImage picture = renderWidget(host, dpr);
                     for (QWidget *w : std::as_const(painted))
                         w->removeEventFilter(&eater);
-                    backgrounds.insert(drawer, picture);
+                    backgrounds.insert(k, picture);
                     return picture;
                 };
                 for (int i = 0; i < c.ink.size(); ++i) {
@@ -554,13 +597,12 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
                             add(QStringLiteral("ink"), c.ink.at(i).name, QStringLiteral("the style gives this part no rectangle"), QRect());
                         continue;
                     }
-                    QWidget *drawer = c.ink.at(i).drawer ? c.ink.at(i).drawer(subject) : subject;
-                    if (!drawer || (drawer != subject && !subject->isAncestorOf(drawer))) {
+                    if (pictureOf.at(i) < 0) {
                         add(QStringLiteral("ink"), c.ink.at(i).name, QStringLiteral("no widget of the subject draws this part"),
                                 QRect());
                         continue;
                     }
-                    const QImage background = backgroundWithout(drawer);
+                    const QImage background = backgroundOf(pictureOf.at(i));
                     const QRect r = toPicture(inkRects.at(i));
                     if (differingPixels(image, background, r) == 0) {
                         add(QStringLiteral("ink"), c.ink.at(i).name,

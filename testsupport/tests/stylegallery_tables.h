@@ -70,6 +70,9 @@ static const QList<GalleryException> galleryExceptions = {
         "own palette"},
     {"(VisualStudio2019-Dark-dpr[12]|VisualStudio2019-Light-dpr[12])\\|QTabWidget\\|normal\\|ink\\|close button of other tab",
         "VisualStudio2019: the close glyph shows only on the current tab and the tab under the mouse"},
+    {"Common-dpr[12]\\|QTabWidget\\|normal\\|faint\\|close button of other tab",
+        "Parts 1.141 and 1.101: the plain common style declines Qt's tab close button, and the wrapped Qt style "
+        "draws the close mark of a tab that is not current in its disabled icon mode (2.1:1 on the tab)"},
     // The plain common style draws check boxes, radio buttons, menu-bar titles and
     // tabs through the Qt style it wraps (its own operations for them decline), and
     // that style gives these four no hover look.
@@ -89,6 +92,11 @@ static const QList<GalleryException> galleryExceptions = {
 
 // Faults being mended now; each is expected to show (QEXPECT_FAIL), so the fix
 // turns into an unexpected pass that asks for the row to go.
-static const QList<GalleryException> galleryOpenFaults = {};
+static const QList<GalleryException> galleryOpenFaults = {
+    {"(Office2013-(White|Gray|Dark)-[A-Za-z]+|Office2016-(Colorful|White)-[A-Za-z]+|VisualStudio2019-Light)-dpr2"
+     "\\|QMenu\\|open\\|faint\\|(check|radio) mark",
+        "at ratio 2 these looks' menu check and radio marks fade to 2.2-2.8:1 against the unmarked entry (3:1 and "
+        "more at ratio 1; the Office styles scale their 1x standard pixmap up smoothly)"},
+};
 
 #endif

@@ -57,10 +57,11 @@ class MarkOnly : public QWidget
 {
 public:
     QColor color;
+    QRect mark = QRect(100, 10, 8, 8);
     using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(QRect(100, 10, 8, 8), color); }
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(mark, color); }
 };
 
 GalleryCase paintedCase(const QString &state, std::function<void(Painted *)> setup)
@@ -216,6 +217,11 @@ void tst_PixelChecks::galleryChecks_data()
     // a child's mark in its parent's fill colour differs from the host, not from what lies under it
     QTest::newRow("child's mark lost in its parent's fill") << QStringLiteral("child unmarked") << QStringList {QStringLiteral("ink")};
     QTest::newRow("child's mark on its parent's fill") << QStringLiteral("child marked") << QStringList();
+    // a grandchild's mark on its parent's box, beside the box's own part: the box's drawer holds the
+    // mark, so the two parts are not measured in one picture
+    QTest::newRow("grandchild's mark lost in its parent's box") << QStringLiteral("nested unmarked")
+                                                                << QStringList {QStringLiteral("ink")};
+    QTest::newRow("grandchild's mark on its parent's box") << QStringLiteral("nested marked") << QStringList();
 }
 
 void tst_PixelChecks::galleryChecks()
@@ -287,6 +293,28 @@ void tst_PixelChecks::galleryChecks()
         });
         c.ink = {GalleryInk {QStringLiteral("mark"), markRect, false, 0,
                 [](QWidget *w) { return w->findChild<QWidget *>(QStringLiteral("marker")); }}};
+        cases << c;
+    }
+    for (const auto &[state, color] : {std::pair {"nested unmarked", QColor(0xF5, 0xF5, 0xF5)},
+                 std::pair {"nested marked", QColor(0x20, 0x20, 0x20)}}) {
+        GalleryCase c = paintedCase(QLatin1String(state), [slate, color = color](Painted *w) {
+            slate(QColor())(w);
+            // the box at 60,5 50x20 in the parent's coordinates, the mark at 100,10 8x8
+            auto *box = new MarkOnly(w);
+            box->setObjectName(QStringLiteral("box"));
+            box->color = QColor(0xF5, 0xF5, 0xF5);
+            box->mark = QRect(60, 5, 50, 20);
+            box->resize(w->sizeHint());
+            auto *marker = new MarkOnly(box);
+            marker->setObjectName(QStringLiteral("marker"));
+            marker->color = color;
+            marker->mark = QRect(40, 5, 8, 8);
+            marker->setGeometry(60, 5, 50, 20);
+        });
+        c.ink = {GalleryInk {QStringLiteral("box"), [](QWidget *) { return QRect(60, 5, 30, 20); }, false, 0,
+                         [](QWidget *w) { return w->findChild<QWidget *>(QStringLiteral("box")); }},
+                GalleryInk {QStringLiteral("mark"), markRect, false, 0,
+                        [](QWidget *w) { return w->findChild<QWidget *>(QStringLiteral("marker")); }}};
         cases << c;
     }
 

@@ -5,6 +5,7 @@
 #include "dpi/DPIHelper.h"
 #include "dpi/DPIHelper_p.h"
 #include "titlebar/WindowTitleBar.h"
+#include "style/drawing/StyleDrawingHelpers_p.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -1148,6 +1149,19 @@ QPixmap CommonStyle::standardPixmap(StandardPixmap sp, const QStyleOption *optio
         }
         case SP_ArrowDown:
             pixmap = d->standardGlyphPixmap(sp, option, widget);
+            break;
+        case SP_ToolBarHorizontalExtensionButton:
+        case SP_ToolBarVerticalExtensionButton:
+            // Qt's chevrons are black, lost on a dark bar: there they take the window text colour, as
+            // the standard glyphs do; black stays where it stands out more from the window.
+            if (d->isVorlinStyle() && option) {
+                const QColor window = option->palette.color(QPalette::Window);
+                const QColor text = option->palette.color(QPalette::WindowText);
+                if (vln_contrastRatio(text, window) > vln_contrastRatio(Qt::black, window)) {
+                    pixmap = QPixmap::fromImage(
+                            vln_recolorOpaqueBlack(QCommonStyle::standardPixmap(sp, option, widget).toImage(), text));
+                }
+            }
             break;
         default:
             break;
