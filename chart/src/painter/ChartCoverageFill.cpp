@@ -1,4 +1,5 @@
 #include "ChartCoverageFill_p.h"
+#include "ChartPixelMath_p.h"
 #include "ChartThinStroke_p.h"
 
 #include <QtGui/QImage>
@@ -75,15 +76,6 @@ inline double roundOf(double v)
 inline double ramp(double u)
 {
     return u <= 0 ? 0 : u < 1 ? 0.5 * u * u : u - 0.5;
-}
-
-// A premultiplied pixel times a coverage of 0..255, rounded as the raster engine rounds its antialiased spans.
-inline quint32 byteMul(quint32 x, uint a)
-{
-    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
-    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
-    t &= 0x00ff00ff00ff00ffULL;
-    return quint32(t) | quint32(t >> 24);
 }
 
 class Rasterizer
@@ -410,18 +402,18 @@ void sweepUnder(quint32 *line, float *cells, int w, const uint8_t *runs, int ox,
             continue;
         }
         uint alpha = alphaOf(sum, evenOdd);
-        quint32 value = byteMul(color, alpha);
+        quint32 value = vln_chartByteMul(color, alpha);
         for (; x < end; ++x) {
             if (cells[x] != 0) {
                 sum += cells[x];
                 cells[x] = 0;
                 alpha = alphaOf(sum, evenOdd);
-                value = byteMul(color, alpha);
+                value = vln_chartByteMul(color, alpha);
             }
             if (plain)
                 line[x] = value;
             else if (alpha < 255)
-                line[x] = alpha == 0 ? 0u : byteMul(line[x], alpha);
+                line[x] = alpha == 0 ? 0u : vln_chartByteMul(line[x], alpha);
         }
     }
     // The share past the last pixel, if any, goes nowhere.
@@ -637,12 +629,12 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
                     c = 1;
                 }
                 alpha = uint(qMin(255.0, c * 256.0));
-                value = byteMul(color, alpha);
+                value = vln_chartByteMul(color, alpha);
             }
             if (plain)
                 line[x] = value;
             else if (alpha < 255)
-                line[x] = alpha == 0 ? 0u : byteMul(line[x], alpha);
+                line[x] = alpha == 0 ? 0u : vln_chartByteMul(line[x], alpha);
         }
     }
 

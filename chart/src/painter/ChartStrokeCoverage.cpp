@@ -1,4 +1,5 @@
 #include "ChartStrokeCoverage_p.h"
+#include "ChartPixelMath_p.h"
 
 #include <QtCore/QtAlgorithms>
 #include <QtGui/QImage>
@@ -152,14 +153,6 @@ struct Sweep
     bool level;
 };
 
-// A premultiplied pixel times a coverage of 0..255, rounded as the raster engine rounds its antialiased spans.
-inline quint32 scaled(quint32 x, uint a)
-{
-    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
-    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
-    t &= 0x00ff00ff00ff00ffULL;
-    return quint32(t) | quint32(t >> 24);
-}
 } // namespace
 
 ChartStrokeCoverage::ChartStrokeCoverage() = default;
@@ -744,7 +737,7 @@ void ChartStrokeCoverage::end()
         uint8_t *from = alpha + size_t(row + m_touched.y()) * size_t(stride) + size_t(m_touched.x());
         quint32 *to = pixels.data() + size_t(row) * size_t(w);
         for (int x = 0; x < w; ++x)
-            to[x] = from[x] == 255 ? m_color : from[x] ? scaled(m_color, from[x]) : 0u;
+            to[x] = from[x] == 255 ? m_color : from[x] ? vln_chartByteMul(m_color, from[x]) : 0u;
         std::fill(from, from + w, uint8_t(0));
     }
     const QImage image(

@@ -1,4 +1,5 @@
 #include "ChartThinStroke_p.h"
+#include "ChartPixelMath_p.h"
 #include "ChartDirectBlend_p.h"
 
 #include <QtGui/QPainter>
@@ -14,15 +15,6 @@ VORLIN_BEGIN_NAMESPACE
 
 namespace {
 int s_thinStrokePoints = 4096;
-
-// A premultiplied pixel times a coverage of 0..255, rounded as the raster engine rounds.
-inline uint thinByteMul(uint x, uint a)
-{
-    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
-    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
-    t &= 0x00ff00ff00ff00ffULL;
-    return quint32(t) | quint32(t >> 24);
-}
 
 enum ThinCaps { CapBegin = 1, CapEnd = 2 };
 
@@ -52,7 +44,7 @@ public:
         : m_target(target), m_skip(skip), m_blocksPerRow(blocksPerRow)
     {
         for (uint a = 0; a < 256; ++a) {
-            m_colors[a] = thinByteMul(color, a);
+            m_colors[a] = vln_chartByteMul(color, a);
             m_keep[a] = qAlpha(~m_colors[a]);
         }
 #if defined(__SSE2__)
@@ -79,7 +71,7 @@ public:
             return;
         uint *d = reinterpret_cast<uint *>(m_target.bits + y * m_target.bytesPerLine) + x;
         const uint c = m_colors[coverage];
-        *d = c + thinByteMul(*d, qAlpha(~c));
+        *d = c + vln_chartByteMul(*d, qAlpha(~c));
     }
 
     // (x, y) covered by 255 - a and (x + 1, y) by a.
@@ -123,8 +115,8 @@ private:
         *d0 = uint(_mm_cvtsi128_si32(blended));
         *d1 = uint(_mm_cvtsi128_si32(_mm_srli_si128(blended, 4)));
 #else
-        *d0 = m_colors[255 - a] + thinByteMul(*d0, m_keep[255 - a]);
-        *d1 = m_colors[a] + thinByteMul(*d1, m_keep[a]);
+        *d0 = m_colors[255 - a] + vln_chartByteMul(*d0, m_keep[255 - a]);
+        *d1 = m_colors[a] + vln_chartByteMul(*d1, m_keep[a]);
 #endif
     }
 
@@ -445,7 +437,7 @@ public:
           m_blocksPerRow((width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift)
     {
         for (uint a = 0; a < 256; ++a) {
-            m_colors[a] = thinByteMul(color, a);
+            m_colors[a] = vln_chartByteMul(color, a);
             m_keep[a] = qAlpha(~m_colors[a]);
             m_colorPairs[a] = quint64(m_colors[a]) | (quint64(m_colors[a]) << 32);
         }
@@ -455,7 +447,7 @@ public:
     bool colorKept() const
     {
         for (uint a = 0; a < 256; ++a) {
-            if (m_colors[a] + thinByteMul(m_color, m_keep[a]) != m_color)
+            if (m_colors[a] + vln_chartByteMul(m_color, m_keep[a]) != m_color)
                 return false;
         }
         return qAlpha(m_color) == 255;
@@ -529,7 +521,7 @@ private:
         both = *d;
 #else
         const uint c = m_colors[coverage], keep = m_keep[coverage];
-        both = quint64(c + thinByteMul(uint(both), keep)) | (quint64(c + thinByteMul(uint(both >> 32), keep)) << 32);
+        both = quint64(c + vln_chartByteMul(uint(both), keep)) | (quint64(c + vln_chartByteMul(uint(both >> 32), keep)) << 32);
         *d = both;
 #endif
         if (both == m_both)

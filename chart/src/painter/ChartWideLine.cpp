@@ -1,4 +1,5 @@
 #include "ChartWideLine_p.h"
+#include "ChartPixelMath_p.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPaintEngine>
@@ -153,14 +154,6 @@ Q_ALWAYS_INLINE WideFixed shareLeftOf(int x, WideFixed top, WideFixed bottom, Wi
     return (rightIntersectY - top) + ((leftIntersectY - rightIntersectY) >> 1);
 }
 
-// A premultiplied pixel times a coverage of 0..255, rounded as the engine rounds.
-inline uint wideByteMul(uint x, uint a)
-{
-    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
-    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
-    t &= 0x00ff00ff00ff00ffULL;
-    return quint32(t) | quint32(t >> 24);
-}
 } // namespace
 
 bool ChartWideLine::enabled()
@@ -226,7 +219,7 @@ bool ChartWideLine::begin(QPainter *painter)
     m_flatCap = pen.capStyle() == Qt::FlatCap;
     m_color = QColor(qPremultiply(color.rgba64())).rgba();
     for (uint a = 0; a < 256; ++a)
-        m_colors[a] = wideByteMul(m_color, a);
+        m_colors[a] = vln_chartByteMul(m_color, a);
     m_clip = clip;
     m_bytesPerLine = image->bytesPerLine();
     // Last: bits() may detach the image, which the painter holds already.
@@ -271,7 +264,7 @@ Q_ALWAYS_INLINE void ChartWideLine::span(int x, int length, int y, int coverage)
     }
     const uint color = m_colors[c], keep = 255 - c;
     for (int i = 0; i < length; ++i)
-        target[i] = color + wideByteMul(target[i], keep);
+        target[i] = color + vln_chartByteMul(target[i], keep);
 }
 
 void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, bool squareCap)
