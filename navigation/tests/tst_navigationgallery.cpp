@@ -224,7 +224,7 @@ const QList<GalleryException> exceptions = {
     {"navigation-(FluentColorized-(Blue|Dark|LightBlue|Red)|Microsoft365-Dark|Office2013-Dark-[A-Za-z]+|"
      "Office2016-(Black|DarkGray)-[A-Za-z]+|Photoshop-(Black|DarkGray|Gray)|VisualStudio2019-(Blue|Dark)|WindowsUI-Dark)"
      "-dpr[12]\\|NavigationView\\|expanded\\|faint\\|selection mark",
-        "Part 17.103: the current item's mark takes the window title bar's frame colour, without a title bar the "
+        "the current item's mark takes the window title bar's frame colour, without a title bar the "
         "system colorization colour, whatever the theme; on these themes' panes it reads 1.7-2.5:1"},
 };
 // Faults of the styles being mended elsewhere; each is expected to show.
