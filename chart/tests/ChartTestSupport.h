@@ -22,6 +22,9 @@
 #include <VorlinChart/ChartSeriesLabel.h>
 #include <VorlinChart/ChartView.h>
 
+#include <utility>
+#include <vector>
+
 VORLIN_USE_NAMESPACE
 
 // Records the primitives a painter hands to its engine, with the pen and brush in effect.
@@ -442,6 +445,20 @@ inline HitProbeResult probeHitsAgainstPaint(Chart &chart, GraphicsItem *root, co
         }
     }
     return result;
+}
+
+// The numbers 0..count-1 in a shuffled order, the same for a seed in every run.
+inline std::vector<int> seededOrder(int count, quint64 seed)
+{
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        order[size_t(i)] = i;
+    quint64 state = seed;
+    for (int i = count - 1; i > 0; --i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        std::swap(order[size_t(i)], order[size_t((state >> 33) % quint64(i + 1))]);
+    }
+    return order;
 }
 
 // Counts paint events of a widget.

@@ -310,14 +310,7 @@ QList<QPointF> shuffled(double cx, double cy, double radius, int count)
 {
     // The spikes' radii at angles in a random order (the same in every run): edges cross the figure through
     // and near its centre, as an area series whose arguments come in no order gives.
-    std::vector<int> order(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        order[size_t(i)] = i;
-    quint64 state = 0x9E3779B97F4A7C15ULL;
-    for (int i = count - 1; i > 0; --i) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        std::swap(order[size_t(i)], order[size_t((state >> 33) % quint64(i + 1))]);
-    }
+    const std::vector<int> order = seededOrder(count, 0x9E3779B97F4A7C15ULL);
     QList<QPointF> points;
     for (int i = 0; i < count; ++i) {
         const double angle = 2 * M_PI * order[size_t(i)] / count;

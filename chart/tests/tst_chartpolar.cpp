@@ -1479,14 +1479,7 @@ void tst_ChartPolar::areaOutOfOrderAroundCentre()
     // then the border give, each laid whole.
     QFETCH(QPoint, offset);
     const int count = 30000;
-    std::vector<int> order(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        order[size_t(i)] = i;
-    quint64 state = 0x2545F4914F6CDD1DULL;
-    for (int i = count - 1; i > 0; --i) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        std::swap(order[size_t(i)], order[size_t((state >> 33) % quint64(i + 1))]);
-    }
+    const std::vector<int> order = seededOrder(count, 0x2545F4914F6CDD1DULL);
     QList<QPointF> points;
     for (int i = 0; i < count; ++i)
         points.append(QPointF(order[size_t(i)], 50 + 40 * std::sin(i * 0.07) + (i % 7)));
