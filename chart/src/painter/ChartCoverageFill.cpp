@@ -620,15 +620,7 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
             if (cells[x] != 0) {
                 sum += cells[x];
                 cells[x] = 0;
-                double c = std::fabs(sum);
-                if (evenOdd) {
-                    c -= 2 * floorOf(c * 0.5);
-                    if (c > 1)
-                        c = 2 - c;
-                } else if (c > 1) {
-                    c = 1;
-                }
-                alpha = uint(qMin(255.0, c * 256.0));
+                alpha = alphaOf(sum, evenOdd);
                 value = vln_chartByteMul(color, alpha);
             }
             if (plain)
