@@ -369,14 +369,7 @@ const QList<GalleryException> exceptions = {
         "own palette"},
 };
 // Faults of the styles being mended in the styles library; each is expected to show.
-const QList<GalleryException> openFaults = {
-    {"docking-Photoshop-Gray-dpr1\\|DockMainWindow\\|normal\\|faint\\|title bar close button",
-        "Photoshop Gray: the title bar's close glyph, the standard glyph in the option's colour, reads 2.99:1 on the "
-        "panel's title bar"},
-    {"docking-VisualStudio2019-Blue-dpr2\\|DockMainWindow\\|normal\\|faint\\|title bar close button",
-        "Visual Studio 2019 Blue: at ratio 2 the title bar's close glyph reads 2.14:1 on the panel's title bar "
-        "(3:1 and more at ratio 1)"},
-};
+const QList<GalleryException> openFaults = {};
 
 } // namespace
 

@@ -90,6 +90,8 @@ private slots:
     void ribbonStatusBarTextOnEveryAccent();
     void checkBoxMark_data();
     void checkBoxMark();
+    void menuCheckMarkAtRatio2_data();
+    void menuCheckMarkAtRatio2();
     void keyTipGradient();
     void groupSeparatorLeavesCaptionFree();
     void toolBarHandleRestoresPainter();
@@ -661,6 +663,56 @@ void tst_Office2013Style::checkBoxMark()
     const QPoint corner(qRound(0.5 * h - 0.8), qRound(h - d + 0.5) - 2);
     QCOMPARE(image.pixelColor(corner).rgb(), mark.rgb());
     QCOMPARE(image.pixelColor(20, 3), window); // background inside the box, above the mark
+}
+
+void tst_Office2013Style::menuCheckMarkAtRatio2_data()
+{
+    QTest::addColumn<bool>("office2016");
+    QTest::addColumn<int>("theme");
+    QTest::newRow("Office2013 White") << false << int(Office2013Style::White);
+    QTest::newRow("Office2013 Gray") << false << int(Office2013Style::Gray);
+    QTest::newRow("Office2016 Colorful") << true << int(Office2016Style::Colorful);
+}
+
+// The menu's check mark is a 1x picture. On a 2x screen it is that picture doubled pixel for pixel and
+// reads 3:1 on the white entry; blown up smoothly, its one-pixel strokes faded under that.
+void tst_Office2013Style::menuCheckMarkAtRatio2()
+{
+    QFETCH(bool, office2016);
+    QFETCH(int, theme);
+    Office2013Style office2013;
+    Office2016Style office2016Style;
+    office2013.setTheme(Office2013Style::Theme(theme));
+    office2016Style.setTheme(Office2016Style::Theme(theme));
+    QStyle *style = office2016 ? static_cast<QStyle *>(&office2016Style) : &office2013;
+    QStyleOption opt;
+    opt.rect = QRect(0, 0, 20, 20);
+    opt.state = QStyle::State_Enabled | QStyle::State_On;
+    auto draw = [&](qreal dpr) {
+        QImage image = canvas(20 * dpr, 20 * dpr);
+        image.setDevicePixelRatio(dpr);
+        QPainter p(&image);
+        style->drawPrimitive(QStyle::PE_IndicatorMenuCheckMark, &opt, &p);
+        p.end();
+        return image;
+    };
+    const QImage once = draw(1);
+    const QImage twice = draw(2);
+    double best = 1;
+    for (int y = 0; y < once.height(); ++y) {
+        for (int x = 0; x < once.width(); ++x)
+            best = qMax(best, vln_contrastRatio(once.pixelColor(x, y), Qt::white));
+    }
+    QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("the mark reads %1:1 at ratio 1").arg(best, 0, 'f', 2)));
+    for (int y = 0; y < twice.height(); ++y) {
+        for (int x = 0; x < twice.width(); ++x) {
+            if (twice.pixel(x, y) != once.pixel(x / 2, y / 2))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 at ratio 2 is %3, not %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(twice.pixelColor(x, y).name(), once.pixelColor(x / 2, y / 2).name())));
+        }
+    }
 }
 
 void tst_Office2013Style::keyTipGradient()

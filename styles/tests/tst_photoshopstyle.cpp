@@ -8,11 +8,13 @@
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
 #include <VorlinStyle/AdobePhotoshopStyle.h>
 #include "photoshop/AdobePhotoshopStyle_p.h"
 #include "style/StyleConfig.h"
+#include "style/StyleHelper.h"
 #include "style/StyleOption.h"
 #include "tst_photoshop_shared.h"
 
@@ -30,6 +32,13 @@ class DockTitleBar : public QWidget
     Q_OBJECT
 public:
     using QWidget::QWidget;
+};
+
+class DockWidgetTitleButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    using QToolButton::QToolButton;
 };
 VORLIN_END_NAMESPACE
 
@@ -82,6 +91,8 @@ private slots:
     void polishing();
     void dockStandardIcons_data();
     void dockStandardIcons();
+    void titleCloseGlyphReads_data();
+    void titleCloseGlyphReads();
     void flatDefaultButtonIsOnlyAnOutline();
     void pushButtonIsAPill();
     void itemViewHighlightCache();
@@ -623,6 +634,66 @@ void tst_PhotoshopStyle::dockStandardIcons()
     QVERIFY(!icon.isNull());
     const QImage image = icon.pixmap(icon.availableSizes().value(0, QSize(9, 9))).toImage();
     QCOMPARE(opaqueColor(image), color);
+}
+
+void tst_PhotoshopStyle::titleCloseGlyphReads_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("active");
+    const char *names[] = {"LightGray", "Gray", "DarkGray", "Black"};
+    for (int t = 0; t < 4; ++t) {
+        QTest::addRow("%s inactive", names[t]) << t << false;
+        QTest::addRow("%s active", names[t]) << t << true;
+    }
+}
+
+// The close button of a panel's title bar, as the title bar sizes it, in the colours the style gives the
+// two classes: its glyph, thin strokes of the icon font, reads 3:1 at least on the bar. In Gray the
+// inactive bar keeps the active blue #007ACC, on which the inactive title text #272727 reached only 3.0:1.
+void tst_PhotoshopStyle::titleCloseGlyphReads()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, active);
+    auto *style = new AdobePhotoshopStyle;
+    style->setTheme(AdobePhotoshopStyle::Theme(theme));
+    QApplication::setStyle(style);
+    {
+        DockTitleBar title;
+        auto *button = new DockWidgetTitleButton(&title);
+        button->setGeometry(0, 0, 22, 21);
+        title.ensurePolished(); // takes the class palettes
+        button->ensurePolished();
+        const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
+        const QColor bar = title.palette().color(group, QPalette::Window);
+        QStyleOptionToolButton opt;
+        opt.initFrom(button);
+        opt.state = (opt.state & ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Active))
+                | QStyle::State_AutoRaise | (active ? QStyle::State_Active : QStyle::State_None);
+        opt.palette.setCurrentColorGroup(group);
+        opt.subControls = QStyle::SC_ToolButton;
+        opt.toolButtonStyle = Qt::ToolButtonIconOnly;
+        const int s = int(0.75 * style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, button));
+        opt.iconSize = QSize(s, s);
+        opt.icon = style->standardIcon(QStyle::SP_TitleBarCloseButton, &opt, button);
+        QImage image = blankImage(opt.rect.size(), bar);
+        QPainter p(&image);
+        style->drawComplexControl(QStyle::CC_ToolButton, &opt, &p, button);
+        p.end();
+        double best = 1;
+        QColor ink = bar;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const double c = vln_contrastRatio(image.pixelColor(x, y), bar);
+                if (c > best) {
+                    best = c;
+                    ink = image.pixelColor(x, y);
+                }
+            }
+        }
+        QVERIFY2(best >= 3.0,
+                qPrintable(QStringLiteral("%1 on %2: %3:1").arg(ink.name(), bar.name()).arg(best, 0, 'f', 3)));
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 void tst_PhotoshopStyle::flatDefaultButtonIsOnlyAnOutline()

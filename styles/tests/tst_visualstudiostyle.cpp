@@ -11,6 +11,7 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeWidget>
 
@@ -29,6 +30,13 @@ class DockTitleBar : public QWidget
     Q_OBJECT
 public:
     using QWidget::QWidget;
+};
+
+class DockWidgetTitleButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    using QToolButton::QToolButton;
 };
 
 class DockBarSite : public QWidget
@@ -118,6 +126,8 @@ private slots:
     void indicatorDrawing();
     void checkMarkReads_data();
     void checkMarkReads();
+    void picturesAtRatio2_data();
+    void picturesAtRatio2();
     void dockPanelsAndSplitters();
     void narrowDockGrip();
     void separatorsOutsideStatusBars();
@@ -770,6 +780,68 @@ void tst_VisualStudioStyle::checkMarkReads()
                                    .arg(mark.name(), fill.name())
                                    .arg(contrast(mark, fill), 0, 'f', 2)));
     QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+void tst_VisualStudioStyle::picturesAtRatio2_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<bool>("titleButton");
+    QTest::addColumn<QColor>("under");
+    // the Light menu entry's window, the Blue inactive title bar #40568D under its LtGray glyph #A0ACD2
+    QTest::newRow("Light menu check mark") << 2 << false << QColor("#EEEEF2");
+    QTest::newRow("Blue inactive title close glyph") << 0 << true << QColor("#40568D");
+}
+
+// The menu check mark and the title bar glyphs are 1x pictures. On a 2x screen, whose widget painters
+// start with smooth pixmap scaling on, each is that picture doubled pixel for pixel, and reads 3:1 on
+// what lies under it; blown up smoothly, their one-pixel strokes faded under that.
+void tst_VisualStudioStyle::picturesAtRatio2()
+{
+    QFETCH(int, theme);
+    QFETCH(bool, titleButton);
+    QFETCH(QColor, under);
+    VisualStudio2019Style style;
+    style.setTheme(VisualStudio2019Style::Theme(theme));
+    DockWidgetTitleButton button;
+    QStyleOptionToolButton opt;
+    opt.rect = QRect(0, 0, 20, 20);
+    opt.state = QStyle::State_Enabled | QStyle::State_On;
+    if (titleButton) {
+        opt.state = QStyle::State_Enabled | QStyle::State_AutoRaise;
+        opt.iconSize = QSize(12, 12);
+        opt.toolButtonStyle = Qt::ToolButtonIconOnly;
+        opt.icon = style.standardIcon(QStyle::SP_TitleBarCloseButton, &opt, &button);
+        QVERIFY(!opt.icon.isNull());
+    }
+    auto draw = [&](qreal dpr) {
+        QImage image = blankImage(opt.rect.size() * dpr, under);
+        image.setDevicePixelRatio(dpr);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, dpr > 1);
+        if (titleButton)
+            style.drawControl(QStyle::CE_ToolButtonLabel, &opt, &p, &button);
+        else
+            style.drawPrimitive(QStyle::PE_IndicatorMenuCheckMark, &opt, &p);
+        p.end();
+        return image;
+    };
+    const QImage once = draw(1);
+    const QImage twice = draw(2);
+    double best = 1;
+    for (int y = 0; y < once.height(); ++y) {
+        for (int x = 0; x < once.width(); ++x)
+            best = qMax(best, contrast(once.pixelColor(x, y), under));
+    }
+    QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("the picture reads %1:1 at ratio 1").arg(best, 0, 'f', 2)));
+    for (int y = 0; y < twice.height(); ++y) {
+        for (int x = 0; x < twice.width(); ++x) {
+            if (twice.pixel(x, y) != once.pixel(x / 2, y / 2))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 at ratio 2 is %3, not %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(twice.pixelColor(x, y).name(), once.pixelColor(x / 2, y / 2).name())));
+        }
+    }
 }
 
 void tst_VisualStudioStyle::dockPanelsAndSplitters()

@@ -92,11 +92,6 @@ static const QList<GalleryException> galleryExceptions = {
 
 // Faults being mended now; each is expected to show (QEXPECT_FAIL), so the fix
 // turns into an unexpected pass that asks for the row to go.
-static const QList<GalleryException> galleryOpenFaults = {
-    {"(Office2013-(White|Gray|Dark)-[A-Za-z]+|Office2016-(Colorful|White)-[A-Za-z]+|VisualStudio2019-Light)-dpr2"
-     "\\|QMenu\\|open\\|faint\\|(check|radio) mark",
-        "at ratio 2 these looks' menu check and radio marks fade to 2.2-2.8:1 against the unmarked entry (3:1 and "
-        "more at ratio 1; the Office styles scale their 1x standard pixmap up smoothly)"},
-};
+static const QList<GalleryException> galleryOpenFaults = {};
 
 #endif

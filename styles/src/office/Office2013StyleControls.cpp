@@ -136,7 +136,8 @@ bool Office2013StylePrivate::drawIndicatorMenuCheckMark(const QStyleOption *opt,
     const QRect &r = opt->rect;
     const QPoint topLeft(r.left() + (r.width() - size.width()) / 2, r.top() + (r.height() - size.height()) / 2);
     const bool smooth = p->testRenderHint(QPainter::SmoothPixmapTransform);
-    p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // the 1x picture on a 2x screen is doubled pixel for pixel, or the mark fades into the entry
+    p->setRenderHint(QPainter::SmoothPixmapTransform, vln_pixmapSmoothing(p, pixmap, true));
     p->drawPixmap(topLeft, pixmap);
     p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     return true;

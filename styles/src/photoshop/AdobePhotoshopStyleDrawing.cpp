@@ -234,12 +234,7 @@ static void drawCentredPixmap(QPainter *p, const QRect &r, const QPixmap &pixmap
     const int dx = qCeil((r.width() - size.width()) / 2.0);
     const int dy = qCeil((r.height() - size.height()) / 2.0);
     const bool smooth = p->testRenderHint(QPainter::SmoothPixmapTransform);
-    // A picture made for a lower pixel density, blown up by a whole factor, is doubled pixel for
-    // pixel: smoothing would smear its one-pixel lines into a faint blur.
-    const qreal scale = p->deviceTransform().m11() / pixmap.devicePixelRatio();
-    const bool whole = p->deviceTransform().isScaling() && scale >= 2 && qFuzzyCompare(scale, qreal(qRound(scale)))
-            && qFuzzyCompare(p->deviceTransform().m22(), p->deviceTransform().m11());
-    p->setRenderHint(QPainter::SmoothPixmapTransform, !whole);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, vln_pixmapSmoothing(p, pixmap, true));
     p->drawPixmap(r.left() + dx, r.top() + dy, pixmap);
     p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }

@@ -29,6 +29,15 @@ QColor vln_visibleAgainst(const QColor &c, const QColor &resting, double ratio)
     return best;
 }
 
+bool vln_pixmapSmoothing(const QPainter *p, const QPixmap &pixmap, bool smooth)
+{
+    const QTransform t = p->deviceTransform();
+    const qreal scale = t.m11() / pixmap.devicePixelRatio();
+    const bool whole = t.isScaling() && scale >= 2 && qFuzzyCompare(scale, qreal(qRound(scale)))
+            && qFuzzyCompare(t.m22(), t.m11());
+    return smooth && !whole;
+}
+
 QColor vln_readableOn(const QColor &c, const QColor &background, double ratio)
 {
     if (vln_contrastRatio(c, background) >= ratio)

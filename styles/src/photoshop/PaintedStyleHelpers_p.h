@@ -50,6 +50,11 @@ QColor vln_readableOn(const QColor &c, const QColor &background, double ratio = 
 // A one-colour picture (a mark) recoloured, alpha kept, so that it reaches the ratio on `background`.
 QPixmap vln_readablePixmap(const QPixmap &pixmap, const QColor &background, double ratio);
 
+// The smoothing to draw a picture with: none where the painter blows it up by a whole factor (a 1x
+// picture on a 2x screen), so that it is doubled pixel for pixel, since smoothing would smear its
+// one-pixel lines into a faint blur; `smooth` otherwise.
+bool vln_pixmapSmoothing(const QPainter *p, const QPixmap &pixmap, bool smooth);
+
 inline QColor vln_withAlpha(QColor c, int alpha)
 {
     c.setAlpha(alpha);

@@ -393,8 +393,13 @@ bool VisualStudio2019StylePrivate::drawToolButtonLabel(const QStyleOption *opt, 
 
     if (w && w->inherits(VORLIN_NAMESPACE_STR "DockWidgetTitleButton")) {
         const QPixmap pixmap = preparePixmap(tb->icon, tb->iconSize.boundedTo(r.size()), mode, iconState, w);
-        if (!pixmap.isNull())
+        if (!pixmap.isNull()) {
+            // the glyphs are 1x pictures: doubled pixel for pixel on a 2x screen, or they fade into the bar
+            const bool smooth = p->testRenderHint(QPainter::SmoothPixmapTransform);
+            p->setRenderHint(QPainter::SmoothPixmapTransform, vln_pixmapSmoothing(p, pixmap, smooth));
             proxy->drawItemPixmap(p, r, Qt::AlignCenter, pixmap);
+            p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        }
         return true;
     }
     if (w && w->inherits("QDockWidgetTitleButton")) {

@@ -376,7 +376,8 @@ bool VisualStudio2019StylePrivate::drawIndicatorMenuCheckMark(
     const int dx = vln_roundAway((opt->rect.width() - size.width()) / 2.0);
     const int dy = vln_roundAway((opt->rect.height() - size.height()) / 2.0);
     const bool smooth = p->testRenderHint(QPainter::SmoothPixmapTransform);
-    p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // the 1x picture on a 2x screen is doubled pixel for pixel, or the mark fades into the entry
+    p->setRenderHint(QPainter::SmoothPixmapTransform, vln_pixmapSmoothing(p, pixmap, true));
     p->drawPixmap(opt->rect.left() + dx, opt->rect.top() + dy, pixmap);
     p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     return true;
