@@ -225,7 +225,8 @@ bool AdobePhotoshopStylePrivate::drawIndicatorItemCheck(const QStyleOption *opt,
     return true;
 }
 
-// The named picture centred with the odd pixel on the left and top, drawn smoothly.
+// The named picture centred with the odd pixel on the left and top, drawn smoothly unless blown up by a
+// whole factor.
 static void drawCentredPixmap(QPainter *p, const QRect &r, const QPixmap &pixmap)
 {
     if (pixmap.isNull())
