@@ -2024,7 +2024,7 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
             settleRow(t, table, row);
     }
     if (*columnsChanged)
-        layRowsInView(first, table, t, row, kept);
+        layRowsInView(first, table, t, row, column, kept);
     m_blocks[size_t(first)].height = t.height;
     if (t.staleCount > 0) {
         if (t.rows < lazyRows)
@@ -2238,7 +2238,8 @@ void EditorDocumentLayout::keepRowsInView(int first, const Table &t, const std::
 // After new column widths: the rows in view are laid out now, and what a view repaints of them is
 // what moved: rows that changed height and all below them, the edited row, the borders that moved,
 // and in each cell of a changed column the lines from the first one that wraps differently.
-void EditorDocumentLayout::layRowsInView(int first, QTextTable *table, Table &t, int editedRow, const ViewRows &kept)
+void EditorDocumentLayout::layRowsInView(
+        int first, QTextTable *table, Table &t, int editedRow, int editedColumn, const ViewRows &kept)
 {
     m_rowUpdates.clear();
     m_rowMoves.clear();
@@ -2301,7 +2302,7 @@ void EditorDocumentLayout::layRowsInView(int first, QTextTable *table, Table &t,
                 add(whole, bands.empty() && bandShift == 0 ? rowTop : -margin, noLimit, noLimit);
                 return;
             }
-        } else if (resized || r == editedRow || kept.stale[k]) {
+        } else if (resized || kept.stale[k]) {
             if (bandShift != 0)
                 bands.push_back({bandTop, oldTops[k] - border, bandShift});
             add(whole, rowTop, noLimit, rowBottom);
@@ -2310,10 +2311,15 @@ void EditorDocumentLayout::layRowsInView(int first, QTextTable *table, Table &t,
             continue;
         }
         if (r == editedRow) {
-            add(whole, rowTop, noLimit, rowBottom);
-            continue;
+            // The edited cell; the other cells of its row as those of any other row.
+            const size_t c = size_t(editedColumn);
+            add(qMin(kept.positions[c], t.columnPositions[c]) - border - margin, rowTop,
+                    qMax(kept.positions[c] + kept.widths[c], t.columnPositions[c] + t.widths[c]) + border + margin,
+                    rowBottom);
         }
         for (size_t c = 0; c < columns; ++c) {
+            if (r == editedRow && c == size_t(editedColumn))
+                continue;
             const qint64 oldLeft = kept.positions[c];
             const qint64 oldEnd = oldLeft + kept.widths[c];
             const qint64 newLeft = t.columnPositions[c];

@@ -170,7 +170,7 @@ private:
     bool viewMovesPixels(const Table &t) const;
     void moveRowsInView();
     void keepRowsInView(int first, const Table &t, const std::vector<char> &changed, ViewRows &kept);
-    void layRowsInView(int first, QTextTable *table, Table &t, int editedRow, const ViewRows &kept);
+    void layRowsInView(int first, QTextTable *table, Table &t, int editedRow, int editedColumn, const ViewRows &kept);
     void markRowsStale(int first, Table &t, const std::vector<char> &columns);
     void findCellStarts(int first, Table &t);
     void placeTable(int first, Table &t, const QTextTableFormat &format);
