@@ -292,8 +292,10 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
                     // The row with its borders (the table's top is drawn rounded to a pixel); when the
                     // table's height or its columns changed, everything below it too.
                     const Table &t = *m_blocks[size_t(head)].table;
-                    if (columnsChanged && !m_rowUpdates.empty()) {
-                        // The rows in view were laid out at once: only what moved in them is repainted.
+                    if (columnsChanged && (!m_rowUpdates.empty() || !m_rowMoves.empty())) {
+                        // The rows in view were laid out at once: what only moved up or down is moved
+                        // in the view, and only what changed is repainted.
+                        moveRowsInView();
                         for (const QRectF &rect : m_rowUpdates)
                             emit update(rect);
                         m_rowUpdates.clear();
@@ -429,6 +431,9 @@ void EditorDocumentLayout::layBlock(
     if (format.nonBreakableLines() || m_pageWidth < 0)
         option.setWrapMode(QTextOption::ManualWrap);
     layout->setTextOption(option);
+    // Cells about to be drawn keep their shaped text, so that drawing them does not shape it again.
+    if (inCell)
+        layout->setCacheEnabled(m_keepGlyphs);
     const bool wrapAnywhereToo = option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
 
     qint64 extraMargin = 0;
@@ -1561,6 +1566,7 @@ int EditorDocumentLayout::layItem(int index, QTextBlock &block)
         handOver();
     Block &data = m_blocks[size_t(index)];
     layBlock(block, data, m_frameLeft, m_frameRight);
+    data.layout = nullptr;
     data.afterTable = false;
     data.emptyBeforeTable = false;
     data.emptyAfterTable = false;
@@ -1615,6 +1621,7 @@ qint64 EditorDocumentLayout::layCell(
             handOver();
         qint64 margins = 0;
         layBlock(block, data, 0, width, true, &margins);
+        data.layout = block.layout();
         data.cellColumn = cell.column();
         data.cellRow = cell.row();
         data.afterTable = data.emptyBeforeTable = data.emptyAfterTable = false;
@@ -1940,6 +1947,7 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
     qint64 cellMaximum = 0;
     ViewRows kept;
     m_rowUpdates.clear();
+    m_rowMoves.clear();
     layCell(table, cell, fixedMax, &cellMinimum, &cellMaximum);
     t.cellMinimum[index] = cellMinimum;
     t.cellMaximum[index] = cellMaximum;
@@ -2007,13 +2015,16 @@ bool EditorDocumentLayout::layOneCell(int first, QTextTable *table, const QTextT
     const qint64 widthPadding = t.cellWidthPadding[index];
     qint64 unusedMinimum = 0;
     qint64 unusedMaximum = 0;
-    t.cellFlow[index] = layCell(table, cell, t.widths[size_t(column)] - widthPadding, &unusedMinimum, &unusedMaximum);
-    if (t.rowStale[size_t(row)])
-        layRow(t, table, row);
-    else
-        settleRow(t, table, row);
+    {
+        const KeepGlyphs keep(this, kept.from >= 0);
+        t.cellFlow[index] = layCell(table, cell, t.widths[size_t(column)] - widthPadding, &unusedMinimum, &unusedMaximum);
+        if (t.rowStale[size_t(row)])
+            layRow(t, table, row);
+        else
+            settleRow(t, table, row);
+    }
     if (*columnsChanged)
-        layRowsInView(first, table, t, row, kept);
+        layRowsInView(first, table, t, row, column, kept);
     m_blocks[size_t(first)].height = t.height;
     if (t.staleCount > 0) {
         if (t.rows < lazyRows)
@@ -2087,15 +2098,61 @@ void EditorDocumentLayout::layRow(Table &t, QTextTable *table, int row)
 }
 
 // The part of the document a text editor showing it has in view, or nothing when no view is known.
-QRectF EditorDocumentLayout::viewRect() const
+QTextEdit *EditorDocumentLayout::viewOf() const
 {
     QObject *control = document()->parent();
     auto *edit = control ? qobject_cast<QTextEdit *>(control->parent()) : nullptr;
-    if (!edit || edit->document() != document() || !edit->isVisible())
+    return edit && edit->document() == document() && edit->isVisible() ? edit : nullptr;
+}
+
+QRectF EditorDocumentLayout::viewRect() const
+{
+    const QTextEdit *edit = viewOf();
+    if (!edit)
         return QRectF();
     const QScrollBar *across = edit->horizontalScrollBar();
     const int x = edit->isRightToLeft() ? across->maximum() - across->value() : across->value();
     return QRectF(x, edit->verticalScrollBar()->value(), edit->viewport()->width(), edit->viewport()->height());
+}
+
+// Whether moving a band of rows' pixels up or down in the view gives the pixels drawing them there
+// gives: an opaque plain background, whole device pixels, and nothing fixed to the table's top.
+bool EditorDocumentLayout::viewMovesPixels(const Table &t) const
+{
+    const QTextEdit *edit = viewOf();
+    const QWidget *viewport = edit ? edit->viewport() : nullptr;
+    if (!viewport || !viewport->updatesEnabled() || !viewport->autoFillBackground() || viewport->graphicsEffect())
+        return false;
+    const qreal ratio = viewport->devicePixelRatioF();
+    if (ratio != std::floor(ratio) || viewport->palette().brush(viewport->backgroundRole()).style() != Qt::SolidPattern)
+        return false;
+    const Qt::BrushStyle background = t.format.background().style();
+    return background == Qt::NoBrush || background == Qt::SolidPattern;
+}
+
+// Moves the bands of rows a key moved up or down, in the view's own pixels (as its scrolling moves
+// them); what comes into view with them is repainted by the view.
+void EditorDocumentLayout::moveRowsInView()
+{
+    const std::vector<RowMove> moves = std::move(m_rowMoves);
+    m_rowMoves.clear();
+    if (moves.empty())
+        return;
+    QTextEdit *edit = viewOf();
+    QWidget *viewport = edit ? edit->viewport() : nullptr;
+    const QRectF view = viewRect();
+    for (const RowMove &move : moves) {
+        const qreal top = qMin(move.top, move.top + move.dy);
+        const qreal bottom = qMax(move.bottom, move.bottom + move.dy);
+        if (!viewport || !view.isValid()) {
+            emit update(QRectF(0, top, 1e9, bottom - top));
+            continue;
+        }
+        const int y0 = int(qBound(0.0, std::floor(top - view.top()), qreal(viewport->height())));
+        const int y1 = int(qBound(0.0, std::ceil(bottom - view.top()), qreal(viewport->height())));
+        if (y1 > y0)
+            viewport->scroll(0, move.dy, QRect(0, y0, viewport->width(), y1 - y0));
+    }
 }
 
 namespace {
@@ -2146,6 +2203,8 @@ void EditorDocumentLayout::keepRowsInView(int first, const Table &t, const std::
             t.offsets.begin() + ptrdiff_t(size_t(to + 1) * columns));
     kept.tops.assign(t.rowPositions.begin() + from, t.rowPositions.begin() + to + 1);
     kept.known.assign(size_t(to - from + 1) * columns, 0);
+    kept.stale.assign(t.rowStale.begin() + from, t.rowStale.begin() + to + 1);
+    kept.movable = viewMovesPixels(t);
     kept.lineStart.assign(size_t(to - from + 1) * columns + 1, 0);
     QTextBlock block;
     for (int r = from; r <= to; ++r) {
@@ -2179,17 +2238,22 @@ void EditorDocumentLayout::keepRowsInView(int first, const Table &t, const std::
 // After new column widths: the rows in view are laid out now, and what a view repaints of them is
 // what moved: rows that changed height and all below them, the edited row, the borders that moved,
 // and in each cell of a changed column the lines from the first one that wraps differently.
-void EditorDocumentLayout::layRowsInView(int first, QTextTable *table, Table &t, int editedRow, const ViewRows &kept)
+void EditorDocumentLayout::layRowsInView(
+        int first, QTextTable *table, Table &t, int editedRow, int editedColumn, const ViewRows &kept)
 {
     m_rowUpdates.clear();
+    m_rowMoves.clear();
     if (kept.from < 0 || kept.to >= t.rows || t.x != kept.x)
         return;
     const int from = kept.from;
     const int to = kept.to;
     const size_t columns = size_t(t.columns);
-    for (int r = from; r <= to; ++r) {
-        if (t.rowStale[size_t(r)])
-            layRow(t, table, r);
+    {
+        const KeepGlyphs keep(this, true);
+        for (int r = from; r <= to; ++r) {
+            if (t.rowStale[size_t(r)])
+                layRow(t, table, r);
+        }
     }
     const qint64 top = m_frameTop + prefix(first);
     const qint64 margin = 2 * 64; // whole pixels of the drawn table, and antialiased edges
@@ -2213,19 +2277,49 @@ void EditorDocumentLayout::layRowsInView(int first, QTextTable *table, Table &t,
     }
     const std::vector<qint64> &heights = kept.heights;
     const std::vector<qint64> &oldTops = kept.tops;
+    // Rows that only moved keep their pixels: the view moves them in bands, each between two rows
+    // that are repainted whole (the edited row, rows of a new height). Each band's top and bottom
+    // lie on the borders of those rows, which are repainted with them.
+    struct Band
+    {
+        qint64 top;
+        qint64 bottom;
+        qint64 dy;
+    };
+    std::vector<Band> bands;
+    const bool movable = kept.movable && kept.stale.size() == heights.size();
+    qint64 bandTop = whole;
+    qint64 bandShift = t.rowPositions[size_t(from)] - oldTops[0];
     for (int r = from; r <= to; ++r) {
         const size_t k = size_t(r - from);
         const qint64 rowTop = t.rowPositions[size_t(r)] - border - margin;
         const qint64 rowBottom = t.rowPositions[size_t(r)] + t.heights[size_t(r)] + border + margin;
-        if (t.rowPositions[size_t(r)] != oldTops[k] || t.heights[size_t(r)] != heights[k]) {
-            add(whole, rowTop, noLimit, noLimit); // it and everything below moved
-            return;
-        }
-        if (r == editedRow) {
+        const qint64 shift = t.rowPositions[size_t(r)] - oldTops[k];
+        const bool resized = t.heights[size_t(r)] != heights[k];
+        if (!movable || shift != bandShift || shift % 64 != 0 || (t.heights[size_t(r)] - heights[k]) % 64 != 0) {
+            if (shift != 0 || resized) {
+                // It and everything below moved; with bands above it, from the top of the view.
+                add(whole, bands.empty() && bandShift == 0 ? rowTop : -margin, noLimit, noLimit);
+                return;
+            }
+        } else if (resized || kept.stale[k]) {
+            if (bandShift != 0)
+                bands.push_back({bandTop, oldTops[k] - border, bandShift});
             add(whole, rowTop, noLimit, rowBottom);
+            bandTop = oldTops[k] + heights[k] + border;
+            bandShift += t.heights[size_t(r)] - heights[k];
             continue;
         }
+        if (r == editedRow) {
+            // The edited cell; the other cells of its row as those of any other row.
+            const size_t c = size_t(editedColumn);
+            add(qMin(kept.positions[c], t.columnPositions[c]) - border - margin, rowTop,
+                    qMax(kept.positions[c] + kept.widths[c], t.columnPositions[c] + t.widths[c]) + border + margin,
+                    rowBottom);
+        }
         for (size_t c = 0; c < columns; ++c) {
+            if (r == editedRow && c == size_t(editedColumn))
+                continue;
             const qint64 oldLeft = kept.positions[c];
             const qint64 oldEnd = oldLeft + kept.widths[c];
             const qint64 newLeft = t.columnPositions[c];
@@ -2279,8 +2373,46 @@ void EditorDocumentLayout::layRowsInView(int first, QTextTable *table, Table &t,
             }
         }
     }
-    // Below the rows in view, and the paragraph that sits at the table's bottom right.
-    add(whole, t.rowPositions[size_t(to)] + t.heights[size_t(to)] + border, noLimit, noLimit);
+    if (bandShift != 0)
+        bands.push_back({bandTop, noLimit, bandShift});
+    // Below the rows in view, and the paragraph that sits at the table's bottom right (moved with
+    // the last band, unless the table's width changed).
+    if (bandShift == 0 || oldRight != newRight)
+        add(whole, t.rowPositions[size_t(to)] + t.heights[size_t(to)] + border, noLimit, noLimit);
+    // Each band's pixels are moved before another band is moved over them.
+    const qint64 drawnTop = fx(qreal(qRound(real(top)))); // the table is drawn from a whole pixel
+    const auto bandTopAt = [&](const Band &b, qint64 dy) {
+        return b.top == whole ? -1e9 : real(drawnTop + b.top + dy);
+    };
+    const auto bandBottomAt = [&](const Band &b, qint64 dy) {
+        return b.bottom == noLimit ? 1e9 : real(drawnTop + b.bottom + dy);
+    };
+    std::vector<char> moved(bands.size(), 0);
+    for (size_t done = 0; done < bands.size();) {
+        const size_t before = done;
+        for (size_t i = 0; i < bands.size(); ++i) {
+            if (moved[i])
+                continue;
+            const qreal destTop = bandTopAt(bands[i], bands[i].dy);
+            const qreal destBottom = bandBottomAt(bands[i], bands[i].dy);
+            bool free = true;
+            for (size_t j = 0; j < bands.size() && free; ++j) {
+                if (j != i && !moved[j])
+                    free = bandBottomAt(bands[j], 0) <= destTop || bandTopAt(bands[j], 0) >= destBottom;
+            }
+            if (!free)
+                continue;
+            m_rowMoves.push_back({bandTopAt(bands[i], 0), bandBottomAt(bands[i], 0), int(bands[i].dy / 64)});
+            moved[i] = 1;
+            ++done;
+        }
+        if (done == before) {
+            // Not expected: bands keep their order. Repaint what they cover instead.
+            m_rowMoves.clear();
+            add(whole, -margin, noLimit, noLimit);
+            return;
+        }
+    }
 }
 
 // Every row is to be laid out again in the given columns; until then a row keeps the height it had.
@@ -2310,6 +2442,11 @@ void EditorDocumentLayout::markRowsStale(int first, Table &t, const std::vector<
             const int from = t.cellStart[cell];
             const int to = cell + 1 < t.cellStart.size() ? t.cellStart[cell + 1] : t.blocks;
             for (int i = from; i < to; ++i) {
+                // A cell's paragraphs were laid out by this layout, which noted their layouts.
+                if (QTextLayout *layout = m_blocks[size_t(first + i)].layout) {
+                    layout->clearLayout();
+                    continue;
+                }
                 // Near paragraphs by walking, far ones by looking up.
                 if (at < 0 || i < at || i - at > 64) {
                     block = document()->findBlockByNumber(first + i);

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class QTextEdit;
+class QTextLayout;
 class QTextList;
 
 // The word processor's document layout. It lays out the paragraphs of the root frame as Qt's own
@@ -73,6 +75,7 @@ private:
         int cellColumn = -1; // the column of its table cell
         int cellRow = -1;
         std::shared_ptr<Table> table; // on the first paragraph of a table: the table
+        QTextLayout *layout = nullptr; // in a table cell: its layout, since it was last laid out
         bool visible = true;
         bool inCell = false;
         bool afterTable = false;
@@ -146,6 +149,8 @@ private:
         std::vector<qint64> tops;
         std::vector<qint64> offsets;
         std::vector<char> known; // per row in view and column: its lines were kept
+        std::vector<char> stale; // per row in view: it waited to be laid out
+        bool movable = false; // the view can move its pixels rather than repaint them
         std::vector<int> lineStart; // per row in view and column: where its paragraphs' lines begin
         struct Line
         {
@@ -160,9 +165,12 @@ private:
         };
         std::vector<Line> lines;
     };
+    QTextEdit *viewOf() const;
     QRectF viewRect() const;
+    bool viewMovesPixels(const Table &t) const;
+    void moveRowsInView();
     void keepRowsInView(int first, const Table &t, const std::vector<char> &changed, ViewRows &kept);
-    void layRowsInView(int first, QTextTable *table, Table &t, int editedRow, const ViewRows &kept);
+    void layRowsInView(int first, QTextTable *table, Table &t, int editedRow, int editedColumn, const ViewRows &kept);
     void markRowsStale(int first, Table &t, const std::vector<char> &columns);
     void findCellStarts(int first, Table &t);
     void placeTable(int first, Table &t, const QTextTableFormat &format);
@@ -227,6 +235,26 @@ private:
     mutable qint64 m_notifyTop = 0;
     QList<QPointer<QTextTable>> m_staleTables; // tables with stale rows
     std::vector<QRectF> m_rowUpdates; // what a key that changed column widths repaints, when known
+    // Bands of rows that only moved up or down by such a key: the view moves their pixels, in this order.
+    struct RowMove
+    {
+        qreal top = 0; // in the document, before the move
+        qreal bottom = 0;
+        int dy = 0;
+    };
+    std::vector<RowMove> m_rowMoves;
+    // While set, cells laid out keep their shaped text for the paint that follows.
+    bool m_keepGlyphs = false;
+    struct KeepGlyphs
+    {
+        KeepGlyphs(EditorDocumentLayout *layout, bool keep) : layout(layout), was(layout->m_keepGlyphs)
+        {
+            layout->m_keepGlyphs = was || keep;
+        }
+        ~KeepGlyphs() { layout->m_keepGlyphs = was; }
+        EditorDocumentLayout *layout;
+        bool was;
+    };
     std::vector<QRectF> m_paintParts; // while drawing: the parts of the region a view repaints, if several
     QPointer<QObject> m_imageHandler;
     QTextDocument *m_imageHelper = nullptr; // lends the image handler Qt's layout uses

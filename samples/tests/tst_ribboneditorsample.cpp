@@ -1543,6 +1543,152 @@ private Q_SLOTS:
         QCOMPARE(picture.copy(view), expected.copy(view));
     }
 
+    // Rows that a key only moves up or down are moved in the view's own pixels, the rest repainted:
+    // what the view then shows is what it shows when it repaints everything.
+    void documentLayoutMovesRowsInTheView_data()
+    {
+        QTest::addColumn<int>("viewTop"); // where row 40 lies in the view (its top; negative: above it)
+        QTest::addColumn<QString>("start"); // row 40's last cell, the widest of its column
+        QTest::addColumn<QString>("typed"); // keys at its end
+        QTest::addColumn<int>("erased"); // backspaces there
+        QTest::addColumn<bool>("byCursor"); // typed by a cursor of its own, the view's cursor selecting in row 44
+        QTest::addColumn<bool>("mustMove"); // some row in view only moves
+        const QString digits = QStringLiteral("123456789");
+        QTest::newRow("rows grow below the edited one") << 20 << digits << QStringLiteral(" 1234 5678") << 0 << false << true;
+        QTest::newRow("rows shrink below the edited one")
+                << 20 << QStringLiteral("123456789 123456789 1234") << QString() << 12 << false << true;
+        QTest::newRow("edited row grows past the bottom") << 250 << digits << QStringLiteral(" 123456").repeated(6) << 0
+                                                           << false << false;
+        QTest::newRow("edited row above the view, a selection in it")
+                << -120 << digits << QStringLiteral(" 1234 5678") << 0 << true << true;
+    }
+    void documentLayoutMovesRowsInTheView()
+    {
+        QFETCH(int, viewTop);
+        QFETCH(QString, start);
+        QFETCH(QString, typed);
+        QFETCH(int, erased);
+        QFETCH(bool, byCursor);
+        QFETCH(bool, mustMove);
+        QString html = QStringLiteral("<p>before the table</p><table border=1 cellpadding=2>");
+        for (int r = 0; r < 80; ++r)
+            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                            .arg(r)
+                            .arg(r % 3 == 0 ? QStringLiteral("short")
+                                            : QStringLiteral("words of unequal length wrap in the middle column ").repeated(1 + r % 4))
+                            .arg(r == 40 ? start : QString::number(r * 7 % 100));
+        html += QStringLiteral("</table><p>after the table</p>");
+        const int flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0); // the cursor stays drawn
+        const auto restoreFlash = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
+        QTextEdit edit;
+        edit.document()->setDocumentLayout(new EditorDocumentLayout(edit.document()));
+        edit.document()->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+        edit.setHtml(html);
+        edit.resize(520, 360);
+        edit.show();
+        edit.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QTextDocument *document = edit.document();
+        QAbstractTextDocumentLayout *layout = document->documentLayout();
+        QVERIFY(qobject_cast<EditorDocumentLayout *>(layout));
+        auto *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().first());
+        QVERIFY(table);
+        const auto cellRect = [&](int row, int column) {
+            return layout->blockBoundingRect(document->findBlock(table->cellAt(row, column).firstPosition()));
+        };
+        QTextCursor cursor(document);
+        cursor.setPosition(table->cellAt(40, 2).lastPosition());
+        if (byCursor) {
+            QTextCursor selecting(document);
+            selecting.setPosition(table->cellAt(44, 1).firstPosition() + 6);
+            selecting.setPosition(table->cellAt(44, 1).firstPosition() + 30, QTextCursor::KeepAnchor);
+            edit.setTextCursor(selecting);
+        } else {
+            edit.setTextCursor(cursor);
+        }
+        edit.verticalScrollBar()->setValue(int(cellRect(40, 0).top()) - viewTop);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        struct PaintWatch : QObject
+        {
+            QRegion painted;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent *>(event)->region();
+                return false;
+            }
+        } watch;
+        edit.viewport()->installEventFilter(&watch);
+        // What the view holds against what it holds repainted whole.
+        const auto differs = [&]() -> QString {
+            const QPoint at = edit.viewport()->mapTo(&edit, QPoint(0, 0));
+            const QSize size = edit.viewport()->size();
+            const auto shown = [&] {
+                return edit.screen()->grabWindow(edit.winId(), at.x(), at.y(), size.width(), size.height()).toImage();
+            };
+            const QImage partly = shown();
+            edit.viewport()->repaint();
+            const QImage whole = shown();
+            if (partly.isNull() || partly.size() != whole.size())
+                return QStringLiteral("no picture of the view");
+            for (int y = 0; y < whole.height(); ++y) {
+                for (int x = 0; x < whole.width(); ++x) {
+                    if (partly.pixel(x, y) != whole.pixel(x, y))
+                        return QStringLiteral("the view differs from its full repaint at device pixel %1,%2").arg(x).arg(y);
+                }
+            }
+            return QString();
+        };
+        // One key or edit and its paint; whether a row in view only moved and kept its pixels (the
+        // cell of its number was not repainted).
+        bool moved = false;
+        QString difference;
+        const auto step = [&](const std::function<void()> &change) {
+            // Every row laid out first (rows a key leaves waiting are laid out in the background).
+            (void)document->pageCount();
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            const int scrolled = edit.verticalScrollBar()->value();
+            const QRect view(0, scrolled, edit.viewport()->width(), edit.viewport()->height());
+            std::vector<std::pair<int, QRectF>> inView;
+            for (int r = 0; r < 80; ++r) {
+                if (view.intersects(cellRect(r, 0).toAlignedRect()))
+                    inView.emplace_back(r, cellRect(r, 0));
+            }
+            watch.painted = QRegion();
+            change();
+            QCoreApplication::processEvents();
+            const QRegion painted = watch.painted;
+            if (difference.isEmpty())
+                difference = differs();
+            if (edit.verticalScrollBar()->value() != scrolled)
+                return; // the view scrolled to the cursor
+            // Only rows that were in view are asked for: the rows above it wait.
+            for (const auto &[r, was] : inView) {
+                const QRectF now = cellRect(r, 0);
+                const QPoint centre = now.center().toPoint() - QPoint(0, scrolled);
+                if (r != 40 && now.top() != was.top() && edit.viewport()->rect().contains(centre))
+                    moved = moved || !painted.contains(centre);
+            }
+        };
+        if (byCursor)
+            step([&] { cursor.insertText(typed); });
+        for (int i = 0; i < erased; ++i)
+            step([&] { QTest::keyClick(&edit, Qt::Key_Backspace); });
+        for (const QChar c : typed) {
+            if (!byCursor)
+                step([&] { QTest::keyClick(&edit, c.toLatin1()); });
+        }
+        QCoreApplication::processEvents();
+        edit.viewport()->removeEventFilter(&watch);
+        QCOMPARE(difference, QString());
+        if (mustMove)
+            QVERIFY(moved);
+
+    }
+
     // Content the editor's layout does not lay out goes back to Qt's layout, which then draws it.
     void documentLayoutHandsOverToQt_data()
     {

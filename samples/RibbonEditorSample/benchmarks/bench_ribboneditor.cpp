@@ -494,7 +494,8 @@ public:
             };
             if (wanted("key widening a column")) {
                 const Figure ourWiden = widening(w.m_textEdit);
-                const Figure peerWiden = widening(&bare);
+                // BENCH_NO_PEER=1 leaves the peer's second per key out (for profiling our side).
+                const Figure peerWiden = qEnvironmentVariableIsSet("BENCH_NO_PEER") ? Figure() : widening(&bare);
                 print("key widening a column", shape, ourWiden, peerWiden, 5);
             }
         }
