@@ -2,9 +2,11 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 
+#include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridEditorRepository.h>
@@ -79,6 +81,22 @@ QList<int> widthsOf(GridColumnHeaderLayout &layout, const QList<Part *> &parts)
     return out;
 }
 
+// A style whose header margin and header button size can change while it stays the same object.
+class ButtonRoomStyle : public QProxyStyle
+{
+public:
+    int margin = 3;
+    int button = 16;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_HeaderMargin)
+            return margin;
+        if (metric == PixelMetric(CommonStyle::PM_GridHeaderButtonSize))
+            return button;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 qint64 fakeNow = 0;
 qint64 fakeClock()
 {
@@ -123,6 +141,7 @@ private Q_SLOTS:
     void headerHeightFollowsFont();
     void captionSizesSharedByViews_data();
     void captionSizesSharedByViews();
+    void headerButtonRoomFollowsStyle();
     void cellTextFits();
 
     // Input.
@@ -747,6 +766,31 @@ void tst_GridLayout::headerHeightFollowsFont()
         QCOMPARE(l->columnHeaderHeight(), qMax(icon, text) + 2 * margin);
         QCOMPARE(f.root()->columnsItem()->height(), l->columnHeaderHeight());
     }
+}
+
+void tst_GridLayout::headerButtonRoomFollowsStyle()
+{
+    // The room a header button takes is kept per style; a style that changes its metrics in place
+    // and says so must be asked again.
+    TableFixture f(3, 2);
+    ButtonRoomStyle *style = new ButtonRoomStyle;
+    style->setParent(&f.grid);
+    f.grid.setStyle(style);
+    f.show();
+    f.view()->options()->setFilterEnabled(true);
+    auto *column = qobject_cast<GridColumn *>(f.view()->column(0));
+    QVERIFY(column);
+    column->setFilterButtonVisible(true);
+    column->setMenuButtonVisible(true);
+    // Two buttons, each a margin and a button wide.
+    QCOMPARE(column->extraWidth(), 2 * (3 + 16));
+    QCOMPARE(f.view()->column(1)->extraWidth(), 3 + 16);
+    style->margin = 7;
+    style->button = 30;
+    QEvent change(QEvent::StyleChange);
+    QApplication::sendEvent(&f.grid, &change);
+    QCOMPARE(column->extraWidth(), 2 * (7 + 30));
+    QCOMPARE(f.view()->column(1)->extraWidth(), 7 + 30);
 }
 
 void tst_GridLayout::captionSizesSharedByViews_data()
