@@ -765,6 +765,10 @@ void tst_GridLayout::headerHeightFollowsFont()
         const int text = QFontMetrics(font).size(Qt::TextSingleLine, caption).height();
         QCOMPARE(l->columnHeaderHeight(), qMax(icon, text) + 2 * margin);
         QCOMPARE(f.root()->columnsItem()->height(), l->columnHeaderHeight());
+        // Texts measured without a view's table ("Ag" of the panels and buttons) follow too.
+        const int ag = QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("Ag")).height();
+        QCOMPARE(vln_columnHeaderSizeHint(w, nullptr, font, 1.0, QStringLiteral("Ag")).height(),
+                qMax(icon, ag) + 2 * margin);
     }
 }
 

@@ -10,6 +10,8 @@
 #include <VorlinFastInfoset/IXmlStreamReader.h>
 #include <VorlinFastInfoset/IXmlStreamWriter.h>
 
+#include "views/GridLayoutReplayReader_p.h"
+
 VORLIN_BEGIN_NAMESPACE
 
 class GridFilterCondition;
@@ -42,6 +44,8 @@ inline bool vln_gridAtStart(IXmlStreamReader *reader, QLatin1String name)
 // Empty counts as absent.
 inline QString vln_gridAttribute(IXmlStreamReader *reader, const QString &name)
 {
+    if (const QXmlStreamAttributes *kept = GridLayoutReplayReader::keptAttributes(reader))
+        return kept->value(name).toString();
     return reader->attributes().value(name).toString();
 }
 

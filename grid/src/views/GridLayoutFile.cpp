@@ -68,11 +68,15 @@ static QString layoutFileBoolText(bool value)
 
 static QString layoutFileAttributeOf(IXmlStreamReader *reader, const QString &name)
 {
+    if (const QXmlStreamAttributes *kept = GridLayoutReplayReader::keptAttributes(reader))
+        return kept->value(name).toString();
     return reader->attributes().value(name).toString();
 }
 
 static bool layoutFileHasAttributeOf(IXmlStreamReader *reader, const QString &name)
 {
+    if (const QXmlStreamAttributes *kept = GridLayoutReplayReader::keptAttributes(reader))
+        return kept->hasAttribute(name);
     return reader->attributes().hasAttribute(name);
 }
 
@@ -635,8 +639,25 @@ static QList<GridLayoutReplayReader::Token> &layoutFileSpareTokens()
     return spare;
 }
 
+// The innermost replay alive on this thread: replays live on the stack of a load, so they end
+// in the reverse order of their making.
+static thread_local const GridLayoutReplayReader *layoutFileActiveReplay = nullptr;
+
+GridLayoutReplayReader::GridLayoutReplayReader() : m_outer(layoutFileActiveReplay)
+{
+    layoutFileActiveReplay = this;
+}
+
+const QXmlStreamAttributes *GridLayoutReplayReader::keptAttributes(const IXmlStreamReader *reader)
+{
+    const GridLayoutReplayReader *replay = layoutFileActiveReplay;
+    return replay && reader == replay ? &replay->current().attributes : nullptr;
+}
+
 GridLayoutReplayReader::~GridLayoutReplayReader()
 {
+    if (layoutFileActiveReplay == this)
+        layoutFileActiveReplay = m_outer;
     m_tokens.clear();
     QList<Token> &spare = layoutFileSpareTokens();
     if (m_tokens.capacity() > spare.capacity())

@@ -32,8 +32,13 @@ public:
         QXmlStreamAttributes attributes;
     };
 
-    GridLayoutReplayReader() = default;
+    GridLayoutReplayReader();
     ~GridLayoutReplayReader();
+
+    // The attributes of the element the replay stands on, when `reader` is the replay the loaders
+    // on this thread read now; null for any other reader. Borrowed: the recorded list stays as it
+    // is while the replay lives, and the loaders look at it thousands of times in one load.
+    static const QXmlStreamAttributes *keptAttributes(const IXmlStreamReader *reader);
 
     // Reads every token of `source` up to the end of the document. False, with a reason, when
     // the stream reports an error, ends early or holds more than `maxTokens` tokens.
@@ -84,6 +89,8 @@ private:
     qsizetype m_lastNames = -1;
     qsizetype m_pos = -1;
     QString m_error;
+    // The replay that was being read when this one was made (a load inside a load).
+    const GridLayoutReplayReader *m_outer = nullptr;
 };
 
 VORLIN_END_NAMESPACE
