@@ -108,10 +108,10 @@ public:
     explicit Attributes(IXmlStreamReader *reader)
     {
         // The replay's own list is looked at in place; any other reader's is copied once.
-        m_list = GridLayoutReplayReader::keptAttributes(reader);
-        if (!m_list) {
+        if (!GridLayoutReplayReader::keptAttributes(reader, &m_first, &m_count)) {
             m_copy = reader->attributes();
-            m_list = &m_copy;
+            m_first = m_copy.constData();
+            m_count = m_copy.size();
         }
     }
     Attributes(const Attributes &) = delete;
@@ -119,7 +119,8 @@ public:
     const QXmlStreamAttribute *find(QLatin1String name) const
     {
         // Compared in place: the names are short, and several have the same length.
-        for (const QXmlStreamAttribute &attribute : *m_list) {
+        for (qsizetype i = 0; i < m_count; ++i) {
+            const QXmlStreamAttribute &attribute = m_first[i];
             const QStringView qualified = attribute.qualifiedName();
             if (qualified.size() == name.size()
                     && std::equal(qualified.begin(), qualified.end(), name.begin(),
@@ -144,7 +145,8 @@ public:
     double real(QLatin1String name, bool *ok) const { return toReal(text(name), ok); }
 
 private:
-    const QXmlStreamAttributes *m_list = nullptr;
+    const QXmlStreamAttribute *m_first = nullptr;
+    qsizetype m_count = 0;
     QXmlStreamAttributes m_copy;
 };
 
