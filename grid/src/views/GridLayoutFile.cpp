@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <VorlinFastInfoset/XmlStreamReader.h>
 #include <VorlinFastInfoset/XmlStreamWriter.h>
@@ -703,11 +704,16 @@ qsizetype GridLayoutReplayReader::internNames(IXmlStreamReader *source)
     const QStringView local = source->name();
     const QStringView prefix = source->prefix();
     const QStringView uri = source->namespaceUri();
-    // Lengths first: most names differ in length, and that needs no call.
+    // Lengths first: most names differ in length, and that needs no call. Names are short, and
+    // compared as they are stored, code unit by code unit.
+    const auto equal = [](const QString &kept, QStringView seen) {
+        return seen.isEmpty() || std::memcmp(kept.constData(), seen.data(), size_t(seen.size()) * sizeof(QChar)) == 0;
+    };
     const auto same = [&](const Names &n) {
         return n.qualifiedName.size() == qualified.size() && n.name.size() == local.size()
                 && n.prefix.size() == prefix.size() && n.namespaceUri.size() == uri.size()
-                && n.qualifiedName == qualified && n.name == local && n.prefix == prefix && n.namespaceUri == uri;
+                && equal(n.qualifiedName, qualified) && equal(n.name, local) && equal(n.prefix, prefix)
+                && equal(n.namespaceUri, uri);
     };
     qsizetype &slot = m_slots[layoutFileNameSlot(qualified) % InternSlots];
     if (slot >= 0 && slot < m_names.size() && same(m_names.at(slot)))
