@@ -229,6 +229,14 @@ void tst_GridLayout::zoomedWidth()
     // 65 x 1.5 = 97.5 rounds away from zero.
     QCOMPARE(layout.columnWidth(&a), 98);
     QCOMPARE(layout.findItem(&a)->minimumWidth(), 30);
+    // A layout of the items at one zoom leaves the next zoom to be read afresh.
+    layout.layoutItems(QSize(500, 100));
+    QCOMPARE(layout.findItem(&a)->geometry().width(), 98);
+    f.view()->options()->setZoomFactor(2.0);
+    QCOMPARE(layout.columnWidth(&a), 130);
+    QCOMPARE(layout.findItem(&a)->minimumWidth(), 40);
+    layout.layoutItems(QSize(500, 100));
+    QCOMPARE(layout.findItem(&a)->geometry().width(), 130);
 }
 
 void tst_GridLayout::crossingLimits_data()
