@@ -2,11 +2,16 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 
+#include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/DPIHelper.h>
+#include <VorlinGrid/EmbedGraphicPrimitive.h>
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridBandedTableColumn.h>
+#include <VorlinGrid/GridBandedTableView.h>
 #include <VorlinGrid/GridEditorRepository.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridCellPainting.h>
@@ -79,6 +84,22 @@ QList<int> widthsOf(GridColumnHeaderLayout &layout, const QList<Part *> &parts)
     return out;
 }
 
+// A style whose header margin and header button size can change while it stays the same object.
+class ButtonRoomStyle : public QProxyStyle
+{
+public:
+    int margin = 3;
+    int button = 16;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_HeaderMargin)
+            return margin;
+        if (metric == PixelMetric(CommonStyle::PM_GridHeaderButtonSize))
+            return button;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 qint64 fakeNow = 0;
 qint64 fakeClock()
 {
@@ -123,6 +144,7 @@ private Q_SLOTS:
     void headerHeightFollowsFont();
     void captionSizesSharedByViews_data();
     void captionSizesSharedByViews();
+    void headerButtonRoomFollowsStyle();
     void cellTextFits();
 
     // Input.
@@ -155,6 +177,8 @@ private Q_SLOTS:
     void verticalActionTexts();
     void contextMenuRemembersHit();
     void columnEditorUnderCaption();
+    void headerAlikeAfterScroll_data();
+    void headerAlikeAfterScroll();
     void bestFitHeaderOnly();
     void bestFitTreeIndentation();
     void firstUsableGrid();
@@ -205,6 +229,14 @@ void tst_GridLayout::zoomedWidth()
     // 65 x 1.5 = 97.5 rounds away from zero.
     QCOMPARE(layout.columnWidth(&a), 98);
     QCOMPARE(layout.findItem(&a)->minimumWidth(), 30);
+    // A layout of the items at one zoom leaves the next zoom to be read afresh.
+    layout.layoutItems(QSize(500, 100));
+    QCOMPARE(layout.findItem(&a)->geometry().width(), 98);
+    f.view()->options()->setZoomFactor(2.0);
+    QCOMPARE(layout.columnWidth(&a), 130);
+    QCOMPARE(layout.findItem(&a)->minimumWidth(), 40);
+    layout.layoutItems(QSize(500, 100));
+    QCOMPARE(layout.findItem(&a)->geometry().width(), 130);
 }
 
 void tst_GridLayout::crossingLimits_data()
@@ -746,7 +778,36 @@ void tst_GridLayout::headerHeightFollowsFont()
         const int text = QFontMetrics(font).size(Qt::TextSingleLine, caption).height();
         QCOMPARE(l->columnHeaderHeight(), qMax(icon, text) + 2 * margin);
         QCOMPARE(f.root()->columnsItem()->height(), l->columnHeaderHeight());
+        // Texts measured without a view's table ("Ag" of the panels and buttons) follow too.
+        const int ag = QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("Ag")).height();
+        QCOMPARE(vln_columnHeaderSizeHint(w, nullptr, font, 1.0, QStringLiteral("Ag")).height(),
+                qMax(icon, ag) + 2 * margin);
     }
+}
+
+void tst_GridLayout::headerButtonRoomFollowsStyle()
+{
+    // The room a header button takes is kept per style; a style that changes its metrics in place
+    // and says so must be asked again.
+    TableFixture f(3, 2);
+    ButtonRoomStyle *style = new ButtonRoomStyle;
+    style->setParent(&f.grid);
+    f.grid.setStyle(style);
+    f.show();
+    f.view()->options()->setFilterEnabled(true);
+    auto *column = qobject_cast<GridColumn *>(f.view()->column(0));
+    QVERIFY(column);
+    column->setFilterButtonVisible(true);
+    column->setMenuButtonVisible(true);
+    // Two buttons, each a margin and a button wide.
+    QCOMPARE(column->extraWidth(), 2 * (3 + 16));
+    QCOMPARE(f.view()->column(1)->extraWidth(), 3 + 16);
+    style->margin = 7;
+    style->button = 30;
+    QEvent change(QEvent::StyleChange);
+    QApplication::sendEvent(&f.grid, &change);
+    QCOMPARE(column->extraWidth(), 2 * (7 + 30));
+    QCOMPARE(f.view()->column(1)->extraWidth(), 7 + 30);
 }
 
 void tst_GridLayout::captionSizesSharedByViews_data()
@@ -1408,6 +1469,101 @@ void tst_GridLayout::columnEditorUnderCaption()
     f.view()->column(1)->setColumnEditor(nullptr);
     f.view()->requestUpdateLayout(true);
     QCOMPARE(l->columnHeaderHeight(), plain);
+}
+
+void tst_GridLayout::headerAlikeAfterScroll_data()
+{
+    QTest::addColumn<bool>("banded");
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("table") << false << false;
+    QTest::newRow("table, fixed columns") << false << true;
+    QTest::newRow("banded") << true << false;
+    QTest::newRow("banded, fixed columns") << true << true;
+}
+
+namespace {
+// Everything a layout of the header gives its subtree: places, visibility, embedded widgets.
+void describeHeader(const GraphicPrimitive *p, QStringList &out, int depth = 0)
+{
+    QString line = QStringLiteral("%1%2 %3,%4 %5x%6 %7")
+                           .arg(QString(depth, QLatin1Char(' ')), QString::fromLatin1(typeid(*p).name()))
+                           .arg(p->rect().x())
+                           .arg(p->rect().y())
+                           .arg(p->rect().width())
+                           .arg(p->rect().height())
+                           .arg(p->visibility());
+    if (auto *embed = dynamic_cast<const EmbedGraphicPrimitive *>(p)) {
+        if (QWidget *w = embed->widget()) {
+            const QRect g = w->geometry();
+            line += QStringLiteral(" widget %1,%2 %3x%4 %5 mask %6")
+                            .arg(g.x())
+                            .arg(g.y())
+                            .arg(g.width())
+                            .arg(g.height())
+                            .arg(w->isVisible())
+                            .arg(w->mask().boundingRect().width());
+        }
+    }
+    out << line;
+    for (const GraphicPrimitive *child : p->childrenGP())
+        describeHeader(child, out, depth + 1);
+}
+} // namespace
+
+void tst_GridLayout::headerAlikeAfterScroll()
+{
+    // A scroll does not lay the header out again: it must look and be placed as a fresh layout
+    // of the header at that scroll would leave it, with embedded editors and fixed columns too.
+    QFETCH(bool, banded);
+    QFETCH(bool, fixed);
+    QStandardItemModel model(6, 30);
+    Grid grid;
+    grid.resize(420, 260);
+    grid.setViewType(banded ? Grid::BandedTableView : Grid::TableView);
+    auto *view = qobject_cast<GridTableView *>(grid.rootView());
+    view->setModel(&model);
+    if (auto *b = qobject_cast<GridBandedTableView *>(view)) {
+        b->addBand(QStringLiteral("Second"));
+        b->addBand(QStringLiteral("Third"));
+        for (int c = 0; c < 30; ++c)
+            qobject_cast<GridBandedTableColumn *>(view->column(c))->setBandIndex(c % 3);
+    }
+    LineEditor first;
+    LineEditor far;
+    view->column(2)->setColumnEditor(&first);
+    view->column(21)->setColumnEditor(&far);
+    if (fixed) {
+        view->column(banded ? 0 : 1)->setFixedPosition(ItemPositionStart);
+        view->column(banded ? 29 : 28)->setFixedPosition(ItemPositionEnd);
+    }
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    view->requestUpdateLayout(true);
+    QScrollBar *bar = grid.horizontalScrollBar();
+    QVERIFY(bar->maximum() > 300);
+    auto *header = static_cast<GraphicPrimitive *>(view->tableLayout()->headerPanel());
+    QVERIFY(header);
+    const auto capture = [&](QStringList &described, QImage &picture) {
+        QCoreApplication::processEvents();
+        picture = QImage(grid.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        grid.render(&picture);
+        described.clear();
+        describeHeader(header, described);
+    };
+    for (const int value : {37, 250, bar->maximum(), 5, 0}) {
+        bar->setValue(value);
+        QStringList scrolled;
+        QImage scrolledPicture;
+        capture(scrolled, scrolledPicture);
+        header->updateLayout();
+        QStringList laidOut;
+        QImage laidOutPicture;
+        capture(laidOut, laidOutPicture);
+        QCOMPARE(scrolled.join(QLatin1Char('\n')).count(QStringLiteral(" widget ")), 2);
+        QCOMPARE(scrolled, laidOut);
+        QVERIFY2(scrolledPicture == laidOutPicture, qPrintable(QStringLiteral("picture at %1").arg(value)));
+    }
 }
 
 void tst_GridLayout::bestFitHeaderOnly()

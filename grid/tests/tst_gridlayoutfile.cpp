@@ -187,6 +187,8 @@ private Q_SLOTS:
     void partialDocuments();
     void roundTrip_data();
     void roundTrip();
+    void loadInsideALoad_data();
+    void loadInsideALoad();
     void writeErrorsKeepTheOldFile();
     void widthsFiniteAndClamped_data();
     void widthsFiniteAndClamped();
@@ -592,6 +594,44 @@ void tst_GridLayoutFile::roundTrip()
     QVERIFY(to.view()->modelController()->filter()->isActive());
     // Saved again, the document is the same text.
     QCOMPARE(to.save(), xml);
+}
+
+void tst_GridLayoutFile::loadInsideALoad_data()
+{
+    QTest::addColumn<bool>("fastInfoset");
+    QTest::newRow("XML text") << false;
+    QTest::newRow("Fast Infoset") << true;
+}
+
+void tst_GridLayoutFile::loadInsideALoad()
+{
+    // A slot of a signal sent while loading may load another grid: each load reads its own
+    // document to the end, the outer one after the inner one is gone.
+    QFETCH(bool, fastInfoset);
+    Sheet a;
+    a.arrange();
+    Sheet b;
+    b.column(1)->setVisualIndex(0);
+    b.item(2)->setWidthValue(77);
+    b.column(0)->setVisible(false);
+    const QByteArray xmlA = a.save();
+    const QByteArray xmlB = b.save();
+    const QByteArray docA = fastInfoset ? a.saveFastInfoset() : xmlA;
+    const QByteArray docB = fastInfoset ? b.saveFastInfoset() : xmlB;
+
+    Sheet outer;
+    Sheet inner;
+    int nested = 0;
+    bool innerLoaded = false;
+    QObject::connect(outer.view(), &GridViewBase::sortingChanged, outer.view(), [&] {
+        if (nested++ == 0)
+            innerLoaded = fastInfoset ? inner.loadFastInfoset(docB) : inner.load(docB);
+    });
+    QVERIFY(fastInfoset ? outer.loadFastInfoset(docA) : outer.load(docA));
+    QVERIFY(nested >= 1);
+    QVERIFY(innerLoaded);
+    QCOMPARE(outer.save(), xmlA);
+    QCOMPARE(inner.save(), xmlB);
 }
 
 void tst_GridLayoutFile::writeErrorsKeepTheOldFile()

@@ -11,6 +11,7 @@
 #include <VorlinBase/StyleHelper.h>
 
 #include "editors/GridCellText_p.h"
+#include "views/GridCellPainting.h"
 #include "primitives/GridContrast_p.h"
 #include "views/GridBase.h"
 #include "views/GridThemeManager.h"
@@ -214,7 +215,7 @@ QSize GridToolButton::sizeHint() const
         w = option.iconSize.width() + 4;
         h = option.iconSize.height();
     }
-    const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, text());
+    const QSize textSize = vln_measuredTextSize(font(), Qt::TextShowMnemonic, text());
     w += textSize.width();
     h = qMax(h, textSize.height());
     if (menu() || m_hasMenu)

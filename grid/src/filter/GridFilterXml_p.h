@@ -10,6 +10,8 @@
 #include <VorlinFastInfoset/IXmlStreamReader.h>
 #include <VorlinFastInfoset/IXmlStreamWriter.h>
 
+#include "views/GridLayoutReplayReader_p.h"
+
 VORLIN_BEGIN_NAMESPACE
 
 class GridFilterCondition;
@@ -42,6 +44,12 @@ inline bool vln_gridAtStart(IXmlStreamReader *reader, QLatin1String name)
 // Empty counts as absent.
 inline QString vln_gridAttribute(IXmlStreamReader *reader, const QString &name)
 {
+    const QXmlStreamAttribute *first = nullptr;
+    qsizetype count = 0;
+    if (GridLayoutReplayReader::keptAttributes(reader, &first, &count)) {
+        const QXmlStreamAttribute *found = GridLayoutReplayReader::find(first, count, name);
+        return found ? found->value().toString() : QString();
+    }
     return reader->attributes().value(name).toString();
 }
 

@@ -135,12 +135,26 @@ void GridTableHeaderPanelPrimitive::updateLayout()
     m_laidOutGeneration = l ? l->layoutGeneration() : -1;
 }
 
+static bool headerLaidOutAsNow(const GridTableHeaderPanelPrimitive *panel, GridViewPrimitiveBase *root,
+        int generation, const QRect &rect)
+{
+    GridColumnHeaderLayout *l = root ? root->columnHeaderLayout() : nullptr;
+    return l && generation == l->layoutGeneration() && !l->isLayoutPending() && rect == panel->rect();
+}
+
 bool GridTableHeaderPanelPrimitive::isLaidOutAsNow() const
 {
-    GridViewPrimitiveBase *root = viewLayout();
-    GridColumnHeaderLayout *l = root ? root->columnHeaderLayout() : nullptr;
-    return l && m_laidOutGeneration == l->layoutGeneration() && !l->isLayoutPending() && m_laidOutRect == rect()
+    return headerLaidOutAsNow(this, viewLayout(), m_laidOutGeneration, m_laidOutRect)
             && m_laidOutScroll == QPoint(scrollX(), scrollY());
+}
+
+void GridTableHeaderPanelPrimitive::followScroll()
+{
+    if (!m_measuring && headerLaidOutAsNow(this, viewLayout(), m_laidOutGeneration, m_laidOutRect)) {
+        m_laidOutScroll = QPoint(scrollX(), scrollY());
+        return;
+    }
+    updateLayout();
 }
 
 void GridTableHeaderPanelPrimitive::layoutColumnPrimitives(int q)

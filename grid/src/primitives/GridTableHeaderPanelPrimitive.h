@@ -49,6 +49,10 @@ public:
     // geometry there are now (a second pass then changes nothing).
     int layoutCount() const { return m_layoutCount; }
     bool isLaidOutAsNow() const;
+    // After a scroll: lays the header out only when it is not laid out as things are now. Its
+    // children sit in its own coordinates, and the scroll applies when they are mapped and
+    // painted, so a scroll alone moves nothing in the layout.
+    void followScroll();
 
 protected:
     void layoutColumnPrimitives(int quickExtent);

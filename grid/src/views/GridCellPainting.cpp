@@ -260,7 +260,7 @@ static QSize columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *c
         if (kept)
             *kept = {style, font, zoom, f, margin, iconSize, true};
     }
-    const QSize textSize = sizes ? sizes->size(f, text) : QFontMetrics(f).size(Qt::TextSingleLine, text);
+    const QSize textSize = sizes ? sizes->size(f, text) : vln_measuredTextSize(f, Qt::TextSingleLine, text);
     const int textWidth = document ? int(std::ceil(document->idealWidth())) : textSize.width();
     const int height = qMax(iconSize, textSize.height()) + 2 * margin;
     int width = textWidth + (icon.isNull() ? margin : iconSize + 2 * margin) + margin;

@@ -231,8 +231,11 @@ int GridColumn::extraWidth() const
     // The style is asked only when the header has a button to make room for.
     const int headerButtons = grid ? int(isFilterButtonVisible()) + int(isMenuButtonVisible()) + int(m_checkable) : 0;
     if (headerButtons > 0) {
-        const int m = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid)
-                + grid->style()->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_GridHeaderButtonSize), nullptr, grid);
+        // The view layout keeps the room per style: a wide header asks for it thousands of times.
+        const int m = root ? root->headerButtonRoom()
+                           : grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid)
+                        + grid->style()->pixelMetric(
+                                QStyle::PixelMetric(CommonStyle::PM_GridHeaderButtonSize), nullptr, grid);
         header = headerButtons * m;
     }
     // The stored extra is room the application asked for on top.

@@ -631,6 +631,8 @@ bool GridColumnHeaderLayout::isUpdatingView() const
 
 double GridColumnHeaderLayout::zoomFactor() const
 {
+    if (m_passZoom > 0)
+        return m_passZoom;
     const double z = m_view && m_view->options() ? m_view->options()->zoomFactor() : 1.0;
     return std::isfinite(z) && z > 0 ? z : 1.0;
 }
@@ -1304,6 +1306,13 @@ void GridColumnHeaderLayout::layoutItems(const QSize &available)
 
 void GridColumnHeaderLayout::layoutItems()
 {
+    struct PassZoom
+    {
+        GridColumnHeaderLayout *layout;
+        double outer;
+        ~PassZoom() { layout->m_passZoom = outer; }
+    } passZoom {this, m_passZoom};
+    m_passZoom = zoomFactor();
     m_layoutPending = false;
     ++m_layoutGeneration;
     applyAutoWidth(m_availableSize.width());

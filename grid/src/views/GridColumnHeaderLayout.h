@@ -241,6 +241,9 @@ private:
     mutable int m_columnHeaderHeight = -1;
     mutable bool m_heightsPending = false;
     bool m_layoutPending = false;
+    // The zoom factor while items are laid out, 0 otherwise: every width asks for it, and it
+    // cannot change within one layout of the items.
+    double m_passZoom = 0;
     int m_layoutGeneration = 0;
     bool m_vertical = false;
     bool m_rebuildOrder = true;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <VorlinFastInfoset/XmlStreamReader.h>
 #include <VorlinFastInfoset/XmlStreamWriter.h>
@@ -68,11 +69,21 @@ static QString layoutFileBoolText(bool value)
 
 static QString layoutFileAttributeOf(IXmlStreamReader *reader, const QString &name)
 {
+    const QXmlStreamAttribute *first = nullptr;
+    qsizetype count = 0;
+    if (GridLayoutReplayReader::keptAttributes(reader, &first, &count)) {
+        const QXmlStreamAttribute *found = GridLayoutReplayReader::find(first, count, name);
+        return found ? found->value().toString() : QString();
+    }
     return reader->attributes().value(name).toString();
 }
 
 static bool layoutFileHasAttributeOf(IXmlStreamReader *reader, const QString &name)
 {
+    const QXmlStreamAttribute *first = nullptr;
+    qsizetype count = 0;
+    if (GridLayoutReplayReader::keptAttributes(reader, &first, &count))
+        return GridLayoutReplayReader::find(first, count, name) != nullptr;
     return reader->attributes().hasAttribute(name);
 }
 
@@ -148,7 +159,9 @@ static bool layoutFileCheckLayoutValues(const GridLayoutReplayReader &replay)
         // The first of each name is the one the loaders read.
         bool width = false;
         bool zoom = false;
-        for (const QXmlStreamAttribute &attribute : token.attributes) {
+        const QXmlStreamAttribute *const attributes = replay.attributesOf(token);
+        for (qsizetype i = 0; i < token.attributeCount; ++i) {
+            const QXmlStreamAttribute &attribute = attributes[i];
             const QStringView name = attribute.qualifiedName();
             const bool isWidth = name == QLatin1String("width");
             if (!isWidth && name != QLatin1String("zoom"))
@@ -635,12 +648,46 @@ static QList<GridLayoutReplayReader::Token> &layoutFileSpareTokens()
     return spare;
 }
 
+// The innermost replay alive on this thread: replays live on the stack of a load, so they end
+// in the reverse order of their making.
+static thread_local const GridLayoutReplayReader *layoutFileActiveReplay = nullptr;
+
+GridLayoutReplayReader::GridLayoutReplayReader() : m_outer(layoutFileActiveReplay)
+{
+    layoutFileActiveReplay = this;
+}
+
+bool GridLayoutReplayReader::keptAttributes(
+        const IXmlStreamReader *reader, const QXmlStreamAttribute **first, qsizetype *count)
+{
+    const GridLayoutReplayReader *replay = layoutFileActiveReplay;
+    if (!replay || reader != replay)
+        return false;
+    const Token &token = replay->current();
+    *first = replay->attributesOf(token);
+    *count = token.attributeCount;
+    return true;
+}
+
+// The attributes list of the last finished load on this thread, kept with its room.
+static QList<QXmlStreamAttribute> &layoutFileSpareAttributes()
+{
+    static thread_local QList<QXmlStreamAttribute> spare;
+    return spare;
+}
+
 GridLayoutReplayReader::~GridLayoutReplayReader()
 {
+    if (layoutFileActiveReplay == this)
+        layoutFileActiveReplay = m_outer;
     m_tokens.clear();
     QList<Token> &spare = layoutFileSpareTokens();
     if (m_tokens.capacity() > spare.capacity())
         spare.swap(m_tokens);
+    m_attributes.clear();
+    QList<QXmlStreamAttribute> &spareAttributes = layoutFileSpareAttributes();
+    if (m_attributes.capacity() > spareAttributes.capacity())
+        spareAttributes.swap(m_attributes);
 }
 
 static inline uint layoutFileNameSlot(QStringView qualified)
@@ -657,11 +704,16 @@ qsizetype GridLayoutReplayReader::internNames(IXmlStreamReader *source)
     const QStringView local = source->name();
     const QStringView prefix = source->prefix();
     const QStringView uri = source->namespaceUri();
-    // Lengths first: most names differ in length, and that needs no call.
+    // Lengths first: most names differ in length, and that needs no call. Names are short, and
+    // compared as they are stored, code unit by code unit.
+    const auto equal = [](const QString &kept, QStringView seen) {
+        return seen.isEmpty() || std::memcmp(kept.constData(), seen.data(), size_t(seen.size()) * sizeof(QChar)) == 0;
+    };
     const auto same = [&](const Names &n) {
         return n.qualifiedName.size() == qualified.size() && n.name.size() == local.size()
                 && n.prefix.size() == prefix.size() && n.namespaceUri.size() == uri.size()
-                && n.qualifiedName == qualified && n.name == local && n.prefix == prefix && n.namespaceUri == uri;
+                && equal(n.qualifiedName, qualified) && equal(n.name, local) && equal(n.prefix, prefix)
+                && equal(n.namespaceUri, uri);
     };
     qsizetype &slot = m_slots[layoutFileNameSlot(qualified) % InternSlots];
     if (slot >= 0 && slot < m_names.size() && same(m_names.at(slot)))
@@ -696,6 +748,9 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
     m_tokens.clear();
     if (m_tokens.capacity() == 0)
         m_tokens.swap(layoutFileSpareTokens());
+    m_attributes.clear();
+    if (m_attributes.capacity() == 0)
+        m_attributes.swap(layoutFileSpareAttributes());
     m_names.clear();
     m_nameIndex.clear();
     m_open.clear();
@@ -711,11 +766,13 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
             const QString why = source->errorString();
             m_error = why.isEmpty() ? QStringLiteral("the document ends early") : why;
             m_tokens.clear();
+            m_attributes.clear();
             return false;
         }
         if (m_tokens.size() >= maxTokens) {
             m_error = QStringLiteral("the document holds more than %1 items").arg(maxTokens);
             m_tokens.clear();
+            m_attributes.clear();
             return false;
         }
         // Layout readers never look at comments, processing instructions or the DTD.
@@ -727,14 +784,12 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
         if (type == QXmlStreamReader::StartElement) {
             token.names = internNames(source);
             m_open.append(token.names);
-            // A list of just this element's size, and the source's own list left to it alone:
-            // a reader may keep room for many attributes, and start afresh while a copy is held.
+            // Copied into the document's list, and the source's own list left to it alone: a
+            // reader may keep room for many attributes, and start afresh while a copy is held.
             const QXmlStreamAttributes shared = source->attributes();
-            if (!shared.isEmpty()) {
-                token.attributes.reserve(shared.size());
-                for (const QXmlStreamAttribute &attribute : shared)
-                    token.attributes.append(attribute);
-            }
+            token.firstAttribute = m_attributes.size();
+            token.attributeCount = int(qMin<qsizetype>(shared.size(), INT_MAX));
+            m_attributes.append(shared.constBegin(), shared.constBegin() + token.attributeCount);
         } else if (type == QXmlStreamReader::EndElement) {
             // The source checked that the end matches its start.
             token.names = m_open.isEmpty() ? internNames(source) : m_open.takeLast();
@@ -780,18 +835,28 @@ void GridLayoutReplayReader::skipCurrentElement()
     }
 }
 
+QXmlStreamAttributes GridLayoutReplayReader::attributes() const
+{
+    const Token &token = current();
+    QXmlStreamAttributes list;
+    if (token.attributeCount > 0) {
+        const auto first = m_attributes.constBegin() + token.firstAttribute;
+        list.append(first, first + token.attributeCount);
+    }
+    return list;
+}
+
 bool GridLayoutReplayReader::hasAttribute(const QString &qualifiedName) const
 {
-    for (const QXmlStreamAttribute &attribute : current().attributes) {
-        if (attribute.qualifiedName() == qualifiedName)
-            return true;
-    }
-    return false;
+    const Token &token = current();
+    return find(attributesOf(token), token.attributeCount, qualifiedName) != nullptr;
 }
 
 QVariant GridLayoutReplayReader::attributeValue(const QString &qualifiedName) const
 {
-    return QVariant(current().attributes.value(qualifiedName).toString());
+    const Token &token = current();
+    const QXmlStreamAttribute *found = find(attributesOf(token), token.attributeCount, qualifiedName);
+    return QVariant(found ? found->value().toString() : QString());
 }
 
 bool GridLayoutReplayReader::isWhitespace() const

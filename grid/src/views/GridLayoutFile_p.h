@@ -9,6 +9,7 @@
 #include <VorlinFastInfoset/IXmlStreamWriter.h>
 
 #include "GridColumnBase.h"
+#include "GridLayoutReplayReader_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -104,11 +105,22 @@ inline int integer(IXmlStreamReader *reader, const QString &name)
 class Attributes
 {
 public:
-    explicit Attributes(IXmlStreamReader *reader) : m_list(reader->attributes()) { }
+    explicit Attributes(IXmlStreamReader *reader)
+    {
+        // The replay's own list is looked at in place; any other reader's is copied once.
+        if (!GridLayoutReplayReader::keptAttributes(reader, &m_first, &m_count)) {
+            m_copy = reader->attributes();
+            m_first = m_copy.constData();
+            m_count = m_copy.size();
+        }
+    }
+    Attributes(const Attributes &) = delete;
+    Attributes &operator=(const Attributes &) = delete;
     const QXmlStreamAttribute *find(QLatin1String name) const
     {
         // Compared in place: the names are short, and several have the same length.
-        for (const QXmlStreamAttribute &attribute : m_list) {
+        for (qsizetype i = 0; i < m_count; ++i) {
+            const QXmlStreamAttribute &attribute = m_first[i];
             const QStringView qualified = attribute.qualifiedName();
             if (qualified.size() == name.size()
                     && std::equal(qualified.begin(), qualified.end(), name.begin(),
@@ -133,7 +145,9 @@ public:
     double real(QLatin1String name, bool *ok) const { return toReal(text(name), ok); }
 
 private:
-    QXmlStreamAttributes m_list;
+    const QXmlStreamAttribute *m_first = nullptr;
+    qsizetype m_count = 0;
+    QXmlStreamAttributes m_copy;
 };
 
 // Columns, bands and their children compare their local names exactly, whatever the prefix.

@@ -27,13 +27,34 @@ public:
     struct Token
     {
         QXmlStreamReader::TokenType type = QXmlStreamReader::NoToken;
+        int attributeCount = 0;
         qsizetype names = -1; // into names(), for start and end elements
+        qsizetype firstAttribute = 0; // into the document's one list of attributes
         QString text;
-        QXmlStreamAttributes attributes;
     };
 
-    GridLayoutReplayReader() = default;
+    GridLayoutReplayReader();
     ~GridLayoutReplayReader();
+
+    // The attributes of the element the replay stands on, when `reader` is the replay the loaders
+    // on this thread read now: true, with the first of them and their count; false for any other
+    // reader. Borrowed: the recorded list stays as it is while the replay lives, and the loaders
+    // look at it thousands of times in one load.
+    static bool keptAttributes(const IXmlStreamReader *reader, const QXmlStreamAttribute **first, qsizetype *count);
+    // The first attribute of that name, as QXmlStreamAttributes::value finds it, or null.
+    static const QXmlStreamAttribute *find(const QXmlStreamAttribute *first, qsizetype count, QStringView qualifiedName)
+    {
+        for (qsizetype i = 0; i < count; ++i) {
+            if (first[i].qualifiedName() == qualifiedName)
+                return first + i;
+        }
+        return nullptr;
+    }
+    // The attributes of a recorded start element.
+    const QXmlStreamAttribute *attributesOf(const Token &token) const
+    {
+        return m_attributes.constData() + token.firstAttribute;
+    }
 
     // Reads every token of `source` up to the end of the document. False, with a reason, when
     // the stream reports an error, ends early or holds more than `maxTokens` tokens.
@@ -51,7 +72,7 @@ public:
     bool readNextStartElement() override;
     void skipCurrentElement() override;
     QXmlStreamReader::TokenType tokenType() const override { return current().type; }
-    QXmlStreamAttributes attributes() const override { return current().attributes; }
+    QXmlStreamAttributes attributes() const override;
     bool hasAttribute(const QString &qualifiedName) const override;
     QVariant attributeValue(const QString &qualifiedName) const override;
     QStringView name() const override { return namesOf(current()).name; }
@@ -74,6 +95,9 @@ private:
     enum { InternScan = 64, InternSlots = 64 };
     qsizetype internNames(IXmlStreamReader *source);
     QList<Token> m_tokens;
+    // Every element's attributes, in document order: one list for the whole document, not one
+    // allocation per element.
+    QList<QXmlStreamAttribute> m_attributes;
     // The names of the elements open at the token being recorded: an end element names the
     // element it closes.
     QList<qsizetype> m_open;
@@ -84,6 +108,8 @@ private:
     qsizetype m_lastNames = -1;
     qsizetype m_pos = -1;
     QString m_error;
+    // The replay that was being read when this one was made (a load inside a load).
+    const GridLayoutReplayReader *m_outer = nullptr;
 };
 
 VORLIN_END_NAMESPACE

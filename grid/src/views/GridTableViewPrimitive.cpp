@@ -431,14 +431,14 @@ void GridTableViewPrimitive::updateScrollBars()
 void GridTableViewPrimitive::scrollXEvent(int value)
 {
     if (m_headerPanel && m_orientation != 2)
-        m_headerPanel->updateLayout();
+        m_headerPanel->followScroll();
     GridViewPrimitiveBase::scrollXEvent(value);
 }
 
 void GridTableViewPrimitive::scrollYEvent(int value)
 {
     if (m_headerPanel && m_orientation == 2)
-        m_headerPanel->updateLayout();
+        m_headerPanel->followScroll();
     GridViewPrimitiveBase::scrollYEvent(value);
 }
 
