@@ -328,7 +328,7 @@ set(VORLIN_TEST_COSTS
     tst_fastinfosetinterop=13 tst_grideditorsgallery_dpr2=11 tst_chartfunnel=10 tst_chartpyramid=10
     tst_grideditorsgallery=10 tst_handover=9 tst_gridoperations=8 tst_chartcartesian=7 tst_fastinfosetroundtrip=7
     tst_chartpie=6 tst_demoribbonwindow=6 tst_designribbon=6 tst_fastinfosetreader=6 tst_ribbonchildwindowsample=6
-    tst_ribboncontrolssample=6 tst_dockingstate=5 tst_gridheaders_dpr2=5)
+    tst_ribboncontrolssample=6 install_consumer=6 tst_dockingstate=5 tst_gridheaders_dpr2=5)
 
 # The entry's COST from the table above in <out>, or empty.
 function(_vorlin_test_cost name out)
