@@ -316,9 +316,53 @@ if(VORLIN_BUILD_TESTS)
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
 endif()
 
-# Long entries that do not run in parts start right after them (CTest starts the
-# highest COST first), so that none of them is left running alone at the end of
-# a build that has no timings yet.
+# What the longer entries cost, in CPU seconds of the sanitized build (each part of a program run in
+# parts; name=seconds). CTest starts the highest COST first in a build that has no timings yet: the
+# longest start first and the short ones fill the end, so no long entry is left running alone there.
+set(VORLIN_TEST_COSTS
+    tst_dockinggallery=70 tst_ribboneditorsample=67 tst_chartpolar=61 tst_gridlayout=55 tst_gridlayout_dpr2=50
+    tst_gridrowsgallery_dpr2=45 tst_gridpanelsgallery_dpr2=44 tst_dockinggallery_dpr2=43 tst_samplegallery=43
+    tst_gridrowsgallery=34 tst_gridpanelsgallery=31 tst_chartpainter=30 tst_hostilenumbers=29
+    tst_navigationgallery=28 tst_paintedlooks=28 tst_samplegallery_dpr2=24 tst_chartdata=21 tst_designs=18
+    tst_gridcards=18 tst_navigationgallery_dpr2=18 tst_ribboneditorsample_dpr2=18 tst_charthostile=15
+    tst_fastinfosetinterop=13 tst_grideditorsgallery_dpr2=11 tst_chartfunnel=10 tst_chartpyramid=10
+    tst_grideditorsgallery=10 tst_handover=9 tst_gridoperations=8 tst_chartcartesian=7 tst_fastinfosetroundtrip=7
+    tst_chartpie=6 tst_demoribbonwindow=6 tst_designribbon=6 tst_fastinfosetreader=6 tst_ribbonchildwindowsample=6
+    tst_ribboncontrolssample=6 install_consumer=6 tst_dockingstate=5 tst_gridheaders_dpr2=5)
+
+# The entry's COST from the table above in <out>, or empty.
+function(_vorlin_test_cost name out)
+    set(cost "")
+    foreach(entry IN LISTS VORLIN_TEST_COSTS)
+        if(entry MATCHES "^${name}=([0-9]+)$")
+            set(cost ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+    set(${out} "${cost}" PARENT_SCOPE)
+endfunction()
+
+# Run at the end of each folder that adds tests: the table's COST for every entry added there.
+function(_vorlin_apply_test_costs)
+    foreach(entry IN LISTS VORLIN_TEST_COSTS)
+        if(entry MATCHES "^([^=]+)=([0-9]+)$")
+            set(test ${CMAKE_MATCH_1})
+            set(cost ${CMAKE_MATCH_2})
+            if(TEST ${test})
+                set_tests_properties(${test} PROPERTIES COST ${cost})
+            endif()
+        endif()
+    endforeach()
+endfunction()
+
+function(_vorlin_defer_test_costs)
+    get_property(deferred DIRECTORY PROPERTY VORLIN_TEST_COSTS_DEFERRED)
+    if(NOT deferred)
+        set_property(DIRECTORY PROPERTY VORLIN_TEST_COSTS_DEFERRED ON)
+        cmake_language(DEFER CALL _vorlin_apply_test_costs)
+    endif()
+endfunction()
+
+# Long entries not in the table start before every entry in it.
 function(vorlin_test_starts_early)
     foreach(test IN LISTS ARGN)
         if(TEST ${test})
@@ -336,6 +380,10 @@ function(_vorlin_test_parts name parts properties)
     cmake_parse_arguments(A "" "PROGRAM" "LIST_ENV" ${ARGN})
     if(NOT A_PROGRAM)
         set(A_PROGRAM ${name})
+    endif()
+    _vorlin_test_cost(${name} cost)
+    if(cost)
+        string(REGEX REPLACE "COST [0-9]+" "COST ${cost}" properties "${properties}")
     endif()
     set(dir "${CMAKE_CURRENT_BINARY_DIR}")
     set(old "")
@@ -400,6 +448,7 @@ function(vorlin_add_test name)
     endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${env}")
+    _vorlin_defer_test_costs()
     if(A_DPR2)
         set(dpr2_env ${env} QT_SCALE_FACTOR=2)
         if(A_DPR2_GALLERY)

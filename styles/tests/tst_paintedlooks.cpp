@@ -3,6 +3,7 @@
 #include <QtTest/QtTest>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <QtCore/QHash>
 #include <QtGui/QPainter>
@@ -144,14 +145,26 @@ double inkContrast(const QImage &with, const QImage &without, const QRect &area 
 {
     double best = 0;
     const QRect r = area.isNull() ? with.rect() : area;
+    if (r.isEmpty())
+        return best;
     const PixelRows a(with, r), b(without, r);
+    const int left = r.left(), right = r.right();
+    // Lines alike in memory hold no ink (most of a picture); ink is a few pairs of colours, each
+    // repeated along its glyphs.
+    const bool alike = a.direct && b.direct && a.opaque == b.opaque;
+    QRgb lastA = 0, lastB = 0;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const QRgb *lineA = a.line(y), *lineB = b.line(y);
-        for (int x = r.left(); x <= r.right(); ++x) {
+        if (alike && std::memcmp(lineA + left, lineB + left, size_t(right - left + 1) * sizeof(QRgb)) == 0)
+            continue;
+        for (int x = left; x <= right; ++x) {
             const QRgb pa = lineA ? (lineA[x] | a.opaque) : with.pixel(x, y);
             const QRgb pb = lineB ? (lineB[x] | b.opaque) : without.pixel(x, y);
-            if (pa != pb)
+            if (pa != pb && (pa != lastA || pb != lastB)) {
                 best = qMax(best, contrast(pa, pb));
+                lastA = pa;
+                lastB = pb;
+            }
         }
     }
     return best;
@@ -189,9 +202,13 @@ int differing(const QImage &a, const QImage &b)
         return a.width() * a.height();
     int n = 0;
     const PixelRows rowsA(a, a.rect()), rowsB(b, b.rect());
+    const bool alike = rowsA.direct && rowsB.direct && rowsA.opaque == rowsB.opaque;
+    const int width = a.width();
     for (int y = 0; y < a.height(); ++y) {
         const QRgb *lineA = rowsA.line(y), *lineB = rowsB.line(y);
-        for (int x = 0; x < a.width(); ++x) {
+        if (alike && std::memcmp(lineA, lineB, size_t(width) * sizeof(QRgb)) == 0)
+            continue;
+        for (int x = 0; x < width; ++x) {
             const QRgb pa = lineA ? (lineA[x] | rowsA.opaque) : a.pixel(x, y);
             const QRgb pb = lineB ? (lineB[x] | rowsB.opaque) : b.pixel(x, y);
             if (pa != pb)
