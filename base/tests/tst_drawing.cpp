@@ -444,7 +444,10 @@ void tst_Drawing::shapedTextAsQtDraws_data()
     const QRect box(10, 8, 170, 30);
     const QFont plain = textFont(QStringLiteral("Roboto"), 10);
     const auto add = [&](const char *name, const std::function<void(TextCase &)> &change) {
-        TextCase c{QStringLiteral("Customer 1042 ordered"), plain, box};
+        TextCase c;
+        c.text = QStringLiteral("Customer 1042 ordered");
+        c.font = plain;
+        c.rect = box;
         change(c);
         QTest::newRow(name) << c;
     };
@@ -539,7 +542,10 @@ void tst_Drawing::shapedTextFollowsChanges_data()
     // to the other end in a right to left line).
     QTest::addColumn<TextCase>("first");
     QTest::addColumn<TextCase>("changed");
-    const TextCase base{QStringLiteral("Field 12:"), textFont(QStringLiteral("Roboto"), 10), QRect(10, 8, 170, 30)};
+    TextCase base;
+    base.text = QStringLiteral("Field 12:");
+    base.font = textFont(QStringLiteral("Roboto"), 10);
+    base.rect = QRect(10, 8, 170, 30);
     const auto add = [&](const char *name, const std::function<void(TextCase &)> &change) {
         TextCase c = base;
         change(c);

@@ -5,6 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
+#include <QtCore/QThread>
 #include <QtGui/QFont>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
@@ -188,42 +189,46 @@ struct ShapedTextEntry
 struct ShapedTextTable
 {
     QHash<ShapedTextKey, ShapedTextEntry> entries;
+    qsizetype characters = 0;
     int generation = 0;
+    void clear()
+    {
+        entries.clear();
+        characters = 0;
+    }
 };
 
 // A few pages of a grid; past that the table starts again rather than growing without bound.
 constexpr qsizetype kShapedEntries = 2048;
+constexpr qsizetype kShapedCharacters = 64 * 1024;
 // Longer texts are laid out each time: they would hold the memory.
-constexpr qsizetype kShapedLongest = 512;
+constexpr qsizetype kShapedLongest = 256;
 
 // Raised when the application's fonts change: kept glyphs may come from fonts now replaced.
 std::atomic<int> shapedFontGeneration{0};
 
-ShapedTextTable &shapedTableOfThread()
+// Only the application's own thread keeps layouts: they hold font engines, which must go while
+// the thread's fonts still live (a post routine empties the table before the application goes).
+ShapedTextTable *shapedTable()
 {
-    // Each painting thread keeps its own: nothing is shared or locked.
-    thread_local ShapedTextTable table;
-    return table;
-}
-
-ShapedTextTable &shapedTable()
-{
-    static const bool watching = [] {
-        if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app,
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app == nullptr || QThread::currentThread() != app->thread())
+        return nullptr;
+    static ShapedTextTable table;
+    static const bool watching = [app] {
+        if (auto *gui = qobject_cast<QGuiApplication *>(app))
+            QObject::connect(gui, &QGuiApplication::fontDatabaseChanged, gui,
                     [] { shapedFontGeneration.fetch_add(1, std::memory_order_relaxed); }, Qt::DirectConnection);
-        // The kept layouts hold font engines: let them go while the application's fonts still live.
-        qAddPostRoutine([] { shapedTableOfThread().entries.clear(); });
+        qAddPostRoutine([] { table.clear(); });
         return true;
     }();
     Q_UNUSED(watching);
-    ShapedTextTable &table = shapedTableOfThread();
     const int now = shapedFontGeneration.load(std::memory_order_relaxed);
     if (table.generation != now) {
-        table.entries.clear();
+        table.clear();
         table.generation = now;
     }
-    return table;
+    return &table;
 }
 
 // The characters Qt's rectangle text drawing rewrites or breaks lines at.
@@ -241,7 +246,8 @@ bool shapedTextPlain(const QString &text)
 
 void vln_clearShapedTexts()
 {
-    shapedTable().entries.clear();
+    if (ShapedTextTable *table = shapedTable())
+        table->clear();
 }
 
 void vln_drawShapedText(QPainter *painter, const QRect &rect, int flags, const QString &text)
@@ -255,8 +261,10 @@ void vln_drawShapedText(QPainter *painter, const QRect &rect, int flags, const Q
             | Qt::TextForceLeftToRight | Qt::TextForceRightToLeft;
     QPaintEngine *engine = painter->paintEngine();
     const QPaintDevice *device = painter->device();
+    ShapedTextTable *table = nullptr;
     if ((flags & ~plainFlags) != 0 || engine == nullptr || engine->type() != QPaintEngine::Raster
-            || device == nullptr || text.size() > kShapedLongest || !shapedTextPlain(text)) {
+            || device == nullptr || text.size() > kShapedLongest || !shapedTextPlain(text)
+            || (table = shapedTable()) == nullptr) {
         painter->drawText(rect, flags, text);
         return;
     }
@@ -270,12 +278,12 @@ void vln_drawShapedText(QPainter *painter, const QRect &rect, int flags, const Q
         direction = Qt::RightToLeft;
     const int tf = int(QGuiApplicationPrivate::visualAlignment(direction, Qt::Alignment(flags)));
 
-    ShapedTextTable &table = shapedTable();
     ShapedTextKey key{painter->font(), device->logicalDpiX(), device->logicalDpiY(), int(direction), text};
-    auto found = table.entries.find(key);
-    if (found == table.entries.end()) {
-        if (table.entries.size() >= kShapedEntries)
-            table.entries.clear();
+    auto found = table->entries.find(key);
+    if (found == table->entries.end()) {
+        if (table->entries.size() >= kShapedEntries || table->characters >= kShapedCharacters)
+            table->clear();
+        table->characters += text.size();
         // As Qt lays out a rectangle's text: left aligned in the direction given, one line as
         // wide as it needs, its top on a whole pixel.
         ShapedTextEntry entry;
@@ -304,7 +312,7 @@ void vln_drawShapedText(QPainter *painter, const QRect &rect, int flags, const Q
         entry.layout->endLayout();
         entry.width = width;
         entry.height = height;
-        found = table.entries.insert(std::move(key), std::move(entry));
+        found = table->entries.insert(std::move(key), std::move(entry));
     }
     const ShapedTextEntry &entry = *found;
 

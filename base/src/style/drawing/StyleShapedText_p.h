@@ -18,7 +18,7 @@ VORLIN_BEGIN_NAMESPACE
 // go to QPainter::drawText itself.
 VORLIN_BASE_EXPORT void vln_drawShapedText(QPainter *painter, const QRect &rect, int flags, const QString &text);
 
-// Drops the kept texts of the calling thread (tests compare against a fresh layout).
+// Drops the kept texts (tests compare against a fresh layout).
 VORLIN_BASE_EXPORT void vln_clearShapedTexts();
 
 VORLIN_END_NAMESPACE
