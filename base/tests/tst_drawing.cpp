@@ -4,6 +4,7 @@
 #include <QtTest/QtTest>
 
 #include <cmath>
+#include <functional>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QStatusBar>
@@ -11,6 +12,7 @@
 #include <QtWidgets/QToolButton>
 
 #include "style/drawing/StyleDrawingHelpers_p.h"
+#include "style/drawing/StyleShapedText_p.h"
 #include "dpi/DPIHelper_p.h"
 #include <VorlinBase/AbstractTabBar.h>
 #include <VorlinBase/DPIHelper.h>
@@ -69,6 +71,10 @@ private slots:
     void gridHeaderCaptionFollowsChanges();
     void gridHeaderWidePartShown_data();
     void gridHeaderWidePartShown();
+    void shapedTextAsQtDraws_data();
+    void shapedTextAsQtDraws();
+    void shapedTextFollowsChanges_data();
+    void shapedTextFollowsChanges();
 
     void toggleSwitchGeometry();
     void toggleSwitchSize();
@@ -380,6 +386,196 @@ void tst_Drawing::gridHeaderWidePartShown()
     const QRect window(left, 0, width, 24);
     QCOMPARE(draw(window, true), whole.copy(window));
     widget.setStyle(nullptr);
+}
+
+// -- text drawn from kept layouts ----------------------------------------------------------------
+
+namespace {
+
+// One way of drawing a text: the painter's state, the rectangle and the flags.
+struct TextCase
+{
+    QString text;
+    QFont font;
+    QRect rect;
+    int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QTransform transform;
+    QColor pen = Qt::black;
+    qreal ratio = 1.0;
+    int dpi = 96;
+};
+
+QImage drawnText(const TextCase &c, bool kept)
+{
+    QImage image(QSize(200, 60) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(c.ratio);
+    image.setDotsPerMeterX(qRound(c.dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(c.dpi / 0.0254));
+    image.fill(QColor(250, 245, 230));
+    QPainter p(&image);
+    p.setLayoutDirection(c.direction);
+    p.setTransform(c.transform);
+    p.setFont(c.font);
+    p.setPen(c.pen);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (kept)
+        vln_drawShapedText(&p, c.rect, c.flags, c.text);
+    else
+        p.drawText(c.rect, c.flags, c.text);
+    p.end();
+    return image;
+}
+
+QFont textFont(const QString &family, int pointSize)
+{
+    QFont font(family);
+    font.setPointSize(pointSize);
+    return font;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TextCase)
+
+void tst_Drawing::shapedTextAsQtDraws_data()
+{
+    QTest::addColumn<TextCase>("c");
+    const QRect box(10, 8, 170, 30);
+    const QFont plain = textFont(QStringLiteral("Roboto"), 10);
+    const auto add = [&](const char *name, const std::function<void(TextCase &)> &change) {
+        TextCase c;
+        c.text = QStringLiteral("Customer 1042 ordered");
+        c.font = plain;
+        c.rect = box;
+        change(c);
+        QTest::newRow(name) << c;
+    };
+    add("plain", [](TextCase &) { });
+    add("kerned pairs and ligatures", [](TextCase &c) { c.text = QStringLiteral("AVAST Tofu ffi flow WAVE"); });
+    add("serif, bold italic", [](TextCase &c) {
+        c.font = textFont(QStringLiteral("DejaVu Serif"), 11);
+        c.font.setBold(true);
+        c.font.setItalic(true);
+    });
+    add("underline, strike-out, overline", [](TextCase &c) {
+        c.font.setUnderline(true);
+        c.font.setStrikeOut(true);
+        c.font.setOverline(true);
+    });
+    add("letter and word spacing", [](TextCase &c) {
+        c.font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+        c.font.setWordSpacing(3);
+    });
+    add("small capitals, no kerning", [](TextCase &c) {
+        c.font.setCapitalization(QFont::SmallCaps);
+        c.font.setKerning(false);
+    });
+    add("pixel-sized font", [](TextCase &c) { c.font.setPixelSize(17); });
+    add("right", [](TextCase &c) { c.flags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine; });
+    add("centred, bottom", [](TextCase &c) { c.flags = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine; });
+    add("trailing spaces, right", [](TextCase &c) {
+        c.text = QStringLiteral("  padded   ");
+        c.flags = Qt::AlignRight | Qt::AlignTop;
+    });
+    add("clipped by a short rectangle", [](TextCase &c) { c.rect = QRect(10, 8, 170, 9); });
+    add("clipped by a narrow rectangle", [](TextCase &c) { c.rect = QRect(10, 8, 60, 30); });
+    add("not clipped", [](TextCase &c) {
+        c.rect = QRect(10, 8, 60, 9);
+        c.flags |= Qt::TextDontClip;
+    });
+    add("right to left painter", [](TextCase &c) { c.direction = Qt::RightToLeft; });
+    add("right to left, forced left to right", [](TextCase &c) {
+        c.direction = Qt::RightToLeft;
+        c.flags |= Qt::TextForceLeftToRight;
+    });
+    add("Hebrew with digits", [](TextCase &c) {
+        c.text = QStringLiteral(u"\u05D4\u05D6\u05DE\u05E0\u05D4 1042 \u05E0\u05E9\u05DC\u05D7\u05D4");
+        c.direction = Qt::RightToLeft;
+        c.flags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine;
+    });
+    add("Arabic joined letters in a left to right line", [](TextCase &c) {
+        c.text = QStringLiteral(u"Order \u0637\u0644\u0628 \u0631\u0642\u0645 42 done");
+    });
+    add("combining marks, fallback glyphs", [](TextCase &c) {
+        c.text = QStringLiteral(u"Cafe\u0301 \u6F22\u5B57 \u2603 \u03A9mega \u0416");
+    });
+    add("elided with an ellipsis", [](TextCase &c) { c.text = QStringLiteral(u"Customer 1042 orde\u2026"); });
+    add("turned as a vertical caption", [](TextCase &c) {
+        c.transform = QTransform::fromTranslate(20, 55).rotate(-90);
+        c.rect = QRect(0, 0, 50, 24);
+    });
+    add("scaled", [](TextCase &c) { c.transform = QTransform::fromScale(1.5, 1.25); });
+    add("fractional offset", [](TextCase &c) { c.transform = QTransform::fromTranslate(0.375, 0.6); });
+    add("device ratio 2", [](TextCase &c) { c.ratio = 2; });
+    add("device ratio 1.5", [](TextCase &c) { c.ratio = 1.5; });
+    add("120 dpi", [](TextCase &c) { c.dpi = 120; });
+    add("translucent pen", [](TextCase &c) { c.pen = QColor(200, 20, 40, 120); });
+    // Outside the one-line case the call is Qt's own; these must still look the same.
+    add("two lines", [](TextCase &c) {
+        c.text = QStringLiteral("first\nsecond");
+        c.flags = Qt::AlignLeft | Qt::AlignTop;
+    });
+    add("tab and mnemonic", [](TextCase &c) {
+        c.text = QStringLiteral("&File\tCtrl+F");
+        c.flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextExpandTabs;
+    });
+    add("word wrap", [](TextCase &c) {
+        c.rect = QRect(10, 8, 60, 50);
+        c.flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    });
+}
+
+// The same pixels as QPainter::drawText, both when the layout is made and when it is kept.
+void tst_Drawing::shapedTextAsQtDraws()
+{
+    QFETCH(TextCase, c);
+    vln_clearShapedTexts();
+    const QImage expected = drawnText(c, false);
+    QCOMPARE(drawnText(c, true), expected);
+    QCOMPARE(drawnText(c, true), expected);
+}
+
+void tst_Drawing::shapedTextFollowsChanges_data()
+{
+    // A text drawn from its kept layout, then drawn once with one thing changed (the colon moves
+    // to the other end in a right to left line).
+    QTest::addColumn<TextCase>("first");
+    QTest::addColumn<TextCase>("changed");
+    TextCase base;
+    base.text = QStringLiteral("Field 12:");
+    base.font = textFont(QStringLiteral("Roboto"), 10);
+    base.rect = QRect(10, 8, 170, 30);
+    const auto add = [&](const char *name, const std::function<void(TextCase &)> &change) {
+        TextCase c = base;
+        change(c);
+        QTest::newRow(name) << base << c;
+    };
+    add("larger font", [](TextCase &c) { c.font.setPointSize(14); });
+    add("bold font", [](TextCase &c) { c.font.setBold(true); });
+    add("other family", [](TextCase &c) { c.font.setFamily(QStringLiteral("DejaVu Serif")); });
+    add("other text", [](TextCase &c) { c.text = QStringLiteral("Field 13:"); });
+    add("right to left", [](TextCase &c) { c.direction = Qt::RightToLeft; });
+    add("resolution", [](TextCase &c) { c.dpi = 144; });
+    add("pen", [](TextCase &c) { c.pen = QColor(0, 90, 200); });
+    add("rectangle", [](TextCase &c) {
+        c.rect = QRect(30, 2, 100, 20);
+        c.flags = Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine;
+    });
+}
+
+// What a kept layout depends on is part of its key: after a change the text must look as Qt
+// draws it, not as it was kept.
+void tst_Drawing::shapedTextFollowsChanges()
+{
+    QFETCH(TextCase, first);
+    QFETCH(TextCase, changed);
+    vln_clearShapedTexts();
+    QCOMPARE(drawnText(first, true), drawnText(first, false));
+    QCOMPARE(drawnText(first, true), drawnText(first, false));
+    const QImage expected = drawnText(changed, false);
+    QVERIFY(expected != drawnText(first, false));
+    QCOMPARE(drawnText(changed, true), expected);
 }
 
 // -- toggle switch ----------------------------------------------------------------------------

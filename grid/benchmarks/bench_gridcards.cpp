@@ -30,7 +30,12 @@ using namespace Vorlin;
 
 namespace {
 
-constexpr int kRounds = 15;
+// VORLIN_BENCH_ROUNDS gives more rounds, for a profiler.
+int rounds()
+{
+    const int n = qEnvironmentVariableIntValue("VORLIN_BENCH_ROUNDS");
+    return n > 0 ? n : 15;
+}
 const QSize kViewport(1600, 900);
 
 enum class Text { DistinctShort, RepeatingShort, DistinctLong, MemoLines, Checks };
@@ -128,7 +133,7 @@ Figure measure(const std::function<double()> &round)
 {
     Figure f;
     f.cold = round();
-    for (int i = 0; i < kRounds; ++i)
+    for (int i = 0, n = rounds(); i < n; ++i)
         f.best = qMin(f.best, round());
     return f;
 }

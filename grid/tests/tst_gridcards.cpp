@@ -18,6 +18,7 @@
 #include "editors/GridEditorBase.h"
 #include "graphics/GraphicControl.h"
 #include "primitives/GridTableCellPrimitive.h"
+#include "style/drawing/StyleShapedText_p.h"
 #include "views/GridViewport.h"
 #include "editors/GridCheckBox.h"
 #include "primitives/GridCardColumnTabPrimitive.h"
@@ -879,11 +880,17 @@ void tst_GridCards::keptPicturesFollowChanges_data()
     QTest::newRow("check box, value") << int(GridEditor::CheckBox) << "text";
     QTest::newRow("check box, palette") << int(GridEditor::CheckBox) << "palette";
     QTest::newRow("check box, style") << int(GridEditor::CheckBox) << "style";
+    QTest::newRow("text, text") << int(GridEditor::String) << "text";
+    QTest::newRow("text, larger font") << int(GridEditor::String) << "font";
+    QTest::newRow("text, bold font") << int(GridEditor::String) << "bold";
+    QTest::newRow("text, caption font") << int(GridEditor::String) << "caption font";
+    QTest::newRow("text, zoom") << int(GridEditor::String) << "zoom";
+    QTest::newRow("text, right to left") << int(GridEditor::String) << "direction";
 }
 
-// Laid-out memo documents and drawn check boxes are kept for later paints. After a change made
-// while other records were shown, the first page must look as it does in a grid that never
-// showed it before the change.
+// Laid-out memo documents, drawn check boxes and shaped texts are kept for later paints. After a
+// change made while other records were shown, the first page must look as it does in a grid that
+// never showed it before the change, drawn with nothing kept.
 void tst_GridCards::keptPicturesFollowChanges()
 {
     QFETCH(int, editor);
@@ -897,6 +904,8 @@ void tst_GridCards::keptPicturesFollowChanges()
             const QModelIndex index = f.model->index(r, 0);
             if (memo)
                 f.model->setData(index, QStringLiteral("%1 %2\nline two of %2").arg(QLatin1String(changed ? "Nose" : "Note")).arg(r));
+            else if (editor == int(GridEditor::String))
+                f.model->setData(index, QStringLiteral("%1 %2").arg(QLatin1String(changed ? "Valve" : "Value")).arg(r));
             else
                 f.model->setData(index, QVariant(bool((r % 2 == 0) != changed)));
         }
@@ -926,6 +935,12 @@ void tst_GridCards::keptPicturesFollowChanges()
         } else if (change == QLatin1String("bold")) {
             font.setBold(true);
             o->setCellFont(font);
+        } else if (change == QLatin1String("caption font")) {
+            QFont caption = o->columnFont();
+            caption.setPointSize(caption.pointSize() + 3);
+            o->setColumnFont(caption);
+        } else if (change == QLatin1String("direction")) {
+            f.grid.setLayoutDirection(Qt::RightToLeft);
         } else if (change == QLatin1String("zoom")) {
             // Without the fading zoom figure, which would show at another opacity in each grid.
             o->setZoomIndicatorActive(false);
@@ -963,6 +978,7 @@ void tst_GridCards::keptPicturesFollowChanges()
     setUp(fresh);
     apply(fresh);
     fresh.settle();
+    vln_clearShapedTexts();
     const QImage expected = page(fresh);
     QVERIFY(after != before);
     // The focused first card is drawn by focus, not by what was kept; it is left out.

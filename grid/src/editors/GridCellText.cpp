@@ -1,5 +1,6 @@
 #include "editors/GridCellText_p.h"
 #include "primitives/GridContrast_p.h"
+#include "style/drawing/StyleShapedText_p.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QFont>
@@ -121,16 +122,16 @@ bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, co
                 = vln_gridReadableTone(palette.color(QPalette::HighlightedText), vln_gridBrushFill(markFill), 4.5);
         painter->save();
         painter->setClipRegion(QRegion(textRect).subtracted(marks), Qt::IntersectClip);
-        painter->drawText(textRect, int(align) | Qt::TextSingleLine, shown);
+        vln_drawShapedText(painter, textRect, int(align) | Qt::TextSingleLine, shown);
         painter->restore();
         painter->save();
         painter->setPen(markInk);
         painter->setClipRegion(marks, Qt::IntersectClip);
-        painter->drawText(textRect, int(align) | Qt::TextSingleLine, shown);
+        vln_drawShapedText(painter, textRect, int(align) | Qt::TextSingleLine, shown);
         painter->restore();
         return fits;
     }
-    painter->drawText(textRect, int(align) | Qt::TextSingleLine, shown);
+    vln_drawShapedText(painter, textRect, int(align) | Qt::TextSingleLine, shown);
     return fits;
 }
 

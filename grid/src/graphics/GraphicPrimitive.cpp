@@ -576,6 +576,10 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
     // The list may change under a child's hook (a clip pass places widgets): walk by index with a bound check.
     for (qsizetype i = 0; i < m_children.size(); ++i) {
         GraphicPrimitive *child = m_children.at(i);
+        // A rows area holds its whole pool of rows, most of them hidden: reading each child's state
+        // waits on memory, so the next ones are fetched while this one is drawn.
+        if (i + 4 < m_children.size())
+            __builtin_prefetch(&m_children.at(i + 4)->m_state);
         if (painter && !(child->m_state & Visible))
             continue;
         const QRegion *region = &ownClient;

@@ -22,6 +22,7 @@
 #include "primitives/GridSummaryRowPrimitive.h"
 #include "primitives/GridTableCellPrimitive.h"
 #include "primitives/GridTablePreviewRowPrimitive.h"
+#include "style/drawing/StyleShapedText_p.h"
 #include "views/GridBase.h"
 #include "views/GridCardViewOptions.h"
 #include "views/GridCardViewPrimitive.h"
@@ -310,7 +311,7 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
     painter.setFont(vln_scaledFont(o->columnFont(), layout->metrics().zoom));
     const QRect textRect(T.left() + s, T.top(), T.width() - 2 * s, T.height());
     const QString text = vln_paintedElidedText(&painter, titleText(), Qt::ElideRight, qMax(0, textRect.width()));
-    painter.drawText(textRect, int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+    vln_drawShapedText(&painter, textRect, int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine, text);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "style/CommonStyle_p.h"
 #include "style/drawing/StyleDrawingHelpers_p.h"
 #include "style/drawing/StyleGlyphs_p.h"
+#include "style/drawing/StyleShapedText_p.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QPaintDevice>
@@ -283,7 +284,8 @@ bool CommonStylePrivate::drawGridHeaderSection(
             const QString text = shownCaption(painter, opt->text, opt->textElideMode, target.width());
             if (!text.isEmpty()) {
                 painter->setPen(opt->palette.color(QPalette::ButtonText));
-                painter->drawText(target, int(opt->textAlignment) | Qt::AlignVCenter | Qt::TextSingleLine, text);
+                // The same captions stand on every card and every section: drawn from one layout each.
+                vln_drawShapedText(painter, target, int(opt->textAlignment) | Qt::AlignVCenter | Qt::TextSingleLine, text);
             }
         }
         painter->restore();

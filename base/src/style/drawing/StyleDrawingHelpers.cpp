@@ -1,9 +1,26 @@
 #include "style/drawing/StyleDrawingHelpers_p.h"
 
 #include "style/CommonStyle_p.h"
+#include "style/drawing/StyleShapedText_p.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
+#include <QtCore/QThread>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <QtGui/QTextLayout>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/private/qtextengine_p.h>
 
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinBase/StyleHelper.h>
+
+#include <atomic>
+#include <memory>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -139,5 +156,200 @@ ScopedPen::~ScopedPen()
 }
 
 } // namespace StyleDrawing
+
+// Text drawn from kept layouts: the steps of Qt's own rectangle text drawing for one line, with
+// the layout (itemizing and shaping) done once per text rather than on every call.
+namespace {
+
+struct ShapedTextKey
+{
+    QFont font;
+    int dpiX;
+    int dpiY;
+    int direction;
+    QString text;
+    bool operator==(const ShapedTextKey &o) const
+    {
+        return dpiY == o.dpiY && dpiX == o.dpiX && direction == o.direction && text == o.text && font == o.font;
+    }
+};
+
+size_t qHash(const ShapedTextKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.dpiX, k.dpiY, k.direction, k.text);
+}
+
+struct ShapedTextEntry
+{
+    std::shared_ptr<QTextLayout> layout;
+    qreal width = 0;
+    qreal height = 0;
+};
+
+struct ShapedTextTable
+{
+    QHash<ShapedTextKey, ShapedTextEntry> entries;
+    qsizetype characters = 0;
+    int generation = 0;
+    void clear()
+    {
+        entries.clear();
+        characters = 0;
+    }
+};
+
+// A few pages of a grid; past that the table starts again rather than growing without bound.
+constexpr qsizetype kShapedEntries = 2048;
+constexpr qsizetype kShapedCharacters = 64 * 1024;
+// Longer texts are laid out each time: they would hold the memory.
+constexpr qsizetype kShapedLongest = 256;
+
+// Raised when the application's fonts change: kept glyphs may come from fonts now replaced.
+std::atomic<int> shapedFontGeneration{0};
+
+// Only the application's own thread keeps layouts: they hold font engines, which must go while
+// the thread's fonts still live (a post routine empties the table before the application goes).
+ShapedTextTable *shapedTable()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app == nullptr || QThread::currentThread() != app->thread())
+        return nullptr;
+    static ShapedTextTable table;
+    static const bool watching = [app] {
+        if (auto *gui = qobject_cast<QGuiApplication *>(app))
+            QObject::connect(gui, &QGuiApplication::fontDatabaseChanged, gui,
+                    [] { shapedFontGeneration.fetch_add(1, std::memory_order_relaxed); }, Qt::DirectConnection);
+        qAddPostRoutine([] { table.clear(); });
+        return true;
+    }();
+    Q_UNUSED(watching);
+    const int now = shapedFontGeneration.load(std::memory_order_relaxed);
+    if (table.generation != now) {
+        table.clear();
+        table.generation = now;
+    }
+    return &table;
+}
+
+// The characters Qt's rectangle text drawing rewrites or breaks lines at.
+bool shapedTextPlain(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\r' || u == u'\n' || u == u'\t' || u == u'\x9c' || u == QChar::LineSeparator)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void vln_clearShapedTexts()
+{
+    if (ShapedTextTable *table = shapedTable())
+        table->clear();
+}
+
+void vln_drawShapedText(QPainter *painter, const QRect &rect, int flags, const QString &text)
+{
+    if (painter == nullptr || text.isEmpty())
+        return;
+    // Flags beyond alignment, one line and no clipping change the layout itself (wrapping,
+    // justification, mnemonics, tabs, length variants): those go through Qt.
+    constexpr int plainFlags = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignAbsolute | Qt::AlignTop
+            | Qt::AlignBottom | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip
+            | Qt::TextForceLeftToRight | Qt::TextForceRightToLeft;
+    QPaintEngine *engine = painter->paintEngine();
+    const QPaintDevice *device = painter->device();
+    ShapedTextTable *table = nullptr;
+    if ((flags & ~plainFlags) != 0 || engine == nullptr || engine->type() != QPaintEngine::Raster
+            || device == nullptr || text.size() > kShapedLongest || !shapedTextPlain(text)
+            || (table = shapedTable()) == nullptr) {
+        painter->drawText(rect, flags, text);
+        return;
+    }
+    if (painter->pen().style() == Qt::NoPen)
+        return;
+
+    Qt::LayoutDirection direction = painter->layoutDirection();
+    if (flags & Qt::TextForceLeftToRight)
+        direction = Qt::LeftToRight;
+    else if (flags & Qt::TextForceRightToLeft)
+        direction = Qt::RightToLeft;
+    const int tf = int(QGuiApplicationPrivate::visualAlignment(direction, Qt::Alignment(flags)));
+
+    ShapedTextKey key{painter->font(), device->logicalDpiX(), device->logicalDpiY(), int(direction), text};
+    auto found = table->entries.find(key);
+    if (found == table->entries.end()) {
+        if (table->entries.size() >= kShapedEntries || table->characters >= kShapedCharacters)
+            table->clear();
+        table->characters += text.size();
+        // As Qt lays out a rectangle's text: left aligned in the direction given, one line as
+        // wide as it needs, its top on a whole pixel.
+        ShapedTextEntry entry;
+        const QFont &font = key.font;
+        entry.layout = std::make_shared<QTextLayout>(text, font);
+        QTextEngine *eng = entry.layout->engine();
+        eng->option.setTextDirection(direction);
+        eng->option.setAlignment(Qt::AlignLeft);
+        entry.layout->setCacheEnabled(true);
+        const QFontMetricsF fm(font);
+        const qreal leading = fm.leading();
+        qreal height = -leading;
+        qreal width = 0;
+        entry.layout->beginLayout();
+        while (true) {
+            QTextLine line = entry.layout->createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(0x01000000);
+            height += leading;
+            height = qCeil(height);
+            line.setPosition(QPointF(0., height));
+            height += eng->lines[line.lineNumber()].height().toReal();
+            width = qMax(width, line.naturalTextWidth());
+        }
+        entry.layout->endLayout();
+        entry.width = width;
+        entry.height = height;
+        found = table->entries.insert(std::move(key), std::move(entry));
+    }
+    const ShapedTextEntry &entry = *found;
+
+    const QRectF r(rect);
+    qreal yoff = 0;
+    qreal xoff = 0;
+    if (tf & Qt::AlignBottom)
+        yoff = r.height() - entry.height;
+    else if (tf & Qt::AlignVCenter)
+        yoff = (r.height() - entry.height) / 2;
+    if (tf & Qt::AlignRight)
+        xoff = r.width() - entry.width;
+    else if (tf & Qt::AlignHCenter)
+        xoff = (r.width() - entry.width) / 2;
+    const QRectF bounds(r.x() + xoff, r.y() + yoff, entry.width, entry.height);
+
+    bool restore = false;
+    if (!(tf & Qt::TextDontClip) && !r.contains(bounds)) {
+        restore = true;
+        painter->save();
+        painter->setClipRect(r, Qt::IntersectClip);
+    }
+    QTextEngine *eng = entry.layout->engine();
+    for (int i = 0; i < entry.layout->lineCount(); ++i) {
+        const QTextLine line = entry.layout->lineAt(i);
+        eng->enableDelayDecorations();
+        const qreal advance = line.horizontalAdvance();
+        xoff = 0;
+        if (tf & Qt::AlignRight)
+            xoff = r.width() - advance - eng->leadingSpaceWidth(eng->lines[line.lineNumber()]).toReal();
+        else if (tf & Qt::AlignHCenter)
+            xoff = (r.width() - advance) / 2;
+        line.draw(painter, QPointF(r.x() + xoff, r.y() + yoff));
+        eng->drawDecorations(painter);
+    }
+    if (restore)
+        painter->restore();
+}
 
 VORLIN_END_NAMESPACE
