@@ -1,0 +1,256 @@
+# Where the fuzz programs take their guidance from (checking build only, -DVORLIN_FUZZ=ON).
+# Coverage counters and compare tracing cost every test that runs the libraries' code, while
+# the fuzz programs run only a part of it, so each library source is in one of three tiers:
+#
+# - loaders: the code that reads and writes the files the suite loads. Full libFuzzer
+#   instrumentation: edge counters, compare tracing (the values the input is compared with
+#   feed the mutations) and indirect calls.
+# - reached: other code some fuzz program runs (what a loaded state is applied to: the grid,
+#   the ribbon, the docking panes, the chart being themed). Edge counters and indirect
+#   calls, so an input that reaches new code there still counts as new; no compare tracing,
+#   which there mostly sees the fuzz program's own data, not the input, and which costs a
+#   call on every comparison of every test that runs that code.
+# - everything else, the libraries' moc and resource code included: no fuzzer
+#   instrumentation. AddressSanitizer and UndefinedBehaviorSanitizer stay on everywhere.
+#
+# The lists come from what the fuzz programs execute: every source with a function that
+# libFuzzer's -print_coverage=1 reported as covered after 30 s runs of every fuzz program
+# (two seeds). Refresh them that way when a fuzz program or a loader starts running other
+# code: a source missing here still runs under the sanitizers, but gives the fuzzer no
+# guidance. Paths from the top folder.
+
+set(VORLIN_FUZZ_LOADERS
+    base/src/style/StyleConfig.cpp
+    chart/src/painter/ChartFillDrawHelper.cpp
+    chart/src/theme/ChartTheme.cpp
+    docking/src/mainwindow/DockMainWindow.cpp
+    docking/src/manager/DockPanelLayoutDocument.cpp
+    docking/src/toolbars/DockBarLayoutDocument.cpp
+    fastinfoset/src/algorithms/EncodingAlgorithm.cpp
+    fastinfoset/src/containers/FastInfosetAlgorithmBuffer.cpp
+    fastinfoset/src/containers/FastInfosetHash.cpp
+    fastinfoset/src/containers/FastInfosetVector.cpp
+    fastinfoset/src/containers/XmlCharacterClasses.cpp
+    fastinfoset/src/errors/FastInfosetException.cpp
+    fastinfoset/src/errors/FastInfosetMessages.cpp
+    fastinfoset/src/reader/FastInfosetDecoder.cpp
+    fastinfoset/src/reader/FastInfosetStreamReader.cpp
+    fastinfoset/src/vocabulary/Vocabulary.cpp
+    fastinfoset/src/writer/FastInfosetEncoder.cpp
+    fastinfoset/src/writer/FastInfosetStreamWriter.cpp
+    grid/src/controller/GridModelControllerLayout.cpp
+    grid/src/filter/GridFilter.cpp
+    grid/src/filter/GridFilterCondition.cpp
+    grid/src/filter/GridFilterGroupCondition.cpp
+    grid/src/filter/GridFilterHistory.cpp
+    grid/src/filter/GridFilterValueCondition.cpp
+    grid/src/filter/GridSummary.cpp
+    grid/src/views/GridLayoutFile.cpp
+    grid/src/views/GridThemeManager.cpp
+    ribbon/src/customize/ActionGroupCustomization.cpp
+    ribbon/src/customize/RibbonCustomizeEngine.cpp
+    ribbon/src/customize/RibbonCustomizeManager.cpp
+    samples/RibbonChildWindowSample/model/SketchFile.cpp
+    styles/src/design/DesignValueNames.cpp
+    styles/src/design/DesignValues.cpp
+    styles/src/design/StyleObjectReader.cpp
+    styles/src/design/StyleObjectTree.cpp)
+
+set(VORLIN_FUZZ_REACHED
+    base/src/dpi/DPIHelper.cpp
+    base/src/fonts/FluentIcons.cpp
+    base/src/fonts/IconFont.cpp
+    base/src/fonts/SegoeMDL2Font.cpp
+    base/src/material/MaterialWidget.cpp
+    base/src/style/CommonStyle.cpp
+    base/src/style/CommonStyleMetrics.cpp
+    base/src/style/CommonStylePalette.cpp
+    base/src/style/CommonStylePrivate.cpp
+    base/src/style/StyleHelper.cpp
+    base/src/style/StyleOption.cpp
+    base/src/style/drawing/StyleDrawingDock.cpp
+    base/src/style/drawing/StyleDrawingGridHeader.cpp
+    base/src/style/drawing/StyleDrawingHelpers.cpp
+    base/src/style/drawing/StyleDrawingPixmaps.cpp
+    base/src/style/drawing/StyleDrawingProgress.cpp
+    base/src/style/drawing/StyleDrawingRibbon.cpp
+    base/src/style/drawing/StyleDrawingRibbonButtons.cpp
+    base/src/style/drawing/StyleDrawingTabs.cpp
+    base/src/style/drawing/StyleGlyphs.cpp
+    base/src/titlebar/WindowTitleBar.cpp
+    base/src/titlebar/WindowTitleBarInput.cpp
+    base/src/titlebar/WindowTitleBarLayout.cpp
+    base/src/titlebar/WindowTitleBarPrivateQt.cpp
+    base/src/widgets/AbstractScrollArea.cpp
+    base/src/widgets/AbstractTabBar.cpp
+    base/src/widgets/BaseEventArgs.cpp
+    base/src/widgets/CustomLayout.cpp
+    base/src/widgets/PopupMenu.cpp
+    base/src/widgets/ScrollWidgetBar.cpp
+    base/src/widgets/TextLinkButton.cpp
+    base/src/widgets/ToggleSwitch.cpp
+    base/src/windows/WinApi.cpp
+    base/src/windows/WindowsHelpers.cpp
+    chart/src/cartesian/ChartAxis.cpp
+    chart/src/cartesian/ChartAxisItem.cpp
+    chart/src/cartesian/ChartBarSeries2D.cpp
+    chart/src/cartesian/ChartLineSeries2D.cpp
+    chart/src/cartesian/ChartMarker.cpp
+    chart/src/cartesian/ChartScaleTypeMap.cpp
+    chart/src/cartesian/ChartSeries2D.cpp
+    chart/src/cartesian/ChartView2D.cpp
+    chart/src/chart/Chart.cpp
+    chart/src/chart/ChartBorder.cpp
+    chart/src/chart/ChartObject.cpp
+    chart/src/chart/ChartView.cpp
+    chart/src/chart/ChartViewForm.cpp
+    chart/src/data/ChartDataPoint.cpp
+    chart/src/data/ChartDataTable.cpp
+    chart/src/geometry/ChartGeometry.cpp
+    chart/src/items/GraphicsItem.cpp
+    chart/src/legend/ChartLegend.cpp
+    chart/src/painter/ChartLineDrawHelper.cpp
+    chart/src/painter/ChartPainter.cpp
+    chart/src/pie/ChartPieItems.cpp
+    chart/src/pie/ChartPieSeries.cpp
+    chart/src/series/ChartItemSlabs.cpp
+    chart/src/series/ChartSeries.cpp
+    chart/src/series/ChartSeriesItem.cpp
+    chart/src/series/ChartSeriesLabel.cpp
+    chart/src/title/ChartGlyphTable.cpp
+    chart/src/title/ChartTextPainter.cpp
+    docking/src/manager/DockLayoutEngine.cpp
+    docking/src/manager/DockPanelManager.cpp
+    docking/src/manager/DockPanelOptions.cpp
+    docking/src/manager/DockWidgetDragDrop.cpp
+    docking/src/panels/DockAutoHideLayoutPanel.cpp
+    docking/src/panels/DockLayoutPanel.cpp
+    docking/src/panels/DockPanelBase.cpp
+    docking/src/panels/DockTabbedLayoutPanel.cpp
+    docking/src/panels/DockWidgetPanel.cpp
+    docking/src/titlebar/DockTitleBar.cpp
+    docking/src/toolbars/DockBarBase.cpp
+    docking/src/toolbars/DockBarManager.cpp
+    docking/src/toolbars/DockBarWindow.cpp
+    docking/src/toolbars/DockToolBar.cpp
+    docking/src/toolbars/DockToolBarLayout.cpp
+    docking/src/windows/DockWindow.cpp
+    grid/src/controller/GridCellSelectionRange.cpp
+    grid/src/controller/GridCompare.cpp
+    grid/src/controller/GridModelController.cpp
+    grid/src/controller/GridModelControllerData.cpp
+    grid/src/controller/GridModelControllerRows.cpp
+    grid/src/controller/GridModelDataBinding.cpp
+    grid/src/controller/GridModelRecords.cpp
+    grid/src/controller/GridPersistentRow.cpp
+    grid/src/controller/GridRow.cpp
+    grid/src/controller/GridSelection.cpp
+    grid/src/controller/GridSelectionContext.cpp
+    grid/src/controller/GridSortColumnRules.cpp
+    grid/src/controller/GridSortKeys.cpp
+    grid/src/editors/GridCellText.cpp
+    grid/src/editors/GridCheckBox.cpp
+    grid/src/editors/GridEditor.cpp
+    grid/src/editors/GridEditorBase.cpp
+    grid/src/editors/GridEditorButton.cpp
+    grid/src/editors/GridEditorFactory.cpp
+    grid/src/editors/GridEditorRepository.cpp
+    grid/src/editors/GridNumericEditor.cpp
+    grid/src/filter/FilterHistoryPopupPrimitive.cpp
+    grid/src/filter/GridColumnFilterPopup.cpp
+    grid/src/graphics/Effects.cpp
+    grid/src/graphics/EmbedGraphicPrimitive.cpp
+    grid/src/graphics/GraphicControl.cpp
+    grid/src/graphics/GraphicPrimitive.cpp
+    grid/src/graphics/GraphicsHelpers.cpp
+    grid/src/graphics/ScrollableGraphicPrimitive.cpp
+    grid/src/primitives/GridCheckBoxPrimitive.cpp
+    grid/src/primitives/GridColumnPrimitive.cpp
+    grid/src/primitives/GridColumnQuickButtonPrimitive.cpp
+    grid/src/primitives/GridDataRowPrimitive.cpp
+    grid/src/primitives/GridFieldChooserPrimitive.cpp
+    grid/src/primitives/GridFieldChooserProvider.cpp
+    grid/src/primitives/GridFilterPanelPrimitive.cpp
+    grid/src/primitives/GridFindPanelPrimitive.cpp
+    grid/src/primitives/GridGroupPanelPrimitive.cpp
+    grid/src/primitives/GridGroupRowPrimitive.cpp
+    grid/src/primitives/GridNewRowPrimitive.cpp
+    grid/src/primitives/GridPinButtonPrimitive.cpp
+    grid/src/primitives/GridPreviewExpandButtonPrimitive.cpp
+    grid/src/primitives/GridRowPrimitiveAbstract.cpp
+    grid/src/primitives/GridRowSplitterPrimitive.cpp
+    grid/src/primitives/GridRowsPrimitiveAbstract.cpp
+    grid/src/primitives/GridRowsViewLayout.cpp
+    grid/src/primitives/GridShadeButtonPrimitive.cpp
+    grid/src/primitives/GridSummaryCellPrimitive.cpp
+    grid/src/primitives/GridSummaryRowPrimitive.cpp
+    grid/src/primitives/GridTabColumnPrimitive.cpp
+    grid/src/primitives/GridTableCellPrimitive.cpp
+    grid/src/primitives/GridTableCellPrimitiveAbstract.cpp
+    grid/src/primitives/GridTableHeaderPanelPrimitive.cpp
+    grid/src/primitives/GridTablePreviewRowPrimitive.cpp
+    grid/src/primitives/GridTableRowHeaderPrimitive.cpp
+    grid/src/primitives/GridTableRowLayoutItem.cpp
+    grid/src/primitives/GridTableRowsLayoutEngine.cpp
+    grid/src/primitives/GridTableRowsPrimitive.cpp
+    grid/src/primitives/GridZoomIndicatorPrimitive.cpp
+    grid/src/views/Grid.cpp
+    grid/src/views/GridBandedTableViewOptions.cpp
+    grid/src/views/GridBase.cpp
+    grid/src/views/GridCellPainting.cpp
+    grid/src/views/GridColumn.cpp
+    grid/src/views/GridColumnBase.cpp
+    grid/src/views/GridColumnHeaderLayout.cpp
+    grid/src/views/GridRowLayoutItem.cpp
+    grid/src/views/GridRowsLayoutEngine.cpp
+    grid/src/views/GridSQLSupport.cpp
+    grid/src/views/GridStyleSheetInfo.cpp
+    grid/src/views/GridTableColumn.cpp
+    grid/src/views/GridTableView.cpp
+    grid/src/views/GridTableViewOptions.cpp
+    grid/src/views/GridTableViewPrimitive.cpp
+    grid/src/views/GridViewActions.cpp
+    grid/src/views/GridViewBase.cpp
+    grid/src/views/GridViewColumns.cpp
+    grid/src/views/GridViewEditing.cpp
+    grid/src/views/GridViewLayoutPrimitive.cpp
+    grid/src/views/GridViewOptions.cpp
+    grid/src/views/GridViewPrimitiveBase.cpp
+    grid/src/views/GridViewRowsLayout.cpp
+    grid/src/views/GridViewport.cpp
+    ribbon/src/controls/RibbonButton.cpp
+    ribbon/src/controls/RibbonControl.cpp
+    ribbon/src/controls/RibbonToolBarControl.cpp
+    ribbon/src/controls/RibbonWidgetControl.cpp
+    ribbon/src/group/RibbonGroup.cpp
+    ribbon/src/group/RibbonGroupPopup.cpp
+    ribbon/src/keytips/RibbonBarKeyTips.cpp
+    ribbon/src/page/RibbonPage.cpp
+    ribbon/src/quickaccess/RibbonQuickAccessBar.cpp
+    ribbon/src/ribbonbar/RibbonBar.cpp
+    ribbon/src/ribbonbar/RibbonBarLayout.cpp
+    ribbon/src/ribbonbar/RibbonTabBar.cpp
+    ribbon/src/ribbonbar/RibbonTitleBarWidget.cpp
+    ribbon/src/search/RibbonSearchBar.cpp
+    ribbon/src/tooltips/RibbonToolTipManager.cpp
+    samples/RibbonChildWindowSample/model/GeomObject.cpp
+    samples/RibbonChildWindowSample/model/RepObject.cpp
+    samples/RibbonChildWindowSample/model/SketchDocument.cpp
+    styles/src/design/StyleComponent.cpp
+    styles/src/design/StyleLayout.cpp
+    styles/src/design/StyleObject.cpp
+    styles/src/design/StyleObjectPainter.cpp
+    styles/src/design/StyleObjectTheme.cpp
+    styles/src/design/StyleOutlines.cpp
+    styles/src/design/StylePaintInfo.cpp
+    styles/src/design/StyleShape.cpp
+    styles/src/design/StyleShapes.cpp
+    styles/src/design/StyleText.cpp)
+
+# Sources whose file-local helpers share a name with another source that the tiers put in
+# the same batch: in this build they compile alone, like VORLIN_UNITY_ALONE in every build.
+set(VORLIN_FUZZ_UNITY_ALONE
+    base/src/titlebar/WindowTitleBarLayout.cpp
+    docking/src/toolbars/DockBarLayoutDocument.cpp
+    docking/src/toolbars/DockToolBarLayout.cpp
+    styles/src/visualstudio/VisualStudio2019StyleMenus.cpp)
