@@ -19,6 +19,7 @@
 #include <VorlinStyle/Office2016Style.h>
 
 #include "office/Office2013Style_p.h"
+#include "tst_doubled_picture.h"
 #include "tst_office_util.h"
 
 VORLIN_USE_NAMESPACE
@@ -696,23 +697,8 @@ void tst_Office2013Style::menuCheckMarkAtRatio2()
         p.end();
         return image;
     };
-    const QImage once = draw(1);
-    const QImage twice = draw(2);
-    double best = 1;
-    for (int y = 0; y < once.height(); ++y) {
-        for (int x = 0; x < once.width(); ++x)
-            best = qMax(best, vln_contrastRatio(once.pixelColor(x, y), Qt::white));
-    }
-    QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("the mark reads %1:1 at ratio 1").arg(best, 0, 'f', 2)));
-    for (int y = 0; y < twice.height(); ++y) {
-        for (int x = 0; x < twice.width(); ++x) {
-            if (twice.pixel(x, y) != once.pixel(x / 2, y / 2))
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 at ratio 2 is %3, not %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(twice.pixelColor(x, y).name(), once.pixelColor(x / 2, y / 2).name())));
-        }
-    }
+    const QString fault = doubledPictureFault(draw(1), draw(2), Qt::white);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void tst_Office2013Style::keyTipGradient()

@@ -20,6 +20,7 @@
 #include "style/StyleConfig.h"
 #include "style/StyleHelper.h"
 #include "style/StyleOption.h"
+#include "tst_doubled_picture.h"
 #include "tst_photoshop_shared.h"
 #include "visualstudio/VisualStudio2019Style_p.h"
 
@@ -825,23 +826,8 @@ void tst_VisualStudioStyle::picturesAtRatio2()
         p.end();
         return image;
     };
-    const QImage once = draw(1);
-    const QImage twice = draw(2);
-    double best = 1;
-    for (int y = 0; y < once.height(); ++y) {
-        for (int x = 0; x < once.width(); ++x)
-            best = qMax(best, contrast(once.pixelColor(x, y), under));
-    }
-    QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("the picture reads %1:1 at ratio 1").arg(best, 0, 'f', 2)));
-    for (int y = 0; y < twice.height(); ++y) {
-        for (int x = 0; x < twice.width(); ++x) {
-            if (twice.pixel(x, y) != once.pixel(x / 2, y / 2))
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 at ratio 2 is %3, not %4")
-                                         .arg(x)
-                                         .arg(y)
-                                         .arg(twice.pixelColor(x, y).name(), once.pixelColor(x / 2, y / 2).name())));
-        }
-    }
+    const QString fault = doubledPictureFault(draw(1), draw(2), under);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void tst_VisualStudioStyle::dockPanelsAndSplitters()
