@@ -876,7 +876,7 @@ void tst_ChartPainter::wideLines()
     QFETCH(int, cap);
     QFETCH(bool, cosmetic);
     QFETCH(int, format);
-    bool taken = true;
+    bool taken = true, batch = false;
     auto render = [&](bool written) {
         QImage image(QSize(200, 180) * ratio, QImage::Format(format));
         image.setDevicePixelRatio(ratio);
@@ -899,12 +899,15 @@ void tst_ChartPainter::wideLines()
         ChartWideLine wide;
         if (written)
             taken = wide.begin(&p);
+        if (batch)
+            wide.beginBatch();
         for (const QLineF &line : lines) {
             if (written)
                 wide.drawLine(line.p1(), line.p2());
             else
                 p.drawLine(line);
         }
+        wide.flush();
         p.end();
         return image;
     };
@@ -912,6 +915,16 @@ void tst_ChartPainter::wideLines()
     const QImage written = render(true);
     QVERIFY(taken);
     QCOMPARE(written, painted);
+    // Kept and written in bands of rows side by side: each pixel takes the same lines in the same order.
+    const int saved = ChartWideLine::bands();
+    for (int bands : {1, 2, 5, 13}) {
+        ChartWideLine::setBands(bands);
+        batch = true;
+        const QImage banded = render(true);
+        batch = false;
+        ChartWideLine::setBands(saved);
+        QVERIFY2(banded == painted, qPrintable(QStringLiteral("%1 bands").arg(bands)));
+    }
 }
 
 void tst_ChartPainter::wideLineGuards()
