@@ -31,6 +31,8 @@ int s_bands = 0;
 const int kLinesPerBand = 2048;
 // Bands at most, however many processors there are.
 const int kMostBands = 8;
+// How far an edge between bands may move to cross fewer lines.
+const int kEdgeSearchRows = 24;
 // Device coordinates beyond this are left to the painter.
 const double kFarthestWideEnd = 1e7;
 
@@ -249,9 +251,11 @@ bool ChartWideLine::begin(QPainter *painter)
     return true;
 }
 
-void ChartWideLine::beginBatch()
+void ChartWideLine::beginBatch(qsizetype expected)
 {
     m_batch = m_bits != nullptr;
+    if (m_batch)
+        m_lines.reserve(size_t(qMax<qsizetype>(0, expected)));
 }
 
 void ChartWideLine::keep(const QPointF &a, const QPointF &b, double width, bool squareCap)
@@ -286,21 +290,41 @@ void ChartWideLine::flush()
             : qBound(1, qMin(QThread::idealThreadCount(), int(m_lines.size() / kLinesPerBand)), kMostBands);
     const int first = m_clip.top(), rows = m_clip.height();
     if (bands > 1 && rows >= 2 * bands) {
-        // Bands of about as many line rows each: rows with more lines are narrower.
+        // Bands of about as many line rows each: rows with more lines are narrower. A line across the edge of
+        // two bands is worked out in both, so each edge moves a little to where the fewest lines cross it.
         std::vector<qint64> weight(size_t(rows) + 1, 0);
+        std::vector<int> starts(size_t(rows), 0);
         qint64 total = 0;
         for (const Line &line : m_lines) {
             weight[size_t(line.top - first)] += 1;
             weight[size_t(line.bottom - first) + 1] -= 1;
+            starts[size_t(line.top - first)] += 1;
             total += line.bottom - line.top + 1;
         }
+        std::vector<qint64> crossing(size_t(rows), 0); // lines over both row r - 1 and row r
         std::vector<int> edges {first};
         qint64 running = 0, sum = 0;
+        for (int r = 0; r < rows; ++r) {
+            running += weight[size_t(r)];
+            crossing[size_t(r)] = running - starts[size_t(r)];
+        }
+        running = 0;
         for (int r = 0; r < rows && int(edges.size()) < bands; ++r) {
             running += weight[size_t(r)];
             sum += running;
-            if (sum * bands >= total * qint64(edges.size()) && r + first >= edges.back())
-                edges.push_back(r + first + 1);
+            if (sum * bands >= total * qint64(edges.size()) && r + first >= edges.back()) {
+                const int at = r + 1;
+                if (at >= rows)
+                    break;
+                int best = at;
+                for (int k = qMax(edges.back() - first + 1, at - kEdgeSearchRows);
+                        k <= qMin(rows - 1, at + kEdgeSearchRows); ++k) {
+                    if (crossing[size_t(k)] < crossing[size_t(best)]
+                            || (crossing[size_t(k)] == crossing[size_t(best)] && qAbs(k - at) < qAbs(best - at)))
+                        best = k;
+                }
+                edges.push_back(best + first);
+            }
         }
         edges.push_back(first + rows);
         const int count = int(edges.size()) - 1;

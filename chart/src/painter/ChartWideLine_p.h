@@ -30,8 +30,8 @@ public:
     void drawLine(const QPointF &a, const QPointF &b);
     // From here on lines are kept and written at flush(), in bands of rows side by side on the thread pool. A
     // pixel lies in one band and takes its lines in the order drawn, so the picture is the same for any number
-    // of bands. Nothing else may draw on the image until flush().
-    void beginBatch();
+    // of bands. Nothing else may draw on the image until flush(). `expected`: how many lines may come.
+    void beginBatch(qsizetype expected = 0);
     void flush();
     // Tests switch the writer off to compare with the painter.
     static bool enabled();

@@ -1083,7 +1083,7 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
             // Tens of thousands of pieces are written in bands of rows side by side; the gathered coverage may
             // draw its shortest pieces at once, so it keeps the pieces in turn with it.
             if (!coverage.isActive())
-                wide.beginBatch();
+                wide.beginBatch(m_positions.size());
             for (const QPointF &p : std::as_const(m_positions)) {
                 if (finitePoint(p))
                     piece(p);
