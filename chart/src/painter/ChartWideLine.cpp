@@ -27,10 +27,11 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 bool s_wideLines = true;
 int s_bands = 0;
-// Fewer lines than this per band are not worth a thread's start.
-const int kLinesPerBand = 2048;
-// Bands at most, however many processors there are.
-const int kMostBands = 8;
+// Fewer lines than this per thread are not worth its start.
+const int kLinesPerThread = 2048;
+// Threads at most, however many processors there are.
+const int kMostThreads = 8;
+const int kBandsPerThread = 4;
 // How far an edge between bands may move to cross fewer lines.
 const int kEdgeSearchRows = 24;
 // Device coordinates beyond this are left to the painter.
@@ -285,9 +286,10 @@ void ChartWideLine::flush()
 {
     if (m_lines.empty())
         return;
-    const int bands = s_bands > 0
-            ? s_bands
-            : qBound(1, qMin(QThread::idealThreadCount(), int(m_lines.size() / kLinesPerBand)), kMostBands);
+    const int threads
+            = qBound(1, qMin(QThread::idealThreadCount(), int(m_lines.size() / kLinesPerThread)), kMostThreads);
+    // Several bands a thread: one held up by the processor's other work leaves its share to the others.
+    const int bands = s_bands > 0 ? s_bands : threads > 1 ? threads * kBandsPerThread : 1;
     const int first = m_clip.top(), rows = m_clip.height();
     if (bands > 1 && rows >= 2 * bands) {
         // Bands of about as many line rows each: rows with more lines are narrower. A line across the edge of
@@ -343,7 +345,7 @@ void ChartWideLine::flush()
             }
         };
         QThreadPool *pool = QThreadPool::globalInstance();
-        for (int k = 1; k < count; ++k)
+        for (int k = 1; k < qMin(count, qMax(threads, 2)); ++k)
             pool->start(work);
         work();
         shared->done.acquire(count);
