@@ -270,8 +270,8 @@ void ChartWideLine::keep(const QPointF &a, const QPointF &b, double width, bool 
     const double top = std::floor(qMin(a.y(), b.y()) - reach), bottom = std::ceil(qMax(a.y(), b.y()) + reach);
     if (bottom < m_clip.top() || top > m_clip.bottom())
         return;
-    m_lines.push_back(Line {a, b, width, squareCap, int(qMax(top, double(m_clip.top()))),
-            int(qMin(bottom, double(m_clip.bottom())))});
+    m_lines.push_back(Line {
+            a, b, width, squareCap, int(qMax(top, double(m_clip.top()))), int(qMin(bottom, double(m_clip.bottom())))});
 }
 
 void ChartWideLine::writeBand(int top, int bottom) const

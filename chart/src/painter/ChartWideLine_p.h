@@ -36,8 +36,8 @@ public:
     // Tests switch the writer off to compare with the painter.
     static bool enabled();
     static void setEnabled(bool on);
-    // How many bands a batch is split into: 0 for one per processor the process may run on, each with a few
-    // thousand lines at least.
+    // How many bands a batch is split into: 0 for four per thread, with a thread per processor the process may
+    // run on while each has a few thousand lines.
     static int bands();
     static void setBands(int bands);
 
