@@ -876,7 +876,7 @@ void tst_ChartPainter::wideLines()
     QFETCH(int, cap);
     QFETCH(bool, cosmetic);
     QFETCH(int, format);
-    bool taken = true, batch = false;
+    bool taken = true;
     auto render = [&](bool written) {
         QImage image(QSize(200, 180) * ratio, QImage::Format(format));
         image.setDevicePixelRatio(ratio);
@@ -885,6 +885,19 @@ void tst_ChartPainter::wideLines()
             for (int x = 0; x < image.width(); ++x) {
                 const int alpha = format == QImage::Format_RGB32 ? 255 : 96 + (x * y) % 160;
                 image.setPixel(x, y, qPremultiply(qRgba((x * 7) % 256, (y * 5) % 256, (x + y) % 256, alpha)));
+            }
+        }
+        // A block of the pen's own colour, checkered with colours one step off it in a channel or in alpha: those
+        // pixels are passed over, these must still be blended.
+        const QRgb own = qRgb(30, 90, 200);
+        const QRgb off[] = {qRgb(31, 90, 200), qRgb(30, 89, 200), qRgb(30, 90, 201), qRgba(30, 90, 200, 254),
+                qRgba(30, 90, 200, 200), qRgb(29, 91, 199)};
+        for (int y = 50 * ratio; y < 130 * ratio; ++y) {
+            for (int x = 40 * ratio; x < 160 * ratio; ++x) {
+                QRgb color = (x + y) % 2 ? own : off[(x / 2 + y) % 6];
+                if (format == QImage::Format_RGB32)
+                    color |= 0xff000000;
+                image.setPixel(x, y, color);
             }
         }
         QPainter p(&image);
@@ -899,15 +912,12 @@ void tst_ChartPainter::wideLines()
         ChartWideLine wide;
         if (written)
             taken = wide.begin(&p);
-        if (batch)
-            wide.beginBatch();
         for (const QLineF &line : lines) {
             if (written)
                 wide.drawLine(line.p1(), line.p2());
             else
                 p.drawLine(line);
         }
-        wide.flush();
         p.end();
         return image;
     };
@@ -915,16 +925,6 @@ void tst_ChartPainter::wideLines()
     const QImage written = render(true);
     QVERIFY(taken);
     QCOMPARE(written, painted);
-    // Kept and written in bands of rows side by side: each pixel takes the same lines in the same order.
-    const int saved = ChartWideLine::bands();
-    for (int bands : {1, 2, 5, 13}) {
-        ChartWideLine::setBands(bands);
-        batch = true;
-        const QImage banded = render(true);
-        batch = false;
-        ChartWideLine::setBands(saved);
-        QVERIFY2(banded == painted, qPrintable(QStringLiteral("%1 bands").arg(bands)));
-    }
 }
 
 void tst_ChartPainter::wideLineGuards()

@@ -1621,15 +1621,15 @@ void tst_ChartPolar::windingLineKeepsPicture_data()
     QTest::addColumn<bool>("hostile");
     QTest::newRow("ratio 1") << 1.0 << false;
     QTest::newRow("ratio 2") << 2.0 << false;
-    // Pieces out to values far outside are left to the painter in their turn, between pieces kept.
+    // Pieces out to values far outside are left to the painter in their turn, between pieces written.
     QTest::newRow("gaps and values far outside") << 1.0 << true;
     QTest::newRow("gaps and values far outside, ratio 2") << 2.0 << true;
 }
 
 void tst_ChartPolar::windingLineKeepsPicture()
 {
-    // A line in order winding five times round: its pieces are written in bands of rows side by side, and every
-    // split gives the painter's own picture, pixel for pixel.
+    // A line in order winding five times round lays its pieces over each other, mostly on pixels already in its
+    // colour: written straight into the image it is still the painter's own picture, pixel for pixel.
     QFETCH(qreal, ratio);
     QFETCH(bool, hostile);
     Chart chart;
@@ -1654,19 +1654,11 @@ void tst_ChartPolar::windingLineKeepsPicture()
         view->axisY()->setMaxValue(100);
     }
     chart.updateView();
-    const int saved = ChartWideLine::bands();
-    auto render = [&](int bands) {
-        ChartWideLine::setBands(bands);
-        return renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
-    };
     ChartWideLine::setEnabled(false);
-    const QImage painted = render(1);
+    const QImage painted = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
     ChartWideLine::setEnabled(true);
-    for (int bands : {1, 2, 3, 7, 0}) {
-        const QImage written = render(bands);
-        ChartWideLine::setBands(saved);
-        QVERIFY2(written == painted, qPrintable(QStringLiteral("%1 bands").arg(bands)));
-    }
+    const QImage written = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    QCOMPARE(written, painted);
     int painting = 0;
     for (int y = 0; y < painted.height(); ++y) {
         for (int x = 0; x < painted.width(); ++x)

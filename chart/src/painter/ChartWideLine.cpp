@@ -4,13 +4,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
-#include <QtCore/QSemaphore>
-#include <QtCore/QThread>
-#include <QtCore/QThreadPool>
 #include <QtGui/QRegion>
-#include <atomic>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 // The engine's own measure of a transform's scale, as its pens take it.
@@ -26,14 +21,6 @@ VORLIN_BEGIN_NAMESPACE
 
 namespace {
 bool s_wideLines = true;
-int s_bands = 0;
-// Fewer lines than this per thread are not worth its start.
-const int kLinesPerThread = 2048;
-// Threads at most, however many processors there are.
-const int kMostThreads = 8;
-const int kBandsPerThread = 4;
-// How far an edge between bands may move to cross fewer lines.
-const int kEdgeSearchRows = 24;
 // Device coordinates beyond this are left to the painter.
 const double kFarthestWideEnd = 1e7;
 
@@ -179,16 +166,6 @@ void ChartWideLine::setEnabled(bool on)
     s_wideLines = on;
 }
 
-int ChartWideLine::bands()
-{
-    return s_bands;
-}
-
-void ChartWideLine::setBands(int bands)
-{
-    s_bands = qMax(0, bands);
-}
-
 bool ChartWideLine::begin(QPainter *painter)
 {
     m_bits = nullptr;
@@ -245,114 +222,9 @@ bool ChartWideLine::begin(QPainter *painter)
         m_colors[a] = vln_chartByteMul(m_color, a);
     m_clip = clip;
     m_bytesPerLine = image->bytesPerLine();
-    m_batch = false;
-    m_lines.clear();
     // Last: bits() may detach the image, which the painter holds already.
     m_bits = image->bits();
     return true;
-}
-
-void ChartWideLine::beginBatch(qsizetype expected)
-{
-    m_batch = m_bits != nullptr;
-    if (m_batch)
-        m_lines.reserve(size_t(qMax<qsizetype>(0, expected)));
-}
-
-void ChartWideLine::keep(const QPointF &a, const QPointF &b, double width, bool squareCap)
-{
-    if (!m_batch) {
-        rasterize(a, b, width, squareCap, m_clip.top(), m_clip.bottom());
-        return;
-    }
-    // Every row the line, its width and its caps may reach, with a pixel to spare.
-    const double reach = m_width + 2;
-    const double top = std::floor(qMin(a.y(), b.y()) - reach), bottom = std::ceil(qMax(a.y(), b.y()) + reach);
-    if (bottom < m_clip.top() || top > m_clip.bottom())
-        return;
-    m_lines.push_back(Line {
-            a, b, width, squareCap, int(qMax(top, double(m_clip.top()))), int(qMin(bottom, double(m_clip.bottom())))});
-}
-
-void ChartWideLine::writeBand(int top, int bottom) const
-{
-    for (const Line &line : m_lines) {
-        if (line.bottom >= top && line.top <= bottom)
-            rasterize(line.a, line.b, line.width, line.squareCap, qMax(top, line.top), qMin(bottom, line.bottom));
-    }
-}
-
-void ChartWideLine::flush()
-{
-    if (m_lines.empty())
-        return;
-    const int threads
-            = qBound(1, qMin(QThread::idealThreadCount(), int(m_lines.size() / kLinesPerThread)), kMostThreads);
-    // Several bands a thread: one held up by the processor's other work leaves its share to the others.
-    const int bands = s_bands > 0 ? s_bands : threads > 1 ? threads * kBandsPerThread : 1;
-    const int first = m_clip.top(), rows = m_clip.height();
-    if (bands > 1 && rows >= 2 * bands) {
-        // Bands of about as many line rows each: rows with more lines are narrower. A line across the edge of
-        // two bands is worked out in both, so each edge moves a little to where the fewest lines cross it.
-        std::vector<qint64> weight(size_t(rows) + 1, 0);
-        std::vector<int> starts(size_t(rows), 0);
-        qint64 total = 0;
-        for (const Line &line : m_lines) {
-            weight[size_t(line.top - first)] += 1;
-            weight[size_t(line.bottom - first) + 1] -= 1;
-            starts[size_t(line.top - first)] += 1;
-            total += line.bottom - line.top + 1;
-        }
-        std::vector<qint64> crossing(size_t(rows), 0); // lines over both row r - 1 and row r
-        std::vector<int> edges {first};
-        qint64 running = 0, sum = 0;
-        for (int r = 0; r < rows; ++r) {
-            running += weight[size_t(r)];
-            crossing[size_t(r)] = running - starts[size_t(r)];
-        }
-        running = 0;
-        for (int r = 0; r < rows && int(edges.size()) < bands; ++r) {
-            running += weight[size_t(r)];
-            sum += running;
-            if (sum * bands >= total * qint64(edges.size()) && r + first >= edges.back()) {
-                const int at = r + 1;
-                if (at >= rows)
-                    break;
-                int best = at;
-                for (int k = qMax(edges.back() - first + 1, at - kEdgeSearchRows);
-                        k <= qMin(rows - 1, at + kEdgeSearchRows); ++k) {
-                    if (crossing[size_t(k)] < crossing[size_t(best)]
-                            || (crossing[size_t(k)] == crossing[size_t(best)] && qAbs(k - at) < qAbs(best - at)))
-                        best = k;
-                }
-                edges.push_back(best + first);
-            }
-        }
-        edges.push_back(first + rows);
-        const int count = int(edges.size()) - 1;
-        // Each band is taken by whoever comes first, this thread too: none waits for a band nobody has begun.
-        struct Shared
-        {
-            std::atomic<int> next {0};
-            QSemaphore done;
-        };
-        auto shared = std::make_shared<Shared>();
-        auto work = [this, shared, edges, count] {
-            for (int band = shared->next++; band < count; band = shared->next++) {
-                if (edges[size_t(band)] < edges[size_t(band) + 1])
-                    writeBand(edges[size_t(band)], edges[size_t(band) + 1] - 1);
-                shared->done.release();
-            }
-        };
-        QThreadPool *pool = QThreadPool::globalInstance();
-        for (int k = 1; k < qMin(count, qMax(threads, 2)); ++k)
-            pool->start(work);
-        work();
-        shared->done.acquire(count);
-    } else {
-        writeBand(m_clip.top(), m_clip.bottom());
-    }
-    m_lines.clear();
 }
 
 void ChartWideLine::drawLine(const QPointF &a, const QPointF &b)
@@ -364,7 +236,6 @@ void ChartWideLine::drawLine(const QPointF &a, const QPointF &b)
     const double farthest = qMax(
             qMax(std::fabs(line.x1()), std::fabs(line.y1())), qMax(std::fabs(line.x2()), std::fabs(line.y2())));
     if (!(farthest < kFarthestWideEnd)) {
-        flush();
         m_painter->drawLine(a, b);
         return;
     }
@@ -373,14 +244,14 @@ void ChartWideLine::drawLine(const QPointF &a, const QPointF &b)
         if (!m_flatCap) {
             const QLineF level = m_matrix.map(
                     QLineF(QPointF(a.x() - m_width * 0.5, a.y()), QPointF(a.x() + m_width * 0.5, a.y())));
-            keep(level.p1(), level.p2(), m_width / level.length(), false);
+            rasterize(level.p1(), level.p2(), m_width / level.length(), false);
         }
         return;
     }
-    keep(line.p1(), line.p2(), m_width / line.length(), m_squareCap);
+    rasterize(line.p1(), line.p2(), m_width / line.length(), m_squareCap);
 }
 
-Q_ALWAYS_INLINE void ChartWideLine::span(int x, int length, int y, int coverage) const
+Q_ALWAYS_INLINE void ChartWideLine::span(int x, int length, int y, int coverage)
 {
     if (!coverage || !length)
         return;
@@ -396,8 +267,7 @@ Q_ALWAYS_INLINE void ChartWideLine::span(int x, int length, int y, int coverage)
         target[i] = color + vln_chartByteMul(target[i], keep);
 }
 
-void ChartWideLine::rasterize(
-        const QPointF &a, const QPointF &b, double width, bool squareCap, int firstRow, int lastRow) const
+void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, bool squareCap)
 {
     const QRect &clipRect = m_clip;
     if (a == b || !(width > 0.0) || clipRect.isEmpty())
@@ -483,10 +353,8 @@ void ChartWideLine::rasterize(
         for (WideFixed yFP = iTopFP; yFP <= iBottomFP; yFP += kFixedOne) {
             const WideFixed rowHeight = qMin(yFP + kFixedOne, yPb) - qMax(yFP, yPa);
             const int y = intOfFixed(yFP);
-            if (y > clipRect.bottom() || y > lastRow)
+            if (y > clipRect.bottom())
                 break;
-            if (y < firstRow)
-                continue;
             for (int i = 0; i < n; ++i)
                 span(xs[i], lengths[i], y, intOfFixed(fixedMultiply(rowHeight, coverage[i])));
         }
@@ -559,25 +427,6 @@ void ChartWideLine::rasterize(
 
     WideFixed yFP = iTopFP;
     while (yFP <= iBottomFP) {
-        if (intOfFixed(yFP) > lastRow)
-            break;
-        if (intOfFixed(yFP) < firstRow) {
-            // Another band writes this row: only what the rows below take from it.
-            const int y = intOfFixed(yFP);
-            if (yFP == iLeftFP)
-                leftIntersectBf = fixedOf(left.x() + (y - left.y()) * bottomLeftSlope);
-            if (yFP == iRightFP)
-                rightIntersectBf = fixedOf(right.x() + (y - right.y()) * bottomRightSlope);
-            leftIntersectAf += topLeftSlopeFP;
-            leftIntersectBf += bottomLeftSlopeFP;
-            rightIntersectAf += topRightSlopeFP;
-            rightIntersectBf += bottomRightSlopeFP;
-            topLeftIntersectAf = leftIntersectAf;
-            topRightIntersectAf = rightIntersectAf;
-            yFP += kFixedOne;
-            rowTop = yFP;
-            continue;
-        }
         const WideFixed rowBottomLeft = qMin(yFP + kFixedOne, yLeftFP);
         const WideFixed rowBottomRight = qMin(yFP + kFixedOne, yRightFP);
         const WideFixed rowTopLeft = qMax(yFP, yLeftFP);

@@ -6,8 +6,6 @@
 #include <QtGui/QTransform>
 #include <VorlinGlobal/VorlinGlobal.h>
 
-#include <vector>
-
 class QPainter;
 
 VORLIN_BEGIN_NAMESPACE
@@ -28,33 +26,14 @@ public:
     // Draws the line from a to b (logical coordinates) as painter->drawLine(a, b) would. The painter's state must
     // stay as begin() found it.
     void drawLine(const QPointF &a, const QPointF &b);
-    // From here on lines are kept and written at flush(), in bands of rows side by side on the thread pool. A
-    // pixel lies in one band and takes its lines in the order drawn, so the picture is the same for any number
-    // of bands. Nothing else may draw on the image until flush(). `expected`: how many lines may come.
-    void beginBatch(qsizetype expected = 0);
-    void flush();
     // Tests switch the writer off to compare with the painter.
     static bool enabled();
     static void setEnabled(bool on);
-    // How many bands a batch is split into: 0 for four per thread, with a thread per processor the process may
-    // run on while each has a few thousand lines.
-    static int bands();
-    static void setBands(int bands);
 
 private:
-    struct Line
-    {
-        QPointF a, b;
-        double width;
-        bool squareCap;
-        int top, bottom; // rows it may reach
-    };
-    void keep(const QPointF &a, const QPointF &b, double width, bool squareCap);
-    void writeBand(int top, int bottom) const;
-    // The engine's line of `width` in units of |b - a|, square caps reaching half the width past each end; only
-    // rows from top to bottom are written.
-    void rasterize(const QPointF &a, const QPointF &b, double width, bool squareCap, int top, int bottom) const;
-    void span(int x, int length, int y, int coverage) const;
+    // The engine's line of `width` in units of |b - a|, square caps reaching half the width past each end.
+    void rasterize(const QPointF &a, const QPointF &b, double width, bool squareCap);
+    void span(int x, int length, int y, int coverage);
 
     QPainter *m_painter = nullptr;
     uchar *m_bits = nullptr;
@@ -66,8 +45,6 @@ private:
     bool m_flatCap = false;
     uint m_color = 0;
     uint m_colors[256]; // the colour times each coverage
-    bool m_batch = false;
-    std::vector<Line> m_lines;
 };
 
 VORLIN_END_NAMESPACE

@@ -1080,17 +1080,12 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
             const double radius = qMax(1, polarViewItem()->radius());
             if (longLength * qMax(1.0, double(helper->thickness())) >= 2 * M_PI * radius * radius)
                 gather();
-            // Tens of thousands of pieces are written in bands of rows side by side; the gathered coverage may
-            // draw its shortest pieces at once, so it keeps the pieces in turn with it.
-            if (!coverage.isActive())
-                wide.beginBatch(m_positions.size());
             for (const QPointF &p : std::as_const(m_positions)) {
                 if (finitePoint(p))
                     piece(p);
                 else
                     gap();
             }
-            wide.flush();
         } else {
             walkPositions(reduction, piece, gap);
         }
