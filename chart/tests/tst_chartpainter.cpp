@@ -887,6 +887,19 @@ void tst_ChartPainter::wideLines()
                 image.setPixel(x, y, qPremultiply(qRgba((x * 7) % 256, (y * 5) % 256, (x + y) % 256, alpha)));
             }
         }
+        // A block of the pen's own colour, checkered with colours one step off it in a channel or in alpha: those
+        // pixels are passed over, these must still be blended.
+        const QRgb own = qRgb(30, 90, 200);
+        const QRgb off[] = {qRgb(31, 90, 200), qRgb(30, 89, 200), qRgb(30, 90, 201), qRgba(30, 90, 200, 254),
+                qRgba(30, 90, 200, 200), qRgb(29, 91, 199)};
+        for (int y = 50 * ratio; y < 130 * ratio; ++y) {
+            for (int x = 40 * ratio; x < 160 * ratio; ++x) {
+                QRgb color = (x + y) % 2 ? own : off[(x / 2 + y) % 6];
+                if (format == QImage::Format_RGB32)
+                    color |= 0xff000000;
+                image.setPixel(x, y, color);
+            }
+        }
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(shift);

@@ -202,6 +202,8 @@ private Q_SLOTS:
     void crowdedAreaInWindow();
     void gatheredLineKeepsPicture_data();
     void gatheredLineKeepsPicture();
+    void windingLineKeepsPicture_data();
+    void windingLineKeepsPicture();
     void labelsTogetherKeepPicture();
     void labelsTogetherFollowChanges_data();
     void labelsTogetherFollowChanges();
@@ -1611,6 +1613,58 @@ void tst_ChartPolar::gatheredLineKeepsPicture()
             inside += qBlue(far.pixel(x, y)) > qRed(far.pixel(x, y)) + 60 ? 1 : 0;
     }
     QVERIFY(inside > 0);
+}
+
+void tst_ChartPolar::windingLineKeepsPicture_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("hostile");
+    QTest::newRow("ratio 1") << 1.0 << false;
+    QTest::newRow("ratio 2") << 2.0 << false;
+    // Pieces out to values far outside are left to the painter in their turn, between pieces written.
+    QTest::newRow("gaps and values far outside") << 1.0 << true;
+    QTest::newRow("gaps and values far outside, ratio 2") << 2.0 << true;
+}
+
+void tst_ChartPolar::windingLineKeepsPicture()
+{
+    // A line in order winding five times round lays its pieces over each other, mostly on pixels already in its
+    // colour: written straight into the image it is still the painter's own picture, pixel for pixel.
+    QFETCH(qreal, ratio);
+    QFETCH(bool, hostile);
+    Chart chart;
+    chart.resize(300, 300);
+    const int count = 40000;
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i)
+        points.append(QPointF(i, 50 + 40 * std::sin(i * 0.003) + (i % 7)));
+    if (hostile) {
+        for (int i = 500; i < count; i += 4999)
+            points[i].setY(i % 2 ? qQNaN() : 1e12);
+    }
+    auto *series = addNumbers<ChartPolarLineSeries2D>(chart, points);
+    series->setMarkerVisible(false);
+    series->setColor(QColor(20, 60, 200));
+    auto *view = qobject_cast<ChartPolarView2D *>(series->view());
+    view->axisX()->setAutoRange(false);
+    view->axisX()->setFixedRange(0, count / 5.0);
+    if (hostile) {
+        view->axisY()->setAutoRange(false);
+        view->axisY()->setMinValue(0);
+        view->axisY()->setMaxValue(100);
+    }
+    chart.updateView();
+    ChartWideLine::setEnabled(false);
+    const QImage painted = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    ChartWideLine::setEnabled(true);
+    const QImage written = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    QCOMPARE(written, painted);
+    int painting = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x)
+            painting += qBlue(painted.pixel(x, y)) > qRed(painted.pixel(x, y)) + 60 ? 1 : 0;
+    }
+    QVERIFY(painting > 5000 * ratio * ratio);
 }
 
 void tst_ChartPolar::crowdedAreaInWindow()

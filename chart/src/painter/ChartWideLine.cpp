@@ -502,8 +502,14 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
                                 bottomRightSlopeFP, invBottomRightSlopeFP);
             return excluded;
         };
+        const uint *pixels = reinterpret_cast<const uint *>(m_bits + row * m_bytesPerLine);
         int x = leftMin;
         while (x <= leftMax) {
+            // A pixel in the pen's colour stays so under any coverage of it.
+            if (pixels[x] == m_color) {
+                ++x;
+                continue;
+            }
             WideFixed excluded = 0;
             if (yFP <= iLeftFP && rowBottomLeft > rowTop)
                 excluded += shareLeftOf(x, rowTop, rowBottomLeft, bottomLeftIntersectAf, topLeftIntersectAf,
@@ -521,7 +527,8 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
             x = rightMin;
         }
         while (x <= rightMax) {
-            span(x, 1, row, intOfFixed(255 * (rowHeight - rightOut(x))));
+            if (pixels[x] != m_color)
+                span(x, 1, row, intOfFixed(255 * (rowHeight - rightOut(x))));
             ++x;
         }
         leftIntersectAf += topLeftSlopeFP;
