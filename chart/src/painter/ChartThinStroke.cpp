@@ -178,11 +178,25 @@ private:
                 alphaStart = 64 - (y1 & 63);
                 alphaEnd = y2 & 63;
             }
+            const QRect &clip = m_sink.clip();
+            if (Clipped && (ys < clip.top() || y > clip.bottom()))
+                return; // every row outside the clip
             uint a = quint8(x >> 8);
             pixel<Clipped>(x >> 16, y, (255 - a) * alphaStart >> 6);
             pixel<Clipped>((x >> 16) + 1, y, a * alphaStart >> 6);
             x += xinc;
             ++y;
+            // Rows above and below the clip are stepped over as whole numbers of increments, the same as one
+            // by one.
+            int last = ys;
+            if (Clipped) {
+                const int to = qMin(clip.top(), ys);
+                if (y < to) {
+                    x += (to - y) * xinc;
+                    y = to;
+                }
+                last = qMin(ys, clip.bottom() + 1);
+            }
             if (!Clipped) {
                 // The same steps as one by one: the place along the row is a whole number of increments on.
                 const int from = qMax(y, skipFrom), to = qMin(ys, skipTo);
@@ -199,12 +213,14 @@ private:
                     x += xinc;
                 }
             }
-            for (; y < ys; ++y) {
+            for (; y < last; ++y) {
                 a = quint8(x >> 8);
                 pixel<Clipped>(x >> 16, y, 255 - a);
                 pixel<Clipped>((x >> 16) + 1, y, a);
                 x += xinc;
             }
+            if (y < ys)
+                return; // the rest lies below the clip
             if (alphaEnd) {
                 a = quint8(x >> 8);
                 pixel<Clipped>(x >> 16, y, (255 - a) * alphaEnd >> 6);
@@ -234,11 +250,31 @@ private:
             alphaStart = 64 - (x1 & 63);
             alphaEnd = x2 & 63;
         }
+        const QRect &clip = m_sink.clip();
+        if (Clipped && (xs < clip.left() || x > clip.right()))
+            return; // every column outside the clip
         uint a = quint8(y >> 8);
         pixel<Clipped>(x, y >> 16, (255 - a) * alphaStart >> 6);
         pixel<Clipped>(x, (y >> 16) + 1, a * alphaStart >> 6);
         y += yinc;
         ++x;
+        int last = xs;
+        if (Clipped) {
+            // Columns whose two pixels both lie above or below the clip, or left of it, are stepped over as whole
+            // numbers of increments, a step to spare; those right of it are not walked.
+            int skip = qMax(0, clip.left() - x);
+            const qint64 top = qint64(clip.top() - 1) * 65536, below = qint64(clip.bottom() + 1) * 65536;
+            if (yinc > 0 && y < top)
+                skip = qMax<qint64>(skip, (top - y) / yinc - 1);
+            else if (yinc < 0 && y >= below)
+                skip = qMax<qint64>(skip, (y - below) / -qint64(yinc) - 1);
+            skip = qMin(skip, xs - x);
+            if (skip > 0) {
+                y += skip * yinc;
+                x += skip;
+            }
+            last = qMin(xs, clip.right() + 1);
+        }
         if (!Clipped) {
             const int from = qMax(x, skipFrom), to = qMin(xs, skipTo);
             if (to > from) {
@@ -254,12 +290,16 @@ private:
                 y += yinc;
             }
         }
-        for (; x < xs; ++x) {
+        for (; x < last; ++x) {
+            if (Clipped && ((yinc > 0 && (y >> 16) > clip.bottom()) || (yinc < 0 && (y >> 16) + 1 < clip.top())))
+                return; // past the clip for good
             a = quint8(y >> 8);
             pixel<Clipped>(x, y >> 16, 255 - a);
             pixel<Clipped>(x, (y >> 16) + 1, a);
             y += yinc;
         }
+        if (x < xs)
+            return; // the rest lies right of the clip
         if (alphaEnd) {
             a = quint8(y >> 8);
             pixel<Clipped>(x, y >> 16, (255 - a) * alphaEnd >> 6);
