@@ -1077,7 +1077,10 @@ void tst_ChartPainter::thinPolylines()
     int differing = 0;
     const int largest = largestDifference(painted, thin, &differing);
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
-    QVERIFY(painted != QImage(painted.size(), painted.format()));
+    // Something was drawn on the paper (an image made without a fill holds whatever memory it got).
+    QImage paper(painted.size(), painted.format());
+    paper.fill(QColor(250, 240, 230));
+    QVERIFY(painted != paper);
 }
 
 void tst_ChartPainter::thinPolylineGuards()
