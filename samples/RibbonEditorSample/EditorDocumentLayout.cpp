@@ -4,6 +4,7 @@
 #include <QtCore/QTimerEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QImage>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
@@ -25,6 +26,8 @@ constexpr qint64 noLimit = std::numeric_limits<qint64>::max();
 constexpr int restAfterEditMs = 40;
 // Tables of fewer rows are laid out whole at once; longer ones lay out rows as they are needed.
 constexpr int lazyRows = 64;
+// An edit of at most this many paragraphs keeps their shaped text until the next edit.
+constexpr int keptParagraphsAtMost = 4;
 
 // Lengths as Qt's layout sums them: 1/64 px, rounded.
 qint64 fx(qreal value)
@@ -231,6 +234,7 @@ void EditorDocumentLayout::resetAll()
     m_widestBlock = 0;
     m_widestValid = true;
     m_staleTables.clear();
+    m_keptParagraphs.clear(); // all are laid out again, without keeping their shaped text
     // The whole document is looked at again: what made a hand-over wait (a page not set yet) may be gone.
     m_handOver = false;
     if (!readFrame())
@@ -254,6 +258,7 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
         m_advance.clear();
         m_tree.assign(1, 0);
         m_laidOut = 0;
+        m_keptParagraphs.clear();
         m_timer.stop();
         return;
     }
@@ -321,12 +326,25 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
             }
         }
     }
-    // A table is laid out whole; the paragraphs beside the change learn whether a table is next to them.
-    if (b0 > 0 && itemStart(b0 - 1) == b0 - 1)
-        --b0;
+    // A table is laid out whole; the paragraphs beside the change are laid out again when a table
+    // came or went next to them. Otherwise they stay as they are: one of them can be a long
+    // paragraph, and laying it out again would cost as much as the change itself.
+    bool neighbourLists = false;
+    if (b0 > 0 && itemStart(b0 - 1) == b0 - 1) {
+        const QTextBlock previous = doc->findBlockByNumber(b0 - 1);
+        if (neighbourMoves(b0 - 1, previous))
+            --b0;
+        else
+            neighbourLists = previous.textList();
+    }
     b0 = itemStart(b0);
-    if (b1 + 1 < count && itemStart(b1 + 1) == b1 + 1 && !tableStartingAt(doc->findBlockByNumber(b1 + 1)))
-        ++b1;
+    if (b1 + 1 < count && itemStart(b1 + 1) == b1 + 1 && !tableStartingAt(doc->findBlockByNumber(b1 + 1))) {
+        const QTextBlock next = doc->findBlockByNumber(b1 + 1);
+        if (neighbourMoves(b1 + 1 - delta, next))
+            ++b1;
+        else
+            neighbourLists = neighbourLists || next.textList();
+    }
     b1 = itemEnd(b1);
     if (b0 != first.blockNumber())
         first = doc->findBlockByNumber(b0);
@@ -338,9 +356,13 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
         return;
     }
     Q_UNUSED(charsRemoved);
+    // The paragraphs the last edit laid out give up their shaped text; those this one lays out keep
+    // theirs, when they are few.
+    releaseKeptParagraphs(b0, oldLast, delta);
 
     const qint64 oldTotal = prefix(m_laidOut);
     const bool changeLaidOut = oldLast < m_laidOut;
+    bool lists = neighbourLists;
     const int oldSpan = oldLast - b0 + 1;
     const int newSpan = b1 - b0 + 1;
     for (int i = b0; i < b0 + oldSpan; ++i) {
@@ -353,14 +375,18 @@ void EditorDocumentLayout::documentChanged(int from, int charsRemoved, int chars
         m_advance.erase(m_advance.begin() + b0, m_advance.begin() + b0 + oldSpan);
         m_advance.insert(m_advance.begin() + b0, size_t(newSpan), 0);
     }
-    bool lists = false;
     if (changeLaidOut) {
         m_laidOut += delta;
         QTextBlock block = first;
+        const bool keep = newSpan <= keptParagraphsAtMost;
         for (int i = b0; i <= b1 && block.isValid();) {
             lists = lists || block.textList();
+            m_keepParagraphGlyphs = keep && !tableStartingAt(block);
+            if (m_keepParagraphGlyphs)
+                m_keptParagraphs.push_back(i);
             i = layItem(i, block);
         }
+        m_keepParagraphGlyphs = false;
         if (oldSpan != newSpan) {
             for (int i = b0; i <= qMin(b1 + 1, m_laidOut - 1); ++i)
                 m_advance[size_t(i)] = advanceOf(i);
@@ -431,9 +457,9 @@ void EditorDocumentLayout::layBlock(
     if (format.nonBreakableLines() || m_pageWidth < 0)
         option.setWrapMode(QTextOption::ManualWrap);
     layout->setTextOption(option);
-    // Cells about to be drawn keep their shaped text, so that drawing them does not shape it again.
-    if (inCell)
-        layout->setCacheEnabled(m_keepGlyphs);
+    // Cells and paragraphs about to be drawn keep their shaped text, so that drawing them, and the
+    // editor placing its cursor in them, does not shape it again.
+    layout->setCacheEnabled(inCell ? m_keepGlyphs : m_keepParagraphGlyphs);
     const bool wrapAnywhereToo = option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
 
     qint64 extraMargin = 0;
@@ -1551,6 +1577,59 @@ bool EditorDocumentLayout::checkTable(QTextTable *table, const QPaintDevice *dev
         }
     }
     return true;
+}
+
+// The paragraphs kept by the last edit stop keeping their shaped text, and free it now: a paragraph
+// that is not drawn again would hold it until it is next laid out. `from` to `oldLast` is what the
+// present edit replaces (it lays those out again or they are gone), `delta` how the numbers after
+// it move.
+void EditorDocumentLayout::releaseKeptParagraphs(int from, int oldLast, int delta)
+{
+    if (m_keptParagraphs.empty())
+        return;
+    QTextDocument *doc = document();
+    QImage nowhere;
+    QPainter painter;
+    for (const int kept : m_keptParagraphs) {
+        if (kept >= from && kept <= oldLast)
+            continue;
+        const QTextBlock block = doc->findBlockByNumber(kept > oldLast ? kept + delta : kept);
+        QTextLayout *layout = block.isValid() ? block.layout() : nullptr;
+        if (!layout || !layout->cacheEnabled())
+            continue;
+        layout->setCacheEnabled(false);
+        if (!painter.isActive()) {
+            nowhere = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+            painter.begin(&nowhere);
+        }
+        // Drawing without the cache frees the shaped text; no line reaches this clip, so none is shaped.
+        layout->draw(&painter, QPointF(), {}, QRectF(-1e9, -1e9, 1, 1));
+    }
+    m_keptParagraphs.clear();
+}
+
+// Whether a paragraph beside an edit, laid out before it at `oldIndex`, must be laid out again: a
+// table came or went next to it. Only a table before it, or one starting after an empty one,
+// changes where and how it is laid; its own text did not change.
+bool EditorDocumentLayout::neighbourMoves(int oldIndex, const QTextBlock &block) const
+{
+    if (oldIndex < 0 || oldIndex >= m_laidOut || !block.isValid())
+        return true;
+    const Block &data = m_blocks[size_t(oldIndex)];
+    if (data.table || data.inCell || data.afterTable || data.emptyAfterTable)
+        return true;
+    QTextDocument *doc = document();
+    const QTextBlock previous = block.previous();
+    if (previous.isValid()) {
+        auto *before = qobject_cast<QTextTable *>(doc->frameAt(previous.position()));
+        if (before && before->parentFrame() == doc->rootFrame() && before->lastPosition() == block.position() - 1)
+            return true;
+    }
+    const QTextBlockFormat format = block.blockFormat();
+    const bool emptyBeforeTable = block.length() == 1 && tableStartingAt(block.next())
+            && !format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
+            && !format.hasProperty(QTextFormat::BackgroundBrush);
+    return emptyBeforeTable != data.emptyBeforeTable;
 }
 
 // One paragraph of the root frame or a whole table; the index after it.

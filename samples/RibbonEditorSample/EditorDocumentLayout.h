@@ -130,6 +130,8 @@ private:
     void layBlock(const QTextBlock &block, Block &data, qint64 xLeft, qint64 xRight, bool inCell = false,
             qint64 *margins = nullptr);
     int layItem(int index, QTextBlock &block);
+    bool neighbourMoves(int oldIndex, const QTextBlock &block) const;
+    void releaseKeptParagraphs(int from, int oldLast, int delta);
     QTextTable *tableStartingAt(const QTextBlock &block) const;
     static bool checkTable(QTextTable *table, const QPaintDevice *device, bool cells = true);
     int layTable(int first, QTextTable *table);
@@ -255,6 +257,9 @@ private:
         EditorDocumentLayout *layout;
         bool was;
     };
+    // While set, paragraphs laid out keep their shaped text for the editor and the paint that follow.
+    bool m_keepParagraphGlyphs = false;
+    std::vector<int> m_keptParagraphs; // the paragraphs the last edit kept so
     std::vector<QRectF> m_paintParts; // while drawing: the parts of the region a view repaints, if several
     QPointer<QObject> m_imageHandler;
     QTextDocument *m_imageHelper = nullptr; // lends the image handler Qt's layout uses

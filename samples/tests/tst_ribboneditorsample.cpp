@@ -1299,6 +1299,142 @@ private Q_SLOTS:
         }
     }
 
+    // An edit lays out the paragraphs beside it again only when a table came or went next to them;
+    // the layout stays Qt's either way.
+    void documentLayoutEditsBesideTables_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("edit");
+        const QString table = QStringLiteral("<table border=1><tr><td>a</td><td>b b b</td></tr></table>");
+        QTest::newRow("a table after an empty paragraph") << QStringLiteral("<p>one</p><p></p><p>two words</p><p>three</p>") << 0;
+        QTest::newRow("the table after a paragraph taken away")
+                << QStringLiteral("<p>one</p><p>x</p>%1<p>after</p><p>last</p>").arg(table) << 1;
+        QTest::newRow("the table after an empty paragraph taken away")
+                << QStringLiteral("<p>one</p><p></p>%1<p></p><p>last</p>").arg(table) << 1;
+        QTest::newRow("the paragraph between an empty one and a table taken away")
+                << QStringLiteral("<p>one</p><p></p><p>x y</p>%1<p>after</p>").arg(table) << 5;
+        QTest::newRow("the paragraph between a table and an empty one taken away")
+                << QStringLiteral("<p>one</p>%1<p>x y</p><p></p><p>after</p>").arg(table) << 6;
+        QTest::newRow("a key after a table") << QStringLiteral("<p>one</p>%1<p></p><p>next</p>").arg(table) << 2;
+        QTest::newRow("a key before a table") << QStringLiteral("<p>one</p><p></p>%1<p>after</p>").arg(table) << 3;
+        QTest::newRow("a paragraph split before a table") << QStringLiteral("<p>one two</p><p></p>%1<p>z</p>").arg(table) << 4;
+    }
+    void documentLayoutEditsBesideTables()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, edit);
+        LayoutPair pair(html);
+        QCOMPARE(layoutDifference(pair), QString());
+        pair.edit([edit](QTextCursor &c) {
+            QTextDocument *document = c.document();
+            switch (edit) {
+            case 0: // at the start of the paragraph after the empty one
+                c.setPosition(document->findBlockByNumber(2).position());
+                c.insertTable(1, 2);
+                break;
+            case 1: { // the table and what stands between it and the second paragraph
+                auto *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().first());
+                c.setPosition(document->findBlockByNumber(1).position() + document->findBlockByNumber(1).length() - 1);
+                c.setPosition(table->lastPosition() + 1, QTextCursor::KeepAnchor);
+                c.removeSelectedText();
+                break;
+            }
+            case 2: { // into the empty paragraph after the table
+                auto *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().first());
+                c.setPosition(table->lastPosition() + 1);
+                c.insertText(QStringLiteral("x"));
+                break;
+            }
+            case 3: // into the empty paragraph before the table
+                c.setPosition(document->findBlockByNumber(1).position());
+                c.insertText(QStringLiteral("x"));
+                break;
+            case 4:
+                c.setPosition(3);
+                c.insertBlock();
+                break;
+            case 5: // the third paragraph with its end
+                c.setPosition(document->findBlockByNumber(2).position());
+                c.setPosition(document->findBlockByNumber(3).position(), QTextCursor::KeepAnchor);
+                c.removeSelectedText();
+                break;
+            default: { // the paragraph after the table with its end
+                auto *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().first());
+                const QTextBlock after = document->findBlock(table->lastPosition() + 1);
+                c.setPosition(after.position());
+                c.setPosition(after.position() + after.length(), QTextCursor::KeepAnchor);
+                c.removeSelectedText();
+            }
+            }
+        });
+        QCOMPARE(layoutDifference(pair), QString());
+        pair.edit([](QTextCursor &c) { c.document()->undo(); });
+        QCOMPARE(layoutDifference(pair), QString());
+    }
+
+    // A key in a long paragraph repaints that paragraph only, and keeps its shaped text for the paint
+    // that follows, until a key in another paragraph; what is drawn is Qt's all along.
+    void documentLayoutKeysInLongParagraphs()
+    {
+        QString html;
+        for (int i = 0; i < 4; ++i)
+            html += QStringLiteral("<p>%1 %2</p>").arg(i).arg(QStringLiteral("words that wrap in a long paragraph ").repeated(12));
+        LayoutPair pair(html);
+        QAbstractTextDocumentLayout *layout = pair.ours.documentLayout();
+        const QTextBlock second = pair.ours.findBlockByNumber(1);
+        const QTextBlock third = pair.ours.findBlockByNumber(2);
+        const QRectF firstBox = layout->blockBoundingRect(pair.ours.findBlockByNumber(0));
+        const QRectF thirdBox = layout->blockBoundingRect(third);
+        QVERIFY(thirdBox.height() > 60); // several lines
+        const auto keyAt = [&pair](int position, const QString &text) {
+            pair.edit([&](QTextCursor &c) {
+                c.setPosition(position);
+                c.insertText(text);
+            });
+        };
+        // One letter in the middle of the second paragraph, which keeps its height here.
+        QImage picture = drawnDocument(pair.ours, -1);
+        QRegion changed;
+        QMetaObject::Connection connection = connect(layout, &QAbstractTextDocumentLayout::update, this,
+                [&changed](const QRectF &rect) { changed += rect.toAlignedRect().intersected(QRect(0, 0, 1 << 20, 1 << 20)); });
+        keyAt(second.position() + 200, QStringLiteral("x"));
+        disconnect(connection);
+        QCOMPARE(layout->blockBoundingRect(third), thirdBox);
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(!changed.intersects(firstBox.adjusted(0, 0, 0, -2).toAlignedRect()));
+        QVERIFY(!changed.intersects(thirdBox.adjusted(0, 2, 0, 0).toAlignedRect()));
+        {
+            QPainter painter(&picture);
+            painter.setClipRegion(changed);
+            painter.fillRect(picture.rect(), Qt::white);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.cursorPosition = -1;
+            context.clip = changed.boundingRect();
+            layout->draw(&painter, context);
+        }
+        QCOMPARE(picture, drawnDocument(pair.ours, -1));
+        QVERIFY(second.layout()->cacheEnabled());
+        QCOMPARE(layoutDifference(pair), QString());
+        // Keys in the third paragraph: the second gives up its shaped text, the third keeps its own.
+        keyAt(third.position() + 100, QStringLiteral("y"));
+        keyAt(third.position() + 101, QStringLiteral(" more words that make the paragraph one line longer").repeated(3));
+        QVERIFY(!second.layout()->cacheEnabled());
+        QVERIFY(third.layout()->cacheEnabled());
+        QCOMPARE(layoutDifference(pair), QString());
+        // A format over the kept text, and a paragraph split in it, are drawn afresh.
+        pair.edit([&](QTextCursor &c) {
+            c.setPosition(third.position() + 10);
+            c.setPosition(third.position() + 60, QTextCursor::KeepAnchor);
+            QTextCharFormat format;
+            format.setFontWeight(QFont::Bold);
+            format.setFontPointSize(14);
+            c.mergeCharFormat(format);
+        });
+        QCOMPARE(layoutDifference(pair), QString());
+        keyAt(third.position() + 30, QStringLiteral("\u2029"));
+        QCOMPARE(layoutDifference(pair), QString());
+    }
+
     // A long table lays out its rows when they are needed: asked for, hit, drawn or reached by the
     // background pass. A key that widens a column leaves every row to be wrapped again the same way.
     // Whatever is asked for in order from the top is where Qt's layout puts it, and once every row

@@ -235,6 +235,9 @@ Figure measure(int rounds, int stepsPerRound, const std::function<void(int)> &st
         const std::function<void(int)> &prepare = {})
 {
     Figure f;
+    // BENCH_ROUNDS=n runs more rounds, for a profiler.
+    if (const int more = qEnvironmentVariableIntValue("BENCH_ROUNDS"); more > 0)
+        rounds = more;
     for (int round = 0; round <= rounds; ++round) {
         std::vector<double> walls;
         std::vector<double> cpus;
@@ -398,6 +401,8 @@ public:
         // switches always run.
         const QByteArray onlyStep = qgetenv("BENCH_STEP");
         const auto wanted = [&onlyStep](const char *name) { return onlyStep.isEmpty() || QByteArray(name).contains(onlyStep); };
+        // BENCH_NO_PEER=1 leaves the peer's side of the keys out (for profiling our side).
+        const bool noPeer = qEnvironmentVariableIsSet("BENCH_NO_PEER");
         // Opening until the editor takes keys again (HTML read alike on both sides).
         if (wanted("opening the document")) {
             const Figure ourOpen = measure(3, 1, [&](int) { open(w.m_textEdit, 0.0); }, [&](int) { settle(w.m_textEdit); });
@@ -412,24 +417,24 @@ public:
             settle(&bare);
             const Figure ourFirst = keyAfterOpening(w.m_textEdit, at);
             settle(w.m_textEdit);
-            const Figure peerFirst = keyAfterOpening(&bare, at);
+            const Figure peerFirst = noPeer ? Figure() : keyAfterOpening(&bare, at);
             settle(&bare);
             const QByteArray what = QStringLiteral("first key after open at %1%").arg(int(at * 100)).toLatin1();
             print(what.constData(), shape, ourFirst, peerFirst, 5);
         }
         if (!qEnvironmentVariableIsSet("BENCH_SETTLED_ONLY") && wanted("typing mid, just opened")) {
             const Figure ourFresh = typing(w.m_textEdit, false, 0.5);
-            const Figure peerFresh = typing(&bare, false, 0.5);
+            const Figure peerFresh = noPeer ? Figure() : typing(&bare, false, 0.5);
             print("typing mid, just opened", shape, ourFresh, peerFresh, 5);
         }
         if (wanted("typing near start, settled")) {
             const Figure ourStart = typing(w.m_textEdit, true, 0.05);
-            const Figure peerStart = typing(&bare, true, 0.05);
+            const Figure peerStart = noPeer ? Figure() : typing(&bare, true, 0.05);
             print("typing near start, settled", shape, ourStart, peerStart, 5);
         }
         if (wanted("typing mid, settled")) {
             const Figure ourTyping = typing(w.m_textEdit, true, 0.5);
-            const Figure peerTyping = typing(&bare, true, 0.5);
+            const Figure peerTyping = noPeer ? Figure() : typing(&bare, true, 0.5);
             print("typing mid, settled", shape, ourTyping, peerTyping, 5);
         }
         // Inside a table: the cell in the middle row of the table nearest the middle of the document.
@@ -494,8 +499,8 @@ public:
             };
             if (wanted("key widening a column")) {
                 const Figure ourWiden = widening(w.m_textEdit);
-                // BENCH_NO_PEER=1 leaves the peer's second per key out (for profiling our side).
-                const Figure peerWiden = qEnvironmentVariableIsSet("BENCH_NO_PEER") ? Figure() : widening(&bare);
+                // Its peer takes about a second per key.
+                const Figure peerWiden = noPeer ? Figure() : widening(&bare);
                 print("key widening a column", shape, ourWiden, peerWiden, 5);
             }
         }
