@@ -143,6 +143,16 @@ struct LayoutPair
     }
 };
 
+// An editor laid out by the sample's layout in the tests' font, holding html, sized and shown.
+void showLaidOut(QTextEdit &edit, const QString &html, int height)
+{
+    edit.document()->setDocumentLayout(new EditorDocumentLayout(edit.document()));
+    edit.document()->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    edit.setHtml(html);
+    edit.resize(520, height);
+    edit.show();
+}
+
 QImage drawnDocument(QTextDocument &document, int cursorPosition,
         const QList<QAbstractTextDocumentLayout::Selection> &selections = {}, qreal ratio = 1, QRectF clip = QRectF())
 {
@@ -1627,11 +1637,7 @@ private Q_SLOTS:
                             .arg(r == 40 ? QStringLiteral("123456789") : QString::number(r * 7 % 100));
         html += QStringLiteral("</table><p>after the table</p>");
         QTextEdit edit;
-        edit.document()->setDocumentLayout(new EditorDocumentLayout(edit.document()));
-        edit.document()->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-        edit.setHtml(html);
-        edit.resize(520, 320);
-        edit.show();
+        showLaidOut(edit, html, 320);
         QVERIFY(QTest::qWaitForWindowExposed(&edit));
         QTextDocument *document = edit.document();
         QAbstractTextDocumentLayout *layout = document->documentLayout();
@@ -1718,11 +1724,7 @@ private Q_SLOTS:
         QApplication::setCursorFlashTime(0); // the cursor stays drawn
         const auto restoreFlash = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
         QTextEdit edit;
-        edit.document()->setDocumentLayout(new EditorDocumentLayout(edit.document()));
-        edit.document()->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-        edit.setHtml(html);
-        edit.resize(520, 360);
-        edit.show();
+        showLaidOut(edit, html, 360);
         edit.activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&edit));
         QTextDocument *document = edit.document();
