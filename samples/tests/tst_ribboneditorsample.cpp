@@ -1763,6 +1763,9 @@ private Q_SLOTS:
         const auto differs = [&]() -> QString {
             const QPoint at = edit.viewport()->mapTo(&edit, QPoint(0, 0));
             const QSize size = edit.viewport()->size();
+            // On a slow machine the background pass may have asked for a repaint that is still
+            // queued: the view is compared once what it asked for is painted.
+            QCoreApplication::sendPostedEvents();
             const auto shown = [&] {
                 return edit.screen()->grabWindow(edit.winId(), at.x(), at.y(), size.width(), size.height()).toImage();
             };
