@@ -506,6 +506,8 @@ public:
         }
 
         // The first key on a saved document also marks the window, the title and the commands.
+        // Both sides settled first: the other side's background layout would be timed in these steps
+        // (a key widening a column leaves most of a long table to the background).
         const auto firstKey = [&](QTextEdit *edit) {
             settle(w.m_textEdit);
             settle(&bare);
