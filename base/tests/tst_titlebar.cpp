@@ -745,6 +745,64 @@ private Q_SLOTS:
         QVERIFY(!d(tb)->captionRect.intersects(kept));
     }
 
+    // A new caption that moves nothing repaints the caption alone, not the hosted widget; one that moves
+    // the hosted widget repaints the frame. Either way the window shows what a full paint shows.
+    void captionChangeRepaintsWhatChanged_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<bool>("hostedRepainted");
+        QTest::newRow("client") << int(WindowTitleBar::WidgetAlignClient) << false << false;
+        QTest::newRow("left, fixed width") << int(WindowTitleBar::WidgetAlignLeft) << false << false;
+        QTest::newRow("right, fixed width") << int(WindowTitleBar::WidgetAlignRight) << false << false;
+        QTest::newRow("left, gives way to the caption") << int(WindowTitleBar::WidgetAlignLeft) << true << true;
+        QTest::newRow("right, gives way to the caption") << int(WindowTitleBar::WidgetAlignRight) << true << true;
+    }
+
+    void captionChangeRepaintsWhatChanged()
+    {
+        QFETCH(int, align);
+        QFETCH(bool, wide);
+        QFETCH(bool, hostedRepainted);
+        PaintedWindow *w = makeWindow();
+        w->setWindowTitle(QStringLiteral("Report[*] - Writer"));
+        showAndWait(w);
+        WindowTitleBar *tb = WindowTitleBar::get(w);
+        tb->setTextColor(Qt::black);
+        tb->show();
+        struct Counted : WideRecorder
+        {
+            using WideRecorder::WideRecorder;
+            int paints = 0;
+            void paintEvent(QPaintEvent *) override
+            {
+                ++paints;
+                QPainter(this).fillRect(rect(), QColor(0, 200, 0));
+            }
+        };
+        const int labelWidth = d(tb)->subControlRect(QStyle::SC_TitleBarLabel).toRect().width();
+        auto *hosted = new Counted(wide ? labelWidth * 2 : 30);
+        hosted->setMinimumWidth(20);
+        tb->setWidget(hosted, WindowTitleBar::WidgetAlign(align));
+        QCoreApplication::processEvents();
+        const auto shown = [w] { return w->screen()->grabWindow(w->winId()).toImage(); };
+        const auto expected = [w] { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        QTRY_COMPARE(shown().convertToFormat(QImage::Format_RGB32), expected());
+        QTest::qWait(50); // the hosted widget's scene reports the grab's paint late
+        const QRect placed = d(tb)->backstageWidget->geometry();
+        const int paints = hosted->paints;
+
+        w->setWindowModified(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(d(tb)->backstageWidget->geometry() != placed, hostedRepainted);
+        QCOMPARE(hosted->paints > paints, hostedRepainted);
+        QCOMPARE(shown().convertToFormat(QImage::Format_RGB32), expected());
+
+        w->setWindowTitle(QStringLiteral("A much longer report title[*] - Writer"));
+        QCoreApplication::processEvents();
+        QCOMPARE(shown().convertToFormat(QImage::Format_RGB32), expected());
+    }
+
     void hostedWidgetPlacedInInactiveWindow()
     {
         PaintedWindow *w = makeWindow();

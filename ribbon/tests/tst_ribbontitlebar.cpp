@@ -105,6 +105,8 @@ private Q_SLOTS:
     void contextualTitleColour();
     void findRibbonBar();
     void windowTitle();
+    void titleChangeRepaintsWhatMoved_data();
+    void titleChangeRepaintsWhatMoved();
     void progressBarBelowPages();
 };
 
@@ -533,6 +535,83 @@ void tst_RibbonTitleBar::windowTitle()
     font.setPointSize(font.pointSize() + 3);
     fixture.window.setFont(font);
     QCOMPARE(fixture.bar->searchBar()->font(), QApplication::font("QMdiSubWindowTitleBar"));
+}
+
+void tst_RibbonTitleBar::titleChangeRepaintsWhatMoved_data()
+{
+    QTest::addColumn<bool>("frameTheme");
+    QTest::addColumn<int>("appearance");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("searchMoves");
+    const QString longTitle = QStringLiteral("A quarterly report on the northern region's sales[*] - Writer");
+    QTest::newRow("no search box") << false << int(RibbonBar::SearchBarHidden) << longTitle << false;
+    QTest::newRow("search box beside a short title") << false << int(RibbonBar::SearchBarCentral)
+                                                     << QStringLiteral("Report[*] - Writer") << false;
+    QTest::newRow("search box moved by a long title") << false << int(RibbonBar::SearchBarCentral) << longTitle << true;
+    QTest::newRow("in the window's title bar") << true << int(RibbonBar::SearchBarCentral)
+                                               << QStringLiteral("A quarterly report on sales[*] - Writer") << true;
+    QTest::newRow("in the window's title bar, short title") << true << int(RibbonBar::SearchBarCentral)
+                                               << QStringLiteral("Report[*] - Writer") << false;
+}
+
+// The modified mark moves only the title and what the title pushes aside, and repaints only those: a
+// title button at the row's end is left alone. The window shows what a full paint shows, and the row is
+// where a full layout pass puts it.
+void tst_RibbonTitleBar::titleChangeRepaintsWhatMoved()
+{
+    QFETCH(bool, frameTheme);
+    QFETCH(int, appearance);
+    QFETCH(QString, title);
+    QFETCH(bool, searchMoves);
+    QScopedPointer<QStyle> style(new FrameStyle(1));
+    MainWindowFixture fixture(style.data());
+    fixture.window.resize(900, 300);
+    fixture.window.setWindowTitle(title);
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::darkGreen);
+    QScopedPointer<QAction> share(fixture.bar->addTitleButton(QIcon(pixmap), QStringLiteral("Share")));
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    fixture.bar->setSearchBarAppearance(RibbonBar::SearchBarAppearance(appearance));
+    fixture.bar->setFrameThemeEnabled(frameTheme);
+    RibbonTitleBarWidget *area = titleArea(fixture.bar);
+    RibbonSearchBar *search = fixture.bar->searchBar();
+    const QList<RibbonTitleBarButton *> buttons = area->findChildren<RibbonTitleBarButton *>();
+    QCOMPARE(buttons.size(), 1);
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    buttons.first()->installEventFilter(&counter);
+    QWidget &window = fixture.window;
+    const auto shown = [&window] {
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [&window] { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QTRY_COMPARE(shown(), fresh());
+
+    for (const bool modified : {true, false}) {
+        QTest::qWait(50); // the title bar's hosted row reports a grab's paint late
+        const QRect place = search->geometry();
+        const int paints = counter.paints;
+        window.setWindowModified(modified);
+        QTest::qWait(50);
+        QCOMPARE(area->titleText().contains(QLatin1Char('*')), modified);
+        QCOMPARE(search->geometry() != place, searchMoves);
+        // In the window's title bar the row is drawn whole whatever changed in it (its scene reports the
+        // whole row).
+        if (!frameTheme)
+            QCOMPARE(counter.paints, paints);
+        QCOMPARE(shown(), fresh());
+        const QRect kept = search->geometry();
+        area->updateLayout();
+        QCOMPARE(search->geometry(), kept);
+    }
 }
 
 void tst_RibbonTitleBar::progressBarBelowPages()

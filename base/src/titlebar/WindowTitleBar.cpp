@@ -724,10 +724,18 @@ bool WindowTitleBarPrivate::defaultEventFilter(QObject *watched, QEvent *event)
                 updateBackdropEffect();
                 break;
             case QEvent::WindowTitleChange:
-            case QEvent::ModifiedChange:
+            case QEvent::ModifiedChange: {
+                // A new caption that moves nothing repaints the caption alone; a hosted widget that
+                // shows the title repaints it itself. The whole frame would render the hosted widget.
+                const QRect caption = captionRect;
+                const QRect hosted = backstageWidget ? backstageWidget->geometry() : QRect();
                 updateWidgetGeometry();
-                update(frameRegion());
+                if (captionRect == caption && (backstageWidget ? backstageWidget->geometry() : QRect()) == hosted)
+                    update(captionRect);
+                else
+                    update(frameRegion());
                 break;
+            }
             case QEvent::UpdateRequest:
                 if (view)
                     view->raise();

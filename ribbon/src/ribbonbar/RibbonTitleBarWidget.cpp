@@ -202,6 +202,13 @@ void RibbonTitleBarWidget::updateLayout()
     // with the groups just built, or the row keeps the widths of the pass before.
     if ((hadContextual || !m_contextualTabs.isEmpty()) && bd->m_tabBar)
         bd->m_tabBar->updateLayout(true);
+    layOutRow();
+    update();
+}
+
+// The row's widgets beside the headers and the title.
+void RibbonTitleBarWidget::layOutRow()
+{
     int right = -1;
     bool any = false;
     for (const QRect &rect : headerRects()) {
@@ -227,7 +234,37 @@ void RibbonTitleBarWidget::updateLayout()
         m_layout->activate();
     }
     fitTitle();
-    update();
+}
+
+// A new title text (or modified mark) changes only the title's room and what the title moves: the
+// search box beside it. The headers and the tab row stay as they are, and only what moved is repainted;
+// the row's widgets are laid out as a whole pass lays them out, from the title's room as it was.
+void RibbonTitleBarWidget::updateTitle()
+{
+    const int wish = m_titleSpacer->sizeHint().width();
+    const QRect oldTitle = titleRect();
+    QList<QRect> before;
+    for (int i = 0; i < m_layout->count(); ++i)
+        before.append(m_layout->itemAt(i)->geometry());
+    // A squeezed search box may find room again beside a shorter title.
+    bool moved = m_searchSqueezed;
+    if (!moved) {
+        fitTitle();
+        for (int i = 0; i < m_layout->count() && !moved; ++i)
+            moved = m_layout->itemAt(i) != m_titleSpacer && m_layout->itemAt(i)->geometry() != before.at(i);
+    }
+    if (moved) {
+        m_titleSpacer->changeSize(wish, 0, QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layOutRow();
+    }
+    // Spaces paint nothing of their own: the widgets that moved, at both places, and the title.
+    QRegion region(oldTitle | titleRect());
+    for (int i = 0; i < m_layout->count() && i < before.size(); ++i) {
+        const QRect now = m_layout->itemAt(i)->geometry();
+        if (m_layout->itemAt(i)->widget() && now != before.at(i))
+            region += before.at(i) | now;
+    }
+    update(region);
 }
 
 // The window title keeps the room its text needs while the row has it, and is elided only when
@@ -349,7 +386,10 @@ bool RibbonTitleBarWidget::eventFilter(QObject *object, QEvent *event)
             m_titleDirty = true;
             if (m_searchBar)
                 m_searchBar->setFont(QApplication::font("QMdiSubWindowTitleBar"));
-            updateLayout();
+            if (event->type() == QEvent::FontChange)
+                updateLayout();
+            else
+                updateTitle();
             break;
         default:
             break;

@@ -64,6 +64,8 @@ private:
     void clearContextualTabs();
     QList<QRect> headerRects() const;
     void fitTitle();
+    void updateTitle();
+    void layOutRow();
 
     RibbonBar *m_bar;
     QHBoxLayout *m_layout;

@@ -463,7 +463,7 @@ public:
             };
             if (wanted("typing in a table cell")) {
                 const Figure ourCell = inCell(w.m_textEdit);
-                const Figure peerCell = inCell(&bare);
+                const Figure peerCell = noPeer ? Figure() : inCell(&bare);
                 print("typing in a table cell", shape, ourCell, peerCell, 5);
             }
             // Digits at the end of that cell's column: each key widens the column and narrows the
@@ -506,7 +506,11 @@ public:
         }
 
         // The first key on a saved document also marks the window, the title and the commands.
-        const auto firstKey = [](QTextEdit *edit) {
+        // Both sides settled first: the other side's background layout would be timed in these steps
+        // (a key widening a column leaves most of a long table to the background).
+        const auto firstKey = [&](QTextEdit *edit) {
+            settle(w.m_textEdit);
+            settle(&bare);
             return measure(
                     5, 10,
                     [edit](int i) {
@@ -520,12 +524,14 @@ public:
         };
         if (wanted("first key on a saved doc")) {
             const Figure ourFirst = firstKey(w.m_textEdit);
-            const Figure peerFirst = firstKey(&bare);
+            const Figure peerFirst = noPeer ? Figure() : firstKey(&bare);
             print("first key on a saved doc", shape, ourFirst, peerFirst, 5);
         }
         // What the first key adds in the window alone: the title's modified mark and the commands
         // that follow the document's state (the peer window has only its title).
-        const auto marking = [](QWidget *window) {
+        const auto marking = [&](QWidget *window) {
+            settle(w.m_textEdit);
+            settle(&bare);
             return measure(5, 10, [window](int i) {
                 window->setWindowModified(i % 2 == 0);
                 QCoreApplication::processEvents();
