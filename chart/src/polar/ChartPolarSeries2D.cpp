@@ -206,6 +206,33 @@ bool valueExtremes(const double *ys, int from, int to, int *low, int *high)
     return true;
 }
 
+// The lists a paint places points into, kept from one paint to the next. A crowded series places tens of
+// thousands of points, and its items are made anew at each update: lists of their own would grow again, page
+// by page, every time. While a paint borrows them they are the item's own.
+class BorrowedPlaces
+{
+public:
+    BorrowedPlaces(QList<QPointF> &positions, QList<QPointF> &outline, std::vector<uint8_t> &ends)
+        : m_positions(positions), m_outline(outline), m_ends(ends)
+    {
+        swapAll();
+    }
+    ~BorrowedPlaces() { swapAll(); }
+
+private:
+    void swapAll()
+    {
+        static QList<QPointF> positions, outline;
+        static std::vector<uint8_t> ends;
+        m_positions.swap(positions);
+        m_outline.swap(outline);
+        m_ends.swap(ends);
+    }
+    QList<QPointF> &m_positions;
+    QList<QPointF> &m_outline;
+    std::vector<uint8_t> &m_ends;
+};
+
 // A clip that takes whole pixels or none: copies hidden by later ones are hidden the same way inside it.
 bool clipTakesWholePixels(QPainter *painter)
 {
@@ -1069,6 +1096,7 @@ ChartLineDrawHelper *ChartPolarLineSeriesItem::lineHelper() const
 
 void ChartPolarLineSeriesItem::paint(QPainter *painter)
 {
+    const BorrowedPlaces places(m_positions, m_outline, m_ends);
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
     ChartLineDrawHelper *helper = lineHelper();
@@ -1178,6 +1206,7 @@ void ChartPolarLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &
 
 void ChartPolarSplineSeriesItem::paint(QPainter *painter)
 {
+    const BorrowedPlaces places(m_positions, m_outline, m_ends);
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
     ChartLineDrawHelper *helper = lineHelper();
@@ -1222,6 +1251,7 @@ QColor ChartPolarViewLineSeriesItem::borderColor() const
 
 void ChartPolarViewLineSeriesItem::paint(QPainter *painter)
 {
+    const BorrowedPlaces places(m_positions, m_outline, m_ends);
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
     ChartPolarAreaSeries2DPrivate *d = areaPrivate();
