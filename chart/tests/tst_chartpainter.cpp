@@ -61,6 +61,8 @@ private Q_SLOTS:
     void tallGradientFills();
     void coverageFills_data();
     void coverageFills();
+    void coverageFillsStraightIntoImage_data();
+    void coverageFillsStraightIntoImage();
     void coverageFillsExact_data();
     void coverageFillsExact();
     void coverageFillGuards();
@@ -478,6 +480,99 @@ double signedArea(const QList<QPointF> &points)
     return sum / 2;
 }
 } // namespace
+
+void tst_ChartPainter::coverageFillsStraightIntoImage_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<int>("brushKind");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPointF>("shift");
+    QTest::addColumn<QRect>("clip");
+    const QRect none;
+    const QList<QPointF> star = spikes(100, 90, 80, 1500);
+    const QList<QPointF> jumping = scrambled(100, 90, 80, 3000, 127);
+    // 0 opaque, 1 translucent, 2 level gradient, 3 upright gradient, 4 slanted gradient, 5 radial gradient,
+    // 6 level gradient under a brush transform that stretches it
+    QTest::newRow("spikes, opaque") << star << 0 << 1.0 << QPointF() << none;
+    QTest::newRow("spikes, translucent") << star << 1 << 1.0 << QPointF() << none;
+    QTest::newRow("spikes, level gradient") << star << 2 << 1.0 << QPointF() << none;
+    QTest::newRow("spikes, upright gradient") << star << 3 << 1.0 << QPointF() << none;
+    QTest::newRow("spikes, slanted gradient") << star << 4 << 1.0 << QPointF() << none;
+    QTest::newRow("out of order, radial gradient") << jumping << 5 << 1.0 << QPointF() << none;
+    QTest::newRow("spikes, stretched level gradient, moved") << star << 6 << 1.0 << QPointF(7, -3) << none;
+    QTest::newRow("spikes past the sides, level gradient") << star << 2 << 1.0 << QPointF(-40, 60) << none;
+    // Inside a clip the box lies in, and past one it does not: the image of the box is then cut by the clip.
+    QTest::newRow("spikes, clip around") << star << 2 << 1.0 << QPointF() << QRect(5, 5, 190, 172);
+    QTest::newRow("spikes, clip across") << star << 3 << 1.0 << QPointF() << QRect(40, 30, 97, 71);
+    QTest::newRow("spikes, fractional shift") << star << 2 << 1.0 << QPointF(0.37, 0.61) << none;
+    QTest::newRow("spikes, level gradient, ratio 2") << star << 2 << 2.0 << QPointF() << none;
+    QTest::newRow("out of order, upright gradient, ratio 2") << jumping << 3 << 2.0 << QPointF() << none;
+}
+
+void tst_ChartPainter::coverageFillsStraightIntoImage()
+{
+    // A fill blended straight into the painter's image, taking its colours from one row or one column of the
+    // brush where the brush changes along one axis only, is the fill drawn as an image of its box over it, to
+    // the last bit. A clip of two rectangles, one far off, makes the fill draw the image: the reference.
+    QFETCH(QList<QPointF>, points);
+    QFETCH(int, brushKind);
+    QFETCH(qreal, ratio);
+    QFETCH(QPointF, shift);
+    QFETCH(QRect, clip);
+    QBrush brush(QColor(30, 90, 200));
+    if (brushKind == 1)
+        brush = QBrush(QColor(200, 40, 30, 135));
+    if (brushKind >= 2 && brushKind != 5) {
+        QLinearGradient gradient = brushKind == 2 || brushKind == 6 ? QLinearGradient(20, 40, 180, 40)
+                : brushKind == 3                                    ? QLinearGradient(60, 10, 60, 170)
+                                                                    : QLinearGradient(20, 0, 180, 40);
+        gradient.setColorAt(0, QColor(0, 0, 255, 135));
+        gradient.setColorAt(0.4, QColor(250, 250, 250));
+        gradient.setColorAt(1, QColor(250, 200, 0, 200));
+        brush = QBrush(gradient);
+        if (brushKind == 6)
+            brush.setTransform(QTransform::fromScale(1.7, 0.6) * QTransform::fromTranslate(-11, 5));
+    } else if (brushKind == 5) {
+        QRadialGradient gradient(100, 90, 90);
+        gradient.setColorAt(0, QColor(255, 0, 0));
+        gradient.setColorAt(1, QColor(0, 120, 0, 90));
+        brush = QBrush(gradient);
+    }
+    auto render = [&](bool twoRects) {
+        QImage image(QSize(200, 180) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        // Below the fill: translucent and opaque pixels of every shade, which the blend takes part of.
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qPremultiply(qRgba((x * 7) % 256, (y * 5) % 256, (x + y) % 256, (x * y) % 3 ? 255 : 90)));
+        }
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRect whole = clip.isNull() ? QRect(-1000, -1000, 3000, 3000) : clip;
+        if (twoRects) {
+            // The second rectangle lies far off the image: it changes nothing there.
+            p.setClipRegion(QRegion(whole) + QRegion(9000, 9000, 1, 1));
+        } else if (!clip.isNull()) {
+            p.setClipRect(clip);
+        }
+        p.translate(shift);
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        const bool taken = vln_chartFillCoverage(&p, points.constData(), int(points.size()), Qt::OddEvenFill, brush);
+        p.end();
+        return taken ? image : QImage();
+    };
+    const int saved = vln_chartCoverageFillPoints();
+    vln_setChartCoverageFillPoints(0);
+    const QImage drawn = render(true);
+    const QImage straight = render(false);
+    vln_setChartCoverageFillPoints(saved);
+    QVERIFY(!drawn.isNull());
+    QVERIFY(!straight.isNull());
+    int differing = 0;
+    QVERIFY2(largestDifference(drawn, straight, &differing) == 0,
+            qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+}
 
 void tst_ChartPainter::coverageFillsExact_data()
 {

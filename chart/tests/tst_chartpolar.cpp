@@ -204,6 +204,8 @@ private Q_SLOTS:
     void gatheredLineKeepsPicture();
     void windingLineKeepsPicture_data();
     void windingLineKeepsPicture();
+    void spokeRunsKeepTheirExtremes_data();
+    void spokeRunsKeepTheirExtremes();
     void labelsTogetherKeepPicture();
     void labelsTogetherFollowChanges_data();
     void labelsTogetherFollowChanges();
@@ -1665,6 +1667,127 @@ void tst_ChartPolar::windingLineKeepsPicture()
             painting += qBlue(painted.pixel(x, y)) > qRed(painted.pixel(x, y)) + 60 ? 1 : 0;
     }
     QVERIFY(painting > 5000 * ratio * ratio);
+}
+
+void tst_ChartPolar::spokeRunsKeepTheirExtremes_data()
+{
+    QTest::addColumn<int>("shape");
+    // Arguments one apart: every spoke's run is as long as the one before, or a point more or less.
+    QTest::newRow("even arguments, growing values") << 0;
+    // Steps of 0 to 3: runs of any length, and arguments repeated.
+    QTest::newRow("uneven arguments") << 1;
+    // The least and the greatest value met more than once in a run, zeros of both signs among them: the first
+    // of them is kept, whichever sign it has.
+    QTest::newRow("repeated extremes, signed zeros") << 2;
+    // A value that is not finite in a run: every point of that run is kept, and a NaN breaks the line.
+    QTest::newRow("values not finite") << 3;
+}
+
+void tst_ChartPolar::spokeRunsKeepTheirExtremes()
+{
+    // A line in order keeps, of each run of points on one spoke, its first point, its first lowest and first
+    // highest in the order met, and its last: the pieces drawn are exactly those between the kept places.
+    QFETCH(int, shape);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(300, 300);
+    const int count = 30000;
+    QList<QPointF> points;
+    double x = 0;
+    quint32 state = 12345;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 16) % 4u);
+    };
+    for (int i = 0; i < count; ++i) {
+        double y = 40 + 20.0 * i / count;
+        if (shape == 1)
+            x += next();
+        else
+            x = i;
+        if (shape == 2) {
+            const int k = next();
+            y = k == 0 ? 0.0 : k == 1 ? -0.0 : k == 2 ? 1.5 : 3.0;
+        }
+        points.append(QPointF(x, y));
+    }
+    if (shape == 3) {
+        for (int i = 700; i < count; i += 97)
+            points[i].setY(i % 3 == 0 ? qInf() : i % 3 == 1 ? -qInf() : qQNaN());
+    }
+    auto *series = addNumbers<ChartPolarLineSeries2D>(chart, points);
+    series->setMarkerVisible(false);
+    auto *view = qobject_cast<ChartPolarView2D *>(series->view());
+    const double span = points.last().x() / 3;
+    view->axisX()->setAutoRange(false);
+    view->axisX()->setFixedRange(0, span);
+    // The greatest value at the rim: the spokes are a pixel apart there.
+    view->axisY()->setAutoRange(false);
+    view->axisY()->setMinValue(-10);
+    view->axisY()->setMaxValue(shape == 2 ? 3 : 60);
+    chart.updateView();
+    renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths); // lays the items out
+    ChartPolarViewItem *item = polarItem(chart);
+    QVERIFY(item && item->radius() > 50);
+    const double spokes = std::ceil(2 * M_PI * item->radius());
+    // The axis rounds its range outwards: the spokes are parts of the range it took.
+    const double start = item->axisXItem()->rangeStart(), turn = item->axisXItem()->rangeEnd() - start;
+    // The places kept, worked out point by point; a break between runs as a NaN place.
+    QList<QPointF> expected;
+    auto keep = [&](int i) {
+        const double v = points.at(i).y();
+        const QPointF p = std::isfinite(v) ? item->pointOf(points.at(i).x(), v) : QPointF(qQNaN(), qQNaN());
+        expected.append(p);
+    };
+    int kept = 0;
+    for (int first = 0; first < count;) {
+        const double spoke = std::floor((points.at(first).x() - start) * (spokes / turn));
+        int end = first + 1;
+        while (end < count && std::floor((points.at(end).x() - start) * (spokes / turn)) == spoke)
+            ++end;
+        bool finite = true;
+        int low = first, high = first;
+        for (int k = first; k < end; ++k) {
+            const double v = points.at(k).y();
+            finite = finite && std::isfinite(v);
+            if (v < points.at(low).y())
+                low = k;
+            if (v > points.at(high).y())
+                high = k;
+        }
+        if (!finite || end - first <= 4) {
+            for (int k = first; k < end; ++k)
+                keep(k);
+        } else {
+            int done = -1;
+            for (int k : {first, qMin(low, high), qMax(low, high), end - 1}) {
+                if (k > done)
+                    keep(k);
+                done = qMax(done, k);
+            }
+            ++kept;
+        }
+        first = end;
+    }
+    QVERIFY2(kept > 1000, qPrintable(QStringLiteral("%1 runs reduced").arg(kept)));
+    // The pieces as drawn, each from the place before to the next and none across a break, to the last bit.
+    auto same = [](const QPointF &a, const QPointF &b) { return a.x() == b.x() && a.y() == b.y(); };
+    QList<QPointF> wanted;
+    for (int i = 1; i < expected.size(); ++i) {
+        if (finitePoint(expected.at(i - 1)) && finitePoint(expected.at(i)) && !same(expected.at(i - 1), expected.at(i)))
+            wanted << expected.at(i - 1) << expected.at(i);
+    }
+    const Recorded recorded = record(chart.size(), [&](QPainter *painter) { seriesItem(chart)->paint(painter); });
+    QList<QPointF> drawn;
+    for (const RecordingEngine::Op &op : recorded.ofKind("line")) {
+        if (op.points.size() == 2 && !same(op.points.at(0), op.points.at(1)))
+            drawn << op.points.at(0) << op.points.at(1);
+    }
+    QCOMPARE(drawn.size(), wanted.size());
+    for (int i = 0; i < wanted.size(); ++i) {
+        if (!same(drawn.at(i), wanted.at(i)))
+            QFAIL(qPrintable(QStringLiteral("piece %1 of %2 differs").arg(i / 2).arg(wanted.size() / 2)));
+    }
 }
 
 void tst_ChartPolar::crowdedAreaInWindow()

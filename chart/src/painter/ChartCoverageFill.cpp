@@ -1,4 +1,5 @@
 #include "ChartCoverageFill_p.h"
+#include "ChartDirectBlend_p.h"
 #include "ChartPixelMath_p.h"
 #include "ChartThinStroke_p.h"
 
@@ -9,6 +10,10 @@
 #include <cmath>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -456,6 +461,57 @@ double settledDisc(const uint8_t *const *rows, const QRect &box, double hx, doub
     return radius;
 }
 
+#if defined(__SSE2__)
+// Per channel of four pixels, v * a / 255 rounded as the engine rounds it: (t + (t >> 8) + 0x80) >> 8 with
+// t = v * a < 2^16, on the channels spread to 16 bits.
+inline __m128i byteMulWide(__m128i v, __m128i a)
+{
+    const __m128i t = _mm_mullo_epi16(v, a);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
+}
+
+// Four premultiplied pixels s blended over d as the engine blends them: s + d * (255 - alpha of s) / 255 per
+// channel, which leaves d under s = 0 and gives s for an opaque s.
+inline __m128i sourceOverFour(__m128i s, __m128i d)
+{
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i sLow = _mm_unpacklo_epi8(s, zero), sHigh = _mm_unpackhi_epi8(s, zero);
+    const __m128i keepLow = _mm_sub_epi16(
+            full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLow, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
+    const __m128i keepHigh = _mm_sub_epi16(
+            full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHigh, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
+    const __m128i kept = _mm_packus_epi16(byteMulWide(_mm_unpacklo_epi8(d, zero), keepLow),
+            byteMulWide(_mm_unpackhi_epi8(d, zero), keepHigh));
+    return _mm_add_epi32(s, kept);
+}
+
+// Four premultiplied pixels times one coverage a, 0..255, each channel rounded as the engine rounds it.
+inline __m128i coverFour(__m128i v, uint a)
+{
+    const __m128i zero = _mm_setzero_si128(), wide = _mm_set1_epi16(short(a));
+    return _mm_packus_epi16(byteMulWide(_mm_unpacklo_epi8(v, zero), wide), byteMulWide(_mm_unpackhi_epi8(v, zero), wide));
+}
+#endif
+
+// Whether a gradient brush, placed by `placing`, changes colour along one axis of the device only: 1 across the
+// columns (the same in every row), 2 down the rows (the same in every column), 0 otherwise. A linear gradient
+// level or upright in logical coordinates stays so under a transform that neither turns nor shears: each pixel's
+// place along it then takes no part of the other axis, whichever row or column it is in.
+int gradientAxis(const QBrush &brush, const QTransform &placing)
+{
+    const QGradient *gradient = brush.gradient();
+    if (brush.style() != Qt::LinearGradientPattern || !gradient || gradient->coordinateMode() != QGradient::LogicalMode
+            || placing.type() > QTransform::TxScale)
+        return 0;
+    const auto *linear = static_cast<const QLinearGradient *>(gradient);
+    const QPointF a = linear->start(), b = linear->finalStop();
+    if (a.y() == b.y() && a.x() != b.x())
+        return 1;
+    if (a.x() == b.x() && a.y() != b.y())
+        return 2;
+    return 0;
+}
+
 // The brush is plain or the transform would place it off by a rounding only.
 bool plainOrGradient(const QBrush &brush)
 {
@@ -577,22 +633,97 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
         previous = next;
     }
 
-    // The colours: one premultiplied pixel for a plain brush, else the brush painted over the box first.
     const bool plain = brush.style() == Qt::SolidPattern;
+    const quint32 color = qPremultiply(brush.color().rgba());
+    const bool evenOdd = rule == Qt::OddEvenFill;
+    const size_t stride = size_t(w) + 1;
+    QBrush moved = brush;
+    if (!plain)
+        moved.setTransform(brush.transform() * t * QTransform::fromTranslate(-ox, -oy));
+    // Straight into the painter's image where it is one and the box lies inside its clip: each pixel is blended
+    // there as the image of the box drawn over it would blend it, without the image.
+    const ChartDirectTarget target = underBorder ? ChartDirectTarget() : ChartDirectTarget::of(p);
+    if (target.usable() && target.clip.contains(box)) {
+        // The colours: one pixel for a plain brush; a row of them, or a column, for a gradient that changes
+        // along one axis only, painted as the brush paints that row or column of the box; else the brush painted
+        // over the box.
+        const int axis = plain ? 0 : gradientAxis(brush, moved.transform());
+        QImage colors;
+        if (!plain) {
+            const QSize size = axis == 1 ? QSize(w, 1) : axis == 2 ? QSize(1, h) : QSize(w, h);
+            if (axis == 0) {
+                if (b.pixels.size() < size_t(w) * size_t(h))
+                    b.pixels.resize(size_t(w) * size_t(h));
+                colors = QImage(reinterpret_cast<uchar *>(b.pixels.data()), w, h, w * 4,
+                        QImage::Format_ARGB32_Premultiplied);
+            } else {
+                colors = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            }
+            QPainter brushPainter(&colors);
+            brushPainter.setCompositionMode(QPainter::CompositionMode_Source);
+            brushPainter.fillRect(QRect(QPoint(0, 0), size), moved);
+        }
+        for (int row = 0; row < h; ++row) {
+            float *cells = b.cells.data() + size_t(row) * stride;
+            uint *d = reinterpret_cast<uint *>(target.bits + qsizetype(box.y() + row) * target.bytesPerLine) + box.x();
+            // The source of this row: its colours, or its one colour.
+            const quint32 *source = nullptr;
+            quint32 single = color;
+            if (!plain) {
+                if (axis == 2)
+                    single = reinterpret_cast<const quint32 *>(colors.constScanLine(row))[0];
+                else
+                    source = reinterpret_cast<const quint32 *>(colors.constScanLine(axis == 1 ? 0 : row));
+            }
+            double sum = 0;
+            uint alpha = 0;
+            quint32 value = 0; // the pixel of a single colour at this alpha
+            for (int x = 0; x < w; ++x) {
+#if defined(__SSE2__)
+                // Most cells no edge touched: four at a time keep the coverage the pixel before has, and are
+                // passed over outside the figure, blended four at once inside it.
+                while (x + 4 <= w && _mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(cells + x), _mm_setzero_ps())) == 0) {
+                    if (alpha != 0) {
+                        __m128i *at = reinterpret_cast<__m128i *>(d + x);
+                        const __m128i colors = !source ? _mm_set1_epi32(int(value))
+                                : alpha == 255         ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x))
+                                               : coverFour(_mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x)), alpha);
+                        _mm_storeu_si128(at, sourceOverFour(colors, _mm_loadu_si128(at)));
+                    }
+                    x += 4;
+                }
+                if (x == w)
+                    break;
+#endif
+                if (cells[x] != 0) {
+                    sum += cells[x];
+                    cells[x] = 0;
+                    alpha = alphaOf(sum, evenOdd);
+                    value = vln_chartByteMul(single, alpha);
+                }
+                if (alpha == 0)
+                    continue;
+                const quint32 s = !source ? value : alpha == 255 ? source[x] : vln_chartByteMul(source[x], alpha);
+                if (s >= 0xff000000u)
+                    d[x] = s;
+                else if (s != 0)
+                    d[x] = s + ChartDirectTarget::byteMul(d[x], 255 - (s >> 24));
+            }
+            cells[w] = 0;
+        }
+        return true;
+    }
+
+    // The colours: one premultiplied pixel for a plain brush, else the brush painted over the box first.
     const size_t pixelCount = size_t(w) * size_t(h);
     if (b.pixels.size() < pixelCount)
         b.pixels.resize(pixelCount);
     QImage image(reinterpret_cast<uchar *>(b.pixels.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
-    const quint32 color = qPremultiply(brush.color().rgba());
     if (!plain) {
         QPainter brushPainter(&image);
         brushPainter.setCompositionMode(QPainter::CompositionMode_Source);
-        QBrush moved = brush;
-        moved.setTransform(brush.transform() * t * QTransform::fromTranslate(-ox, -oy));
         brushPainter.fillRect(QRect(0, 0, w, h), moved);
     }
-    const bool evenOdd = rule == Qt::OddEvenFill;
-    const size_t stride = size_t(w) + 1;
     if (discRadius > 0) {
         // The edges counted inside the disc, at the end of each row's stretch.
         int count = 0;

@@ -24,6 +24,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
@@ -144,6 +148,89 @@ private:
     std::vector<quint64> m_opaque;
     std::vector<quint32> m_ink;
     std::vector<quint32> m_solid;
+};
+
+// The first point of ys[from..to) with the value v, which one of them has. Equal values, and so zeros of either
+// sign, count alike.
+inline int firstEqual(const double *ys, int from, int to, double v)
+{
+    int k = from;
+#if defined(__SSE2__)
+    const __m128d wanted = _mm_set1_pd(v);
+    for (; k + 2 <= to; k += 2) {
+        if (const int at = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(ys + k), wanted)))
+            return k + (at & 1 ? 0 : 1);
+    }
+#endif
+    while (k < to - 1 && !(ys[k] == v))
+        ++k;
+    return k;
+}
+
+// The first point with the least and the first with the greatest of ys[from..to), from < to, as a pass keeping
+// the first lower and the first higher one finds them; false, and nothing found, when a value is not finite. The
+// extremes are taken first without the points, two values a step and in strands that do not wait for each
+// other, then looked for: a spoke's run is short enough to be read twice from the nearest cache.
+bool valueExtremes(const double *ys, int from, int to, int *low, int *high)
+{
+    double least, most;
+    int k = from;
+#if defined(__SSE2__)
+    __m128d lo = _mm_set1_pd(ys[from]), hi = lo;
+    __m128d finite = _mm_cmpeq_pd(_mm_sub_pd(lo, lo), _mm_setzero_pd()); // v - v is 0 for a finite v only
+    for (; k + 2 <= to; k += 2) {
+        const __m128d v = _mm_loadu_pd(ys + k);
+        finite = _mm_and_pd(finite, _mm_cmpeq_pd(_mm_sub_pd(v, v), _mm_setzero_pd()));
+        lo = _mm_min_pd(lo, v);
+        hi = _mm_max_pd(hi, v);
+    }
+    if (_mm_movemask_pd(finite) != 3)
+        return false;
+    least = qMin(_mm_cvtsd_f64(lo), _mm_cvtsd_f64(_mm_unpackhi_pd(lo, lo)));
+    most = qMax(_mm_cvtsd_f64(hi), _mm_cvtsd_f64(_mm_unpackhi_pd(hi, hi)));
+#else
+    least = most = ys[from];
+    if (!(least - least == 0))
+        return false;
+#endif
+    for (; k < to; ++k) {
+        const double v = ys[k];
+        if (!(v - v == 0))
+            return false;
+        least = v < least ? v : least;
+        most = v > most ? v : most;
+    }
+    // Equal values, and so zeros of either sign, are one extreme: the first of them is the one kept.
+    *low = firstEqual(ys, from, to, least);
+    *high = firstEqual(ys, from, to, most);
+    return true;
+}
+
+// The lists a paint places points into, kept from one paint to the next. A crowded series places tens of
+// thousands of points, and its items are made anew at each update: lists of their own would grow again, page
+// by page, every time. While a paint borrows them they are the item's own.
+class BorrowedPlaces
+{
+public:
+    BorrowedPlaces(QList<QPointF> &positions, QList<QPointF> &outline, std::vector<uint8_t> &ends)
+        : m_positions(positions), m_outline(outline), m_ends(ends)
+    {
+        swapAll();
+    }
+    ~BorrowedPlaces() { swapAll(); }
+
+private:
+    void swapAll()
+    {
+        static QList<QPointF> positions, outline;
+        static std::vector<uint8_t> ends;
+        m_positions.swap(positions);
+        m_outline.swap(outline);
+        m_ends.swap(ends);
+    }
+    QList<QPointF> &m_positions;
+    QList<QPointF> &m_outline;
+    std::vector<uint8_t> &m_ends;
 };
 
 // A clip that takes whole pixels or none: copies hidden by later ones are hidden the same way inside it.
@@ -565,9 +652,24 @@ void ChartPolarViewSeriesItem::walkPositions(
     if (m_sortedArguments) {
         // Arguments in order: a spoke's run is found by galloping, then halving, on the arguments, and only the
         // points it keeps are mapped.
-        int i = 0;
-        while (i < n) {
-            const double s = spokeOf(xs[i]);
+        // The arguments are in order, and so are their spokes: a run ends where the first argument on another
+        // spoke starts, however it is found. Evenly spread arguments give runs as long as the one before, or a
+        // point more or less: that guess is tried first, and costs a look or two in place of a gallop.
+        auto runEnd = [&](int i, double s, int guess) {
+            if (guess > 0) {
+                int e = qMin(i + guess, n);
+                for (int tries = 0; tries < 3; ++tries) {
+                    if (!(spokeOf(xs[e - 1]) == s)) {
+                        if (e - 1 <= i)
+                            break;
+                        --e;
+                    } else if (e < n && spokeOf(xs[e]) == s) {
+                        ++e;
+                    } else {
+                        return e;
+                    }
+                }
+            }
             int inside = i, step = 1;
             while (inside + step < n && spokeOf(xs[inside + step]) == s) {
                 inside += step;
@@ -581,22 +683,19 @@ void ChartPolarViewSeriesItem::walkPositions(
                 else
                     outside = middle;
             }
-            const int end = outside;
-            double lo = ys[i], hi = ys[i];
+            return outside;
+        };
+        int i = 0, length = 0;
+        while (i < n) {
+            const int end = runEnd(i, spokeOf(xs[i]), length);
+            length = end - i;
+#if defined(__GNUC__)
+            // Where a run ends is only known once the one before has ended, so the arguments looked at wait on
+            // each other: those a few runs on are asked for now, while these are worked on.
+            __builtin_prefetch(xs + qMin<qint64>(n - 1, qint64(end) + 4 * qint64(length)));
+#endif
             int low = i, high = i;
-            bool finite = true;
-            for (int k = i; k < end; ++k) {
-                const double v = ys[k];
-                finite = finite && std::isfinite(v);
-                if (v < lo) {
-                    lo = v;
-                    low = k;
-                }
-                if (v > hi) {
-                    hi = v;
-                    high = k;
-                }
-            }
+            const bool finite = valueExtremes(ys, i, end, &low, &high);
             if (finite && end - i > 4) {
                 placeRun(i, low, high, end - 1);
             } else {
@@ -997,6 +1096,7 @@ ChartLineDrawHelper *ChartPolarLineSeriesItem::lineHelper() const
 
 void ChartPolarLineSeriesItem::paint(QPainter *painter)
 {
+    const BorrowedPlaces places(m_positions, m_outline, m_ends);
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
     ChartLineDrawHelper *helper = lineHelper();
@@ -1106,6 +1206,7 @@ void ChartPolarLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &
 
 void ChartPolarSplineSeriesItem::paint(QPainter *painter)
 {
+    const BorrowedPlaces places(m_positions, m_outline, m_ends);
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
     ChartLineDrawHelper *helper = lineHelper();
@@ -1150,6 +1251,7 @@ QColor ChartPolarViewLineSeriesItem::borderColor() const
 
 void ChartPolarViewLineSeriesItem::paint(QPainter *painter)
 {
+    const BorrowedPlaces places(m_positions, m_outline, m_ends);
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
     ChartPolarAreaSeries2DPrivate *d = areaPrivate();
