@@ -44,10 +44,10 @@ inline bool vln_gridAtStart(IXmlStreamReader *reader, QLatin1String name)
 // Empty counts as absent.
 inline QString vln_gridAttribute(IXmlStreamReader *reader, const QString &name)
 {
-    const GridLayoutReplayReader::Attribute *first = nullptr;
+    const QXmlStreamAttribute *first = nullptr;
     qsizetype count = 0;
     if (GridLayoutReplayReader::keptAttributes(reader, &first, &count)) {
-        const GridLayoutReplayReader::Attribute *found = GridLayoutReplayReader::find(first, count, name);
+        const QXmlStreamAttribute *found = GridLayoutReplayReader::find(first, count, name);
         return found ? found->value().toString() : QString();
     }
     return reader->attributes().value(name).toString();

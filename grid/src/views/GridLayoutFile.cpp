@@ -69,10 +69,10 @@ static QString layoutFileBoolText(bool value)
 
 static QString layoutFileAttributeOf(IXmlStreamReader *reader, const QString &name)
 {
-    const GridLayoutReplayReader::Attribute *first = nullptr;
+    const QXmlStreamAttribute *first = nullptr;
     qsizetype count = 0;
     if (GridLayoutReplayReader::keptAttributes(reader, &first, &count)) {
-        const GridLayoutReplayReader::Attribute *found = GridLayoutReplayReader::find(first, count, name);
+        const QXmlStreamAttribute *found = GridLayoutReplayReader::find(first, count, name);
         return found ? found->value().toString() : QString();
     }
     return reader->attributes().value(name).toString();
@@ -80,7 +80,7 @@ static QString layoutFileAttributeOf(IXmlStreamReader *reader, const QString &na
 
 static bool layoutFileHasAttributeOf(IXmlStreamReader *reader, const QString &name)
 {
-    const GridLayoutReplayReader::Attribute *first = nullptr;
+    const QXmlStreamAttribute *first = nullptr;
     qsizetype count = 0;
     if (GridLayoutReplayReader::keptAttributes(reader, &first, &count))
         return GridLayoutReplayReader::find(first, count, name) != nullptr;
@@ -159,9 +159,9 @@ static bool layoutFileCheckLayoutValues(const GridLayoutReplayReader &replay)
         // The first of each name is the one the loaders read.
         bool width = false;
         bool zoom = false;
-        const GridLayoutReplayReader::Attribute *const attributes = replay.attributesOf(token);
+        const QXmlStreamAttribute *const attributes = replay.attributesOf(token);
         for (qsizetype i = 0; i < token.attributeCount; ++i) {
-            const GridLayoutReplayReader::Attribute &attribute = attributes[i];
+            const QXmlStreamAttribute &attribute = attributes[i];
             const QStringView name = attribute.qualifiedName();
             const bool isWidth = name == QLatin1String("width");
             if (!isWidth && name != QLatin1String("zoom"))
@@ -478,12 +478,12 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
             return false;
         GridColumn *found = nullptr;
         const GridLayoutFile::Attributes attributes(reader);
-        if (const auto *hid = attributes.find(QLatin1String("hid"))) {
+        if (const QXmlStreamAttribute *hid = attributes.find(QLatin1String("hid"))) {
             if (!idsRead)
                 readIds();
             found = byId.value(hid->value().toString()).data();
         }
-        const auto *name = found ? nullptr : attributes.find(QLatin1String("name"));
+        const QXmlStreamAttribute *name = found ? nullptr : attributes.find(QLatin1String("name"));
         if (name) {
             found = byName.value(name->value().toString()).data();
         } else if (!found && attributes.has(QLatin1String("id"))) {
@@ -657,7 +657,8 @@ GridLayoutReplayReader::GridLayoutReplayReader() : m_outer(layoutFileActiveRepla
     layoutFileActiveReplay = this;
 }
 
-bool GridLayoutReplayReader::keptAttributes(const IXmlStreamReader *reader, const Attribute **first, qsizetype *count)
+bool GridLayoutReplayReader::keptAttributes(
+        const IXmlStreamReader *reader, const QXmlStreamAttribute **first, qsizetype *count)
 {
     const GridLayoutReplayReader *replay = layoutFileActiveReplay;
     if (!replay || reader != replay)
@@ -668,29 +669,11 @@ bool GridLayoutReplayReader::keptAttributes(const IXmlStreamReader *reader, cons
     return true;
 }
 
-// The attributes list and the value text of the last finished load on this thread, kept with
-// their room.
-static std::vector<GridLayoutReplayReader::Attribute> &layoutFileSpareAttributes()
+// The attributes list of the last finished load on this thread, kept with its room.
+static QList<QXmlStreamAttribute> &layoutFileSpareAttributes()
 {
-    static thread_local std::vector<GridLayoutReplayReader::Attribute> spare;
+    static thread_local QList<QXmlStreamAttribute> spare;
     return spare;
-}
-
-static GridLayoutReplayReader::TextBlock &layoutFileSpareText()
-{
-    static thread_local GridLayoutReplayReader::TextBlock spare;
-    return spare;
-}
-
-void GridLayoutReplayReader::TextBlock::grow(qsizetype least)
-{
-    // Doubling, so that a document of any size is copied a bounded number of times.
-    const qsizetype capacity = qMax(qMax<qsizetype>(4096, m_size + least), m_capacity * 2);
-    std::unique_ptr<QChar[]> data(new QChar[size_t(capacity)]);
-    if (m_size > 0)
-        std::memcpy(static_cast<void *>(data.get()), m_data.get(), size_t(m_size) * sizeof(QChar));
-    m_data = std::move(data);
-    m_capacity = capacity;
 }
 
 GridLayoutReplayReader::~GridLayoutReplayReader()
@@ -702,13 +685,9 @@ GridLayoutReplayReader::~GridLayoutReplayReader()
     if (m_tokens.capacity() > spare.capacity())
         spare.swap(m_tokens);
     m_attributes.clear();
-    std::vector<Attribute> &spareAttributes = layoutFileSpareAttributes();
+    QList<QXmlStreamAttribute> &spareAttributes = layoutFileSpareAttributes();
     if (m_attributes.capacity() > spareAttributes.capacity())
         spareAttributes.swap(m_attributes);
-    m_text.clear();
-    TextBlock &spareText = layoutFileSpareText();
-    if (m_text.capacity() > spareText.capacity())
-        spareText.swap(m_text);
 }
 
 static inline uint layoutFileNameSlot(QStringView qualified)
@@ -719,17 +698,12 @@ static inline uint layoutFileNameSlot(QStringView qualified)
     return (uint(n) * 31u + qualified.at(n - 1).unicode() * 7u + qualified.at(n / 2).unicode());
 }
 
-void GridLayoutReplayReader::NameTable::clear()
+qsizetype GridLayoutReplayReader::internNames(IXmlStreamReader *source)
 {
-    m_names.clear();
-    m_index.clear();
-    std::fill(std::begin(m_slots), std::end(m_slots), qsizetype(-1));
-    m_last = -1;
-}
-
-qsizetype GridLayoutReplayReader::NameTable::intern(
-        QStringView qualified, QStringView local, QStringView prefix, QStringView uri)
-{
+    const QStringView qualified = source->qualifiedName();
+    const QStringView local = source->name();
+    const QStringView prefix = source->prefix();
+    const QStringView uri = source->namespaceUri();
     // Lengths first: most names differ in length, and that needs no call. Names are short, and
     // compared as they are stored, code unit by code unit.
     const auto equal = [](const QString &kept, QStringView seen) {
@@ -741,107 +715,32 @@ qsizetype GridLayoutReplayReader::NameTable::intern(
                 && equal(n.qualifiedName, qualified) && equal(n.name, local) && equal(n.prefix, prefix)
                 && equal(n.namespaceUri, uri);
     };
-    qsizetype &slot = m_slots[layoutFileNameSlot(qualified) % Slots];
+    qsizetype &slot = m_slots[layoutFileNameSlot(qualified) % InternSlots];
     if (slot >= 0 && slot < m_names.size() && same(m_names.at(slot)))
-        return m_last = slot;
-    if (m_last >= 0 && same(m_names.at(m_last)))
-        return slot = m_last;
+        return m_lastNames = slot;
+    if (m_lastNames >= 0 && same(m_names.at(m_lastNames)))
+        return slot = m_lastNames;
     // A real layout has a few dozen names; a hostile one with ever new names is looked up by key,
     // so that reading it stays linear.
-    const qsizetype scanned = qMin(m_names.size(), qsizetype(Scan));
+    const qsizetype scanned = qMin(m_names.size(), qsizetype(InternScan));
     for (qsizetype i = 0; i < scanned; ++i) {
         if (same(m_names.at(i)))
-            return slot = m_last = i;
+            return slot = m_lastNames = i;
     }
     QString key;
-    if (m_names.size() >= Scan) {
+    if (m_names.size() >= InternScan) {
         key.reserve(qualified.size() + local.size() + prefix.size() + uri.size() + 3);
         for (const QStringView part : {qualified, local, prefix, uri})
             key.append(part).append(QChar(0));
-        const auto found = m_index.constFind(key);
-        if (found != m_index.constEnd())
-            return slot = m_last = *found;
+        const auto found = m_nameIndex.constFind(key);
+        if (found != m_nameIndex.constEnd())
+            return slot = m_lastNames = *found;
     }
-    // A name without a prefix shares one string for both of its forms.
-    const QString kept = qualified.toString();
-    m_names.append({kept, local == qualified ? kept : local.toString(), prefix.toString(), uri.toString()});
-    m_last = m_names.size() - 1;
+    m_names.append({qualified.toString(), local.toString(), prefix.toString(), uri.toString()});
+    m_lastNames = m_names.size() - 1;
     if (!key.isNull())
-        m_index.insert(key, m_last);
-    return slot = m_last;
-}
-
-// Equal code units: names are short, so they are compared eight bytes at a time, in line.
-static inline bool layoutFileSameUnits(const QChar *a, const QChar *b, qsizetype n)
-{
-    const char *x = reinterpret_cast<const char *>(a);
-    const char *y = reinterpret_cast<const char *>(b);
-    size_t bytes = size_t(n) * sizeof(QChar);
-    for (; bytes >= 8; bytes -= 8, x += 8, y += 8) {
-        quint64 u, v;
-        std::memcpy(&u, x, 8);
-        std::memcpy(&v, y, 8);
-        if (u != v)
-            return false;
-    }
-    for (; bytes > 0; bytes -= 2, x += 2, y += 2) {
-        quint16 u, v;
-        std::memcpy(&u, x, 2);
-        std::memcpy(&v, y, 2);
-        if (u != v)
-            return false;
-    }
-    return true;
-}
-
-void GridLayoutReplayReader::recordAttributes(IXmlStreamReader *source, Token &token)
-{
-    const QXmlStreamAttributes attributes = source->attributes();
-    token.firstAttribute = qsizetype(m_attributes.size());
-    token.attributeCount = int(qMin<qsizetype>(attributes.size(), INT_MAX));
-    if (token.attributeCount == 0)
-        return;
-    if (size_t(token.names) >= m_attributeRuns.size())
-        m_attributeRuns.resize(size_t(token.names) + 1);
-    std::vector<qsizetype> &run = m_attributeRuns[size_t(token.names)];
-    if (run.size() < size_t(token.attributeCount))
-        run.resize(size_t(token.attributeCount), -1);
-    const QList<Names> &table = m_attributeNames.names();
-    for (qsizetype i = 0; i < token.attributeCount; ++i) {
-        const QXmlStreamAttribute &from = attributes.at(i);
-        Attribute &kept = m_attributes.emplace_back();
-        const QStringView qualified = from.qualifiedName();
-        // Plain: no prefix, no namespace and no default, so that Qt's public constructor makes it
-        // again from its qualified name. Anything else is also kept as the source gave it.
-        const bool plain = from.namespaceUri().isEmpty() && !from.isDefault()
-                && from.name().size() == qualified.size();
-        qsizetype &last = run[size_t(i)];
-        if (Q_LIKELY(plain && last >= 0 && table.at(last).qualifiedName.size() == qualified.size()
-                    && table.at(last).namespaceUri.isEmpty()
-                    && layoutFileSameUnits(table.at(last).qualifiedName.constData(), qualified.data(),
-                            qualified.size()))) {
-            kept.m_namesAt = last;
-        } else if (plain) {
-            kept.m_namesAt = last = m_attributeNames.intern(qualified, qualified, QStringView(), QStringView());
-        } else {
-            kept.m_namesAt = last
-                    = m_attributeNames.intern(qualified, from.name(), from.prefix(), from.namespaceUri());
-            kept.m_whole = m_whole.size();
-            m_whole.append(from);
-        }
-        const QStringView value = from.value();
-        kept.m_valueAt = m_text.size();
-        kept.m_valueSize = value.size();
-        m_text.append(value);
-    }
-}
-
-void GridLayoutReplayReader::dropRecording()
-{
-    m_tokens.clear();
-    m_attributes.clear();
-    m_text.clear();
-    m_whole.clear();
+        m_nameIndex.insert(key, m_lastNames);
+    return slot = m_lastNames;
 }
 
 bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxTokens)
@@ -852,15 +751,11 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
     m_attributes.clear();
     if (m_attributes.capacity() == 0)
         m_attributes.swap(layoutFileSpareAttributes());
-    m_text.clear();
-    if (m_text.capacity() == 0)
-        m_text.swap(layoutFileSpareText());
-    m_whole.clear();
-    m_elementNames.clear();
-    m_attributeNames.clear();
-    for (std::vector<qsizetype> &run : m_attributeRuns)
-        run.clear();
+    m_names.clear();
+    m_nameIndex.clear();
     m_open.clear();
+    std::fill(std::begin(m_slots), std::end(m_slots), qsizetype(-1));
+    m_lastNames = -1;
     m_pos = -1;
     m_error.clear();
     // A wide grid's layout has a few thousand items; growing from nothing copies them many times.
@@ -870,12 +765,14 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
         if (type == QXmlStreamReader::Invalid || type == QXmlStreamReader::NoToken) {
             const QString why = source->errorString();
             m_error = why.isEmpty() ? QStringLiteral("the document ends early") : why;
-            dropRecording();
+            m_tokens.clear();
+            m_attributes.clear();
             return false;
         }
         if (m_tokens.size() >= maxTokens) {
             m_error = QStringLiteral("the document holds more than %1 items").arg(maxTokens);
-            dropRecording();
+            m_tokens.clear();
+            m_attributes.clear();
             return false;
         }
         // Layout readers never look at comments, processing instructions or the DTD.
@@ -885,30 +782,23 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
         Token token;
         token.type = type;
         if (type == QXmlStreamReader::StartElement) {
-            token.names = m_elementNames.intern(
-                    source->qualifiedName(), source->name(), source->prefix(), source->namespaceUri());
+            token.names = internNames(source);
             m_open.append(token.names);
-            recordAttributes(source, token);
+            // Copied into the document's list, and the source's own list left to it alone: a
+            // reader may keep room for many attributes, and start afresh while a copy is held.
+            const QXmlStreamAttributes shared = source->attributes();
+            token.firstAttribute = m_attributes.size();
+            token.attributeCount = int(qMin<qsizetype>(shared.size(), INT_MAX));
+            m_attributes.append(shared.constBegin(), shared.constBegin() + token.attributeCount);
         } else if (type == QXmlStreamReader::EndElement) {
             // The source checked that the end matches its start.
-            token.names = m_open.isEmpty() ? m_elementNames.intern(source->qualifiedName(), source->name(),
-                                                     source->prefix(), source->namespaceUri())
-                                           : m_open.takeLast();
+            token.names = m_open.isEmpty() ? internNames(source) : m_open.takeLast();
         } else if (type == QXmlStreamReader::Characters) {
             token.text = source->text().toString();
         }
         m_tokens.append(std::move(token));
-        if (type == QXmlStreamReader::EndDocument) {
-            // The text block and the name table grow no more: the attributes can point into them.
-            const QChar *const text = m_text.data();
-            const Names *const names = m_attributeNames.names().constData();
-            for (Attribute &attribute : m_attributes) {
-                attribute.m_names = names + attribute.m_namesAt;
-                attribute.m_qualifiedName = attribute.m_names->qualifiedName;
-                attribute.m_value = QStringView(text + attribute.m_valueAt, attribute.m_valueSize);
-            }
+        if (type == QXmlStreamReader::EndDocument)
             return true;
-        }
     }
 }
 
@@ -949,16 +839,9 @@ QXmlStreamAttributes GridLayoutReplayReader::attributes() const
 {
     const Token &token = current();
     QXmlStreamAttributes list;
-    list.reserve(token.attributeCount);
-    const Attribute *const first = attributesOf(token);
-    for (qsizetype i = 0; i < token.attributeCount; ++i) {
-        const Attribute &attribute = first[i];
-        if (attribute.m_whole >= 0) {
-            list.append(m_whole.at(attribute.m_whole));
-        } else {
-            // Without a prefix or a namespace, the name is the qualified name.
-            list.append(QXmlStreamAttribute(attribute.qualifiedName().toString(), attribute.value().toString()));
-        }
+    if (token.attributeCount > 0) {
+        const auto first = m_attributes.constBegin() + token.firstAttribute;
+        list.append(first, first + token.attributeCount);
     }
     return list;
 }
@@ -972,7 +855,7 @@ bool GridLayoutReplayReader::hasAttribute(const QString &qualifiedName) const
 QVariant GridLayoutReplayReader::attributeValue(const QString &qualifiedName) const
 {
     const Token &token = current();
-    const Attribute *found = find(attributesOf(token), token.attributeCount, qualifiedName);
+    const QXmlStreamAttribute *found = find(attributesOf(token), token.attributeCount, qualifiedName);
     return QVariant(found ? found->value().toString() : QString());
 }
 

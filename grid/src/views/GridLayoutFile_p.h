@@ -4,8 +4,6 @@
 #include <QtCore/QString>
 
 #include <algorithm>
-#include <memory>
-#include <vector>
 
 #include <VorlinFastInfoset/IXmlStreamReader.h>
 #include <VorlinFastInfoset/IXmlStreamWriter.h>
@@ -111,33 +109,18 @@ public:
     {
         // The replay's own list is looked at in place; any other reader's is copied once.
         if (!GridLayoutReplayReader::keptAttributes(reader, &m_first, &m_count)) {
-            m_copy.reset(new Copy);
-            const QXmlStreamAttributes copy = reader->attributes();
-            m_copy->names.reserve(size_t(copy.size()));
-            m_copy->views.reserve(size_t(copy.size()));
-            for (const QXmlStreamAttribute &attribute : copy) {
-                m_copy->names.push_back({attribute.qualifiedName().toString(), attribute.name().toString(),
-                        attribute.prefix().toString(), attribute.namespaceUri().toString()});
-                m_copy->values.push_back(attribute.value().toString());
-            }
-            for (size_t i = 0; i < m_copy->names.size(); ++i) {
-                Attribute &view = m_copy->views.emplace_back();
-                view.m_names = &m_copy->names[i];
-                view.m_qualifiedName = view.m_names->qualifiedName;
-                view.m_value = m_copy->values[i];
-            }
-            m_first = m_copy->views.data();
-            m_count = qsizetype(m_copy->views.size());
+            m_copy = reader->attributes();
+            m_first = m_copy.constData();
+            m_count = m_copy.size();
         }
     }
     Attributes(const Attributes &) = delete;
     Attributes &operator=(const Attributes &) = delete;
-    using Attribute = GridLayoutReplayReader::Attribute;
-    const Attribute *find(QLatin1String name) const
+    const QXmlStreamAttribute *find(QLatin1String name) const
     {
         // Compared in place: the names are short, and several have the same length.
         for (qsizetype i = 0; i < m_count; ++i) {
-            const Attribute &attribute = m_first[i];
+            const QXmlStreamAttribute &attribute = m_first[i];
             const QStringView qualified = attribute.qualifiedName();
             if (qualified.size() == name.size()
                     && std::equal(qualified.begin(), qualified.end(), name.begin(),
@@ -149,7 +132,7 @@ public:
     bool has(QLatin1String name) const { return find(name) != nullptr; }
     QStringView text(QLatin1String name) const
     {
-        const Attribute *attribute = find(name);
+        const QXmlStreamAttribute *attribute = find(name);
         return attribute ? attribute->value() : QStringView();
     }
     // Decimal int; anything else, or a number outside the int range, reads as 0.
@@ -162,16 +145,9 @@ public:
     double real(QLatin1String name, bool *ok) const { return toReal(text(name), ok); }
 
 private:
-    const Attribute *m_first = nullptr;
+    const QXmlStreamAttribute *m_first = nullptr;
     qsizetype m_count = 0;
-    // Another reader's attributes, copied.
-    struct Copy
-    {
-        std::vector<GridLayoutReplayReader::Names> names;
-        std::vector<QString> values;
-        std::vector<Attribute> views;
-    };
-    std::unique_ptr<Copy> m_copy;
+    QXmlStreamAttributes m_copy;
 };
 
 // Columns, bands and their children compare their local names exactly, whatever the prefix.

@@ -5,17 +5,9 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-#include <cstring>
-#include <memory>
-#include <vector>
-
 #include <VorlinFastInfoset/IXmlStreamReader.h>
 
 VORLIN_BEGIN_NAMESPACE
-
-namespace GridLayoutFile {
-class Attributes;
-}
 
 // The whole layout document, read once from the caller's stream and checked before the
 // view sees any of it: a truncated or malformed file is refused before anything changes.
@@ -31,30 +23,6 @@ public:
         QString name;
         QString prefix;
         QString namespaceUri;
-    };
-    // An attribute as the replay keeps it: its names are those of the document's table of
-    // attribute names, its value is in the replay's one text block. Nothing in it is counted, so
-    // recording and dropping thousands of them takes no reference counts.
-    class Attribute
-    {
-    public:
-        QStringView qualifiedName() const { return m_qualifiedName; }
-        QStringView name() const { return m_names->name; }
-        QStringView namespaceUri() const { return m_names->namespaceUri; }
-        QStringView prefix() const { return m_names->prefix; }
-        QStringView value() const { return m_value; }
-
-    private:
-        friend class GridLayoutReplayReader;
-        friend class GridLayoutFile::Attributes;
-        const Names *m_names = nullptr;
-        QStringView m_qualifiedName;
-        QStringView m_value;
-        // While recording: the names' place in their table and the value's in the text block.
-        qsizetype m_namesAt = 0;
-        qsizetype m_valueAt = 0;
-        qsizetype m_valueSize = 0;
-        qsizetype m_whole = -1; // into the attributes kept whole (with a prefix, a namespace or a default)
     };
     struct Token
     {
@@ -72,9 +40,9 @@ public:
     // on this thread read now: true, with the first of them and their count; false for any other
     // reader. Borrowed: the recorded list stays as it is while the replay lives, and the loaders
     // look at it thousands of times in one load.
-    static bool keptAttributes(const IXmlStreamReader *reader, const Attribute **first, qsizetype *count);
+    static bool keptAttributes(const IXmlStreamReader *reader, const QXmlStreamAttribute **first, qsizetype *count);
     // The first attribute of that name, as QXmlStreamAttributes::value finds it, or null.
-    static const Attribute *find(const Attribute *first, qsizetype count, QStringView qualifiedName)
+    static const QXmlStreamAttribute *find(const QXmlStreamAttribute *first, qsizetype count, QStringView qualifiedName)
     {
         for (qsizetype i = 0; i < count; ++i) {
             if (first[i].qualifiedName() == qualifiedName)
@@ -83,9 +51,9 @@ public:
         return nullptr;
     }
     // The attributes of a recorded start element.
-    const Attribute *attributesOf(const Token &token) const
+    const QXmlStreamAttribute *attributesOf(const Token &token) const
     {
-        return m_attributes.data() + token.firstAttribute;
+        return m_attributes.constData() + token.firstAttribute;
     }
 
     // Reads every token of `source` up to the end of the document. False, with a reason, when
@@ -95,8 +63,7 @@ public:
     const Names &namesOf(const Token &token) const
     {
         static const Names none;
-        const QList<Names> &names = m_elementNames.names();
-        return token.names >= 0 && token.names < names.size() ? names.at(token.names) : none;
+        return token.names >= 0 && token.names < m_names.size() ? m_names.at(token.names) : none;
     }
     QString recordError() const { return m_error; }
 
@@ -125,74 +92,20 @@ private:
         return m_pos >= 0 && m_pos < m_tokens.size() ? m_tokens.at(m_pos) : none;
     }
 
-    // The distinct names of a document, each kept once: elements and attributes each have one.
-    class NameTable
-    {
-    public:
-        void clear();
-        qsizetype intern(QStringView qualified, QStringView local, QStringView prefix, QStringView uri);
-        const QList<Names> &names() const { return m_names; }
-
-    private:
-        enum { Scan = 64, Slots = 64 };
-        // A name's last place, by a few of its characters: most names hit on the first try.
-        qsizetype m_slots[Slots];
-        QList<Names> m_names;
-        QHash<QString, qsizetype> m_index;
-        qsizetype m_last = -1;
-    };
-public:
-    // Characters appended in place; the block moves only when it grows.
-    class TextBlock
-    {
-    public:
-        void clear() { m_size = 0; }
-        qsizetype size() const { return m_size; }
-        qsizetype capacity() const { return m_capacity; }
-        const QChar *data() const { return m_data.get(); }
-        void append(QStringView text)
-        {
-            if (text.isEmpty())
-                return;
-            if (Q_UNLIKELY(text.size() > m_capacity - m_size))
-                grow(text.size());
-            std::memcpy(static_cast<void *>(m_data.get() + m_size), text.data(), size_t(text.size()) * sizeof(QChar));
-            m_size += text.size();
-        }
-        void swap(TextBlock &other) noexcept
-        {
-            std::swap(m_data, other.m_data);
-            std::swap(m_size, other.m_size);
-            std::swap(m_capacity, other.m_capacity);
-        }
-
-    private:
-        void grow(qsizetype least);
-        std::unique_ptr<QChar[]> m_data;
-        qsizetype m_size = 0;
-        qsizetype m_capacity = 0;
-    };
-
-private:
-    void recordAttributes(IXmlStreamReader *source, Token &token);
-    void dropRecording();
+    enum { InternScan = 64, InternSlots = 64 };
+    qsizetype internNames(IXmlStreamReader *source);
     QList<Token> m_tokens;
     // Every element's attributes, in document order: one list for the whole document, not one
     // allocation per element.
-    std::vector<Attribute> m_attributes;
-    // Every attribute value, one after another.
-    TextBlock m_text;
-    // The few attributes with a prefix, a namespace URI or a DTD default, as the source gave them,
-    // for attributes().
-    QList<QXmlStreamAttribute> m_whole;
+    QList<QXmlStreamAttribute> m_attributes;
     // The names of the elements open at the token being recorded: an end element names the
     // element it closes.
     QList<qsizetype> m_open;
-    NameTable m_elementNames;
-    NameTable m_attributeNames;
-    // By element name, the attribute names its last element had, in their order: a document
-    // repeats a few elements, each with the same attributes, hundreds of times.
-    std::vector<std::vector<qsizetype>> m_attributeRuns;
+    // A name's last place, by a few of its characters: most start elements hit on the first try.
+    qsizetype m_slots[InternSlots];
+    QList<Names> m_names;
+    QHash<QString, qsizetype> m_nameIndex;
+    qsizetype m_lastNames = -1;
     qsizetype m_pos = -1;
     QString m_error;
     // The replay that was being read when this one was made (a load inside a load).
