@@ -230,8 +230,10 @@ int main(int argc, char **argv)
             "xml read", "fi read", "ratio", "xml load", "fi load", "ratio", "+paint x", "+paint fi", "ratio");
     // A number picks one shape, for profiling.
     const int only = argc > 1 ? QByteArray(argv[1]).toInt() : -1;
-    // "profile" after the shape: only Fast Infoset loads, many of them, for a profiler.
+    // "profile" after the shape: only Fast Infoset loads, many of them, for a profiler; with
+    // BENCH_PROFILE_XML set, only XML text loads.
     const bool profile = argc > 2 && QByteArray(argv[2]) == "profile";
+    const bool profileXml = qEnvironmentVariableIsSet("BENCH_PROFILE_XML");
     for (const Shape &shape : shapes) {
         if (only >= 0 && &shape - shapes != only)
             continue;
@@ -252,8 +254,12 @@ int main(int argc, char **argv)
             // fifo:PATH) samples the loads alone.
             perfControl("enable\n");
             timer.start();
-            for (Sheet *sheet : sheets)
-                loadFi(sheet->grid, fi);
+            for (Sheet *sheet : sheets) {
+                if (profileXml)
+                    loadXml(sheet->grid, xml);
+                else
+                    loadFi(sheet->grid, fi);
+            }
             const double loadsMs = timer.nsecsElapsed() / 1e6;
             perfControl("disable\n");
             std::printf("%d loads: %.3f ms each\n", int(sheets.size()), loadsMs / sheets.size());

@@ -160,6 +160,23 @@ QByteArray columnElement(const QByteArray &name, const QByteArray &tabular, cons
     return "<Vorlin:Column name=\"" + name + "\"" + extra + "><Vorlin:TabularData " + tabular + "/></Vorlin:Column>";
 }
 
+// The same document as Fast Infoset, token by token.
+QByteArray fastInfosetOf(const QByteArray &xml)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter writer(&buffer);
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.hasError())
+            return QByteArray();
+        writer.writeCurrentToken(reader);
+    }
+    return bytes;
+}
+
 } // namespace
 
 class tst_GridLayoutFile : public QObject
@@ -183,6 +200,8 @@ private Q_SLOTS:
     void readsValues();
     void readsNumbersAsQtDoes_data();
     void readsNumbersAsQtDoes();
+    void valuesOfAnyLength_data();
+    void valuesOfAnyLength();
     void zoomOnlyWhenNotOne();
     void partialDocuments();
     void roundTrip_data();
@@ -998,6 +1017,43 @@ void tst_GridLayoutFile::javaPeerReadsFastInfoset()
     for (int i = 0; i < qMin(got.size(), want.size()); ++i)
         QCOMPARE(got.at(i), want.at(i));
     QCOMPARE(got, want);
+}
+
+// Values early in a document are read right when texts after them are long, in both forms; an
+// attribute with a prefix is not the one without.
+void tst_GridLayoutFile::valuesOfAnyLength_data()
+{
+    QTest::addColumn<bool>("fastInfoset");
+    QTest::addColumn<int>("length");
+    QTest::newRow("xml, short") << false << 3;
+    QTest::newRow("xml, long") << false << 100000;
+    QTest::newRow("fast infoset, short") << true << 3;
+    QTest::newRow("fast infoset, long") << true << 100000;
+}
+
+void tst_GridLayoutFile::valuesOfAnyLength()
+{
+    QFETCH(bool, fastInfoset);
+    QFETCH(int, length);
+    const QByteArray text = QByteArray(length, 'x') + "end";
+    const QByteArray doc = defaultDocument(
+            columnElement("City", "visual=\"0\" width=\"90\"", " xmlns:o=\"urn:other\" visible=\"0\" o:visible=\"1\"")
+                    + columnElement("Qty", "visual=\"1\" width=\"70\"", " xmlns:o=\"urn:other\" textElideMode=\"2\" o:visible=\"0\""),
+            defaultOptions + "<Vorlin:FindPanel text=\"" + text + "\" filter=\"1\" caseSensitivity=\"1\"/>");
+    Sheet s;
+    s.grid.resize(400, 300);
+    QVERIFY2(fastInfoset ? s.loadFastInfoset(fastInfosetOf(doc)) : s.load(doc), qPrintable(s.grid.layoutErrorString()));
+    QVERIFY(!s.column(1)->isVisible());
+    QVERIFY(s.column(2)->isVisible());
+    QCOMPARE(s.column(1)->visualIndex(), 0);
+    QCOMPARE(s.column(2)->visualIndex(), 1);
+    QCOMPARE(s.item(1)->widthValue(), 90.0);
+    QCOMPARE(s.item(2)->widthValue(), 70.0);
+    QCOMPARE(s.column(2)->textElideMode(), Qt::ElideMiddle);
+    GridFindPanelPrimitive *find = s.view()->layout()->findPanel();
+    QVERIFY(find && find->isPanelVisible());
+    QCOMPARE(find->findText(), QString::fromLatin1(text));
+    QCOMPARE(find->caseSensitivity(), Qt::CaseSensitive);
 }
 
 void tst_GridLayoutFile::findPanelElement()

@@ -29,7 +29,7 @@ const QString &dateTimeAlphabet()
 } // namespace
 
 FastInfosetDecoder::FastInfosetDecoder(QIODevice *device, bool ownsDevice)
-    : m_device(device), m_ownsDevice(ownsDevice), m_buffer(BlockSize, '\0'), m_vocabulary(new VectorVocabulary)
+    : m_device(device), m_ownsDevice(ownsDevice), m_vocabulary(new VectorVocabulary)
 {
     m_characters.resize(512);
     XmlCharacterClasses::initialize();
@@ -65,6 +65,14 @@ void FastInfosetDecoder::startInput()
     buffer->seek(data.size());
 }
 
+// The block input is read into, made when the device is first read: octets decoded in place
+// never need it.
+void FastInfosetDecoder::ownBlock()
+{
+    if (m_buffer.size() < BlockSize)
+        m_buffer.resize(BlockSize);
+}
+
 // Back to a buffer of our own, with the octets not read yet, before more input is taken.
 void FastInfosetDecoder::leaveInPlace()
 {
@@ -90,6 +98,7 @@ void FastInfosetDecoder::refill()
     m_fill = 0;
     if (!m_device)
         return;
+    ownBlock();
     const qint64 n = m_device->read(m_buffer.data(), m_buffer.size());
     m_fill = n > 0 ? int(n) : 0;
 }
@@ -148,6 +157,7 @@ void FastInfosetDecoder::ensure(qint64 n)
     }
     if (m_inPlace)
         leaveInPlace();
+    ownBlock();
     const int unread = m_fill - m_position;
     if (m_position > 0) {
         std::memmove(m_buffer.data(), m_buffer.constData() + m_position, size_t(unread));
@@ -176,6 +186,7 @@ int FastInfosetDecoder::fetch(int n)
         return n;
     if (m_inPlace)
         leaveInPlace();
+    ownBlock();
     const int unread = m_fill - m_position;
     if (m_position > 0) {
         std::memmove(m_buffer.data(), m_buffer.constData() + m_position, size_t(unread));

@@ -112,6 +112,7 @@ protected:
     void refill();
     void startInput();
     void leaveInPlace();
+    void ownBlock();
     // Table entries by the index a QName or namespace attribute carries (1 is the built-in "xml" entry).
     QString prefixAt(int index);
     QString namespaceNameAt(int index);
