@@ -18,6 +18,12 @@ VORLIN_BEGIN_NAMESPACE
 // go to QPainter::drawText itself.
 VORLIN_BASE_EXPORT void vln_drawShapedText(QPainter *painter, const QRect &rect, int flags, const QString &text);
 
+// QFontMetrics::elidedText of the painter's font (no flags), measured on the kept layout of the
+// text when its direction allows, so a text that fits is shaped once for the measuring and the
+// drawing that follows; the answer is Qt's own.
+VORLIN_BASE_EXPORT QString vln_shapedElidedText(
+        const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width);
+
 // Drops the kept texts (tests compare against a fresh layout).
 VORLIN_BASE_EXPORT void vln_clearShapedTexts();
 
