@@ -400,6 +400,7 @@ struct TextCase
     QString text;
     QFont font;
     QRect rect;
+    QRectF real; // drawn in this rectangle instead when set
     int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     Qt::LayoutDirection direction = Qt::LeftToRight;
     QTransform transform;
@@ -421,10 +422,16 @@ QImage drawnText(const TextCase &c, bool kept)
     p.setFont(c.font);
     p.setPen(c.pen);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    if (kept)
+    if (!c.real.isNull()) {
+        if (kept)
+            vln_drawShapedText(&p, c.real, c.flags, c.text);
+        else
+            p.drawText(c.real, c.flags, c.text);
+    } else if (kept) {
         vln_drawShapedText(&p, c.rect, c.flags, c.text);
-    else
+    } else {
         p.drawText(c.rect, c.flags, c.text);
+    }
     p.end();
     return image;
 }
@@ -509,6 +516,14 @@ void tst_Drawing::shapedTextAsQtDraws_data()
     });
     add("scaled", [](TextCase &c) { c.transform = QTransform::fromScale(1.5, 1.25); });
     add("fractional offset", [](TextCase &c) { c.transform = QTransform::fromTranslate(0.375, 0.6); });
+    add("real rectangle, centred", [](TextCase &c) {
+        c.real = QRectF(10.25, 8.5, 150.75, 21.375);
+        c.flags = Qt::AlignCenter;
+    });
+    add("real rectangle, clipped", [](TextCase &c) {
+        c.real = QRectF(10.5, 8.25, 40.625, 7.75);
+        c.flags = Qt::AlignCenter;
+    });
     add("device ratio 2", [](TextCase &c) { c.ratio = 2; });
     add("device ratio 1.5", [](TextCase &c) { c.ratio = 1.5; });
     add("120 dpi", [](TextCase &c) { c.dpi = 120; });

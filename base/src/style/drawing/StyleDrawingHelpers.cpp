@@ -312,6 +312,11 @@ QString vln_shapedElidedText(const QPainter *painter, const QString &text, Qt::T
     const auto found = table->entries.constFind(key);
     if (found != table->entries.constEnd())
         return found->layout->engine()->elidedText(mode, QFixed(width));
+    // A text about twice as long as the room is cut: laying it out for a drawing that will not
+    // come is wasted, Qt's own measuring is cheaper.
+    const QFontMetrics fm = painter->fontMetrics();
+    if (qint64(text.size()) * fm.averageCharWidth() > 2 * qint64(width))
+        return fm.elidedText(text, mode, width);
     ShapedTextEntry entry = shapedTextEntry(key.font, direction, text);
     const QString shown = entry.layout->engine()->elidedText(mode, QFixed(width));
     // A text that fits is drawn next as it is: its layout is kept for that. A cut one is not drawn.
@@ -327,6 +332,12 @@ void vln_clearShapedTexts()
 }
 
 void vln_drawShapedText(QPainter *painter, const QRect &rect, int flags, const QString &text)
+{
+    // Qt draws a whole-pixel rectangle's text as that of the same real rectangle.
+    vln_drawShapedText(painter, QRectF(rect), flags, text);
+}
+
+void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const QString &text)
 {
     if (painter == nullptr || text.isEmpty())
         return;
@@ -362,7 +373,7 @@ void vln_drawShapedText(QPainter *painter, const QRect &rect, int flags, const Q
     }
     const ShapedTextEntry &entry = *found;
 
-    const QRectF r(rect);
+    const QRectF &r = rect;
     qreal yoff = 0;
     qreal xoff = 0;
     if (tf & Qt::AlignBottom)
