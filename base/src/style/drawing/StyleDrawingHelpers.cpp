@@ -300,23 +300,23 @@ QString vln_shapedElidedText(const QPainter *painter, const QString &text, Qt::T
 {
     if (painter == nullptr)
         return text;
+    // A text about twice as long as its room is cut: laying it out for a drawing that will not
+    // come is wasted, and so is looking for it among the kept ones; Qt's own measuring is cheaper.
+    const QFontMetrics fm = painter->fontMetrics();
+    if (qint64(text.size()) * fm.averageCharWidth() > 2 * qint64(width))
+        return fm.elidedText(text, mode, width);
     ShapedTextTable *table = text.isEmpty() ? nullptr : shapedTableFor(painter, text);
     // Qt measures the text for eliding with the direction its own letters give. A kept layout in
     // the painter's direction is itemized, and so shaped, the same exactly when that direction is
     // the letters' own; otherwise Qt measures it.
     const Qt::LayoutDirection direction = painter->layoutDirection();
     if (table == nullptr || text.isRightToLeft() != (direction == Qt::RightToLeft))
-        return painter->fontMetrics().elidedText(text, mode, width);
+        return fm.elidedText(text, mode, width);
     const QPaintDevice *device = painter->device();
     ShapedTextKey key{painter->font(), device->logicalDpiX(), device->logicalDpiY(), int(direction), text};
     const auto found = table->entries.constFind(key);
     if (found != table->entries.constEnd())
         return found->layout->engine()->elidedText(mode, QFixed(width));
-    // A text about twice as long as the room is cut: laying it out for a drawing that will not
-    // come is wasted, Qt's own measuring is cheaper.
-    const QFontMetrics fm = painter->fontMetrics();
-    if (qint64(text.size()) * fm.averageCharWidth() > 2 * qint64(width))
-        return fm.elidedText(text, mode, width);
     ShapedTextEntry entry = shapedTextEntry(key.font, direction, text);
     const QString shown = entry.layout->engine()->elidedText(mode, QFixed(width));
     // A text that fits is drawn next as it is: its layout is kept for that. A cut one is not drawn.
