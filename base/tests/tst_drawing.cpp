@@ -75,6 +75,8 @@ private slots:
     void shapedTextAsQtDraws();
     void shapedTextFollowsChanges_data();
     void shapedTextFollowsChanges();
+    void shapedElisionAsQtElides_data();
+    void shapedElisionAsQtElides();
 
     void toggleSwitchGeometry();
     void toggleSwitchSize();
@@ -398,6 +400,7 @@ struct TextCase
     QString text;
     QFont font;
     QRect rect;
+    QRectF real; // drawn in this rectangle instead when set
     int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     Qt::LayoutDirection direction = Qt::LeftToRight;
     QTransform transform;
@@ -419,10 +422,16 @@ QImage drawnText(const TextCase &c, bool kept)
     p.setFont(c.font);
     p.setPen(c.pen);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    if (kept)
+    if (!c.real.isNull()) {
+        if (kept)
+            vln_drawShapedText(&p, c.real, c.flags, c.text);
+        else
+            p.drawText(c.real, c.flags, c.text);
+    } else if (kept) {
         vln_drawShapedText(&p, c.rect, c.flags, c.text);
-    else
+    } else {
         p.drawText(c.rect, c.flags, c.text);
+    }
     p.end();
     return image;
 }
@@ -507,6 +516,14 @@ void tst_Drawing::shapedTextAsQtDraws_data()
     });
     add("scaled", [](TextCase &c) { c.transform = QTransform::fromScale(1.5, 1.25); });
     add("fractional offset", [](TextCase &c) { c.transform = QTransform::fromTranslate(0.375, 0.6); });
+    add("real rectangle, centred", [](TextCase &c) {
+        c.real = QRectF(10.25, 8.5, 150.75, 21.375);
+        c.flags = Qt::AlignCenter;
+    });
+    add("real rectangle, clipped", [](TextCase &c) {
+        c.real = QRectF(10.5, 8.25, 40.625, 7.75);
+        c.flags = Qt::AlignCenter;
+    });
     add("device ratio 2", [](TextCase &c) { c.ratio = 2; });
     add("device ratio 1.5", [](TextCase &c) { c.ratio = 1.5; });
     add("120 dpi", [](TextCase &c) { c.dpi = 120; });
@@ -576,6 +593,100 @@ void tst_Drawing::shapedTextFollowsChanges()
     const QImage expected = drawnText(changed, false);
     QVERIFY(expected != drawnText(first, false));
     QCOMPARE(drawnText(changed, true), expected);
+}
+
+void tst_Drawing::shapedElisionAsQtElides_data()
+{
+    QTest::addColumn<QFont>("font");
+    const auto add = [](const char *name, const QString &family, const std::function<void(QFont &)> &change) {
+        QFont font = textFont(family, 10);
+        change(font);
+        QTest::newRow(name) << font;
+    };
+    add("Roboto", QStringLiteral("Roboto"), [](QFont &) { });
+    add("Roboto Condensed, bold", QStringLiteral("Roboto Condensed"), [](QFont &f) { f.setBold(true); });
+    add("DejaVu Sans, pixel size", QStringLiteral("DejaVu Sans"), [](QFont &f) { f.setPixelSize(15); });
+    add("DejaVu Serif, bold italic", QStringLiteral("DejaVu Serif"), [](QFont &f) {
+        f.setBold(true);
+        f.setItalic(true);
+    });
+    add("DejaVu Sans Mono", QStringLiteral("DejaVu Sans Mono"), [](QFont &) { });
+    add("letter and word spacing", QStringLiteral("Roboto"), [](QFont &f) {
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+        f.setWordSpacing(3);
+    });
+    add("small capitals, no kerning", QStringLiteral("DejaVu Serif"), [](QFont &f) {
+        f.setCapitalization(QFont::SmallCaps);
+        f.setKerning(false);
+    });
+}
+
+// Eliding from a kept layout answers exactly as QFontMetrics::elidedText, for every width from
+// nothing to more than the text needs, in both painter directions and every mode, whether the
+// layout was just made or kept from before; a text that fits is then drawn as Qt draws it.
+void tst_Drawing::shapedElisionAsQtElides()
+{
+    QFETCH(QFont, font);
+    const QString texts[] = {
+        QStringLiteral("Customer 1042 ordered item 3 for the north-east warehouse"),
+        QStringLiteral("AVAST Tofu ffi flow WAVE fjord"),
+        // At the end of a right to left line the full stop leaves the kerned word's run.
+        QStringLiteral("TRAVEL TO WAVY V."),
+        QStringLiteral("(Tel. AV.)"),
+        QStringLiteral("Record 12"),
+        QStringLiteral("x"),
+        QStringLiteral("  padded   "),
+        QStringLiteral(u"Caf\u00E9 cr\u00E8me \u00FCber na\u00EFve"),
+        QStringLiteral(u"Cafe\u0301 \u6F22\u5B57 \u2603 \u03A9mega \u0416"),
+        QStringLiteral(u"\u05D4\u05D6\u05DE\u05E0\u05D4 1042 \u05E0\u05E9\u05DC\u05D7\u05D4"),
+        QStringLiteral(u"Order \u0637\u0644\u0628 \u0631\u0642\u0645 42 done"),
+        QStringLiteral(u"\u0637\u0644\u0628 order 42"),
+        QStringLiteral(u"Customer 1042 orde\u2026"),
+        QStringLiteral(u"a\u200Db \u202Bembedded\u202C end"),
+    };
+    const Qt::TextElideMode modes[] = {Qt::ElideRight, Qt::ElideLeft, Qt::ElideMiddle, Qt::ElideNone};
+    QImage image(QSize(400, 40), QImage::Format_ARGB32_Premultiplied);
+    for (const QString &text : texts) {
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            for (const Qt::TextElideMode mode : modes) {
+                vln_clearShapedTexts();
+                QPainter p(&image);
+                p.setFont(font);
+                p.setLayoutDirection(direction);
+                const QFontMetrics fm = p.fontMetrics();
+                const int full = fm.horizontalAdvance(text);
+                for (int width = 0; width <= full + 4; width += width < full - 4 ? 2 : 1) {
+                    // Twice: once as the layout is made (or measured without keeping), once kept.
+                    for (int pass = 0; pass < 2; ++pass) {
+                        const QString expected = fm.elidedText(text, mode, width);
+                        const QString shown = vln_shapedElidedText(&p, text, mode, width);
+                        QVERIFY2(shown == expected,
+                                qPrintable(QStringLiteral("%1 | dir %2 mode %3 width %4 pass %5: %6 instead of %7")
+                                                   .arg(text)
+                                                   .arg(int(direction))
+                                                   .arg(int(mode))
+                                                   .arg(width)
+                                                   .arg(pass)
+                                                   .arg(shown, expected)));
+                    }
+                }
+                p.end();
+            }
+            TextCase c;
+            c.text = text;
+            c.font = font;
+            c.rect = QRect(4, 4, 390, 30);
+            c.direction = direction;
+            vln_clearShapedTexts();
+            QImage measured(QSize(200, 60), QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&measured);
+            p.setFont(font);
+            p.setLayoutDirection(direction);
+            QCOMPARE(vln_shapedElidedText(&p, text, Qt::ElideRight, 1000), text);
+            p.end();
+            QCOMPARE(drawnText(c, true), drawnText(c, false));
+        }
+    }
 }
 
 // -- toggle switch ----------------------------------------------------------------------------

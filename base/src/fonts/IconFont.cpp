@@ -1,4 +1,5 @@
 #include "fonts/IconFont_p.h"
+#include "style/drawing/StyleShapedText_p.h"
 
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetricsF>
@@ -107,7 +108,8 @@ void IconFontHelper::paintGlyph(
     painter->setFont(font);
     painter->setPen(color);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
-    painter->drawText(rect, Qt::AlignCenter, text);
+    // Icons are drawn again and again: their glyph is laid out once.
+    vln_drawShapedText(painter, rect, Qt::AlignCenter, text);
 
     if (oldPixelSize > 0)
         font.setPixelSize(oldPixelSize);

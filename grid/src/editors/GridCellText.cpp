@@ -43,9 +43,8 @@ QString vln_paintedElidedText(const QPainter *painter, const QString &text, Qt::
 {
     if (!painter)
         return text;
-    const QFontMetrics fm = painter->fontMetrics();
     if (text.size() > kElideLongest)
-        return fm.elidedText(text, mode, width);
+        return painter->fontMetrics().elidedText(text, mode, width);
     // Only the painting thread's own texts: the table is not shared between threads.
     thread_local QHash<ElideKey, QString> shown;
     const QPaintDevice *device = painter->device();
@@ -55,7 +54,7 @@ QString vln_paintedElidedText(const QPainter *painter, const QString &text, Qt::
         return *found;
     if (shown.size() >= kElideEntries)
         shown.clear();
-    const QString answer = fm.elidedText(text, mode, width);
+    const QString answer = vln_shapedElidedText(painter, text, mode, width);
     shown.insert(std::move(key), answer);
     return answer;
 }

@@ -242,7 +242,88 @@ bool shapedTextPlain(const QString &text)
     return true;
 }
 
+// As Qt lays out a rectangle's text: left aligned in the direction given, one line as wide as it
+// needs, its top on a whole pixel.
+ShapedTextEntry shapedTextEntry(const QFont &font, Qt::LayoutDirection direction, const QString &text)
+{
+    ShapedTextEntry entry;
+    entry.layout = std::make_shared<QTextLayout>(text, font);
+    QTextEngine *eng = entry.layout->engine();
+    eng->option.setTextDirection(direction);
+    eng->option.setAlignment(Qt::AlignLeft);
+    entry.layout->setCacheEnabled(true);
+    const QFontMetricsF fm(font);
+    const qreal leading = fm.leading();
+    qreal height = -leading;
+    qreal width = 0;
+    entry.layout->beginLayout();
+    while (true) {
+        QTextLine line = entry.layout->createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(0x01000000);
+        height += leading;
+        height = qCeil(height);
+        line.setPosition(QPointF(0., height));
+        height += eng->lines[line.lineNumber()].height().toReal();
+        width = qMax(width, line.naturalTextWidth());
+    }
+    entry.layout->endLayout();
+    entry.width = width;
+    entry.height = height;
+    return entry;
+}
+
+QHash<ShapedTextKey, ShapedTextEntry>::iterator keepShapedText(
+        ShapedTextTable *table, ShapedTextKey &&key, ShapedTextEntry &&entry)
+{
+    if (table->entries.size() >= kShapedEntries || table->characters >= kShapedCharacters)
+        table->clear();
+    table->characters += key.text.size();
+    return table->entries.insert(std::move(key), std::move(entry));
+}
+
+// Whether the kept layouts can take the text: the plain single-line case on a raster painter of
+// the application's thread.
+ShapedTextTable *shapedTableFor(const QPainter *painter, const QString &text)
+{
+    const QPaintEngine *engine = painter->paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter->device() == nullptr
+            || text.size() > kShapedLongest || !shapedTextPlain(text))
+        return nullptr;
+    return shapedTable();
+}
+
 } // namespace
+
+QString vln_shapedElidedText(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width)
+{
+    if (painter == nullptr)
+        return text;
+    // A text about twice as long as its room is cut: laying it out for a drawing that will not
+    // come is wasted, and so is looking for it among the kept ones; Qt's own measuring is cheaper.
+    const QFontMetrics fm = painter->fontMetrics();
+    if (qint64(text.size()) * fm.averageCharWidth() > 2 * qint64(width))
+        return fm.elidedText(text, mode, width);
+    ShapedTextTable *table = text.isEmpty() ? nullptr : shapedTableFor(painter, text);
+    // Qt measures the text for eliding with the direction its own letters give. A kept layout in
+    // the painter's direction is itemized, and so shaped, the same exactly when that direction is
+    // the letters' own; otherwise Qt measures it.
+    const Qt::LayoutDirection direction = painter->layoutDirection();
+    if (table == nullptr || text.isRightToLeft() != (direction == Qt::RightToLeft))
+        return fm.elidedText(text, mode, width);
+    const QPaintDevice *device = painter->device();
+    ShapedTextKey key{painter->font(), device->logicalDpiX(), device->logicalDpiY(), int(direction), text};
+    const auto found = table->entries.constFind(key);
+    if (found != table->entries.constEnd())
+        return found->layout->engine()->elidedText(mode, QFixed(width));
+    ShapedTextEntry entry = shapedTextEntry(key.font, direction, text);
+    const QString shown = entry.layout->engine()->elidedText(mode, QFixed(width));
+    // A text that fits is drawn next as it is: its layout is kept for that. A cut one is not drawn.
+    if (shown == text)
+        keepShapedText(table, std::move(key), std::move(entry));
+    return shown;
+}
 
 void vln_clearShapedTexts()
 {
@@ -251,6 +332,12 @@ void vln_clearShapedTexts()
 }
 
 void vln_drawShapedText(QPainter *painter, const QRect &rect, int flags, const QString &text)
+{
+    // Qt draws a whole-pixel rectangle's text as that of the same real rectangle.
+    vln_drawShapedText(painter, QRectF(rect), flags, text);
+}
+
+void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const QString &text)
 {
     if (painter == nullptr || text.isEmpty())
         return;
@@ -281,42 +368,12 @@ void vln_drawShapedText(QPainter *painter, const QRect &rect, int flags, const Q
     ShapedTextKey key{painter->font(), device->logicalDpiX(), device->logicalDpiY(), int(direction), text};
     auto found = table->entries.find(key);
     if (found == table->entries.end()) {
-        if (table->entries.size() >= kShapedEntries || table->characters >= kShapedCharacters)
-            table->clear();
-        table->characters += text.size();
-        // As Qt lays out a rectangle's text: left aligned in the direction given, one line as
-        // wide as it needs, its top on a whole pixel.
-        ShapedTextEntry entry;
-        const QFont &font = key.font;
-        entry.layout = std::make_shared<QTextLayout>(text, font);
-        QTextEngine *eng = entry.layout->engine();
-        eng->option.setTextDirection(direction);
-        eng->option.setAlignment(Qt::AlignLeft);
-        entry.layout->setCacheEnabled(true);
-        const QFontMetricsF fm(font);
-        const qreal leading = fm.leading();
-        qreal height = -leading;
-        qreal width = 0;
-        entry.layout->beginLayout();
-        while (true) {
-            QTextLine line = entry.layout->createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(0x01000000);
-            height += leading;
-            height = qCeil(height);
-            line.setPosition(QPointF(0., height));
-            height += eng->lines[line.lineNumber()].height().toReal();
-            width = qMax(width, line.naturalTextWidth());
-        }
-        entry.layout->endLayout();
-        entry.width = width;
-        entry.height = height;
-        found = table->entries.insert(std::move(key), std::move(entry));
+        ShapedTextEntry entry = shapedTextEntry(key.font, direction, text);
+        found = keepShapedText(table, std::move(key), std::move(entry));
     }
     const ShapedTextEntry &entry = *found;
 
-    const QRectF r(rect);
+    const QRectF &r = rect;
     qreal yoff = 0;
     qreal xoff = 0;
     if (tf & Qt::AlignBottom)
