@@ -4,6 +4,7 @@
 #include <QtWidgets/QPlainTextDocumentLayout>
 
 #include <cmath>
+#include <memory>
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
@@ -267,6 +268,17 @@ private:
     }
     static QTextEdit *editor(MainWindow &w) { return w.m_textEdit; }
 
+    // A window as the program builds it, shared by the rows of one test function that only read
+    // what it was built with; the next function starts without it.
+    MainWindow &builtWindow()
+    {
+        if (!m_built)
+            m_built = std::make_unique<MainWindow>();
+        return *m_built;
+    }
+    std::unique_ptr<MainWindow> m_built;
+    QByteArray m_builtFor;
+
     // The customize dialog opened on its first page, as the user opens it.
     static RibbonPopularPage *openPopularPage(MainWindow &w)
     {
@@ -291,7 +303,15 @@ private:
 
 private Q_SLOTS:
     void initTestCase() { QCoreApplication::setOrganizationName(QStringLiteral("Orrisfield")); }
-    void init() { SampleHarness::isolateSettings(QString::fromLatin1(QTest::currentTestFunction())); }
+    void cleanupTestCase() { m_built.reset(); }
+    void init()
+    {
+        if (m_builtFor != QTest::currentTestFunction()) {
+            m_built.reset();
+            m_builtFor = QTest::currentTestFunction();
+        }
+        SampleHarness::isolateSettings(QString::fromLatin1(QTest::currentTestFunction()));
+    }
     void cleanup()
     {
         // The look is application-wide: every test starts from the plain style and palette.
@@ -499,7 +519,7 @@ private Q_SLOTS:
         QFETCH(QString, page);
         QFETCH(QString, group);
         QFETCH(QStringList, controls);
-        MainWindow w;
+        MainWindow &w = builtWindow();
         RibbonPage *ribbonPage = nullptr;
         for (RibbonPage *candidate : w.ribbonBar()->pages()) {
             if (candidate->title() == page)
@@ -580,7 +600,7 @@ private Q_SLOTS:
         QFETCH(int, size);
         QFETCH(int, image);
         QFETCH(int, label);
-        MainWindow w;
+        MainWindow &w = builtWindow();
         RibbonPage *ribbonPage = nullptr;
         for (RibbonPage *candidate : w.ribbonBar()->pages()) {
             if (candidate->title() == page)
@@ -2243,7 +2263,7 @@ private Q_SLOTS:
             QVERIFY2(pageList->viewport()->width() >= pageList->fontMetrics().horizontalAdvance(name) + margin,
                     qPrintable(name));
         }
-        QVERIFY(!SampleHarness::saveScreenshot(dialog, QStringLiteral("RibbonEditorSample-%1-popular").arg(style))
+        QVERIFY(!SampleHarness::saveScreenshot(shot, QStringLiteral("RibbonEditorSample-%1-popular").arg(style))
                          .isEmpty());
         dialog->reject();
         editor(w)->document()->setModified(false);
@@ -2318,7 +2338,7 @@ private Q_SLOTS:
                 QVERIFY2(tabLabelReads(shot, &w, tab, &why), qPrintable(why));
             }
             QVERIFY(!SampleHarness::saveScreenshot(
-                    &w, QStringLiteral("RibbonEditorSample-%1-page%2").arg(style).arg(page))
+                    shot, QStringLiteral("RibbonEditorSample-%1-page%2").arg(style).arg(page))
                              .isEmpty());
         }
         editor(w)->document()->setModified(false);
