@@ -278,6 +278,8 @@ private:
     }
     std::unique_ptr<MainWindow> m_built;
     QByteArray m_builtFor;
+    QPointer<QStyle> m_plainStyle;
+    QPalette m_plainPalette;
 
     // The customize dialog opened on its first page, as the user opens it.
     static RibbonPopularPage *openPopularPage(MainWindow &w)
@@ -314,9 +316,16 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        // The look is application-wide: every test starts from the plain style and palette.
+        // The look is application-wide: every test starts from the plain style and palette. Rows that only
+        // read the shared window and left the look as the last reset made it need no new one, which would
+        // polish that whole window again.
+        if (m_built && m_plainStyle && QApplication::style() == m_plainStyle.data()
+                && QApplication::palette() == m_plainPalette)
+            return;
         QApplication::setStyle(QStringLiteral("fusion"));
         QApplication::setPalette(QPalette());
+        m_plainStyle = QApplication::style();
+        m_plainPalette = QApplication::palette();
     }
 
     void startsOnTheSampleDocument()
