@@ -1419,6 +1419,9 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             html += QStringLiteral("<p>%1 %2</p>").arg(i).arg(QStringLiteral("words that wrap in a long paragraph ").repeated(12));
         LayoutPair pair(html);
+        // Laid out to its end first, however slow the machine: the first part comes at once only as far as
+        // a time budget goes, and the pictures below would then cover different lengths.
+        (void)pair.ours.pageCount();
         QAbstractTextDocumentLayout *layout = pair.ours.documentLayout();
         const QTextBlock second = pair.ours.findBlockByNumber(1);
         const QTextBlock third = pair.ours.findBlockByNumber(2);
