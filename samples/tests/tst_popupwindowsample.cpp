@@ -300,15 +300,17 @@ private Q_SLOTS:
             QTRY_VERIFY(!visibleAlerts(d).isEmpty());
             OfficePopupWindow *alert = visibleAlerts(d).last();
             QTest::qWait(50);
-            QVERIFY(drawnShare(alert->grab().toImage()) > 0.01);
+            const QImage alertShot = alert->grab().toImage();
+            QVERIFY(drawnShare(alertShot) > 0.01);
             QVERIFY(!SampleHarness::saveScreenshot(
-                    alert, QStringLiteral("PopupWindowSample-%1-look%2").arg(style).arg(look))
+                    alertShot, QStringLiteral("PopupWindowSample-%1-look%2").arg(style).arg(look))
                              .isEmpty());
             QMetaObject::invokeMethod(alert, "closePopup");
             QTRY_VERIFY(visibleAlerts(d).isEmpty());
         }
-        QVERIFY(drawnShare(d.grab().toImage()) > 0.01);
-        QVERIFY(!SampleHarness::saveScreenshot(&d, QStringLiteral("PopupWindowSample-%1").arg(style)).isEmpty());
+        const QImage shot = d.grab().toImage();
+        QVERIFY(drawnShare(shot) > 0.01);
+        QVERIFY(!SampleHarness::saveScreenshot(shot, QStringLiteral("PopupWindowSample-%1").arg(style)).isEmpty());
     }
 };
 

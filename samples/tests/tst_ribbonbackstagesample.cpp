@@ -227,9 +227,10 @@ private Q_SLOTS:
         for (int i = 0; i < shown.size(); ++i) {
             backstage->setActivePage(shown.at(i));
             QTest::qWait(100);
-            QVERIFY(drawnShare(w.grab().toImage()) > 0.01);
+            const QImage shot = w.grab().toImage();
+            QVERIFY(drawnShare(shot) > 0.01);
             QVERIFY(!SampleHarness::saveScreenshot(
-                    &w, QStringLiteral("RibbonBackstageSample-%1-page%2").arg(style).arg(i))
+                    shot, QStringLiteral("RibbonBackstageSample-%1-page%2").arg(style).arg(i))
                              .isEmpty());
         }
         backstage->hide();

@@ -635,7 +635,7 @@ private Q_SLOTS:
         QTest::qWait(250);
         QImage shot = w.grab().toImage();
         QVERIFY(drawnShare(shot) > 0.01);
-        QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonChildWindowSample-%1-sketch").arg(style))
+        QVERIFY(!SampleHarness::saveScreenshot(shot, QStringLiteral("RibbonChildWindowSample-%1-sketch").arg(style))
                          .isEmpty());
 
         w.newTextFile();
@@ -644,7 +644,7 @@ private Q_SLOTS:
         QTest::qWait(250);
         shot = w.grab().toImage();
         QVERIFY(drawnShare(shot) > 0.01);
-        QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonChildWindowSample-%1-text").arg(style))
+        QVERIFY(!SampleHarness::saveScreenshot(shot, QStringLiteral("RibbonChildWindowSample-%1-text").arg(style))
                          .isEmpty());
         // Every tab label reads on its fill.
         for (QWidget *tab : w.ribbonBar()->findChildren<QWidget *>()) {

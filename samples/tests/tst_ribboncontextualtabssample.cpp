@@ -250,7 +250,7 @@ private Q_SLOTS:
         QVERIFY(drawnShare(shot) > 0.01);
         QString why;
         QVERIFY2(tabLabelReads(shot, &w, rightmostRibbonTab(w.ribbonBar()), &why), qPrintable(why));
-        QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonContextualTabsSample-%1").arg(style))
+        QVERIFY(!SampleHarness::saveScreenshot(shot, QStringLiteral("RibbonContextualTabsSample-%1").arg(style))
                          .isEmpty());
         QApplication::setStyle(QStringLiteral("fusion"));
     }

@@ -388,7 +388,7 @@ private Q_SLOTS:
             QString why;
             QVERIFY2(tabLabelReads(shot, &w, contextTab, &why), qPrintable(why));
             QVERIFY(!SampleHarness::saveScreenshot(
-                    &w, QStringLiteral("RibbonControlsSample-%1-page%2").arg(style).arg(page))
+                    shot, QStringLiteral("RibbonControlsSample-%1-page%2").arg(style).arg(page))
                              .isEmpty());
         }
         QApplication::setStyle(QStringLiteral("fusion"));

@@ -82,8 +82,9 @@ private Q_SLOTS:
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QTest::qWait(50);
-        QVERIFY(drawnShare(d.grab().toImage()) > 0.01);
-        QVERIFY(!SampleHarness::saveScreenshot(&d, QStringLiteral("RibbonDialogSample-%1").arg(style)).isEmpty());
+        const QImage shot = d.grab().toImage();
+        QVERIFY(drawnShare(shot) > 0.01);
+        QVERIFY(!SampleHarness::saveScreenshot(shot, QStringLiteral("RibbonDialogSample-%1").arg(style)).isEmpty());
         QApplication::setStyle(QStringLiteral("fusion"));
     }
 };

@@ -79,8 +79,9 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(100);
-        QVERIFY(drawnShare(w.grab().toImage()) > 0.01);
-        QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonDocumentLoaderSample-") + style).isEmpty());
+        const QImage shot = w.grab().toImage();
+        QVERIFY(drawnShare(shot) > 0.01);
+        QVERIFY(!SampleHarness::saveScreenshot(shot, QStringLiteral("RibbonDocumentLoaderSample-") + style).isEmpty());
         QApplication::setStyle(QStringLiteral("fusion"));
     }
 };

@@ -4,6 +4,7 @@
 #include <QtWidgets/QPlainTextDocumentLayout>
 
 #include <cmath>
+#include <memory>
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
@@ -267,6 +268,19 @@ private:
     }
     static QTextEdit *editor(MainWindow &w) { return w.m_textEdit; }
 
+    // A window as the program builds it, shared by the rows of one test function that only read
+    // what it was built with; the next function starts without it.
+    MainWindow &builtWindow()
+    {
+        if (!m_built)
+            m_built = std::make_unique<MainWindow>();
+        return *m_built;
+    }
+    std::unique_ptr<MainWindow> m_built;
+    QByteArray m_builtFor;
+    QPointer<QStyle> m_plainStyle;
+    QPalette m_plainPalette;
+
     // The customize dialog opened on its first page, as the user opens it.
     static RibbonPopularPage *openPopularPage(MainWindow &w)
     {
@@ -291,12 +305,27 @@ private:
 
 private Q_SLOTS:
     void initTestCase() { QCoreApplication::setOrganizationName(QStringLiteral("Orrisfield")); }
-    void init() { SampleHarness::isolateSettings(QString::fromLatin1(QTest::currentTestFunction())); }
+    void cleanupTestCase() { m_built.reset(); }
+    void init()
+    {
+        if (m_builtFor != QTest::currentTestFunction()) {
+            m_built.reset();
+            m_builtFor = QTest::currentTestFunction();
+        }
+        SampleHarness::isolateSettings(QString::fromLatin1(QTest::currentTestFunction()));
+    }
     void cleanup()
     {
-        // The look is application-wide: every test starts from the plain style and palette.
+        // The look is application-wide: every test starts from the plain style and palette. Rows that only
+        // read the shared window and left the look as the last reset made it need no new one, which would
+        // polish that whole window again.
+        if (m_built && m_plainStyle && QApplication::style() == m_plainStyle.data()
+                && QApplication::palette() == m_plainPalette)
+            return;
         QApplication::setStyle(QStringLiteral("fusion"));
         QApplication::setPalette(QPalette());
+        m_plainStyle = QApplication::style();
+        m_plainPalette = QApplication::palette();
     }
 
     void startsOnTheSampleDocument()
@@ -499,7 +528,7 @@ private Q_SLOTS:
         QFETCH(QString, page);
         QFETCH(QString, group);
         QFETCH(QStringList, controls);
-        MainWindow w;
+        MainWindow &w = builtWindow();
         RibbonPage *ribbonPage = nullptr;
         for (RibbonPage *candidate : w.ribbonBar()->pages()) {
             if (candidate->title() == page)
@@ -580,7 +609,7 @@ private Q_SLOTS:
         QFETCH(int, size);
         QFETCH(int, image);
         QFETCH(int, label);
-        MainWindow w;
+        MainWindow &w = builtWindow();
         RibbonPage *ribbonPage = nullptr;
         for (RibbonPage *candidate : w.ribbonBar()->pages()) {
             if (candidate->title() == page)
@@ -1390,6 +1419,9 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             html += QStringLiteral("<p>%1 %2</p>").arg(i).arg(QStringLiteral("words that wrap in a long paragraph ").repeated(12));
         LayoutPair pair(html);
+        // Laid out to its end first, however slow the machine: the first part comes at once only as far as
+        // a time budget goes, and the pictures below would then cover different lengths.
+        (void)pair.ours.pageCount();
         QAbstractTextDocumentLayout *layout = pair.ours.documentLayout();
         const QTextBlock second = pair.ours.findBlockByNumber(1);
         const QTextBlock third = pair.ours.findBlockByNumber(2);
@@ -2246,7 +2278,7 @@ private Q_SLOTS:
             QVERIFY2(pageList->viewport()->width() >= pageList->fontMetrics().horizontalAdvance(name) + margin,
                     qPrintable(name));
         }
-        QVERIFY(!SampleHarness::saveScreenshot(dialog, QStringLiteral("RibbonEditorSample-%1-popular").arg(style))
+        QVERIFY(!SampleHarness::saveScreenshot(shot, QStringLiteral("RibbonEditorSample-%1-popular").arg(style))
                          .isEmpty());
         dialog->reject();
         editor(w)->document()->setModified(false);
@@ -2321,7 +2353,7 @@ private Q_SLOTS:
                 QVERIFY2(tabLabelReads(shot, &w, tab, &why), qPrintable(why));
             }
             QVERIFY(!SampleHarness::saveScreenshot(
-                    &w, QStringLiteral("RibbonEditorSample-%1-page%2").arg(style).arg(page))
+                    shot, QStringLiteral("RibbonEditorSample-%1-page%2").arg(style).arg(page))
                              .isEmpty());
         }
         editor(w)->document()->setModified(false);

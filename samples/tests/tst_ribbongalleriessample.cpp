@@ -725,8 +725,9 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(50);
-        QVERIFY(drawnShare(w.grab().toImage()) > 0.01);
-        QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonGalleriesSample-%1").arg(style)).isEmpty());
+        const QImage shot = w.grab().toImage();
+        QVERIFY(drawnShare(shot) > 0.01);
+        QVERIFY(!SampleHarness::saveScreenshot(shot, QStringLiteral("RibbonGalleriesSample-%1").arg(style)).isEmpty());
         // The popups with something hovered: the table range, a colour, three undo entries.
         const QList<QPair<QMenu *, QPair<RibbonGallery *, int>>> popups
                 = {{qobject_cast<QMenu *>(w.m_tableGallery->parentWidget()), {w.m_tableGallery, 23}},
@@ -741,9 +742,10 @@ private Q_SLOTS:
             QTRY_VERIFY(menu->isVisible());
             popup.second.first->setSelectedItem(popup.second.second);
             QTest::qWait(30);
-            QVERIFY(drawnShare(menu->grab().toImage()) > 0.05);
+            const QImage menuShot = menu->grab().toImage();
+            QVERIFY(drawnShare(menuShot) > 0.05);
             QVERIFY(!SampleHarness::saveScreenshot(
-                    menu, QStringLiteral("RibbonGalleriesSample-%1-popup%2").arg(style).arg(++n))
+                    menuShot, QStringLiteral("RibbonGalleriesSample-%1-popup%2").arg(style).arg(++n))
                              .isEmpty());
             menu->hide();
         }

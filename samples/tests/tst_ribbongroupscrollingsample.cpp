@@ -151,8 +151,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.m_logoRightAction->trigger();
         QTest::qWait(50);
-        QVERIFY(drawnShare(w.grab().toImage()) > 0.01);
-        QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonGroupScrollingSample-%1").arg(style))
+        const QImage shot = w.grab().toImage();
+        QVERIFY(drawnShare(shot) > 0.01);
+        QVERIFY(!SampleHarness::saveScreenshot(shot, QStringLiteral("RibbonGroupScrollingSample-%1").arg(style))
                          .isEmpty());
         QApplication::setStyle(QStringLiteral("fusion"));
     }

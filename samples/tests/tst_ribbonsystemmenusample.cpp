@@ -191,15 +191,17 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(50);
-        QVERIFY(drawnShare(w.grab().toImage()) > 0.01);
-        QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonSystemMenuSample-%1").arg(style)).isEmpty());
+        const QImage shot = w.grab().toImage();
+        QVERIFY(drawnShare(shot) > 0.01);
+        QVERIFY(!SampleHarness::saveScreenshot(shot, QStringLiteral("RibbonSystemMenuSample-%1").arg(style)).isEmpty());
         // The open menu with its column, recent documents and bottom bar.
         RibbonSystemMenu *menu = systemMenu(w);
         menu->popup(w.mapToGlobal(QPoint(0, 30)));
         QTRY_VERIFY(menu->isVisible());
         QTest::qWait(100);
-        QVERIFY(drawnShare(menu->grab().toImage()) > 0.01);
-        QVERIFY(!SampleHarness::saveScreenshot(menu, QStringLiteral("RibbonSystemMenuSample-%1-menu").arg(style))
+        const QImage menuShot = menu->grab().toImage();
+        QVERIFY(drawnShare(menuShot) > 0.01);
+        QVERIFY(!SampleHarness::saveScreenshot(menuShot, QStringLiteral("RibbonSystemMenuSample-%1-menu").arg(style))
                          .isEmpty());
         menu->hide();
         QApplication::setStyle(QStringLiteral("fusion"));

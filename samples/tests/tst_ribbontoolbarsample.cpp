@@ -117,8 +117,9 @@ private Q_SLOTS:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::qWait(50);
-        QVERIFY(drawnShare(w.grab().toImage()) > 0.01);
-        QVERIFY(!SampleHarness::saveScreenshot(&w, QStringLiteral("RibbonToolBarSample-%1").arg(style)).isEmpty());
+        const QImage shot = w.grab().toImage();
+        QVERIFY(drawnShare(shot) > 0.01);
+        QVERIFY(!SampleHarness::saveScreenshot(shot, QStringLiteral("RibbonToolBarSample-%1").arg(style)).isEmpty());
         QApplication::setStyle(QStringLiteral("fusion"));
     }
 };

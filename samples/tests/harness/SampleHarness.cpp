@@ -199,11 +199,16 @@ QString screenshotFolder()
 
 QString saveScreenshot(QWidget *window, const QString &name)
 {
-    const QString path = screenshotFolder() + QLatin1Char('/') + name + QStringLiteral(".png");
     if (!window)
         return QString();
-    const QImage image = window->grab().toImage();
-    if (!image.save(path, "PNG")) {
+    return saveScreenshot(window->grab().toImage(), name);
+}
+
+QString saveScreenshot(const QImage &shot, const QString &name)
+{
+    const QString path = screenshotFolder() + QLatin1Char('/') + name + QStringLiteral(".png");
+    // Quick compression: every run writes its pictures, and a person looks at one now and then.
+    if (!shot.save(path, "PNG", 80)) {
         qWarning("SampleHarness::saveScreenshot: cannot write %s", qPrintable(path));
         return QString();
     }

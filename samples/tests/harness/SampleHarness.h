@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class QImage;
 class QWidget;
 
 // Helpers for running the sample programs' windows headless in tests.
@@ -84,6 +85,8 @@ private:
 
 // Grabs the window and keeps the picture in the build tree (screenshots/<name>.png); returns the path.
 QString saveScreenshot(QWidget *window, const QString &name);
+// Keeps a picture the test has already grabbed, so that the window is not drawn again for it.
+QString saveScreenshot(const QImage &shot, const QString &name);
 QString screenshotFolder();
 
 // Settings of the programs under test go to a fresh folder of the build tree.
