@@ -65,6 +65,7 @@ private slots:
 
     void gridHeaderLayout_data();
     void gridHeaderLayout();
+    void gridHeaderLayoutHugeZoom();
     void gridHeaderSizeHint();
     void gridHeaderOverlay();
     void gridHeaderCaptionFollowsChanges_data();
@@ -246,6 +247,22 @@ void tst_Drawing::gridHeaderLayout()
     QTEST(sort, "sort");
     QTEST(icon, "icon");
     QTEST(caption, "caption");
+}
+
+// At a zoom past every int (the grid's zoom has no upper clamp) no part fits the section, and the
+// edges summed from the zoomed parts do not overflow on the way.
+void tst_Drawing::gridHeaderLayoutHugeZoom()
+{
+    GridFixture f;
+    GridHeaderStyleOption opt = gridOption();
+    opt.zoomFactor = 1e308;
+    opt.subControls = QStyle::SubControls(1 | 2 | 4 | 8);
+    QRect caption, icon, sort, check, filter, menu;
+    f.style.priv()->gridHeaderSectionLayout(&opt, &f.widget, caption, icon, sort, check, filter, menu);
+    for (const QRect &part : {caption, icon, sort, check, filter, menu})
+        QVERIFY2(!part.intersects(opt.rect), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                               .arg(part.x()).arg(part.y())
+                                                               .arg(part.width()).arg(part.height())));
 }
 
 void tst_Drawing::gridHeaderSizeHint()

@@ -115,6 +115,7 @@ private Q_SLOTS:
     // Column header layout.
     void newItem();
     void zoomedWidth();
+    void hugeZoomRowHeightBounded();
     void crossingLimits_data();
     void crossingLimits();
     void distribution_data();
@@ -237,6 +238,20 @@ void tst_GridLayout::zoomedWidth()
     QCOMPARE(layout.findItem(&a)->minimumWidth(), 40);
     layout.layoutItems(QSize(500, 100));
     QCOMPARE(layout.findItem(&a)->geometry().width(), 130);
+}
+
+// A zoom has no upper clamp: at 1e308 the item height times the zoom is past any int, and the
+// default row height stops at its bound instead of wrapping round.
+void tst_GridLayout::hugeZoomRowHeightBounded()
+{
+    TableFixture f;
+    f.show();
+    f.view()->options()->setZoomEnabled(true);
+    f.view()->options()->setZoomFactor(1e308);
+    f.view()->requestUpdateLayout(true);
+    QCoreApplication::processEvents();
+    f.root()->updateLayout();
+    QCOMPARE(f.root()->defaultRowHeight(), 0xFFFF);
 }
 
 void tst_GridLayout::crossingLimits_data()

@@ -3,6 +3,7 @@
 #include <QtWidgets/QApplication>
 
 #include <VorlinBase/StyleHelper.h>
+#include <VorlinTestSupport/PixelChecks.h>
 #include <VorlinTestSupport/ShippedStyles.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
@@ -16,6 +17,7 @@
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
 #include <VorlinGrid/GridDataRowPrimitive.h>
+#include <VorlinGrid/GridGroupRowPrimitive.h>
 #include <VorlinGrid/GridRowLayoutItem.h>
 #include <VorlinGrid/GridRowsLayoutEngine.h>
 #include <VorlinGrid/GridRowsPrimitiveAbstract.h>
@@ -203,6 +205,8 @@ private Q_SLOTS:
     void styles();
     void selectionShows_data();
     void selectionShows();
+    void groupBranchReadsOnBand_data();
+    void groupBranchReadsOnBand();
 };
 
 void tst_GridRowsGallery::styles_data()
@@ -254,6 +258,80 @@ void tst_GridRowsGallery::selectionShows()
     const QColor cellPlain = colourAt(plain.center());
     QVERIFY2(vln_contrastRatio(cellSelected, cellPlain) >= 1.1,
             qPrintable(QStringLiteral("selected cell %1, plain cell %2").arg(cellSelected.name(), cellPlain.name())));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+void tst_GridRowsGallery::groupBranchReadsOnBand_data()
+{
+    TestSupport::addShippedStyleRows();
+}
+
+// The expand button of a group row sits on the group's band: its mark, collapsed and expanded,
+// stands out from that band as a mark a user has to find (3:1) in every style, theme and accent.
+void tst_GridRowsGallery::groupBranchReadsOnBand()
+{
+    QFETCH(int, index);
+    TestSupport::installStyle(TestSupport::shippedStyles().at(index));
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    QStandardItemModel model(4, 2);
+    for (int r = 0; r < 4; ++r) {
+        model.setData(model.index(r, 0), r < 2 ? QStringLiteral("North") : QStringLiteral("South"));
+        model.setData(model.index(r, 1), QStringLiteral("x%1").arg(r));
+    }
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    qobject_cast<GridColumn *>(view->column(0))->setGroupIndex(0);
+    grid.resize(360, 260);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    GridModelController *controller = view->modelController();
+    GraphicControl *control = grid.viewportControl();
+    auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(view->layout()->rowsPrimitive());
+    QVERIFY(rows);
+    QStringList checked;
+    // Groups all collapsed, then all expanded.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 0)
+            controller->collapseAllGroup();
+        else
+            controller->expandAllGroup();
+        view->requestUpdateLayout(true);
+        QCoreApplication::processEvents();
+        control->updateLayout();
+        const auto render = [control] {
+            const qreal dpr = control->devicePixelRatioF();
+            QImage image(control->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            control->render(&image);
+            return image;
+        };
+        const QImage image = render();
+        for (GridRowLayoutItem *item : rows->layoutEngine()->layoutItems()) {
+            GridGroupRowPrimitive *group = item->groupRowPrimitive();
+            const GridRow row = item->gridRow();
+            if (!group || !group->visibility() || !row.isValid() || row.type() != GridRow::GroupRow)
+                continue;
+            GraphicPrimitive *button = group->branchButton();
+            QVERIFY(button && button->visibility());
+            const QRect r(button->mapToSite(QPoint(0, 0)), button->rect().size());
+            // Measured against what the row paints under the button (band or selection).
+            button->setVisibility(false);
+            const QImage under = render();
+            button->setVisibility(true);
+            const qreal dpr = image.devicePixelRatio();
+            const double best = TestSupport::strongestContrast(
+                    image, under, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toRect());
+            const QString state = row.isGroupExpanded() ? QStringLiteral("expanded") : QStringLiteral("collapsed");
+            QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1 group%2: mark at most %3:1")
+                                                     .arg(state, item->rowIndex() == view->focusedRowIndex() ? " (focused)" : "")
+                                                     .arg(best, 0, 'f', 2)));
+            if (!checked.contains(state))
+                checked << state;
+        }
+    }
+    checked.sort();
+    QCOMPARE(checked, QStringList({QStringLiteral("collapsed"), QStringLiteral("expanded")}));
     QApplication::setStyle(QStringLiteral("Fusion"));
 }
 

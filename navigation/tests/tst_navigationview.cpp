@@ -40,6 +40,7 @@ private Q_SLOTS:
     void itemSizeHints();
     void widgetItemHeightAndGeometry();
     void headerAndSeparatorRows();
+    void partsKnowTheirClass();
     void actionsMakeItems();
     void clearDeletesPages();
     void removeAndDestroyItems();
@@ -236,6 +237,28 @@ void tst_NavigationView::widgetItemHeightAndGeometry()
     QCOMPARE(item->widget(), other);
     item->setWidget(other);
     QCOMPARE(item->widget(), other);
+}
+
+// An application finds the view's parts by class (findChildren, qobject_cast): each part answers
+// to its own class only, so the back button is never taken for the menu button or a header for a
+// separator.
+void tst_NavigationView::partsKnowTheirClass()
+{
+    NavigationView view;
+    view.addHeader(QStringLiteral("Section"));
+    view.addSeparator();
+    const QList<NavigationViewBackButton *> back = view.findChildren<NavigationViewBackButton *>();
+    const QList<NavigationViewMenuButton *> menu = view.findChildren<NavigationViewMenuButton *>();
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(menu.size(), 1);
+    QVERIFY(!qobject_cast<NavigationViewMenuButton *>(back.first()));
+    QVERIFY(!qobject_cast<NavigationViewBackButton *>(menu.first()));
+    QVERIFY(qobject_cast<NavigationButton *>(back.first()));
+    QCOMPARE(QString::fromLatin1(back.first()->metaObject()->className()),
+             QString::fromLatin1(NavigationViewBackButton::staticMetaObject.className()));
+    QCOMPARE(view.findChildren<NavigationViewItemHeader *>().size(), 1);
+    QCOMPARE(view.findChildren<NavigationViewItemSeparator *>().size(), 1);
+    QVERIFY(!qobject_cast<NavigationViewItemSeparator *>(view.findChildren<NavigationViewItemHeader *>().first()));
 }
 
 void tst_NavigationView::headerAndSeparatorRows()

@@ -1,6 +1,7 @@
 #include "primitives/GridContrast_p.h"
 #include "primitives/GridGroupRowPrimitive.h"
 
+#include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
@@ -202,7 +203,68 @@ void GridTableGroupBranchButton::paintEvent(QPainter &painter)
     if (isMouseOver())
         option.state |= QStyle::State_MouseOver;
     vln_setNoAnimation(grid, true);
-    styleWidget->style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, &painter, styleWidget);
+    GridRowsViewLayout *layout = GridRowsViewLayout::of(v);
+    GridViewOptions *o = layout ? layout->options() : nullptr;
+    if (!o) {
+        styleWidget->style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, &painter, styleWidget);
+        return;
+    }
+    // Styles draw their branch mark for a view's base; on the group's shaded band or its selection
+    // it may all but vanish. Short of 3.5:1 (a margin over 3:1 for its soft edges) the mark takes
+    // the caption's colour, or black or white where that does not read either.
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage mark(l.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    mark.setDevicePixelRatio(dpr);
+    mark.fill(Qt::transparent);
+    {
+        QPainter markPainter(&mark);
+        styleWidget->style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, &markPainter, styleWidget);
+    }
+    // What lies under the button is what its row paints there: band, selection, focus frame.
+    QImage under(mark.size(), QImage::Format_ARGB32_Premultiplied);
+    under.setDevicePixelRatio(dpr);
+    const QPalette group = o->groupPalette(qMax(0, m_item->gridRow().depth()));
+    under.fill(group.color(QPalette::Dark));
+    GraphicPrimitive *row = parentGP();
+    if (row) {
+        QPainter underPainter(&under);
+        underPainter.translate(row->mapToSite(QPoint(0, 0)) - mapToSite(QPoint(0, 0)));
+        row->paintEvent(underPainter);
+    }
+    QStyleOptionViewItem rowOption;
+    m_item->initCellStyleOption(rowOption, nullptr, -1, false, true, l, Qt::AlignLeft | Qt::AlignVCenter);
+    const bool selected = rowOption.state & QStyle::State_Selected;
+    double strongest = 0;
+    const QColor back = under.pixelColor(under.width() / 2, under.height() / 2);
+    for (int y = 0; y < mark.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(mark.constScanLine(y));
+        const QRgb *behind = reinterpret_cast<const QRgb *>(under.constScanLine(y));
+        for (int x = 0; x < mark.width(); ++x) {
+            const int a = qAlpha(line[x]);
+            if (a == 0)
+                continue;
+            // The pixel as it lands on what lies under it.
+            const QColor base = QColor::fromRgb(behind[x]);
+            const QColor seen(qRed(line[x]) + base.red() * (255 - a) / 255,
+                              qGreen(line[x]) + base.green() * (255 - a) / 255,
+                              qBlue(line[x]) + base.blue() * (255 - a) / 255);
+            strongest = qMax(strongest, vln_gridContrast(seen, base));
+        }
+    }
+    if (strongest < 3.5) {
+        QColor ink = group.color(selected ? QPalette::HighlightedText : QPalette::BrightText);
+        if (vln_gridContrast(ink, back) < 4.5)
+            ink = vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black)
+                                                                                      : QColor(Qt::white);
+        for (int y = 0; y < mark.height(); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(mark.scanLine(y));
+            for (int x = 0; x < mark.width(); ++x) {
+                const int a = qAlpha(line[x]);
+                line[x] = a ? qPremultiply(qRgba(ink.red(), ink.green(), ink.blue(), a)) : 0;
+            }
+        }
+    }
+    painter.drawImage(QPointF(0, 0), mark);
 }
 
 void GridTableGroupBranchButton::mousePressEvent(const QPoint &, QMouseEvent *event)

@@ -264,7 +264,9 @@ int GridTableViewPrimitive::cellRowCount() const
 int GridTableViewPrimitive::defaultRowHeight() const
 {
     const int lines = m_columnHeaderLayout ? m_columnHeaderLayout->columnCount() : 1;
-    const int zoomedItem = int(qMax(0, m_layoutMetrics.itemSize.height()) * m_layoutMetrics.zoomFactor);
+    // The height is bounded below in any case: a huge zoom must not overflow the int on the way.
+    const int zoomedItem
+            = int(qBound(0.0, qMax(0, m_layoutMetrics.itemSize.height()) * m_layoutMetrics.zoomFactor, 65535.0));
     const qint64 h = qint64(lines) * (m_layoutMetrics.horizontalLineWidth + zoomedItem)
             + (m_layoutMetrics.lineFlag ? m_layoutMetrics.horizontalLineWidth + 1 : 0);
     return int(qBound<qint64>(qint64(1), h, qint64(0xFFFF)));

@@ -17,6 +17,7 @@ class NavigationItemPrivate;
 // Base of every clickable element of the navigation library: hover light, click light, keyboard-focus frame.
 class VORLIN_PATHWEAVE_EXPORT NavigationButton : public QAbstractButton
 {
+    Q_OBJECT
 public:
     explicit NavigationButton(QWidget *parent = nullptr);
     ~NavigationButton() override;

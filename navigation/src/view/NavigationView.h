@@ -39,6 +39,7 @@ private:
 
 class VORLIN_PATHWEAVE_EXPORT NavigationViewBackButton : public NavigationButton
 {
+    Q_OBJECT
 public:
     explicit NavigationViewBackButton(QWidget *parent = nullptr);
     QSize sizeHint() const override;
@@ -49,6 +50,7 @@ protected:
 
 class VORLIN_PATHWEAVE_EXPORT NavigationViewMenuButton : public NavigationButton
 {
+    Q_OBJECT
 public:
     explicit NavigationViewMenuButton(QWidget *parent = nullptr);
     QIcon icon() const;

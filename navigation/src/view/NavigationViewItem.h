@@ -86,12 +86,14 @@ public:
 
 class VORLIN_PATHWEAVE_EXPORT NavigationViewItemHeader : public NavigationViewItem
 {
+    Q_OBJECT
 public:
     explicit NavigationViewItemHeader(NavigationView *view);
 };
 
 class VORLIN_PATHWEAVE_EXPORT NavigationViewItemSeparator : public NavigationViewItem
 {
+    Q_OBJECT
 public:
     explicit NavigationViewItemSeparator(NavigationView *view);
 };

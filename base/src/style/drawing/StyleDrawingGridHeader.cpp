@@ -31,7 +31,9 @@ enum GlyphSymbol { SortAscending = 4872, SortDescending = 4874, ColumnMenu = 446
 
 int zoomed(double value, double zoom)
 {
-    return vln_roundAway(value * zoom);
+    // The zoom has no upper limit: no part outgrows 2^24 pixels, so the edges the layout adds
+    // up from a few parts stay inside int at any zoom.
+    return qBound(-(1 << 24), vln_roundAway(value * zoom), 1 << 24);
 }
 
 const GridHeaderStyleOption *gridOption(const QStyleOption *option)
