@@ -1,5 +1,6 @@
 #include "mainwindow/RibbonWorkspace.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyleOption>
