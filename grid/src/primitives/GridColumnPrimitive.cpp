@@ -41,6 +41,7 @@
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
 #include "views/GridViewPrimitiveBase.h"
+#include "views/GridCellPainting.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -193,7 +194,8 @@ void GridColumnPrimitive::drawHeader(QPainter &painter, const GridHeaderStyleOpt
         style->drawComplexControl(HeaderControl, &option, &painter, grid);
         return;
     }
-    const QStyleOptionHeaderV2 header = option.toHeaderOption();
+    QStyleOptionHeaderV2 header = option.toHeaderOption();
+    header.rect = vln_shownStyleRect(&painter, header.rect);
     style->drawControl(QStyle::CE_Header, &header, &painter, grid);
 }
 
