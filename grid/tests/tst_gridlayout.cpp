@@ -1923,7 +1923,8 @@ QList<TestSupport::HostileTable> hostileTables()
     };
     QList<HostileTable> tables {table};
     // The other views draw their zoomed headers through other paths (bands, sections standing upright).
-    const QList<QPair<QString, Grid::GridViewType>> others {{QStringLiteral("vertical table view"), Grid::TableViewVertical},
+    const QList<QPair<QString, Grid::GridViewType>> others {
+            {QStringLiteral("vertical table view"), Grid::TableViewVertical},
             {QStringLiteral("banded table view"), Grid::BandedTableView},
             {QStringLiteral("vertical banded table view"), Grid::BandedTableViewVertical}};
     for (const auto &other : others) {

@@ -30,6 +30,7 @@
 #include "primitives/GridTableHeaderPanelPrimitive.h"
 #include "views/GridBandedTableViewOptions.h"
 #include "views/GridBase.h"
+#include "views/GridCellPainting.h"
 #include "views/GridColumn.h"
 #include "views/GridColumnEditor.h"
 #include "views/GridColumnHeaderLayout.h"
@@ -41,7 +42,6 @@
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
 #include "views/GridViewPrimitiveBase.h"
-#include "views/GridCellPainting.h"
 
 VORLIN_BEGIN_NAMESPACE
 

@@ -10,10 +10,10 @@
 #include "graphics/ScrollableGraphicPrimitive.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "views/GridBase.h"
+#include "views/GridCellPainting.h"
 #include "views/GridThemeManager.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
-#include "views/GridCellPainting.h"
 
 VORLIN_BEGIN_NAMESPACE
 

@@ -13,12 +13,12 @@
 #include "graphics/GridTableRowSizingObject.h"
 #include "primitives/GridColumnQuickButtonPrimitive.h"
 #include "primitives/GridRowsViewLayout_p.h"
+#include "views/GridCellPainting.h"
 #include "views/GridRowLayoutItem.h"
 #include "views/GridTableView.h"
 #include "views/GridTableViewOptions.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
-#include "views/GridCellPainting.h"
 
 VORLIN_BEGIN_NAMESPACE
 
