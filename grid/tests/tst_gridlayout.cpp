@@ -1830,9 +1830,9 @@ QList<TestSupport::HostileTable> hostileTables()
     using namespace TestSupport;
     HostileTable table;
     table.name = QStringLiteral("table view");
-    table.target.create = [] {
+    const auto gridOf = [](Grid::GridViewType type) {
         auto *grid = new Grid;
-        grid->setViewType(Grid::TableView);
+        grid->setViewType(type);
         auto *model = new QStandardItemModel(40, 3, grid);
         for (int r = 0; r < 40; ++r)
             for (int c = 0; c < 3; ++c)
@@ -1840,6 +1840,7 @@ QList<TestSupport::HostileTable> hostileTables()
         grid->rootView()->setModel(model);
         return static_cast<QWidget *>(grid);
     };
+    table.target.create = [gridOf] { return gridOf(Grid::TableView); };
     const auto view = [](QWidget *w) { return qobject_cast<GridTableView *>(static_cast<Grid *>(w)->rootView()); };
     const auto column = [view](QWidget *w) { return view(w)->column(1); };
     const auto asInt = [](double v) { return int(v); };
@@ -1882,6 +1883,31 @@ QList<TestSupport::HostileTable> hostileTables()
                         view(w)->options()->setGroupRowHeight(asInt(v));
                     },
                     true},
+            {QStringLiteral("zoom factor"), [=](QWidget *w, double v) { static_cast<Grid *>(w)->setScaleFactor(v); }},
+            // A zoomed header fills the view; without it the zoomed rows are drawn.
+            {QStringLiteral("zoom factor, rows without header"),
+                    [=](QWidget *w, double v) {
+                        view(w)->tableOptions()->setColumnsHeader(false);
+                        static_cast<Grid *>(w)->setScaleFactor(v);
+                    }},
+            // The parts of zoomed rows: new row, focused row indicator, cell and filter buttons,
+            // preview, footer.
+            {QStringLiteral("zoom factor, row parts without header"),
+                    [=](QWidget *w, double v) {
+                        GridTableView *t = view(w);
+                        t->options()->setSelectionPolicy(GridViewOptions::MultiRowSelection);
+                        t->options()->setNewRowPlace(ItemPositionStart);
+                        t->options()->setPreviewRowEnabled(true);
+                        t->options()->setFooterSummaryVisible(true);
+                        t->tableOptions()->setRowFrozenButtonVisible(true);
+                        t->tableOptions()->setColumnsHeader(false);
+                        if (auto *c = qobject_cast<GridColumn *>(column(w))) {
+                            c->addButton(GridColumn::EllipsisButtonIcon);
+                            c->setFilterButtonVisible(true);
+                        }
+                        t->setFocusedRowIndex(1, Qt::NoModifier, 0);
+                        static_cast<Grid *>(w)->setScaleFactor(v);
+                    }},
             {QStringLiteral("selected decoration opacity"),
                     [=](QWidget *w, double v) {
                         view(w)->options()->setSelectedDecorationOpacity(v);
@@ -1895,7 +1921,22 @@ QList<TestSupport::HostileTable> hostileTables()
         const QRect r = root->centralRowsItem()->rect();
         return r.translated(g->viewport()->geometry().topLeft());
     };
-    return {table};
+    QList<HostileTable> tables {table};
+    // The other views draw their zoomed headers through other paths (bands, sections standing upright).
+    const QList<QPair<QString, Grid::GridViewType>> others {
+            {QStringLiteral("vertical table view"), Grid::TableViewVertical},
+            {QStringLiteral("banded table view"), Grid::BandedTableView},
+            {QStringLiteral("vertical banded table view"), Grid::BandedTableViewVertical}};
+    for (const auto &other : others) {
+        HostileTable zoomed;
+        zoomed.name = other.first;
+        zoomed.target = table.target;
+        zoomed.target.create = [gridOf, type = other.second] { return gridOf(type); };
+        zoomed.setters = {{QStringLiteral("zoom factor"),
+                [](QWidget *w, double v) { static_cast<Grid *>(w)->setScaleFactor(v); }}};
+        tables.append(zoomed);
+    }
+    return tables;
 }
 } // namespace
 

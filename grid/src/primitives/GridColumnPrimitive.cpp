@@ -30,6 +30,7 @@
 #include "primitives/GridTableHeaderPanelPrimitive.h"
 #include "views/GridBandedTableViewOptions.h"
 #include "views/GridBase.h"
+#include "views/GridCellPainting.h"
 #include "views/GridColumn.h"
 #include "views/GridColumnEditor.h"
 #include "views/GridColumnHeaderLayout.h"
@@ -193,7 +194,8 @@ void GridColumnPrimitive::drawHeader(QPainter &painter, const GridHeaderStyleOpt
         style->drawComplexControl(HeaderControl, &option, &painter, grid);
         return;
     }
-    const QStyleOptionHeaderV2 header = option.toHeaderOption();
+    QStyleOptionHeaderV2 header = option.toHeaderOption();
+    header.rect = vln_shownStyleRect(&painter, header.rect);
     style->drawControl(QStyle::CE_Header, &header, &painter, grid);
 }
 

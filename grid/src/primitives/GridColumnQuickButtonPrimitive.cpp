@@ -618,7 +618,7 @@ void GridColumnQuickButtonPrimitive::paintEvent(QPainter &painter)
     option.state = QStyle::State_Active | QStyle::State_Enabled;
     option.section = -1;
     option.orientation = Qt::Horizontal;
-    option.rect = QRect(0, 0, width(), height());
+    option.rect = vln_shownStyleRect(&painter, QRect(0, 0, width(), height()));
     const bool C = m_kind == 0 ? (t && t->columnsQuickCustomization()) : (b && b->bandsQuickCustomization());
     if (C) {
         if (isMouseOver())

@@ -10,6 +10,7 @@
 #include "graphics/ScrollableGraphicPrimitive.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "views/GridBase.h"
+#include "views/GridCellPainting.h"
 #include "views/GridThemeManager.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
@@ -60,9 +61,11 @@ void GridNewRowPrimitive::paintEvent(QPainter &painter)
     if (extent != 0) {
         painter.save();
         vln_setNoAnimation(grid, true);
-        styleWidget->style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, styleWidget);
+        QStyleOptionHeader shown = option;
+        shown.rect = vln_shownStyleRect(&painter, option.rect);
+        styleWidget->style()->drawControl(QStyle::CE_HeaderSection, &shown, &painter, styleWidget);
         painter.restore();
-        const int side = vln_roundHalfAway(11 * zoom);
+        const int side = qMin(vln_roundHalfAway(11 * zoom), 0xFFFF);
         const QRect iconRect = QStyle::alignedRect(c->layoutDirection(), Qt::AlignCenter, QSize(side, side), option.rect);
         vln_gridIcon(GridThemeManager::IconKind(18), iconRect.size(), m_view ? m_view->grid() : nullptr)
             .paint(&painter, iconRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);

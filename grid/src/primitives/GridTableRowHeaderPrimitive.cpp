@@ -13,6 +13,7 @@
 #include "graphics/GridTableRowSizingObject.h"
 #include "primitives/GridColumnQuickButtonPrimitive.h"
 #include "primitives/GridRowsViewLayout_p.h"
+#include "views/GridCellPainting.h"
 #include "views/GridRowLayoutItem.h"
 #include "views/GridTableView.h"
 #include "views/GridTableViewOptions.h"
@@ -109,7 +110,7 @@ void GridTableRowHeaderPrimitive::paintEvent(QPainter &painter)
         option.state |= QStyle::State_MouseOver;
     option.orientation = Qt::Horizontal;
     option.selectedPosition = QStyleOptionHeader::NotAdjacent;
-    option.rect = boundedRect();
+    option.rect = vln_shownStyleRect(&painter, boundedRect());
     vln_setNoAnimation(grid, true);
     styleWidget->style()->drawControl(QStyle::CE_HeaderSection, &option, &painter, styleWidget);
     const int kind = m_item->kind();
@@ -119,7 +120,7 @@ void GridTableRowHeaderPrimitive::paintEvent(QPainter &painter)
         return;
     GridViewOptions *o = layout->options();
     const double zoom = o && o->zoomFactor() > 0 ? o->zoomFactor() : 1.0;
-    const int side = vln_roundHalfAway(11 * zoom);
+    const int side = qMin(vln_roundHalfAway(11 * zoom), 0xFFFF);
     int icon = 2;
     if (layout->isEditing())
         icon = layout->isModified() ? 14 : 13;

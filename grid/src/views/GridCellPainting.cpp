@@ -41,8 +41,9 @@ QFont zoomedFont(const QFont &font, double factor)
 
 int scaledMetric(int metric, const QWidget *widget, double zoom)
 {
+    // Bounded like zoomed row heights, a size no screen reaches, so sums of a few stay in an int.
     const double v = vln_getPixelMetric(metric, widget) * zoom;
-    return std::isfinite(v) ? int(std::lround(qBound(-1.0e6, v, 1.0e6))) : 0;
+    return std::isfinite(v) ? int(std::lround(qBound(-65535.0, v, 65535.0))) : 0;
 }
 
 QStyle *styleOf(const QWidget *widget)
@@ -50,6 +51,30 @@ QStyle *styleOf(const QWidget *widget)
     return widget ? widget->style() : QApplication::style();
 }
 } // namespace
+
+QRect vln_shownStyleRect(const QPainter *painter, const QRect &rect)
+{
+    // 4096 x 4096 device pixels, 64 MB as a pixmap: no section of a sane view comes near.
+    static const qint64 Limit = qint64(1) << 24;
+    static const int Margin = 16;
+    if (!painter || rect.isEmpty())
+        return rect;
+    const QPaintDevice *device = painter->device();
+    const qreal dpr = device ? device->devicePixelRatioF() : 1.0;
+    if (double(rect.width()) * rect.height() * dpr * dpr <= double(Limit))
+        return rect;
+    bool invertible = false;
+    const QTransform inverse = painter->deviceTransform().inverted(&invertible);
+    QRect shown = device && invertible
+            ? inverse.mapRect(QRectF(0, 0, device->width(), device->height())).toAlignedRect()
+            : QRect();
+    if (painter->hasClipping())
+        shown = shown.isNull() ? painter->clipBoundingRect().toAlignedRect()
+                               : shown & painter->clipBoundingRect().toAlignedRect();
+    if (shown.isNull())
+        return rect;
+    return rect & shown.adjusted(-Margin, -Margin, Margin, Margin);
+}
 
 void vln_gridLineWidths(int gridLines, int lineWidth, int orientation, int &vertical, int &horizontal, bool &lineFlag)
 {
@@ -262,7 +287,7 @@ static QSize columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *c
     }
     const QSize textSize = sizes ? sizes->size(f, text) : vln_measuredTextSize(f, Qt::TextSingleLine, text);
     const int textWidth = document ? int(std::ceil(document->idealWidth())) : textSize.width();
-    const int height = qMax(iconSize, textSize.height()) + 2 * margin;
+    const int height = qMin(qMax(iconSize, textSize.height()) + 2 * margin, 0xFFFF);
     int width = textWidth + (icon.isNull() ? margin : iconSize + 2 * margin) + margin;
     // Columns always leave room for the sort indicator while sorting is allowed.
     if (qobject_cast<const GridColumn *>(column) && column->view() && column->view()->options()

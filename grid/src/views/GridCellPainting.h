@@ -54,6 +54,11 @@ VORLIN_GRID_EXPORT QRect vln_drawCellText(QPainter *painter, Qt::LayoutDirection
         bool *fits = nullptr, const QString &findText = QString(),
         Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive);
 
+// The part of \a rect a style is asked to draw: the whole rect, unless a hostile zoom or size made it
+// so large that a style drawing it into a pixmap of its size would exhaust memory; then the part
+// the painter shows, with a margin that keeps the cut ends out of sight.
+VORLIN_GRID_EXPORT QRect vln_shownStyleRect(const QPainter *painter, const QRect &rect);
+
 VORLIN_GRID_EXPORT QSize vln_columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *column,
         const QFont &font, double zoomFactor, const QString &text, QTextDocument *document = nullptr);
 

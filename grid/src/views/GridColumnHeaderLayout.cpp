@@ -34,10 +34,12 @@ int clampInt(qint64 v)
 
 int GridColumnHeaderLayout::zoomed(double value, double factor)
 {
+    // 2^24 px, as for every coordinate of the primitives: no screen reaches it, and sums of
+    // the items of a band or line stay within an int.
     const double v = value * factor;
     if (!std::isfinite(v))
         return 0;
-    return int(std::lround(qBound(-1.0e9, v, 1.0e9)));
+    return int(std::lround(qBound(-16777216.0, v, 16777216.0)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -542,7 +544,10 @@ void GridGroupColumnHeaderItem::layoutChildren()
             } else {
                 rows += c->rowSpan();
             }
-            const QSize s = c->size();
+            // As at the top level: a hostile zoom must not push the far edge past the int range.
+            QSize s = c->size();
+            s.setWidth(int(qMin<qint64>(s.width(), qint64(INT_MAX) - qMax(0, x))));
+            s.setHeight(int(qMin<qint64>(s.height(), qint64(INT_MAX) - qMax(0, y))));
             c->setGeometry(QRect(QPoint(x, y), s));
             if (!vertical) {
                 x += c->m_geometry.width();
@@ -643,8 +648,9 @@ QSize GridColumnHeaderLayout::zoomedCellSize() const
     if (!m)
         return QSize(-1, -1);
     const double z = zoomFactor();
-    const int w = m->itemSize.width() == -1 ? -1 : int(m->itemSize.width() * z);
-    return QSize(w, int(qMax(0, m->itemSize.height()) * z));
+    // Bounded like the zoomed row heights: a huge factor must not overflow the int.
+    const int w = m->itemSize.width() == -1 ? -1 : int(qBound(-65535.0, m->itemSize.width() * z, 65535.0));
+    return QSize(w, int(qBound(0.0, qMax(0, m->itemSize.height()) * z, 65535.0)));
 }
 
 QSize GridColumnHeaderLayout::rowSize() const

@@ -196,6 +196,22 @@ QString CommonStylePrivate::shownCaption(
     return shown;
 }
 
+namespace {
+// Past 4096 x 4096 device pixels a section only comes from a hostile zoom or size: a base look
+// drawing it into a pixmap of its size would exhaust memory, so any look gets the shown part.
+bool hugeSection(const QPainter *painter, const QRect &rect)
+{
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    return painter->hasClipping() && double(rect.width()) * rect.height() * dpr * dpr > double(qint64(1) << 24);
+}
+
+QRect shownPartOfHugeSection(const QPainter *painter, const QRect &rect, int margin)
+{
+    const QRect shown = painter->clipBoundingRect().toAlignedRect();
+    return rect & shown.adjusted(-margin, -margin, margin, margin);
+}
+} // namespace
+
 QRect CommonStylePrivate::shownSectionBackground(const CommonStyle *q, const QPainter *painter, const QRect &rect) const
 {
     // A band over many columns is a section thousands of pixels wide, of which the view shows a
@@ -203,6 +219,8 @@ QRect CommonStylePrivate::shownSectionBackground(const CommonStyle *q, const QPa
     // background of the base look is the same all along a horizontal section and its ends stay within
     // a few pixels, so it is drawn only a margin past the shown part. Other looks get the whole rect.
     static const int Margin = 16;
+    if (hugeSection(painter, rect))
+        return shownPartOfHugeSection(painter, rect, Margin);
     if (typeid(*this) != typeid(CommonStylePrivate) || typeid(*q) != typeid(CommonStyle) || q->proxy() != q
             || q->baseStyle() == nullptr || q->baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0
             || !painter->hasClipping() || painter->worldTransform().type() > QTransform::TxTranslate
@@ -232,6 +250,8 @@ bool CommonStylePrivate::drawGridHeaderSection(
     QStyleOptionHeaderV2 header = opt->toHeaderOption();
     if (header.orientation == Qt::Horizontal)
         header.rect = shownSectionBackground(q, painter, header.rect);
+    else if (hugeSection(painter, header.rect))
+        header.rect = shownPartOfHugeSection(painter, header.rect, 16);
     if (header.rect.isValid())
         q->proxy()->drawControl(QStyle::CE_HeaderSection, &header, painter, widget);
 
