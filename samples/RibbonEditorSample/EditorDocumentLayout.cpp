@@ -567,12 +567,14 @@ bool EditorDocumentLayout::reuseShaping(QTextLayout *layout, Block &data, const 
     QPaintDevice *device = paintDevice();
     const int dpiX = device ? device->logicalDpiX() : 0;
     const int dpiY = device ? device->logicalDpiY() : 0;
+    const qreal ratio = device ? device->devicePixelRatioF() : 0;
     const QFont font = document()->defaultFont();
-    if (device != m_shapeDevice || dpiX != m_shapeDpiX || dpiY != m_shapeDpiY || font != m_shapeFont
-            || font.resolveMask() != m_shapeFont.resolveMask()) {
+    if (device != m_shapeDevice || dpiX != m_shapeDpiX || dpiY != m_shapeDpiY || ratio != m_shapeRatio
+            || font != m_shapeFont || font.resolveMask() != m_shapeFont.resolveMask()) {
         m_shapeDevice = device;
         m_shapeDpiX = dpiX;
         m_shapeDpiY = dpiY;
+        m_shapeRatio = ratio;
         m_shapeFont = font;
         ++m_shapeKey;
     }

@@ -267,6 +267,7 @@ private:
     QPaintDevice *m_shapeDevice = nullptr;
     int m_shapeDpiX = 0;
     int m_shapeDpiY = 0;
+    qreal m_shapeRatio = 0;
     quint32 m_shapeKey = 1; // counts changes of the above
     int m_reshapesSaved = 0;
 

@@ -1484,30 +1484,49 @@ private Q_SLOTS:
     void documentLayoutBreaksKeptShapingAtNewWidths_data()
     {
         QTest::addColumn<int>("change");
-        QTest::newRow("widths only") << 0;
-        QTest::newRow("text in a cell") << 1;
-        QTest::newRow("a format run in a cell") << 2;
-        QTest::newRow("the document's font") << 3;
-        QTest::newRow("the document's text options") << 4;
-        QTest::newRow("a cell's direction") << 5;
+        QTest::addColumn<bool>("inView"); // a long table a text editor shows: the rows in view are laid out at once
+        QTest::newRow("widths only") << 0 << false;
+        QTest::newRow("text in a cell") << 1 << false;
+        QTest::newRow("a format run in a cell") << 2 << false;
+        QTest::newRow("the document's font") << 3 << false;
+        QTest::newRow("the document's text options") << 4 << false;
+        QTest::newRow("a cell's direction") << 5 << false;
+        QTest::newRow("in view, widths only") << 0 << true;
+        QTest::newRow("in view, a format run in a cell") << 2 << true;
+        QTest::newRow("in view, the document's font") << 3 << true;
     }
     void documentLayoutBreaksKeptShapingAtNewWidths()
     {
         QFETCH(int, change);
+        QFETCH(bool, inView);
         const QString mixed = QStringLiteral(
                 "Latin words <b>bold run</b> שלום עולם and مرحبا بالعالم <i>italic الكلمات here</i> "
                 "<span style=\"font-size:14pt\">large ffi fl</span> 12345 (עברית) end. ");
         QString html = QStringLiteral("<p>before</p><table border=1 cellpadding=2>");
-        for (int r = 0; r < 6; ++r)
+        const int rows = inView ? 70 : 6;
+        for (int r = 0; r < rows; ++r)
             html += QStringLiteral("<tr><td>%1</td><td%2>%3</td><td>%4</td></tr>")
                             .arg(r)
-                            .arg(r == 3 ? QStringLiteral(" dir=\"rtl\"") : QString())
+                            .arg(r % 6 == 3 ? QStringLiteral(" dir=\"rtl\"") : QString())
                             .arg(mixed.repeated(2 + r % 2))
                             .arg(r * 7);
         html += QStringLiteral("</table><p>after the table</p>");
         LayoutPair pair(html);
         auto *ours = qobject_cast<EditorDocumentLayout *>(pair.ours.documentLayout());
         QVERIFY(ours);
+        const int firstRow = inView ? 30 : 0; // the rows typed in
+        QTextEdit edit;
+        if (inView) {
+            edit.setDocument(&pair.ours);
+            edit.resize(520, 320);
+            edit.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&edit));
+            pair.qt.setTextWidth(pair.ours.textWidth());
+            auto *table = qobject_cast<QTextTable *>(pair.ours.rootFrame()->childFrames().first());
+            edit.verticalScrollBar()->setValue(
+                    int(ours->blockBoundingRect(pair.ours.findBlock(table->cellAt(firstRow, 1).firstPosition())).top()) - 60);
+            QCoreApplication::processEvents();
+        }
         const auto tableOf = [](QTextDocument &document) {
             return qobject_cast<QTextTable *>(document.rootFrame()->childFrames().first());
         };
@@ -1545,6 +1564,7 @@ private Q_SLOTS:
                 c.setPosition(tableOf(*c.document())->cellAt(row, 2).lastPosition());
                 c.insertText(text);
             });
+            QCoreApplication::processEvents(); // the view paints
         };
         const auto erase = [&](int row, int count) {
             pair.edit([&](QTextCursor &c) {
@@ -1553,26 +1573,40 @@ private Q_SLOTS:
                 c.setPosition(end, QTextCursor::KeepAnchor);
                 c.removeSelectedText();
             });
+            QCoreApplication::processEvents();
+        };
+        // The whole comparison with pixels and hits for the short table; for the long one its lines,
+        // boxes and the picture of the rows in view.
+        const auto differs = [&]() -> QString {
+            if (!inView)
+                return layoutDifference(pair);
+            QString difference = linesDiffer();
+            if (difference.isEmpty())
+                difference = layoutDifference(pair, false);
+            const QRectF band(0, edit.verticalScrollBar()->value(), pair.ours.textWidth(), edit.viewport()->height());
+            if (difference.isEmpty() && drawnDocument(pair.qt, -1, {}, 1, band) != drawnDocument(pair.ours, -1, {}, 1, band))
+                difference = QStringLiteral("pixels in view");
+            return difference;
         };
         QCOMPARE(linesDiffer(), QString());
         const int savedBefore = ours->reshapesSaved();
         for (int round = 0; round < 4; ++round) {
-            typeAt(round % 6, QStringLiteral(" 123456789"));
+            typeAt(firstRow + round % 3, QStringLiteral(" 123456789"));
             QVERIFY2(linesDiffer().isEmpty(), qPrintable(QStringLiteral("wider %1: %2").arg(round).arg(linesDiffer())));
-            erase(round % 6, round == 1 ? 6 : 10);
+            erase(firstRow + round % 3, round == 1 ? 6 : 10);
             QVERIFY2(linesDiffer().isEmpty(), qPrintable(QStringLiteral("narrower %1: %2").arg(round).arg(linesDiffer())));
             if (round != 1)
                 continue;
             switch (change) {
             case 1:
                 pair.edit([&](QTextCursor &c) {
-                    c.setPosition(tableOf(*c.document())->cellAt(2, 1).firstPosition() + 12);
+                    c.setPosition(tableOf(*c.document())->cellAt(firstRow + 2, 1).firstPosition() + 12);
                     c.insertText(QStringLiteral("inserted وسط words "));
                 });
                 break;
             case 2:
                 pair.edit([&](QTextCursor &c) {
-                    const int at = tableOf(*c.document())->cellAt(1, 1).firstPosition();
+                    const int at = tableOf(*c.document())->cellAt(firstRow + 1, 1).firstPosition();
                     c.setPosition(at + 3);
                     c.setPosition(at + 40, QTextCursor::KeepAnchor);
                     QTextCharFormat format;
@@ -1595,7 +1629,7 @@ private Q_SLOTS:
                 break;
             case 5:
                 pair.edit([&](QTextCursor &c) {
-                    c.setPosition(tableOf(*c.document())->cellAt(4, 1).firstPosition());
+                    c.setPosition(tableOf(*c.document())->cellAt(firstRow + 4, 1).firstPosition());
                     QTextBlockFormat format;
                     format.setLayoutDirection(Qt::RightToLeft);
                     c.mergeBlockFormat(format);
@@ -1604,11 +1638,12 @@ private Q_SLOTS:
             default:
                 break;
             }
-            QCOMPARE(layoutDifference(pair), QString());
+            QCoreApplication::processEvents();
+            QCOMPARE(differs(), QString());
         }
         // The path ran: cells were broken into lines again from their kept shaping.
         QVERIFY(ours->reshapesSaved() > savedBefore);
-        QCOMPARE(layoutDifference(pair), QString());
+        QCOMPARE(differs(), QString());
     }
 
     // A long table lays out its rows when they are needed: asked for, hit, drawn or reached by the
