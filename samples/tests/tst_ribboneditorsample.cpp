@@ -1507,7 +1507,9 @@ private Q_SLOTS:
         for (int r = 0; r < rows; ++r)
             html += QStringLiteral("<tr><td>%1</td><td%2>%3</td><td>%4</td></tr>")
                             .arg(r)
-                            .arg(r % 6 == 3 ? QStringLiteral(" dir=\"rtl\"") : QString())
+                            .arg(r % 6 == 3   ? QStringLiteral(" dir=\"rtl\"")
+                                            : r % 6 == 5 ? QStringLiteral(" align=\"justify\"")
+                                                         : QString())
                             .arg(mixed.repeated(2 + r % 2))
                             .arg(r * 7);
         html += QStringLiteral("</table><p>after the table</p>");
