@@ -54,6 +54,8 @@ public:
     bool isLayoutFinished() const { return m_laidOut >= int(m_blocks.size()) && m_staleTables.isEmpty(); }
     // True when content came in that only Qt's layout lays out; the switch is queued.
     bool handsOver() const { return m_handOver; }
+    // Paragraphs laid out again from the shaped text they kept (for tests).
+    int reshapesSaved() const { return m_reshapesSaved; }
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
@@ -270,10 +272,6 @@ private:
     qreal m_shapeRatio = 0;
     quint32 m_shapeKey = 1; // counts changes of the above
     int m_reshapesSaved = 0;
-
-public:
-    // Paragraphs laid out again from the shaped text they kept (for tests).
-    int reshapesSaved() const { return m_reshapesSaved; }
     std::vector<QRectF> m_paintParts; // while drawing: the parts of the region a view repaints, if several
     QPointer<QObject> m_imageHandler;
     QTextDocument *m_imageHelper = nullptr; // lends the image handler Qt's layout uses
