@@ -15,6 +15,7 @@
 #include <QtGui/QTextTable>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextEdit>
+#include <QtGui/private/qtextengine_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -456,6 +457,7 @@ void EditorDocumentLayout::layBlock(
         option.setWrapMode(QTextOption::WrapMode(m_wrapOverride));
     if (format.nonBreakableLines() || m_pageWidth < 0)
         option.setWrapMode(QTextOption::ManualWrap);
+    const bool reuse = reuseShaping(layout, data, option);
     layout->setTextOption(option);
     // Cells and paragraphs about to be drawn keep their shaped text, so that drawing them, and the
     // editor placing its cursor in them, does not shape it again.
@@ -482,7 +484,18 @@ void EditorDocumentLayout::layBlock(
     qint64 lastLineHeight = 0;
     bool firstLine = true;
     const qint64 textIndent = fx(sane(format.textIndent()));
-    layout->beginLayout();
+    if (reuse) {
+        // beginLayout without throwing the shaping away: only the lines and the widths they summed go.
+        QTextEngine *engine = layout->engine();
+        engine->clearLineData();
+        engine->minWidth = 0;
+        engine->maxWidth = 0;
+        engine->layoutData->layoutState = QTextEngine::InLayout;
+        ++m_reshapesSaved;
+    } else {
+        layout->beginLayout();
+        data.shapedUnder = m_shapeKey;
+    }
     for (;;) {
         QTextLine line = layout->createLine();
         if (!line.isValid())
@@ -536,6 +549,46 @@ void EditorDocumentLayout::layBlock(
         m_widestBlock = data.width;
     else if (oldWidth >= m_widestBlock)
         m_widestValid = false;
+}
+
+static bool sameOption(const QTextOption &a, const QTextOption &b)
+{
+    return a.alignment() == b.alignment() && a.wrapMode() == b.wrapMode() && a.flags() == b.flags()
+            && a.textDirection() == b.textDirection() && a.tabStopDistance() == b.tabStopDistance()
+            && a.useDesignMetrics() == b.useDesignMetrics() && a.tabs() == b.tabs();
+}
+
+// Whether the paragraph can be broken into lines again from the shaping its layout holds. Qt drops
+// that shaping when the paragraph's text or formats change; the options, the document's font and
+// the device are checked here. Tabs, objects and justified lines leave state from the last line
+// breaking in the shaped items, so those paragraphs are shaped afresh.
+bool EditorDocumentLayout::reuseShaping(QTextLayout *layout, Block &data, const QTextOption &option)
+{
+    QPaintDevice *device = paintDevice();
+    const int dpiX = device ? device->logicalDpiX() : 0;
+    const int dpiY = device ? device->logicalDpiY() : 0;
+    const qreal ratio = device ? device->devicePixelRatioF() : 0;
+    const QFont font = document()->defaultFont();
+    if (device != m_shapeDevice || dpiX != m_shapeDpiX || dpiY != m_shapeDpiY || ratio != m_shapeRatio
+            || font != m_shapeFont || font.resolveMask() != m_shapeFont.resolveMask()) {
+        m_shapeDevice = device;
+        m_shapeDpiX = dpiX;
+        m_shapeDpiY = dpiY;
+        m_shapeRatio = ratio;
+        m_shapeFont = font;
+        ++m_shapeKey;
+    }
+    const QTextEngine *engine = layout->engine();
+    const QTextEngine::LayoutData *kept = engine->layoutData;
+    if (!kept || kept->layoutState != QTextEngine::LayoutEmpty || kept->items.isEmpty() || engine->forceJustification)
+        return false;
+    if (data.shapedUnder != m_shapeKey || !sameOption(layout->textOption(), option) || (option.alignment() & Qt::AlignJustify))
+        return false;
+    for (const QScriptItem &item : kept->items) {
+        if (item.analysis.flags == QScriptAnalysis::Tab || item.analysis.flags == QScriptAnalysis::Object)
+            return false;
+    }
+    return true;
 }
 
 qint64 EditorDocumentLayout::advanceOf(int index) const

@@ -54,6 +54,8 @@ public:
     bool isLayoutFinished() const { return m_laidOut >= int(m_blocks.size()) && m_staleTables.isEmpty(); }
     // True when content came in that only Qt's layout lays out; the switch is queued.
     bool handsOver() const { return m_handOver; }
+    // Paragraphs laid out again from the shaped text they kept (for tests).
+    int reshapesSaved() const { return m_reshapesSaved; }
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
@@ -76,6 +78,7 @@ private:
         int cellRow = -1;
         std::shared_ptr<Table> table; // on the first paragraph of a table: the table
         QTextLayout *layout = nullptr; // in a table cell: its layout, since it was last laid out
+        quint32 shapedUnder = 0; // the document font and device it was last shaped afresh with (m_shapeKey)
         bool visible = true;
         bool inCell = false;
         bool afterTable = false;
@@ -212,6 +215,7 @@ private:
     void layOutMore(int untilIndex, qint64 untilY, qint64 budgetNs);
     void emitSizeIfChanged();
     qint64 contentsWidth() const;
+    bool reuseShaping(QTextLayout *layout, Block &data, const QTextOption &option);
 
     std::vector<Block> m_blocks;
     std::vector<qint64> m_advance; // gap above a paragraph plus its height
@@ -260,6 +264,14 @@ private:
     // While set, paragraphs laid out keep their shaped text for the editor and the paint that follow.
     bool m_keepParagraphGlyphs = false;
     std::vector<int> m_keptParagraphs; // the paragraphs the last edit kept so
+    // What shaping depends on beyond a paragraph's text, formats and options, which Qt tracks itself.
+    QFont m_shapeFont;
+    QPaintDevice *m_shapeDevice = nullptr;
+    int m_shapeDpiX = 0;
+    int m_shapeDpiY = 0;
+    qreal m_shapeRatio = 0;
+    quint32 m_shapeKey = 1; // counts changes of the above
+    int m_reshapesSaved = 0;
     std::vector<QRectF> m_paintParts; // while drawing: the parts of the region a view repaints, if several
     QPointer<QObject> m_imageHandler;
     QTextDocument *m_imageHelper = nullptr; // lends the image handler Qt's layout uses

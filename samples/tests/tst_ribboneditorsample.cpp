@@ -1477,6 +1477,177 @@ private Q_SLOTS:
         QCOMPARE(layoutDifference(pair), QString());
     }
 
+    // A key that changes column widths breaks the cells into lines again from the shaping they kept.
+    // Widening and narrowing a column of long mixed-script cells gives Qt's lines, widths, pixels and
+    // hits each time, also after what the kept shaping must not survive: an edit or a format in a
+    // cell, the document's font or text options.
+    void documentLayoutBreaksKeptShapingAtNewWidths_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("inView"); // a long table a text editor shows: the rows in view are laid out at once
+        QTest::newRow("widths only") << 0 << false;
+        QTest::newRow("text in a cell") << 1 << false;
+        QTest::newRow("a format run in a cell") << 2 << false;
+        QTest::newRow("the document's font") << 3 << false;
+        QTest::newRow("the document's text options") << 4 << false;
+        QTest::newRow("a cell's direction") << 5 << false;
+        QTest::newRow("in view, widths only") << 0 << true;
+        QTest::newRow("in view, a format run in a cell") << 2 << true;
+        QTest::newRow("in view, the document's font") << 3 << true;
+    }
+    void documentLayoutBreaksKeptShapingAtNewWidths()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, inView);
+        const QString mixed = QStringLiteral(
+                "Latin words <b>bold run</b> שלום עולם and مرحبا بالعالم <i>italic الكلمات here</i> "
+                "<span style=\"font-size:14pt\">large ffi fl</span> 12345 (עברית) end. ");
+        QString html = QStringLiteral("<p>before</p><table border=1 cellpadding=2>");
+        const int rows = inView ? 70 : 6;
+        for (int r = 0; r < rows; ++r)
+            html += QStringLiteral("<tr><td>%1</td><td%2>%3</td><td>%4</td></tr>")
+                            .arg(r)
+                            .arg(r % 6 == 3   ? QStringLiteral(" dir=\"rtl\"")
+                                            : r % 6 == 5 ? QStringLiteral(" align=\"justify\"")
+                                                         : QString())
+                            .arg(mixed.repeated(2 + r % 2))
+                            .arg(r * 7);
+        html += QStringLiteral("</table><p>after the table</p>");
+        LayoutPair pair(html);
+        auto *ours = qobject_cast<EditorDocumentLayout *>(pair.ours.documentLayout());
+        QVERIFY(ours);
+        const int firstRow = inView ? 30 : 0; // the rows typed in
+        QTextEdit edit;
+        if (inView) {
+            edit.setDocument(&pair.ours);
+            edit.resize(520, 320);
+            edit.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&edit));
+            pair.qt.setTextWidth(pair.ours.textWidth());
+            auto *table = qobject_cast<QTextTable *>(pair.ours.rootFrame()->childFrames().first());
+            edit.verticalScrollBar()->setValue(
+                    int(ours->blockBoundingRect(pair.ours.findBlock(table->cellAt(firstRow, 1).firstPosition())).top()) - 60);
+            QCoreApplication::processEvents();
+        }
+        const auto tableOf = [](QTextDocument &document) {
+            return qobject_cast<QTextTable *>(document.rootFrame()->childFrames().first());
+        };
+        // Every line as Qt breaks it, and the layouts' widths; placing the cursor at each line's end
+        // also leaves the cells shaped, as an editor does.
+        const auto linesDiffer = [&]() -> QString {
+            (void)pair.qt.pageCount();
+            (void)pair.ours.pageCount();
+            for (QTextBlock a = pair.qt.begin(), b = pair.ours.begin(); a.isValid(); a = a.next(), b = b.next()) {
+                QTextLayout *x = a.layout();
+                QTextLayout *y = b.layout();
+                const QString where = QStringLiteral("paragraph %1: ").arg(a.blockNumber());
+                if (x->lineCount() != y->lineCount())
+                    return where + QStringLiteral("%1 lines against %2").arg(x->lineCount()).arg(y->lineCount());
+                if (x->maximumWidth() != y->maximumWidth() || x->minimumWidth() != y->minimumWidth())
+                    return where + QStringLiteral("widths %1/%2 against %3/%4")
+                                           .arg(x->minimumWidth())
+                                           .arg(x->maximumWidth())
+                                           .arg(y->minimumWidth())
+                                           .arg(y->maximumWidth());
+                for (int i = 0; i < x->lineCount(); ++i) {
+                    const QTextLine p = x->lineAt(i);
+                    const QTextLine q = y->lineAt(i);
+                    const int end = p.textStart() + p.textLength();
+                    if (p.textStart() != q.textStart() || p.textLength() != q.textLength()
+                            || p.naturalTextWidth() != q.naturalTextWidth() || p.position() != q.position()
+                            || p.height() != q.height() || p.cursorToX(end) != q.cursorToX(end))
+                        return where + QStringLiteral("line %1").arg(i);
+                }
+            }
+            return QString();
+        };
+        const auto typeAt = [&](int row, const QString &text) {
+            pair.edit([&](QTextCursor &c) {
+                c.setPosition(tableOf(*c.document())->cellAt(row, 2).lastPosition());
+                c.insertText(text);
+            });
+            QCoreApplication::processEvents(); // the view paints
+        };
+        const auto erase = [&](int row, int count) {
+            pair.edit([&](QTextCursor &c) {
+                const int end = tableOf(*c.document())->cellAt(row, 2).lastPosition();
+                c.setPosition(end - count);
+                c.setPosition(end, QTextCursor::KeepAnchor);
+                c.removeSelectedText();
+            });
+            QCoreApplication::processEvents();
+        };
+        // The whole comparison with pixels and hits for the short table; for the long one its lines,
+        // boxes and the picture of the rows in view.
+        const auto differs = [&]() -> QString {
+            if (!inView)
+                return layoutDifference(pair);
+            QString difference = linesDiffer();
+            if (difference.isEmpty())
+                difference = layoutDifference(pair, false);
+            const QRectF band(0, edit.verticalScrollBar()->value(), pair.ours.textWidth(), edit.viewport()->height());
+            if (difference.isEmpty() && drawnDocument(pair.qt, -1, {}, 1, band) != drawnDocument(pair.ours, -1, {}, 1, band))
+                difference = QStringLiteral("pixels in view");
+            return difference;
+        };
+        QCOMPARE(linesDiffer(), QString());
+        const int savedBefore = ours->reshapesSaved();
+        for (int round = 0; round < 4; ++round) {
+            typeAt(firstRow + round % 3, QStringLiteral(" 123456789"));
+            QVERIFY2(linesDiffer().isEmpty(), qPrintable(QStringLiteral("wider %1: %2").arg(round).arg(linesDiffer())));
+            erase(firstRow + round % 3, round == 1 ? 6 : 10);
+            QVERIFY2(linesDiffer().isEmpty(), qPrintable(QStringLiteral("narrower %1: %2").arg(round).arg(linesDiffer())));
+            if (round != 1)
+                continue;
+            switch (change) {
+            case 1:
+                pair.edit([&](QTextCursor &c) {
+                    c.setPosition(tableOf(*c.document())->cellAt(firstRow + 2, 1).firstPosition() + 12);
+                    c.insertText(QStringLiteral("inserted وسط words "));
+                });
+                break;
+            case 2:
+                pair.edit([&](QTextCursor &c) {
+                    const int at = tableOf(*c.document())->cellAt(firstRow + 1, 1).firstPosition();
+                    c.setPosition(at + 3);
+                    c.setPosition(at + 40, QTextCursor::KeepAnchor);
+                    QTextCharFormat format;
+                    format.setFontPointSize(16);
+                    format.setFontLetterSpacing(130);
+                    c.mergeCharFormat(format);
+                });
+                break;
+            case 3:
+                for (QTextDocument *document : {&pair.qt, &pair.ours})
+                    document->setDefaultFont(QFont(QStringLiteral("DejaVu Serif"), 12));
+                break;
+            case 4:
+                for (QTextDocument *document : {&pair.qt, &pair.ours}) {
+                    QTextOption option = document->defaultTextOption();
+                    option.setFlags(option.flags() | QTextOption::ShowTabsAndSpaces);
+                    option.setUseDesignMetrics(true);
+                    document->setDefaultTextOption(option);
+                }
+                break;
+            case 5:
+                pair.edit([&](QTextCursor &c) {
+                    c.setPosition(tableOf(*c.document())->cellAt(firstRow + 4, 1).firstPosition());
+                    QTextBlockFormat format;
+                    format.setLayoutDirection(Qt::RightToLeft);
+                    c.mergeBlockFormat(format);
+                });
+                break;
+            default:
+                break;
+            }
+            QCoreApplication::processEvents();
+            QCOMPARE(differs(), QString());
+        }
+        // The path ran: cells were broken into lines again from their kept shaping.
+        QVERIFY(ours->reshapesSaved() > savedBefore);
+        QCOMPARE(differs(), QString());
+    }
+
     // A long table lays out its rows when they are needed: asked for, hit, drawn or reached by the
     // background pass. A key that widens a column leaves every row to be wrapped again the same way.
     // Whatever is asked for in order from the top is where Qt's layout puts it, and once every row
