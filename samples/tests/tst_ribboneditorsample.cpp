@@ -2154,6 +2154,9 @@ private Q_SLOTS:
         cursor.insertImage(picture);
         cursor.insertText(QStringLiteral("after the picture"));
         document.setIndentWidth(value);
+        // Laid out to the end first: on a slow machine the first part's time budget may leave the
+        // hostile paragraphs to the background pass, and the hand-over they ask for is queued.
+        (void)document.pageCount();
         QCoreApplication::processEvents();
         QCOMPARE(bool(qobject_cast<EditorDocumentLayout *>(document.documentLayout())), staysWithTheEditor);
         (void)document.pageCount();
