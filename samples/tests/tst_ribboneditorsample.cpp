@@ -176,6 +176,18 @@ QImage drawnDocument(QTextDocument &document, int cursorPosition,
     return image;
 }
 
+// What a view does with a changed region: it clears it and has the layout draw it again.
+void repaintChanged(QImage &picture, QAbstractTextDocumentLayout *layout, const QRegion &changed)
+{
+    QPainter painter(&picture);
+    painter.setClipRegion(changed);
+    painter.fillRect(picture.rect(), Qt::white);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.cursorPosition = -1;
+    context.clip = changed.boundingRect();
+    layout->draw(&painter, context);
+}
+
 QList<QAbstractTextDocumentLayout::Selection> selectionsIn(QTextDocument &document)
 {
     const int last = document.characterCount() - 1;
@@ -1320,15 +1332,7 @@ private Q_SLOTS:
         const QImage expected = drawnDocument(pair.ours, -1);
         if (picture.size() != expected.size())
             picture = picture.copy(QRect(QPoint(0, 0), expected.size()));
-        {
-            QPainter painter(&picture);
-            painter.setClipRegion(changed);
-            painter.fillRect(picture.rect(), Qt::white);
-            QAbstractTextDocumentLayout::PaintContext context;
-            context.cursorPosition = -1;
-            context.clip = changed.boundingRect();
-            layout->draw(&painter, context);
-        }
+        repaintChanged(picture, layout, changed);
         QCOMPARE(picture, expected);
         QCOMPARE(layoutDifference(pair, false), QString());
         // A key that keeps the heights leaves the rows above and below alone.
@@ -1445,15 +1449,7 @@ private Q_SLOTS:
         QVERIFY(!changed.isEmpty());
         QVERIFY(!changed.intersects(firstBox.adjusted(0, 0, 0, -2).toAlignedRect()));
         QVERIFY(!changed.intersects(thirdBox.adjusted(0, 2, 0, 0).toAlignedRect()));
-        {
-            QPainter painter(&picture);
-            painter.setClipRegion(changed);
-            painter.fillRect(picture.rect(), Qt::white);
-            QAbstractTextDocumentLayout::PaintContext context;
-            context.cursorPosition = -1;
-            context.clip = changed.boundingRect();
-            layout->draw(&painter, context);
-        }
+        repaintChanged(picture, layout, changed);
         QCOMPARE(picture, drawnDocument(pair.ours, -1));
         QVERIFY(second.layout()->cacheEnabled());
         QCOMPARE(layoutDifference(pair), QString());
