@@ -957,6 +957,13 @@ void tst_ChartPainter::wideLines_data()
             << crowd << 3.0 << 2.0 << QPointF(3, -2) << QRect(20, 50, 150, 90) << square << false << premultiplied;
     QTest::newRow("crowd, clipped, width 7") << crowd << 7.0 << 1.0 << QPointF() << QRect(30, 10, 101, 77) << flat
                                              << false << premultiplied;
+    // Long pieces in every direction: the rows of their side corners fall above, inside and below a clip, in
+    // either order, and rows between them run long.
+    const QList<QLineF> spokes = pieces(600, QRectF(-30, -30, 260, 240), 160);
+    QTest::newRow("long pieces, clipped")
+            << spokes << 2.0 << 1.0 << QPointF(2, -1) << QRect(15, 35, 160, 100) << square << false << premultiplied;
+    QTest::newRow("long pieces, ratio 2, width 5")
+            << spokes << 5.0 << 2.0 << QPointF() << none << flat << false << premultiplied;
 }
 
 void tst_ChartPainter::wideLines()

@@ -6,6 +6,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 // The engine's own measure of a transform's scale, as its pens take it.
@@ -426,13 +427,21 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
     WideFixed topRightIntersectAf = rightIntersectAf + fixedMultiply(topRightSlopeFP, rowTop - iTopFP);
 
     WideFixed yFP = iTopFP;
-    while (yFP <= iBottomFP) {
+    // A row of the piece. A row other than the corners' lies above or below each side corner's row, as the phases
+    // say (-1 above, 1 below, 0 looked up): written apart, such rows leave out the corners' branches.
+    auto rowAt = [&](auto leftPhase, auto rightPhase) WIDE_INLINE {
+        constexpr int lp = decltype(leftPhase)::value, rp = decltype(rightPhase)::value;
+        const bool atLeft = lp == 0 && yFP == iLeftFP;
+        const bool beforeLeft = lp == 0 ? yFP < iLeftFP : lp < 0;
+        const bool atRight = rp == 0 && yFP == iRightFP;
+        const bool beforeRight = rp == 0 ? yFP < iRightFP : rp < 0;
+        const bool atBottom = (lp == 0 || rp == 0) && yFP == iBottomFP;
         const WideFixed rowBottomLeft = qMin(yFP + kFixedOne, yLeftFP);
         const WideFixed rowBottomRight = qMin(yFP + kFixedOne, yRightFP);
         const WideFixed rowTopLeft = qMax(yFP, yLeftFP);
         const WideFixed rowTopRight = qMax(yFP, yRightFP);
         const WideFixed rowBottom = qMin(yFP + kFixedOne, yBottomFP);
-        if (yFP == iLeftFP) {
+        if (atLeft) {
             const int y = intOfFixed(yFP);
             leftIntersectBf = fixedOf(left.x() + (y - left.y()) * bottomLeftSlope);
             topLeftIntersectBf = leftIntersectBf + fixedMultiply(bottomLeftSlopeFP, rowTopLeft - yFP);
@@ -441,7 +450,7 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
             topLeftIntersectBf = leftIntersectBf;
             bottomLeftIntersectAf = leftIntersectAf + topLeftSlopeFP;
         }
-        if (yFP == iRightFP) {
+        if (atRight) {
             const int y = intOfFixed(yFP);
             rightIntersectBf = fixedOf(right.x() + (y - right.y()) * bottomRightSlope);
             topRightIntersectBf = rightIntersectBf + fixedMultiply(bottomRightSlopeFP, rowTopRight - yFP);
@@ -450,7 +459,7 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
             topRightIntersectBf = rightIntersectBf;
             bottomRightIntersectAf = rightIntersectAf + topRightSlopeFP;
         }
-        if (yFP == iBottomFP) {
+        if (atBottom) {
             bottomLeftIntersectBf = leftIntersectBf + fixedMultiply(bottomLeftSlopeFP, rowBottom - yFP);
             bottomRightIntersectBf = rightIntersectBf + fixedMultiply(bottomRightSlopeFP, rowBottom - yFP);
         } else {
@@ -458,10 +467,10 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
             bottomRightIntersectBf = rightIntersectBf + bottomRightSlopeFP;
         }
         int leftMin, leftMax, rightMin, rightMax;
-        if (yFP < iLeftFP) {
+        if (beforeLeft) {
             leftMin = intOfFixed(bottomLeftIntersectAf);
             leftMax = intOfFixed(topLeftIntersectAf);
-        } else if (yFP == iLeftFP) {
+        } else if (atLeft) {
             leftMin = intOfFixed(qMax(bottomLeftIntersectAf, topLeftIntersectBf));
             leftMax = intOfFixed(qMax(topLeftIntersectAf, bottomLeftIntersectBf));
         } else {
@@ -470,10 +479,10 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
         }
         leftMin = qBound(clipRect.left(), leftMin, clipRect.right());
         leftMax = qBound(clipRect.left(), leftMax, clipRect.right());
-        if (yFP < iRightFP) {
+        if (beforeRight) {
             rightMin = intOfFixed(topRightIntersectAf);
             rightMax = intOfFixed(bottomRightIntersectAf);
-        } else if (yFP == iRightFP) {
+        } else if (atRight) {
             rightMin = intOfFixed(qMin(topRightIntersectAf, bottomRightIntersectBf));
             rightMax = intOfFixed(qMin(bottomRightIntersectAf, topRightIntersectBf));
         } else {
@@ -489,20 +498,33 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
 
         const WideFixed rowHeight = rowBottom - rowTop;
         const int row = intOfFixed(yFP);
+        // Which edges cross this row, the same for each of its pixels.
+        const bool upperLeft = (beforeLeft || atLeft) && rowBottomLeft > rowTop;
+        const bool lowerLeft = !beforeLeft && rowBottom > rowTopLeft;
+        const bool upperRight = (beforeRight || atRight) && rowBottomRight > rowTop;
+        const bool lowerRight = !beforeRight && rowBottom > rowTopRight;
         // What the right edges leave out of pixel x.
         auto rightOut = [&](int x) WIDE_INLINE {
             WideFixed excluded = 0;
-            if (yFP <= iRightFP && rowBottomRight > rowTop)
+            if (upperRight)
                 excluded += (rowBottomRight - rowTop)
                         - shareLeftOf(x, rowTop, rowBottomRight, topRightIntersectAf, bottomRightIntersectAf,
                                 topRightSlopeFP, invTopRightSlopeFP);
-            if (yFP >= iRightFP && rowBottom > rowTopRight)
+            if (lowerRight)
                 excluded += (rowBottom - rowTopRight)
                         - shareLeftOf(x, rowTopRight, rowBottom, bottomRightIntersectBf, topRightIntersectBf,
                                 bottomRightSlopeFP, invBottomRightSlopeFP);
             return excluded;
         };
-        const uint *pixels = reinterpret_cast<const uint *>(m_bits + row * m_bytesPerLine);
+        uint *pixels = reinterpret_cast<uint *>(m_bits + row * m_bytesPerLine);
+        // One pixel of an edge, as a span of one would write it.
+        auto edgePixel = [&](int x, WideFixed covered) WIDE_INLINE {
+            const uint c = uchar(intOfFixed(255 * covered));
+            if (c == 255)
+                pixels[x] = m_color;
+            else if (c)
+                pixels[x] = m_colors[c] + vln_chartByteMul(pixels[x], 255 - c);
+        };
         int x = leftMin;
         while (x <= leftMax) {
             // A pixel in the pen's colour stays so under any coverage of it.
@@ -511,15 +533,15 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
                 continue;
             }
             WideFixed excluded = 0;
-            if (yFP <= iLeftFP && rowBottomLeft > rowTop)
+            if (upperLeft)
                 excluded += shareLeftOf(x, rowTop, rowBottomLeft, bottomLeftIntersectAf, topLeftIntersectAf,
                         topLeftSlopeFP, invTopLeftSlopeFP);
-            if (yFP >= iLeftFP && rowBottom > rowTopLeft)
+            if (lowerLeft)
                 excluded += shareLeftOf(x, rowTopLeft, rowBottom, topLeftIntersectBf, bottomLeftIntersectBf,
                         bottomLeftSlopeFP, invBottomLeftSlopeFP);
             if (x >= rightMin)
                 excluded += rightOut(x);
-            span(x, 1, row, intOfFixed(255 * (rowHeight - excluded)));
+            edgePixel(x, rowHeight - excluded);
             ++x;
         }
         if (x < rightMin) {
@@ -528,7 +550,7 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
         }
         while (x <= rightMax) {
             if (pixels[x] != m_color)
-                span(x, 1, row, intOfFixed(255 * (rowHeight - rightOut(x))));
+                edgePixel(x, rowHeight - rightOut(x));
             ++x;
         }
         leftIntersectAf += topLeftSlopeFP;
@@ -539,6 +561,17 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
         topRightIntersectAf = rightIntersectAf;
         yFP += kFixedOne;
         rowTop = yFP;
+    };
+    using Looked = std::integral_constant<int, 0>;
+    using Above = std::integral_constant<int, -1>;
+    using Below = std::integral_constant<int, 1>;
+    while (yFP <= iBottomFP) {
+        if (yFP == iLeftFP || yFP == iRightFP || yFP == iBottomFP)
+            rowAt(Looked(), Looked());
+        else if (yFP < iLeftFP)
+            yFP < iRightFP ? rowAt(Above(), Above()) : rowAt(Above(), Below());
+        else
+            yFP < iRightFP ? rowAt(Below(), Above()) : rowAt(Below(), Below());
     }
 }
 
