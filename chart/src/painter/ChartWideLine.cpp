@@ -68,9 +68,19 @@ inline bool sameIn26Dot6(double p1, double p2)
     return int((p2 - p1) * 64.) == 0;
 }
 
+// floor, done here: without the processor's rounding instructions the compiler's own takes four times the
+// steps. A zero of either sign comes out as +0, which nothing after tells apart.
+inline double roundedDown(double v)
+{
+    if (!(std::fabs(v) < 4e15))
+        return std::floor(v);
+    const double t = double(qint64(v));
+    return t > v ? t - 1 : t;
+}
+
 inline QPointF snappedTo26Dot6(const QPointF &p)
 {
-    return QPointF(std::floor(p.x() * 64) * (1 / 64.0), std::floor(p.y() * 64) * (1 / 64.0));
+    return QPointF(roundedDown(p.x() * 64) * (1 / 64.0), roundedDown(p.y() * 64) * (1 / 64.0));
 }
 
 // True when nothing of the line is left inside the clip.
