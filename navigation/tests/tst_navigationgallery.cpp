@@ -125,6 +125,21 @@ QList<GalleryCase> navigationCases()
         }
         list << c;
     }
+    // The hover light of an item tells where the pointer is.
+    GalleryCase hoverItem;
+    hoverItem.widget = QStringLiteral("NavigationView");
+    hoverItem.state = QStringLiteral("expanded, item hovered");
+    hoverItem.create = makeView;
+    hoverItem.size = QSize(1100, 420);
+    hoverItem.enter = [](QWidget *w) {
+        settle(w);
+        hover(w->findChild<QWidget *>(QStringLiteral("Pictures")));
+        settle(w);
+    };
+    hoverItem.differs = {GalleryDiff{QStringLiteral("expanded"), QStringLiteral("hovered item"),
+            [](QWidget *w) { return itemRect(w, "Pictures"); }}};
+    list << hoverItem;
+
     GalleryCase open;
     open.widget = QStringLiteral("NavigationView");
     open.state = QStringLiteral("compact, pane open");
