@@ -244,6 +244,10 @@ const QList<GalleryException> exceptions = {
 };
 // Faults of the styles being mended elsewhere; each is expected to show.
 const QList<GalleryException> openFaults = {
+    {"navigation-(WindowsUI-Light|Microsoft365-Light|FluentColorized-(Light|LightBlue))-dpr2\\|NavigationView\\|"
+     "expanded, item hovered\\|differs\\|hovered item",
+        "at ratio 2 the light themes of the design-driven styles show no hover light on a pane item, at ratio 1 "
+        "they do: the light is centred on the cursor, whose place at ratio 2 is still to be checked"},
 };
 
 } // namespace
