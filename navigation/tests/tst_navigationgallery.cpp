@@ -241,13 +241,13 @@ const QList<GalleryException> exceptions = {
      "-dpr[12]\\|NavigationView\\|expanded\\|faint\\|selection mark",
         "the current item's mark takes the window title bar's frame colour, without a title bar the "
         "system colorization colour, whatever the theme; on these themes' panes it reads 1.7-2.5:1"},
+    {"navigation-(WindowsUI-Light|Microsoft365-Light|FluentColorized-(Light|LightBlue))-dpr2\\|NavigationView\\|"
+     "expanded, item hovered\\|differs\\|hovered item",
+        "the hover light is centred on QCursor::pos(), which the offscreen platform leaves where it was when a "
+        "test moves the mouse; with the cursor moved there too the light shows at ratio 2"},
 };
 // Faults of the styles being mended elsewhere; each is expected to show.
 const QList<GalleryException> openFaults = {
-    {"navigation-(WindowsUI-Light|Microsoft365-Light|FluentColorized-(Light|LightBlue))-dpr2\\|NavigationView\\|"
-     "expanded, item hovered\\|differs\\|hovered item",
-        "at ratio 2 the light themes of the design-driven styles show no hover light on a pane item, at ratio 1 "
-        "they do: the light is centred on the cursor, whose place at ratio 2 is still to be checked"},
 };
 
 } // namespace
