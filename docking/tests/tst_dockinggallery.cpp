@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
@@ -23,6 +25,7 @@
 #include "manager/DockWidgetDragDrop_p.h"
 #include "toolbars/DockBarManager_p.h"
 #include "toolbars/DockToolBar_p.h"
+#include <VorlinTestSupport/PixelChecks.h>
 #include <VorlinTestSupport/ShippedStyles.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
@@ -380,6 +383,8 @@ class tst_DockingGallery : public QObject
 private Q_SLOTS:
     void styles_data();
     void styles();
+    void edgeTabsShowWholeCaptions_data();
+    void edgeTabsShowWholeCaptions();
 };
 
 void tst_DockingGallery::styles_data()
@@ -391,6 +396,53 @@ void tst_DockingGallery::styles()
 {
     QFETCH(int, index);
     verifyShippedStyleGallery(index, QStringLiteral("docking"), dockingCases(), exceptions, openFaults);
+}
+
+void tst_DockingGallery::edgeTabsShowWholeCaptions_data()
+{
+    addShippedStyleRows();
+}
+
+// The tabs of auto-hidden panels stand upright along the window's edge, each as long as its caption: the
+// caption drawn is the whole one, at ratio 1 and 2, in every style, theme and accent.
+void tst_DockingGallery::edgeTabsShowWholeCaptions()
+{
+    QFETCH(int, index);
+    installStyle(shippedStyles().at(index));
+    std::unique_ptr<QWidget> window(makeWindow());
+    window->resize(900, 600);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    DockPanelManager *m = qobject_cast<DockMainWindow *>(window.get())->dockPanelManager();
+    m->options()->setAutoHideAnimationEnabled(false);
+    // The left group (two panels) and the lone panel on the right go to their edges.
+    m->setDockPanelAutoHide(panelNamed(window.get(), "Solution Explorer"), true);
+    m->setDockPanelAutoHide(panelNamed(window.get(), "Empty"), true);
+    QCoreApplication::processEvents();
+    QStringList seen;
+    for (auto *bar : window->findChildren<TabWidgetAutoHideBar *>()) {
+        if (!bar->isVisible())
+            continue;
+        for (const qreal ratio : {1.0, 2.0}) {
+            QStringList drawn;
+            for (const TextRun &run : recordTexts(bar, ratio))
+                drawn << run.text;
+            for (int i = 0; i < bar->count(); ++i) {
+                QVERIFY2(drawn.contains(bar->tabText(i)),
+                        qPrintable(QStringLiteral("ratio %1, tab %2x%3 drew %4 for \"%5\"")
+                                           .arg(ratio)
+                                           .arg(bar->tabRect(i).width())
+                                           .arg(bar->tabRect(i).height())
+                                           .arg(drawn.join(QLatin1String(", ")), bar->tabText(i))));
+                seen << bar->tabText(i);
+            }
+        }
+    }
+    seen.removeDuplicates();
+    seen.sort();
+    QCOMPARE(seen, QStringList({QStringLiteral("Class View"), QStringLiteral("Empty"), QStringLiteral("Solution Explorer")}));
+    window.reset();
+    QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
 QTEST_MAIN(tst_DockingGallery)

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -7,9 +9,11 @@
 #include <VorlinTestSupport/ShippedStyles.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
+#include <VorlinGrid/CardGrid.h>
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridCellButton.h>
 #include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridEditor.h>
 #include <VorlinGrid/GridMemoEditor.h>
 #include <VorlinGrid/GridStringEditor.h>
@@ -25,6 +29,7 @@
 #include <VorlinGrid/GridTablePreviewRowPrimitive.h>
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/GridViewport.h>
+#include <VorlinGrid/TreeGrid.h>
 
 VORLIN_USE_NAMESPACE
 
@@ -194,6 +199,75 @@ const QList<TestSupport::GalleryException> exceptions = {
 };
 const QList<TestSupport::GalleryException> openFaults = {};
 
+// The control's picture at its own ratio.
+QImage renderControl(QWidget *control)
+{
+    const qreal dpr = control->devicePixelRatioF();
+    QImage image(control->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    control->render(&image);
+    return image;
+}
+
+// A tree whose second node ("docs") has a child, or none, in the active window: the two pictures
+// differ only by the node's expand button. A click on the given column of that row selects it;
+// else the first row keeps the focus. Another window may then take the activation.
+struct ClickedTree
+{
+    QStandardItemModel model;
+    TreeGrid grid;
+    QWidget other;
+    ClickedTree(bool withChild, bool expanded, int clickedColumn, bool otherActive)
+    {
+        model.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size")});
+        auto *docs = new QStandardItem(QStringLiteral("docs"));
+        if (withChild)
+            docs->appendRow({new QStandardItem(QStringLiteral("a.txt")), new QStandardItem(QStringLiteral("1"))});
+        model.appendRow({new QStandardItem(QStringLiteral("readme")), new QStandardItem(QStringLiteral("4"))});
+        model.appendRow({docs, new QStandardItem(QStringLiteral("3"))});
+        grid.setViewType(TreeGrid::TreeView);
+        grid.rootView()->setModel(&model);
+        grid.resize(360, 200);
+        grid.show();
+        grid.activateWindow();
+        if (!QTest::qWaitForWindowActive(&grid))
+            return;
+        GridModelController *controller = grid.rootView()->modelController();
+        if (withChild && expanded)
+            controller->expandRow(controller->getGridRow(1));
+        grid.rootView()->requestUpdateLayout(true);
+        QCoreApplication::processEvents();
+        grid.viewportControl()->updateLayout();
+        if (clickedColumn >= 0) {
+            GridTableCellPrimitive *c = cell(clickedColumn);
+            if (!c)
+                return;
+            const QRect r = c->translateToSiteRect(c->rect());
+            // Right of the indentation, on the value: a click there selects, it does not toggle.
+            const QPoint at(r.right() - 4, r.center().y());
+            QTest::mouseClick(grid.viewportControl(), Qt::LeftButton, Qt::NoModifier, at);
+            QCoreApplication::processEvents();
+        }
+        if (otherActive) {
+            other.resize(80, 60);
+            other.show();
+            other.activateWindow();
+            if (!QTest::qWaitForWindowActive(&other))
+                return;
+        }
+        grid.viewportControl()->updateLayout();
+    }
+    bool selected() const { return grid.rootView()->focusedRowIndex() == 1; }
+    // The cell of "docs" in the given model column.
+    GridTableCellPrimitive *cell(int modelColumn) const
+    {
+        auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(grid.rootView()->layout()->rowsPrimitive());
+        GridRowLayoutItem *item = rows ? rows->layoutEngine()->findItem(1) : nullptr;
+        GridDataRowPrimitive *row = item ? item->dataRowPrimitive() : nullptr;
+        return row ? row->cell(grid.rootView()->column(modelColumn)) : nullptr;
+    }
+};
+
 } // namespace
 
 // Rows with previews, links and memo cells under every shipped style, theme and accent.
@@ -207,6 +281,8 @@ private Q_SLOTS:
     void selectionShows();
     void groupBranchReadsOnBand_data();
     void groupBranchReadsOnBand();
+    void treeBranchReadsOnRow_data();
+    void treeBranchReadsOnRow();
 };
 
 void tst_GridRowsGallery::styles_data()
@@ -267,71 +343,131 @@ void tst_GridRowsGallery::groupBranchReadsOnBand_data()
 }
 
 // The expand button of a group row sits on the group's band: its mark, collapsed and expanded,
-// stands out from that band as a mark a user has to find (3:1) in every style, theme and accent.
+// stands out from that band as a mark a user has to find (3:1) in every style, theme and accent,
+// in table views and in card views, whose group rows are whole lines.
 void tst_GridRowsGallery::groupBranchReadsOnBand()
 {
     QFETCH(int, index);
     TestSupport::installStyle(TestSupport::shippedStyles().at(index));
-    Grid grid;
-    grid.setViewType(Grid::TableView);
-    QStandardItemModel model(4, 2);
-    for (int r = 0; r < 4; ++r) {
-        model.setData(model.index(r, 0), r < 2 ? QStringLiteral("North") : QStringLiteral("South"));
-        model.setData(model.index(r, 1), QStringLiteral("x%1").arg(r));
+    for (const bool cards : {false, true}) {
+        const QString kind = cards ? QStringLiteral("card view") : QStringLiteral("table view");
+        QStandardItemModel model(4, 2);
+        for (int r = 0; r < 4; ++r) {
+            model.setData(model.index(r, 0), r < 2 ? QStringLiteral("North") : QStringLiteral("South"));
+            model.setData(model.index(r, 1), QStringLiteral("x%1").arg(r));
+        }
+        std::unique_ptr<GridBase> grid;
+        if (cards) {
+            auto *g = new CardGrid;
+            g->setViewType(CardGrid::CardView);
+            grid.reset(g);
+        } else {
+            auto *g = new Grid;
+            g->setViewType(Grid::TableView);
+            grid.reset(g);
+        }
+        GridViewBase *view = grid->rootView();
+        view->setModel(&model);
+        qobject_cast<GridColumn *>(view->column(0))->setGroupIndex(0);
+        grid->resize(360, 260);
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        GridModelController *controller = view->modelController();
+        GraphicControl *control = grid->viewportControl();
+        auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(view->layout()->rowsPrimitive());
+        QVERIFY(rows);
+        QStringList checked;
+        // Groups all collapsed, then all expanded.
+        for (int pass = 0; pass < 2; ++pass) {
+            if (pass == 0)
+                controller->collapseAllGroup();
+            else
+                controller->expandAllGroup();
+            view->requestUpdateLayout(true);
+            QCoreApplication::processEvents();
+            control->updateLayout();
+            const QImage image = renderControl(control);
+            for (GridRowLayoutItem *item : rows->layoutEngine()->layoutItems()) {
+                GridGroupRowPrimitive *group = item->groupRowPrimitive();
+                const GridRow row = item->gridRow();
+                if (!group || !group->visibility() || !row.isValid() || row.type() != GridRow::GroupRow)
+                    continue;
+                GraphicPrimitive *button = group->branchButton();
+                QVERIFY(button && button->visibility());
+                const QRect r(button->mapToSite(QPoint(0, 0)), button->rect().size());
+                // Measured against what the row paints under the button (band or selection).
+                button->setVisibility(false);
+                const QImage under = renderControl(control);
+                button->setVisibility(true);
+                const qreal dpr = image.devicePixelRatio();
+                const double best = TestSupport::strongestContrast(
+                        image, under, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toRect());
+                const QString state = row.isGroupExpanded() ? QStringLiteral("expanded") : QStringLiteral("collapsed");
+                QVERIFY2(best >= 3.0,
+                        qPrintable(QStringLiteral("%1, %2 group%3: mark at most %4:1")
+                                           .arg(kind, state,
+                                                   item->rowIndex() == view->focusedRowIndex() ? " (focused)" : "")
+                                           .arg(best, 0, 'f', 2)));
+                if (!checked.contains(state))
+                    checked << state;
+            }
+        }
+        checked.sort();
+        QCOMPARE(checked, QStringList({QStringLiteral("collapsed"), QStringLiteral("expanded")}));
     }
-    GridViewBase *view = grid.rootView();
-    view->setModel(&model);
-    qobject_cast<GridColumn *>(view->column(0))->setGroupIndex(0);
-    grid.resize(360, 260);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
-    GridModelController *controller = view->modelController();
-    GraphicControl *control = grid.viewportControl();
-    auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(view->layout()->rowsPrimitive());
-    QVERIFY(rows);
-    QStringList checked;
-    // Groups all collapsed, then all expanded.
-    for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 0)
-            controller->collapseAllGroup();
-        else
-            controller->expandAllGroup();
-        view->requestUpdateLayout(true);
-        QCoreApplication::processEvents();
-        control->updateLayout();
-        const auto render = [control] {
-            const qreal dpr = control->devicePixelRatioF();
-            QImage image(control->size() * dpr, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(dpr);
-            control->render(&image);
-            return image;
-        };
-        const QImage image = render();
-        for (GridRowLayoutItem *item : rows->layoutEngine()->layoutItems()) {
-            GridGroupRowPrimitive *group = item->groupRowPrimitive();
-            const GridRow row = item->gridRow();
-            if (!group || !group->visibility() || !row.isValid() || row.type() != GridRow::GroupRow)
-                continue;
-            GraphicPrimitive *button = group->branchButton();
-            QVERIFY(button && button->visibility());
-            const QRect r(button->mapToSite(QPoint(0, 0)), button->rect().size());
-            // Measured against what the row paints under the button (band or selection).
-            button->setVisibility(false);
-            const QImage under = render();
-            button->setVisibility(true);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+void tst_GridRowsGallery::treeBranchReadsOnRow_data()
+{
+    TestSupport::addShippedStyleRows();
+}
+
+// A tree node's expand button, collapsed and expanded, stands out as a mark a user has to find
+// (3:1) from what its row paints under it: the view's base, the selection of a row selected by a
+// click on another cell, and the focused selected cell, in every style, theme and accent.
+void tst_GridRowsGallery::treeBranchReadsOnRow()
+{
+    QFETCH(int, index);
+    TestSupport::installStyle(TestSupport::shippedStyles().at(index));
+    struct Row
+    {
+        const char *name;
+        int clickedColumn;
+        bool otherActive;
+    };
+    for (const Row &on : {Row {"plain row", -1, false}, Row {"selected row", 1, false}, Row {"focused cell", 0, false},
+                 Row {"selected row, other window active", 1, true}}) {
+        for (const bool expanded : {false, true}) {
+            const QString what = QStringLiteral("%1, %2").arg(
+                    QLatin1String(on.name), expanded ? QStringLiteral("expanded") : QStringLiteral("collapsed"));
+            QImage image;
+            QRect r;
+            {
+                ClickedTree tree(true, expanded, on.clickedColumn, on.otherActive);
+                auto *node = dynamic_cast<GridTreeCellPrimitive *>(tree.cell(0));
+                QVERIFY2(node, qPrintable(what));
+                QCOMPARE(tree.grid.rootView()->modelController()->isRowExpanded(node->row()), expanded);
+                QCOMPARE(tree.selected(), on.clickedColumn >= 0);
+                const QRect button = node->expandButtonRect();
+                QVERIFY2(!button.isEmpty(), qPrintable(what));
+                r = QRect(node->translateToSiteRect(node->rect()).topLeft() + button.topLeft(), button.size());
+                image = renderControl(tree.grid.viewportControl());
+            }
+            QImage under;
+            {
+                ClickedTree bare(false, expanded, on.clickedColumn, on.otherActive);
+                QVERIFY2(bare.cell(0), qPrintable(what));
+                QCOMPARE(bare.selected(), on.clickedColumn >= 0);
+                under = renderControl(bare.grid.viewportControl());
+            }
+            QCOMPARE(image.size(), under.size());
             const qreal dpr = image.devicePixelRatio();
             const double best = TestSupport::strongestContrast(
                     image, under, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toRect());
-            const QString state = row.isGroupExpanded() ? QStringLiteral("expanded") : QStringLiteral("collapsed");
-            QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1 group%2: mark at most %3:1")
-                                                     .arg(state, item->rowIndex() == view->focusedRowIndex() ? " (focused)" : "")
-                                                     .arg(best, 0, 'f', 2)));
-            if (!checked.contains(state))
-                checked << state;
+            QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1: mark at most %2:1").arg(what).arg(best, 0, 'f', 2)));
         }
     }
-    checked.sort();
-    QCOMPARE(checked, QStringList({QStringLiteral("collapsed"), QStringLiteral("expanded")}));
     QApplication::setStyle(QStringLiteral("Fusion"));
 }
 

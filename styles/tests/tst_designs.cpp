@@ -173,6 +173,8 @@ private slots:
     void itemTextCentredInLowRows();
     void squeezedTabLabelsStayInTheirTabs_data();
     void squeezedTabLabelsStayInTheirTabs();
+    void uprightTabLabelsRead_data();
+    void uprightTabLabelsRead();
     void typeRampAndHeights_data();
     void comboHover_data();
     void comboHover();
@@ -1413,6 +1415,62 @@ void tst_Designs::squeezedTabLabelsStayInTheirTabs()
                                     .arg(text.right())
                                     .arg(option.text)
                                     .arg(width)));
+    }
+#endif
+}
+
+void tst_Designs::uprightTabLabelsRead_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("shape");
+    for (const QString &style : { QStringLiteral("WindowsUI Light"), QStringLiteral("WindowsUI Dark"),
+                 QStringLiteral("Microsoft365 Dark"), QStringLiteral("FluentColorized Light") }) {
+        QTest::addRow("%s, west", qPrintable(style)) << style << int(QTabBar::RoundedWest);
+        QTest::addRow("%s, east", qPrintable(style)) << style << int(QTabBar::RoundedEast);
+    }
+}
+
+// Upright tabs (the auto-hidden panels along a window's edge) with room for their labels along their length
+// keep the whole label: the bar elides to the style's text rectangle, which runs along the tab too.
+void tst_Designs::uprightTabLabelsRead()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(int, shape);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    struct Bar : QTabBar
+    {
+        using QTabBar::initStyleOption;
+        // Twice the room a label needs along the tab.
+        QSize tabSizeHint(int index) const override
+        {
+            return QSize(40, 2 * fontMetrics().horizontalAdvance(tabText(index)) + 40);
+        }
+    };
+    Bar bar;
+    applyStyle(&bar, s.get());
+    bar.setShape(QTabBar::Shape(shape));
+    bar.setElideMode(Qt::ElideRight);
+    bar.addTab(QStringLiteral("Solution Explorer"));
+    bar.addTab(QStringLiteral("Class View"));
+    bar.resize(bar.sizeHint());
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    for (int i = 0; i < bar.count(); ++i) {
+        QStyleOptionTab option;
+        bar.initStyleOption(&option, i);
+        const QRect text = s->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);
+        QVERIFY2(option.text == bar.tabText(i),
+                qPrintable(QStringLiteral("tab %1 %2x%3: label \"%4\", text rectangle %5 wide")
+                                   .arg(i)
+                                   .arg(bar.tabRect(i).width())
+                                   .arg(bar.tabRect(i).height())
+                                   .arg(option.text)
+                                   .arg(text.width())));
+        // Along the tab, inside it.
+        QVERIFY(text.width() <= bar.tabRect(i).height());
     }
 #endif
 }

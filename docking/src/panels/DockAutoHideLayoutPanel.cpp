@@ -48,7 +48,14 @@ QSize TabWidgetAutoHideBar::tabSizeHint(int index) const
     const QSize icon = option.icon.isNull() ? QSize(0, 0) : option.iconSize;
     const QSize contents(text.width() + hframe + (icon.width() > 0 ? icon.width() + 4 : 0),
             qMax(text.height(), icon.height()) + vframe);
-    const QSize flat = style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
+    QSize flat = style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this);
+    // A design's paddings may round the label's room a pixel short of the label, which the bar then elides:
+    // the tab grows by what is missing.
+    QStyleOptionTab sized(option);
+    sized.rect = QRect(QPoint(0, 0), flat);
+    const int room = style()->subElementRect(QStyle::SE_TabBarTabText, &sized, this).width();
+    if (room > 0 && room < text.width())
+        flat.rwidth() += text.width() - room;
     if (size.height() >= flat.width())
         return size;
     return flat.transposed();

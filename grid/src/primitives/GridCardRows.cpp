@@ -45,15 +45,6 @@ GridCardViewPrimitive *cardRootOf(GridViewBase *view)
     return view ? qobject_cast<GridCardViewPrimitive *>(view->layout()) : nullptr;
 }
 
-// The colour a text takes on a surface: the wanted one when it reads, else black or white.
-QColor readableOn(const QColor &wanted, const QColor &background)
-{
-    if (vln_gridContrast(wanted, background) >= 4.5)
-        return wanted;
-    return vln_gridContrast(Qt::black, background) >= vln_gridContrast(Qt::white, background) ? QColor(Qt::black)
-                                                                                              : QColor(Qt::white);
-}
-
 // The title bar texture tinted with a colour, and the colour in its middle, where the text sits.
 // Made once per colour: tinting and masking the texture for every card painted was most of a scroll.
 struct TintedGlass
@@ -136,8 +127,7 @@ void GridCardRowRemoveButtonPrimitive::paintEvent(QPainter &painter)
     }
     // The glyph sits on the title bar, whose tint follows the theme: black or white, whichever reads.
     painter.save();
-    painter.setPen(vln_gridContrast(Qt::black, under) >= vln_gridContrast(Qt::white, under) ? QColor(Qt::black)
-                                                                                            : QColor(Qt::white));
+    painter.setPen(vln_gridBlackOrWhite(under));
     vln_drawCloseGlyph(&painter, boundedRect(), isPressed(), isMouseOver(), control());
     painter.restore();
 }
@@ -277,7 +267,7 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
         // The focused card is framed: in some themes a selected card looks like any other.
         const QColor body = grid->palette().color(QPalette::AlternateBase);
         const QColor wanted = grid->palette().color(QPalette::Highlight);
-        const QColor frame = vln_gridContrast(wanted, body) >= 3.0 ? wanted : readableOn(wanted, body);
+        const QColor frame = vln_gridContrast(wanted, body) >= 3.0 ? wanted : vln_gridReadableOn(wanted, body);
         const int w = qMax(1, vln_DPIScaled(2, grid));
         painter.save();
         painter.setPen(QPen(frame, w));
@@ -307,7 +297,7 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
     m_titleColor = glass.middle;
     const QColor under = glass.middle;
     const int s = vln_getPixelMetric(QStyle::PM_HeaderMargin, grid);
-    painter.setPen(QPen(readableOn(shade.color(QPalette::Dark), under), 1));
+    painter.setPen(QPen(vln_gridReadableOn(shade.color(QPalette::Dark), under), 1));
     painter.setFont(vln_scaledFont(o->columnFont(), layout->metrics().zoom));
     const QRect textRect(T.left() + s, T.top(), T.width() - 2 * s, T.height());
     const QString text = vln_paintedElidedText(&painter, titleText(), Qt::ElideRight, qMax(0, textRect.width()));

@@ -627,10 +627,7 @@ void GridTableColumnFilterButton::paintEvent(QPainter &painter)
     QColor ink = tab ? tab->labelColor() : QColor();
     if (!ink.isValid()) {
         const QColor back = grid->palette().color(QPalette::Window);
-        ink = grid->palette().color(QPalette::WindowText);
-        if (vln_gridContrast(ink, back) < 3.0)
-            ink = vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black)
-                                                                                         : QColor(Qt::white);
+        ink = vln_gridReadableOn(grid->palette().color(QPalette::WindowText), back, 3.0);
     }
     if (isMouseOver()) {
         painter.save();

@@ -28,6 +28,20 @@ inline double vln_gridContrast(const QColor &a, const QColor &b)
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
+// Black or white, whichever stands out more from back.
+inline QColor vln_gridBlackOrWhite(const QColor &back)
+{
+    return vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black)
+                                                                                  : QColor(Qt::white);
+}
+
+// The colour an ink takes on back: the wanted one when it reaches ratio (4.5:1, as text needs),
+// else black or white.
+inline QColor vln_gridReadableOn(const QColor &wanted, const QColor &back, double ratio = 4.5)
+{
+    return vln_gridContrast(wanted, back) >= ratio ? wanted : vln_gridBlackOrWhite(back);
+}
+
 // The mean colour of a picture's pixels, as a text drawn over the whole of it sees its fill.
 inline QColor vln_gridAverageColour(const QImage &image)
 {

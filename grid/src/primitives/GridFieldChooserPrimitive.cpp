@@ -43,14 +43,6 @@ QColor chooserBack(const GridViewBase *view, const GraphicControl *control)
     return control ? control->palette().color(QPalette::Base) : QColor(Qt::white);
 }
 
-QColor readableOn(const QColor &wanted, const QColor &back)
-{
-    if (vln_gridContrast(wanted, back) >= 4.5)
-        return wanted;
-    return vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black)
-                                                                                  : QColor(Qt::white);
-}
-
 QPalette shadePaletteOf(const GraphicControl *control)
 {
     GridThemeManager *theme = GridBase::themeManager();
@@ -225,7 +217,7 @@ void GridFieldChooserPanel::paintEvent(QPainter &painter)
     if (!view)
         return;
     const QPalette shade = shadePaletteOf(control());
-    const QColor text = readableOn(
+    const QColor text = vln_gridReadableOn(
             control() ? control()->palette().color(QPalette::Text) : QColor(Qt::black), chooserBack(view, control()));
     const int b = vln_DPIScaled(5, control());
     const int T = titleStrip();

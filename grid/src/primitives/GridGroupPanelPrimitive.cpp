@@ -304,10 +304,7 @@ QColor GridGroupPanelPrimitive::judgeReadableText(const QColor &wanted) const
         p.fillRect(probe.rect(), fillBrush());
     }
     const QColor back = vln_gridAverageColour(probe);
-    if (wanted.isValid() && vln_gridContrast(wanted, back) >= 4.5)
-        return wanted;
-    return vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black)
-                                                                                  : QColor(Qt::white);
+    return wanted.isValid() ? vln_gridReadableOn(wanted, back) : vln_gridBlackOrWhite(back);
 }
 
 void GridGroupPanelPrimitive::layoutPanel()

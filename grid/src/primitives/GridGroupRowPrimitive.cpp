@@ -67,8 +67,7 @@ void GridGroupRowPrimitive::paintEvent(QPainter &painter)
     // The level shade darkens with depth: the caption keeps a colour that reads on it.
     const QColor shadeBack = group.color(QPalette::Dark);
     if (!selected && vln_gridContrast(text.color(), shadeBack) < 4.5)
-        text = vln_gridContrast(Qt::black, shadeBack) >= vln_gridContrast(Qt::white, shadeBack) ? QBrush(Qt::black)
-                                                                                              : QBrush(Qt::white);
+        text = QBrush(vln_gridBlackOrWhite(shadeBack));
     drawRowBackground(&painter, option);
 
     // Without summary cells in its place the caption names the group.
@@ -252,10 +251,8 @@ void GridTableGroupBranchButton::paintEvent(QPainter &painter)
         }
     }
     if (strongest < 3.5) {
-        QColor ink = group.color(selected ? QPalette::HighlightedText : QPalette::BrightText);
-        if (vln_gridContrast(ink, back) < 4.5)
-            ink = vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black)
-                                                                                      : QColor(Qt::white);
+        const QColor ink
+                = vln_gridReadableOn(group.color(selected ? QPalette::HighlightedText : QPalette::BrightText), back);
         for (int y = 0; y < mark.height(); ++y) {
             QRgb *line = reinterpret_cast<QRgb *>(mark.scanLine(y));
             for (int x = 0; x < mark.width(); ++x) {

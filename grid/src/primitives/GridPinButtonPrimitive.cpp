@@ -36,10 +36,7 @@ void GridPinButtonPrimitive::paintEvent(QPainter &painter)
     if (GraphicControl *c = control()) {
         const QPalette pal = c->palette();
         const QColor back = pal.color(c->backgroundRole());
-        QColor ink = pal.color(QPalette::WindowText);
-        if (vln_gridContrast(ink, back) < 4.5)
-            ink = vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black) : QColor(Qt::white);
-        painter.setPen(ink);
+        painter.setPen(vln_gridReadableOn(pal.color(QPalette::WindowText), back));
     }
     const bool autoHide = m_view && m_view->options() && m_view->options()->filterAutoHide();
     const QIcon icon

@@ -332,11 +332,8 @@ void GridCloseButtonPrimitive::paintEvent(QPainter &painter)
     if (GraphicControl *c = control()) {
         const QPalette pal = c->palette();
         const QColor back = pal.color(c->backgroundRole());
-        QColor ink = pal.color(QPalette::WindowText);
         // Some themes pair a mid-tone window with dark text: fall back to whichever of black and white reads.
-        if (vln_gridContrast(ink, back) < 4.5)
-            ink = vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black) : QColor(Qt::white);
-        painter.setPen(ink);
+        painter.setPen(vln_gridReadableOn(pal.color(QPalette::WindowText), back));
     }
     vln_drawCloseGlyph(&painter, boundedRect(), isPressed(), isMouseOver(), control());
     painter.restore();

@@ -124,10 +124,7 @@ void GridTabColumnPrimitiveBase::paintEvent(QPainter &painter)
     const QColor back = n > 0
             ? QColor(int(qMin<qint64>(255, sr / n)), int(qMin<qint64>(255, sg / n)), int(qMin<qint64>(255, sb / n)))
             : option.palette.color(QPalette::Button);
-    QColor labelColor = option.palette.color(QPalette::ButtonText);
-    if (vln_gridContrast(labelColor, back) < 4.5)
-        labelColor = vln_gridContrast(Qt::black, back) >= vln_gridContrast(Qt::white, back) ? QColor(Qt::black)
-                                                                                            : QColor(Qt::white);
+    const QColor labelColor = vln_gridReadableOn(option.palette.color(QPalette::ButtonText), back);
     m_labelColor = labelColor;
 
     if (isPressed() && isMouseOver())

@@ -65,6 +65,8 @@ public:
 
 private:
     int indentation() const;
+    void paintExpandMark(
+            QPainter *painter, const QStyleOptionViewItem &branch, const GridEditorStyleOption &option) const;
     bool m_buttonHovered = false;
 };
 

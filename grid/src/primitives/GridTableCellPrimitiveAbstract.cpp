@@ -259,10 +259,8 @@ void GridTableCellPrimitiveAbstract::paintContent(QPainter *painter, const GridE
     }
 }
 
-void GridTableCellPrimitiveAbstract::paintEvent(QPainter &painter)
+void GridTableCellPrimitiveAbstract::paintCellBackground(QPainter &painter, GridEditorStyleOption &option) const
 {
-    GridEditorStyleOption option;
-    initStyleOption(option);
     GridViewOptions *o = m_view ? m_view->options() : nullptr;
     GraphicControl *c = control();
     GridBase *grid = m_view ? m_view->grid() : nullptr;
@@ -293,6 +291,14 @@ void GridTableCellPrimitiveAbstract::paintEvent(QPainter &painter)
             c->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, c);
         }
     }
+}
+
+void GridTableCellPrimitiveAbstract::paintEvent(QPainter &painter)
+{
+    GridEditorStyleOption option;
+    initStyleOption(option);
+    paintCellBackground(painter, option);
+    GraphicControl *c = control();
     // Refreshed content fades in after fast scrolling.
     Effects *effects = c ? c->effects() : nullptr;
     GridRowsLayoutEngine *engine = m_item ? m_item->engine() : nullptr;

@@ -72,6 +72,9 @@ public:
 
 protected:
     bool editorTakesInput() const;
+    // The item fill, the own selection fill and the focus frame, under the content; the own fill
+    // makes the option's selected text read on it.
+    void paintCellBackground(QPainter &painter, GridEditorStyleOption &option) const;
 
     GridViewBase *m_view;
     // The view may drop a column while a row still shows its cell; the cell goes with it soon after.

@@ -1,5 +1,6 @@
 #include "primitives/GridTableCellPrimitive.h"
 
+#include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
@@ -9,6 +10,7 @@
 
 #include "controller/GridModelController.h"
 #include "graphics/GraphicControl.h"
+#include "primitives/GridContrast_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "views/GridBase.h"
 #include "views/GridColumn.h"
@@ -88,10 +90,86 @@ void GridTreeCellPrimitive::paintContent(QPainter *painter, const GridEditorStyl
             } else {
                 branch.state &= ~(QStyle::State_Item | QStyle::State_Children);
             }
-            grid->style()->drawPrimitive(QStyle::PE_IndicatorBranch, &branch, painter, grid);
+            if (i == depth && children)
+                paintExpandMark(painter, branch, option);
+            else
+                grid->style()->drawPrimitive(QStyle::PE_IndicatorBranch, &branch, painter, grid);
         }
     }
     GridTableCellPrimitive::paintContent(painter, option);
+}
+
+// Styles draw their expand mark for a view's base; on a selection or a theme's own row fill it may
+// all but vanish. Short of 3.5:1 (a margin over 3:1 for its soft edges) the mark takes the row's
+// text colour, or black or white where that does not read either.
+void GridTreeCellPrimitive::paintExpandMark(
+        QPainter *painter, const QStyleOptionViewItem &branch, const GridEditorStyleOption &option) const
+{
+    QWidget *grid = m_view ? m_view->grid() : nullptr;
+    const QRect l = branch.rect;
+    if (!grid || l.isEmpty())
+        return;
+    // A printer or a scaled painter gets the style's own drawing, not a screen picture of it.
+    if (!painter->device() || painter->device()->devType() == QInternal::Printer
+            || painter->transform().type() > QTransform::TxTranslate) {
+        grid->style()->drawPrimitive(QStyle::PE_IndicatorBranch, &branch, painter, grid);
+        return;
+    }
+    const qreal dpr = painter->device()->devicePixelRatioF();
+    QImage mark(l.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    mark.setDevicePixelRatio(dpr);
+    mark.fill(Qt::transparent);
+    {
+        QPainter markPainter(&mark);
+        markPainter.translate(-l.topLeft());
+        grid->style()->drawPrimitive(QStyle::PE_IndicatorBranch, &branch, &markPainter, grid);
+    }
+    // What lies under the mark is what the row and the cell paint there: base, selection, focus frame.
+    QImage under(mark.size(), QImage::Format_ARGB32_Premultiplied);
+    under.setDevicePixelRatio(dpr);
+    under.fill(grid->palette().color(QPalette::Base));
+    {
+        QPainter underPainter(&under);
+        underPainter.translate(-l.topLeft());
+        if (GraphicPrimitive *row = parentGP()) {
+            underPainter.save();
+            underPainter.translate(
+                    row->translateToSiteRect(row->rect()).topLeft() - translateToSiteRect(rect()).topLeft());
+            row->paintEvent(underPainter);
+            underPainter.restore();
+        }
+        GridEditorStyleOption cell(option);
+        paintCellBackground(underPainter, cell);
+    }
+    double strongest = 0;
+    for (int y = 0; y < mark.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(mark.constScanLine(y));
+        const QRgb *behind = reinterpret_cast<const QRgb *>(under.constScanLine(y));
+        for (int x = 0; x < mark.width(); ++x) {
+            const int a = qAlpha(line[x]);
+            if (a == 0)
+                continue;
+            // The pixel as it lands on what lies under it.
+            const QColor base = QColor::fromRgb(behind[x]);
+            const QColor seen(qRed(line[x]) + base.red() * (255 - a) / 255,
+                    qGreen(line[x]) + base.green() * (255 - a) / 255, qBlue(line[x]) + base.blue() * (255 - a) / 255);
+            strongest = qMax(strongest, vln_gridContrast(seen, base));
+        }
+    }
+    if (strongest < 3.5) {
+        const QColor back = under.pixelColor(under.width() / 2, under.height() / 2);
+        const bool selected = option.state & QStyle::State_Selected;
+        const QColor ink
+                = vln_gridReadableOn(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text), back);
+        for (int y = 0; y < mark.height(); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(mark.scanLine(y));
+            for (int x = 0; x < mark.width(); ++x) {
+                const int a = qAlpha(line[x]);
+                line[x] = a ? qPremultiply(qRgba(ink.red(), ink.green(), ink.blue(), a)) : 0;
+            }
+        }
+    }
+    painter->drawImage(QPointF(l.topLeft()), mark);
 }
 
 void GridTreeCellPrimitive::mousePressEvent(const QPoint &pos, QMouseEvent *event)

@@ -4,6 +4,7 @@
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QStyleOption>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBar>
 
 #include "../design/StyleComponent_p.h"
@@ -323,6 +324,20 @@ QRect DCStyle::subElementRect(SubElement se, const QStyleOption *option, const Q
         element = CE_TabBarTab, part = "[Close]";
         break;
     case SE_TabBarTabText:
+        if (auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option)) {
+            const bool west = tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::TriangularWest;
+            const bool east = tab->shape == QTabBar::RoundedEast || tab->shape == QTabBar::TriangularEast;
+            if (west || east) {
+                // The design lays a tab out lying flat, while an upright tab's label runs along its length: the
+                // label is measured on the tab turned flat, in that turned frame, as tab bars read the width.
+                QStyleOptionTab flat(*tab);
+                flat.shape = tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::RoundedEast
+                        ? QTabBar::RoundedNorth
+                        : QTabBar::TriangularNorth;
+                flat.rect = QRect(0, 0, tab->rect.height(), tab->rect.width());
+                return subElementRect(se, &flat, widget);
+            }
+        }
         // A tab bar elides its labels to this width: the design's label, inside the tab's paddings.
         element = CE_TabBarTab, part = "[:text]";
         break;
