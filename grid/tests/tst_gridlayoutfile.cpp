@@ -1132,18 +1132,19 @@ void tst_GridLayoutFile::namesFollowTheModel()
             break;
         }
     };
-    const QByteArray footer = "<Vorlin:Summary><Vorlin:FooterSetting type=\"" + QByteArray::number(int(GridSummary::Count))
-            + "\" columnName=\"Town\"/><Vorlin:FooterSetting type=\"" + QByteArray::number(int(GridSummary::Count))
-            + "\" columnName=\"City\"/></Vorlin:Summary>";
-    const QByteArray doc = defaultDocument(columnElement("Name", "width=\"101\"") + columnElement("City", "width=\"102\"")
-                    + columnElement("Qty", "width=\"103\"") + columnElement("Town", "width=\"104\""),
-            defaultOptions + footer);
+    const QByteArray footer = "<Vorlin:Summary><Vorlin:FooterSetting type=\""
+            + QByteArray::number(int(GridSummary::Count)) + "\" columnName=\"Town\"/><Vorlin:FooterSetting type=\""
+            + QByteArray::number(int(GridSummary::Count)) + "\" columnName=\"City\"/></Vorlin:Summary>";
+    const QByteArray doc
+            = defaultDocument(columnElement("Name", "width=\"101\"") + columnElement("City", "width=\"102\"")
+                            + columnElement("Qty", "width=\"103\"") + columnElement("Town", "width=\"104\""),
+                    defaultOptions + footer);
     // Name and width of every column as written, and the summary part.
     const auto written = [](Sheet &s) {
         const QByteArray text = s.save();
         QStringList columns;
-        static const QRegularExpression column(
-                QStringLiteral("<Vorlin:Column name=\"([^\"]*)\"[^>]*><Vorlin:TabularData visual=\"[^\"]*\" width=\"([^\"]*)\""));
+        static const QRegularExpression column(QStringLiteral(
+                "<Vorlin:Column name=\"([^\"]*)\"[^>]*><Vorlin:TabularData visual=\"[^\"]*\" width=\"([^\"]*)\""));
         for (auto it = column.globalMatch(QString::fromUtf8(text)); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             columns << m.captured(1) + QLatin1Char('=') + m.captured(2);
