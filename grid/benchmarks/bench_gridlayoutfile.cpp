@@ -2,7 +2,7 @@
 // filter, as XML text and as Fast Infoset: size, and load-and-apply time into a fresh grid.
 // Best of several rounds after a warm-up round, both encodings alike; also the load followed by
 // the grid's first paint, which takes whatever layout work the load left. Run pinned:
-// taskset -c N bench_gridlayoutfile [shape 0-6]
+// taskset -c N bench_gridlayoutfile [shape 0-7]
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QImage>
@@ -48,6 +48,7 @@ struct Shape
     bool longNames; // distinct long header texts instead of short ones
     int groups = 2; // grouping columns
     int conditions = 6; // value conditions of the filter
+    int summaryEvery = 4; // every how many columns a footer sum has
 };
 
 struct Sheet
@@ -101,7 +102,7 @@ struct Sheet
                 column->setVisualIndex(Columns - 1 - c);
             }
             column->setVisible(c % 11 != 0);
-            if (c % 4 == 0)
+            if (c % shape.summaryEvery == 0)
                 controller->summary()->setFooterSetting(column->dataBinding(), Qt::DisplayRole, GridSummary::Sum);
         }
         for (int g = 0; g < shape.groups; ++g)
@@ -225,7 +226,8 @@ int main(int argc, char **argv)
             = {{"10 flat bands, short names", 10, false, false}, {"10 flat bands, long names", 10, false, true},
                     {"40 nested bands, short names", 40, true, false}, {"1 band, long names", 1, false, true},
                     {"no bands, short names", 0, false, false}, {"10 flat bands, 1 group", 10, false, false, 1},
-                    {"10 flat bands, 200 conditions", 10, false, false, 2, 200}};
+                    {"10 flat bands, 200 conditions", 10, false, false, 2, 200},
+                    {"no bands, 6 groups, 200 sums", 0, false, false, 6, 6, 1}};
     std::printf("%-30s %9s %9s %6s | %9s %9s %6s | %9s %9s %6s | %9s %9s %6s\n", "shape", "xml B", "fi B", "ratio",
             "xml read", "fi read", "ratio", "xml load", "fi load", "ratio", "+paint x", "+paint fi", "ratio");
     // A number picks one shape, for profiling.

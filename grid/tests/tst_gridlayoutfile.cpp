@@ -224,6 +224,8 @@ private Q_SLOTS:
     void hostileBands();
     void javaPeerReadsFastInfoset();
     void findPanelElement();
+    void namesFollowTheModel_data();
+    void namesFollowTheModel();
 };
 
 void tst_GridLayoutFile::defaultColumnExactly()
@@ -1089,6 +1091,86 @@ void tst_GridLayoutFile::findPanelElement()
     QCOMPARE(find->caseSensitivity(), Qt::CaseInsensitive);
     QVERIFY(s.load(closed));
     QVERIFY(find->isPanelVisible());
+}
+
+void tst_GridLayoutFile::namesFollowTheModel_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("renamed") << 0;
+    QTest::newRow("removed") << 1;
+    QTest::newRow("inserted") << 2;
+    QTest::newRow("reset with other names") << 3;
+    QTest::newRow("all labels set again") << 4;
+}
+
+void tst_GridLayoutFile::namesFollowTheModel()
+{
+    // Columns are found and written by the names the model has now, however often they were
+    // looked up before it changed; the grid that loaded before the change ends up as one that
+    // was set up after it.
+    QFETCH(int, change);
+    const auto apply = [change](QStandardItemModel &m) {
+        switch (change) {
+        case 0:
+            m.setHeaderData(1, Qt::Horizontal, QStringLiteral("Town"));
+            break;
+        case 1:
+            m.removeColumn(0);
+            break;
+        case 2:
+            m.insertColumn(1);
+            m.setHeaderData(1, Qt::Horizontal, QStringLiteral("Town"));
+            break;
+        case 3:
+            m.clear();
+            m.setRowCount(4);
+            m.setColumnCount(3);
+            m.setHorizontalHeaderLabels({QStringLiteral("Qty"), QStringLiteral("Town"), QStringLiteral("Name")});
+            break;
+        default:
+            m.setHorizontalHeaderLabels({QStringLiteral("City"), QStringLiteral("Town"), QStringLiteral("Name")});
+            break;
+        }
+    };
+    const QByteArray footer = "<Vorlin:Summary><Vorlin:FooterSetting type=\""
+            + QByteArray::number(int(GridSummary::Count)) + "\" columnName=\"Town\"/><Vorlin:FooterSetting type=\""
+            + QByteArray::number(int(GridSummary::Count)) + "\" columnName=\"City\"/></Vorlin:Summary>";
+    const QByteArray doc
+            = defaultDocument(columnElement("Name", "width=\"101\"") + columnElement("City", "width=\"102\"")
+                            + columnElement("Qty", "width=\"103\"") + columnElement("Town", "width=\"104\""),
+                    defaultOptions + footer);
+    // Name and width of every column as written, and the summary part.
+    const auto written = [](Sheet &s) {
+        const QByteArray text = s.save();
+        QStringList columns;
+        static const QRegularExpression column(QStringLiteral(
+                "<Vorlin:Column name=\"([^\"]*)\"[^>]*><Vorlin:TabularData visual=\"[^\"]*\" width=\"([^\"]*)\""));
+        for (auto it = column.globalMatch(QString::fromUtf8(text)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            columns << m.captured(1) + QLatin1Char('=') + m.captured(2);
+        }
+        columns.sort();
+        const qsizetype from = text.indexOf("<Vorlin:Summary");
+        return columns.join(QLatin1Char(' ')) + QLatin1Char('|')
+                + QString::fromUtf8(text.mid(from, text.indexOf("</Vorlin:Summary>") - from));
+    };
+
+    Sheet used;
+    QVERIFY(used.load(doc));
+    apply(used.model);
+    QVERIFY(used.load(doc));
+    QVERIFY(fastInfosetOf(doc).size() > 0);
+    QVERIFY(used.loadFastInfoset(fastInfosetOf(doc)));
+
+    Sheet fresh;
+    apply(fresh.model);
+    fresh.view()->setModel(nullptr);
+    fresh.view()->setModel(&fresh.model);
+    QCOMPARE(fresh.view()->columnCount(), used.view()->columnCount());
+    QVERIFY(fresh.load(doc));
+    const QString expected = written(fresh);
+    QVERIFY(expected.contains(change == 1 ? QLatin1String("Qty=103") : QLatin1String("Name=101")));
+    QCOMPARE(written(used), expected);
 }
 
 QTEST_MAIN(tst_GridLayoutFile)

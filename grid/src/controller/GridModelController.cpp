@@ -163,6 +163,7 @@ void GridModelControllerPrivate::disconnectModel()
 void GridModelController::setModel(QAbstractItemModel *model, const QModelIndex &parent)
 {
     VORLIN_D(GridModelController);
+    ++d->headerGeneration;
     if (model == d->model.data() && !d->modelDestroyed && parent == d->records->rootIndex())
         return;
     if (d->view)
@@ -660,6 +661,7 @@ void GridModelController::restoreIndexes()
 void GridModelController::modelHeaderDataChanged(Qt::Orientation orientation, int first, int last)
 {
     VORLIN_D(GridModelController);
+    ++d->headerGeneration;
     GridUpdateBracket bracket(this);
     for (int section = qMax(0, first); section <= last && section < d->dataBindings.size(); ++section) {
         const QVariant value = d->model ? d->model->headerData(section, orientation, Qt::DisplayRole) : QVariant();
@@ -671,6 +673,7 @@ void GridModelController::modelHeaderDataChanged(Qt::Orientation orientation, in
 void GridModelController::modelColumnsInserted(const QModelIndex &parent, int start, int end)
 {
     VORLIN_D(GridModelController);
+    ++d->headerGeneration;
     d->forgetKeptValues();
     if (!d->view || parent != d->records->rootIndex())
         return;
@@ -682,12 +685,15 @@ void GridModelController::modelColumnsInserted(const QModelIndex &parent, int st
 
 void GridModelController::modelColumnsMoved(const QModelIndex &, int, int, const QModelIndex &, int)
 {
-    vln_d_func()->forgetKeptValues();
+    VORLIN_D(GridModelController);
+    ++d->headerGeneration;
+    d->forgetKeptValues();
 }
 
 void GridModelController::modelColumnsRemoved(const QModelIndex &parent, int start, int end)
 {
     VORLIN_D(GridModelController);
+    ++d->headerGeneration;
     d->forgetKeptValues();
     if (!d->view || parent != d->records->rootIndex())
         return;
@@ -714,6 +720,7 @@ void GridModelController::modelLayoutAboutToBeChanged()
 void GridModelController::modelLayoutChanged()
 {
     VORLIN_D(GridModelController);
+    ++d->headerGeneration;
     GridUpdateBracket bracket(this);
     d->forgetKeptValues();
     restoreIndexes();
@@ -864,6 +871,7 @@ void GridModelController::modelRowsMoved(const QModelIndex &sourceParent, int so
 void GridModelController::modelAboutToBeReset()
 {
     VORLIN_D(GridModelController);
+    ++d->headerGeneration;
     d->savedBindings.clear();
     for (GridModelDataBinding *b : std::as_const(d->dataBindings)) {
         if (!b)
@@ -880,6 +888,7 @@ void GridModelController::modelAboutToBeReset()
 void GridModelController::modelReset()
 {
     VORLIN_D(GridModelController);
+    ++d->headerGeneration;
     d->forgetKeptValues();
     const int n = getModelColumnCount();
     insertDataBindings(0, n);

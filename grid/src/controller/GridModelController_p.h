@@ -39,6 +39,10 @@ public:
 
     explicit GridModelControllerPrivate(GridModelController *q) : vln_q_ptr(q) { }
 
+    // Counts the model's changes that can change a column's header text or the column a section
+    // holds; a binding's kept column name is good only for the count it was read at.
+    quint64 headerGeneration = 1;
+
     void connectModel();
     void disconnectModel();
     void createModelGroups();

@@ -32,7 +32,12 @@ void GridModelDataBinding::detachController() { vln_d_func()->controller = nullp
 
 GridModelController *GridModelDataBinding::controller() const { return vln_d_func()->controller.data(); }
 int GridModelDataBinding::column() const { return vln_d_func()->column; }
-void GridModelDataBinding::setColumn(int column) { vln_d_func()->column = column; }
+void GridModelDataBinding::setColumn(int column)
+{
+    VORLIN_D(GridModelDataBinding);
+    d->column = column;
+    d->keptNameGeneration = 0;
+}
 Qt::ItemDataRole GridModelDataBinding::displayRole() const { return vln_d_func()->displayRole; }
 void GridModelDataBinding::setDisplayRole(Qt::ItemDataRole role) { vln_d_func()->displayRole = role; }
 Qt::ItemDataRole GridModelDataBinding::editRole() const { return vln_d_func()->editRole; }
@@ -50,11 +55,19 @@ void GridModelDataBinding::setAutoValue(bool autoValue) { vln_d_func()->autoValu
 
 QString GridModelDataBinding::columnName() const
 {
-    const GridModelDataBindingPrivate *d = vln_d_func();
-    QAbstractItemModel *model = d->controller ? d->controller->model() : nullptr;
+    GridModelDataBindingPrivate *d = const_cast<GridModelDataBindingPrivate *>(vln_d_func());
+    GridModelController *controller = d->controller.data();
+    QAbstractItemModel *model = controller ? controller->model() : nullptr;
     if (d->column == -1 || !model)
         return QString();
-    return model->headerData(d->column, Qt::Horizontal, Qt::DisplayRole).toString();
+    // Layout files, summaries and filters look columns up by name, hundreds at a time: the text is
+    // kept until the model says its header or its columns changed.
+    const quint64 generation = controller->vln_d_func()->headerGeneration;
+    if (d->keptNameGeneration != generation) {
+        d->keptName = model->headerData(d->column, Qt::Horizontal, Qt::DisplayRole).toString();
+        d->keptNameGeneration = generation;
+    }
+    return d->keptName;
 }
 
 QVariant GridModelDataBinding::id() const

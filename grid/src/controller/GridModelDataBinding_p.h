@@ -33,6 +33,9 @@ public:
     QHash<int, QPair<int, Qt::ItemDataRole>> roleMapping;
     bool autoValue = false;
     QHash<int, QVariant> defaultValues;
+    // The model's header text, read once per header generation of the controller (0: none).
+    QString keptName;
+    quint64 keptNameGeneration = 0;
 };
 
 VORLIN_END_NAMESPACE

@@ -678,7 +678,11 @@ GridFooterSummaryPrimitive::~GridFooterSummaryPrimitive()
 
 void GridFooterSummaryPrimitive::updateLayout()
 {
+    // Emptied so that the next placement lays the cells out even at the rectangle it had; they
+    // are laid out there, not also into the empty one on the way.
+    m_emptying = true;
     setRect(QRect());
+    m_emptying = false;
 }
 
 QSize GridFooterSummaryPrimitive::sizeHint() const
@@ -699,7 +703,8 @@ void GridFooterSummaryPrimitive::paintEvent(QPainter &painter)
 
 void GridFooterSummaryPrimitive::resizeEvent(const QRect &)
 {
-    m_engine->layoutCells();
+    if (!m_emptying)
+        m_engine->layoutCells();
 }
 
 int GridFooterSummaryPrimitive::scrollX() const

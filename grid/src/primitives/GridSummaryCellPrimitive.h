@@ -163,6 +163,9 @@ public:
 protected:
     GridFooterSummaryPrimitive(GraphicPrimitive *parent, GridSummaryLayoutEngine *engine);
     GridSummaryLayoutEngine *m_engine;
+
+private:
+    bool m_emptying = false;
 };
 
 class VORLIN_GRID_EXPORT GridTableFooterSummaryPrimitive : public GridFooterSummaryPrimitive

@@ -443,18 +443,35 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
     // Names and ids looked up once, not once per stored column: a wide grid has hundreds.
     // The first column of a name wins, as it would in a walk through the list; ids are looked at
     // up to the first column that has none.
-    // Guarded: a slot of a signal sent while loading may delete columns.
-    QHash<QString, QPointer<GridColumn>> byName;
+    // Places in the column list, not pointers: a slot of a signal sent while loading may delete
+    // columns, and a place that no longer holds a column of the name is looked for along the list.
+    QHash<QString, int> byName;
     byName.reserve(d->columns.size());
-    for (GridColumnBase *base : std::as_const(d->columns)) {
-        auto *column = qobject_cast<GridColumn *>(base);
+    for (int i = 0; i < d->columns.size(); ++i) {
+        auto *column = qobject_cast<GridColumn *>(d->columns.at(i));
         if (GridModelDataBinding *binding = column ? column->dataBinding() : nullptr) {
             // From the index the summary and filter parts look their columns up in too.
             const QString name = GridBindingNameScope::columnName(modelController(), binding);
             if (!byName.contains(name))
-                byName.insert(name, column);
+                byName.insert(name, i);
         }
     }
+    const auto columnNamed = [d](int at, const QString &name) -> GridColumn * {
+        const auto named = [&name](GridColumnBase *base) {
+            auto *column = qobject_cast<GridColumn *>(base);
+            GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+            return binding && binding->columnName() == name ? column : nullptr;
+        };
+        if (at < 0)
+            return nullptr;
+        if (GridColumn *column = at < d->columns.size() ? named(d->columns.at(at)) : nullptr)
+            return column;
+        for (GridColumnBase *base : std::as_const(d->columns)) {
+            if (GridColumn *column = named(base))
+                return column;
+        }
+        return nullptr;
+    };
     // Ids are asked of the model only when the document names columns by id.
     QHash<QString, QPointer<GridColumn>> byId;
     bool idsRead = false;
@@ -485,7 +502,8 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
         }
         const QXmlStreamAttribute *name = found ? nullptr : attributes.find(QLatin1String("name"));
         if (name) {
-            found = byName.value(name->value().toString()).data();
+            const QString text = name->value().toString();
+            found = columnNamed(byName.value(text, -1), text);
         } else if (!found && attributes.has(QLatin1String("id"))) {
             found = columnByModelColumn(attributes.integer(QLatin1String("id")));
         }

@@ -63,8 +63,10 @@ GridColumn *GridViewBase::addColumn(int modelColumn, const QString &caption)
         return nullptr;
     GridViewBatch batch(this);
     QString text = caption;
+    // Through the binding, which keeps the text for the lookups by name that follow.
+    GridModelDataBinding *binding = d->controller->getDataBinding(modelColumn);
     if (text.isEmpty())
-        text = m->headerData(modelColumn, Qt::Horizontal, Qt::DisplayRole).toString();
+        text = binding ? binding->columnName() : m->headerData(modelColumn, Qt::Horizontal, Qt::DisplayRole).toString();
     if (text.isEmpty())
         text = vln_gridViewText("Column %1").arg(modelColumn);
     GridColumnBase *created = createColumn(modelColumn, text);
