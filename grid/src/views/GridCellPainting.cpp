@@ -583,9 +583,19 @@ bool vln_gridItemDrawsNothing(
     return nothing;
 }
 
+namespace {
+int itemProbeGeneration = 0;
+}
+
 void vln_gridForgetItemProbes()
 {
     itemProbes().clear();
+    ++itemProbeGeneration;
+}
+
+int vln_gridItemProbeGeneration()
+{
+    return itemProbeGeneration;
 }
 
 // The selection's text colour when it does not read on the fill: the plain text colour, else a

@@ -19,8 +19,10 @@ VORLIN_BEGIN_NAMESPACE
 bool vln_gridItemDrawsNothing(
         const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget, const QPainter *painter);
 
-// Forgets the answers: the grid's style, palette or font changed.
+// Forgets the answers and the caption pictures kept beside them: a grid's style, palette or font
+// changed. The generation counts the times.
 void vln_gridForgetItemProbes();
+int vln_gridItemProbeGeneration();
 
 VORLIN_END_NAMESPACE
 
