@@ -151,6 +151,8 @@ private Q_SLOTS:
     void valueFollowsColumnAlignment();
     void chooserTabDragMovesLine();
     void paletteClearsBackgrounds();
+    void partialPaintsMatchTheWholePage_data();
+    void partialPaintsMatchTheWholePage();
     void measuredTextsFollowChanges_data();
     void measuredTextsFollowChanges();
     void keptPicturesFollowChanges_data();
@@ -1018,6 +1020,47 @@ void tst_GridCards::keptPicturesFollowChanges()
         return image;
     };
     QCOMPARE(unfocused(after), unfocused(expected));
+}
+
+void tst_GridCards::partialPaintsMatchTheWholePage_data()
+{
+    // Parts of the viewport repainted alone: the view's root leaves the cards' places to them.
+    QTest::addColumn<QList<QRect>>("areas");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("through the middle of cards") << QList<QRect>{QRect(37, 61, 301, 97)} << false;
+    QTest::newRow("a card's shadow and the gap beside it") << QList<QRect>{QRect(0, 0, 30, 400)} << false;
+    QTest::newRow("two apart") << QList<QRect>{QRect(5, 5, 40, 40), QRect(250, 150, 200, 120)} << false;
+    QTest::newRow("selected cards") << QList<QRect>{QRect(37, 61, 301, 97)} << true;
+    QTest::newRow("everything") << QList<QRect>{QRect(0, 0, 700, 400)} << false;
+}
+
+void tst_GridCards::partialPaintsMatchTheWholePage()
+{
+    QFETCH(QList<QRect>, areas);
+    QFETCH(bool, selected);
+    CardFixture f(300, QSize(700, 400));
+    f.view()->options()->setCellWidth(100);
+    if (selected)
+        f.view()->selectAll();
+    f.settle();
+    f.root()->updateRowsScrollTimeout();
+    QWidget *viewport = f.grid.viewport();
+    viewport->grab();
+    const QImage whole = viewport->grab().toImage();
+    QRegion region;
+    for (const QRect &r : areas)
+        region += r & viewport->rect();
+    // Whatever nothing paints stays magenta.
+    QImage part(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    part.setDevicePixelRatio(whole.devicePixelRatio());
+    part.fill(Qt::magenta);
+    // The region's top left is drawn at the given point.
+    viewport->render(&part, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+    const QImage expected = whole.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const QRect &r : region) {
+        const QRect device(r.topLeft() * whole.devicePixelRatio(), r.size() * whole.devicePixelRatio());
+        QCOMPARE(part.copy(device), expected.copy(device));
+    }
 }
 
 void tst_GridCards::newRowExtent()
