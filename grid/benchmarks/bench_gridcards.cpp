@@ -6,7 +6,8 @@
 // forward and back, or forward only onto records not shown before. Best of several rounds after a
 // warm-up round, the cold round printed separately. With VORLIN_BENCH_PICTURES set to a folder,
 // each shape's last grid page is saved there, to compare pictures between builds. An argument
-// runs only the shapes whose name contains it (for a profiler).
+// runs only the shapes whose name contains it (for a profiler). QT_SCALE_FACTOR=2 runs every
+// shape at device pixel ratio 2 (both sides render twice the pixels of the same layout).
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>

@@ -151,6 +151,8 @@ private Q_SLOTS:
     void valueFollowsColumnAlignment();
     void chooserTabDragMovesLine();
     void paletteClearsBackgrounds();
+    void partialPaintsMatchTheWholePage_data();
+    void partialPaintsMatchTheWholePage();
     void measuredTextsFollowChanges_data();
     void measuredTextsFollowChanges();
     void keptPicturesFollowChanges_data();
@@ -886,6 +888,15 @@ void tst_GridCards::keptPicturesFollowChanges_data()
     QTest::newRow("text, caption font") << int(GridEditor::String) << "caption font";
     QTest::newRow("text, zoom") << int(GridEditor::String) << "zoom";
     QTest::newRow("text, right to left") << int(GridEditor::String) << "direction";
+    // Captions drawn from kept pictures, cells whose style drawing was found to leave them as they
+    // were, and a viewport painted without its background under the view.
+    QTest::newRow("text, palette") << int(GridEditor::String) << "palette";
+    QTest::newRow("text, caption text") << int(GridEditor::String) << "caption text";
+    QTest::newRow("text, selection") << int(GridEditor::String) << "selection";
+    QTest::newRow("text, background colour") << int(GridEditor::String) << "background";
+    QTest::newRow("text, transparent background") << int(GridEditor::String) << "transparent";
+    QTest::newRow("text, disabled") << int(GridEditor::String) << "disabled";
+    QTest::newRow("text, record background") << int(GridEditor::String) << "record background";
 }
 
 // Laid-out memo documents, drawn check boxes and shaped texts are kept for later paints. After a
@@ -913,6 +924,11 @@ void tst_GridCards::keptPicturesFollowChanges()
     const auto setUp = [&](CardFixture &f) {
         fill(f, false);
         f.view()->options()->setCellWidth(100);
+        if (change == QLatin1String("record background")) {
+            f.view()->options()->setModelDecoration(true);
+            for (int r = 0; r < 300; ++r)
+                f.model->setData(f.model->index(r, 1), QColor(200, 220, 250, 0), Qt::BackgroundRole);
+        }
         if (auto *column = qobject_cast<GridColumn *>(f.view()->column(0)))
             column->setEditorType(GridEditor::Type(editor));
         f.settle();
@@ -952,6 +968,22 @@ void tst_GridCards::keptPicturesFollowChanges()
             for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window, QPalette::Text})
                 palette.setColor(role, palette.color(role).value() > 128 ? QColor(20, 40, 90) : QColor(250, 240, 200));
             f.grid.setPalette(palette);
+        } else if (change == QLatin1String("caption text")) {
+            f.model->setHeaderData(1, Qt::Horizontal, QStringLiteral("Town"));
+        } else if (change == QLatin1String("selection")) {
+            f.view()->selectAll();
+        } else if (change == QLatin1String("background")) {
+            o->setBackgroundColor(QColor(200, 230, 210));
+        } else if (change == QLatin1String("transparent")) {
+            QPalette palette = f.grid.palette();
+            palette.setColor(QPalette::Window, QColor(90, 20, 40));
+            f.grid.setPalette(palette);
+            o->setTransparentBackground(true);
+        } else if (change == QLatin1String("record background")) {
+            for (int r = 0; r < 300; ++r)
+                f.model->setData(f.model->index(r, 1), QColor(250, 220, 120), Qt::BackgroundRole);
+        } else if (change == QLatin1String("disabled")) {
+            f.grid.setEnabled(false);
         } else if (change == QLatin1String("style")) {
             // The hidden box every check box cell is drawn from takes another style.
             if (QWidget *source = f.grid.findChild<QWidget *>(QStringLiteral("_vln_row_check_source")))
@@ -988,6 +1020,47 @@ void tst_GridCards::keptPicturesFollowChanges()
         return image;
     };
     QCOMPARE(unfocused(after), unfocused(expected));
+}
+
+void tst_GridCards::partialPaintsMatchTheWholePage_data()
+{
+    // Parts of the viewport repainted alone: the view's root leaves the cards' places to them.
+    QTest::addColumn<QList<QRect>>("areas");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("through the middle of cards") << QList<QRect>{QRect(37, 61, 301, 97)} << false;
+    QTest::newRow("a card's shadow and the gap beside it") << QList<QRect>{QRect(0, 0, 30, 400)} << false;
+    QTest::newRow("two apart") << QList<QRect>{QRect(5, 5, 40, 40), QRect(250, 150, 200, 120)} << false;
+    QTest::newRow("selected cards") << QList<QRect>{QRect(37, 61, 301, 97)} << true;
+    QTest::newRow("everything") << QList<QRect>{QRect(0, 0, 700, 400)} << false;
+}
+
+void tst_GridCards::partialPaintsMatchTheWholePage()
+{
+    QFETCH(QList<QRect>, areas);
+    QFETCH(bool, selected);
+    CardFixture f(300, QSize(700, 400));
+    f.view()->options()->setCellWidth(100);
+    if (selected)
+        f.view()->selectAll();
+    f.settle();
+    f.root()->updateRowsScrollTimeout();
+    QWidget *viewport = f.grid.viewport();
+    viewport->grab();
+    const QImage whole = viewport->grab().toImage();
+    QRegion region;
+    for (const QRect &r : areas)
+        region += r & viewport->rect();
+    // Whatever nothing paints stays magenta.
+    QImage part(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    part.setDevicePixelRatio(whole.devicePixelRatio());
+    part.fill(Qt::magenta);
+    // The region's top left is drawn at the given point.
+    viewport->render(&part, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+    const QImage expected = whole.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const QRect &r : region) {
+        const QRect device(r.topLeft() * whole.devicePixelRatio(), r.size() * whole.devicePixelRatio());
+        QCOMPARE(part.copy(device), expected.copy(device));
+    }
 }
 
 void tst_GridCards::newRowExtent()

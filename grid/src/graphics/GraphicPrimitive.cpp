@@ -599,6 +599,35 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
     }
 }
 
+QRect GraphicPrimitive::paintedRectIn(const GraphicPrimitive *ancestor) const
+{
+    // The steps of paint(), from this node up: a child is placed in its parent's client area,
+    // moved by the parent's scroll unless fixed, and cut to that area (and mask when masked).
+    if (!ancestor || !(m_state & Visible) || m_opacity != 1.0)
+        return QRect();
+    QRect r(QPoint(0, 0), rect().size());
+    const GraphicPrimitive *child = this;
+    for (const GraphicPrimitive *p = m_parent; p; child = p, p = p->m_parent) {
+        if (!(p->m_state & Visible) || p->m_opacity != 1.0)
+            return QRect();
+        int sx, sy, barW, barH;
+        p->scrollState(sx, sy, barW, barH);
+        const QRect own = p->rect();
+        r.translate(child->rect().topLeft()
+                + QPoint(p->borderLeft() - (child->m_fixedX ? 0 : sx), p->borderTop() - (child->m_fixedY ? 0 : sy)));
+        const QRect client(QPoint(p->borderLeft(), p->borderTop()),
+                QPoint(own.width() - 1 - p->borderRight() - barW, own.height() - 1 - p->borderBottom() - barH));
+        r &= client;
+        if (child->m_state & Masked)
+            r &= p->m_mask.rect().translated(p->borderLeft(), p->borderTop());
+        if (r.isEmpty())
+            return QRect();
+        if (p == ancestor)
+            return r;
+    }
+    return QRect();
+}
+
 void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
 {
     GraphicPrimitive *p = data.primitive;

@@ -202,6 +202,10 @@ public:
 
     bool isFixedX() const { return m_fixedX; }
     bool isFixedY() const { return m_fixedY; }
+    // The part of this node that a paint of ancestor gives to this node's own painting, in the
+    // ancestor's coordinates, as paint() clips it (before the painted region); empty when this
+    // node or a node between is hidden, or not at full opacity, or ancestor is not above it.
+    QRect paintedRectIn(const GraphicPrimitive *ancestor) const;
 
 protected:
     // Translation of a rectangle toward (true) or from (false) the site, with or without this node's scroll.

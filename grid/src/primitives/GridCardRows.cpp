@@ -1,6 +1,7 @@
 #include "primitives/GridCardRows_p.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QtCore/QtMath>
 #include <QtGui/QBitmap>
@@ -196,29 +197,45 @@ QString GridCardDataRowPrimitive::titleText() const
 
 void GridCardDataRowPrimitive::drawRowBackground(QPainter *painter, const QStyleOptionViewItem &option)
 {
+    // What the root left unfilled under this card is filled first, but where the body covers it.
+    const QColor under = std::exchange(m_fillUnder, QColor());
+    const auto fillUnder = [&](const QRect &covered) {
+        if (!under.isValid() || !painter)
+            return;
+        for (const QRect &r : QRegion(QRect(QPoint(0, 0), rect().size())).subtracted(QRegion(covered)))
+            painter->fillRect(r, under);
+    };
     GridCardViewPrimitive *root = cardRootOf(view());
     GridCardViewOptions *c = root ? root->cardOptions() : nullptr;
     QWidget *grid = vln_gridWidget(view());
-    if (!painter || !c || !grid)
+    if (!painter || !c || !grid) {
+        fillUnder(QRect());
         return;
+    }
     const int m = c->itemMargin();
     const QRect R = option.rect;
     const QRect O = R.adjusted(-m, -m, m, m);
-    if (O.isEmpty())
+    if (O.isEmpty()) {
+        fillUnder(QRect());
         return;
+    }
     const QBrush brush = option.palette.brush(QPalette::AlternateBase);
     const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     // A card beyond any screen (hostile sizes) gets its body without a cached shadow picture.
     if (qint64(O.width()) * ratio > kMaxCardPicture || qint64(O.height()) * ratio > kMaxCardPicture) {
+        fillUnder(QRect());
         painter->fillRect(R, brush);
         if (option.showDecorationSelected && (option.state & QStyle::State_Selected))
             GridDataRowPrimitive::drawRowBackground(painter, option);
         return;
     }
     QPixmap body = GridBase::themeManager()->cardBackground(O.size(), m, brush, ratio);
-    if (body.isNull())
+    if (body.isNull()) {
+        fillUnder(QRect());
         return;
+    }
     if (option.showDecorationSelected && (option.state & QStyle::State_Selected)) {
+        fillUnder(QRect());
         // The selection covers the card only; the shared cached body stays as it is.
         QPixmap copy = body.copy();
         copy.setDevicePixelRatio(body.devicePixelRatio());
@@ -231,6 +248,7 @@ void GridCardDataRowPrimitive::drawRowBackground(QPainter *painter, const QStyle
             && painter->transform().type() <= QTransform::TxTranslate) {
         // Inside the card the picture is the body colour: only its shadow ring is blended, the
         // body is filled, which is most of a card's pixels and a fifth of a scroll less.
+        fillUnder(R);
         const qreal r = body.devicePixelRatio();
         const auto ring = [&](const QRect &target) {
             if (!target.isEmpty())
@@ -245,6 +263,7 @@ void GridCardDataRowPrimitive::drawRowBackground(QPainter *painter, const QStyle
         painter->fillRect(R, brush.color());
         return;
     }
+    fillUnder(QRect());
     painter->drawPixmap(O.topLeft(), body);
     Q_UNUSED(grid);
 }
@@ -255,8 +274,11 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
     GridViewOptions *o = layout ? layout->options() : nullptr;
     GridViewBase *v = view();
     QWidget *grid = vln_gridWidget(v);
-    if (!o || !item() || !grid)
+    if (!o || !item() || !grid) {
+        if (m_fillUnder.isValid())
+            painter.fillRect(QRect(QPoint(0, 0), rect().size()), std::exchange(m_fillUnder, QColor()));
         return;
+    }
     QStyleOptionViewItem option;
     item()->initCellStyleOption(
             option, nullptr, -1, isMouseOverRecursive(), true, dataRect(true), Qt::AlignLeft | Qt::AlignVCenter);

@@ -47,6 +47,9 @@ public:
     QString titleText() const;
     // The colour under the title text, as last painted; the remove button draws its glyph against it.
     QColor titleColor() const { return m_titleColor; }
+    // Set by the view's root for its next paint: the root left this card's place unfilled, and
+    // the card fills it with this colour where its body does not cover it.
+    void setFillUnder(const QColor &color) { m_fillUnder = color; }
 
     void updateBorders() override;
     QRect dataRect(bool withoutIndent) const override;
@@ -57,6 +60,7 @@ private:
     QHash<GridColumnBase *, GridCardColumnPrimitive *> m_captions;
     GridCardRowRemoveButtonPrimitive *m_removeButton = nullptr;
     QColor m_titleColor;
+    QColor m_fillUnder;
 };
 
 // A group row of a card view: a whole line, painted as in table views.

@@ -1,7 +1,9 @@
 #include "primitives/GridPrimitiveIds_p.h"
 #include "GridColumnPrimitive.h"
 
+#include <array>
 #include <cmath>
+#include <typeinfo>
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QContextMenuEvent>
@@ -31,6 +33,7 @@
 #include "views/GridBandedTableViewOptions.h"
 #include "views/GridBase.h"
 #include "views/GridCellPainting.h"
+#include "views/GridCellPainting_p.h"
 #include "views/GridColumn.h"
 #include "views/GridColumnEditor.h"
 #include "views/GridColumnHeaderLayout.h"
@@ -581,6 +584,155 @@ void GridCardColumnPrimitive::mousePressEvent(const QPoint &pos, QMouseEvent *ev
     GridViewBase *v = view();
     if (event && !event->isAccepted() && v && m_column && checkClickEvent(event, false, Qt::LeftButton))
         v->setCellFocus(m_cardRow, m_column->index(), event->modifiers(), 0);
+}
+
+namespace {
+// Everything of a caption's look the base look's drawing reads, but its place.
+struct CaptionPictureKey
+{
+    const QStyle *style;
+    const QWidget *widget;
+    int state;
+    int direction;
+    int subControls;
+    int activeSubControls;
+    int section;
+    int textAlignment;
+    int iconAlignment;
+    int position;
+    int selectedPosition;
+    int sortIndicator;
+    int filtered;
+    int orientation;
+    int elideMode;
+    QSize size;
+    QSize iconSize;
+    qreal ratio;
+    double zoom;
+    qint64 icon;
+    QRgb textColor;
+    QRgb overlayColor;
+    QString text;
+    QFont font;
+    QFont painterFont;
+    int hints;
+    std::array<QRgb, 3 * QPalette::NColorRoles> colors;
+    bool operator==(const CaptionPictureKey &o) const
+    {
+        return style == o.style && widget == o.widget && state == o.state && direction == o.direction
+                && subControls == o.subControls && activeSubControls == o.activeSubControls && section == o.section
+                && textAlignment == o.textAlignment && iconAlignment == o.iconAlignment && position == o.position
+                && selectedPosition == o.selectedPosition && sortIndicator == o.sortIndicator
+                && filtered == o.filtered && orientation == o.orientation && elideMode == o.elideMode
+                && size == o.size && iconSize == o.iconSize && ratio == o.ratio && zoom == o.zoom && icon == o.icon
+                && textColor == o.textColor && overlayColor == o.overlayColor && hints == o.hints
+                && colors == o.colors && text == o.text && font == o.font && painterFont == o.painterFont;
+    }
+};
+size_t qHash(const CaptionPictureKey &k, size_t seed = 0)
+{
+    seed = qHashMulti(seed, quintptr(k.style), quintptr(k.widget), k.state, k.subControls, k.activeSubControls,
+            k.section, k.size.width(), k.size.height(), k.ratio, k.sortIndicator, k.text);
+    return qHashRange(k.colors.begin(), k.colors.end(), seed);
+}
+
+// A kept picture of each caption look; a null image where the look does not cover its place.
+QHash<CaptionPictureKey, QImage> &captionPictures()
+{
+    static QHash<CaptionPictureKey, QImage> pictures;
+    static int generation = -1;
+    if (generation != vln_gridItemProbeGeneration()) {
+        pictures.clear();
+        generation = vln_gridItemProbeGeneration();
+    }
+    return pictures;
+}
+
+// Whether the style draws the grid's captions with the base look itself: its drawing has no
+// animation and reads only the option, the widget's style metrics and the painter's font.
+bool baseLook(const QStyle *style)
+{
+    const auto *common = qobject_cast<const CommonStyle *>(style);
+    return common && typeid(*common) == typeid(CommonStyle) && common->proxy() == common && common->baseStyle()
+            && common->baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+// Draws the caption from a kept picture when its look covers every pixel of its place: then the
+// picture is exactly what drawing it there gives. Answers whether it drew.
+bool drawKeptCaption(QPainter &painter, const GridHeaderStyleOption &option, QWidget *grid)
+{
+    QStyle *style = grid ? grid->style() : nullptr;
+    QPaintDevice *device = painter.device();
+    if (!style || !device || option.document || !baseLook(style)
+            || painter.transform().type() > QTransform::TxTranslate || painter.opacity() != 1.0
+            || painter.compositionMode() != QPainter::CompositionMode_SourceOver || !painter.paintEngine()
+            || painter.paintEngine()->type() != QPaintEngine::Raster || !option.rect.isValid()
+            || (option.state & (QStyle::State_MouseOver | QStyle::State_Sunken)) || option.activeSubControls)
+        return false;
+    const qreal ratio = device->devicePixelRatioF();
+    if (ratio != std::floor(ratio) || ratio < 1 || option.rect.width() * ratio > 4096
+            || option.rect.height() * ratio > 4096)
+        return false;
+    CaptionPictureKey key{style, grid, int(option.state), int(option.direction), int(option.subControls),
+            int(option.activeSubControls), option.section, int(option.textAlignment), int(option.iconAlignment),
+            int(option.position), int(option.selectedPosition), int(option.sortIndicator), int(option.filtered),
+            int(option.orientation), int(option.textElideMode), option.rect.size(), option.iconSize, ratio,
+            option.zoomFactor, option.icon.isNull() ? 0 : option.icon.cacheKey(), option.textColor.rgba(),
+            option.overlayColor.rgba(), option.text, option.font, painter.font(), int(painter.renderHints()), {}};
+    int at = 0;
+    for (int g = 0; g < 3; ++g) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const QBrush &brush = option.palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+                return false;
+            key.colors[at++] = brush.color().rgba();
+        }
+    }
+    QHash<CaptionPictureKey, QImage> &pictures = captionPictures();
+    auto found = pictures.constFind(key);
+    if (found == pictures.constEnd()) {
+        QImage image(QSize(qCeil(option.rect.width() * ratio), qCeil(option.rect.height() * ratio)),
+                QImage::Format_ARGB32_Premultiplied);
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            GridHeaderStyleOption placed(option);
+            placed.rect = QRect(QPoint(0, 0), option.rect.size());
+            {
+                QPainter p(&image);
+                p.setFont(painter.font());
+                p.setRenderHints(painter.renderHints());
+                grid->setProperty("_vln_no_animation", false);
+                style->drawComplexControl(HeaderControl, &placed, &p, grid);
+            }
+            for (int y = 0; y < image.height() && !image.isNull(); ++y) {
+                const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(line[x]) != 255) {
+                        image = QImage();
+                        break;
+                    }
+                }
+            }
+        }
+        if (pictures.size() >= 256)
+            pictures.clear();
+        found = pictures.insert(std::move(key), image);
+    }
+    if (found->isNull())
+        return false;
+    painter.drawImage(option.rect.topLeft(), *found);
+    return true;
+}
+} // namespace
+
+void GridCardColumnPrimitive::paintEvent(QPainter &painter)
+{
+    // A card page repeats the same few captions on every card.
+    GridHeaderStyleOption option;
+    initStyleOption(option);
+    if (!drawKeptCaption(painter, option, gridOf(m_column)))
+        drawHeader(painter, option);
 }
 
 int GridCardColumnPrimitive::dropPosition(const QPoint &point, bool nested) const

@@ -139,6 +139,7 @@ public:
     void mousePressEvent(const QPoint &pos, QMouseEvent *event) override;
     void click(QMouseEvent *) override { }
     int dropPosition(const QPoint &point, bool nested) const override;
+    void paintEvent(QPainter &painter) override;
     // The card (row index) that holds this caption; set by the card layout.
     int cardRow() const { return m_cardRow; }
     void setCardRow(int row) { m_cardRow = row; }

@@ -17,6 +17,7 @@
 #include "primitives/GridRowsViewLayout_p.h"
 #include "views/GridBase.h"
 #include "views/GridCellPainting.h"
+#include "views/GridCellPainting_p.h"
 #include "views/GridColumn.h"
 #include "views/GridEventArgs.h"
 #include "views/GridRowLayoutItem.h"
@@ -273,7 +274,9 @@ void GridTableCellPrimitiveAbstract::paintCellBackground(QPainter &painter, Grid
         if (!styleWidget)
             styleWidget = grid ? static_cast<QWidget *>(grid) : static_cast<QWidget *>(c);
         vln_setNoAnimation(styleWidget, true);
-        styleWidget->style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, styleWidget);
+        QStyle *style = styleWidget->style();
+        if (!vln_gridItemDrawsNothing(style, option, styleWidget, &painter))
+            style->drawControl(QStyle::CE_ItemViewItem, &option, &painter, styleWidget);
         const QColor own = vln_gridOwnSelectionFill(m_view, option);
         if (own.isValid())
             painter.fillRect(option.rect, own);

@@ -1,6 +1,10 @@
 #include "GridCardViewPrimitive.h"
 
+#include <cmath>
 #include <limits>
+
+#include <QtGui/QPainter>
+#include <QtGui/QRegion>
 
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinGrid/GraphicControl.h>
@@ -372,6 +376,35 @@ bool GridCardViewPrimitive::printHeader(QPainter *, int &width, int &first)
     width -= q * extent;
     first += q;
     return first >= perLine;
+}
+
+void GridCardViewPrimitive::paintEvent(QPainter &painter)
+{
+    GridViewOptions *o = view() ? view()->options() : nullptr;
+    if (!o || o->isTransparentBackground())
+        return;
+    const QColor background = o->backgroundColor();
+    auto *rows = static_cast<GridRowsPrimitiveAbstract *>(rowsPrimitive());
+    GridRowsLayoutEngine *engine = rows ? rows->layoutEngine() : nullptr;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    // The cards fill their own places (most of the view) with the background where their bodies
+    // do not cover them: filling it all first was a seventh of a page at ratio 2. Only where a
+    // piecewise fill gives the pixels of one fill: an opaque colour on whole device pixels.
+    const bool cardsFill = engine && background.isValid() && background.alpha() == 255 && ratio == std::floor(ratio)
+            && painter.transform().type() <= QTransform::TxTranslate;
+    QRegion fill(boundedRect());
+    for (int i = 0, n = engine ? engine->itemCount() : 0; i < n; ++i) {
+        auto *item = static_cast<GridCardRowLayoutItem *>(engine->itemAt(i));
+        GridCardDataRowPrimitive *card = item ? item->cardRow() : nullptr;
+        if (!card)
+            continue;
+        const QRect place = cardsFill ? card->paintedRectIn(this) : QRect();
+        card->setFillUnder(place.isEmpty() ? QColor() : background);
+        if (!place.isEmpty())
+            fill -= place;
+    }
+    for (const QRect &r : fill)
+        painter.fillRect(r, background);
 }
 
 void GridCardViewPrimitive::updateLayout()

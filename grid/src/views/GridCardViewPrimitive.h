@@ -63,6 +63,7 @@ public:
     using GridViewPrimitiveBase::printHeader;
     GridTableDragColumnObject *createColumnDragObject(
             const QPoint &point, GridColumnBase *column, GraphicPrimitive *source) override;
+    void paintEvent(QPainter &painter) override;
 
 private:
     int lineWidthAcross() const;

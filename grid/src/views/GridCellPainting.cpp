@@ -1,4 +1,6 @@
 #include "GridCellPainting.h"
+#include "GridCellPainting_p.h"
+#include <array>
 
 #include <cmath>
 
@@ -12,6 +14,7 @@
 #include <QtWidgets/QWidget>
 
 #include <VorlinBase/DPIHelper.h>
+#include <VorlinBase/StyleOption.h>
 
 #include "GridBase.h"
 #include "GridColumn.h"
@@ -352,7 +355,6 @@ VORLIN_END_NAMESPACE
 // The view core's cell option, kept with the other cell routines.
 
 #include <QtCore/QModelRoleDataSpan>
-#include <VorlinBase/StyleOption.h>
 #include <VorlinBase/StyleHelper.h>
 #include <QtCore/QHash>
 #include <QtGui/QImage>
@@ -436,6 +438,164 @@ static QColor vln_cellSelectionFill(QStyle *style, const QStyleOptionViewItem &o
         cache.clear();
     cache.insert(key, fill);
     return fill;
+}
+
+namespace {
+// Everything of an item's look a style's drawing can read, but its place: the item is drawn the
+// same at every place of a card page.
+struct ItemProbeKey
+{
+    const QStyle *style;
+    const QWidget *widget;
+    int version;
+    int state;
+    int features;
+    int checkState;
+    int direction;
+    int displayAlignment;
+    int decorationAlignment;
+    int decorationPosition;
+    int elideMode;
+    int position;
+    bool showDecorationSelected;
+    int column;
+    int rowParity;
+    QSize size;
+    QSize decorationSize;
+    qreal ratio;
+    qint64 icon;
+    QRgb background;
+    int backgroundStyle;
+    QString text;
+    QFont font;
+    QSize iconSize;
+    QString highlightText;
+    int highlightCase;
+    std::array<QRgb, 3 * QPalette::NColorRoles> colors;
+    bool operator==(const ItemProbeKey &o) const
+    {
+        return style == o.style && widget == o.widget && version == o.version && state == o.state
+                && features == o.features && checkState == o.checkState && direction == o.direction
+                && displayAlignment == o.displayAlignment && decorationAlignment == o.decorationAlignment
+                && decorationPosition == o.decorationPosition && elideMode == o.elideMode && position == o.position
+                && showDecorationSelected == o.showDecorationSelected && column == o.column
+                && rowParity == o.rowParity && size == o.size && decorationSize == o.decorationSize
+                && ratio == o.ratio && icon == o.icon && background == o.background
+                && backgroundStyle == o.backgroundStyle && colors == o.colors && text == o.text && font == o.font && iconSize == o.iconSize
+                && highlightCase == o.highlightCase && highlightText == o.highlightText;
+    }
+};
+size_t qHash(const ItemProbeKey &k, size_t seed = 0)
+{
+    seed = qHashMulti(seed, quintptr(k.style), quintptr(k.widget), k.state, k.features, k.checkState, k.position,
+            k.column, k.rowParity, k.size.width(), k.size.height(), k.ratio, k.icon, k.background, k.text);
+    return qHashRange(k.colors.begin(), k.colors.end(), seed);
+}
+
+QHash<ItemProbeKey, bool> &itemProbes()
+{
+    static QHash<ItemProbeKey, bool> probes;
+    return probes;
+}
+// Past this an item is only drawn: a picture of it would be larger than any screen's.
+constexpr int kLargestProbe = 4096;
+} // namespace
+
+bool vln_gridItemDrawsNothing(
+        const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget, const QPainter *painter)
+{
+    if (!style || !painter || !painter->device() || painter->transform().type() > QTransform::TxTranslate
+            || !option.rect.isValid())
+        return false;
+    // Patterned brushes are not told apart by their colours: those items are drawn.
+    const Qt::BrushStyle backgroundStyle = option.backgroundBrush.style();
+    if (backgroundStyle != Qt::NoBrush && backgroundStyle != Qt::SolidPattern)
+        return false;
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    if (!qIsFinite(ratio) || ratio <= 0 || option.rect.width() * ratio > kLargestProbe
+            || option.rect.height() * ratio > kLargestProbe)
+        return false;
+    ItemProbeKey key{style, widget, option.version, int(option.state), int(option.features), int(option.checkState),
+            int(option.direction), int(option.displayAlignment), int(option.decorationAlignment),
+            int(option.decorationPosition), int(option.textElideMode), int(option.viewItemPosition),
+            option.showDecorationSelected, option.index.isValid() ? option.index.column() : -1,
+            option.index.isValid() ? option.index.row() & 1 : -1, option.rect.size(), option.decorationSize, ratio,
+            option.icon.isNull() ? 0 : option.icon.cacheKey(), option.backgroundBrush.color().rgba(),
+            int(backgroundStyle), option.text, option.font, QSize(), QString(), 0, {}};
+    // The grid's own item option is drawn as what it is: a style may read its fields.
+    const GridEditorStyleOption *editorOption = option.version >= GridEditorStyleOption::Version
+            ? static_cast<const GridEditorStyleOption *>(&option)
+            : nullptr;
+    if (editorOption) {
+        key.iconSize = editorOption->iconSize;
+        key.highlightText = editorOption->highlightText;
+        key.highlightCase = int(editorOption->highlightCaseSensitivity);
+    }
+    int at = 0;
+    for (int g = 0; g < 3; ++g) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const QBrush &brush = option.palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+                return false;
+            key.colors[at++] = brush.color().rgba();
+        }
+    }
+    QHash<ItemProbeKey, bool> &probes = itemProbes();
+    const auto found = probes.constFind(key);
+    if (found != probes.constEnd())
+        return *found;
+    QImage image(QSize(qCeil(option.rect.width() * ratio), qCeil(option.rect.height() * ratio)),
+            QImage::Format_ARGB32_Premultiplied);
+    bool nothing = false;
+    if (!image.isNull()) {
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        GridEditorStyleOption editorProbe;
+        QStyleOptionViewItem plainProbe;
+        QStyleOptionViewItem *probe = &plainProbe;
+        if (editorOption) {
+            editorProbe = *editorOption;
+            probe = &editorProbe;
+        } else {
+            plainProbe = option;
+        }
+        probe->rect = QRect(QPoint(0, 0), option.rect.size());
+        {
+            QPainter p(&image);
+            p.setFont(painter->font());
+            p.setRenderHints(painter->renderHints());
+            style->drawControl(QStyle::CE_ItemViewItem, probe, &p, widget);
+        }
+        nothing = true;
+        for (int y = 0; y < image.height() && nothing; ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (line[x] != 0) {
+                    nothing = false;
+                    break;
+                }
+            }
+        }
+    }
+    if (probes.size() >= 512)
+        probes.clear();
+    probes.insert(std::move(key), nothing);
+    return nothing;
+}
+
+namespace {
+int itemProbeGeneration = 0;
+}
+
+void vln_gridForgetItemProbes()
+{
+    itemProbes().clear();
+    ++itemProbeGeneration;
+}
+
+int vln_gridItemProbeGeneration()
+{
+    return itemProbeGeneration;
 }
 
 // The selection's text colour when it does not read on the fill: the plain text colour, else a

@@ -1,5 +1,6 @@
 #include "GridViewBase.h"
 #include "GridViewBase_p.h"
+#include "GridCellPainting_p.h"
 
 #include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrinter>
@@ -235,6 +236,8 @@ void GridViewBase::markColumnsChanged()
 void GridViewBase::updateOptions(GridViewOptionsAbstract::Changes changes)
 {
     VORLIN_D(GridViewBase);
+    // What a style draws for an item may have changed with it.
+    vln_gridForgetItemProbes();
     if (d->options)
         d->options->updateOptions(changes);
     if (d->layout) {

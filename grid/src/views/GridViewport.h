@@ -25,6 +25,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    bool rootPaintsOpaquely() const;
     QPointer<GridViewBase> m_view;
 };
 
