@@ -767,18 +767,6 @@ void tst_StyleConfig::widgetPalettes()
     QCOMPARE(standard.color(QPalette::Active, QPalette::Window), QColor(0, 0, 1));
     QCOMPARE(standard.color(QPalette::Inactive, QPalette::Window), QColor(0, 0, 1));
     QCOMPARE(standard.color(QPalette::Link), QColor(9, 9, 9));
-
-    // the list follows the entries: one emptied in place, then another document
-    config.widgets[QStringLiteral("QFrame")].palette.clear();
-    QCOMPARE(config.getPaletteList().keys(),
-            QStringList({QStringLiteral("DockTitleBar"), QStringLiteral("Vorlin::RibbonGallery")}));
-    QCOMPARE(d.m_config.getPaletteList().keys(), list.keys());
-    QVERIFY(loadDoc(config,
-            styleDoc("<widget className=\"QLabel\"><palette theme=\"Test\"><colors colorGroup=\"Active\">"
-                     "<color colorRole=\"Window\">#000008</color></colors></palette></widget>")));
-    const QMap<QString, QPalette> reloaded = config.getPaletteList();
-    QCOMPARE(reloaded.keys(), QStringList({QStringLiteral("QLabel")}));
-    QCOMPARE(reloaded.value(QStringLiteral("QLabel")).color(QPalette::Active, QPalette::Window), QColor(0, 0, 8));
 }
 
 void tst_StyleConfig::widgetAttributes()

@@ -690,18 +690,12 @@ QColor StyleConfig::colorSubControl(const QString &className, const QString &sub
 
 QMap<QString, QPalette> StyleConfig::getPaletteList() const
 {
-    // A style asks on every polish and unpolish; the list changes only with the entries, and any
-    // change to them detaches them from the copy kept here.
-    if (m_paletteListSource.isSharedWith(widgets))
-        return m_paletteList;
     QMap<QString, QPalette> list;
     for (auto it = widgets.cbegin(); it != widgets.cend(); ++it) {
         QPalette palette;
         if (applyPaletteData(it->palette, palette))
             list.insert(it.key(), palette);
     }
-    m_paletteListSource = widgets;
-    m_paletteList = list;
     return list;
 }
 

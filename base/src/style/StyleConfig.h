@@ -79,9 +79,6 @@ private:
     void assignContent(const StyleConfig &other);
 
     QString m_errorString;
-    // The palette list and the entries it was made from.
-    mutable QHash<QString, WidgetData> m_paletteListSource;
-    mutable QMap<QString, QPalette> m_paletteList;
 };
 
 VORLIN_END_NAMESPACE
