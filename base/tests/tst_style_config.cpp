@@ -89,6 +89,7 @@ private slots:
     void widgetEntries();
     void pixmapPathsStayInFolder_data();
     void pixmapPathsStayInFolder();
+    void loadingAgain();
 
     void pixelMetricLookup_data();
     void pixelMetricLookup();
@@ -487,6 +488,10 @@ void tst_StyleConfig::pixmapPathsStayInFolder_data()
                                   << "Black" << false;
     QTest::newRow("backslash parent") << "..\\close.png"
                                       << "Black" << false;
+    QTest::newRow("parent last") << "sub/.."
+                                 << "Black" << false;
+    QTest::newRow("dots in a name") << "sub/..close..png"
+                                    << "Black" << true;
     QTest::newRow("absolute") << "/etc/passwd"
                               << "Black" << false;
     QTest::newRow("resource") << ":/res/other.png"
@@ -516,6 +521,38 @@ void tst_StyleConfig::pixmapPathsStayInFolder()
             : QString();
     QCOMPARE(config.widgetPixmapName(QStringLiteral("QMenu"), QStringLiteral("bg")), expected);
     QCOMPARE(config.standardPixmaps.contains(QStringLiteral("Image_Close")), kept);
+}
+
+void tst_StyleConfig::loadingAgain()
+{
+    const auto hint = [](const char *value) {
+        return styleDoc(QByteArray("<global><styleHint><hint number=\"H\">") + value + "</hint></styleHint></global>");
+    };
+    Doc doc(hint("1"));
+    StyleConfig first, second;
+    QVERIFY(first.load(doc.path(), QStringLiteral("Test")));
+    QVERIFY(second.load(doc.path(), QStringLiteral("Test")));
+    QCOMPARE(second.globalStyleHints.value(QStringLiteral("H")), 1);
+    QCOMPARE(totalEntries(second), totalEntries(first));
+
+    // The same file with other content is read anew.
+    {
+        QFile file(doc.dir.filePath(QStringLiteral("styleconfig.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(hint("2"));
+    }
+    QVERIFY(second.load(doc.path(), QStringLiteral("Test")));
+    QCOMPARE(second.globalStyleHints.value(QStringLiteral("H")), 2);
+    QCOMPARE(first.globalStyleHints.value(QStringLiteral("H")), 1);
+
+    // A document that warns does so on every load.
+    Doc refused(styleDoc("<widget className=\"QMenu\"><pixmaps><pixmap theme=\"Black\" id=\"bg\">../x.png</pixmap>"
+                         "</pixmaps></widget>"));
+    for (int i = 0; i < 2; ++i) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("outside the configuration folder")));
+        QVERIFY(first.load(refused.path(), QStringLiteral("Black")));
+        QVERIFY(first.widgets.contains(QStringLiteral("QMenu")));
+    }
 }
 
 // -- lookups ---------------------------------------------------------------------------------------------

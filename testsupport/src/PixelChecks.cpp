@@ -61,15 +61,23 @@ double strongestContrast(const QImage &a, const QImage &b, const QRect &rect)
 {
     if (a.size() != b.size())
         return 1.0;
-    const QImage ia = a.format() == QImage::Format_ARGB32 ? a : a.convertToFormat(QImage::Format_ARGB32);
-    const QImage ib = b.format() == QImage::Format_ARGB32 ? b : b.convertToFormat(QImage::Format_ARGB32);
-    const QRect r = rect.intersected(ia.rect());
+    // Only the compared part is converted: a window's picture is much larger than one part of it.
+    const QRect area = rect.intersected(a.rect());
+    if (area.isEmpty())
+        return 1.0;
+    const auto part = [&area](const QImage &image) {
+        return image.format() == QImage::Format_ARGB32 ? image : image.copy(area).convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage ia = part(a);
+    const QImage ib = part(b);
+    const QRect r = a.format() == QImage::Format_ARGB32 ? area : QRect(QPoint(0, 0), area.size());
+    const QRect rb = b.format() == QImage::Format_ARGB32 ? area : QRect(QPoint(0, 0), area.size());
     double best = 1.0;
     QHash<quint64, double> seen;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const QRgb *la = reinterpret_cast<const QRgb *>(ia.constScanLine(y));
-        const QRgb *lb = reinterpret_cast<const QRgb *>(ib.constScanLine(y));
-        for (int x = r.left(); x <= r.right(); ++x) {
+    for (int y = 0; y < r.height(); ++y) {
+        const QRgb *la = reinterpret_cast<const QRgb *>(ia.constScanLine(r.top() + y)) + r.left();
+        const QRgb *lb = reinterpret_cast<const QRgb *>(ib.constScanLine(rb.top() + y)) + rb.left();
+        for (int x = 0; x < r.width(); ++x) {
             if (la[x] == lb[x])
                 continue;
             const quint64 pair = (quint64(la[x]) << 32) | lb[x];

@@ -97,6 +97,8 @@ private Q_SLOTS:
     void contrastRatio_data();
     void contrastRatio();
     void backgroundBehindText();
+    void strongestContrast_data();
+    void strongestContrast();
     void recordedTexts();
     void galleryChecks_data();
     void galleryChecks();
@@ -149,6 +151,43 @@ void tst_PixelChecks::backgroundBehindText()
     white.fill(Qt::white);
     QCOMPARE(Vorlin::TestSupport::backgroundBehindText(white, QRegion(white.rect()), QColor(0xFE, 0xFE, 0xFE)),
             QColor(0xFE, 0xFE, 0xFE));
+}
+
+void tst_PixelChecks::strongestContrast_data()
+{
+    QTest::addColumn<int>("formatA");
+    QTest::addColumn<int>("formatB");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<double>("ratio");
+    const int premultiplied = QImage::Format_ARGB32_Premultiplied, plain = QImage::Format_ARGB32;
+    // a: white with a black square at 30,10 8x8 and a #767676 one at 4,4 4x4; b: all white.
+    QTest::newRow("whole picture") << premultiplied << premultiplied << QRect(0, 0, 60, 30) << 21.0;
+    QTest::newRow("grey part only") << premultiplied << premultiplied << QRect(2, 2, 10, 10) << 4.54;
+    QTest::newRow("grey part, plain pictures") << plain << plain << QRect(2, 2, 10, 10) << 4.54;
+    QTest::newRow("black part, mixed formats") << premultiplied << plain << QRect(28, 8, 4, 4) << 21.0;
+    QTest::newRow("mixed the other way") << plain << premultiplied << QRect(36, 16, 10, 10) << 21.0;
+    QTest::newRow("part reaching outside") << premultiplied << premultiplied << QRect(-5, -5, 10, 10) << 4.54;
+    QTest::newRow("nothing differs") << premultiplied << premultiplied << QRect(14, 0, 10, 30) << 1.0;
+    QTest::newRow("outside the picture") << premultiplied << plain << QRect(70, 0, 10, 10) << 1.0;
+}
+
+void tst_PixelChecks::strongestContrast()
+{
+    QFETCH(int, formatA);
+    QFETCH(int, formatB);
+    QFETCH(QRect, rect);
+    QFETCH(double, ratio);
+    QImage a(60, 30, QImage::Format(formatA));
+    a.fill(Qt::white);
+    {
+        QPainter p(&a);
+        p.fillRect(QRect(30, 10, 8, 8), Qt::black);
+        p.fillRect(QRect(4, 4, 4, 4), QColor(0x76, 0x76, 0x76));
+    }
+    QImage b(60, 30, QImage::Format(formatB));
+    b.fill(Qt::white);
+    const double found = Vorlin::TestSupport::strongestContrast(a, b, rect);
+    QVERIFY2(qAbs(found - ratio) < 0.01, qPrintable(QString::number(found)));
 }
 
 void tst_PixelChecks::recordedTexts()

@@ -7,7 +7,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QRegularExpression>
+#include <QtCore/QBuffer>
+#include <QtCore/QMutex>
 #include <QtGui/QPixmapCache>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -94,21 +95,46 @@ bool isSafeRelativePath(const QString &text)
         return false;
     if (text.size() >= 2 && text.at(1) == QLatin1Char(':'))
         return false; // drive letter
-    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[/\\\\]")));
-    for (const QString &part : parts) {
-        if (part == QLatin1String(".."))
+    // A ".." part between the separators (slash or backslash) climbs out.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text.at(i) != QLatin1Char('/') && text.at(i) != QLatin1Char('\\'))
+            continue;
+        if (QStringView(text).mid(start, i - start) == u"..")
             return false;
+        start = i + 1;
     }
     return true;
 }
 
-// A pixmap file name of a document, or a warning why it is left out.
-bool acceptPixmapPath(const QString &text)
+// A pixmap file name of a document, or a warning why it is left out (and the reader told so).
+bool acceptPixmapPath(const QString &text, bool &warned)
 {
     if (isSafeRelativePath(text))
         return true;
     qWarning("StyleConfig::load: pixmap \"%s\" outside the configuration folder ignored", qPrintable(text));
+    warned = true;
     return false;
+}
+
+// Documents already read, by folder and theme, with the bytes they were read from. A style
+// reads its document on every theme switch and every new instance; parsing is most of that.
+struct ParsedConfig
+{
+    QByteArray content;
+    StyleConfig config;
+};
+
+QMutex &parsedConfigsMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QHash<QString, ParsedConfig> &parsedConfigs()
+{
+    static QHash<QString, ParsedConfig> cache;
+    return cache;
 }
 
 // The brush stored for exactly this group and role, or null.
@@ -383,7 +409,7 @@ void StyleConfigReader::readStandardPixmap()
             const QString text = readValueText();
             if (xml.hasError())
                 return;
-            if (acceptPixmapPath(text))
+            if (acceptPixmapPath(text, m_warned))
                 config->standardPixmaps[id].append(text);
         } else {
             xml.skipCurrentElement();
@@ -402,7 +428,7 @@ void StyleConfigReader::readPixmaps(QHash<QString, QStringList> &target)
         const QString text = readValueText();
         if (xml.hasError())
             return;
-        if (!acceptPixmapPath(text))
+        if (!acceptPixmapPath(text, m_warned))
             continue;
         QString resource = path;
         if (theme != QLatin1String("Single"))
@@ -459,14 +485,46 @@ bool StyleConfig::load(const QString &path, const QString &theme)
         qWarning("StyleConfig::load: %s", qPrintable(m_errorString));
         return false;
     }
-    StyleConfigReader reader(path, theme, this);
-    const bool ok = reader.read(&file);
+    const QByteArray content = file.readAll();
     file.close();
+    const QString key = path + QLatin1Char('\n') + theme;
+    {
+        QMutexLocker lock(&parsedConfigsMutex());
+        auto it = parsedConfigs().constFind(key);
+        if (it != parsedConfigs().cend() && it->content == content) {
+            assignContent(it->config);
+            return true;
+        }
+    }
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    StyleConfigReader reader(path, theme, this);
+    const bool ok = reader.read(&buffer);
     if (!ok) {
         m_errorString = QStringLiteral("%1: %2").arg(fileName, reader.errorString());
         qWarning("StyleConfig::load: %s", qPrintable(m_errorString));
+    } else if (!reader.warned()) {
+        // A document that warned warns again on every load: only clean ones are kept.
+        QMutexLocker lock(&parsedConfigsMutex());
+        ParsedConfig &entry = parsedConfigs()[key];
+        entry.content = content;
+        entry.config.assignContent(*this);
     }
     return ok;
+}
+
+void StyleConfig::assignContent(const StyleConfig &other)
+{
+    globalPalette = other.globalPalette;
+    colorStates = other.colorStates;
+    standardPixmaps = other.standardPixmaps;
+    globalStyleHints = other.globalStyleHints;
+    globalPixelMetrics = other.globalPixelMetrics;
+    widgetPixmaps = other.widgetPixmaps;
+    widgetStyleHints = other.widgetStyleHints;
+    widgetPixelMetrics = other.widgetPixelMetrics;
+    widgets = other.widgets;
 }
 
 void StyleConfig::setPaletteFromGlobal(QPalette::ColorGroup group, QPalette::ColorRole role, QPalette &palette) const

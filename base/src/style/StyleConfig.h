@@ -75,6 +75,9 @@ public:
     QHash<QString, WidgetData> widgets;
 
 private:
+    // Takes the parsed content of another configuration (shared, not copied).
+    void assignContent(const StyleConfig &other);
+
     QString m_errorString;
 };
 

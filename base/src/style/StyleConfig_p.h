@@ -23,6 +23,8 @@ public:
 
     bool read(QIODevice *device);
     QString errorString() const;
+    // Whether a pixmap name was refused with a warning.
+    bool warned() const { return m_warned; }
 
 private:
     void readGlobal();
@@ -41,6 +43,7 @@ private:
     QString theme;
     QXmlStreamReader xml;
     StyleConfig *config;
+    bool m_warned = false;
 };
 
 // The prefix of the suite's class names in style documents.
