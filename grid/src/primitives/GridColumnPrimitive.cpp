@@ -679,15 +679,8 @@ bool drawKeptCaption(QPainter &painter, const GridHeaderStyleOption &option, QWi
             int(option.orientation), int(option.textElideMode), option.rect.size(), option.iconSize, ratio,
             option.zoomFactor, option.icon.isNull() ? 0 : option.icon.cacheKey(), option.textColor.rgba(),
             option.overlayColor.rgba(), option.text, option.font, painter.font(), int(painter.renderHints()), {}};
-    int at = 0;
-    for (int g = 0; g < 3; ++g) {
-        for (int r = 0; r < QPalette::NColorRoles; ++r) {
-            const QBrush &brush = option.palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
-            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
-                return false;
-            key.colors[at++] = brush.color().rgba();
-        }
-    }
+    if (!vln_gridSolidPaletteColors(option.palette, key.colors.data()))
+        return false;
     QHash<CaptionPictureKey, QImage> &pictures = captionPictures();
     auto found = pictures.constFind(key);
     if (found == pictures.constEnd()) {

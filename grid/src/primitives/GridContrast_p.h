@@ -8,6 +8,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QGradient>
 #include <QtGui/QImage>
+#include <QtGui/QPalette>
 
 #include <cmath>
 
@@ -40,6 +41,44 @@ inline QColor vln_gridBlackOrWhite(const QColor &back)
 inline QColor vln_gridReadableOn(const QColor &wanted, const QColor &back, double ratio = 4.5)
 {
     return vln_gridContrast(wanted, back) >= ratio ? wanted : vln_gridBlackOrWhite(back);
+}
+
+// The strongest contrast a premultiplied mark makes with what lies under it (a picture of the same
+// size), each of its pixels taken as it lands there.
+inline double vln_gridStrongestContrastOver(const QImage &mark, const QImage &under)
+{
+    double strongest = 0;
+    const int width = qMin(mark.width(), under.width()), height = qMin(mark.height(), under.height());
+    for (int y = 0; y < height; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(mark.constScanLine(y));
+        const QRgb *behind = reinterpret_cast<const QRgb *>(under.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int a = qAlpha(line[x]);
+            if (a == 0)
+                continue;
+            const QColor base = QColor::fromRgb(behind[x]);
+            const QColor seen(qRed(line[x]) + base.red() * (255 - a) / 255,
+                    qGreen(line[x]) + base.green() * (255 - a) / 255, qBlue(line[x]) + base.blue() * (255 - a) / 255);
+            strongest = qMax(strongest, vln_gridContrast(seen, base));
+        }
+    }
+    return strongest;
+}
+
+// Every colour of a palette, group by group, into colors (3 * QPalette::NColorRoles of them), for a
+// key of what a drawing depends on; false when a brush is patterned and its colour says too little.
+inline bool vln_gridSolidPaletteColors(const QPalette &palette, QRgb *colors)
+{
+    int at = 0;
+    for (int g = 0; g < 3; ++g) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const QBrush &brush = palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+                return false;
+            colors[at++] = brush.color().rgba();
+        }
+    }
+    return true;
 }
 
 // The mean colour of a picture's pixels, as a text drawn over the whole of it sees its fill.

@@ -141,21 +141,7 @@ void GridTreeCellPrimitive::paintExpandMark(
         GridEditorStyleOption cell(option);
         paintCellBackground(underPainter, cell);
     }
-    double strongest = 0;
-    for (int y = 0; y < mark.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(mark.constScanLine(y));
-        const QRgb *behind = reinterpret_cast<const QRgb *>(under.constScanLine(y));
-        for (int x = 0; x < mark.width(); ++x) {
-            const int a = qAlpha(line[x]);
-            if (a == 0)
-                continue;
-            // The pixel as it lands on what lies under it.
-            const QColor base = QColor::fromRgb(behind[x]);
-            const QColor seen(qRed(line[x]) + base.red() * (255 - a) / 255,
-                    qGreen(line[x]) + base.green() * (255 - a) / 255, qBlue(line[x]) + base.blue() * (255 - a) / 255);
-            strongest = qMax(strongest, vln_gridContrast(seen, base));
-        }
-    }
+    const double strongest = vln_gridStrongestContrastOver(mark, under);
     if (strongest < 3.5) {
         const QColor back = under.pixelColor(under.width() / 2, under.height() / 2);
         const bool selected = option.state & QStyle::State_Selected;

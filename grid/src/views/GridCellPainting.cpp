@@ -20,6 +20,7 @@
 #include "GridColumn.h"
 #include "GridStyleSheetInfo.h"
 #include "GridViewBase.h"
+#include "primitives/GridContrast_p.h"
 #include "GridViewOptions.h"
 #include "TreeGrid.h"
 
@@ -531,15 +532,8 @@ bool vln_gridItemDrawsNothing(
         key.highlightText = editorOption->highlightText;
         key.highlightCase = int(editorOption->highlightCaseSensitivity);
     }
-    int at = 0;
-    for (int g = 0; g < 3; ++g) {
-        for (int r = 0; r < QPalette::NColorRoles; ++r) {
-            const QBrush &brush = option.palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
-            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
-                return false;
-            key.colors[at++] = brush.color().rgba();
-        }
-    }
+    if (!vln_gridSolidPaletteColors(option.palette, key.colors.data()))
+        return false;
     QHash<ItemProbeKey, bool> &probes = itemProbes();
     const auto found = probes.constFind(key);
     if (found != probes.constEnd())
