@@ -485,10 +485,13 @@ bool StyleConfig::load(const QString &path, const QString &theme)
         qWarning("StyleConfig::load: %s", qPrintable(m_errorString));
         return false;
     }
-    const QByteArray content = file.readAll();
-    file.close();
+    // Only ordinary files of a configuration's size are read whole and kept; anything else is parsed
+    // as it streams in, as it always was, so a huge or endless file is never held in memory.
+    const bool keep = !file.isSequential() && file.size() <= qint64(4) * 1024 * 1024;
+    const QByteArray content = keep ? file.readAll() : QByteArray();
     const QString key = path + QLatin1Char('\n') + theme;
-    {
+    if (keep) {
+        file.close();
         QMutexLocker lock(&parsedConfigsMutex());
         auto it = parsedConfigs().constFind(key);
         if (it != parsedConfigs().cend() && it->content == content) {
@@ -500,11 +503,11 @@ bool StyleConfig::load(const QString &path, const QString &theme)
     buffer.setData(content);
     buffer.open(QIODevice::ReadOnly);
     StyleConfigReader reader(path, theme, this);
-    const bool ok = reader.read(&buffer);
+    const bool ok = reader.read(keep ? static_cast<QIODevice *>(&buffer) : &file);
     if (!ok) {
         m_errorString = QStringLiteral("%1: %2").arg(fileName, reader.errorString());
         qWarning("StyleConfig::load: %s", qPrintable(m_errorString));
-    } else if (!reader.warned()) {
+    } else if (keep && !reader.warned()) {
         // A document that warned warns again on every load: only clean ones are kept.
         QMutexLocker lock(&parsedConfigsMutex());
         ParsedConfig &entry = parsedConfigs()[key];
