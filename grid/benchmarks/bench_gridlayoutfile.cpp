@@ -346,11 +346,13 @@ int main(int argc, char **argv)
         }
         qDeleteAll(targets);
         // A program loads into its live grid: one grid per encoding, painted, that takes the
-        // shape's layout and the layout of a fresh grid by turns; only the shape's loads are timed.
+        // shape's layout and the layout of a fresh grid by turns; the shape's loads are timed, and
+        // the same layout loaded once more into the grid that holds it (nothing to change).
         Sheet liveXml(shape), liveFi(shape);
         const QByteArray plainXml = saveXml(liveXml.grid);
         const QByteArray plainFi = saveFi(liveFi.grid);
         double liveXmlMs = 1e300, liveFiMs = 1e300, coldLiveXml = 0, coldLiveFi = 0;
+        double againXmlMs = 1e300, againFiMs = 1e300;
         paint(liveXml.grid);
         paint(liveFi.grid);
         for (int i = 0; i <= rounds; ++i) {
@@ -359,11 +361,19 @@ int main(int argc, char **argv)
             ok &= loadXml(liveXml.grid, xml);
             const double x = timer.nsecsElapsed() / 1e6;
             paint(liveXml.grid);
+            timer.restart();
+            ok &= loadXml(liveXml.grid, xml);
+            const double xa = timer.nsecsElapsed() / 1e6;
+            paint(liveXml.grid);
             ok &= loadXml(liveXml.grid, plainXml);
             paint(liveXml.grid);
             timer.restart();
             ok &= loadFi(liveFi.grid, fi);
             const double f = timer.nsecsElapsed() / 1e6;
+            paint(liveFi.grid);
+            timer.restart();
+            ok &= loadFi(liveFi.grid, fi);
+            const double fa = timer.nsecsElapsed() / 1e6;
             paint(liveFi.grid);
             ok &= loadFi(liveFi.grid, plainFi);
             paint(liveFi.grid);
@@ -373,6 +383,8 @@ int main(int argc, char **argv)
             } else {
                 liveXmlMs = qMin(liveXmlMs, x);
                 liveFiMs = qMin(liveFiMs, f);
+                againXmlMs = qMin(againXmlMs, xa);
+                againFiMs = qMin(againFiMs, fa);
             }
         }
         std::printf("%-30s %9lld %9lld %6.2f | %9.3f %9.3f %6.2f | %9.3f %9.3f %6.2f | %9.3f %9.3f %6.2f %s\n",
@@ -381,8 +393,10 @@ int main(int argc, char **argv)
                 paintFiMs / paintXmlMs, ok ? "" : "LOAD FAILED");
         std::printf("%-30s cold rounds: read %.3f / %.3f ms, load %.3f / %.3f ms, load and paint %.3f / %.3f ms\n",
                 "", coldReadXml, coldReadFi, coldXml, coldFi, coldPaintXml, coldPaintFi);
-        std::printf("%-30s live grid: load %.3f / %.3f ms, ratio %.2f (cold round %.3f / %.3f ms)\n", "", liveXmlMs,
-                liveFiMs, liveFiMs / liveXmlMs, coldLiveXml, coldLiveFi);
+        std::printf("%-30s live grid: load %.3f / %.3f ms, ratio %.2f (cold round %.3f / %.3f ms); the same "
+                    "layout again %.3f / %.3f ms, ratio %.2f\n",
+                "", liveXmlMs, liveFiMs, liveFiMs / liveXmlMs, coldLiveXml, coldLiveFi, againXmlMs, againFiMs,
+                againFiMs / againXmlMs);
     }
     return 0;
 }
