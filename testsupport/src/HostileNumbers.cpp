@@ -119,7 +119,9 @@ struct WatchdogThread
                 std::fflush(stderr);
                 std::abort();
             }
-            cv.wait_until(lock, first->second.deadline);
+            // A copy: the step may end, and its entry go, while this waits.
+            const auto deadline = first->second.deadline;
+            cv.wait_until(lock, deadline);
         }
     }
 };
