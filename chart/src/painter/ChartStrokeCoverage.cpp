@@ -469,11 +469,12 @@ void ChartStrokeCoverage::measureRing()
             tc = end;
         }
     }
+    // A stretch from the hub on is the hub's disc, which is followed apart.
     int marks = 0, runStart = 0;
     for (int bin = 0; bin <= edgeBin; ++bin) {
         marks += open[bin];
         if (marks > 0 || bin == edgeBin) {
-            if (bin - runStart > m_ringOuter - m_ringInner) {
+            if (runStart > 0 && bin - runStart > m_ringOuter - m_ringInner) {
                 m_ringInner = runStart;
                 m_ringOuter = bin;
             }

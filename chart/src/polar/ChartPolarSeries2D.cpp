@@ -547,12 +547,39 @@ void ChartPolarViewSeriesItem::walkPositions(
     int waiting = 0;
     auto drain = [&] {
         if constexpr (nearCentre) {
-            // The distance from the centre needs no sine or cosine: a point is not placed when the pieces on both
-            // sides of it add nothing. The ends of a batch are, as their other neighbours are not known here.
+            // The distance from the centre needs no sine or cosine: a point near enough between two others as
+            // near is not placed. The ends of a batch are, as their other neighbours are not known here.
             const NearReach reach = nearReach();
             const double within = reach.hub;
             const bool ring = reach.ringInner <= reach.ringOuter;
-            if ((within > 0 || ring) && placeOf.usable) {
+            if (!ring && within > 0 && placeOf.usable) {
+                bool near[kPlaceBatch];
+                for (int k = 0; k < waiting; ++k) {
+                    const int i = pending[k].index;
+                    near[k] = i >= 0 && std::isfinite(ys[i]) && std::fabs(placeOf.distance(ys[i])) <= within
+                            && std::isfinite(placeOf.angle(xs[i]));
+                }
+                for (int k = 0; k < waiting; ++k) {
+                    const int i = pending[k].index;
+                    const bool needed = !near[k] || k == 0 || k == waiting - 1
+                            || (pending[k - 1].index >= 0 && !near[k - 1])
+                            || (pending[k + 1].index >= 0 && !near[k + 1]);
+                    placed[k] = i >= 0 && std::isfinite(ys[i]) && needed ? placeOf(xs[i], ys[i])
+                                                                         : QPointF(qQNaN(), qQNaN());
+                }
+                for (int k = 0; k < waiting; ++k) {
+                    if (pending[k].index >= 0 && near[k])
+                        to(placed[k], true, false);
+                    else if (pending[k].index >= 0 && finitePoint(placed[k]))
+                        to(placed[k], false, false);
+                    else
+                        gap();
+                }
+                waiting = 0;
+                return;
+            }
+            if (ring && placeOf.usable) {
+                // As above, and a piece that stays between the ring's distances adds nothing either.
                 bool near[kPlaceBatch];
                 bool inRing[kPlaceBatch];
                 bool skip[kPlaceBatch];
@@ -562,12 +589,18 @@ void ChartPolarViewSeriesItem::walkPositions(
                     near[k] = inRing[k] = false;
                     if (i < 0 || !std::isfinite(ys[i]))
                         continue;
-                    distance[k] = placeOf.distance(ys[i]);
-                    angle[k] = placeOf.angle(xs[i]);
-                    if (!std::isfinite(angle[k]))
+                    const double d = placeOf.distance(ys[i]);
+                    const bool inside = within > 0 && std::fabs(d) <= within;
+                    const bool between = d >= reach.ringInner && d <= reach.ringOuter;
+                    if (!inside && !between)
                         continue;
-                    near[k] = within > 0 && std::fabs(distance[k]) <= within;
-                    inRing[k] = ring && distance[k] >= reach.ringInner && distance[k] <= reach.ringOuter;
+                    const double a = placeOf.angle(xs[i]);
+                    if (!std::isfinite(a))
+                        continue;
+                    near[k] = inside;
+                    inRing[k] = between;
+                    distance[k] = d;
+                    angle[k] = a;
                 }
                 skip[0] = false;
                 for (int k = 1; k < waiting; ++k) {
@@ -1163,8 +1196,8 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
             started = false; // the line breaks
             zeroDrawn = false;
         };
-        // Out of order, a piece between two points inside the disc covered whole around the centre adds nothing:
-        // it is passed over unplaced.
+        // Out of order, a piece between two points inside the disc covered whole around the centre adds nothing,
+        // nor does one that stays inside the ring found covered whole round it: it is passed over unplaced.
         bool previousNear = false;
         auto hubPiece = [&](const QPointF &p, bool near, bool addsNothing) {
             if (started && (addsNothing || (near && previousNear))) {
