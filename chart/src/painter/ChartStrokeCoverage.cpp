@@ -181,6 +181,7 @@ bool ChartStrokeCoverage::begin(QPainter *p)
     m_hubRadius = 0;
     m_ringInner = m_ringOuter = 0;
     m_missed = 0;
+    m_ringMissed = 0;
     m_missLimit = kMissedPieces;
     if (!p || !p->isActive() || !p->paintEngine() || p->paintEngine()->type() != QPaintEngine::Raster
             || p->opacity() != 1.0 || p->compositionMode() != QPainter::CompositionMode_SourceOver
@@ -634,8 +635,13 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             // Measured again after twice as many misses each time: a crowd is covered early or not at all.
             m_missed = 0;
             m_missLimit = qMin(2 * m_missLimit, kMostMissedPieces);
+            m_ringMissed = 0;
             measureHub();
             measureReach();
+        } else if (++m_ringMissed >= kMissedPieces) {
+            // The hub's disc and ring take a look along rows of tiles only: they are measured more often.
+            m_ringMissed = 0;
+            measureHub();
         }
         bool covered = false;
         if (s_looksAhead && inHub0 < inHub1) {

@@ -114,6 +114,7 @@ private:
     std::vector<int> m_ringOpen; // per whole pixel of distance from the hub, while measured
     int m_missed = 0; // pieces looked at past the hub and the reach since they were last measured
     int m_missLimit = 0;
+    int m_ringMissed = 0; // the same, since the hub was last measured
     std::vector<uint8_t> m_reach; // per tile, see measureReach
 };
 
