@@ -5,6 +5,7 @@
 #include "painter/ChartPainter_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartThinStroke_p.h"
+#include "painter/ChartWideBorder_p.h"
 #include "painter/ChartWideLine_p.h"
 #include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
@@ -75,6 +76,9 @@ private Q_SLOTS:
     void thinPolylines_data();
     void thinPolylines();
     void thinPolylineGuards();
+    void widePolylines_data();
+    void widePolylines();
+    void widePolylineGuards();
     void fillsUnderThinBorder_data();
     void fillsUnderThinBorder();
     void thinBorderSettles();
@@ -1183,6 +1187,127 @@ void tst_ChartPainter::thinPolylines()
     QImage paper(painted.size(), painted.format());
     paper.fill(QColor(250, 240, 230));
     QVERIFY(painted != paper);
+}
+
+void tst_ChartPainter::widePolylines_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("walk");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<QRect>("clip");
+    QTest::newRow("few pieces, ratio 2") << 12 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect();
+    QTest::newRow("scattered, closed, ratio 2")
+            << 300 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect();
+    QTest::newRow("walk, open, square ends, ratio 2")
+            << 3000 << true << false << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect();
+    QTest::newRow("walk, open, flat ends, ratio 1")
+            << 3000 << true << false << qreal(1) << 3.0 << int(Qt::FlatCap) << QRect();
+    QTest::newRow("scattered, closed, width 2, ratio 1")
+            << 300 << false << true << qreal(1) << 2.0 << int(Qt::SquareCap) << QRect();
+    QTest::newRow("scattered, clipped, ratio 2")
+            << 300 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect(30, 20, 120, 100);
+    QTest::newRow("walk, closed, width 4, ratio 2")
+            << 2000 << true << true << qreal(2) << 4.0 << int(Qt::SquareCap) << QRect();
+}
+
+void tst_ChartPainter::widePolylines()
+{
+    // The painter's joined stroke within a few steps of 255 per pixel: a lost or doubled bevel, a missing cap,
+    // a piece blended twice where it crosses itself or a wrong width differs by far more.
+    QFETCH(int, count);
+    QFETCH(bool, walk);
+    QFETCH(bool, closed);
+    QFETCH(qreal, ratio);
+    QFETCH(double, width);
+    QFETCH(int, cap);
+    QFETCH(QRect, clip);
+    const QList<QPointF> points = thinPolylinePoints(count, walk, QRectF(10, 10, 180, 140), closed);
+    bool taken = false;
+    auto render = [&](bool ours) {
+        QImage image(QSize(200, 170) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        p.setPen(QPen(QBrush(QColor(20, 60, 200)), width, Qt::SolidLine, Qt::PenCapStyle(cap), Qt::BevelJoin));
+        if (ours)
+            taken = vln_chartWidePolyline(&p, points.constData(), int(points.size()));
+        else
+            p.drawPolyline(points.constData(), int(points.size()));
+        p.end();
+        return image;
+    };
+    const QImage painted = render(false);
+    const QImage ours = render(true);
+    QVERIFY(taken);
+    int differing = 0;
+    const int largest = largestDifference(painted, ours, &differing);
+    // Areas in floating point against the engine's 256ths: up to five steps apart where pieces overlap in part.
+    QVERIFY2(largest <= 6, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    QImage paper(painted.size(), painted.format());
+    paper.fill(QColor(250, 240, 230));
+    QVERIFY(painted != paper);
+}
+
+void tst_ChartPainter::widePolylineGuards()
+{
+    const QList<QPointF> points = thinPolylinePoints(200, true, QRectF(5, 5, 90, 90), true);
+    auto takes = [&](const std::function<void(QPainter &)> &setUp, qreal ratio = 2,
+                         QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
+        QImage image(QSize(100, 100) * ratio, format);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        const QImage blank = image;
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QBrush(QColor(20, 60, 200)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        setUp(p);
+        const bool taken = vln_chartWidePolyline(&p, points.constData(), int(points.size()));
+        p.end();
+        // Declined: nothing drawn, for the painter to draw.
+        if (!taken && image != blank)
+            return true;
+        return taken;
+    };
+    auto withPen = [](const std::function<void(QPen &)> &change) {
+        return [change](QPainter &p) {
+            QPen pen = p.pen();
+            change(pen);
+            p.setPen(pen);
+        };
+    };
+    QVERIFY(takes([](QPainter &) { }));
+    QVERIFY(!takes([](QPainter &) { }, 1)); // one device pixel wide: the thin pen's
+    QVERIFY(!takes([](QPainter &p) { p.setRenderHint(QPainter::Antialiasing, false); }));
+    QVERIFY(!takes([](QPainter &p) { p.setOpacity(0.5); }));
+    QVERIFY(!takes([](QPainter &p) { p.rotate(10); }));
+    QVERIFY(!takes([](QPainter &p) { p.scale(2, 1); }));
+    QVERIFY(!takes([](QPainter &p) { p.setClipRegion(QRegion(0, 0, 10, 10) + QRegion(50, 50, 10, 10)); }));
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setJoinStyle(Qt::MiterJoin); })));
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setJoinStyle(Qt::RoundJoin); })));
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setCapStyle(Qt::RoundCap); })));
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setStyle(Qt::DashLine); })));
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setColor(QColor(30, 90, 200, 128)); })));
+    QVERIFY(!takes([](QPainter &) { }, 2, QImage::Format_ARGB32));
+    vln_setChartWidePolylineEnabled(false);
+    QVERIFY(!takes([](QPainter &) { }));
+    vln_setChartWidePolylineEnabled(true);
+    // Points not finite or far beyond the device are left to the painter.
+    for (const QPointF &bad : {QPointF(qQNaN(), 3), QPointF(qInf(), 3), QPointF(1e300, -1e300)}) {
+        QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(20, 60, 200), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        const QPointF line[] = {QPointF(5, 5), bad, QPointF(30, 40)};
+        QVERIFY(!vln_chartWidePolyline(&p, line, 3));
+    }
 }
 
 void tst_ChartPainter::thinPolylineGuards()

@@ -1,0 +1,501 @@
+#include "ChartWideBorder_p.h"
+#include "ChartDirectBlend_p.h"
+#include "ChartPixelMath_p.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+Q_GUI_EXPORT extern bool qt_scaleForTransform(const QTransform &transform, qreal *scale);
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace wideborder {
+bool s_enabled = true;
+// Larger boxes are left to the painter rather than held in buffers this big.
+const qint64 kLargestArea = qint64(4096) * 4096;
+// Points farther out on the device are left to the painter, whose fixed point wraps there.
+const double kFarthest = 1e7;
+// Pixels whole around the hub are counted per square block of this side.
+constexpr int kBlock = 8;
+// Shapes laid between two looks at how far the whole pixels reach round the hub.
+constexpr int kShapesPerLook = 2048;
+
+struct Buffers
+{
+    std::vector<float> cells; // per row: the change of one shape's coverage from the pixel before
+    std::vector<float> coverage; // per pixel: all shapes' coverage so far
+    std::vector<int> rowLo, rowHi; // per row: the cells one shape touched
+    std::vector<int> coveredLo, coveredHi; // per row: the pixels any shape touched
+    std::vector<quint8> whole; // per block: its pixels whole so far
+    std::vector<QPointF> points; // distinct points on the device
+};
+
+Buffers &buffers()
+{
+    static thread_local Buffers b;
+    return b;
+}
+
+// The integral of min(max(u, 0), 1) from 0 to u.
+inline double ramp(double u)
+{
+    return u <= 0 ? 0 : u < 1 ? 0.5 * u * u : u - 0.5;
+}
+
+// The engine takes the outline's points in 64ths of a pixel.
+inline double sixtyFourths(double v)
+{
+    return std::round(v * 64) / 64;
+}
+
+// Sums the coverage of convex figures in a box of w by h pixels, one figure at a time: each is laid as cells of
+// change along its rows, which its rows then add up into the pixels' coverage.
+class Accumulator
+{
+public:
+    Accumulator(Buffers &b, int w, int h) : m_b(b), m_w(w), m_h(h), m_stride(size_t(w) + 1)
+    {
+        if (m_b.cells.size() < m_stride * size_t(h))
+            m_b.cells.assign(m_stride * size_t(h), 0.0f); // handed back zeroed
+        if (m_b.coverage.size() < size_t(w) * size_t(h))
+            m_b.coverage.assign(size_t(w) * size_t(h), 0.0f); // handed back zeroed
+        m_b.rowLo.assign(size_t(h), INT_MAX);
+        m_b.rowHi.assign(size_t(h), -1);
+        m_b.coveredLo.assign(size_t(h), INT_MAX);
+        m_b.coveredHi.assign(size_t(h), -1);
+    }
+
+    // Pixels whole round (cx, cy), box pixels, are counted from now on; figures lying there are passed over.
+    void watchHub(double cx, double cy)
+    {
+        m_hub = true;
+        m_hx = cx;
+        m_hy = cy;
+        m_blocksPerRow = (m_w + kBlock - 1) / kBlock;
+        m_blockRows = (m_h + kBlock - 1) / kBlock;
+        m_b.whole.assign(size_t(m_blocksPerRow) * size_t(m_blockRows), 0);
+    }
+
+    // The band of a piece from p to q, half as wide as `half` on each side, as four corners in order.
+    void band(const QPointF &p, const QPointF &q, const QPointF corners[4], double half)
+    {
+        int skipFrom = 0, skipTo = 0;
+        if (m_radius > half) {
+            // Rows whose every pixel of the band lies within the whole disc: the part of the middle line within
+            // `half` of them, above and below, is inside the disc less `half`.
+            const double inner = m_radius - half;
+            const double dx = q.x() - p.x(), dy = q.y() - p.y();
+            const double px = p.x() - m_hx, py = p.y() - m_hy;
+            const double a = dx * dx + dy * dy, bb = px * dx + py * dy, c = px * px + py * py - inner * inner;
+            const double d = bb * bb - a * c;
+            if (d > 0 && a > 0) {
+                const double root = std::sqrt(d);
+                const double t0 = qMax(0.0, (-bb - root) / a), t1 = qMin(1.0, (-bb + root) / a);
+                if (t1 > t0) {
+                    if (t0 == 0.0 && t1 == 1.0) {
+                        ++m_passed;
+                        return;
+                    }
+                    const double ya = p.y() + t0 * dy, yb = p.y() + t1 * dy;
+                    const double lo = qMin(ya, yb) + half, hi = qMax(ya, yb) - half - 1;
+                    if (hi > lo && lo < m_h && hi > 0) {
+                        skipFrom = int(std::ceil(lo));
+                        skipTo = int(std::floor(hi)) + 1;
+                    }
+                }
+            }
+        }
+        figure(corners, 4, skipFrom, skipTo);
+    }
+
+    // The bevel of a join at v: passed over within the whole disc.
+    void bevel(const QPointF &v, const QPointF corners[3], double half)
+    {
+        if (m_radius > half) {
+            const double dx = v.x() - m_hx, dy = v.y() - m_hy, inner = m_radius - half;
+            if (dx * dx + dy * dy < inner * inner) {
+                ++m_passed;
+                return;
+            }
+        }
+        figure(corners, 3, 0, 0);
+    }
+
+    // A convex figure, its rows from skipFrom to skipTo left out.
+    void figure(const QPointF *v, int n, int skipFrom, int skipTo)
+    {
+        double minX = v[0].x(), maxX = minX, minY = v[0].y(), maxY = minY, twiceArea = 0;
+        for (int i = 0; i < n; ++i) {
+            const QPointF &a = v[i], &b = v[(i + 1) % n];
+            minX = qMin(minX, a.x());
+            maxX = qMax(maxX, a.x());
+            minY = qMin(minY, a.y());
+            maxY = qMax(maxY, a.y());
+            twiceArea += a.x() * b.y() - b.x() * a.y();
+        }
+        if (!(maxX > 0) || !(minX < m_w) || !(maxY > 0) || !(minY < m_h) || twiceArea == 0)
+            return;
+        const int first = qMax(0, int(std::floor(minY))), last = qMin(m_h, int(std::ceil(maxY)));
+        m_skipFrom = qMax(first, skipFrom);
+        m_skipTo = qMin(last, skipTo);
+        if (m_skipTo <= m_skipFrom)
+            m_skipFrom = m_skipTo = last;
+        for (int i = 0; i < n; ++i) {
+            const QPointF &a = v[i], &b = v[(i + 1) % n];
+            edge(a.x(), a.y(), b.x(), b.y(), first, last);
+        }
+        const float orientation = twiceArea > 0 ? 1.0f : -1.0f;
+        for (int row = first; row < last; ++row) {
+            if (row == m_skipFrom)
+                row = m_skipTo;
+            if (row >= last)
+                break;
+            addUp(row, orientation);
+        }
+        if (m_hub && ++m_shapes % kShapesPerLook == 0 && m_newlyWhole) {
+            m_newlyWhole = 0;
+            look();
+        }
+    }
+
+    // Pixels blended at the end: row by row, the covered stretch, handed back zeroed.
+    template<typename Blend>
+    void sweep(Blend blend)
+    {
+        for (int row = 0; row < m_h; ++row) {
+            const int lo = m_b.coveredLo[size_t(row)], hi = m_b.coveredHi[size_t(row)];
+            float *coverage = m_b.coverage.data() + size_t(row) * size_t(m_w);
+            for (int x = lo; x <= hi; ++x) {
+                const float c = coverage[x];
+                if (c == 0)
+                    continue;
+                coverage[x] = 0;
+                const double a = std::fabs(double(c));
+                const uint alpha = a >= 1 ? 255u : uint(qMin(255.0, a * 256.0));
+                if (alpha != 0)
+                    blend(x, row, alpha);
+            }
+        }
+    }
+
+    int passedOver() const { return m_passed; }
+    double wholeRadius() const { return m_radius; }
+
+private:
+    void edge(double x1, double y1, double x2, double y2, int first, int last)
+    {
+        if (y1 == y2)
+            return;
+        double sign = 1;
+        if (y1 > y2) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+            sign = -1;
+        }
+        const double slope = (x2 - x1) / (y2 - y1);
+        // Above the rows left out, then below them.
+        walk(x1, y1, slope, qMax(y1, double(first)), qMin(y2, double(m_skipFrom)), sign);
+        walk(x1, y1, slope, qMax(y1, double(m_skipTo)), qMin(y2, double(last)), sign);
+    }
+
+    void walk(double x1, double y1, double slope, double from, double to, double sign)
+    {
+        if (!(to > from))
+            return;
+        int row = int(std::floor(from));
+        double ya = from, xa = x1 + (ya - y1) * slope;
+        for (;;) {
+            const double yb = qMin(to, double(row + 1));
+            const double xb = x1 + (yb - y1) * slope;
+            if (yb > ya)
+                piece(row, xa, xb, sign * (yb - ya));
+            if (yb >= to)
+                return;
+            ya = yb;
+            xa = xb;
+            ++row;
+        }
+    }
+
+    // The share of each pixel right of the edge's piece within a row, averaged over its height and signed by its
+    // direction d; as changes from one pixel to the next. Pixels left of the box take the piece whole in its
+    // first column.
+    void piece(int row, double xa, double xb, double d)
+    {
+        if (xa > xb)
+            std::swap(xa, xb);
+        if (!(xa < m_w)) {
+            // Wholly right of the box: the figure's pixels left of it keep their coverage to the box's end.
+            int &hi = m_b.rowHi[size_t(row)];
+            hi = qMax(hi, m_w - 1);
+            return;
+        }
+        float *cells = m_b.cells.data() + size_t(row) * m_stride;
+        const double span = xb - xa;
+        const int from = xa > 0 ? int(xa) : 0;
+        int i = from;
+        double previous = 0;
+        if (span > 1e-9) {
+            const double across = 1 / span;
+            for (; i < m_w && i < xb; ++i) {
+                const double cover = d * (ramp(i + 1 - xa) - ramp(i + 1 - xb)) * across;
+                cells[i] += float(cover - previous);
+                previous = cover;
+            }
+        } else {
+            for (; i < m_w && i < xb; ++i) {
+                const double cover = d * qBound(0.0, i + 1 - xa, 1.0);
+                cells[i] += float(cover - previous);
+                previous = cover;
+            }
+        }
+        if (i < m_w)
+            cells[i] += float(d - previous);
+        int &lo = m_b.rowLo[size_t(row)], &hi = m_b.rowHi[size_t(row)];
+        lo = qMin(lo, from);
+        hi = qMax(hi, qMin(i, m_w - 1));
+    }
+
+    void addUp(int row, float orientation)
+    {
+        int &lo = m_b.rowLo[size_t(row)], &hi = m_b.rowHi[size_t(row)];
+        if (hi < lo)
+            return;
+        float *cells = m_b.cells.data() + size_t(row) * m_stride;
+        float *coverage = m_b.coverage.data() + size_t(row) * size_t(m_w);
+        float run = 0;
+        for (int x = lo; x <= hi; ++x) {
+            run += cells[x];
+            cells[x] = 0;
+            const float v = run * orientation;
+            if (v == 0)
+                continue;
+            const float before = coverage[x], after = before + v;
+            coverage[x] = after;
+            if (m_hub && before < 1 && after >= 1)
+                becameWhole(x, row);
+        }
+        int &coveredLo = m_b.coveredLo[size_t(row)], &coveredHi = m_b.coveredHi[size_t(row)];
+        coveredLo = qMin(coveredLo, lo);
+        coveredHi = qMax(coveredHi, hi);
+        lo = INT_MAX;
+        hi = -1;
+    }
+
+    int blockPixels(int bx, int by) const
+    {
+        return qMin(kBlock, m_w - bx * kBlock) * qMin(kBlock, m_h - by * kBlock);
+    }
+
+    void becameWhole(int x, int row)
+    {
+        const int bx = x / kBlock, by = row / kBlock;
+        quint8 &count = m_b.whole[size_t(by) * size_t(m_blocksPerRow) + size_t(bx)];
+        if (++count == blockPixels(bx, by))
+            ++m_newlyWhole;
+    }
+
+    // The radius round the hub within which every block of the box is whole: the nearest block that is not.
+    // Outside the box nothing shows, so it counts as whole.
+    void look()
+    {
+        double nearest = qInf();
+        for (int by = 0; by < m_blockRows; ++by) {
+            const double top = by * kBlock, bottom = qMin(double(m_h), top + kBlock);
+            const double dy = qMax(0.0, qMax(top - m_hy, m_hy - bottom));
+            if (dy * dy >= nearest)
+                continue;
+            const quint8 *whole = m_b.whole.data() + size_t(by) * size_t(m_blocksPerRow);
+            for (int bx = 0; bx < m_blocksPerRow; ++bx) {
+                if (whole[bx] == blockPixels(bx, by))
+                    continue;
+                const double left = bx * kBlock, right = qMin(double(m_w), left + kBlock);
+                const double dx = qMax(0.0, qMax(left - m_hx, m_hx - right));
+                nearest = qMin(nearest, dx * dx + dy * dy);
+            }
+        }
+        m_radius = std::sqrt(nearest);
+    }
+
+    Buffers &m_b;
+    const int m_w, m_h;
+    const size_t m_stride;
+    int m_skipFrom = 0, m_skipTo = 0;
+    bool m_hub = false;
+    double m_hx = 0, m_hy = 0;
+    int m_blocksPerRow = 0, m_blockRows = 0;
+    int m_newlyWhole = 0;
+    int m_shapes = 0;
+    int m_passed = 0;
+    double m_radius = 0; // all pixels within it of the hub are whole
+};
+} // namespace wideborder
+
+using wideborder::Accumulator;
+
+bool vln_chartWidePolylineEnabled()
+{
+    return wideborder::s_enabled;
+}
+
+void vln_setChartWidePolylineEnabled(bool on)
+{
+    wideborder::s_enabled = on;
+}
+
+bool vln_chartWidePolyline(QPainter *painter, const QPointF *points, int count, const QPointF &hub)
+{
+    if (!wideborder::s_enabled || !painter || !points || count < 2 || !painter->isActive()
+            || !painter->testRenderHint(QPainter::Antialiasing) || painter->opacity() != 1.0
+            || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    QPaintEngine *engine = painter->paintEngine();
+    QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto *image = static_cast<QImage *>(device);
+    // Both blend an opaque colour the same way, straight over the pixel.
+    if (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32)
+        return false;
+    const QPen pen = painter->pen();
+    const QColor color = pen.color();
+    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || color.alpha() != 255
+            || color.spec() == QColor::ExtendedRgb || pen.joinStyle() != Qt::BevelJoin
+            || (pen.capStyle() != Qt::SquareCap && pen.capStyle() != Qt::FlatCap))
+        return false;
+    const QTransform matrix = painter->deviceTransform();
+    qreal scale = 1;
+    if (matrix.type() > QTransform::TxScale || !qt_scaleForTransform(matrix, &scale) || !(matrix.m11() > 0)
+            || matrix.m11() != matrix.m22())
+        return false;
+    const double penWidth = pen.widthF();
+    // Pens this thin take the engine's one-pixel path.
+    if (pen.isCosmetic() ? penWidth <= 1 : penWidth * scale <= 1)
+        return false;
+    const double half = (pen.isCosmetic() ? penWidth : penWidth * scale) / 2;
+    QRect clip = image->rect();
+    if (painter->hasClipping()) {
+        const QRegion region = painter->clipRegion();
+        if (region.rectCount() > 1)
+            return false;
+        const QRectF bounds = matrix.mapRect(painter->clipBoundingRect());
+        if (bounds.left() != std::floor(bounds.left()) || bounds.top() != std::floor(bounds.top())
+                || bounds.right() != std::floor(bounds.right()) || bounds.bottom() != std::floor(bounds.bottom()))
+            return false;
+        clip &= bounds.toRect();
+    }
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty()) {
+        if (system.rectCount() > 1)
+            return false;
+        clip &= system.boundingRect();
+    }
+
+    // The distinct points on the device: the stroker passes over a piece that goes nowhere. A polyline that
+    // ends where it began still takes its caps there.
+    wideborder::Buffers &b = wideborder::buffers();
+    b.points.clear();
+    const double sx = matrix.m11(), dx = matrix.dx(), dy = matrix.dy();
+    double minX = qInf(), minY = qInf(), maxX = -qInf(), maxY = -qInf();
+    QPointF last;
+    for (int i = 0; i < count; ++i) {
+        const QPointF &p = points[i];
+        if (!b.points.empty() && p == last)
+            continue;
+        last = p;
+        const double x = p.x() * sx + dx, y = p.y() * sx + dy;
+        if (!(std::fabs(x) < wideborder::kFarthest) || !(std::fabs(y) < wideborder::kFarthest))
+            return false;
+        b.points.emplace_back(x, y);
+        minX = qMin(minX, x);
+        maxX = qMax(maxX, x);
+        minY = qMin(minY, y);
+        maxY = qMax(maxY, y);
+    }
+    const int n = int(b.points.size());
+    if (n < 2)
+        return false;
+    const double reach = half * 1.5 + 2; // a square cap's corner, and a pixel's edge
+    QRect box = clip
+            & QRect(QPoint(int(std::floor(minX - reach)), int(std::floor(minY - reach))),
+                    QPoint(int(std::ceil(maxX + reach)), int(std::ceil(maxY + reach))));
+    if (box.isEmpty())
+        return true; // nothing of it can show
+    if (qint64(box.width()) * box.height() > wideborder::kLargestArea)
+        return false;
+    const int w = box.width(), h = box.height();
+    const double ox = box.x(), oy = box.y();
+    Accumulator sum(b, w, h);
+    if (std::isfinite(hub.x()) && std::isfinite(hub.y()))
+        sum.watchHub(hub.x() * sx + dx - ox, hub.y() * sx + dy - oy);
+
+    auto place = [&](double x, double y) { return QPointF(wideborder::sixtyFourths(x) - ox, wideborder::sixtyFourths(y) - oy); };
+    const bool square = pen.capStyle() == Qt::SquareCap;
+    // The unit direction of the piece from point i to i + 1.
+    auto direction = [&](int i) {
+        const QPointF d = b.points[size_t(i + 1)] - b.points[size_t(i)];
+        return d / std::sqrt(d.x() * d.x() + d.y() * d.y());
+    };
+    QPointF corners[4];
+    QPointF firstDirection;
+    for (int i = 0; i + 1 < n; ++i) {
+        const QPointF d = direction(i);
+        const QPointF normal(-d.y() * half, d.x() * half);
+        QPointF a = b.points[size_t(i)], e = b.points[size_t(i + 1)];
+        if (square) {
+            if (i == 0)
+                a -= d * half;
+            if (i + 2 == n)
+                e += d * half;
+        }
+        corners[0] = place(a.x() + normal.x(), a.y() + normal.y());
+        corners[1] = place(e.x() + normal.x(), e.y() + normal.y());
+        corners[2] = place(e.x() - normal.x(), e.y() - normal.y());
+        corners[3] = place(a.x() - normal.x(), a.y() - normal.y());
+        sum.band(QPointF(a.x() - ox, a.y() - oy), QPointF(e.x() - ox, e.y() - oy), corners, half);
+        if (i == 0)
+            firstDirection = d;
+    }
+    // The joins: a bevel on the outer side of each turn, nothing on the inner one, where the outline runs
+    // through the point itself.
+    auto join = [&](int at, const QPointF &d1, const QPointF &d2) {
+        const QPointF n1(-d1.y() * half, d1.x() * half), n2(-d2.y() * half, d2.x() * half);
+        const double turn = d2.x() * n1.x() + d2.y() * n1.y();
+        if (turn == 0)
+            return; // straight on, or straight back
+        const double side = turn > 0 ? -1 : 1;
+        const QPointF &v = b.points[size_t(at)];
+        QPointF bevel[3];
+        bevel[0] = place(v.x(), v.y());
+        bevel[1] = place(v.x() + side * n1.x(), v.y() + side * n1.y());
+        bevel[2] = place(v.x() + side * n2.x(), v.y() + side * n2.y());
+        sum.bevel(QPointF(v.x() - ox, v.y() - oy), bevel, half);
+    };
+    QPointF incoming = firstDirection;
+    for (int i = 1; i + 1 < n; ++i) {
+        const QPointF outgoing = direction(i);
+        join(i, incoming, outgoing);
+        incoming = outgoing;
+    }
+
+    uint colors[256];
+    const uint premultiplied = QColor(qPremultiply(color.rgba64())).rgba();
+    for (uint a = 0; a < 256; ++a)
+        colors[a] = vln_chartByteMul(premultiplied, a);
+    uchar *bits = image->bits();
+    const qsizetype bytesPerLine = image->bytesPerLine();
+    const int left = box.x(), top = box.y();
+    sum.sweep([&](int x, int row, uint alpha) {
+        uint *d = reinterpret_cast<uint *>(bits + qsizetype(top + row) * bytesPerLine) + left + x;
+        const uint s = colors[alpha];
+        *d = alpha == 255 ? s : s + ChartDirectTarget::byteMul(*d, 255 - (s >> 24));
+    });
+    return true;
+}
+
+VORLIN_END_NAMESPACE

@@ -1,0 +1,31 @@
+#ifndef VORLIN_CHARTWIDEBORDER_P_H
+#define VORLIN_CHARTWIDEBORDER_P_H
+
+#include <QtCore/QPointF>
+#include <VorlinGlobal/VorlinGlobal.h>
+
+class QPainter;
+
+VORLIN_BEGIN_NAMESPACE
+
+// Strokes a polyline with the painter's solid, opaque pen wider than a device pixel, square- or flat-capped and
+// bevel-joined, straight into the painter's image as the raster engine's one fill of the pen's outline lays it:
+// each pixel takes the area of every piece's band and every join's bevel over it, summed and capped at whole,
+// and is blended once. The engine walks the whole outline again for each band of rows it can hold, and a long
+// polyline out of order crosses every row thousands of times: seconds per paint where this takes milliseconds.
+// Coverage is worked out in floating point rather than the engine's fixed point: a pixel may come out a few steps
+// of 255 apart. Draws nothing and returns false where the result could differ more: another engine, device or
+// format, no antialiasing, a pen that is patterned, translucent, round, mitred or as thin as the engine's
+// one-pixel pen, a transform other than an even scale and shift, a clip of more than one rectangle, opacity or
+// blending other than plain, or fewer than two distinct points.
+// `hub` (logical; not finite for none) is a point many pieces cross, as the centre of a polar plot: once the
+// pixels around it are all whole, the parts of pieces lying there are passed over.
+VORLIN_CHART_EXPORT bool vln_chartWidePolyline(QPainter *painter, const QPointF *points, int count,
+        const QPointF &hub = QPointF(qQNaN(), qQNaN()));
+// Tests switch the writer off to compare with the painter.
+VORLIN_CHART_EXPORT bool vln_chartWidePolylineEnabled();
+VORLIN_CHART_EXPORT void vln_setChartWidePolylineEnabled(bool on);
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTWIDEBORDER_P_H
