@@ -149,7 +149,7 @@ public:
             const QPointF &a = v[i], &b = v[(i + 1) % n];
             edge(a.x(), a.y(), b.x(), b.y(), first, last);
         }
-        const float orientation = twiceArea > 0 ? 1.0f : -1.0f;
+        const float orientation = twiceArea > 0 ? -1.0f : 1.0f;
         for (int row = first; row < last; ++row) {
             if (row == m_skipFrom)
                 row = m_skipTo;
@@ -160,26 +160,6 @@ public:
         if (m_hub && ++m_shapes % kShapesPerLook == 0 && m_newlyWhole) {
             m_newlyWhole = 0;
             look();
-        }
-    }
-
-    // Pixels blended at the end: row by row, the covered stretch, handed back zeroed.
-    template<typename Blend>
-    void sweep(Blend blend)
-    {
-        for (int row = 0; row < m_h; ++row) {
-            const int lo = m_b.coveredLo[size_t(row)], hi = m_b.coveredHi[size_t(row)];
-            float *coverage = m_b.coverage.data() + size_t(row) * size_t(m_w);
-            for (int x = lo; x <= hi; ++x) {
-                const float c = coverage[x];
-                if (c == 0)
-                    continue;
-                coverage[x] = 0;
-                const double a = std::fabs(double(c));
-                const uint alpha = a >= 1 ? 255u : uint(qMin(255.0, a * 256.0));
-                if (alpha != 0)
-                    blend(x, row, alpha);
-            }
         }
     }
 
@@ -275,9 +255,13 @@ private:
             const float v = run * orientation;
             if (v == 0)
                 continue;
-            const float before = coverage[x], after = before + v;
+            // Every figure adds to a pixel, but for the rounding of its sum: once whole, a pixel stays so.
+            const float before = coverage[x];
+            if (before >= 1)
+                continue;
+            const float after = before + v;
             coverage[x] = after;
-            if (m_hub && before < 1 && after >= 1)
+            if (m_hub && after >= 1)
                 becameWhole(x, row);
         }
         int &coveredLo = m_b.coveredLo[size_t(row)], &coveredHi = m_b.coveredHi[size_t(row)];
@@ -350,6 +334,36 @@ void vln_setChartWidePolylineEnabled(bool on)
 
 bool vln_chartWidePolyline(QPainter *painter, const QPointF *points, int count, const QPointF &hub)
 {
+    ChartWideBorder border;
+    return border.settle(painter, painter ? painter->pen() : QPen(), points, count, hub) && border.stroke(painter);
+}
+
+ChartWideBorder::~ChartWideBorder()
+{
+    // Buffers are handed back zeroed, whether stroked or not.
+    if (m_settled)
+        sweep(nullptr);
+}
+
+const uint8_t *ChartWideBorder::settledRuns(int y) const
+{
+    if (!m_settled || y < m_box.top() || y > m_box.bottom())
+        return nullptr;
+    return m_runs.data() + size_t(y - m_box.top()) * size_t(m_runsPerRow);
+}
+
+bool ChartWideBorder::stroke(QPainter *painter)
+{
+    if (!m_settled || !painter || painter->paintEngine() != m_engine || painter->deviceTransform() != m_matrix)
+        return false;
+    sweep(painter);
+    return true;
+}
+
+bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *points, int count, const QPointF &hub)
+{
+    if (m_settled)
+        sweep(nullptr);
     if (!wideborder::s_enabled || !painter || !points || count < 2 || !painter->isActive()
             || !painter->testRenderHint(QPainter::Antialiasing) || painter->opacity() != 1.0
             || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
@@ -362,7 +376,6 @@ bool vln_chartWidePolyline(QPainter *painter, const QPointF *points, int count, 
     // Both blend an opaque colour the same way, straight over the pixel.
     if (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32)
         return false;
-    const QPen pen = painter->pen();
     const QColor color = pen.color();
     if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || color.alpha() != 255
             || color.spec() == QColor::ExtendedRgb || pen.joinStyle() != Qt::BevelJoin
@@ -424,13 +437,20 @@ bool vln_chartWidePolyline(QPainter *painter, const QPointF *points, int count, 
     QRect box = clip
             & QRect(QPoint(int(std::floor(minX - reach)), int(std::floor(minY - reach))),
                     QPoint(int(std::ceil(maxX + reach)), int(std::ceil(maxY + reach))));
-    if (box.isEmpty())
-        return true; // nothing of it can show
+    if (box.isEmpty()) {
+        // Nothing of it can show.
+        m_box = QRect();
+        m_engine = engine;
+        m_matrix = matrix;
+        m_settled = true;
+        return true;
+    }
     if (qint64(box.width()) * box.height() > wideborder::kLargestArea)
         return false;
     const int w = box.width(), h = box.height();
     const double ox = box.x(), oy = box.y();
     Accumulator sum(b, w, h);
+    m_whole = 0;
     if (std::isfinite(hub.x()) && std::isfinite(hub.y()))
         sum.watchHub(hub.x() * sx + dx - ox, hub.y() * sx + dy - oy);
 
@@ -483,19 +503,68 @@ bool vln_chartWidePolyline(QPainter *painter, const QPointF *points, int count, 
         incoming = outgoing;
     }
 
-    uint colors[256];
-    const uint premultiplied = QColor(qPremultiply(color.rgba64())).rgba();
-    for (uint a = 0; a < 256; ++a)
-        colors[a] = vln_chartByteMul(premultiplied, a);
-    uchar *bits = image->bits();
-    const qsizetype bytesPerLine = image->bytesPerLine();
-    const int left = box.x(), top = box.y();
-    sum.sweep([&](int x, int row, uint alpha) {
-        uint *d = reinterpret_cast<uint *>(bits + qsizetype(top + row) * bytesPerLine) + left + x;
-        const uint s = colors[alpha];
-        *d = alpha == 255 ? s : s + ChartDirectTarget::byteMul(*d, 255 - (s >> 24));
-    });
+    // Runs of pixels the border makes its own colour whatever lies below.
+    m_box = box;
+    const int firstRun = box.x() / kSettledRun, lastRun = box.right() / kSettledRun;
+    m_runsPerRow = lastRun + 2; // a piece of the fill may reach a pixel past the border's box
+    m_runs.assign(size_t(m_runsPerRow) * size_t(h), 0);
+    for (int row = 0; row < h; ++row) {
+        const int lo = b.coveredLo[size_t(row)], hi = b.coveredHi[size_t(row)];
+        if (hi < lo)
+            continue;
+        const float *coverage = b.coverage.data() + size_t(row) * size_t(w);
+        uint8_t *runs = m_runs.data() + size_t(row) * size_t(m_runsPerRow);
+        for (int r = qMax(firstRun, (box.x() + lo) / kSettledRun); r <= lastRun; ++r) {
+            const int from = r * kSettledRun - box.x(), to = from + kSettledRun;
+            if (from < lo || to - 1 > hi)
+                continue;
+            bool whole = true;
+            for (int x = from; x < to && whole; ++x)
+                whole = coverage[x] >= 1;
+            runs[r] = whole ? 1 : 0;
+            m_whole += whole ? 1 : 0;
+        }
+    }
+    m_color = QColor(qPremultiply(color.rgba64())).rgba();
+    m_engine = engine;
+    m_matrix = matrix;
+    m_settled = true;
     return true;
+}
+
+void ChartWideBorder::sweep(QPainter *painter)
+{
+    m_settled = false;
+    if (m_box.isEmpty())
+        return;
+    wideborder::Buffers &b = wideborder::buffers();
+    const int w = m_box.width(), h = m_box.height();
+    auto *image = painter ? static_cast<QImage *>(painter->paintEngine()->paintDevice()) : nullptr;
+    uint colors[256];
+    for (uint a = 0; a < 256; ++a)
+        colors[a] = vln_chartByteMul(m_color, a);
+    uchar *bits = image ? image->bits() : nullptr;
+    const qsizetype bytesPerLine = image ? image->bytesPerLine() : 0;
+    const int left = m_box.x(), top = m_box.y();
+    for (int row = 0; row < h; ++row) {
+        int &lo = b.coveredLo[size_t(row)], &hi = b.coveredHi[size_t(row)];
+        float *coverage = b.coverage.data() + size_t(row) * size_t(w);
+        uint *d = bits ? reinterpret_cast<uint *>(bits + qsizetype(top + row) * bytesPerLine) + left : nullptr;
+        for (int x = lo; x <= hi; ++x) {
+            const float c = coverage[x];
+            if (c == 0)
+                continue;
+            coverage[x] = 0;
+            const double a = std::fabs(double(c));
+            const uint alpha = a >= 1 ? 255u : uint(qMin(255.0, a * 256.0));
+            if (alpha == 0 || !d)
+                continue;
+            const uint s = colors[alpha];
+            d[x] = alpha == 255 ? s : s + ChartDirectTarget::byteMul(d[x], 255 - (s >> 24));
+        }
+        lo = INT_MAX;
+        hi = -1;
+    }
 }
 
 VORLIN_END_NAMESPACE
