@@ -68,6 +68,9 @@ public:
         m_b.rowHi.assign(size_t(h), -1);
         m_b.coveredLo.assign(size_t(h), INT_MAX);
         m_b.coveredHi.assign(size_t(h), -1);
+        m_blocksPerRow = (m_w + kBlock - 1) / kBlock;
+        m_blockRows = (m_h + kBlock - 1) / kBlock;
+        m_b.whole.assign(size_t(m_blocksPerRow) * size_t(m_blockRows), 0);
     }
 
     // Pixels whole round (cx, cy), box pixels, are counted from now on; figures lying there are passed over.
@@ -76,9 +79,6 @@ public:
         m_hub = true;
         m_hx = cx;
         m_hy = cy;
-        m_blocksPerRow = (m_w + kBlock - 1) / kBlock;
-        m_blockRows = (m_h + kBlock - 1) / kBlock;
-        m_b.whole.assign(size_t(m_blocksPerRow) * size_t(m_blockRows), 0);
     }
 
     // The band of a piece from p to q, half as wide as `half` on each side, as four corners in order.
@@ -141,26 +141,79 @@ public:
         if (!(maxX > 0) || !(minX < m_w) || !(maxY > 0) || !(minY < m_h) || twiceArea == 0)
             return;
         const int first = qMax(0, int(std::floor(minY))), last = qMin(m_h, int(std::ceil(maxY)));
-        m_skipFrom = qMax(first, skipFrom);
-        m_skipTo = qMin(last, skipTo);
-        if (m_skipTo <= m_skipFrom)
-            m_skipFrom = m_skipTo = last;
-        for (int i = 0; i < n; ++i) {
-            const QPointF &a = v[i], &b = v[(i + 1) % n];
-            edge(a.x(), a.y(), b.x(), b.y(), first, last);
-        }
         const float orientation = twiceArea > 0 ? -1.0f : 1.0f;
-        for (int row = first; row < last; ++row) {
-            if (row == m_skipFrom)
-                row = m_skipTo;
-            if (row >= last)
-                break;
-            addUp(row, orientation);
+        // Block row by block row: where every block the figure reaches is whole already, it changes nothing.
+        int pendingFrom = first, pendingTo = first;
+        for (int top = first; top < last;) {
+            const int bottom = qMin(last, (top / kBlock + 1) * kBlock);
+            int from = top, to = bottom;
+            if (allWhole(v, n, top, bottom)) {
+                from = to = bottom;
+            } else if (skipFrom <= top && skipTo >= bottom) {
+                from = to = bottom;
+            } else if (skipFrom > top && skipFrom < bottom) {
+                to = skipFrom;
+            } else if (skipTo > top && skipTo < bottom) {
+                from = skipTo;
+            }
+            if (from > pendingTo || to <= from) {
+                rows(v, n, pendingFrom, pendingTo, orientation);
+                pendingFrom = pendingTo = from;
+            }
+            if (to > from)
+                pendingTo = to;
+            top = bottom;
         }
+        rows(v, n, pendingFrom, pendingTo, orientation);
         if (m_hub && ++m_shapes % kShapesPerLook == 0 && m_newlyWhole) {
             m_newlyWhole = 0;
             look();
         }
+    }
+
+    // The figure's rows from `from` to `to`, laid and added up.
+    void rows(const QPointF *v, int n, int from, int to, float orientation)
+    {
+        if (to <= from)
+            return;
+        for (int i = 0; i < n; ++i) {
+            const QPointF &a = v[i], &b = v[(i + 1) % n];
+            edge(a.x(), a.y(), b.x(), b.y(), from, to);
+        }
+        for (int row = from; row < to; ++row)
+            addUp(row, orientation);
+    }
+
+    // Whether every block the figure reaches between rows top and bottom (one block row) is whole.
+    bool allWhole(const QPointF *v, int n, int top, int bottom) const
+    {
+        double lo = qInf(), hi = -qInf();
+        for (int i = 0; i < n; ++i) {
+            const QPointF &a = v[i], &b = v[(i + 1) % n];
+            const double ya = qBound(double(top), a.y(), double(bottom)), yb = qBound(double(top), b.y(), double(bottom));
+            if (a.y() == b.y()) {
+                if (a.y() >= top && a.y() <= bottom) {
+                    lo = qMin(lo, qMin(a.x(), b.x()));
+                    hi = qMax(hi, qMax(a.x(), b.x()));
+                }
+                continue;
+            }
+            const double slope = (b.x() - a.x()) / (b.y() - a.y());
+            const double xa = a.x() + (ya - a.y()) * slope, xb = a.x() + (yb - a.y()) * slope;
+            lo = qMin(lo, qMin(xa, xb));
+            hi = qMax(hi, qMax(xa, xb));
+        }
+        if (!(hi >= lo))
+            return false;
+        const int c0 = int(std::floor(qBound(0.0, lo, double(m_w - 1)))) / kBlock;
+        const int c1 = int(std::floor(qBound(0.0, hi, double(m_w - 1)))) / kBlock;
+        const int by = top / kBlock;
+        const quint8 *whole = m_b.whole.data() + size_t(by) * size_t(m_blocksPerRow);
+        for (int bx = c0; bx <= c1; ++bx) {
+            if (whole[bx] != blockPixels(bx, by))
+                return false;
+        }
+        return true;
     }
 
     int passedOver() const { return m_passed; }
@@ -178,9 +231,7 @@ private:
             sign = -1;
         }
         const double slope = (x2 - x1) / (y2 - y1);
-        // Above the rows left out, then below them.
-        walk(x1, y1, slope, qMax(y1, double(first)), qMin(y2, double(m_skipFrom)), sign);
-        walk(x1, y1, slope, qMax(y1, double(m_skipTo)), qMin(y2, double(last)), sign);
+        walk(x1, y1, slope, qMax(y1, double(first)), qMin(y2, double(last)), sign);
     }
 
     void walk(double x1, double y1, double slope, double from, double to, double sign)
@@ -261,7 +312,7 @@ private:
                 continue;
             const float after = before + v;
             coverage[x] = after;
-            if (m_hub && after >= 1)
+            if (after >= 1)
                 becameWhole(x, row);
         }
         int &coveredLo = m_b.coveredLo[size_t(row)], &coveredHi = m_b.coveredHi[size_t(row)];
@@ -309,7 +360,6 @@ private:
     Buffers &m_b;
     const int m_w, m_h;
     const size_t m_stride;
-    int m_skipFrom = 0, m_skipTo = 0;
     bool m_hub = false;
     double m_hx = 0, m_hy = 0;
     int m_blocksPerRow = 0, m_blockRows = 0;
