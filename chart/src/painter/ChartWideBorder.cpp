@@ -27,9 +27,8 @@ constexpr int kShapesPerLook = 2048;
 
 struct Buffers
 {
-    std::vector<float> cells; // per row: the change of one shape's coverage from the pixel before
+    std::vector<float> cells; // one row: the change of one figure's coverage from the pixel before
     std::vector<float> coverage; // per pixel: all shapes' coverage so far
-    std::vector<int> rowLo, rowHi; // per row: the cells one shape touched
     std::vector<int> coveredLo, coveredHi; // per row: the pixels any shape touched
     std::vector<quint8> whole; // per block: its pixels whole so far
     std::vector<QPointF> points; // distinct points on the device
@@ -60,12 +59,10 @@ class Accumulator
 public:
     Accumulator(Buffers &b, int w, int h) : m_b(b), m_w(w), m_h(h), m_stride(size_t(w) + 1)
     {
-        if (m_b.cells.size() < m_stride * size_t(h))
-            m_b.cells.assign(m_stride * size_t(h), 0.0f); // handed back zeroed
+        if (m_b.cells.size() < m_stride)
+            m_b.cells.assign(m_stride, 0.0f); // handed back zeroed
         if (m_b.coverage.size() < size_t(w) * size_t(h))
             m_b.coverage.assign(size_t(w) * size_t(h), 0.0f); // handed back zeroed
-        m_b.rowLo.assign(size_t(h), INT_MAX);
-        m_b.rowHi.assign(size_t(h), -1);
         m_b.coveredLo.assign(size_t(h), INT_MAX);
         m_b.coveredHi.assign(size_t(h), -1);
         m_blocksPerRow = (m_w + kBlock - 1) / kBlock;
@@ -171,17 +168,39 @@ public:
         }
     }
 
-    // The figure's rows from `from` to `to`, laid and added up.
+    // The figure's rows from `from` to `to`, laid and added up one at a time in a row of cells that stays in
+    // the cache: a long piece out of order reaches a new row of the coverage at each step.
     void rows(const QPointF *v, int n, int from, int to, float orientation)
     {
         if (to <= from)
             return;
+        struct Edge
+        {
+            double x1, y1, top, bottom, slope, sign;
+        };
+        Edge edges[4];
+        int count = 0;
         for (int i = 0; i < n; ++i) {
             const QPointF &a = v[i], &b = v[(i + 1) % n];
-            edge(a.x(), a.y(), b.x(), b.y(), from, to);
+            if (a.y() == b.y())
+                continue;
+            const bool down = a.y() < b.y();
+            const QPointF &p = down ? a : b, &q = down ? b : a;
+            edges[count++] = {p.x(), p.y(), p.y(), q.y(), (q.x() - p.x()) / (q.y() - p.y()), down ? 1.0 : -1.0};
         }
-        for (int row = from; row < to; ++row)
-            addUp(row, orientation);
+        float *cells = m_b.cells.data();
+        for (int row = from; row < to; ++row) {
+            int lo = INT_MAX, hi = -1;
+            for (int e = 0; e < count; ++e) {
+                const Edge &edge = edges[e];
+                const double ya = qMax(edge.top, double(row)), yb = qMin(edge.bottom, double(row + 1));
+                if (!(yb > ya))
+                    continue;
+                piece(cells, edge.x1 + (ya - edge.y1) * edge.slope, edge.x1 + (yb - edge.y1) * edge.slope,
+                        edge.sign * (yb - ya), &lo, &hi);
+            }
+            addUp(row, cells, lo, hi, orientation);
+        }
     }
 
     // Whether every block the figure reaches between rows top and bottom (one block row) is whole.
@@ -205,11 +224,11 @@ public:
         }
         if (!(hi >= lo))
             return false;
-        const int c0 = int(std::floor(qBound(0.0, lo, double(m_w - 1)))) / kBlock;
-        const int c1 = int(std::floor(qBound(0.0, hi, double(m_w - 1)))) / kBlock;
+        const int c0 = int(std::floor(qBound(0.0, lo, double(m_w - 1))));
+        const int c1 = int(std::floor(qBound(0.0, hi, double(m_w - 1))));
         const int by = top / kBlock;
         const quint8 *whole = m_b.whole.data() + size_t(by) * size_t(m_blocksPerRow);
-        for (int bx = c0; bx <= c1; ++bx) {
+        for (int bx = c0 / kBlock; bx <= c1 / kBlock; ++bx) {
             if (whole[bx] != blockPixels(bx, by))
                 return false;
         }
@@ -220,53 +239,18 @@ public:
     double wholeRadius() const { return m_radius; }
 
 private:
-    void edge(double x1, double y1, double x2, double y2, int first, int last)
-    {
-        if (y1 == y2)
-            return;
-        double sign = 1;
-        if (y1 > y2) {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-            sign = -1;
-        }
-        const double slope = (x2 - x1) / (y2 - y1);
-        walk(x1, y1, slope, qMax(y1, double(first)), qMin(y2, double(last)), sign);
-    }
-
-    void walk(double x1, double y1, double slope, double from, double to, double sign)
-    {
-        if (!(to > from))
-            return;
-        int row = int(std::floor(from));
-        double ya = from, xa = x1 + (ya - y1) * slope;
-        for (;;) {
-            const double yb = qMin(to, double(row + 1));
-            const double xb = x1 + (yb - y1) * slope;
-            if (yb > ya)
-                piece(row, xa, xb, sign * (yb - ya));
-            if (yb >= to)
-                return;
-            ya = yb;
-            xa = xb;
-            ++row;
-        }
-    }
-
     // The share of each pixel right of the edge's piece within a row, averaged over its height and signed by its
     // direction d; as changes from one pixel to the next. Pixels left of the box take the piece whole in its
     // first column.
-    void piece(int row, double xa, double xb, double d)
+    void piece(float *cells, double xa, double xb, double d, int *lo, int *hi)
     {
         if (xa > xb)
             std::swap(xa, xb);
         if (!(xa < m_w)) {
             // Wholly right of the box: the figure's pixels left of it keep their coverage to the box's end.
-            int &hi = m_b.rowHi[size_t(row)];
-            hi = qMax(hi, m_w - 1);
+            *hi = m_w - 1;
             return;
         }
-        float *cells = m_b.cells.data() + size_t(row) * m_stride;
         const double span = xb - xa;
         const int from = xa > 0 ? int(xa) : 0;
         int i = from;
@@ -287,17 +271,14 @@ private:
         }
         if (i < m_w)
             cells[i] += float(d - previous);
-        int &lo = m_b.rowLo[size_t(row)], &hi = m_b.rowHi[size_t(row)];
-        lo = qMin(lo, from);
-        hi = qMax(hi, qMin(i, m_w - 1));
+        *lo = qMin(*lo, from);
+        *hi = qMax(*hi, qMin(i, m_w - 1));
     }
 
-    void addUp(int row, float orientation)
+    void addUp(int row, float *cells, int lo, int hi, float orientation)
     {
-        int &lo = m_b.rowLo[size_t(row)], &hi = m_b.rowHi[size_t(row)];
         if (hi < lo)
             return;
-        float *cells = m_b.cells.data() + size_t(row) * m_stride;
         float *coverage = m_b.coverage.data() + size_t(row) * size_t(m_w);
         float run = 0;
         for (int x = lo; x <= hi; ++x) {
@@ -318,8 +299,6 @@ private:
         int &coveredLo = m_b.coveredLo[size_t(row)], &coveredHi = m_b.coveredHi[size_t(row)];
         coveredLo = qMin(coveredLo, lo);
         coveredHi = qMax(coveredHi, hi);
-        lo = INT_MAX;
-        hi = -1;
     }
 
     int blockPixels(int bx, int by) const
