@@ -23,7 +23,9 @@ const double kFarthest = 1e7;
 // Pixels whole around the hub are counted per square block of this side.
 constexpr int kBlock = 8;
 // Shapes laid between two looks at how far the whole pixels reach round the hub.
-constexpr int kShapesPerLook = 2048;
+constexpr int kShapesPerLook = 512;
+// Rows of coverage fetched ahead of the one laid.
+constexpr int kAhead = 6;
 
 struct Buffers
 {
@@ -199,6 +201,9 @@ public:
                 piece(cells, edge.x1 + (ya - edge.y1) * edge.slope, edge.x1 + (yb - edge.y1) * edge.slope,
                         edge.sign * (yb - ya), &lo, &hi);
             }
+            // The coverage rows ahead lie far apart in memory, further than the processor looks ahead itself.
+            if (row + kAhead < to && hi >= lo)
+                __builtin_prefetch(m_b.coverage.data() + size_t(row + kAhead) * size_t(m_w) + size_t(lo));
             addUp(row, cells, lo, hi, orientation);
         }
     }
