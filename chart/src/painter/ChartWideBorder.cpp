@@ -146,9 +146,9 @@ public:
         for (int top = first; top < last;) {
             const int bottom = qMin(last, (top / kBlock + 1) * kBlock);
             int from = top, to = bottom;
-            if (allWhole(v, n, top, bottom)) {
+            if (skipFrom <= top && skipTo >= bottom) {
                 from = to = bottom;
-            } else if (skipFrom <= top && skipTo >= bottom) {
+            } else if (allWhole(v, n, top, bottom)) {
                 from = to = bottom;
             } else if (skipFrom > top && skipFrom < bottom) {
                 to = skipFrom;
