@@ -33,6 +33,7 @@ struct Buffers
     std::vector<float> coverage; // per pixel: all shapes' coverage so far
     std::vector<int> coveredLo, coveredHi; // per row: the pixels any shape touched
     std::vector<quint8> whole; // per block: its pixels whole so far
+    std::vector<quint64> open; // per row of blocks: a bit for each block not yet whole
     std::vector<QPointF> points; // distinct points on the device
 };
 
@@ -70,6 +71,12 @@ public:
         m_blocksPerRow = (m_w + kBlock - 1) / kBlock;
         m_blockRows = (m_h + kBlock - 1) / kBlock;
         m_b.whole.assign(size_t(m_blocksPerRow) * size_t(m_blockRows), 0);
+        m_wordsPerRow = (m_blocksPerRow + 63) / 64;
+        m_b.open.assign(size_t(m_wordsPerRow) * size_t(m_blockRows), 0);
+        for (int by = 0; by < m_blockRows; ++by) {
+            for (int bx = 0; bx < m_blocksPerRow; ++bx)
+                m_b.open[size_t(by) * size_t(m_wordsPerRow) + size_t(bx / 64)] |= quint64(1) << (bx % 64);
+        }
     }
 
     // Pixels whole round (cx, cy), box pixels, are counted from now on; figures lying there are passed over.
@@ -231,10 +238,16 @@ public:
             return false;
         const int c0 = int(std::floor(qBound(0.0, lo, double(m_w - 1))));
         const int c1 = int(std::floor(qBound(0.0, hi, double(m_w - 1))));
-        const int by = top / kBlock;
-        const quint8 *whole = m_b.whole.data() + size_t(by) * size_t(m_blocksPerRow);
-        for (int bx = c0 / kBlock; bx <= c1 / kBlock; ++bx) {
-            if (whole[bx] != blockPixels(bx, by))
+        // A word at a time of the blocks not yet whole.
+        const quint64 *open = m_b.open.data() + size_t(top / kBlock) * size_t(m_wordsPerRow);
+        const int b0 = c0 / kBlock, b1 = c1 / kBlock;
+        for (int word = b0 / 64; word <= b1 / 64; ++word) {
+            quint64 mask = ~quint64(0);
+            if (word == b0 / 64)
+                mask &= ~quint64(0) << (b0 % 64);
+            if (word == b1 / 64 && b1 % 64 != 63)
+                mask &= (quint64(1) << (b1 % 64 + 1)) - 1;
+            if (open[word] & mask)
                 return false;
         }
         return true;
@@ -315,8 +328,10 @@ private:
     {
         const int bx = x / kBlock, by = row / kBlock;
         quint8 &count = m_b.whole[size_t(by) * size_t(m_blocksPerRow) + size_t(bx)];
-        if (++count == blockPixels(bx, by))
+        if (++count == blockPixels(bx, by)) {
             ++m_newlyWhole;
+            m_b.open[size_t(by) * size_t(m_wordsPerRow) + size_t(bx / 64)] &= ~(quint64(1) << (bx % 64));
+        }
     }
 
     // The radius round the hub within which every block of the box is whole: the nearest block that is not.
@@ -346,7 +361,7 @@ private:
     const size_t m_stride;
     bool m_hub = false;
     double m_hx = 0, m_hy = 0;
-    int m_blocksPerRow = 0, m_blockRows = 0;
+    int m_blocksPerRow = 0, m_blockRows = 0, m_wordsPerRow = 0;
     int m_newlyWhole = 0;
     int m_shapes = 0;
     int m_passed = 0;
