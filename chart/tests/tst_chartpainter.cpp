@@ -79,6 +79,10 @@ private Q_SLOTS:
     void widePolylines_data();
     void widePolylines();
     void widePolylineGuards();
+    void fillsUnderWideBorder_data();
+    void fillsUnderWideBorder();
+    void longWidePolylines_data();
+    void longWidePolylines();
     void fillsUnderThinBorder_data();
     void fillsUnderThinBorder();
     void thinBorderSettles();
@@ -1252,6 +1256,135 @@ void tst_ChartPainter::widePolylines()
     QImage paper(painted.size(), painted.format());
     paper.fill(QColor(250, 240, 230));
     QVERIFY(painted != paper);
+}
+
+void tst_ChartPainter::fillsUnderWideBorder_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QPointF>("hub");
+    const QPointF none(qQNaN(), qQNaN());
+    const QList<QPointF> jumping = scrambled(100, 90, 60, 30000, 7919);
+    QTest::newRow("out of order, ratio 2") << jumping << qreal(2) << 1.0 << none;
+    QTest::newRow("out of order, ratio 2, round a hub") << jumping << qreal(2) << 1.0 << QPointF(100, 90);
+    QTest::newRow("out of order, width 2, ratio 1") << jumping << qreal(1) << 2.0 << QPointF(100, 90);
+    QTest::newRow("star polygon, ratio 2") << starPolygon(100, 90, 80, 2001, 799) << qreal(2) << 1.0 << none;
+}
+
+void tst_ChartPainter::fillsUnderWideBorder()
+{
+    // A border wider than a device pixel over the fill: the fill with its border is the fill and then the
+    // border, but for a fill pixel's rounding; the pixels the border decides alone are left out of the fill.
+    QFETCH(QList<QPointF>, points);
+    QFETCH(qreal, ratio);
+    QFETCH(double, width);
+    QFETCH(QPointF, hub);
+    QList<QPointF> outline = points;
+    outline.append(points.first());
+    const QPen pen(QBrush(QColor(20, 40, 110)), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const QBrush brush(QColor(200, 40, 30, 135));
+    bool drawn = false, filled = false;
+    auto render = [&](bool together) {
+        QImage image(QSize(200, 180) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 250, 240));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        ChartFillBorder pending;
+        pending.points = outline.constData();
+        pending.count = int(outline.size());
+        pending.pen = pen;
+        pending.hub = hub;
+        pending.wide = true;
+        if (together)
+            vln_chartSetFillBorder(&pending);
+        filled = vln_chartFillCoverage(&p, points.constData(), int(points.size()), Qt::OddEvenFill, brush);
+        vln_chartSetFillBorder(nullptr);
+        if (together)
+            drawn = pending.drawn;
+        p.setPen(pen);
+        if (!pending.drawn)
+            vln_chartWidePolyline(&p, outline.constData(), int(outline.size()));
+        return image;
+    };
+    const int savedFill = vln_chartCoverageFillPoints();
+    vln_setChartCoverageFillPoints(0);
+    const QImage apart = render(false);
+    QVERIFY(filled);
+    const QImage together = render(true);
+    vln_setChartCoverageFillPoints(savedFill);
+    QVERIFY(filled);
+    QVERIFY(drawn);
+    int differing = 0;
+    const int largest = largestDifference(apart, together, &differing);
+    QVERIFY2(largest <= 1 && differing < 20,
+            qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    QVERIFY(apart.pixel(QPoint(100, 130) * ratio) != qRgb(250, 250, 240));
+}
+
+void tst_ChartPainter::longWidePolylines_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("walk");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("hub");
+    QTest::addColumn<bool>("compare");
+    // Out of order the painter takes about a millisecond for each long piece: minutes for these. Round a hub the
+    // pieces' parts within what is whole already are passed over at once, elsewhere block by block.
+    QTest::newRow("scattered 100,000, ratio 2") << 100000 << false << qreal(2) << false << false;
+    QTest::newRow("scattered 200,000, ratio 2, round a hub") << 200000 << false << qreal(2) << true << false;
+    QTest::newRow("scattered 100,000, width 2, ratio 1") << 100000 << false << qreal(1) << false << false;
+    // Short pieces the painter strokes quickly: the picture is compared too.
+    QTest::newRow("walk 100,000, ratio 2") << 100000 << true << qreal(2) << false << true;
+}
+
+void tst_ChartPainter::longWidePolylines()
+{
+    QFETCH(int, count);
+    QFETCH(bool, walk);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, hub);
+    QFETCH(bool, compare);
+    const QRectF box(10, 10, 280, 280);
+    const QList<QPointF> points = thinPolylinePoints(count, walk, box, true);
+    const double width = ratio == 1 ? 2 : 1;
+    auto render = [&](bool ours, bool *taken) {
+        QImage image(QSize(300, 300) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QBrush(QColor(20, 60, 200)), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        if (ours)
+            *taken = vln_chartWidePolyline(&p, points.constData(), int(points.size()),
+                    hub ? box.center() : QPointF(qQNaN(), qQNaN()));
+        else
+            p.drawPolyline(points.constData(), int(points.size()));
+        p.end();
+        return image;
+    };
+    bool taken = false;
+    QElapsedTimer timer;
+    timer.start();
+    const QImage ours = render(true, &taken);
+    const qint64 ms = timer.elapsed();
+    QVERIFY(taken);
+    // Tens of milliseconds optimised; the budget leaves room for instrumented builds and a loaded machine.
+    QVERIFY2(ms < 30000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    if (compare) {
+        bool unused = false;
+        const QImage painted = render(false, &unused);
+        int differing = 0;
+        const int largest = largestDifference(painted, ours, &differing);
+        QVERIFY2(largest <= 6, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    } else {
+        // Scattered over the box, the pieces leave no pixel inside it untouched: all of it in the pen's colour.
+        for (const QPointF &at : {box.center(), box.center() + QPointF(60, -40), box.center() + QPointF(-70, 50)})
+            QCOMPARE(ours.pixel((at * ratio).toPoint()), qRgb(20, 60, 200));
+    }
 }
 
 void tst_ChartPainter::widePolylineGuards()

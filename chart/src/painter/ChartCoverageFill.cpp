@@ -600,7 +600,8 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     static_assert(ChartWideBorder::kSettledRun == ChartThinBorder::kSettledRun, "runs of one length");
     const bool underThin = border && thin.settle(p, border->pen, border->points, border->count, border->hub);
     const bool underWide
-            = border && !underThin && wide.settle(p, border->pen, border->points, border->count, border->hub);
+            = border && border->wide && !underThin
+            && wide.settle(p, border->pen, border->points, border->count, border->hub);
     const bool underBorder = underThin || underWide;
     double discRadius = 0;
     std::vector<const uint8_t *> settledRows;

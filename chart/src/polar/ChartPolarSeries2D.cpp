@@ -1307,6 +1307,7 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
     border.count = int(m_positions.size());
     border.pen = ChartPainter::polylinePen(borderColor(), d->border->thickness());
     border.hub = polarViewItem()->center();
+    border.wide = true;
     if (m_outline.size() > 2) {
         vln_chartSetFillBorder(m_positions.size() > 2 ? &border : nullptr);
         d->fill->fillPolygon(painter, m_outline, c1, c2);
