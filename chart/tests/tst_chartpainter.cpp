@@ -81,6 +81,8 @@ private Q_SLOTS:
     void widePolylineGuards();
     void fillsUnderWideBorder_data();
     void fillsUnderWideBorder();
+    void widePolylinesPassOverOnlyWhole_data();
+    void widePolylinesPassOverOnlyWhole();
     void longWidePolylines_data();
     void longWidePolylines();
     void fillsUnderThinBorder_data();
@@ -1323,6 +1325,49 @@ void tst_ChartPainter::fillsUnderWideBorder()
     QVERIFY2(largest <= 1 && differing < 20,
             qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
     QVERIFY(apart.pixel(QPoint(100, 130) * ratio) != qRgb(250, 250, 240));
+}
+
+void tst_ChartPainter::widePolylinesPassOverOnlyWhole_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<bool>("hub");
+    QTest::newRow("scattered, ratio 2") << 20000 << qreal(2) << 1.0 << false;
+    QTest::newRow("scattered, ratio 2, round a hub") << 20000 << qreal(2) << 1.0 << true;
+    QTest::newRow("scattered, width 3, ratio 1, round a hub") << 20000 << qreal(1) << 3.0 << true;
+}
+
+void tst_ChartPainter::widePolylinesPassOverOnlyWhole()
+{
+    // Parts of pieces over pixels whole already are passed over: pixel for pixel what laying them all gives.
+    // A part passed over that reached a pixel not yet whole leaves it lighter than it should be.
+    QFETCH(int, count);
+    QFETCH(qreal, ratio);
+    QFETCH(double, width);
+    QFETCH(bool, hub);
+    const QRectF box(10, 10, 180, 160);
+    const QList<QPointF> points = thinPolylinePoints(count, false, box, true);
+    auto render = [&](bool passOver) {
+        vln_setChartWidePolylinePassesOver(passOver);
+        QImage image(QSize(200, 180) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QBrush(QColor(20, 60, 200)), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        const bool taken = vln_chartWidePolyline(&p, points.constData(), int(points.size()),
+                hub ? QPointF(100, 90) : QPointF(qQNaN(), qQNaN()));
+        p.end();
+        vln_setChartWidePolylinePassesOver(true);
+        return taken ? image : QImage();
+    };
+    const QImage all = render(false);
+    const QImage passed = render(true);
+    QVERIFY(!all.isNull() && !passed.isNull());
+    int differing = 0;
+    const int largest = largestDifference(all, passed, &differing);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 
 void tst_ChartPainter::longWidePolylines_data()

@@ -16,6 +16,7 @@ VORLIN_BEGIN_NAMESPACE
 
 namespace wideborder {
 bool s_enabled = true;
+bool s_passesOver = true;
 // Larger boxes are left to the painter rather than held in buffers this big.
 const qint64 kLargestArea = qint64(4096) * 4096;
 // Points farther out on the device are left to the painter, whose fixed point wraps there.
@@ -103,7 +104,7 @@ public:
                 const double root = std::sqrt(d);
                 const double t0 = qMax(0.0, (-bb - root) / a), t1 = qMin(1.0, (-bb + root) / a);
                 if (t1 > t0) {
-                    if (t0 == 0.0 && t1 == 1.0) {
+                    if (t0 == 0.0 && t1 == 1.0 && s_passesOver) {
                         ++m_passed;
                         return;
                     }
@@ -124,7 +125,7 @@ public:
     {
         if (m_radius > half) {
             const double dx = v.x() - m_hx, dy = v.y() - m_hy, inner = m_radius - half;
-            if (dx * dx + dy * dy < inner * inner) {
+            if (dx * dx + dy * dy < inner * inner && s_passesOver) {
                 ++m_passed;
                 return;
             }
@@ -153,14 +154,16 @@ public:
         for (int top = first; top < last;) {
             const int bottom = qMin(last, (top / kBlock + 1) * kBlock);
             int from = top, to = bottom;
-            if (skipFrom <= top && skipTo >= bottom) {
+            if (!s_passesOver) {
+                // Every row laid, for tests.
+            } else if (skipFrom <= top && skipTo >= bottom) {
                 from = to = bottom;
             } else if (allWhole(v, n, top, bottom)) {
                 from = to = bottom;
-            } else if (skipFrom > top && skipFrom < bottom) {
-                to = skipFrom;
-            } else if (skipTo > top && skipTo < bottom) {
-                from = skipTo;
+            } else if (skipFrom <= top && skipTo > top) {
+                from = skipTo; // the rows left out begin above: those below them
+            } else if (skipFrom > top && skipFrom < bottom && skipTo >= bottom) {
+                to = skipFrom; // and end below: those above them
             }
             if (from > pendingTo || to <= from) {
                 rows(v, n, pendingFrom, pendingTo, orientation);
@@ -379,6 +382,11 @@ bool vln_chartWidePolylineEnabled()
 void vln_setChartWidePolylineEnabled(bool on)
 {
     wideborder::s_enabled = on;
+}
+
+void vln_setChartWidePolylinePassesOver(bool on)
+{
+    wideborder::s_passesOver = on;
 }
 
 bool vln_chartWidePolyline(QPainter *painter, const QPointF *points, int count, const QPointF &hub)

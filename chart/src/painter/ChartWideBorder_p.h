@@ -68,6 +68,8 @@ private:
 // Tests switch the writer off to compare with the painter.
 VORLIN_CHART_EXPORT bool vln_chartWidePolylineEnabled();
 VORLIN_CHART_EXPORT void vln_setChartWidePolylineEnabled(bool on);
+// Tests switch off passing over what is whole already, to compare: the picture must not change.
+VORLIN_CHART_EXPORT void vln_setChartWidePolylinePassesOver(bool on);
 
 VORLIN_END_NAMESPACE
 
