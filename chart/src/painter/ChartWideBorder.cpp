@@ -25,6 +25,8 @@ const double kFarthest = 1e7;
 constexpr int kBlock = 8;
 // Shapes laid between two looks at how far the whole pixels reach round the hub.
 constexpr int kShapesPerLook = 512;
+// More than a figure's corners move when rounded to 64ths of a pixel.
+constexpr double kRounding = 0.125;
 // Rows of coverage fetched ahead of the one laid.
 constexpr int kAhead = 6;
 
@@ -92,10 +94,12 @@ public:
     void band(const QPointF &p, const QPointF &q, const QPointF corners[4], double half)
     {
         int skipFrom = 0, skipTo = 0;
-        if (m_radius > half) {
+        // The band's corners are rounded to 64ths: its pixels lie a little further out than `half`.
+        const double reach = half + kRounding;
+        if (m_radius > reach) {
             // Rows whose every pixel of the band lies within the whole disc: the part of the middle line within
-            // `half` of them, above and below, is inside the disc less `half`.
-            const double inner = m_radius - half;
+            // `reach` of them, above and below, is inside the disc less `reach`.
+            const double inner = m_radius - reach;
             const double dx = q.x() - p.x(), dy = q.y() - p.y();
             const double px = p.x() - m_hx, py = p.y() - m_hy;
             const double a = dx * dx + dy * dy, bb = px * dx + py * dy, c = px * px + py * py - inner * inner;
@@ -109,7 +113,7 @@ public:
                         return;
                     }
                     const double ya = p.y() + t0 * dy, yb = p.y() + t1 * dy;
-                    const double lo = qMin(ya, yb) + half, hi = qMax(ya, yb) - half - 1;
+                    const double lo = qMin(ya, yb) + reach, hi = qMax(ya, yb) - reach - 1;
                     if (hi > lo && lo < m_h && hi > 0) {
                         skipFrom = int(std::ceil(lo));
                         skipTo = int(std::floor(hi)) + 1;
@@ -123,8 +127,9 @@ public:
     // The bevel of a join at v: passed over within the whole disc.
     void bevel(const QPointF &v, const QPointF corners[3], double half)
     {
-        if (m_radius > half) {
-            const double dx = v.x() - m_hx, dy = v.y() - m_hy, inner = m_radius - half;
+        const double reach = half + kRounding;
+        if (m_radius > reach) {
+            const double dx = v.x() - m_hx, dy = v.y() - m_hy, inner = m_radius - reach;
             if (dx * dx + dy * dy < inner * inner && s_passesOver) {
                 ++m_passed;
                 return;
@@ -133,7 +138,7 @@ public:
         figure(corners, 3, 0, 0);
     }
 
-    // A convex figure, its rows from skipFrom to skipTo left out.
+    // A convex figure, its rows from skipFrom to skipTo left out, and those of block rows already whole.
     void figure(const QPointF *v, int n, int skipFrom, int skipTo)
     {
         double minX = v[0].x(), maxX = minX, minY = v[0].y(), maxY = minY, twiceArea = 0;
