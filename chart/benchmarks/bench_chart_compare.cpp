@@ -512,7 +512,7 @@ void windPolarAxis(Vorlin::ChartSeries2D *series, int count)
     }
 }
 
-Result oursPolar(int count, int kind, int repeats)
+Result oursPolar(int count, int kind, int repeats, qreal ratio = 1)
 {
     using namespace Vorlin;
     Result r;
@@ -521,7 +521,8 @@ Result oursPolar(int count, int kind, int repeats)
     ChartSeries2D *series = oursPolarFilled(count, kind, &r.appendMs);
     chart.appendSeries(series);
     windPolarAxis(series, count);
-    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(imageSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     timeRounds(r, repeats, [&]() {
         chart.updateView();
         QPainter painter(&image);
@@ -899,10 +900,13 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "--polar-extras") == 0)
         return polarExtras();
     if (argc >= 4 && std::strcmp(argv[1], "--polar-one") == 0) {
-        // --polar-one line|area|cartesian N [shape] [rounds]: ours alone, cold and steady, for a profiler.
+        // --polar-one line|area|cartesian N [shape] [rounds] [device pixel ratio]: ours alone, cold and steady,
+        // for a profiler.
         shape = shapeNamed(argc >= 5 ? argv[4] : nullptr);
         const int kind = std::strcmp(argv[2], "area") == 0 ? 2 : std::strcmp(argv[2], "cartesian") == 0 ? 0 : 1;
-        const Result r = oursPolar(std::atoi(argv[3]), kind, argc >= 6 ? std::max(2, std::atoi(argv[5])) : 10);
+        const qreal ratio = argc >= 7 ? qBound(1.0, std::atof(argv[6]), 4.0) : 1.0;
+        const Result r
+                = oursPolar(std::atoi(argv[3]), kind, argc >= 6 ? std::max(2, std::atoi(argv[5])) : 10, ratio);
         std::printf("polar %s, %s points: cold %.1f ms, steady %.1f ms (worst %.1f)\n", argv[2], argv[3], r.coldMs,
                 r.paintMs, r.worstMs);
         return 0;

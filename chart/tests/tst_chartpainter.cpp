@@ -5,6 +5,7 @@
 #include "painter/ChartPainter_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartThinStroke_p.h"
+#include "painter/ChartWideBorder_p.h"
 #include "painter/ChartWideLine_p.h"
 #include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
@@ -75,6 +76,15 @@ private Q_SLOTS:
     void thinPolylines_data();
     void thinPolylines();
     void thinPolylineGuards();
+    void widePolylines_data();
+    void widePolylines();
+    void widePolylineGuards();
+    void fillsUnderWideBorder_data();
+    void fillsUnderWideBorder();
+    void widePolylinesPassOverOnlyWhole_data();
+    void widePolylinesPassOverOnlyWhole();
+    void longWidePolylines_data();
+    void longWidePolylines();
     void fillsUnderThinBorder_data();
     void fillsUnderThinBorder();
     void thinBorderSettles();
@@ -1201,6 +1211,299 @@ void tst_ChartPainter::thinPolylines()
     QImage paper(painted.size(), painted.format());
     paper.fill(QColor(250, 240, 230));
     QVERIFY(painted != paper);
+}
+
+void tst_ChartPainter::widePolylines_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("walk");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<QRect>("clip");
+    QTest::newRow("few pieces, ratio 2") << 12 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect();
+    QTest::newRow("scattered, closed, ratio 2")
+            << 300 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect();
+    QTest::newRow("walk, open, square ends, ratio 2")
+            << 3000 << true << false << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect();
+    QTest::newRow("walk, open, flat ends, ratio 1")
+            << 3000 << true << false << qreal(1) << 3.0 << int(Qt::FlatCap) << QRect();
+    QTest::newRow("scattered, closed, width 2, ratio 1")
+            << 300 << false << true << qreal(1) << 2.0 << int(Qt::SquareCap) << QRect();
+    QTest::newRow("scattered, clipped, ratio 2")
+            << 300 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect(30, 20, 120, 100);
+    QTest::newRow("walk, closed, width 4, ratio 2")
+            << 2000 << true << true << qreal(2) << 4.0 << int(Qt::SquareCap) << QRect();
+}
+
+void tst_ChartPainter::widePolylines()
+{
+    // The painter's joined stroke within a few steps of 255 per pixel: a lost or doubled bevel, a missing cap,
+    // a piece blended twice where it crosses itself or a wrong width differs by far more.
+    QFETCH(int, count);
+    QFETCH(bool, walk);
+    QFETCH(bool, closed);
+    QFETCH(qreal, ratio);
+    QFETCH(double, width);
+    QFETCH(int, cap);
+    QFETCH(QRect, clip);
+    const QList<QPointF> points = thinPolylinePoints(count, walk, QRectF(10, 10, 180, 140), closed);
+    bool taken = false;
+    auto render = [&](bool ours) {
+        QImage image(QSize(200, 170) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        p.setPen(QPen(QBrush(QColor(20, 60, 200)), width, Qt::SolidLine, Qt::PenCapStyle(cap), Qt::BevelJoin));
+        if (ours)
+            taken = vln_chartWidePolyline(&p, points.constData(), int(points.size()));
+        else
+            p.drawPolyline(points.constData(), int(points.size()));
+        p.end();
+        return image;
+    };
+    const QImage painted = render(false);
+    const QImage ours = render(true);
+    QVERIFY(taken);
+    int differing = 0;
+    const int largest = largestDifference(painted, ours, &differing);
+    // Areas in floating point against the engine's 256ths: up to five steps apart where pieces overlap in part.
+    QVERIFY2(largest <= 6, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    QImage paper(painted.size(), painted.format());
+    paper.fill(QColor(250, 240, 230));
+    QVERIFY(painted != paper);
+}
+
+void tst_ChartPainter::fillsUnderWideBorder_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QPointF>("hub");
+    const QPointF none(qQNaN(), qQNaN());
+    const QList<QPointF> jumping = scrambled(100, 90, 60, 30000, 7919);
+    QTest::newRow("out of order, ratio 2") << jumping << qreal(2) << 1.0 << none;
+    QTest::newRow("out of order, ratio 2, round a hub") << jumping << qreal(2) << 1.0 << QPointF(100, 90);
+    QTest::newRow("out of order, width 2, ratio 1") << jumping << qreal(1) << 2.0 << QPointF(100, 90);
+    QTest::newRow("star polygon, ratio 2") << starPolygon(100, 90, 80, 2001, 799) << qreal(2) << 1.0 << none;
+}
+
+void tst_ChartPainter::fillsUnderWideBorder()
+{
+    // A border wider than a device pixel over the fill: the fill with its border is the fill and then the
+    // border, but for a fill pixel's rounding; the pixels the border decides alone are left out of the fill.
+    QFETCH(QList<QPointF>, points);
+    QFETCH(qreal, ratio);
+    QFETCH(double, width);
+    QFETCH(QPointF, hub);
+    QList<QPointF> outline = points;
+    outline.append(points.first());
+    const QPen pen(QBrush(QColor(20, 40, 110)), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const QBrush brush(QColor(200, 40, 30, 135));
+    bool drawn = false, filled = false;
+    auto render = [&](bool together) {
+        QImage image(QSize(200, 180) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 250, 240));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        ChartFillBorder pending;
+        pending.points = outline.constData();
+        pending.count = int(outline.size());
+        pending.pen = pen;
+        pending.hub = hub;
+        pending.wide = true;
+        if (together)
+            vln_chartSetFillBorder(&pending);
+        filled = vln_chartFillCoverage(&p, points.constData(), int(points.size()), Qt::OddEvenFill, brush);
+        vln_chartSetFillBorder(nullptr);
+        if (together)
+            drawn = pending.drawn;
+        p.setPen(pen);
+        if (!pending.drawn)
+            vln_chartWidePolyline(&p, outline.constData(), int(outline.size()));
+        return image;
+    };
+    const int savedFill = vln_chartCoverageFillPoints();
+    vln_setChartCoverageFillPoints(0);
+    const QImage apart = render(false);
+    QVERIFY(filled);
+    const QImage together = render(true);
+    vln_setChartCoverageFillPoints(savedFill);
+    QVERIFY(filled);
+    QVERIFY(drawn);
+    int differing = 0;
+    const int largest = largestDifference(apart, together, &differing);
+    QVERIFY2(largest <= 1 && differing < 20,
+            qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    QVERIFY(apart.pixel(QPoint(100, 130) * ratio) != qRgb(250, 250, 240));
+}
+
+void tst_ChartPainter::widePolylinesPassOverOnlyWhole_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<bool>("hub");
+    QTest::newRow("scattered, ratio 2") << 20000 << qreal(2) << 1.0 << false;
+    QTest::newRow("scattered, ratio 2, round a hub") << 20000 << qreal(2) << 1.0 << true;
+    QTest::newRow("scattered, width 3, ratio 1, round a hub") << 20000 << qreal(1) << 3.0 << true;
+}
+
+void tst_ChartPainter::widePolylinesPassOverOnlyWhole()
+{
+    // Parts of pieces over pixels whole already are passed over: pixel for pixel what laying them all gives.
+    // A part passed over that reached a pixel not yet whole leaves it lighter than it should be.
+    QFETCH(int, count);
+    QFETCH(qreal, ratio);
+    QFETCH(double, width);
+    QFETCH(bool, hub);
+    const QRectF box(10, 10, 180, 160);
+    const QList<QPointF> points = thinPolylinePoints(count, false, box, true);
+    auto render = [&](bool passOver) {
+        vln_setChartWidePolylinePassesOver(passOver);
+        QImage image(QSize(200, 180) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QBrush(QColor(20, 60, 200)), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        const bool taken = vln_chartWidePolyline(&p, points.constData(), int(points.size()),
+                hub ? QPointF(100, 90) : QPointF(qQNaN(), qQNaN()));
+        p.end();
+        vln_setChartWidePolylinePassesOver(true);
+        return taken ? image : QImage();
+    };
+    const QImage all = render(false);
+    const QImage passed = render(true);
+    QVERIFY(!all.isNull() && !passed.isNull());
+    int differing = 0;
+    const int largest = largestDifference(all, passed, &differing);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartPainter::longWidePolylines_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("walk");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("hub");
+    QTest::addColumn<bool>("compare");
+    // Out of order the painter takes about a millisecond for each long piece: minutes for these. Round a hub the
+    // pieces' parts within what is whole already are passed over at once, elsewhere block by block.
+    QTest::newRow("scattered 100,000, ratio 2") << 100000 << false << qreal(2) << false << false;
+    QTest::newRow("scattered 200,000, ratio 2, round a hub") << 200000 << false << qreal(2) << true << false;
+    QTest::newRow("scattered 100,000, width 2, ratio 1") << 100000 << false << qreal(1) << false << false;
+    // Short pieces the painter strokes quickly: the picture is compared too.
+    QTest::newRow("walk 100,000, ratio 2") << 100000 << true << qreal(2) << false << true;
+}
+
+void tst_ChartPainter::longWidePolylines()
+{
+    QFETCH(int, count);
+    QFETCH(bool, walk);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, hub);
+    QFETCH(bool, compare);
+    const QRectF box(10, 10, 280, 280);
+    const QList<QPointF> points = thinPolylinePoints(count, walk, box, true);
+    const double width = ratio == 1 ? 2 : 1;
+    auto render = [&](bool ours, bool *taken) {
+        QImage image(QSize(300, 300) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QBrush(QColor(20, 60, 200)), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        if (ours)
+            *taken = vln_chartWidePolyline(&p, points.constData(), int(points.size()),
+                    hub ? box.center() : QPointF(qQNaN(), qQNaN()));
+        else
+            p.drawPolyline(points.constData(), int(points.size()));
+        p.end();
+        return image;
+    };
+    bool taken = false;
+    QElapsedTimer timer;
+    timer.start();
+    const QImage ours = render(true, &taken);
+    const qint64 ms = timer.elapsed();
+    QVERIFY(taken);
+    // Tens of milliseconds optimised; the budget leaves room for instrumented builds and a loaded machine.
+    QVERIFY2(ms < 30000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    if (compare) {
+        bool unused = false;
+        const QImage painted = render(false, &unused);
+        int differing = 0;
+        const int largest = largestDifference(painted, ours, &differing);
+        QVERIFY2(largest <= 6, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    } else {
+        // Scattered over the box, the pieces leave no pixel inside it untouched: all of it in the pen's colour.
+        for (const QPointF &at : {box.center(), box.center() + QPointF(60, -40), box.center() + QPointF(-70, 50)})
+            QCOMPARE(ours.pixel((at * ratio).toPoint()), qRgb(20, 60, 200));
+    }
+}
+
+void tst_ChartPainter::widePolylineGuards()
+{
+    const QList<QPointF> points = thinPolylinePoints(200, true, QRectF(5, 5, 90, 90), true);
+    auto takes = [&](const std::function<void(QPainter &)> &setUp, qreal ratio = 2,
+                         QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
+        QImage image(QSize(100, 100) * ratio, format);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        const QImage blank = image;
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QBrush(QColor(20, 60, 200)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        setUp(p);
+        const bool taken = vln_chartWidePolyline(&p, points.constData(), int(points.size()));
+        p.end();
+        // Declined: nothing drawn, for the painter to draw.
+        if (!taken && image != blank)
+            return true;
+        return taken;
+    };
+    auto withPen = [](const std::function<void(QPen &)> &change) {
+        return [change](QPainter &p) {
+            QPen pen = p.pen();
+            change(pen);
+            p.setPen(pen);
+        };
+    };
+    QVERIFY(takes([](QPainter &) { }));
+    QVERIFY(!takes([](QPainter &) { }, 1)); // one device pixel wide: the thin pen's
+    QVERIFY(!takes([](QPainter &p) { p.setRenderHint(QPainter::Antialiasing, false); }));
+    QVERIFY(!takes([](QPainter &p) { p.setOpacity(0.5); }));
+    QVERIFY(!takes([](QPainter &p) { p.rotate(10); }));
+    QVERIFY(!takes([](QPainter &p) { p.scale(2, 1); }));
+    QVERIFY(!takes([](QPainter &p) { p.setClipRegion(QRegion(0, 0, 10, 10) + QRegion(50, 50, 10, 10)); }));
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setJoinStyle(Qt::MiterJoin); })));
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setJoinStyle(Qt::RoundJoin); })));
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setCapStyle(Qt::RoundCap); })));
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setStyle(Qt::DashLine); })));
+    QVERIFY(!takes(withPen([](QPen &pen) { pen.setColor(QColor(30, 90, 200, 128)); })));
+    QVERIFY(!takes([](QPainter &) { }, 2, QImage::Format_ARGB32));
+    vln_setChartWidePolylineEnabled(false);
+    QVERIFY(!takes([](QPainter &) { }));
+    vln_setChartWidePolylineEnabled(true);
+    // Points not finite or far beyond the device are left to the painter.
+    for (const QPointF &bad : {QPointF(qQNaN(), 3), QPointF(qInf(), 3), QPointF(1e300, -1e300)}) {
+        QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(20, 60, 200), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        const QPointF line[] = {QPointF(5, 5), bad, QPointF(30, 40)};
+        QVERIFY(!vln_chartWidePolyline(&p, line, 3));
+    }
 }
 
 void tst_ChartPainter::thinPolylineGuards()

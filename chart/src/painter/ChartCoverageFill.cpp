@@ -2,6 +2,7 @@
 #include "ChartDirectBlend_p.h"
 #include "ChartPixelMath_p.h"
 #include "ChartThinStroke_p.h"
+#include "ChartWideBorder_p.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPaintEngine>
@@ -595,7 +596,13 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     const double ox = box.x(), oy = box.y();
     // The border first, on its own: where it decides the pixels alone, the fill is not worked out.
     ChartThinBorder thin;
-    const bool underBorder = border && thin.settle(p, border->pen, border->points, border->count, border->hub);
+    ChartWideBorder wide;
+    static_assert(ChartWideBorder::kSettledRun == ChartThinBorder::kSettledRun, "runs of one length");
+    const bool underThin = border && thin.settle(p, border->pen, border->points, border->count, border->hub);
+    const bool underWide
+            = border && border->wide && !underThin
+            && wide.settle(p, border->pen, border->points, border->count, border->hub);
+    const bool underBorder = underThin || underWide;
     double discRadius = 0;
     std::vector<const uint8_t *> settledRows;
     constexpr int run = ChartThinBorder::kSettledRun;
@@ -604,7 +611,7 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     if (underBorder) {
         settledRows.resize(size_t(h));
         for (int row = 0; row < h; ++row)
-            settledRows[size_t(row)] = thin.settledRuns(box.y() + row);
+            settledRows[size_t(row)] = underThin ? thin.settledRuns(box.y() + row) : wide.settledRuns(box.y() + row);
         const size_t shares = size_t(sharesPerRow) * size_t(h);
         if (b.runShares.size() < shares)
             b.runShares.assign(shares, 0.0f);
@@ -768,7 +775,7 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     p->drawImage(QPointF(ox, oy), image);
     p->restore();
     if (underBorder)
-        border->drawn = thin.stroke(p);
+        border->drawn = underThin ? thin.stroke(p) : wide.stroke(p);
     return true;
 }
 

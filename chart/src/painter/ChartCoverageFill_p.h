@@ -36,6 +36,8 @@ struct ChartFillBorder
     // A point many pieces cross, as the centre of a polar plot (logical coordinates; not finite for none): a disc
     // around it the border settles whole is passed over at once.
     QPointF hub = QPointF(qQNaN(), qQNaN());
+    // A pen wider than a device pixel is taken too, as vln_chartWidePolyline strokes it.
+    bool wide = false;
     bool drawn = false;
 };
 // Sets the border of the next fill on this thread (null: none); the fill takes it whether or not it draws.

@@ -9,6 +9,7 @@
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
+#include "painter/ChartWideBorder_p.h"
 #include "painter/ChartWideLine_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartLineDrawHelper.h"
@@ -1368,13 +1369,21 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
     border.count = int(m_positions.size());
     border.pen = ChartPainter::polylinePen(borderColor(), d->border->thickness());
     border.hub = polarViewItem()->center();
+    border.wide = true;
     if (m_outline.size() > 2) {
         vln_chartSetFillBorder(m_positions.size() > 2 ? &border : nullptr);
         d->fill->fillPolygon(painter, m_outline, c1, c2);
         vln_chartSetFillBorder(nullptr);
     }
-    if (m_positions.size() > 2 && !border.drawn)
-        chartPainter->drawPolyline(painter, m_positions, borderColor(), d->border->thickness());
+    if (m_positions.size() > 2 && !border.drawn) {
+        // Wider than a device pixel the painter's own stroke of a long border out of order takes seconds.
+        const QPen saved = painter->pen();
+        painter->setPen(border.pen);
+        const bool wide = vln_chartWidePolyline(painter, m_positions.constData(), int(m_positions.size()), border.hub);
+        painter->setPen(saved);
+        if (!wide)
+            chartPainter->drawPolyline(painter, m_positions, borderColor(), d->border->thickness());
+    }
 }
 
 void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)

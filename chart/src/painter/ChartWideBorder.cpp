@@ -1,0 +1,632 @@
+#include "ChartWideBorder_p.h"
+#include "ChartDirectBlend_p.h"
+#include "ChartPixelMath_p.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+Q_GUI_EXPORT extern bool qt_scaleForTransform(const QTransform &transform, qreal *scale);
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace wideborder {
+bool s_enabled = true;
+bool s_passesOver = true;
+// Larger boxes are left to the painter rather than held in buffers this big.
+const qint64 kLargestArea = qint64(4096) * 4096;
+// Points farther out on the device are left to the painter, whose fixed point wraps there.
+const double kFarthest = 1e7;
+// Pixels whole around the hub are counted per square block of this side.
+constexpr int kBlock = 8;
+// Shapes laid between two looks at how far the whole pixels reach round the hub.
+constexpr int kShapesPerLook = 512;
+// More than a figure's corners move when rounded to 64ths of a pixel.
+constexpr double kRounding = 0.125;
+// Rows of coverage fetched ahead of the one laid.
+constexpr int kAhead = 6;
+
+struct Buffers
+{
+    std::vector<float> cells; // one row: the change of one figure's coverage from the pixel before
+    std::vector<float> coverage; // per pixel: all shapes' coverage so far
+    std::vector<int> coveredLo, coveredHi; // per row: the pixels any shape touched
+    std::vector<quint8> whole; // per block: its pixels whole so far
+    std::vector<quint64> open; // per row of blocks: a bit for each block not yet whole
+    std::vector<QPointF> points; // distinct points on the device
+};
+
+Buffers &buffers()
+{
+    static thread_local Buffers b;
+    return b;
+}
+
+// The integral of min(max(u, 0), 1) from 0 to u.
+inline double ramp(double u)
+{
+    return u <= 0 ? 0 : u < 1 ? 0.5 * u * u : u - 0.5;
+}
+
+// The engine takes the outline's points in 64ths of a pixel.
+inline double sixtyFourths(double v)
+{
+    return std::round(v * 64) / 64;
+}
+
+// Sums the coverage of convex figures in a box of w by h pixels, one figure at a time: each is laid as cells of
+// change along its rows, which its rows then add up into the pixels' coverage.
+class Accumulator
+{
+public:
+    Accumulator(Buffers &b, int w, int h) : m_b(b), m_w(w), m_h(h), m_stride(size_t(w) + 1)
+    {
+        if (m_b.cells.size() < m_stride)
+            m_b.cells.assign(m_stride, 0.0f); // handed back zeroed
+        if (m_b.coverage.size() < size_t(w) * size_t(h))
+            m_b.coverage.assign(size_t(w) * size_t(h), 0.0f); // handed back zeroed
+        m_b.coveredLo.assign(size_t(h), INT_MAX);
+        m_b.coveredHi.assign(size_t(h), -1);
+        m_blocksPerRow = (m_w + kBlock - 1) / kBlock;
+        m_blockRows = (m_h + kBlock - 1) / kBlock;
+        m_b.whole.assign(size_t(m_blocksPerRow) * size_t(m_blockRows), 0);
+        m_wordsPerRow = (m_blocksPerRow + 63) / 64;
+        m_b.open.assign(size_t(m_wordsPerRow) * size_t(m_blockRows), 0);
+        for (int by = 0; by < m_blockRows; ++by) {
+            for (int bx = 0; bx < m_blocksPerRow; ++bx)
+                m_b.open[size_t(by) * size_t(m_wordsPerRow) + size_t(bx / 64)] |= quint64(1) << (bx % 64);
+        }
+    }
+
+    // Pixels whole round (cx, cy), box pixels, are counted from now on; figures lying there are passed over.
+    void watchHub(double cx, double cy)
+    {
+        m_hub = true;
+        m_hx = cx;
+        m_hy = cy;
+    }
+
+    // The band of a piece from p to q, half as wide as `half` on each side, as four corners in order.
+    void band(const QPointF &p, const QPointF &q, const QPointF corners[4], double half)
+    {
+        int skipFrom = 0, skipTo = 0;
+        // The band's corners are rounded to 64ths: its pixels lie a little further out than `half`.
+        const double reach = half + kRounding;
+        if (m_radius > reach) {
+            // Rows whose every pixel of the band lies within the whole disc: the part of the middle line within
+            // `reach` of them, above and below, is inside the disc less `reach`.
+            const double inner = m_radius - reach;
+            const double dx = q.x() - p.x(), dy = q.y() - p.y();
+            const double px = p.x() - m_hx, py = p.y() - m_hy;
+            const double a = dx * dx + dy * dy, bb = px * dx + py * dy, c = px * px + py * py - inner * inner;
+            const double d = bb * bb - a * c;
+            if (d > 0 && a > 0) {
+                const double root = std::sqrt(d);
+                const double t0 = qMax(0.0, (-bb - root) / a), t1 = qMin(1.0, (-bb + root) / a);
+                if (t1 > t0) {
+                    if (t0 == 0.0 && t1 == 1.0 && s_passesOver) {
+                        ++m_passed;
+                        return;
+                    }
+                    const double ya = p.y() + t0 * dy, yb = p.y() + t1 * dy;
+                    const double lo = qMin(ya, yb) + reach, hi = qMax(ya, yb) - reach - 1;
+                    if (hi > lo && lo < m_h && hi > 0) {
+                        skipFrom = int(std::ceil(lo));
+                        skipTo = int(std::floor(hi)) + 1;
+                    }
+                }
+            }
+        }
+        figure(corners, 4, skipFrom, skipTo);
+    }
+
+    // The bevel of a join at v: passed over within the whole disc.
+    void bevel(const QPointF &v, const QPointF corners[3], double half)
+    {
+        const double reach = half + kRounding;
+        if (m_radius > reach) {
+            const double dx = v.x() - m_hx, dy = v.y() - m_hy, inner = m_radius - reach;
+            if (dx * dx + dy * dy < inner * inner && s_passesOver) {
+                ++m_passed;
+                return;
+            }
+        }
+        figure(corners, 3, 0, 0);
+    }
+
+    // A convex figure, its rows from skipFrom to skipTo left out, and those of block rows already whole.
+    void figure(const QPointF *v, int n, int skipFrom, int skipTo)
+    {
+        double minX = v[0].x(), maxX = minX, minY = v[0].y(), maxY = minY, twiceArea = 0;
+        for (int i = 0; i < n; ++i) {
+            const QPointF &a = v[i], &b = v[(i + 1) % n];
+            minX = qMin(minX, a.x());
+            maxX = qMax(maxX, a.x());
+            minY = qMin(minY, a.y());
+            maxY = qMax(maxY, a.y());
+            twiceArea += a.x() * b.y() - b.x() * a.y();
+        }
+        if (!(maxX > 0) || !(minX < m_w) || !(maxY > 0) || !(minY < m_h) || twiceArea == 0)
+            return;
+        const int first = qMax(0, int(std::floor(minY))), last = qMin(m_h, int(std::ceil(maxY)));
+        const float orientation = twiceArea > 0 ? -1.0f : 1.0f;
+        // Block row by block row: where every block the figure reaches is whole already, it changes nothing.
+        int pendingFrom = first, pendingTo = first;
+        for (int top = first; top < last;) {
+            const int bottom = qMin(last, (top / kBlock + 1) * kBlock);
+            int from = top, to = bottom;
+            if (!s_passesOver) {
+                // Every row laid, for tests.
+            } else if (skipFrom <= top && skipTo >= bottom) {
+                from = to = bottom;
+            } else if (allWhole(v, n, top, bottom)) {
+                from = to = bottom;
+            } else if (skipFrom <= top && skipTo > top) {
+                from = skipTo; // the rows left out begin above: those below them
+            } else if (skipFrom > top && skipFrom < bottom && skipTo >= bottom) {
+                to = skipFrom; // and end below: those above them
+            }
+            if (from > pendingTo || to <= from) {
+                rows(v, n, pendingFrom, pendingTo, orientation);
+                pendingFrom = pendingTo = from;
+            }
+            if (to > from)
+                pendingTo = to;
+            top = bottom;
+        }
+        rows(v, n, pendingFrom, pendingTo, orientation);
+        if (m_hub && ++m_shapes % kShapesPerLook == 0 && m_newlyWhole) {
+            m_newlyWhole = 0;
+            look();
+        }
+    }
+
+    // The figure's rows from `from` to `to`, laid and added up one at a time in a row of cells that stays in
+    // the cache: a long piece out of order reaches a new row of the coverage at each step.
+    void rows(const QPointF *v, int n, int from, int to, float orientation)
+    {
+        if (to <= from)
+            return;
+        struct Edge
+        {
+            double x1, y1, top, bottom, slope, sign;
+        };
+        Edge edges[4];
+        int count = 0;
+        for (int i = 0; i < n; ++i) {
+            const QPointF &a = v[i], &b = v[(i + 1) % n];
+            if (a.y() == b.y())
+                continue;
+            const bool down = a.y() < b.y();
+            const QPointF &p = down ? a : b, &q = down ? b : a;
+            edges[count++] = {p.x(), p.y(), p.y(), q.y(), (q.x() - p.x()) / (q.y() - p.y()), down ? 1.0 : -1.0};
+        }
+        float *cells = m_b.cells.data();
+        for (int row = from; row < to; ++row) {
+            int lo = INT_MAX, hi = -1;
+            for (int e = 0; e < count; ++e) {
+                const Edge &edge = edges[e];
+                const double ya = qMax(edge.top, double(row)), yb = qMin(edge.bottom, double(row + 1));
+                if (!(yb > ya))
+                    continue;
+                piece(cells, edge.x1 + (ya - edge.y1) * edge.slope, edge.x1 + (yb - edge.y1) * edge.slope,
+                        edge.sign * (yb - ya), &lo, &hi);
+            }
+            // The coverage rows ahead lie far apart in memory, further than the processor looks ahead itself.
+            if (row + kAhead < to && hi >= lo)
+                __builtin_prefetch(m_b.coverage.data() + size_t(row + kAhead) * size_t(m_w) + size_t(lo));
+            addUp(row, cells, lo, hi, orientation);
+        }
+    }
+
+    // Whether every block the figure reaches between rows top and bottom (one block row) is whole.
+    bool allWhole(const QPointF *v, int n, int top, int bottom) const
+    {
+        double lo = qInf(), hi = -qInf();
+        for (int i = 0; i < n; ++i) {
+            const QPointF &a = v[i], &b = v[(i + 1) % n];
+            const double ya = qBound(double(top), a.y(), double(bottom)), yb = qBound(double(top), b.y(), double(bottom));
+            if (a.y() == b.y()) {
+                if (a.y() >= top && a.y() <= bottom) {
+                    lo = qMin(lo, qMin(a.x(), b.x()));
+                    hi = qMax(hi, qMax(a.x(), b.x()));
+                }
+                continue;
+            }
+            const double slope = (b.x() - a.x()) / (b.y() - a.y());
+            const double xa = a.x() + (ya - a.y()) * slope, xb = a.x() + (yb - a.y()) * slope;
+            lo = qMin(lo, qMin(xa, xb));
+            hi = qMax(hi, qMax(xa, xb));
+        }
+        if (!(hi >= lo))
+            return false;
+        const int c0 = int(std::floor(qBound(0.0, lo, double(m_w - 1))));
+        const int c1 = int(std::floor(qBound(0.0, hi, double(m_w - 1))));
+        // A word at a time of the blocks not yet whole.
+        const quint64 *open = m_b.open.data() + size_t(top / kBlock) * size_t(m_wordsPerRow);
+        const int b0 = c0 / kBlock, b1 = c1 / kBlock;
+        for (int word = b0 / 64; word <= b1 / 64; ++word) {
+            quint64 mask = ~quint64(0);
+            if (word == b0 / 64)
+                mask &= ~quint64(0) << (b0 % 64);
+            if (word == b1 / 64 && b1 % 64 != 63)
+                mask &= (quint64(1) << (b1 % 64 + 1)) - 1;
+            if (open[word] & mask)
+                return false;
+        }
+        return true;
+    }
+
+    int passedOver() const { return m_passed; }
+    double wholeRadius() const { return m_radius; }
+
+private:
+    // The share of each pixel right of the edge's piece within a row, averaged over its height and signed by its
+    // direction d; as changes from one pixel to the next. Pixels left of the box take the piece whole in its
+    // first column.
+    void piece(float *cells, double xa, double xb, double d, int *lo, int *hi)
+    {
+        if (xa > xb)
+            std::swap(xa, xb);
+        if (!(xa < m_w)) {
+            // Wholly right of the box: the figure's pixels left of it keep their coverage to the box's end.
+            *hi = m_w - 1;
+            return;
+        }
+        const double span = xb - xa;
+        const int from = xa > 0 ? int(xa) : 0;
+        int i = from;
+        double previous = 0;
+        if (span > 1e-9) {
+            const double across = 1 / span;
+            for (; i < m_w && i < xb; ++i) {
+                const double cover = d * (ramp(i + 1 - xa) - ramp(i + 1 - xb)) * across;
+                cells[i] += float(cover - previous);
+                previous = cover;
+            }
+        } else {
+            for (; i < m_w && i < xb; ++i) {
+                const double cover = d * qBound(0.0, i + 1 - xa, 1.0);
+                cells[i] += float(cover - previous);
+                previous = cover;
+            }
+        }
+        if (i < m_w)
+            cells[i] += float(d - previous);
+        *lo = qMin(*lo, from);
+        *hi = qMax(*hi, qMin(i, m_w - 1));
+    }
+
+    void addUp(int row, float *cells, int lo, int hi, float orientation)
+    {
+        if (hi < lo)
+            return;
+        float *coverage = m_b.coverage.data() + size_t(row) * size_t(m_w);
+        float run = 0;
+        for (int x = lo; x <= hi; ++x) {
+            run += cells[x];
+            cells[x] = 0;
+            const float v = run * orientation;
+            if (v == 0)
+                continue;
+            // Every figure adds to a pixel, but for the rounding of its sum: once whole, a pixel stays so.
+            const float before = coverage[x];
+            if (before >= 1)
+                continue;
+            const float after = before + v;
+            coverage[x] = after;
+            if (after >= 1)
+                becameWhole(x, row);
+        }
+        int &coveredLo = m_b.coveredLo[size_t(row)], &coveredHi = m_b.coveredHi[size_t(row)];
+        coveredLo = qMin(coveredLo, lo);
+        coveredHi = qMax(coveredHi, hi);
+    }
+
+    int blockPixels(int bx, int by) const
+    {
+        return qMin(kBlock, m_w - bx * kBlock) * qMin(kBlock, m_h - by * kBlock);
+    }
+
+    void becameWhole(int x, int row)
+    {
+        const int bx = x / kBlock, by = row / kBlock;
+        quint8 &count = m_b.whole[size_t(by) * size_t(m_blocksPerRow) + size_t(bx)];
+        if (++count == blockPixels(bx, by)) {
+            ++m_newlyWhole;
+            m_b.open[size_t(by) * size_t(m_wordsPerRow) + size_t(bx / 64)] &= ~(quint64(1) << (bx % 64));
+        }
+    }
+
+    // The radius round the hub within which every block of the box is whole: the nearest block that is not.
+    // Outside the box nothing shows, so it counts as whole.
+    void look()
+    {
+        double nearest = qInf();
+        for (int by = 0; by < m_blockRows; ++by) {
+            const double top = by * kBlock, bottom = qMin(double(m_h), top + kBlock);
+            const double dy = qMax(0.0, qMax(top - m_hy, m_hy - bottom));
+            if (dy * dy >= nearest)
+                continue;
+            const quint8 *whole = m_b.whole.data() + size_t(by) * size_t(m_blocksPerRow);
+            for (int bx = 0; bx < m_blocksPerRow; ++bx) {
+                if (whole[bx] == blockPixels(bx, by))
+                    continue;
+                const double left = bx * kBlock, right = qMin(double(m_w), left + kBlock);
+                const double dx = qMax(0.0, qMax(left - m_hx, m_hx - right));
+                nearest = qMin(nearest, dx * dx + dy * dy);
+            }
+        }
+        m_radius = std::sqrt(nearest);
+    }
+
+    Buffers &m_b;
+    const int m_w, m_h;
+    const size_t m_stride;
+    bool m_hub = false;
+    double m_hx = 0, m_hy = 0;
+    int m_blocksPerRow = 0, m_blockRows = 0, m_wordsPerRow = 0;
+    int m_newlyWhole = 0;
+    int m_shapes = 0;
+    int m_passed = 0;
+    double m_radius = 0; // all pixels within it of the hub are whole
+};
+} // namespace wideborder
+
+using wideborder::Accumulator;
+
+bool vln_chartWidePolylineEnabled()
+{
+    return wideborder::s_enabled;
+}
+
+void vln_setChartWidePolylineEnabled(bool on)
+{
+    wideborder::s_enabled = on;
+}
+
+void vln_setChartWidePolylinePassesOver(bool on)
+{
+    wideborder::s_passesOver = on;
+}
+
+bool vln_chartWidePolyline(QPainter *painter, const QPointF *points, int count, const QPointF &hub)
+{
+    ChartWideBorder border;
+    return border.settle(painter, painter ? painter->pen() : QPen(), points, count, hub) && border.stroke(painter);
+}
+
+ChartWideBorder::~ChartWideBorder()
+{
+    // Buffers are handed back zeroed, whether stroked or not.
+    if (m_settled)
+        sweep(nullptr);
+}
+
+const uint8_t *ChartWideBorder::settledRuns(int y) const
+{
+    if (!m_settled || y < m_box.top() || y > m_box.bottom())
+        return nullptr;
+    return m_runs.data() + size_t(y - m_box.top()) * size_t(m_runsPerRow);
+}
+
+bool ChartWideBorder::stroke(QPainter *painter)
+{
+    if (!m_settled || !painter || painter->paintEngine() != m_engine || painter->deviceTransform() != m_matrix)
+        return false;
+    sweep(painter);
+    return true;
+}
+
+bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *points, int count, const QPointF &hub)
+{
+    if (m_settled)
+        sweep(nullptr);
+    if (!wideborder::s_enabled || !painter || !points || count < 2 || !painter->isActive()
+            || !painter->testRenderHint(QPainter::Antialiasing) || painter->opacity() != 1.0
+            || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    QPaintEngine *engine = painter->paintEngine();
+    QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto *image = static_cast<QImage *>(device);
+    // Both blend an opaque colour the same way, straight over the pixel.
+    if (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32)
+        return false;
+    const QColor color = pen.color();
+    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || color.alpha() != 255
+            || color.spec() == QColor::ExtendedRgb || pen.joinStyle() != Qt::BevelJoin
+            || (pen.capStyle() != Qt::SquareCap && pen.capStyle() != Qt::FlatCap))
+        return false;
+    const QTransform matrix = painter->deviceTransform();
+    qreal scale = 1;
+    if (matrix.type() > QTransform::TxScale || !qt_scaleForTransform(matrix, &scale) || !(matrix.m11() > 0)
+            || matrix.m11() != matrix.m22())
+        return false;
+    const double penWidth = pen.widthF();
+    // Pens this thin take the engine's one-pixel path.
+    if (pen.isCosmetic() ? penWidth <= 1 : penWidth * scale <= 1)
+        return false;
+    const double half = (pen.isCosmetic() ? penWidth : penWidth * scale) / 2;
+    QRect clip = image->rect();
+    if (painter->hasClipping()) {
+        const QRegion region = painter->clipRegion();
+        if (region.rectCount() > 1)
+            return false;
+        const QRectF bounds = matrix.mapRect(painter->clipBoundingRect());
+        if (bounds.left() != std::floor(bounds.left()) || bounds.top() != std::floor(bounds.top())
+                || bounds.right() != std::floor(bounds.right()) || bounds.bottom() != std::floor(bounds.bottom()))
+            return false;
+        clip &= bounds.toRect();
+    }
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty()) {
+        if (system.rectCount() > 1)
+            return false;
+        clip &= system.boundingRect();
+    }
+
+    // The distinct points on the device: the stroker passes over a piece that goes nowhere. A polyline that
+    // ends where it began still takes its caps there.
+    wideborder::Buffers &b = wideborder::buffers();
+    b.points.clear();
+    const double sx = matrix.m11(), dx = matrix.dx(), dy = matrix.dy();
+    double minX = qInf(), minY = qInf(), maxX = -qInf(), maxY = -qInf();
+    QPointF last;
+    for (int i = 0; i < count; ++i) {
+        const QPointF &p = points[i];
+        if (!b.points.empty() && p == last)
+            continue;
+        last = p;
+        const double x = p.x() * sx + dx, y = p.y() * sx + dy;
+        if (!(std::fabs(x) < wideborder::kFarthest) || !(std::fabs(y) < wideborder::kFarthest))
+            return false;
+        b.points.emplace_back(x, y);
+        minX = qMin(minX, x);
+        maxX = qMax(maxX, x);
+        minY = qMin(minY, y);
+        maxY = qMax(maxY, y);
+    }
+    const int n = int(b.points.size());
+    if (n < 2)
+        return false;
+    const double reach = half * 1.5 + 2; // a square cap's corner, and a pixel's edge
+    QRect box = clip
+            & QRect(QPoint(int(std::floor(minX - reach)), int(std::floor(minY - reach))),
+                    QPoint(int(std::ceil(maxX + reach)), int(std::ceil(maxY + reach))));
+    if (box.isEmpty()) {
+        // Nothing of it can show.
+        m_box = QRect();
+        m_engine = engine;
+        m_matrix = matrix;
+        m_settled = true;
+        return true;
+    }
+    if (qint64(box.width()) * box.height() > wideborder::kLargestArea)
+        return false;
+    const int w = box.width(), h = box.height();
+    const double ox = box.x(), oy = box.y();
+    Accumulator sum(b, w, h);
+    m_whole = 0;
+    if (std::isfinite(hub.x()) && std::isfinite(hub.y()))
+        sum.watchHub(hub.x() * sx + dx - ox, hub.y() * sx + dy - oy);
+
+    auto place = [&](double x, double y) { return QPointF(wideborder::sixtyFourths(x) - ox, wideborder::sixtyFourths(y) - oy); };
+    const bool square = pen.capStyle() == Qt::SquareCap;
+    // The unit direction of the piece from point i to i + 1.
+    auto direction = [&](int i) {
+        const QPointF d = b.points[size_t(i + 1)] - b.points[size_t(i)];
+        return d / std::sqrt(d.x() * d.x() + d.y() * d.y());
+    };
+    QPointF corners[4];
+    QPointF firstDirection;
+    for (int i = 0; i + 1 < n; ++i) {
+        const QPointF d = direction(i);
+        const QPointF normal(-d.y() * half, d.x() * half);
+        QPointF a = b.points[size_t(i)], e = b.points[size_t(i + 1)];
+        if (square) {
+            if (i == 0)
+                a -= d * half;
+            if (i + 2 == n)
+                e += d * half;
+        }
+        corners[0] = place(a.x() + normal.x(), a.y() + normal.y());
+        corners[1] = place(e.x() + normal.x(), e.y() + normal.y());
+        corners[2] = place(e.x() - normal.x(), e.y() - normal.y());
+        corners[3] = place(a.x() - normal.x(), a.y() - normal.y());
+        sum.band(QPointF(a.x() - ox, a.y() - oy), QPointF(e.x() - ox, e.y() - oy), corners, half);
+        if (i == 0)
+            firstDirection = d;
+    }
+    // The joins: a bevel on the outer side of each turn, nothing on the inner one, where the outline runs
+    // through the point itself.
+    auto join = [&](int at, const QPointF &d1, const QPointF &d2) {
+        const QPointF n1(-d1.y() * half, d1.x() * half), n2(-d2.y() * half, d2.x() * half);
+        const double turn = d2.x() * n1.x() + d2.y() * n1.y();
+        if (turn == 0)
+            return; // straight on, or straight back
+        const double side = turn > 0 ? -1 : 1;
+        const QPointF &v = b.points[size_t(at)];
+        QPointF bevel[3];
+        bevel[0] = place(v.x(), v.y());
+        bevel[1] = place(v.x() + side * n1.x(), v.y() + side * n1.y());
+        bevel[2] = place(v.x() + side * n2.x(), v.y() + side * n2.y());
+        sum.bevel(QPointF(v.x() - ox, v.y() - oy), bevel, half);
+    };
+    QPointF incoming = firstDirection;
+    for (int i = 1; i + 1 < n; ++i) {
+        const QPointF outgoing = direction(i);
+        join(i, incoming, outgoing);
+        incoming = outgoing;
+    }
+
+    // Runs of pixels the border makes its own colour whatever lies below.
+    m_box = box;
+    const int firstRun = box.x() / kSettledRun, lastRun = box.right() / kSettledRun;
+    m_runsPerRow = lastRun + 2; // a piece of the fill may reach a pixel past the border's box
+    m_runs.assign(size_t(m_runsPerRow) * size_t(h), 0);
+    for (int row = 0; row < h; ++row) {
+        const int lo = b.coveredLo[size_t(row)], hi = b.coveredHi[size_t(row)];
+        if (hi < lo)
+            continue;
+        const float *coverage = b.coverage.data() + size_t(row) * size_t(w);
+        uint8_t *runs = m_runs.data() + size_t(row) * size_t(m_runsPerRow);
+        for (int r = qMax(firstRun, (box.x() + lo) / kSettledRun); r <= lastRun; ++r) {
+            const int from = r * kSettledRun - box.x(), to = from + kSettledRun;
+            if (from < lo || to - 1 > hi)
+                continue;
+            bool whole = true;
+            for (int x = from; x < to && whole; ++x)
+                whole = coverage[x] >= 1;
+            runs[r] = whole ? 1 : 0;
+            m_whole += whole ? 1 : 0;
+        }
+    }
+    m_color = QColor(qPremultiply(color.rgba64())).rgba();
+    m_engine = engine;
+    m_matrix = matrix;
+    m_settled = true;
+    return true;
+}
+
+void ChartWideBorder::sweep(QPainter *painter)
+{
+    m_settled = false;
+    if (m_box.isEmpty())
+        return;
+    wideborder::Buffers &b = wideborder::buffers();
+    const int w = m_box.width(), h = m_box.height();
+    auto *image = painter ? static_cast<QImage *>(painter->paintEngine()->paintDevice()) : nullptr;
+    uint colors[256];
+    for (uint a = 0; a < 256; ++a)
+        colors[a] = vln_chartByteMul(m_color, a);
+    uchar *bits = image ? image->bits() : nullptr;
+    const qsizetype bytesPerLine = image ? image->bytesPerLine() : 0;
+    const int left = m_box.x(), top = m_box.y();
+    for (int row = 0; row < h; ++row) {
+        int &lo = b.coveredLo[size_t(row)], &hi = b.coveredHi[size_t(row)];
+        float *coverage = b.coverage.data() + size_t(row) * size_t(w);
+        uint *d = bits ? reinterpret_cast<uint *>(bits + qsizetype(top + row) * bytesPerLine) + left : nullptr;
+        for (int x = lo; x <= hi; ++x) {
+            const float c = coverage[x];
+            if (c == 0)
+                continue;
+            coverage[x] = 0;
+            const double a = std::fabs(double(c));
+            const uint alpha = a >= 1 ? 255u : uint(qMin(255.0, a * 256.0));
+            if (alpha == 0 || !d)
+                continue;
+            const uint s = colors[alpha];
+            d[x] = alpha == 255 ? s : s + ChartDirectTarget::byteMul(d[x], 255 - (s >> 24));
+        }
+        lo = INT_MAX;
+        hi = -1;
+    }
+}
+
+VORLIN_END_NAMESPACE

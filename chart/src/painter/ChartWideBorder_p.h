@@ -1,0 +1,76 @@
+#ifndef VORLIN_CHARTWIDEBORDER_P_H
+#define VORLIN_CHARTWIDEBORDER_P_H
+
+#include <QtCore/QPointF>
+#include <QtCore/QRect>
+#include <QtGui/QPen>
+#include <QtGui/QTransform>
+#include <VorlinGlobal/VorlinGlobal.h>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+class QPaintEngine;
+
+VORLIN_BEGIN_NAMESPACE
+
+// Strokes a polyline with the painter's solid, opaque pen wider than a device pixel, square- or flat-capped and
+// bevel-joined, straight into the painter's image as the raster engine's one fill of the pen's outline lays it:
+// each pixel takes the area of every piece's band and every join's bevel over it, summed and capped at whole,
+// and is blended once. The engine walks the whole outline again for each band of rows it can hold, and a long
+// polyline out of order crosses every row thousands of times: seconds per paint where this takes milliseconds.
+// Coverage is worked out in floating point rather than the engine's fixed point: a pixel may come out a few steps
+// of 255 apart. Draws nothing and returns false where the result could differ more: another engine, device or
+// format, no antialiasing, a pen that is patterned, translucent, round, mitred or as thin as the engine's
+// one-pixel pen, a transform other than an even scale and shift, a clip of more than one rectangle, opacity or
+// blending other than plain, or fewer than two distinct points.
+// `hub` (logical; not finite for none) is a point many pieces cross, as the centre of a polar plot: once the
+// pixels around it are all whole, the parts of pieces lying there are passed over.
+VORLIN_CHART_EXPORT bool vln_chartWidePolyline(QPainter *painter, const QPointF *points, int count,
+        const QPointF &hub = QPointF(qQNaN(), qQNaN()));
+// The same in two steps around a fill, as an area's border over it: pixels the border makes its own colour are
+// known before the fill, which need not work them out.
+class VORLIN_CHART_EXPORT ChartWideBorder
+{
+public:
+    // Pixels per run of a row in settledRuns(), as the thin border's.
+    static constexpr int kSettledRun = 16;
+
+    ChartWideBorder() = default;
+    ~ChartWideBorder();
+    ChartWideBorder(const ChartWideBorder &) = delete;
+    ChartWideBorder &operator=(const ChartWideBorder &) = delete;
+    // Works out the coverage of the polyline stroked with `pen` on the painter's device; false where
+    // vln_chartWidePolyline would leave it to the painter. The points are not kept.
+    bool settle(QPainter *painter, const QPen &pen, const QPointF *points, int count,
+            const QPointF &hub = QPointF(qQNaN(), qQNaN()));
+    // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the border decides every
+    // pixel of the run whatever lies below it. Null for a row it does not reach, or before settle().
+    const uint8_t *settledRuns(int y) const;
+    // Blends the border onto the painter's image; false, drawing nothing, where the painter is not as settle()
+    // found it.
+    bool stroke(QPainter *painter);
+
+private:
+    void sweep(QPainter *painter);
+
+    bool m_settled = false;
+    QRect m_box;
+    QPaintEngine *m_engine = nullptr;
+    QTransform m_matrix;
+    uint m_color = 0;
+    int m_runsPerRow = 0;
+    int m_whole = 0;
+    std::vector<uint8_t> m_runs;
+};
+
+// Tests switch the writer off to compare with the painter.
+VORLIN_CHART_EXPORT bool vln_chartWidePolylineEnabled();
+VORLIN_CHART_EXPORT void vln_setChartWidePolylineEnabled(bool on);
+// Tests switch off passing over what is whole already, to compare: the picture must not change.
+VORLIN_CHART_EXPORT void vln_setChartWidePolylinePassesOver(bool on);
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTWIDEBORDER_P_H
