@@ -385,6 +385,10 @@ private Q_SLOTS:
     void styles();
     void edgeTabsShowWholeCaptions_data();
     void edgeTabsShowWholeCaptions();
+    void cleanupTestCase();
+
+private:
+    std::unique_ptr<QWidget> m_edgeWindow;
 };
 
 void tst_DockingGallery::styles_data()
@@ -409,16 +413,20 @@ void tst_DockingGallery::edgeTabsShowWholeCaptions()
 {
     QFETCH(int, index);
     installStyle(shippedStyles().at(index));
-    std::unique_ptr<QWidget> window(makeWindow());
-    window->resize(900, 600);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    DockPanelManager *m = qobject_cast<DockMainWindow *>(window.get())->dockPanelManager();
-    m->options()->setAutoHideAnimationEnabled(false);
-    // The left group (two panels) and the lone panel on the right go to their edges.
-    m->setDockPanelAutoHide(panelNamed(window.get(), "Solution Explorer"), true);
-    m->setDockPanelAutoHide(panelNamed(window.get(), "Empty"), true);
+    // One window for every style: the style changes under it, as in a program that switches styles.
+    if (!m_edgeWindow) {
+        m_edgeWindow.reset(makeWindow());
+        m_edgeWindow->resize(900, 600);
+        m_edgeWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_edgeWindow.get()));
+        DockPanelManager *m = qobject_cast<DockMainWindow *>(m_edgeWindow.get())->dockPanelManager();
+        m->options()->setAutoHideAnimationEnabled(false);
+        // The left group (two panels) and the lone panel on the right go to their edges.
+        m->setDockPanelAutoHide(panelNamed(m_edgeWindow.get(), "Solution Explorer"), true);
+        m->setDockPanelAutoHide(panelNamed(m_edgeWindow.get(), "Empty"), true);
+    }
     QCoreApplication::processEvents();
+    QWidget *window = m_edgeWindow.get();
     QStringList seen;
     for (auto *bar : window->findChildren<TabWidgetAutoHideBar *>()) {
         if (!bar->isVisible())
@@ -441,8 +449,12 @@ void tst_DockingGallery::edgeTabsShowWholeCaptions()
     seen.removeDuplicates();
     seen.sort();
     QCOMPARE(seen, QStringList({QStringLiteral("Class View"), QStringLiteral("Empty"), QStringLiteral("Solution Explorer")}));
-    window.reset();
     QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+void tst_DockingGallery::cleanupTestCase()
+{
+    m_edgeWindow.reset();
 }
 
 QTEST_MAIN(tst_DockingGallery)

@@ -921,13 +921,18 @@ void tst_GridCards::keptPicturesFollowChanges()
                 f.model->setData(index, QVariant(bool((r % 2 == 0) != changed)));
         }
     };
+    // The first values go in as one update: the shown grid lays out once for them, not once per value.
     const auto setUp = [&](CardFixture &f) {
+        f.view()->beginUpdate();
         fill(f, false);
+        f.view()->endUpdate();
         f.view()->options()->setCellWidth(100);
         if (change == QLatin1String("record background")) {
             f.view()->options()->setModelDecoration(true);
+            f.view()->beginUpdate();
             for (int r = 0; r < 300; ++r)
                 f.model->setData(f.model->index(r, 1), QColor(200, 220, 250, 0), Qt::BackgroundRole);
+            f.view()->endUpdate();
         }
         if (auto *column = qobject_cast<GridColumn *>(f.view()->column(0)))
             column->setEditorType(GridEditor::Type(editor));

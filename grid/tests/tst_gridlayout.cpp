@@ -192,6 +192,10 @@ private Q_SLOTS:
     void shippedStylesGallery();
     void hostileNumbers_data();
     void hostileNumbers();
+    void init();
+
+private:
+    std::unique_ptr<struct MillionGrouped> m_million;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1724,6 +1728,58 @@ void tst_GridLayout::millionGroupedRendered_data()
     }
 }
 
+namespace {
+// A model that answers from arithmetic: a million rows cost no memory of their own.
+class MillionModel : public QAbstractTableModel
+{
+    // Formatted once: grouping reads every row's region several times.
+    QString regions[7];
+
+public:
+    MillionModel()
+    {
+        for (int i = 0; i < 7; ++i)
+            regions[i] = QStringLiteral("Region %1").arg(i);
+    }
+    int rowCount(const QModelIndex &p) const override { return p.isValid() ? 0 : 1000000; }
+    int columnCount(const QModelIndex &p) const override { return p.isValid() ? 0 : 4; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QVariant();
+        switch (index.column()) {
+        case 0:
+            return regions[index.row() % 7];
+        case 1:
+            return index.row();
+        default:
+            return (index.row() * 31 + index.column()) % 1000;
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole)
+            return QStringList({"Region", "Order", "Quantity", "Price"}).value(section);
+        return QAbstractTableModel::headerData(section, o, role);
+    }
+};
+
+} // namespace
+
+// A grouped grid over a million rows: built once for a style and drawn at each ratio.
+struct MillionGrouped
+{
+    MillionModel model;
+    Grid grid;
+    QString styleName;
+};
+
+void tst_GridLayout::init()
+{
+    if (QLatin1String(QTest::currentTestFunction()) != QLatin1String("millionGroupedRendered"))
+        m_million.reset();
+}
+
 void tst_GridLayout::millionGroupedRendered()
 {
     QFETCH(QString, styleName);
@@ -1732,56 +1788,30 @@ void tst_GridLayout::millionGroupedRendered()
         if (style.name() == styleName)
             TestSupport::installStyle(style);
     }
-    // A model that answers from arithmetic: a million rows cost no memory of their own.
-    class Million : public QAbstractTableModel
-    {
-        // Formatted once: grouping reads every row's region several times.
-        QString regions[7];
-
-    public:
-        Million()
-        {
-            for (int i = 0; i < 7; ++i)
-                regions[i] = QStringLiteral("Region %1").arg(i);
-        }
-        int rowCount(const QModelIndex &p) const override { return p.isValid() ? 0 : 1000000; }
-        int columnCount(const QModelIndex &p) const override { return p.isValid() ? 0 : 4; }
-        QVariant data(const QModelIndex &index, int role) const override
-        {
-            if (role != Qt::DisplayRole && role != Qt::EditRole)
-                return QVariant();
-            switch (index.column()) {
-            case 0:
-                return regions[index.row() % 7];
-            case 1:
-                return index.row();
-            default:
-                return (index.row() * 31 + index.column()) % 1000;
-            }
-        }
-        QVariant headerData(int section, Qt::Orientation o, int role) const override
-        {
-            if (o == Qt::Horizontal && role == Qt::DisplayRole)
-                return QStringList({"Region", "Order", "Quantity", "Price"}).value(section);
-            return QAbstractTableModel::headerData(section, o, role);
-        }
-    } model;
-    Grid grid;
-    grid.resize(640, 400);
-    grid.setViewType(Grid::TableView);
+    if (!m_million || m_million->styleName != styleName) {
+        m_million.reset();
+        m_million = std::make_unique<MillionGrouped>();
+        Grid &grid = m_million->grid;
+        grid.resize(640, 400);
+        grid.setViewType(Grid::TableView);
+        GridViewBase *view = grid.rootView();
+        view->setModel(&m_million->model);
+        GridModelController *c = view->modelController();
+        QCOMPARE(c->getRecordCount(), 1000000);
+        c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+        c->summary()->setFooterSetting(c->getDataBinding(2), Qt::DisplayRole, GridSummary::SummaryType(1));
+        view->options()->setFooterSummaryVisible(true);
+        // Room for the whole sum of a million quantities.
+        view->column(2)->setWidth(160);
+        view->expandAll();
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        m_million->styleName = styleName;
+    }
+    Grid &grid = m_million->grid;
     GridViewBase *view = grid.rootView();
-    view->setModel(&model);
-    GridModelController *c = view->modelController();
-    QCOMPARE(c->getRecordCount(), 1000000);
-    c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
-    c->summary()->setFooterSetting(c->getDataBinding(2), Qt::DisplayRole, GridSummary::SummaryType(1));
-    view->options()->setFooterSummaryVisible(true);
-    // Room for the whole sum of a million quantities.
-    view->column(2)->setWidth(160);
-    view->expandAll();
-    QVERIFY(c->hasGrouping());
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QCOMPARE(view->modelController()->getRecordCount(), 1000000);
+    QVERIFY(view->modelController()->hasGrouping());
     view->requestUpdateLayout(true);
     GridViewPrimitiveBase *root = view->layout();
     QVERIFY(!root->laidOutRows().isEmpty());

@@ -210,14 +210,18 @@ QImage renderControl(QWidget *control)
 }
 
 // A tree whose second node ("docs") has a child, or none, in the active window: the two pictures
-// differ only by the node's expand button. A click on the given column of that row selects it;
-// else the first row keeps the focus. Another window may then take the activation.
-struct ClickedTree
+// differ only by the node's expand button. Its states are moved on the one tree: a click on a column
+// of that row selects it (before any click the first row keeps the focus), the node opens and closes,
+// and another window may then take the activation.
+struct ShownTree
 {
     QStandardItemModel model;
     TreeGrid grid;
     QWidget other;
-    ClickedTree(bool withChild, bool expanded, int clickedColumn, bool otherActive)
+    const bool withChild;
+    bool active = false;
+    explicit ShownTree(bool withChild)
+        : withChild(withChild)
     {
         model.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size")});
         auto *docs = new QStandardItem(QStringLiteral("docs"));
@@ -230,32 +234,41 @@ struct ClickedTree
         grid.resize(360, 200);
         grid.show();
         grid.activateWindow();
-        if (!QTest::qWaitForWindowActive(&grid))
-            return;
+        active = QTest::qWaitForWindowActive(&grid);
+    }
+    // Without a child there is nothing to open: the tree is laid out all the same.
+    void setExpanded(bool expanded)
+    {
         GridModelController *controller = grid.rootView()->modelController();
-        if (withChild && expanded)
-            controller->expandRow(controller->getGridRow(1));
+        if (withChild) {
+            const GridRow docs = controller->getGridRow(1);
+            if (expanded)
+                controller->expandRow(docs);
+            else
+                controller->collapseRow(docs);
+        }
         grid.rootView()->requestUpdateLayout(true);
         QCoreApplication::processEvents();
         grid.viewportControl()->updateLayout();
-        if (clickedColumn >= 0) {
-            GridTableCellPrimitive *c = cell(clickedColumn);
-            if (!c)
-                return;
-            const QRect r = c->translateToSiteRect(c->rect());
-            // Right of the indentation, on the value: a click there selects, it does not toggle.
-            const QPoint at(r.right() - 4, r.center().y());
-            QTest::mouseClick(grid.viewportControl(), Qt::LeftButton, Qt::NoModifier, at);
-            QCoreApplication::processEvents();
-        }
-        if (otherActive) {
-            other.resize(80, 60);
-            other.show();
-            other.activateWindow();
-            if (!QTest::qWaitForWindowActive(&other))
-                return;
-        }
-        grid.viewportControl()->updateLayout();
+    }
+    bool click(int modelColumn)
+    {
+        GridTableCellPrimitive *c = cell(modelColumn);
+        if (!c)
+            return false;
+        const QRect r = c->translateToSiteRect(c->rect());
+        // Right of the indentation, on the value: a click there selects, it does not toggle.
+        const QPoint at(r.right() - 4, r.center().y());
+        QTest::mouseClick(grid.viewportControl(), Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+        return true;
+    }
+    bool activateOther()
+    {
+        other.resize(80, 60);
+        other.show();
+        other.activateWindow();
+        return QTest::qWaitForWindowActive(&other);
     }
     bool selected() const { return grid.rootView()->focusedRowIndex() == 1; }
     // The cell of "docs" in the given model column.
@@ -436,37 +449,70 @@ void tst_GridRowsGallery::treeBranchReadsOnRow()
         int clickedColumn;
         bool otherActive;
     };
-    for (const Row &on : {Row {"plain row", -1, false}, Row {"selected row", 1, false}, Row {"focused cell", 0, false},
-                 Row {"selected row, other window active", 1, true}}) {
-        for (const bool expanded : {false, true}) {
-            const QString what = QStringLiteral("%1, %2").arg(
-                    QLatin1String(on.name), expanded ? QStringLiteral("expanded") : QStringLiteral("collapsed"));
-            QImage image;
-            QRect r;
-            {
-                ClickedTree tree(true, expanded, on.clickedColumn, on.otherActive);
+    const Row rows[] = {Row {"plain row", -1, false}, Row {"selected row", 1, false}, Row {"focused cell", 0, false},
+            Row {"selected row, other window active", 1, true}};
+    struct Shot
+    {
+        QString what;
+        int row;
+        QRect button;
+        QImage image;
+    };
+    QList<Shot> shots;
+    {
+        ShownTree tree(true);
+        QVERIFY(tree.active);
+        // Each state takes the node as the one before left it, then toggles it: every state is seen both ways.
+        bool expanded = false;
+        for (int i = 0; i < 4; ++i) {
+            const Row &on = rows[i];
+            if (on.clickedColumn >= 0)
+                QVERIFY2(tree.click(on.clickedColumn), on.name);
+            if (on.otherActive)
+                QVERIFY2(tree.activateOther(), on.name);
+            for (int pass = 0; pass < 2; ++pass) {
+                if (pass == 1)
+                    expanded = !expanded;
+                tree.setExpanded(expanded);
+                const QString what = QStringLiteral("%1, %2").arg(
+                        QLatin1String(on.name), expanded ? QStringLiteral("expanded") : QStringLiteral("collapsed"));
                 auto *node = dynamic_cast<GridTreeCellPrimitive *>(tree.cell(0));
                 QVERIFY2(node, qPrintable(what));
                 QCOMPARE(tree.grid.rootView()->modelController()->isRowExpanded(node->row()), expanded);
                 QCOMPARE(tree.selected(), on.clickedColumn >= 0);
                 const QRect button = node->expandButtonRect();
                 QVERIFY2(!button.isEmpty(), qPrintable(what));
-                r = QRect(node->translateToSiteRect(node->rect()).topLeft() + button.topLeft(), button.size());
-                image = renderControl(tree.grid.viewportControl());
+                shots.append({what, i,
+                        QRect(node->translateToSiteRect(node->rect()).topLeft() + button.topLeft(), button.size()),
+                        renderControl(tree.grid.viewportControl())});
             }
-            QImage under;
-            {
-                ClickedTree bare(false, expanded, on.clickedColumn, on.otherActive);
-                QVERIFY2(bare.cell(0), qPrintable(what));
-                QCOMPARE(bare.selected(), on.clickedColumn >= 0);
-                under = renderControl(bare.grid.viewportControl());
-            }
-            QCOMPARE(image.size(), under.size());
-            const qreal dpr = image.devicePixelRatio();
-            const double best = TestSupport::strongestContrast(
-                    image, under, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toRect());
-            QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("%1: mark at most %2:1").arg(what).arg(best, 0, 'f', 2)));
         }
+    }
+    QImage under[4];
+    {
+        ShownTree bare(false);
+        QVERIFY(bare.active);
+        for (int i = 0; i < 4; ++i) {
+            const Row &on = rows[i];
+            if (on.clickedColumn >= 0)
+                QVERIFY2(bare.click(on.clickedColumn), on.name);
+            if (on.otherActive)
+                QVERIFY2(bare.activateOther(), on.name);
+            bare.setExpanded(false);
+            QVERIFY2(bare.cell(0), on.name);
+            QCOMPARE(bare.selected(), on.clickedColumn >= 0);
+            under[i] = renderControl(bare.grid.viewportControl());
+        }
+    }
+    for (const Shot &shot : std::as_const(shots)) {
+        const QImage &image = shot.image;
+        QCOMPARE(image.size(), under[shot.row].size());
+        const qreal dpr = image.devicePixelRatio();
+        const QRect r = shot.button;
+        const double best = TestSupport::strongestContrast(
+                image, under[shot.row], QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr).toRect());
+        QVERIFY2(best >= 3.0,
+                qPrintable(QStringLiteral("%1: mark at most %2:1").arg(shot.what).arg(best, 0, 'f', 2)));
     }
     QApplication::setStyle(QStringLiteral("Fusion"));
 }
