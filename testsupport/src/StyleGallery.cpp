@@ -195,17 +195,24 @@ QStringList galleryProviders()
     return names;
 }
 
-// A window the pointer is not over yet gets the enter event a platform sends
-// (the offscreen platform's own cursor compares native positions with logical
-// geometry under QT_SCALE_FACTOR, so it is left alone); the moves then go
-// through the window system, and widgets learn they are under the mouse.
+// The pointer goes where the mouse moves: looks that light what lies under it read
+// QCursor::pos(), which a test's mouse move leaves where it was. The offscreen
+// platform's cursor then sends a move of its own, and finds its window and local
+// place by comparing native positions with logical geometry, wrong under
+// QT_SCALE_FACTOR. So a window the pointer is not over yet gets the enter event a
+// platform sends after that, and the move goes through the window system again, to
+// the right place; by way of a pixel beside it, since Qt drops a move to the global
+// place it already has, and the wrong widget would stay under the mouse.
 static void moveMouse(QWidget *window, const QPoint &at)
 {
     const QPoint global = window->mapToGlobal(at);
+    QCursor::setPos(window->screen(), global);
+    QCoreApplication::processEvents();
     if (!window->underMouse()) {
         QEnterEvent enter(at, at, global);
         QCoreApplication::sendEvent(window->windowHandle(), &enter);
     }
+    QTest::mouseMove(window->windowHandle(), at + QPoint(1, 0));
     QTest::mouseMove(window->windowHandle(), at);
     QCoreApplication::processEvents();
 }
