@@ -1,6 +1,8 @@
 #include <VorlinTestSupport/PixelChecks.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
+#include "Elisions_p.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -291,6 +293,7 @@ QString describe(const GalleryFinding &f)
 {
     return QStringLiteral("%1 %2 [%3] %4 \"%5\": %6 at %7,%8 %9x%10")
             .arg(f.check, f.widget, f.state, f.check == QLatin1String("contrast") || f.check == QLatin1String("clipped")
+                                    || f.check == QLatin1String("elided")
                             ? QStringLiteral("text")
                             : QStringLiteral("part"),
                     f.subject, f.detail)
@@ -325,6 +328,7 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
     // popups, no blinking caret.
     QApplication::setEffectEnabled(Qt::UI_General, false);
     QGuiApplication::styleHints()->setCursorFlashTime(0);
+    listenForElisions(true);
     QMap<QString, Picture> pictures;
     QList<Cell> cells;
     const qreal appDpr = qApp->devicePixelRatio();
@@ -441,6 +445,16 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
                             QStringLiteral("%1 on %2 = %3:1").arg(colorName(seen), colorName(behind)).arg(ratio, 0, 'f', 2),
                             box);
                 }
+            }
+            // A text shortened for want of less than a pixel: its room was measured with a rounded
+            // width, while elision compares the exact one (a whole that fits within a pixel is never
+            // meant to be cut).
+            if (!run.elidedFrom.isEmpty() && grouped.at(i) < 0 && run.elisionShortfall < 1.0) {
+                add(QStringLiteral("elided"), run.text,
+                        QStringLiteral("\"%1\" shortened, though only %2 px wider than its room")
+                                .arg(run.elidedFrom)
+                                .arg(run.elisionShortfall, 0, 'f', 2),
+                        box);
             }
             // A text drawn twice with split clips (a selection) counts as one.
             if (grouped.at(i) >= 0)
@@ -639,6 +653,8 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
         delete host;
         settle();
     }
+
+    listenForElisions(false);
 
     // The findings beside the sheet, one per line, for people and scripts.
     QDir().mkpath(outputDir);
