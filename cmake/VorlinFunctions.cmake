@@ -391,7 +391,7 @@ endif()
 # parts; name=seconds). CTest starts the highest COST first in a build that has no timings yet: the
 # longest start first and the short ones fill the end, so no long entry is left running alone there.
 set(VORLIN_TEST_COSTS
-    tst_dockinggallery=70 tst_ribboneditorsample=67 tst_chartpolar=61 tst_gridlayout=55 tst_gridlayout_dpr2=50
+    tst_dockinggallery=70 tst_chartpolar=61 tst_gridlayout=55 tst_gridlayout_dpr2=50
     tst_gridrowsgallery_dpr2=45 tst_gridpanelsgallery_dpr2=44 tst_dockinggallery_dpr2=43 tst_samplegallery=43
     tst_gridrowsgallery=34 tst_gridpanelsgallery=31 tst_chartpainter=30 tst_hostilenumbers=29
     tst_navigationgallery=28 tst_paintedlooks=28 tst_samplegallery_dpr2=24 tst_chartdata=21 tst_designs=18

@@ -790,38 +790,46 @@ void tst_ChartPainter::strokeCoverage_data()
     QTest::addColumn<QRect>("clip");
     QTest::addColumn<bool>("crowded");
     QTest::addColumn<QPointF>("hub");
+    QTest::addColumn<bool>("ringed");
     const QRect none;
     const QList<QLineF> few = {QLineF(10, 10, 190, 10), QLineF(20, 20, 20, 160), QLineF(30, 30, 170, 170),
             QLineF(40.3, 150.7, 180.2, 60.1), QLineF(100, 100, 100, 100), QLineF(60.5, 20.25, 61, 120),
             QLineF(50, 90, 150, 91), QLineF(120, 140, 125, 145)};
-    QTest::newRow("few, width 2") << few << 2.0 << 1.0 << QPointF() << none << false << QPointF();
+    QTest::newRow("few, width 2") << few << 2.0 << 1.0 << QPointF() << none << false << QPointF() << false;
     QTest::newRow("few, width 3, fractional shift")
-            << few << 3.0 << 1.0 << QPointF(0.37, 0.61) << none << false << QPointF();
-    QTest::newRow("few, width 2, ratio 2") << few << 2.0 << 2.0 << QPointF() << none << false << QPointF();
+            << few << 3.0 << 1.0 << QPointF(0.37, 0.61) << none << false << QPointF() << false;
+    QTest::newRow("few, width 2, ratio 2") << few << 2.0 << 2.0 << QPointF() << none << false << QPointF() << false;
     const QList<QLineF> crowd = pieces(6000, QRectF(50, 40, 100, 90), 30);
-    QTest::newRow("crowded, width 2") << crowd << 2.0 << 1.0 << QPointF() << none << true << QPointF();
-    QTest::newRow("crowded, width 2, ratio 2") << crowd << 2.0 << 2.0 << QPointF() << none << true << QPointF();
+    QTest::newRow("crowded, width 2") << crowd << 2.0 << 1.0 << QPointF() << none << true << QPointF() << false;
+    QTest::newRow("crowded, width 2, ratio 2")
+            << crowd << 2.0 << 2.0 << QPointF() << none << true << QPointF() << false;
     // Past every side of the image, and clipped inside it.
     const QList<QLineF> wide = pieces(3000, QRectF(-60, -50, 320, 280), 120);
-    QTest::newRow("past the sides") << wide << 2.0 << 1.0 << QPointF() << none << false << QPointF();
+    QTest::newRow("past the sides") << wide << 2.0 << 1.0 << QPointF() << none << false << QPointF() << false;
     QTest::newRow("past the sides, clipped, ratio 2")
-            << wide << 4.0 << 2.0 << QPointF(3, -2) << QRect(20, 50, 150, 90) << false << QPointF();
+            << wide << 4.0 << 2.0 << QPointF(3, -2) << QRect(20, 50, 150, 90) << false << QPointF() << false;
     // Pieces crossing a disc in no order, which soon covers it whole around the hub; the last pieces through a spot
     // left open must still show, as must pieces round a ring whose middle stays open.
     const QPointF centre(100, 90);
     const QList<QLineF> across = ringPieces(5000, centre, 10, 80, false);
-    QTest::newRow("out of order across a disc, hub") << across << 2.0 << 1.0 << QPointF() << none << true << centre;
+    QTest::newRow("out of order across a disc, hub")
+            << across << 2.0 << 1.0 << QPointF() << none << true << centre << false;
     QTest::newRow("out of order across a disc, hub, ratio 2")
-            << across << 2.0 << 2.0 << QPointF(0.5, 0) << none << true << centre;
+            << across << 2.0 << 2.0 << QPointF(0.5, 0) << none << true << centre << false;
     const QList<QLineF> holed = ringPieces(5000, centre, 10, 80, false, QPointF(130, 90), 7);
     QTest::newRow("out of order, the last pieces through an open spot")
-            << holed << 2.0 << 1.0 << QPointF() << none << true << centre;
+            << holed << 2.0 << 1.0 << QPointF() << none << true << centre << false;
     QTest::newRow("out of order, the last pieces through an open spot, width 3, ratio 2")
-            << holed << 3.0 << 2.0 << QPointF() << none << true << centre;
+            << holed << 3.0 << 2.0 << QPointF() << none << true << centre << false;
     const QList<QLineF> ring = ringPieces(6000, centre, 40, 80, true);
-    QTest::newRow("round a ring, hub in its open middle") << ring << 2.0 << 1.0 << QPointF() << none << true << centre;
+    QTest::newRow("round a ring, hub in its open middle")
+            << ring << 2.0 << 1.0 << QPointF() << none << true << centre << false;
+    // Round and round the ring: it is found covered whole.
+    const QList<QLineF> rounds = ringPieces(40000, centre, 40, 80, true);
+    QTest::newRow("round a ring many times, hub in its open middle")
+            << rounds << 2.0 << 1.0 << QPointF() << none << true << centre << true;
     QTest::newRow("round a ring, hub outside the picture")
-            << ring << 2.0 << 1.0 << QPointF() << none << true << QPointF(-300, 40);
+            << ring << 2.0 << 1.0 << QPointF() << none << true << QPointF(-300, 40) << false;
     // A square covered whole but for pixel (63, 40), the last of its tile; the last piece stands in the next
     // tile and reaches that pixel with its edge alone: its band must not be passed over.
     QList<QLineF> edgeHole;
@@ -834,9 +842,9 @@ void tst_ChartPainter::strokeCoverage_data()
     }
     edgeHole << QLineF(20, 38.5, 100, 38.5) << QLineF(20, 42.5, 100, 42.5) << QLineF(65.2, 22, 65.2, 58);
     QTest::newRow("one open pixel at a tile's edge, reached across it")
-            << edgeHole << 3.0 << 1.0 << QPointF() << none << false << QPointF();
+            << edgeHole << 3.0 << 1.0 << QPointF() << none << false << QPointF() << false;
     QTest::newRow("one open pixel at a tile's edge, reached across it, ratio 2")
-            << edgeHole << 3.0 << 2.0 << QPointF() << none << false << QPointF();
+            << edgeHole << 3.0 << 2.0 << QPointF() << none << false << QPointF() << false;
 }
 
 void tst_ChartPainter::strokeCoverage()
@@ -850,10 +858,11 @@ void tst_ChartPainter::strokeCoverage()
     QFETCH(QRect, clip);
     QFETCH(bool, crowded);
     QFETCH(QPointF, hub);
+    QFETCH(bool, ringed);
     const QColor color(30, 90, 200);
     bool taken = true;
     int skipped = 0;
-    double hubRadius = 0;
+    double hubRadius = 0, ringInner = 0, ringOuter = 0;
     auto render = [&](bool coverage) {
         QImage image(QSize(200, 180) * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
@@ -879,6 +888,8 @@ void tst_ChartPainter::strokeCoverage()
         }
         skipped = gathered.skipped();
         hubRadius = gathered.hubRadius();
+        ringInner = gathered.ringInner();
+        ringOuter = gathered.ringOuter();
         gathered.end();
         p.end();
         return image;
@@ -891,9 +902,16 @@ void tst_ChartPainter::strokeCoverage()
     const QPointF hubPixel = (hub + shift) * ratio;
     for (int y = 0; y < covered.height(); ++y) {
         for (int x = 0; x < covered.width(); ++x) {
-            if (QLineF(hubPixel, QPointF(x + 0.5, y + 0.5)).length() < hubRadius)
+            const double distance = QLineF(hubPixel, QPointF(x + 0.5, y + 0.5)).length();
+            if (distance < hubRadius || (distance >= ringInner && distance < ringOuter))
                 QCOMPARE(covered.pixel(x, y), color.rgb());
         }
+    }
+    // So is the ring round it, which pieces from 40 to 80 pixels out cover whole over most of its width; no pixel
+    // nearer than 40 or farther than 80 but for the pen's half width is covered whole.
+    if (ringed) {
+        QVERIFY2(ringInner >= 39 && ringOuter <= 81 && ringOuter - ringInner >= 25,
+                qPrintable(QStringLiteral("ring %1 to %2").arg(ringInner).arg(ringOuter)));
     }
     // A piece passed over at the first look at its tiles changes no pixel: without the looks, each piece is
     // looked at pixel by pixel, and the picture is the same.

@@ -1319,6 +1319,18 @@ QList<QPointF> crowdedPoints(int count, bool scrambled)
     return points;
 }
 
+// Out of order a short turn at a time (97 is prime too), the values kept away from the centre: the pieces wind
+// round a ring whose middle stays open.
+QList<QPointF> ringedPoints(int count)
+{
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i) {
+        const int x = int((qint64(i) * 97) % count);
+        points.append(QPointF(x, x == count / 3 ? qQNaN() : 60 + 25 * std::sin(x * 0.05) + (x % 7)));
+    }
+    return points;
+}
+
 void tst_ChartPolar::hiddenMarkersKeepPicture_data()
 {
     QTest::addColumn<bool>("line");
@@ -1519,17 +1531,22 @@ void tst_ChartPolar::gatheredLineKeepsPicture_data()
     QTest::addColumn<bool>("hostile");
     QTest::addColumn<bool>("sorted");
     QTest::addColumn<bool>("random");
-    QTest::newRow("ratio 1") << 1.0 << false << false << false;
-    QTest::newRow("ratio 2") << 2.0 << false << false << false;
-    QTest::newRow("values not finite, huge ones far outside") << 1.0 << true << false << false;
+    QTest::addColumn<bool>("ringed");
+    QTest::newRow("ratio 1") << 1.0 << false << false << false << false;
+    QTest::newRow("ratio 2") << 2.0 << false << false << false << false;
+    QTest::newRow("values not finite, huge ones far outside") << 1.0 << true << false << false << false;
     // In order on seven values: long pieces along the spokes are gathered, short ones drawn.
-    QTest::newRow("in order, few values") << 1.0 << false << true << false;
-    QTest::newRow("in order, few values, ratio 2") << 2.0 << false << true << false;
+    QTest::newRow("in order, few values") << 1.0 << false << true << false << false;
+    QTest::newRow("in order, few values, ratio 2") << 2.0 << false << true << false << false;
     // Arguments and values at random: the pieces cross the centre, whose disc is soon covered whole, and most
     // are passed over there without being placed.
-    QTest::newRow("at random across the centre") << 1.0 << false << false << true;
-    QTest::newRow("at random across the centre, ratio 2") << 2.0 << false << false << true;
-    QTest::newRow("at random, values not finite") << 1.0 << true << false << true;
+    QTest::newRow("at random across the centre") << 1.0 << false << false << true << false;
+    QTest::newRow("at random across the centre, ratio 2") << 2.0 << false << false << true << false;
+    QTest::newRow("at random, values not finite") << 1.0 << true << false << true << false;
+    // Out of order round a ring: once it is covered whole, pieces inside it are passed over without being placed.
+    QTest::newRow("out of order round a ring") << 1.0 << false << false << false << true;
+    QTest::newRow("out of order round a ring, ratio 2") << 2.0 << false << false << false << true;
+    QTest::newRow("out of order round a ring, values not finite") << 1.0 << true << false << false << true;
 }
 
 void tst_ChartPolar::gatheredLineKeepsPicture()
@@ -1540,10 +1557,11 @@ void tst_ChartPolar::gatheredLineKeepsPicture()
     QFETCH(bool, hostile);
     QFETCH(bool, sorted);
     QFETCH(bool, random);
+    QFETCH(bool, ringed);
     FastPathGuard guard;
     Chart chart;
     chart.resize(300, 300);
-    QList<QPointF> points = random ? randomPoints(20000) : crowdedPoints(20000, !sorted);
+    QList<QPointF> points = ringed ? ringedPoints(20000) : random ? randomPoints(20000) : crowdedPoints(20000, !sorted);
     if (sorted) {
         for (int i = 0; i < points.size(); ++i)
             points[i].setY(10.0 * (i % 7));

@@ -1,7 +1,8 @@
 // The layout document of a 200-column banded grid with groups, footer summaries and an active
 // filter, as XML text and as Fast Infoset: size, and load-and-apply time into a fresh grid.
 // Best of several rounds after a warm-up round, both encodings alike; also the load followed by
-// the grid's first paint, which takes whatever layout work the load left. Run pinned:
+// the grid's first paint, which takes whatever layout work the load left; and the load into a
+// live grid that has been painted and loaded before, as a program restores a layout. Run pinned:
 // taskset -c N bench_gridlayoutfile [shape 0-7]
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
@@ -344,12 +345,58 @@ int main(int argc, char **argv)
             }
         }
         qDeleteAll(targets);
+        // A program loads into its live grid: one grid per encoding, painted, that takes the
+        // shape's layout and the layout of a fresh grid by turns; the shape's loads are timed, and
+        // the same layout loaded once more into the grid that holds it (nothing to change).
+        Sheet liveXml(shape), liveFi(shape);
+        const QByteArray plainXml = saveXml(liveXml.grid);
+        const QByteArray plainFi = saveFi(liveFi.grid);
+        double liveXmlMs = 1e300, liveFiMs = 1e300, coldLiveXml = 0, coldLiveFi = 0;
+        double againXmlMs = 1e300, againFiMs = 1e300;
+        paint(liveXml.grid);
+        paint(liveFi.grid);
+        for (int i = 0; i <= rounds; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            ok &= loadXml(liveXml.grid, xml);
+            const double x = timer.nsecsElapsed() / 1e6;
+            paint(liveXml.grid);
+            timer.restart();
+            ok &= loadXml(liveXml.grid, xml);
+            const double xa = timer.nsecsElapsed() / 1e6;
+            paint(liveXml.grid);
+            ok &= loadXml(liveXml.grid, plainXml);
+            paint(liveXml.grid);
+            timer.restart();
+            ok &= loadFi(liveFi.grid, fi);
+            const double f = timer.nsecsElapsed() / 1e6;
+            paint(liveFi.grid);
+            timer.restart();
+            ok &= loadFi(liveFi.grid, fi);
+            const double fa = timer.nsecsElapsed() / 1e6;
+            paint(liveFi.grid);
+            ok &= loadFi(liveFi.grid, plainFi);
+            paint(liveFi.grid);
+            if (i == 0) {
+                coldLiveXml = x;
+                coldLiveFi = f;
+            } else {
+                liveXmlMs = qMin(liveXmlMs, x);
+                liveFiMs = qMin(liveFiMs, f);
+                againXmlMs = qMin(againXmlMs, xa);
+                againFiMs = qMin(againFiMs, fa);
+            }
+        }
         std::printf("%-30s %9lld %9lld %6.2f | %9.3f %9.3f %6.2f | %9.3f %9.3f %6.2f | %9.3f %9.3f %6.2f %s\n",
                 shape.name, qint64(xml.size()), qint64(fi.size()), double(fi.size()) / xml.size(), readXml, readFi,
                 readFi / readXml, loadXmlMs, loadFiMs, loadFiMs / loadXmlMs, paintXmlMs, paintFiMs,
                 paintFiMs / paintXmlMs, ok ? "" : "LOAD FAILED");
         std::printf("%-30s cold rounds: read %.3f / %.3f ms, load %.3f / %.3f ms, load and paint %.3f / %.3f ms\n",
                 "", coldReadXml, coldReadFi, coldXml, coldFi, coldPaintXml, coldPaintFi);
+        std::printf("%-30s live grid: load %.3f / %.3f ms, ratio %.2f (cold round %.3f / %.3f ms); the same "
+                    "layout again %.3f / %.3f ms, ratio %.2f\n",
+                "", liveXmlMs, liveFiMs, liveFiMs / liveXmlMs, coldLiveXml, coldLiveFi, againXmlMs, againFiMs,
+                againFiMs / againXmlMs);
     }
     return 0;
 }

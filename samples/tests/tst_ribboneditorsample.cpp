@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QTextBlock>
@@ -154,11 +155,68 @@ void showLaidOut(QTextEdit &edit, const QString &html, int height)
     edit.show();
 }
 
+// The comparisons draw pictures of the same few sizes over and over, two at a time. Their memory is
+// kept for the next ones: a fresh picture of a megabyte or more is fresh memory from the system under
+// the sanitizers, every page of it faulted in and given back.
+struct KeptPixels
+{
+    std::vector<std::unique_ptr<uchar[]>> free;
+    std::vector<size_t> sizes;
+};
+KeptPixels &keptPixels()
+{
+    static KeptPixels kept;
+    return kept;
+}
+
+struct PixelsHandle
+{
+    std::unique_ptr<uchar[]> data;
+    size_t size;
+};
+
+void returnPixels(void *info)
+{
+    std::unique_ptr<PixelsHandle> handle(static_cast<PixelsHandle *>(info));
+    KeptPixels &kept = keptPixels();
+    if (kept.free.size() >= 4) {
+        kept.free.erase(kept.free.begin());
+        kept.sizes.erase(kept.sizes.begin());
+    }
+    kept.free.push_back(std::move(handle->data));
+    kept.sizes.push_back(handle->size);
+}
+
+// An ARGB32 premultiplied picture of the size, its pixels left as they are.
+QImage pictureOfSize(const QSize &size)
+{
+    const qsizetype bytesPerLine = qsizetype(qMax(0, size.width())) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(qMax(0, size.height()));
+    // Empty and hostile sizes go to QImage, which refuses what it cannot hold.
+    if (size.isEmpty() || bytes > size_t(256) << 20)
+        return QImage(size, QImage::Format_ARGB32_Premultiplied);
+    KeptPixels &kept = keptPixels();
+    auto *handle = new PixelsHandle{nullptr, bytes};
+    for (size_t i = kept.free.size(); i-- > 0;) {
+        if (kept.sizes[i] == bytes) {
+            handle->data = std::move(kept.free[i]);
+            kept.free.erase(kept.free.begin() + qsizetype(i));
+            kept.sizes.erase(kept.sizes.begin() + qsizetype(i));
+            break;
+        }
+    }
+    if (!handle->data)
+        handle->data.reset(new uchar[bytes]);
+    uchar *pixels = handle->data.get();
+    return QImage(pixels, size.width(), size.height(), bytesPerLine, QImage::Format_ARGB32_Premultiplied,
+            returnPixels, handle);
+}
+
 QImage drawnDocument(QTextDocument &document, int cursorPosition,
         const QList<QAbstractTextDocumentLayout::Selection> &selections = {}, qreal ratio = 1, QRectF clip = QRectF())
 {
     const QSize size = document.documentLayout()->documentSize().toSize() + QSize(1, 2);
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage image = pictureOfSize(size * ratio);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -324,7 +382,17 @@ private Q_SLOTS:
             m_built.reset();
             m_builtFor = QTest::currentTestFunction();
         }
-        SampleHarness::isolateSettings(QString::fromLatin1(QTest::currentTestFunction()));
+        // A folder of its own for every row and pixel ratio: the rows of one function run in several
+        // processes at once (the program's parts and its run at ratio 2), and each row starts afresh.
+        QString folder = QString::fromLatin1(QTest::currentTestFunction());
+        if (const char *tag = QTest::currentDataTag())
+            folder += QLatin1Char('-') + QString::fromUtf8(tag);
+        folder += QStringLiteral("-dpr%1").arg(qRound(qApp->devicePixelRatio()));
+        for (QChar &ch : folder) {
+            if (!ch.isLetterOrNumber() && ch != QLatin1Char('-'))
+                ch = QLatin1Char('_');
+        }
+        SampleHarness::isolateSettings(folder);
     }
     void cleanup()
     {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -71,35 +72,88 @@ void addHostileRows(const QList<HostileTable> &tables)
     }
 }
 
-struct Watchdog::Private
+namespace {
+
+// One thread watches every guarded step: a thread of its own per step costs more than many a step
+// under the sanitizers, and a test guards thousands.
+struct WatchdogThread
 {
+    struct Guarded
+    {
+        std::chrono::steady_clock::time_point deadline;
+        QByteArray what;
+        int milliseconds;
+    };
     std::mutex mutex;
     std::condition_variable cv;
-    bool done = false;
-    std::thread thread;
+    std::map<quint64, Guarded> guarded;
+    quint64 next = 0;
+
+    static WatchdogThread &instance()
+    {
+        // Never destroyed: the thread may still wait on it while the program exits.
+        static WatchdogThread *watcher = [] {
+            auto *w = new WatchdogThread;
+            std::thread([w] { w->watch(); }).detach();
+            return w;
+        }();
+        return *watcher;
+    }
+
+    void watch()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            if (guarded.empty()) {
+                cv.wait(lock);
+                continue;
+            }
+            auto first = guarded.begin();
+            for (auto it = guarded.begin(); it != guarded.end(); ++it) {
+                if (it->second.deadline < first->second.deadline)
+                    first = it;
+            }
+            if (std::chrono::steady_clock::now() >= first->second.deadline) {
+                std::fprintf(stderr, "FAIL! hang: %s did not finish within %d ms\n", first->second.what.constData(),
+                        first->second.milliseconds);
+                std::fflush(stderr);
+                std::abort();
+            }
+            // A copy: the step may end, and its entry go, while this waits.
+            const auto deadline = first->second.deadline;
+            cv.wait_until(lock, deadline);
+        }
+    }
+};
+
+} // namespace
+
+struct Watchdog::Private
+{
+    quint64 id;
 };
 
 Watchdog::Watchdog(const QString &what, int milliseconds) : d(new Private)
 {
-    const QByteArray text = what.toUtf8();
-    d->thread = std::thread([this, text, milliseconds] {
-        std::unique_lock<std::mutex> lock(d->mutex);
-        if (!d->cv.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return d->done; })) {
-            std::fprintf(stderr, "FAIL! hang: %s did not finish within %d ms\n", text.constData(), milliseconds);
-            std::fflush(stderr);
-            std::abort();
-        }
-    });
+    WatchdogThread &watcher = WatchdogThread::instance();
+    {
+        std::lock_guard<std::mutex> lock(watcher.mutex);
+        d->id = watcher.next++;
+        watcher.guarded.emplace(d->id,
+                WatchdogThread::Guarded{std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds),
+                        what.toUtf8(), milliseconds});
+    }
+    watcher.cv.notify_all();
 }
 
 Watchdog::~Watchdog()
 {
+    WatchdogThread &watcher = WatchdogThread::instance();
     {
-        std::lock_guard<std::mutex> lock(d->mutex);
-        d->done = true;
+        std::lock_guard<std::mutex> lock(watcher.mutex);
+        watcher.guarded.erase(d->id);
     }
-    d->cv.notify_all();
-    d->thread.join();
+    // Nothing to wake for: a step that ends never brings a deadline nearer.
     delete d;
 }
 

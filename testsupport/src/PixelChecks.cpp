@@ -13,6 +13,9 @@
 #include <QtWidgets/QWidget>
 
 #include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 namespace TestSupport {
@@ -380,9 +383,77 @@ QList<TextRun> recordTexts(QWidget *widget, qreal devicePixelRatio)
     return device.runs();
 }
 
+namespace {
+
+// The checks render pictures of the same few sizes over and over and let most of them go soon. Their
+// memory is kept for the next: a fresh picture of a megabyte or more is fresh memory from the system,
+// every page of it faulted in and given back, which under the sanitizers costs more than the drawing.
+struct PixelPool
+{
+    struct Pixels
+    {
+        uchar *data;
+        size_t bytes;
+    };
+    std::mutex mutex;
+    std::vector<Pixels> free;
+    enum { kept = 6 };
+    static constexpr size_t largest = size_t(64) << 20;
+
+    static PixelPool &instance()
+    {
+        // Never destroyed: a picture may be let go after the pool's statics are gone.
+        static PixelPool *pool = new PixelPool;
+        return *pool;
+    }
+    static void giveBack(void *info)
+    {
+        auto *pixels = static_cast<Pixels *>(info);
+        PixelPool &pool = instance();
+        {
+            std::lock_guard<std::mutex> lock(pool.mutex);
+            if (pool.free.size() >= kept) {
+                std::free(pool.free.front().data);
+                pool.free.erase(pool.free.begin());
+            }
+            pool.free.push_back(*pixels);
+        }
+        delete pixels;
+    }
+};
+
+// An ARGB32 premultiplied picture of the size, its pixels left as they were.
+QImage pooledPicture(const QSize &size)
+{
+    const size_t bytes = size_t(qMax(0, size.width())) * 4 * size_t(qMax(0, size.height()));
+    // Empty and outsized pictures go to QImage, which refuses what it cannot hold.
+    if (size.isEmpty() || bytes > PixelPool::largest)
+        return QImage(size, QImage::Format_ARGB32_Premultiplied);
+    PixelPool &pool = PixelPool::instance();
+    uchar *data = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(pool.mutex);
+        for (size_t i = pool.free.size(); i-- > 0;) {
+            if (pool.free[i].bytes == bytes) {
+                data = pool.free[i].data;
+                pool.free.erase(pool.free.begin() + qsizetype(i));
+                break;
+            }
+        }
+    }
+    if (!data)
+        data = static_cast<uchar *>(std::malloc(bytes));
+    if (!data)
+        return QImage(size, QImage::Format_ARGB32_Premultiplied);
+    return QImage(data, size.width(), size.height(), qsizetype(size.width()) * 4, QImage::Format_ARGB32_Premultiplied,
+            PixelPool::giveBack, new PixelPool::Pixels{data, bytes});
+}
+
+} // namespace
+
 QImage renderWidget(QWidget *widget, qreal devicePixelRatio)
 {
-    QImage image(widget->size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    QImage image = pooledPicture(widget->size() * devicePixelRatio);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     widget->render(&image, renderOffset(widget), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);

@@ -53,9 +53,10 @@ struct Picture
 struct Cell
 {
     QString label;
-    QImage image;
+    QImage image; // null: drawn again when a sheet is written
     QList<QRect> marks;
     bool failed = false;
+    int index = -1; // of its case
 };
 
 QPoint centerOf(QWidget *widget, const QPoint &pos)
@@ -320,6 +321,89 @@ GalleryResult runGallery(const QString &name, const QString &outputDir, const QS
     return runGalleryCases(name, outputDir, collectCases(onlyLibraries));
 }
 
+// A case's subject made, put into its host window, shown and brought into its state. What went wrong is
+// in *failure as a finding's subject and detail; the host is then gone, as is whatever the case opened.
+struct Staged
+{
+    QWidget *host = nullptr;
+    QWidget *subject = nullptr;
+    QWidget *target = nullptr;
+};
+static Staged stageCase(const GalleryCase &c, const QString &label, QStringList *failure)
+{
+    Staged staged;
+    QWidget *host = new QWidget;
+    host->setAttribute(Qt::WA_DeleteOnClose, false);
+    host->setWindowTitle(label);
+    host->setAutoFillBackground(true);
+    QWidget *subject = c.create ? c.create() : nullptr;
+    if (!subject) {
+        *failure = QStringList{QStringLiteral("create"), QStringLiteral("no widget")};
+        delete host;
+        return staged;
+    }
+    subject->setParent(host);
+    subject->ensurePolished();
+    const QSize hint = subject->sizeHint().expandedTo(subject->minimumSizeHint());
+    QSize size(c.size.width() > 0 ? c.size.width() : hint.width(), c.size.height() > 0 ? c.size.height() : hint.height());
+    size = size.expandedTo(QSize(16, 16));
+    subject->setGeometry(QRect(QPoint(hostMargin, hostMargin), size));
+    host->resize(size + QSize(2 * hostMargin, 2 * hostMargin));
+    host->move(40, 40);
+    host->show();
+    if (!QTest::qWaitForWindowExposed(host, 2000)) {
+        *failure = QStringList{QStringLiteral("show"), QStringLiteral("window not exposed")};
+        delete host;
+        return staged;
+    }
+    // The mouse starts outside the subject, over the host's margin.
+    moveMouse(host, QPoint(1, 1));
+    if (c.enter)
+        c.enter(subject);
+    QCoreApplication::processEvents();
+
+    QWidget *target = c.target ? c.target(subject) : host;
+    if (!target) {
+        *failure = QStringList{QStringLiteral("target"), QStringLiteral("nothing to render (popup not shown)")};
+        closePopups();
+        releaseOutside(host);
+        delete host;
+        settle();
+        return staged;
+    }
+    staged.host = host;
+    staged.subject = subject;
+    staged.target = target;
+    return staged;
+}
+
+static void unstage(QWidget *host)
+{
+    closePopups();
+    releaseOutside(host);
+    host->hide();
+    delete host;
+    settle();
+}
+
+// The sheet's cells that were not kept, drawn again as their cases drew them.
+static void drawCellsAgain(QList<Cell> &cells, const QList<GalleryCase> &cases, qreal appDpr)
+{
+    QApplication::setEffectEnabled(Qt::UI_General, false);
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    for (Cell &cell : cells) {
+        if (!cell.image.isNull() || cell.index < 0 || cell.index >= cases.size())
+            continue;
+        QStringList failure;
+        const Staged staged = stageCase(cases.at(cell.index), cell.label, &failure);
+        if (!staged.host)
+            continue;
+        const qreal dpr = staged.target->devicePixelRatioF() > 0 ? staged.target->devicePixelRatioF() : appDpr;
+        cell.image = renderWidget(staged.target, dpr);
+        unstage(staged.host);
+    }
+}
+
 GalleryResult runGalleryCases(const QString &name, const QString &outputDir, const QList<GalleryCase> &cases)
 {
     GalleryResult result;
@@ -332,10 +416,20 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
     QMap<QString, Picture> pictures;
     QList<Cell> cells;
     const qreal appDpr = qApp->devicePixelRatio();
+    // A picture is kept while a later case compares with it; one for the sheet only when the sheet is
+    // surely written or its case has findings: the others are drawn again if a failing run writes it.
+    QHash<QString, int> lastCompared;
+    for (int i = 0; i < cases.size(); ++i) {
+        for (const GalleryDiff &d : cases.at(i).differs)
+            lastCompared.insert(cases.at(i).widget + QLatin1Char('|') + d.fromState, i);
+    }
+    const bool everySheet = galleryWritesEverySheet();
 
-    for (const GalleryCase &c : cases) {
+    for (int index = 0; index < cases.size(); ++index) {
+        const GalleryCase &c = cases.at(index);
         ++result.cases;
         Cell cell;
+        cell.index = index;
         cell.label = c.widget + QStringLiteral(" \u00b7 ") + c.state;
         auto add = [&](const QString &check, const QString &subject, const QString &detail, const QRect &where) {
             GalleryFinding f{check, c.widget, c.state, subject, detail, where};
@@ -345,45 +439,15 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
                 cell.marks.append(where);
         };
 
-        QWidget *host = new QWidget;
-        host->setAttribute(Qt::WA_DeleteOnClose, false);
-        host->setWindowTitle(cell.label);
-        host->setAutoFillBackground(true);
-        QWidget *subject = c.create ? c.create() : nullptr;
-        if (!subject) {
-            add(QStringLiteral("crash"), QStringLiteral("create"), QStringLiteral("no widget"), QRect());
-            delete host;
+        QStringList failure;
+        const Staged staged = stageCase(c, cell.label, &failure);
+        if (!staged.host) {
+            add(QStringLiteral("crash"), failure.at(0), failure.at(1), QRect());
             continue;
         }
-        subject->setParent(host);
-        subject->ensurePolished();
-        const QSize hint = subject->sizeHint().expandedTo(subject->minimumSizeHint());
-        QSize size(c.size.width() > 0 ? c.size.width() : hint.width(), c.size.height() > 0 ? c.size.height() : hint.height());
-        size = size.expandedTo(QSize(16, 16));
-        subject->setGeometry(QRect(QPoint(hostMargin, hostMargin), size));
-        host->resize(size + QSize(2 * hostMargin, 2 * hostMargin));
-        host->move(40, 40);
-        host->show();
-        if (!QTest::qWaitForWindowExposed(host, 2000)) {
-            add(QStringLiteral("crash"), QStringLiteral("show"), QStringLiteral("window not exposed"), QRect());
-            delete host;
-            continue;
-        }
-        // The mouse starts outside the subject, over the host's margin.
-        moveMouse(host, QPoint(1, 1));
-        if (c.enter)
-            c.enter(subject);
-        QCoreApplication::processEvents();
-
-        QWidget *target = c.target ? c.target(subject) : host;
-        if (!target) {
-            add(QStringLiteral("crash"), QStringLiteral("target"), QStringLiteral("nothing to render (popup not shown)"), QRect());
-            closePopups();
-            releaseOutside(host);
-            delete host;
-            settle();
-            continue;
-        }
+        QWidget *host = staged.host;
+        QWidget *subject = staged.subject;
+        QWidget *target = staged.target;
         const qreal dpr = target->devicePixelRatioF() > 0 ? target->devicePixelRatioF() : appDpr;
         const QImage image = renderWidget(target, dpr);
         const QList<TextRun> runs = recordTexts(target, dpr);
@@ -643,15 +707,22 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
             }
         }
 
-        pictures.insert(c.widget + QLatin1Char('|') + c.state, Picture{image, origin});
-        cell.image = image;
+        const QString key = c.widget + QLatin1Char('|') + c.state;
+        if (lastCompared.value(key, -1) > index)
+            pictures.insert(key, Picture{image, origin});
+        else
+            pictures.remove(key);
+        for (auto it = pictures.begin(); it != pictures.end();) {
+            if (lastCompared.value(it.key(), -1) <= index)
+                it = pictures.erase(it);
+            else
+                ++it;
+        }
+        if (everySheet || cell.failed)
+            cell.image = image;
         cells.append(cell);
 
-        closePopups();
-        releaseOutside(host);
-        host->hide();
-        delete host;
-        settle();
+        unstage(host);
     }
 
     listenForElisions(false);
@@ -668,13 +739,14 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
     result.contactSheet = path;
     // A sheet from an earlier run would show pictures this run did not draw.
     QFile::remove(path);
-    if (galleryWritesEverySheet()) {
+    if (everySheet) {
         writeSheet(path, title, cells, appDpr);
     } else {
         auto pending = std::make_shared<QList<Cell>>(std::move(cells));
-        result.writeContactSheet = [pending, path, title, appDpr]() {
+        result.writeContactSheet = [pending, cases, path, title, appDpr]() {
             if (pending->isEmpty())
                 return;
+            drawCellsAgain(*pending, cases, appDpr);
             writeSheet(path, title, *pending, appDpr);
             pending->clear();
         };

@@ -116,6 +116,7 @@ private Q_SLOTS:
     void openFaultConfig();
     void contactSheets_data();
     void contactSheets();
+    void failureSheetShowsEveryCase();
 };
 
 void tst_PixelChecks::contrastRatio_data()
@@ -467,6 +468,40 @@ void tst_PixelChecks::contactSheets()
     QImage written(sheet);
     QVERIFY(!written.isNull());
     QVERIFY(written.width() >= 400);
+}
+
+// The sheet a failing run writes shows every case as a run that writes every sheet shows it: the
+// cases with findings as they were checked, the others drawn again for the sheet.
+void tst_PixelChecks::failureSheetShowsEveryCase()
+{
+    const QList<GalleryCase> cases = {paintedCase(QStringLiteral("readable"), [](Painted *) {}),
+            paintedCase(QStringLiteral("low contrast"),
+                    [](Painted *w) {
+                        w->background = QColor(0x2B, 0x57, 0x9A);
+                        w->text = QColor(0x3B, 0x3B, 0x3B);
+                    }),
+            paintedCase(QStringLiteral("readable on yellow"), [](Painted *w) { w->background = QColor(0xFF, 0xE0, 0x60); })};
+    const QByteArray saved = qgetenv("VORLIN_GALLERY_SHEETS");
+    const QString dir = QDir::temp().filePath(QStringLiteral("vorlin-gallery-sheets"));
+    QList<QImage> sheets;
+    int findings = -1;
+    for (const char *mode : {"all", "failures"}) {
+        qputenv("VORLIN_GALLERY_SHEETS", mode);
+        const GalleryResult result = runGalleryCases(QStringLiteral("every-case"), dir, cases);
+        if (result.writeContactSheet)
+            result.writeContactSheet();
+        sheets << QImage(result.contactSheet);
+        QVERIFY(findings < 0 || findings == int(result.findings.size()));
+        findings = int(result.findings.size());
+    }
+    if (saved.isNull())
+        qunsetenv("VORLIN_GALLERY_SHEETS");
+    else
+        qputenv("VORLIN_GALLERY_SHEETS", saved);
+    QVERIFY(findings > 0);
+    QVERIFY(!sheets.at(0).isNull());
+    QCOMPARE(sheets.at(1).size(), sheets.at(0).size());
+    QVERIFY2(sheets.at(1) == sheets.at(0), "the failure sheet differs from the sheet of every case");
 }
 
 QTEST_MAIN(tst_PixelChecks)

@@ -38,6 +38,7 @@ struct StrokeBuffers
     std::vector<uint64_t> fullBlocks;
     std::vector<uint8_t> blockCounts;
     std::vector<uint8_t> reach;
+    std::vector<int> ringOpen;
     bool inUse = false;
 };
 
@@ -178,7 +179,9 @@ bool ChartStrokeCoverage::begin(QPainter *p)
     m_skipped = 0;
     m_hasHub = false;
     m_hubRadius = 0;
+    m_ringInner = m_ringOuter = 0;
     m_missed = 0;
+    m_ringMissed = 0;
     m_missLimit = kMissedPieces;
     if (!p || !p->isActive() || !p->paintEngine() || p->paintEngine()->type() != QPaintEngine::Raster
             || p->opacity() != 1.0 || p->compositionMode() != QPainter::CompositionMode_SourceOver
@@ -219,6 +222,7 @@ bool ChartStrokeCoverage::begin(QPainter *p)
     m_fullBlocks.swap(buffers.fullBlocks);
     m_blockCounts.swap(buffers.blockCounts);
     m_reach.swap(buffers.reach);
+    m_ringOpen.swap(buffers.ringOpen);
     m_painter = p;
     m_color = qPremultiply(pen.color().rgba());
     m_region = region;
@@ -324,6 +328,7 @@ void ChartStrokeCoverage::setHub(const QPointF &hub)
 {
     m_hasHub = false;
     m_hubRadius = 0;
+    m_ringInner = m_ringOuter = 0;
     if (!m_active)
         return;
     const double x = hub.x() * m_sx + m_dx, y = hub.y() * m_sy + m_dy;
@@ -341,6 +346,17 @@ double ChartStrokeCoverage::hubReach() const
         return 0;
     // A hair inside, for the rounding of a point's place against its distance.
     return (m_hubRadius - reachPast) / std::fabs(m_sx) * (1 - 1e-9);
+}
+
+bool ChartStrokeCoverage::ringReach(double *inner, double *outer) const
+{
+    const double reachPast = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
+    if (!m_active || !s_looksAhead || !(m_ringOuter - m_ringInner > 2 * reachPast))
+        return false;
+    // A hair inside either way, for the rounding of a point's place against its distance.
+    *inner = (m_ringInner + reachPast) / std::fabs(m_sx) * (1 + 1e-9);
+    *outer = (m_ringOuter - reachPast) / std::fabs(m_sx) * (1 - 1e-9);
+    return true;
 }
 
 void ChartStrokeCoverage::measureHub()
@@ -392,6 +408,80 @@ void ChartStrokeCoverage::measureHub()
         nearestInRow(tr, dy);
     }
     m_hubRadius = best;
+    measureRing();
+}
+
+void ChartStrokeCoverage::measureRing()
+{
+    // Each run of tiles not covered whole in a row of tiles marks the whole pixels of distance from the hub that
+    // it spans; the widest stretch of distances no run marks is the ring. Beyond the nearest edge of the region
+    // nothing counts as covered.
+    m_ringInner = m_ringOuter = 0;
+    const int w = m_region.width(), h = m_region.height();
+    const double edge = qMin(qMin(m_hubX, w - m_hubX), qMin(m_hubY, h - m_hubY));
+    const double farX = qMax(m_hubX, w - m_hubX), farY = qMax(m_hubY, h - m_hubY);
+    const int bins = int(std::sqrt(farX * farX + farY * farY)) + 2;
+    const int edgeBin = qBound(0, int(edge), bins);
+    m_ringOpen.assign(size_t(bins) + 1, 0);
+    int *open = m_ringOpen.data();
+    ++open[edgeBin];
+    --open[bins];
+    auto mark = [&](double x0, double x1, double y0, double y1) {
+        const double nearX = qMax(0.0, qMax(x0 - m_hubX, m_hubX - x1)),
+                     nearY = qMax(0.0, qMax(y0 - m_hubY, m_hubY - y1));
+        const double farDX = qMax(std::fabs(x0 - m_hubX), std::fabs(x1 - m_hubX));
+        const double farDY = qMax(std::fabs(y0 - m_hubY), std::fabs(y1 - m_hubY));
+        const int first = qMin(edgeBin, int(std::sqrt(nearX * nearX + nearY * nearY)));
+        const int last = qMin(edgeBin, int(std::sqrt(farDX * farDX + farDY * farDY)) + 1);
+        ++open[first];
+        --open[last];
+    };
+    for (int tr = 0; tr < m_tilesDown; ++tr) {
+        const double y0 = tr << kTileShift, y1 = qMin(h, (tr + 1) << kTileShift);
+        if (qMax(0.0, qMax(y0 - m_hubY, m_hubY - y1)) >= edge)
+            continue;
+        const uint64_t *row = m_fullTiles.data() + size_t(tr) * size_t(m_tileWords);
+        int tc = 0;
+        while (tc < m_tilesAcross) {
+            // The next tile not covered whole, then the next one covered whole after it.
+            int start = m_tilesAcross;
+            for (int word = tc >> 6; word < m_tileWords; ++word) {
+                uint64_t bits = ~row[word];
+                if (word == tc >> 6)
+                    bits &= ~uint64_t(0) << (tc & 63);
+                if (bits) {
+                    start = qMin(m_tilesAcross, word * 64 + int(qCountTrailingZeroBits(bits)));
+                    break;
+                }
+            }
+            if (start >= m_tilesAcross)
+                break;
+            int end = m_tilesAcross;
+            for (int word = start >> 6; word < m_tileWords; ++word) {
+                uint64_t bits = row[word];
+                if (word == start >> 6)
+                    bits &= ~uint64_t(0) << (start & 63);
+                if (bits) {
+                    end = qMin(m_tilesAcross, word * 64 + int(qCountTrailingZeroBits(bits)));
+                    break;
+                }
+            }
+            mark(start << kTileShift, qMin(w, end << kTileShift), y0, y1);
+            tc = end;
+        }
+    }
+    // A stretch from the hub on is the hub's disc, which is followed apart.
+    int marks = 0, runStart = 0;
+    for (int bin = 0; bin <= edgeBin; ++bin) {
+        marks += open[bin];
+        if (marks > 0 || bin == edgeBin) {
+            if (runStart > 0 && bin - runStart > m_ringOuter - m_ringInner) {
+                m_ringInner = runStart;
+                m_ringOuter = bin;
+            }
+            runStart = bin + 1;
+        }
+    }
 }
 
 void ChartStrokeCoverage::measureReach()
@@ -545,8 +635,13 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             // Measured again after twice as many misses each time: a crowd is covered early or not at all.
             m_missed = 0;
             m_missLimit = qMin(2 * m_missLimit, kMostMissedPieces);
+            m_ringMissed = 0;
             measureHub();
             measureReach();
+        } else if (++m_ringMissed >= kMissedPieces) {
+            // The hub's disc and ring take a look along rows of tiles only: they are measured more often.
+            m_ringMissed = 0;
+            measureHub();
         }
         bool covered = false;
         if (s_looksAhead && inHub0 < inHub1) {
@@ -725,6 +820,7 @@ void ChartStrokeCoverage::end()
     m_fullBlocks.swap(buffers.fullBlocks);
     m_blockCounts.swap(buffers.blockCounts);
     m_reach.swap(buffers.reach);
+    m_ringOpen.swap(buffers.ringOpen);
     buffers.inUse = false;
     if (m_touched.isEmpty())
         return;

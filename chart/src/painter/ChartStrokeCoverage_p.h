@@ -37,7 +37,10 @@ public:
     // How near the hub (logical pixels) both ends of a piece must lie for it to add nothing: 0 while no disc
     // around the hub is known to be covered whole.
     double hubReach() const;
-    // Counts a piece passed over by the caller, both ends within hubReach().
+    // The ring around the hub that is covered whole, as distances from the hub (logical pixels): a piece whose
+    // ends and every point between lie between `inner` and `outer` adds nothing. False while no ring is known.
+    bool ringReach(double *inner, double *outer) const;
+    // Counts a piece passed over by the caller, both ends within hubReach() or within ringReach().
     void passOver() { ++m_skipped; }
     // Lays the gathered coverage onto the painter; nothing is drawn before.
     void end();
@@ -47,6 +50,9 @@ public:
     // tiles it sweeps) before its pixels are. Tests switch the looks off: the picture must come out the same.
     // The radius of the disc around the hub that was last found covered whole, in device pixels, for tests.
     double hubRadius() const { return m_hubRadius; }
+    // The ring around the hub that was last found covered whole, in device pixels from the hub, for tests.
+    double ringInner() const { return m_ringInner; }
+    double ringOuter() const { return m_ringOuter; }
     static bool looksAhead();
     static void setLooksAhead(bool on);
 
@@ -69,6 +75,8 @@ private:
     bool sweptCovered(double ax, double ay, double bx, double by, double reach) const;
     // The radius around the hub within which every tile is covered whole.
     void measureHub();
+    // The widest ring around the hub, inside the region, within which every tile is covered whole.
+    void measureRing();
     // For each tile, how many tiles away in rows or columns the nearest one not covered whole is: every tile
     // nearer is covered whole. Coverage only grows, so an old measure errs on the safe side.
     void measureReach();
@@ -102,8 +110,11 @@ private:
     bool m_hasHub = false;
     double m_hubX = 0, m_hubY = 0; // device pixels, relative to the region
     double m_hubRadius = 0;
+    double m_ringInner = 0, m_ringOuter = 0; // device pixels from the hub; every tile in between is covered whole
+    std::vector<int> m_ringOpen; // per whole pixel of distance from the hub, while measured
     int m_missed = 0; // pieces looked at past the hub and the reach since they were last measured
     int m_missLimit = 0;
+    int m_ringMissed = 0; // the same, since the hub was last measured
     std::vector<uint8_t> m_reach; // per tile, see measureReach
 };
 

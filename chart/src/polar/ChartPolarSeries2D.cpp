@@ -549,8 +549,10 @@ void ChartPolarViewSeriesItem::walkPositions(
         if constexpr (nearCentre) {
             // The distance from the centre needs no sine or cosine: a point near enough between two others as
             // near is not placed. The ends of a batch are, as their other neighbours are not known here.
-            const double within = nearReach();
-            if (within > 0 && placeOf.usable) {
+            const NearReach reach = nearReach();
+            const double within = reach.hub;
+            const bool ring = reach.ringInner <= reach.ringOuter;
+            if (!ring && within > 0 && placeOf.usable) {
                 bool near[kPlaceBatch];
                 for (int k = 0; k < waiting; ++k) {
                     const int i = pending[k].index;
@@ -567,9 +569,62 @@ void ChartPolarViewSeriesItem::walkPositions(
                 }
                 for (int k = 0; k < waiting; ++k) {
                     if (pending[k].index >= 0 && near[k])
-                        to(placed[k], true);
+                        to(placed[k], true, false);
                     else if (pending[k].index >= 0 && finitePoint(placed[k]))
-                        to(placed[k], false);
+                        to(placed[k], false, false);
+                    else
+                        gap();
+                }
+                waiting = 0;
+                return;
+            }
+            if (ring && placeOf.usable) {
+                // As above, and a piece that stays between the ring's distances adds nothing either.
+                bool near[kPlaceBatch];
+                bool inRing[kPlaceBatch];
+                bool skip[kPlaceBatch];
+                double distance[kPlaceBatch], angle[kPlaceBatch];
+                for (int k = 0; k < waiting; ++k) {
+                    const int i = pending[k].index;
+                    near[k] = inRing[k] = false;
+                    if (i < 0 || !std::isfinite(ys[i]))
+                        continue;
+                    const double d = placeOf.distance(ys[i]);
+                    const bool inside = within > 0 && std::fabs(d) <= within;
+                    const bool between = d >= reach.ringInner && d <= reach.ringOuter;
+                    if (!inside && !between)
+                        continue;
+                    const double a = placeOf.angle(xs[i]);
+                    if (!std::isfinite(a))
+                        continue;
+                    near[k] = inside;
+                    inRing[k] = between;
+                    distance[k] = d;
+                    angle[k] = a;
+                }
+                skip[0] = false;
+                for (int k = 1; k < waiting; ++k) {
+                    skip[k] = near[k] && near[k - 1];
+                    if (!skip[k] && inRing[k] && inRing[k - 1]) {
+                        // Between two points at least r from the centre and an angle t apart, a piece comes no
+                        // nearer than r cos(t / 2), which is at least r (1 - t * t / 8).
+                        double turn = std::fabs(angle[k] - angle[k - 1]);
+                        turn = qMin(turn, 2 * M_PI - turn);
+                        skip[k] = qMin(distance[k], distance[k - 1]) * (1 - turn * turn / 8) >= reach.ringInner;
+                    }
+                }
+                for (int k = 0; k < waiting; ++k) {
+                    const int i = pending[k].index;
+                    const bool needed = !(near[k] || inRing[k]) || k == 0 || k == waiting - 1
+                            || (pending[k - 1].index >= 0 && !skip[k]) || (pending[k + 1].index >= 0 && !skip[k + 1]);
+                    placed[k] = i >= 0 && std::isfinite(ys[i]) && needed ? placeOf(xs[i], ys[i])
+                                                                         : QPointF(qQNaN(), qQNaN());
+                }
+                for (int k = 0; k < waiting; ++k) {
+                    if (pending[k].index >= 0 && (near[k] || inRing[k]))
+                        to(placed[k], near[k], skip[k]);
+                    else if (pending[k].index >= 0 && finitePoint(placed[k]))
+                        to(placed[k], false, false);
                     else
                         gap();
                 }
@@ -584,7 +639,7 @@ void ChartPolarViewSeriesItem::walkPositions(
         for (int k = 0; k < waiting; ++k) {
             if (pending[k].index >= 0 && finitePoint(placed[k])) {
                 if constexpr (nearCentre)
-                    to(placed[k], false);
+                    to(placed[k], false, false);
                 else
                     to(placed[k]);
                 if (marks)
@@ -1141,20 +1196,27 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
             started = false; // the line breaks
             zeroDrawn = false;
         };
-        // Out of order, a piece between two points inside the disc covered whole around the centre adds nothing:
-        // it is passed over unplaced.
+        // Out of order, a piece between two points inside the disc covered whole around the centre adds nothing,
+        // nor does one that stays inside the ring found covered whole round it: it is passed over unplaced.
         bool previousNear = false;
-        auto hubPiece = [&](const QPointF &p, bool near) {
-            if (started && near && previousNear) {
+        auto hubPiece = [&](const QPointF &p, bool near, bool addsNothing) {
+            if (started && (addsNothing || (near && previousNear))) {
                 coverage.passOver();
                 zeroDrawn = false;
                 previous = p;
+                previousNear = near;
                 return;
             }
             previousNear = near;
             piece(p);
         };
-        auto hubReach = [&] { return coverage.hubReach(); };
+        auto hubReach = [&] {
+            NearReach reach;
+            reach.hub = coverage.hubReach();
+            if (!coverage.ringReach(&reach.ringInner, &reach.ringOuter))
+                reach.ringOuter = -1;
+            return reach;
+        };
         const Reduction reduction = solid ? RunExtremes : EveryPoint;
         // Pieces of a polar line cross near the centre most: the disc covered around it is followed.
         auto gather = [&] {

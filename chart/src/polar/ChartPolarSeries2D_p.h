@@ -136,9 +136,16 @@ protected:
     // reduced as asked: the pieces of a run along one spoke cover the same pixels through its extremes.
     // With `marks`, each position handed on is marked there: 1 where a run's ends keep it as well, 0 for an
     // extreme between them.
-    // With `nearReach`, which gives a distance from the centre at each batch of points: a point that near is handed
-    // on with `to(position, true)`, and its position is left out (not finite) when its neighbours are that near
-    // too; other points come as `to(position, false)`. Pieces between such points need no place.
+    // With `nearReach`, which gives a NearReach at each batch of points: a point within `hub` of the centre is
+    // handed on with `to(position, true, skip)`, other points with `to(position, false, skip)`, where `skip` says
+    // that the piece from the point before adds nothing: both ends lie within `hub`, or the piece lies whole between
+    // `ringInner` and `ringOuter` from the centre. A point whose pieces on both sides add nothing is handed on
+    // unplaced (not finite).
+    struct NearReach
+    {
+        double hub = 0;
+        double ringInner = 0, ringOuter = -1; // no ring while inner > outer
+    };
     template<typename To, typename Gap, typename Reach = std::nullptr_t>
     void walkPositions(Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks = nullptr,
             Reach nearReach = nullptr) const;
