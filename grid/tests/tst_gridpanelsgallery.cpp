@@ -22,6 +22,7 @@
 #include "filter/FilterEditor.h"
 #include "filter/FilterHistoryPopupPrimitive.h"
 #include "filter/GridColumnFilterPopup.h"
+#include "graphics/GraphicsHelpers_p.h"
 #include "primitives/GridFilterPanelPrimitive.h"
 #include "primitives/GridFindPanelPrimitive.h"
 #include "primitives/GridSummaryCellPrimitive.h"
@@ -38,6 +39,20 @@ QTime skippingSlideClock()
 {
     slideNow = slideNow.addSecs(1);
     return slideNow;
+}
+
+// Qt's line edits fade their clear button in over a moment of real time, with an animation they keep to
+// themselves: the picture waits for the fade's end, or it catches the button half way.
+bool sideButtonsSettled(QWidget *w)
+{
+    for (QWidget *button : w->findChildren<QWidget *>()) {
+        if (!button->inherits("QLineEditIconButton") || !button->isVisible())
+            continue;
+        const QVariant opacity = button->property("opacity");
+        if (opacity.isValid() && opacity.toDouble() < 1.0)
+            return false;
+    }
+    return true;
 }
 
 // A grid with three rows and the panels its view places: the find panel under the group panel,
@@ -100,6 +115,7 @@ public:
         view->layout()->updateLayout();
         grid->viewport()->update();
         QTest::qWait(50);
+        QTest::qWaitFor([this] { return sideButtonsSettled(this); }, 2000);
     }
     QRect primitiveRect(GraphicPrimitive *p) const
     {
@@ -226,8 +242,18 @@ class tst_GridPanelsGallery : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { GridFindPanelPrimitive::setClock(skippingSlideClock); }
-    void cleanupTestCase() { GridFindPanelPrimitive::setClock(nullptr); }
+    void initTestCase()
+    {
+        GridFindPanelPrimitive::setClock(skippingSlideClock);
+        // The view's fades (the zoom percentage) stand still where they start: the picture is the same on
+        // every run, and the same when the gallery renders it again without the part it measures.
+        vln_setEffectsClock(QTime(10, 0));
+    }
+    void cleanupTestCase()
+    {
+        GridFindPanelPrimitive::setClock(nullptr);
+        vln_setEffectsClock(QTime());
+    }
     void styles_data();
     void styles();
     void filterTreeLinesRead_data();

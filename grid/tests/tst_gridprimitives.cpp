@@ -4,6 +4,8 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QToolTip>
 
+#include <cmath>
+
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinGrid/CloseGlyph.h>
 #include <VorlinGrid/GraphicControl.h>
@@ -255,9 +257,13 @@ void tst_GridPrimitives::sizeHints()
     const int s = vln_getPixelMetric(QStyle::PM_SmallIconSize, &host);
     const QFontMetrics fm(host.font());
     const int h = qMax(s, fm.height()) + 2 * a;
-    QCOMPARE(b->sizeHint(), QSize(fm.horizontalAdvance(QStringLiteral("Clear")) + 2 * a, h));
+    // Room for the whole text: its exact width rounded up, since elision compares the exact width.
+    const int text = int(std::ceil(QFontMetricsF(host.font()).horizontalAdvance(QStringLiteral("Clear"))));
+    QCOMPARE(b->sizeHint(), QSize(text + 2 * a, h));
+    QCOMPARE(fm.elidedText(QStringLiteral("Clear"), Qt::ElideRight, b->sizeHint().width() - 2 * a),
+            QStringLiteral("Clear"));
     b->setIcon(QIcon(solid(Qt::red)));
-    QCOMPARE(b->sizeHint(), QSize(fm.horizontalAdvance(QStringLiteral("Clear")) + 2 * a + h + 6, h));
+    QCOMPARE(b->sizeHint(), QSize(text + 2 * a + h + 6, h));
     auto *close = new GridCloseButtonPrimitive(host.root);
     QCOMPARE(close->sizeHint(), vln_DPIScaled(QSize(13, 13), &host));
     QCOMPARE(close->toolTip(), QStringLiteral("Close"));

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void slideSideGeometries_data();
     void slideSideGeometries();
     void slideUpGeometryAndOpacity();
+    void slideFollowsResize();
     void destructionLeavesPagesAlive();
     void edgeFrameTabs();
     void edgeFrameAddAndExpandButtons();
@@ -333,6 +334,29 @@ void tst_NavigationFrame::slideSideGeometries()
     d->moveAnimation->setCurrentTime(350);
     QCOMPARE(moving->geometry(), QRect(0, 0, 400, 300));
     QVERIFY(d->snapshot->isHidden());
+}
+
+// A page chosen before its window is laid out slides in at the frame's final size, not at a child's first one.
+void tst_NavigationFrame::slideFollowsResize()
+{
+    Pages pages;
+    QWidget window;
+    auto *frame = new NavigationFrame(&window);
+    window.resize(400, 300);
+    QWidget *a = pages.make("a");
+    frame->navigateTo(a, QStringLiteral("a"), QIcon(), SlideSideTransition);
+    NavigationFramePrivate *d = frameData(frame);
+    QCOMPARE(d->moveAnimation->state(), QAbstractAnimation::Running);
+    // Held where it is while the window shows, however long that takes.
+    d->moveAnimation->pause();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    frame->setGeometry(0, 0, 400, 300);
+    // 350 ms OutCubic: at 175 ms the page coming from x = -400 is at -50.
+    d->moveAnimation->setCurrentTime(175);
+    QCOMPARE(a->geometry(), QRect(-50, 0, 400, 300));
+    d->moveAnimation->setCurrentTime(350);
+    QCOMPARE(a->geometry(), QRect(0, 0, 400, 300));
 }
 
 void tst_NavigationFrame::slideUpGeometryAndOpacity()

@@ -139,6 +139,22 @@ QList<GalleryCase> navigationCases()
     hoverItem.differs = {GalleryDiff{QStringLiteral("expanded"), QStringLiteral("hovered item"),
             [](QWidget *w) { return itemRect(w, "Pictures"); }}};
     list << hoverItem;
+    // The pane toggle lights up under the pointer as the items do.
+    GalleryCase hoverToggle;
+    hoverToggle.widget = QStringLiteral("NavigationView");
+    hoverToggle.state = QStringLiteral("expanded, pane toggle hovered");
+    hoverToggle.create = makeView;
+    hoverToggle.size = QSize(1100, 420);
+    hoverToggle.enter = [](QWidget *w) {
+        settle(w);
+        hover(NavigationViewPrivate::get(static_cast<NavigationView *>(w))->menuButton);
+        settle(w);
+    };
+    hoverToggle.differs = {GalleryDiff{QStringLiteral("expanded"), QStringLiteral("hovered pane toggle"),
+            [](QWidget *w) {
+                return rectOf(w, NavigationViewPrivate::get(static_cast<NavigationView *>(w))->menuButton);
+            }}};
+    list << hoverToggle;
 
     GalleryCase open;
     open.widget = QStringLiteral("NavigationView");
@@ -241,10 +257,6 @@ const QList<GalleryException> exceptions = {
      "-dpr[12]\\|NavigationView\\|expanded\\|faint\\|selection mark",
         "the current item's mark takes the window title bar's frame colour, without a title bar the "
         "system colorization colour, whatever the theme; on these themes' panes it reads 1.7-2.5:1"},
-    {"navigation-(WindowsUI-Light|Microsoft365-Light|FluentColorized-(Light|LightBlue))-dpr2\\|NavigationView\\|"
-     "expanded, item hovered\\|differs\\|hovered item",
-        "the hover light is centred on QCursor::pos(), which the offscreen platform leaves where it was when a "
-        "test moves the mouse; with the cursor moved there too the light shows at ratio 2"},
 };
 // Faults of the styles being mended elsewhere; each is expected to show.
 const QList<GalleryException> openFaults = {

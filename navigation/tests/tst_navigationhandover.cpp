@@ -3,6 +3,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QTextEdit>
+#include <VorlinBase/WindowTitleBar.h>
 #include <VorlinPathweave/NavigationBackstageMenu.h>
 #include <VorlinPathweave/NavigationBar.h>
 #include <VorlinPathweave/NavigationMainMenu.h>
@@ -255,6 +256,19 @@ void tst_NavigationHandOver::handOver_data()
         {QStringLiteral("backstage item"), byName("backstageItem"), QString()},
         {QStringLiteral("side pane"), byName("sidePane"), QString()},
         {QStringLiteral("side pane widget"), byName("paneWidget"), QString()},
+        {QStringLiteral("side pane closeButton()"),
+                [](QWidget *w) -> QObject * {
+                    auto *pane = named<NavigationSidePane>(w, "sidePane");
+                    return pane ? pane->closeButton() : nullptr;
+                },
+                QString()},
+        {QStringLiteral("main menu itemBar()"),
+                [](QWidget *w) -> QObject * {
+                    auto *menu = named<NavigationMainMenu>(w, "mainMenu");
+                    return menu ? menu->itemBar() : nullptr;
+                },
+                QString()},
+        {QStringLiteral("titleBar()"), [](QWidget *w) -> QObject * { return windowOf(w)->titleBar(); }, QString()},
         {QStringLiteral("widget of a widget button"), byName("search"), QString()},
         {QStringLiteral("plain widget used as a menu"), byName("plainMenu"), QString()},
     };
@@ -266,6 +280,12 @@ void tst_NavigationHandOver::handOver_data()
                 QString()},
         {QStringLiteral("viewMenuItems()"),
                 [](QWidget *w) -> QObject * { return static_cast<NavigationView *>(w)->viewMenuItems(); }, QString()},
+        {QStringLiteral("viewMenuItems()->itemBar()"),
+                [](QWidget *w) -> QObject * {
+                    NavigationViewMenuItems *items = static_cast<NavigationView *>(w)->viewMenuItems();
+                    return items ? items->itemBar() : nullptr;
+                },
+                QString()},
         {QStringLiteral("current page item"), byName("item2"), QString()},
         {QStringLiteral("page item in the history"), byName("item1"), QString()},
         {QStringLiteral("page of an item, in the history"), byName("page1"), QString()},

@@ -41,6 +41,15 @@ QList<HostileTable> tables()
     };
     HostileTable viewTable{QStringLiteral("NavigationView"), view,
             {viewSetter("setPanelOpenLength", &NavigationView::setPanelOpenLength, true),
+                    // Compact, the open pane lies over the page and blurs what it covers.
+                    NumericSetter{QStringLiteral("setPanelOpenLength, compact pane open"),
+                            [](QWidget *w, double v) {
+                                auto *view = static_cast<NavigationView *>(w);
+                                view->setExpandingMode(CompactMode);
+                                view->setPanelOpenLength(int(v));
+                                view->setPaneOpen(true);
+                            },
+                            true, true},
                     viewSetter("setHeaderLength", &NavigationView::setHeaderLength, true),
                     // Thresholds choose the mode; the minimal mode rightly hides the rows.
                     viewSetter("setCompactModeThresholdWidth", &NavigationView::setCompactModeThresholdWidth, false),

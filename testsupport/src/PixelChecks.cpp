@@ -1,5 +1,7 @@
 #include <VorlinTestSupport/PixelChecks.h>
 
+#include "Elisions_p.h"
+
 #include <QtCore/QEvent>
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -247,6 +249,9 @@ public:
             run.widgetRect = current.rect;
             run.widgetVisible = current.visible;
         }
+        const Elision elision = elisionOf(run.text);
+        run.elidedFrom = elision.text;
+        run.elisionShortfall = elision.shortfall;
         runs.append(run);
     }
 

@@ -1,6 +1,8 @@
 #include <VorlinTestSupport/PixelChecks.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
+#include "Elisions_p.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -196,17 +198,24 @@ QStringList galleryProviders()
     return names;
 }
 
-// A window the pointer is not over yet gets the enter event a platform sends
-// (the offscreen platform's own cursor compares native positions with logical
-// geometry under QT_SCALE_FACTOR, so it is left alone); the moves then go
-// through the window system, and widgets learn they are under the mouse.
+// The pointer goes where the mouse moves: looks that light what lies under it read
+// QCursor::pos(), which a test's mouse move leaves where it was. The offscreen
+// platform's cursor then sends a move of its own, and finds its window and local
+// place by comparing native positions with logical geometry, wrong under
+// QT_SCALE_FACTOR. So a window the pointer is not over yet gets the enter event a
+// platform sends after that, and the move goes through the window system again, to
+// the right place; by way of a pixel beside it, since Qt drops a move to the global
+// place it already has, and the wrong widget would stay under the mouse.
 static void moveMouse(QWidget *window, const QPoint &at)
 {
     const QPoint global = window->mapToGlobal(at);
+    QCursor::setPos(window->screen(), global);
+    QCoreApplication::processEvents();
     if (!window->underMouse()) {
         QEnterEvent enter(at, at, global);
         QCoreApplication::sendEvent(window->windowHandle(), &enter);
     }
+    QTest::mouseMove(window->windowHandle(), at + QPoint(1, 0));
     QTest::mouseMove(window->windowHandle(), at);
     QCoreApplication::processEvents();
 }
@@ -285,6 +294,7 @@ QString describe(const GalleryFinding &f)
 {
     return QStringLiteral("%1 %2 [%3] %4 \"%5\": %6 at %7,%8 %9x%10")
             .arg(f.check, f.widget, f.state, f.check == QLatin1String("contrast") || f.check == QLatin1String("clipped")
+                                    || f.check == QLatin1String("elided")
                             ? QStringLiteral("text")
                             : QStringLiteral("part"),
                     f.subject, f.detail)
@@ -402,6 +412,7 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
     // popups, no blinking caret.
     QApplication::setEffectEnabled(Qt::UI_General, false);
     QGuiApplication::styleHints()->setCursorFlashTime(0);
+    listenForElisions(true);
     QMap<QString, Picture> pictures;
     QList<Cell> cells;
     const qreal appDpr = qApp->devicePixelRatio();
@@ -498,6 +509,16 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
                             QStringLiteral("%1 on %2 = %3:1").arg(colorName(seen), colorName(behind)).arg(ratio, 0, 'f', 2),
                             box);
                 }
+            }
+            // A text shortened for want of less than a pixel: its room was measured with a rounded
+            // width, while elision compares the exact one (a whole that fits within a pixel is never
+            // meant to be cut).
+            if (!run.elidedFrom.isEmpty() && grouped.at(i) < 0 && run.elisionShortfall < 1.0) {
+                add(QStringLiteral("elided"), run.text,
+                        QStringLiteral("\"%1\" shortened, though only %2 px wider than its room")
+                                .arg(run.elidedFrom)
+                                .arg(run.elisionShortfall, 0, 'f', 2),
+                        box);
             }
             // A text drawn twice with split clips (a selection) counts as one.
             if (grouped.at(i) >= 0)
@@ -703,6 +724,8 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
 
         unstage(host);
     }
+
+    listenForElisions(false);
 
     // The findings beside the sheet, one per line, for people and scripts.
     QDir().mkpath(outputDir);

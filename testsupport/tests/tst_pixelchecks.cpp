@@ -1,6 +1,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QLabel>
 
+#include <cmath>
+
 #include <VorlinTestSupport/PixelChecks.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
@@ -22,6 +24,9 @@ public:
     bool clipAroundText = false;
     bool clipRestored = false;
     bool fill = true;
+    QString label = QStringLiteral("Sample");
+    qreal elideTo = 0;          // the label is shortened to this width first
+    bool exactElision = false;  // with QFontMetricsF, not the rounded QFontMetrics
 
     QSize sizeHint() const override { return QSize(120, 30); }
 
@@ -48,7 +53,12 @@ protected:
             p.restore();
         }
         p.setPen(text);
-        p.drawText(baseline, QStringLiteral("Sample"));
+        QString shown = label;
+        if (elideTo > 0) {
+            shown = exactElision ? QFontMetricsF(font()).elidedText(label, Qt::ElideRight, elideTo)
+                                 : fontMetrics().elidedText(label, Qt::ElideRight, int(elideTo));
+        }
+        p.drawText(baseline, shown);
     }
 };
 
@@ -262,6 +272,11 @@ void tst_PixelChecks::galleryChecks_data()
     QTest::newRow("grandchild's mark lost in its parent's box") << QStringLiteral("nested unmarked")
                                                                 << QStringList {QStringLiteral("ink")};
     QTest::newRow("grandchild's mark on its parent's box") << QStringLiteral("nested marked") << QStringList();
+    // a label cut for want of a fraction of a pixel (its room measured rounded down, or just short),
+    // one cut to a room some pixels short of it
+    QTest::newRow("label cut to its rounded width") << QStringLiteral("elided rounded") << QStringList{QStringLiteral("elided")};
+    QTest::newRow("label cut half a pixel short") << QStringLiteral("elided exact") << QStringList{QStringLiteral("elided")};
+    QTest::newRow("label cut to a narrower room") << QStringLiteral("elided short") << QStringList();
 }
 
 void tst_PixelChecks::galleryChecks()
@@ -280,6 +295,26 @@ void tst_PixelChecks::galleryChecks()
     cases << paintedCase(QStringLiteral("clip"), [](Painted *w) { w->clipToUpperHalf = true; });
     cases << paintedCase(QStringLiteral("clip around"), [](Painted *w) { w->clipAroundText = true; });
     cases << paintedCase(QStringLiteral("clip restored"), [](Painted *w) { w->clipRestored = true; });
+    cases << paintedCase(QStringLiteral("elided rounded"), [](Painted *w) {
+        // A label whose exact width has a fraction: cut to the whole pixels of it.
+        for (const char *label : {"Sample text", "Sample texts", "Sample tex", "Samples", "Sample t"}) {
+            const qreal exact = QFontMetricsF(w->font()).horizontalAdvance(QLatin1String(label));
+            if (exact - std::floor(exact) >= 0.05) {
+                w->label = QLatin1String(label);
+                w->elideTo = std::floor(exact);
+                break;
+            }
+        }
+    });
+    cases << paintedCase(QStringLiteral("elided exact"), [](Painted *w) {
+        w->label = QStringLiteral("Sample text");
+        w->elideTo = QFontMetricsF(w->font()).horizontalAdvance(w->label) - 0.5;
+        w->exactElision = true;
+    });
+    cases << paintedCase(QStringLiteral("elided short"), [](Painted *w) {
+        w->label = QStringLiteral("Sample text");
+        w->elideTo = QFontMetricsF(w->font()).horizontalAdvance(w->label) - 6;
+    });
     // Ink is measured against the host without the widget: these paint no background.
     GalleryCase marked = paintedCase(QStringLiteral("marked"), [](Painted *w) {
         w->mark = true;

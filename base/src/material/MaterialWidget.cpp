@@ -101,7 +101,12 @@ QBrush MaterialWidget::createAcrylicBrush() const
 
 bool MaterialWidget::grabBackstageToBuffer(const QRegion &region)
 {
-    const QSize nativeSize = vln_toNativeDPI(size(), this, true);
+    // Only as much of the widget as its window can show: one laid out far wider than its window (a pane given a
+    // hostile length) must not cost a picture of its whole size.
+    const QPoint offset = mapTo(window(), QPoint(0, 0));
+    const QRect shown = rect().intersected(QRect(-offset, window()->size()));
+    const QSize nativeSize
+            = vln_toNativeDPI(shown.isEmpty() ? QSize(0, 0) : QSize(shown.right() + 1, shown.bottom() + 1), this, true);
     if (m_buffer.size() != nativeSize) {
         m_buffer = QImage(nativeSize, QImage::Format_ARGB32_Premultiplied);
         m_buffer.fill(Qt::transparent);
@@ -111,9 +116,11 @@ bool MaterialWidget::grabBackstageToBuffer(const QRegion &region)
         return false;
     const QImage *source = static_cast<const QImage *>(store->paintDevice());
     m_buffer.setDevicePixelRatio(source->devicePixelRatio());
-    const QPoint offset = mapTo(window(), QPoint(0, 0));
     bool changed = false;
-    for (const QRect &r : region) {
+    for (const QRect &part : region) {
+        const QRect r = part.intersected(shown);
+        if (r.isEmpty())
+            continue;
         const QRect src = vln_toNativeDPI(r.translated(offset), this, true);
         QImage piece = source->copy(src);
         if (piece.format() != QImage::Format_ARGB32_Premultiplied)

@@ -150,7 +150,9 @@ QSize GridShadeButtonPrimitive::sizeHint() const
     const int a = grid ? vln_getPixelMetric(QStyle::PM_HeaderMargin, grid) : 0;
     const int b = grid ? vln_getPixelMetric(QStyle::PM_SmallIconSize, grid) : 16;
     const QFontMetrics fm(c ? c->font() : QFont());
-    const int w = fm.horizontalAdvance(m_text) + 2 * a;
+    // The text's exact width, rounded up: elision compares the exact one, and a rounded-down room cuts a
+    // text that fits.
+    const int w = int(std::ceil(QFontMetricsF(fm).horizontalAdvance(m_text))) + 2 * a;
     const int h = qMax(b, fm.height()) + 2 * a;
     return QSize(m_icon.isNull() ? w : w + h + 6, h);
 }

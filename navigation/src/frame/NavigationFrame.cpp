@@ -112,7 +112,7 @@ void NavigationFramePrivate::startAnimation(TransitionMode mode)
         return;
     }
     if (mode == SlideUpTransition) {
-        const QRect s(QPoint(p.left(), p.bottom() + 1), p.size());
+        const QRect s = slideStart(mode, p);
         page->setGeometry(s);
         snapshot->setPixmap(page->grab());
         snapshot->show();
@@ -128,7 +128,7 @@ void NavigationFramePrivate::startAnimation(TransitionMode mode)
         moveAnimation->start();
         opacityAnimation->start();
     } else if (mode == SlideSideTransition) {
-        const QRect s(QPoint(backward ? p.right() + 1 : p.left() - p.width(), p.top()), p.size());
+        const QRect s = slideStart(mode, p);
         page->setGeometry(s);
         moveAnimation->setDuration(350);
         moveAnimation->setEasingCurve(QEasingCurve::OutCubic);
@@ -138,6 +138,16 @@ void NavigationFramePrivate::startAnimation(TransitionMode mode)
     } else {
         q->updateLayout();
     }
+}
+
+// Where a sliding page (or, sliding up, the picture over it) starts: below the page's place, or beside it on the
+// side it comes from.
+QRect NavigationFramePrivate::slideStart(TransitionMode mode, const QRect &pageRect) const
+{
+    const QRect &p = pageRect;
+    if (mode == SlideUpTransition)
+        return QRect(QPoint(p.left(), p.bottom() + 1), p.size());
+    return QRect(QPoint(backward ? p.right() + 1 : p.left() - p.width(), p.top()), p.size());
 }
 
 void NavigationFramePrivate::moveValueChanged(const QVariant &value)
@@ -362,7 +372,16 @@ void NavigationFrame::updateLayout()
         if (page->parentWidget() != this)
             page->setParent(this);
         page->setVisible(true);
-        page->setGeometry(getPageRect());
+        const QRect p = getPageRect();
+        // A slide under way goes on to where the page now belongs: the frame may have been laid out since it
+        // began (a page chosen before its window was first shown would slide in at a child's first size).
+        const NavigationHistoryEntry *entry = d->current();
+        if (d->moveAnimation && d->moveAnimation->state() != QAbstractAnimation::Stopped && entry
+                && (entry->transition == SlideSideTransition || entry->transition == SlideUpTransition)) {
+            d->moveAnimation->setStartValue(d->slideStart(entry->transition, p));
+            d->moveAnimation->setEndValue(p);
+        }
+        page->setGeometry(p);
     }
 }
 

@@ -33,6 +33,7 @@ public:
     void removeFromHistory(int index);
     void addToHistory(QWidget *page, const QString &title, const QIcon &icon, TransitionMode mode);
     void startAnimation(TransitionMode mode);
+    QRect slideStart(TransitionMode mode, const QRect &pageRect) const;
     bool hasEntryOf(const QObject *key) const;
     QWidget *currentPage() const;
     const NavigationHistoryEntry *current() const;

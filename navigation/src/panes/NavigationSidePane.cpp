@@ -139,10 +139,14 @@ QRect NavigationSidePane::getContainerRect() const
 void NavigationSidePane::updateLayout()
 {
     VORLIN_D(NavigationSidePane);
-    if (!d->widget || !d->container || !d->closeButton)
+    if (!d->widget || !d->container)
         return;
-    const QSize s = d->closeButton->sizeHint();
-    d->closeButton->setGeometry(QRect(width() - 6 - (s.width() - 1), (64 - s.height()) / 2, s.width(), s.height()));
+    // The application may have deleted the close button: the pane's widget is laid out all the same.
+    if (d->closeButton) {
+        const QSize s = d->closeButton->sizeHint();
+        d->closeButton->setGeometry(
+                QRect(width() - 6 - (s.width() - 1), (64 - s.height()) / 2, s.width(), s.height()));
+    }
     d->container->setGeometry(getContainerRect());
     const QRect area(QPoint(0, 64), QPoint(d->container->width() - 1, d->container->height() - 1));
     d->widget->setGeometry(area.isValid() ? area : QRect(0, 64, 0, 0));
@@ -185,7 +189,8 @@ void NavigationSidePane::startShowAnimation()
     d->fadeAnimation->setEndValue(1.0);
     d->geometryAnimation->start();
     d->fadeAnimation->start();
-    d->closeButton->raise();
+    if (d->closeButton)
+        d->closeButton->raise();
 }
 
 void NavigationSidePane::moveAnimationFinished()

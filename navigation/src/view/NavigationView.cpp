@@ -124,6 +124,8 @@ NavigationViewMenuItemBar::NavigationViewMenuItemBar(QWidget *parent) : ScrollWi
 NavigationViewMenuItems::NavigationViewMenuItems(NavigationView *view)
     : NavigationMaterialWidget(view), m_view(view), m_itemBar(new NavigationViewMenuItemBar(this))
 {
+    // The bar is handed out by itemBar(): the application may delete it.
+    connect(m_itemBar, &QObject::destroyed, this, [this] { m_itemBar = nullptr; });
 }
 
 NavigationViewMenuItems::~NavigationViewMenuItems() = default;
@@ -146,7 +148,8 @@ void NavigationViewMenuItems::layoutItems()
         int y = 0;
         if (d->menuButton)
             y = d->menuButton->y() + d->menuButton->sizeHint().height() + 10;
-        m_itemBar->setGeometry(0, y, width(), qMax(0, bottom - y));
+        if (m_itemBar)
+            m_itemBar->setGeometry(0, y, width(), qMax(0, bottom - y));
     }
 }
 

@@ -49,6 +49,10 @@ struct TextRun
     QString widget;     // class name of the widget that painted it
     QRect widgetRect;   // that widget's rect
     QRegion widgetVisible; // the part of it its parents let show
+    // When the widget shortened the text to draw this (QFontMetrics::elidedText during a gallery
+    // run): the whole text, and by how many logical pixels it was wider than the room it was given.
+    QString elidedFrom;
+    qreal elisionShortfall = 0;
 };
 
 // Renders widget (and its children) the way QWidget::render does, at the given

@@ -78,7 +78,7 @@ struct GalleryCase
 // A finding of the gallery: one check that failed for one text or indicator.
 struct GalleryFinding
 {
-    QString check;    // "contrast", "clipped", "ink", "differs", "crash"
+    QString check;    // "contrast", "clipped", "elided", "ink", "differs", "crash"
     QString widget;
     QString state;
     QString subject;  // the text or the indicator's name
