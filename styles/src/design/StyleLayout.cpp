@@ -1,5 +1,7 @@
 #include "StyleLayout_p.h"
 
+#include <QtCore/QVarLengthArray>
+
 #include "StyleComponent_p.h"
 #include "StyleObjectTree_p.h"
 #include "StylePaintInfo_p.h"

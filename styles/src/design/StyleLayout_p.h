@@ -4,7 +4,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QMarginsF>
 #include <QtCore/QSet>
-#include <QtCore/QVarLengthArray>
+#include <QtCore/QList>
 
 #include "DesignValues_p.h"
 
@@ -35,7 +35,7 @@ private:
 class DCLayoutItem;
 
 // The rectangles one request asks of a layout's items: a few entries, filled and emptied on every
-// request, so kept inline instead of in a hash that allocates on its first insert.
+// request. Two short lists keep their room when emptied, where a hash gave its table back each time.
 class DCRequestedGeometry
 {
 public:
@@ -58,15 +58,15 @@ public:
     const QRectF *constFind(const DCLayoutItem *key) const
     {
         const qsizetype i = m_keys.indexOf(key);
-        return i >= 0 ? m_rects.cbegin() + i : constEnd();
+        return i >= 0 ? m_rects.constData() + i : constEnd();
     }
-    const QRectF *constEnd() const { return m_rects.cend(); }
-    QRectF *begin() { return m_rects.begin(); }
-    QRectF *end() { return m_rects.end(); }
+    const QRectF *constEnd() const { return m_rects.constData() + m_rects.size(); }
+    QRectF *begin() { return m_rects.data(); }
+    QRectF *end() { return m_rects.data() + m_rects.size(); }
 
 private:
-    QVarLengthArray<const DCLayoutItem *, 4> m_keys;
-    QVarLengthArray<QRectF, 4> m_rects;
+    QList<const DCLayoutItem *> m_keys;
+    QList<QRectF> m_rects;
 };
 
 // Flags of a placement: compute only, share from the preferred sizes, apply even when unchanged.
