@@ -44,10 +44,7 @@ StyleMaker themed(T theme)
 // The private of a style, for its class palettes.
 struct Peek : CommonStyle
 {
-    static CommonStylePrivate *d(QStyle *style)
-    {
-        return static_cast<CommonStyle *>(style)->*(&Peek::vln_d_ptr);
-    }
+    static CommonStylePrivate *d(QStyle *style) { return static_cast<CommonStyle *>(style)->*(&Peek::vln_d_ptr); }
 };
 
 CommonStylePrivate *privateOf(QStyle *style)
@@ -258,8 +255,10 @@ void tst_StyleSwitch::classPalettesFollowTheApplicationPalette_data()
             {"FluentColorized Blue", themed<FluentColorizedStyle>(FluentColorizedStyle::Blue)},
     };
     for (const auto &s : styles) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, style's palette").arg(QLatin1String(s.first)))) << s.second << false;
-        QTest::newRow(qPrintable(QStringLiteral("%1, program's palette").arg(QLatin1String(s.first)))) << s.second << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, style's palette").arg(QLatin1String(s.first))))
+                << s.second << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, program's palette").arg(QLatin1String(s.first))))
+                << s.second << true;
     }
 }
 
@@ -294,7 +293,10 @@ void tst_StyleSwitch::classPalettesFollowTheApplicationPalette()
         const QMap<QString, QPalette> expected = privateOf(fresh.get())->getPaletteList();
         const QMap<QString, QPalette> list = d->getPaletteList();
         if (expected.isEmpty() || list.keys() != expected.keys())
-            return QStringLiteral("%1: %2 classes against %3").arg(QLatin1String(when)).arg(list.size()).arg(expected.size());
+            return QStringLiteral("%1: %2 classes against %3")
+                    .arg(QLatin1String(when))
+                    .arg(list.size())
+                    .arg(expected.size());
         QString where;
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             if (!samePalette(list.value(it.key()), *it, &where))

@@ -54,7 +54,7 @@ struct LayoutRequest
                 return;
             }
         }
-        results.append({ shape, rect });
+        results.append({shape, rect});
     }
     void touch(DCLayoutItem *item)
     {
