@@ -73,9 +73,12 @@ int keyOfStateName(const QString &name)
 }
 
 // The same few names come back on every drawing call, and reading one is a dozen substring searches:
-// each thread keeps what the names it met read as. A document full of distinct names only refills it.
+// each thread keeps what the names it met read as. A document full of distinct or very long names
+// only refills it or is read as before, so what is kept stays small.
 int keptKeyOfStateName(const QString &name)
 {
+    if (name.size() > 256)
+        return keyOfStateName(name);
     thread_local QHash<QString, int> kept;
     const auto it = kept.constFind(name);
     if (it != kept.cend())
