@@ -199,6 +199,8 @@ private slots:
     void systemMenuCaptionsRead();
     void dockTitles_data();
     void dockTitles();
+    void keptDrawingsMatchAFreshStyle_data();
+    void keptDrawingsMatchAFreshStyle();
 
 private:
     StyleComponent *instance(const QString &key, const QString &name);
@@ -2409,6 +2411,283 @@ void tst_Designs::dockTitles()
     const QColor activeFill = active.pixelColor(active.width() - 2, active.height() / 2);
     QVERIFY(activeFill != QColor(background));
     QVERIFY(contrast(activeFill, title.palette.color(QPalette::Active, QPalette::WindowText)) >= 4.5);
+#endif
+}
+
+void tst_Designs::keptDrawingsMatchAFreshStyle_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("then"); // the theme switched to
+    QTest::addColumn<qreal>("dpr");
+    // Components whose parts land a fraction of a pixel elsewhere once they were laid out at another size: a
+    // placement starts from the last one, so the way back to a size is not the way there.
+    QTest::addColumn<QStringList>("knownToDrift");
+    QTest::newRow("WindowsUI Light, then Dark @1")
+            << "WindowsUI Light"
+            << "WindowsUI Dark" << 1.0 << QStringList({"scroll bar", "menu item"});
+    QTest::newRow("Microsoft365 Dark, then Light @2") << "Microsoft365 Dark"
+                                                      << "Microsoft365 Light" << 2.0 << QStringList({"scroll bar"});
+    QTest::newRow("FluentColorized Blue, then Red @1") << "FluentColorized Blue"
+                                                       << "FluentColorized Red" << 1.0 << QStringList({"scroll bar"});
+}
+
+// A style keeps its components laid out between drawings: the same component drawn again at another size, in
+// another state, after a palette change or after a theme switch shows what a style that never drew before shows.
+void tst_Designs::keptDrawingsMatchAFreshStyle()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(QString, then);
+    QFETCH(qreal, dpr);
+    QFETCH(QStringList, knownToDrift);
+
+    using Draw = std::function<void(QStyle *, QPainter *, const QRect &, QStyle::State, const QPalette &)>;
+    struct Case
+    {
+        const char *name;
+        QSize a, b;
+        Draw draw;
+    };
+    auto setUp = [](QStyleOption &o, const QRect &r, QStyle::State state, const QPalette &palette) {
+        o.rect = r;
+        o.state = state;
+        o.palette = palette;
+        o.direction = Qt::LeftToRight;
+    };
+    const std::vector<Case> cases = {
+            {"push button", {90, 24}, {150, 40},
+                    [&](QStyle *st, QPainter *p, const QRect &r, QStyle::State state, const QPalette &pal) {
+                        QStyleOptionButton o;
+                        setUp(o, r, state, pal);
+                        o.text = QStringLiteral("Apply");
+                        st->drawControl(QStyle::CE_PushButton, &o, p);
+                    }},
+            {"check box", {90, 20}, {160, 32},
+                    [&](QStyle *st, QPainter *p, const QRect &r, QStyle::State state, const QPalette &pal) {
+                        QStyleOptionButton o;
+                        setUp(o, r, state, pal);
+                        o.text = QStringLiteral("Check");
+                        st->drawControl(QStyle::CE_CheckBox, &o, p);
+                    }},
+            {"combo box", {100, 24}, {170, 36},
+                    [&](QStyle *st, QPainter *p, const QRect &r, QStyle::State state, const QPalette &pal) {
+                        QStyleOptionComboBox o;
+                        setUp(o, r, state, pal);
+                        o.subControls = QStyle::SC_All;
+                        o.currentText = QStringLiteral("Item");
+                        st->drawComplexControl(QStyle::CC_ComboBox, &o, p);
+                        st->drawControl(QStyle::CE_ComboBoxLabel, &o, p);
+                    }},
+            {"scroll bar", {16, 120}, {20, 210},
+                    [&](QStyle *st, QPainter *p, const QRect &r, QStyle::State state, const QPalette &pal) {
+                        QStyleOptionSlider o;
+                        setUp(o, r, state, pal);
+                        o.orientation = Qt::Vertical;
+                        o.subControls = QStyle::SC_All;
+                        o.activeSubControls
+                                = state & QStyle::State_MouseOver ? QStyle::SC_ScrollBarSlider : QStyle::SC_None;
+                        o.minimum = 0;
+                        o.maximum = 100;
+                        o.pageStep = 20;
+                        o.sliderPosition = o.sliderValue = 30;
+                        st->drawComplexControl(QStyle::CC_ScrollBar, &o, p);
+                    }},
+            {"slider", {120, 24}, {200, 32},
+                    [&](QStyle *st, QPainter *p, const QRect &r, QStyle::State state, const QPalette &pal) {
+                        QStyleOptionSlider o;
+                        setUp(o, r, state, pal);
+                        o.orientation = Qt::Horizontal;
+                        o.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+                        o.minimum = 0;
+                        o.maximum = 100;
+                        o.sliderPosition = o.sliderValue = 60;
+                        st->drawComplexControl(QStyle::CC_Slider, &o, p);
+                    }},
+            {"progress bar", {120, 20}, {220, 28},
+                    [&](QStyle *st, QPainter *p, const QRect &r, QStyle::State state, const QPalette &pal) {
+                        QStyleOptionProgressBar o;
+                        setUp(o, r, state, pal);
+                        o.minimum = 0;
+                        o.maximum = 100;
+                        o.progress = 40;
+                        o.text = QStringLiteral("40%");
+                        o.textVisible = true;
+                        st->drawControl(QStyle::CE_ProgressBar, &o, p);
+                    }},
+            {"tab", {80, 28}, {130, 36},
+                    [&](QStyle *st, QPainter *p, const QRect &r, QStyle::State state, const QPalette &pal) {
+                        QStyleOptionTab o;
+                        setUp(o, r, state, pal);
+                        o.text = QStringLiteral("Page");
+                        o.shape = QTabBar::RoundedNorth;
+                        o.position = QStyleOptionTab::Middle;
+                        if (state & QStyle::State_On)
+                            o.state |= QStyle::State_Selected;
+                        st->drawControl(QStyle::CE_TabBarTab, &o, p);
+                    }},
+            {"header section", {90, 24}, {160, 30},
+                    [&](QStyle *st, QPainter *p, const QRect &r, QStyle::State state, const QPalette &pal) {
+                        QStyleOptionHeader o;
+                        setUp(o, r, state, pal);
+                        o.text = QStringLiteral("Name");
+                        o.section = 1;
+                        o.position = QStyleOptionHeader::Middle;
+                        o.sortIndicator = QStyleOptionHeader::SortDown;
+                        st->drawControl(QStyle::CE_Header, &o, p);
+                    }},
+            {"spin box", {80, 24}, {140, 34},
+                    [&](QStyle *st, QPainter *p, const QRect &r, QStyle::State state, const QPalette &pal) {
+                        QStyleOptionSpinBox o;
+                        setUp(o, r, state, pal);
+                        o.subControls = QStyle::SC_All;
+                        o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+                        o.frame = true;
+                        st->drawComplexControl(QStyle::CC_SpinBox, &o, p);
+                    }},
+            {"tool button", {60, 24}, {110, 40},
+                    [&](QStyle *st, QPainter *p, const QRect &r, QStyle::State state, const QPalette &pal) {
+                        QStyleOptionToolButton o;
+                        setUp(o, r, state, pal);
+                        o.text = QStringLiteral("Tool");
+                        o.toolButtonStyle = Qt::ToolButtonTextOnly;
+                        o.subControls = QStyle::SC_ToolButton;
+                        o.state |= QStyle::State_AutoRaise;
+                        st->drawComplexControl(QStyle::CC_ToolButton, &o, p);
+                    }},
+            {"menu item", {140, 24}, {220, 32},
+                    [&](QStyle *st, QPainter *p, const QRect &r, QStyle::State state, const QPalette &pal) {
+                        QStyleOptionMenuItem o;
+                        setUp(o, r, state, pal);
+                        o.text = QStringLiteral("Open\tCtrl+O");
+                        o.menuItemType = QStyleOptionMenuItem::Normal;
+                        o.checkType = QStyleOptionMenuItem::NonExclusive;
+                        o.checked = state & QStyle::State_On;
+                        o.maxIconWidth = 16;
+                        if (state & QStyle::State_MouseOver)
+                            o.state |= QStyle::State_Selected;
+                        st->drawControl(QStyle::CE_MenuItem, &o, p);
+                    }},
+            {"line edit", {100, 24}, {180, 34},
+                    [&](QStyle *st, QPainter *p, const QRect &r, QStyle::State state, const QPalette &pal) {
+                        QStyleOptionFrame o;
+                        setUp(o, r, state, pal);
+                        o.lineWidth = 1;
+                        st->drawPrimitive(QStyle::PE_PanelLineEdit, &o, p);
+                    }},
+    };
+    const QStyle::State E = QStyle::State_Enabled | QStyle::State_Active;
+    const QList<QStyle::State> states
+            = {E, E | QStyle::State_MouseOver, E | QStyle::State_Sunken | QStyle::State_MouseOver, E | QStyle::State_On,
+                    E | QStyle::State_HasFocus, QStyle::State_Active};
+
+    auto make = [](const QString &name) {
+        std::unique_ptr<DCStyle> s = makeStyle(name);
+        s->setAnimationEnabled(false);
+        return s;
+    };
+    auto paletteOf = [](QStyle *s) {
+        QPalette p = s->standardPalette();
+        s->polish(p);
+        return p;
+    };
+    // An application's own colours for the roles the designs take from the palette.
+    auto changed = [](QPalette p) {
+        p.setColor(QPalette::Window, QColor(0x20, 0x50, 0x30));
+        p.setColor(QPalette::Button, QColor(0x30, 0x60, 0x90));
+        p.setColor(QPalette::Base, QColor(0xF0, 0xE0, 0xB0));
+        p.setColor(QPalette::Text, QColor(0x60, 0x10, 0x10));
+        p.setColor(QPalette::WindowText, QColor(0xF8, 0xF8, 0xF0));
+        p.setColor(QPalette::ButtonText, QColor(0xFF, 0xFF, 0x80));
+        p.setColor(QPalette::Highlight, QColor(0xC0, 0x30, 0x70));
+        p.setColor(QPalette::HighlightedText, QColor(0x10, 0x10, 0x40));
+        return p;
+    };
+    auto picture = [&](QStyle *s, const Case &c, QStyle::State state, const QSize &size, const QPalette &pal) {
+        QImage image((QSizeF(size) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::magenta);
+        QPainter p(&image);
+        c.draw(s, &p, QRect(QPoint(0, 0), size), state, pal);
+        p.end();
+        return image;
+    };
+
+    // What a style that draws each picture's size only, from its start, shows.
+    struct Stage
+    {
+        QString theme;
+        bool changedPalette;
+    };
+    const QList<Stage> stages = {{style, false}, {style, true}, {then, false}};
+    QHash<QString, QImage> expected;
+    auto keyOf = [](int stage, size_t c, int state, bool b) {
+        return QStringLiteral("%1/%2/%3/%4").arg(stage).arg(c).arg(state).arg(b);
+    };
+    for (int stage = 0; stage < stages.size(); ++stage) {
+        for (bool b : {false, true}) {
+            std::unique_ptr<DCStyle> fresh = make(stages.at(stage).theme);
+            QPalette pal = paletteOf(fresh.get());
+            if (stages.at(stage).changedPalette)
+                pal = changed(pal);
+            for (size_t c = 0; c < cases.size(); ++c) {
+                for (int i = 0; i < states.size(); ++i)
+                    expected.insert(keyOf(stage, c, i, b),
+                            picture(fresh.get(), cases.at(c), states.at(i), b ? cases.at(c).b : cases.at(c).a, pal));
+            }
+        }
+    }
+
+    // One style through all of it: sizes alternate, states change, the palette changes, the theme switches.
+    std::unique_ptr<DCStyle> kept = make(style);
+    QStringList mismatches, drifted;
+    QSet<size_t> drawn;
+    for (int stage = 0; stage < stages.size(); ++stage) {
+        if (stage > 0 && stages.at(stage).theme != stages.at(stage - 1).theme) {
+            const QString theme = stages.at(stage).theme.section(QLatin1Char(' '), 1);
+            // FluentColorized derives from Microsoft365 and has themes of its own.
+            if (auto *f = qobject_cast<FluentColorizedStyle *>(kept.get()))
+                f->setTheme(FluentColorizedStyle::Theme(
+                        QStringList({"Light", "Dark", "Blue", "LightBlue", "Red"}).indexOf(theme)));
+            else if (auto *w = qobject_cast<WindowsUIStyle *>(kept.get()))
+                w->setTheme(theme == QLatin1String("Dark") ? WindowsUIStyle::Dark : WindowsUIStyle::Light);
+            else if (auto *m = qobject_cast<Microsoft365Style *>(kept.get()))
+                m->setTheme(theme == QLatin1String("Dark") ? Microsoft365Style::Dark : Microsoft365Style::Light);
+        }
+        QPalette pal = paletteOf(kept.get());
+        if (stages.at(stage).changedPalette)
+            pal = changed(pal);
+        for (size_t c = 0; c < cases.size(); ++c) {
+            for (int i = 0; i < states.size(); ++i) {
+                for (bool b : {false, true, false, true}) {
+                    const QImage got
+                            = picture(kept.get(), cases.at(c), states.at(i), b ? cases.at(c).b : cases.at(c).a, pal);
+                    const QImage &want = expected.value(keyOf(stage, c, i, b));
+                    if (got != want) {
+                        // The first drawing of a component is its first placement too: that one always matches.
+                        const bool drift = knownToDrift.contains(QLatin1String(cases.at(c).name)) && drawn.contains(c);
+                        (drift ? drifted : mismatches)
+                                .append(QStringLiteral("%1, state %2, %3 size, %4%5: %6 pixels differ")
+                                                .arg(QLatin1String(cases.at(c).name))
+                                                .arg(int(states.at(i)), 0, 16)
+                                                .arg(b ? QStringLiteral("second") : QStringLiteral("first"))
+                                                .arg(stages.at(stage).theme)
+                                                .arg(stages.at(stage).changedPalette
+                                                                ? QStringLiteral(", changed palette")
+                                                                : QString())
+                                                .arg(differing(got.convertToFormat(QImage::Format_RGB32),
+                                                        want.convertToFormat(QImage::Format_RGB32))));
+                    }
+                    drawn.insert(c);
+                }
+            }
+        }
+    }
+    QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QLatin1String("; "))));
+    QEXPECT_FAIL("", "a placement starts from the last one: back at a size, some parts sit a fraction of a pixel off",
+            Continue);
+    QVERIFY2(drifted.isEmpty(), qPrintable(drifted.join(QLatin1String("; "))));
 #endif
 }
 

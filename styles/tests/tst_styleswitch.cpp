@@ -15,9 +15,13 @@
 #include <VorlinRibbon/RibbonBar.h>
 #include <VorlinRibbon/RibbonMainWindow.h>
 #include <VorlinStyle/AdobePhotoshopStyle.h>
+#include <VorlinStyle/FluentColorizedStyle.h>
 #include <VorlinStyle/Microsoft365Style.h>
+#include <VorlinStyle/Office2013Style.h>
 #include <VorlinStyle/Office2016Style.h>
 #include <VorlinStyle/VisualStudio2019Style.h>
+
+#include "style/CommonStyle_p.h"
 
 VORLIN_USE_NAMESPACE
 
@@ -35,6 +39,48 @@ StyleMaker themed(T theme)
         style->setAnimationEnabled(false);
         return style;
     };
+}
+
+// The private of a style, for its class palettes.
+struct Peek : CommonStyle
+{
+    static CommonStylePrivate *d(QStyle *style) { return static_cast<CommonStyle *>(style)->*(&Peek::vln_d_ptr); }
+};
+
+CommonStylePrivate *privateOf(QStyle *style)
+{
+    return Peek::d(style);
+}
+
+// Every brush and which roles are marked as set.
+bool samePalette(const QPalette &a, const QPalette &b, QString *where)
+{
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            if (a.brush(g, QPalette::ColorRole(r)) != b.brush(g, QPalette::ColorRole(r))) {
+                *where = QStringLiteral("group %1 role %2: %3 against %4")
+                                 .arg(int(g))
+                                 .arg(r)
+                                 .arg(a.color(g, QPalette::ColorRole(r)).name(),
+                                         b.color(g, QPalette::ColorRole(r)).name());
+                return false;
+            }
+        }
+    }
+    if (a.resolveMask() != b.resolveMask()) {
+        *where = QStringLiteral("resolve mask %1 against %2").arg(a.resolveMask(), 0, 16).arg(b.resolveMask(), 0, 16);
+        return false;
+    }
+    return true;
+}
+
+// A program's palette: every role in shades of one colour.
+QPalette tinted(const QColor &base)
+{
+    QPalette p;
+    for (int r = 0; r < QPalette::NColorRoles; ++r)
+        p.setColor(QPalette::ColorRole(r), base.lighter(80 + 7 * r));
+    return p;
 }
 
 void install(const StyleMaker &make)
@@ -96,6 +142,8 @@ private Q_SLOTS:
     void backstageTakesTheNewStyle();
     void currentCommandReads_data();
     void currentCommandReads();
+    void classPalettesFollowTheApplicationPalette_data();
+    void classPalettesFollowTheApplicationPalette();
 };
 
 void tst_StyleSwitch::backstageTakesTheNewStyle_data()
@@ -193,6 +241,87 @@ void tst_StyleSwitch::currentCommandReads()
         best = qMax(best, vln_contrastRatio(QColor(it.key()), QColor(fill)));
     QVERIFY2(best >= 3.0,
             qPrintable(QStringLiteral("best text contrast %1:1 on %2").arg(best).arg(QColor(fill).name())));
+}
+
+void tst_StyleSwitch::classPalettesFollowTheApplicationPalette_data()
+{
+    QTest::addColumn<StyleMaker>("style");
+    QTest::addColumn<bool>("programPalette");
+    const QList<QPair<const char *, StyleMaker>> styles = {
+            {"Office2016 Black", themed<Office2016Style>(Office2016Style::Black)},
+            {"Office2013 Dark", themed<Office2013Style>(Office2013Style::Dark)},
+            {"VisualStudio2019 Dark", themed<VisualStudio2019Style>(VisualStudio2019Style::Dark)},
+            {"Photoshop Black", themed<AdobePhotoshopStyle>(AdobePhotoshopStyle::Black)},
+            {"FluentColorized Blue", themed<FluentColorizedStyle>(FluentColorizedStyle::Blue)},
+    };
+    for (const auto &s : styles) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, style's palette").arg(QLatin1String(s.first))))
+                << s.second << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, program's palette").arg(QLatin1String(s.first))))
+                << s.second << true;
+    }
+}
+
+// The class palettes a style installs start from the application palette: the style's own (set in the middle of
+// polishing) or the program's, and a program's palette changed later is what the next polish starts from. Each
+// time they are those of a style that never built them before.
+void tst_StyleSwitch::classPalettesFollowTheApplicationPalette()
+{
+    QFETCH(StyleMaker, style);
+    QFETCH(bool, programPalette);
+    const QPalette saved = QApplication::palette();
+    const bool savedSet = QCoreApplication::testAttribute(Qt::AA_SetPalette);
+    const auto restore = qScopeGuard([&] {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(saved);
+        QCoreApplication::setAttribute(Qt::AA_SetPalette, savedSet);
+    });
+
+    if (programPalette) {
+        QApplication::setPalette(tinted(QColor(0xB0, 0x30, 0x30)));
+    } else {
+        QApplication::setPalette(tinted(QColor(0x30, 0x30, 0xB0)));
+        QCoreApplication::setAttribute(Qt::AA_SetPalette, false);
+    }
+    install(style);
+    QPointer<QStyle> installed = QApplication::style();
+    QVERIFY(installed);
+    CommonStylePrivate *d = privateOf(installed);
+
+    auto matchesFresh = [&](const char *when) {
+        std::unique_ptr<QStyle> fresh(style());
+        const QMap<QString, QPalette> expected = privateOf(fresh.get())->getPaletteList();
+        const QMap<QString, QPalette> list = d->getPaletteList();
+        if (expected.isEmpty() || list.keys() != expected.keys())
+            return QStringLiteral("%1: %2 classes against %3")
+                    .arg(QLatin1String(when))
+                    .arg(list.size())
+                    .arg(expected.size());
+        QString where;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            if (!samePalette(list.value(it.key()), *it, &where))
+                return QStringLiteral("%1: %2 listed, %3").arg(QLatin1String(when), it.key(), where);
+            if (!samePalette(QApplication::palette(it.key().toLatin1().constData()), *it, &where))
+                return QStringLiteral("%1: %2 installed, %3").arg(QLatin1String(when), it.key(), where);
+        }
+        return QString();
+    };
+    QString mismatch = matchesFresh("installed");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    const QMap<QString, QPalette> before = d->getPaletteList();
+
+    // The program sets a palette of its own; the style is polished again, as a look change does.
+    QApplication::setPalette(tinted(QColor(0x30, 0x90, 0x40)));
+    installed->unpolish(qApp);
+    installed->polish(qApp);
+    mismatch = matchesFresh("polished again");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    const QMap<QString, QPalette> after = d->getPaletteList();
+    bool moved = false;
+    QString where;
+    for (auto it = after.cbegin(); it != after.cend() && !moved; ++it)
+        moved = !samePalette(before.value(it.key()), *it, &where);
+    QVERIFY2(moved, "no class palette took anything from the program's palette");
 }
 
 QTEST_MAIN(tst_StyleSwitch)

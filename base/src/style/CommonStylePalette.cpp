@@ -47,9 +47,23 @@ QColor CommonStylePrivate::colorSubControl(const QString &className, const QStri
     return m_config.colorSubControl(className, subControlId, group, role);
 }
 
+QMap<QString, QPalette> CommonStylePrivate::configPaletteList() const
+{
+    // Each class palette starts from a default palette, that is the application's.
+    const QPalette base;
+    if (!m_keptConfigPalettesValid || !m_config.widgets.isSharedWith(m_keptConfigWidgets)
+            || !(base == m_keptConfigPaletteBase)) {
+        m_keptConfigPalettes = m_config.getPaletteList();
+        m_keptConfigWidgets = m_config.widgets;
+        m_keptConfigPaletteBase = base;
+        m_keptConfigPalettesValid = true;
+    }
+    return m_keptConfigPalettes;
+}
+
 QMap<QString, QPalette> CommonStylePrivate::getPaletteList() const
 {
-    QMap<QString, QPalette> list = m_config.getPaletteList();
+    QMap<QString, QPalette> list = configPaletteList();
     const QStyle *base = vln_q_ptr ? vln_q_ptr->baseStyle() : nullptr;
     if (testFlag(ScrollBarsIgnored) && base)
         list.insert(QStringLiteral("QScrollBar"), base->standardPalette());

@@ -383,6 +383,16 @@ public:
     // every card, and measuring them twice per card was a tenth of a scroll.
     mutable QHash<GridCaptionKey, QString> m_gridCaptions;
 
+    // The configuration's class palettes as last built: polishing and unpolishing ask for them several
+    // times, and each build resolves every role of every class. Valid while the configuration's
+    // classes are the very ones it was built from (any change detaches them) and the application
+    // palette they start from has the same brushes.
+    mutable QMap<QString, QPalette> m_keptConfigPalettes;
+    mutable QHash<QString, StyleConfig::WidgetData> m_keptConfigWidgets;
+    mutable QPalette m_keptConfigPaletteBase;
+    mutable bool m_keptConfigPalettesValid = false;
+    QMap<QString, QPalette> configPaletteList() const;
+
     // The cache and the state colour of one image state (null / invalid outside 0..9).
     QHash<QString, QPixmap> *imageCache(int state) const;
     QColor stateColor(int state) const;

@@ -160,16 +160,44 @@ bool resolveBrush(const PaletteData &data, int group, int role, QBrush &brush)
     return found != nullptr;
 }
 
-// Fills a palette from one entry; true when at least one brush was set.
+// The brushes stored for one group, or null.
+const QHash<int, QBrush> *storedGroup(const PaletteData &data, int group)
+{
+    auto it = data.constFind(group);
+    return it != data.cend() && !it->isEmpty() ? &*it : nullptr;
+}
+
+const QBrush *storedBrush(const QHash<int, QBrush> *brushes, int role)
+{
+    if (!brushes)
+        return nullptr;
+    auto it = brushes->constFind(role);
+    return it != brushes->cend() ? &*it : nullptr;
+}
+
+// Fills a palette from one entry; true when at least one brush was set. Resolves as resolveBrush
+// does, with each group's brushes looked up once rather than for every role.
 bool applyPaletteData(const PaletteData &data, QPalette &palette)
 {
+    if (data.isEmpty())
+        return false;
     static const QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Disabled, QPalette::Inactive};
+    const QHash<int, QBrush> *all = storedGroup(data, kGroupAll);
+    const QHash<int, QBrush> *active = storedGroup(data, 0);
     bool any = false;
     for (QPalette::ColorGroup group : groups) {
+        const QHash<int, QBrush> *own = storedGroup(data, group);
+        const QHash<int, QBrush> *fallback = group != 0 ? active : nullptr;
+        if (!own && !all && !fallback)
+            continue;
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            QBrush brush;
-            if (resolveBrush(data, group, role, brush)) {
-                palette.setBrush(group, QPalette::ColorRole(role), brush);
+            const QBrush *found = storedBrush(own, role);
+            if (!found)
+                found = storedBrush(all, role);
+            if (!found)
+                found = storedBrush(fallback, role);
+            if (found) {
+                palette.setBrush(group, QPalette::ColorRole(role), *found);
                 any = true;
             }
         }

@@ -1,5 +1,6 @@
 #include "DCStyleDrawRequest_p.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QVarLengthArray>
 #include <QtWidgets/QStyle>
 
@@ -69,6 +70,24 @@ int keyOfStateName(const QString &name)
     if (has("Hover"))
         key |= KeyHover;
     return key ? key : -1;
+}
+
+// The same few names come back on every drawing call, and reading one is a dozen substring searches:
+// each thread keeps what the names it met read as. A document full of distinct or very long names
+// only refills it or is read as before, so what is kept stays small.
+int keptKeyOfStateName(const QString &name)
+{
+    if (name.size() > 256)
+        return keyOfStateName(name);
+    thread_local QHash<QString, int> kept;
+    const auto it = kept.constFind(name);
+    if (it != kept.cend())
+        return *it;
+    if (kept.size() >= 4096)
+        kept.clear();
+    const int key = keyOfStateName(name);
+    kept.insert(name, key);
+    return key;
 }
 
 int keyOfStyleState(int flags)
@@ -167,7 +186,7 @@ int stateIndexForStyleState(const StyleComponent *component, int state)
     int present = 0;
     const int count = component->stateCount();
     for (int i = 0; i < count; ++i) {
-        const int key = keyOfStateName(component->stateName(i));
+        const int key = keptKeyOfStateName(component->stateName(i));
         if (key < 0)
             continue;
         present |= key;

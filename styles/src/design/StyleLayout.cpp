@@ -1,5 +1,7 @@
 #include "StyleLayout_p.h"
 
+#include <QtCore/QVarLengthArray>
+
 #include "StyleComponent_p.h"
 #include "StyleObjectTree_p.h"
 #include "StylePaintInfo_p.h"
@@ -31,12 +33,34 @@ void locked(StyleObject *object, F &&apply)
 
 bool isDocked(const StyleShape *shape) { return shape && shape->constraints().align != ConstraintNone; }
 
-// One geometry request running through the layouts.
+// One geometry request running through the layouts. A request climbs one chain of layouts, so it
+// touches a few of them and ends in at most one frame: kept inline, as requests run on every draw.
 struct LayoutRequest
 {
+    struct Result
+    {
+        StyleShape *shape;
+        QRectF rect;
+    };
     StyleObject *stopAt = nullptr;
-    QHash<StyleShape *, QRectF> results;
-    QSet<DCLayoutItem *> touched;
+    QVarLengthArray<Result, 2> results;
+    QVarLengthArray<DCLayoutItem *, 8> touched;
+
+    void addResult(StyleShape *shape, const QRectF &rect)
+    {
+        for (Result &r : results) {
+            if (r.shape == shape) {
+                r.rect = rect;
+                return;
+            }
+        }
+        results.append({shape, rect});
+    }
+    void touch(DCLayoutItem *item)
+    {
+        if (!touched.contains(item))
+            touched.append(item);
+    }
 };
 
 QRectF propagate(DCLayoutItem *layout, QRectF r, int flags, LayoutRequest &request);
@@ -46,7 +70,7 @@ QRectF requestItemGeometry(DCLayoutItem *layout, DCLayoutItem *child, const QRec
 {
     layout->cachedRequest = layout->cachedAnswer = QSizeF(-1, -1);
     layout->requestedGeometry.insert(child, rect);
-    request.touched.insert(layout);
+    request.touch(layout);
     const QRectF outer = layout->containerGeometryFor(child, rect, flags);
     layout->requestOuterRect = outer;
     return propagate(layout, outer, flags, request);
@@ -63,7 +87,7 @@ QRectF propagate(DCLayoutItem *layout, QRectF r, int flags, LayoutRequest &reque
         if (!up) {
             if (!(flags & LayoutMeasure)) {
                 if (StyleShape *shape = objectLayout->frameShape())
-                    request.results.insert(shape, r);
+                    request.addResult(shape, r);
             }
             return r;
         }
@@ -344,7 +368,8 @@ StyleObjectLayout *nearestObjectLayout(const DCLayoutItem *item)
 QSizeF DCRowLayout::measure(const QSizeF &available, int measureFlags)
 {
     const int n = items.size();
-    rowSlots = QList<DCRowSlot>(n);
+    // Refilled in place: a measure runs for every row on every placement.
+    rowSlots.fill(DCRowSlot(), n);
     double P = mainOf(preferredSize);
     const double preferredMain = P;
     const double G = mainOf(geometry.size());
@@ -1274,10 +1299,8 @@ QRectF StyleObjectLayout::keepChildGeometry(StyleShape *child, const QRectF &rec
         return QRectF();
     LayoutRequest request;
     const QRectF result = requestItemGeometry(item, item, rect, placeFlags, request);
-    for (auto it = request.results.constBegin(); it != request.results.constEnd(); ++it) {
-        StyleShape *shape = it.key();
-        shape->setGeometry(it.value().translated(shape->translation()), LayoutFromPreferred | LayoutForce);
-    }
+    for (const LayoutRequest::Result &r : qAsConst(request.results))
+        r.shape->setGeometry(r.rect.translated(r.shape->translation()), LayoutFromPreferred | LayoutForce);
     finishRequest(request);
     return result;
 }
@@ -1315,8 +1338,8 @@ QRectF StyleObjectLayout::placeInCentral(const QRectF &rect, int placeFlags)
         return QRectF();
     LayoutRequest request;
     const QRectF result = requestItemGeometry(m_central->parent, m_central, rect, placeFlags, request);
-    for (auto it = request.results.constBegin(); it != request.results.constEnd(); ++it)
-        it.key()->setGeometry(it.value().translated(it.key()->translation()), LayoutFromPreferred | LayoutForce);
+    for (const LayoutRequest::Result &r : qAsConst(request.results))
+        r.shape->setGeometry(r.rect.translated(r.shape->translation()), LayoutFromPreferred | LayoutForce);
     finishRequest(request);
     return result;
 }

@@ -4,6 +4,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QMarginsF>
 #include <QtCore/QSet>
+#include <QtCore/QList>
 
 #include "DesignValues_p.h"
 
@@ -29,6 +30,43 @@ public:
 
 private:
     StyleObjectTree *m_tree;
+};
+
+class DCLayoutItem;
+
+// The rectangles one request asks of a layout's items: a few entries, filled and emptied on every
+// request. Two short lists keep their room when emptied, where a hash gave its table back each time.
+class DCRequestedGeometry
+{
+public:
+    bool isEmpty() const { return m_keys.isEmpty(); }
+    void clear()
+    {
+        m_keys.clear();
+        m_rects.clear();
+    }
+    void insert(const DCLayoutItem *key, const QRectF &rect)
+    {
+        const qsizetype i = m_keys.indexOf(key);
+        if (i >= 0) {
+            m_rects[i] = rect;
+            return;
+        }
+        m_keys.append(key);
+        m_rects.append(rect);
+    }
+    const QRectF *constFind(const DCLayoutItem *key) const
+    {
+        const qsizetype i = m_keys.indexOf(key);
+        return i >= 0 ? m_rects.constData() + i : constEnd();
+    }
+    const QRectF *constEnd() const { return m_rects.constData() + m_rects.size(); }
+    QRectF *begin() { return m_rects.data(); }
+    QRectF *end() { return m_rects.data() + m_rects.size(); }
+
+private:
+    QList<const DCLayoutItem *> m_keys;
+    QList<QRectF> m_rects;
 };
 
 // Flags of a placement: compute only, share from the preferred sizes, apply even when unchanged.
@@ -69,7 +107,7 @@ public:
 
     QSizeF cachedRequest = QSizeF(-1, -1);
     QSizeF cachedAnswer = QSizeF(-1, -1);
-    QHash<DCLayoutItem *, QRectF> requestedGeometry;
+    DCRequestedGeometry requestedGeometry;
     QRectF requestOuterRect;
     QSizeF minimum = QSizeF(-1, -1);
     QSizeF maximum = QSizeF(-1, -1);
