@@ -6,10 +6,14 @@
 #include <QtGui/QImage>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <QtGui/QPen>
 #include <QtGui/QRegion>
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+// The engine's own measure of a transform's scale, as its pens take it.
+Q_GUI_EXPORT extern bool qt_scaleForTransform(const QTransform &transform, qreal *scale);
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -191,6 +195,73 @@ struct ChartDirectTarget
             blendSpan(d, s, opaqueEnd, end);
         }
     }
+};
+
+// Where a wide solid pen can be laid straight into the painter's image, as the engine would stroke it: an
+// antialiased painter at full opacity in plain blending on a 32-bit image, scaled alike on both axes without
+// turning, clipped to one whole-pixel rectangle at most; an opaque solid pen with square or flat caps, wider
+// than a device pixel (thinner pens take the engine's one-pixel path). `width` and `clip` are in device pixels.
+struct ChartWidePenTarget
+{
+    QImage *image = nullptr;
+    QPaintEngine *engine = nullptr;
+    QTransform matrix;
+    double width = 0;
+    QRect clip;
+
+    static ChartWidePenTarget of(QPainter *painter, const QPen &pen)
+    {
+        ChartWidePenTarget t;
+        if (!painter || !painter->isActive() || !painter->testRenderHint(QPainter::Antialiasing)
+                || painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+            return t;
+        QPaintEngine *engine = painter->paintEngine();
+        QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image)
+            return t;
+        auto *image = static_cast<QImage *>(device);
+        // Both blend an opaque colour the same way, straight over the pixel.
+        if (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32)
+            return t;
+        const QColor color = pen.color();
+        if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || color.alpha() != 255
+                || color.spec() == QColor::ExtendedRgb
+                || (pen.capStyle() != Qt::SquareCap && pen.capStyle() != Qt::FlatCap))
+            return t;
+        const QTransform matrix = painter->deviceTransform();
+        qreal scale = 1;
+        if (matrix.type() > QTransform::TxScale || !qt_scaleForTransform(matrix, &scale) || !(matrix.m11() > 0)
+                || matrix.m11() != matrix.m22())
+            return t;
+        const double penWidth = pen.widthF();
+        if (pen.isCosmetic() ? penWidth <= 1 : penWidth * scale <= 1)
+            return t;
+        QRect clip = image->rect();
+        if (painter->hasClipping()) {
+            const QRegion region = painter->clipRegion();
+            if (region.rectCount() > 1)
+                return t;
+            const QRectF bounds = matrix.mapRect(painter->clipBoundingRect());
+            if (bounds.left() != std::floor(bounds.left()) || bounds.top() != std::floor(bounds.top())
+                    || bounds.right() != std::floor(bounds.right()) || bounds.bottom() != std::floor(bounds.bottom()))
+                return t;
+            clip &= bounds.toRect();
+        }
+        const QRegion system = engine->systemClip();
+        if (!system.isEmpty()) {
+            if (system.rectCount() > 1)
+                return t;
+            clip &= system.boundingRect();
+        }
+        t.image = image;
+        t.engine = engine;
+        t.matrix = matrix;
+        t.width = pen.isCosmetic() ? penWidth : penWidth * scale;
+        t.clip = clip;
+        return t;
+    }
+
+    bool usable() const { return image != nullptr; }
 };
 
 VORLIN_END_NAMESPACE

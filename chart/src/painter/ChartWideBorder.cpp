@@ -10,8 +10,6 @@
 #include <cmath>
 #include <vector>
 
-Q_GUI_EXPORT extern bool qt_scaleForTransform(const QTransform &transform, qreal *scale);
-
 VORLIN_BEGIN_NAMESPACE
 
 namespace wideborder {
@@ -426,50 +424,16 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
 {
     if (m_settled)
         sweep(nullptr);
-    if (!wideborder::s_enabled || !painter || !points || count < 2 || !painter->isActive()
-            || !painter->testRenderHint(QPainter::Antialiasing) || painter->opacity() != 1.0
-            || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+    if (!wideborder::s_enabled || !painter || !points || count < 2 || pen.joinStyle() != Qt::BevelJoin)
         return false;
-    QPaintEngine *engine = painter->paintEngine();
-    QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
+    const ChartWidePenTarget target = ChartWidePenTarget::of(painter, pen);
+    if (!target.usable())
         return false;
-    auto *image = static_cast<QImage *>(device);
-    // Both blend an opaque colour the same way, straight over the pixel.
-    if (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32)
-        return false;
+    QPaintEngine *engine = target.engine;
+    const QTransform &matrix = target.matrix;
     const QColor color = pen.color();
-    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || color.alpha() != 255
-            || color.spec() == QColor::ExtendedRgb || pen.joinStyle() != Qt::BevelJoin
-            || (pen.capStyle() != Qt::SquareCap && pen.capStyle() != Qt::FlatCap))
-        return false;
-    const QTransform matrix = painter->deviceTransform();
-    qreal scale = 1;
-    if (matrix.type() > QTransform::TxScale || !qt_scaleForTransform(matrix, &scale) || !(matrix.m11() > 0)
-            || matrix.m11() != matrix.m22())
-        return false;
-    const double penWidth = pen.widthF();
-    // Pens this thin take the engine's one-pixel path.
-    if (pen.isCosmetic() ? penWidth <= 1 : penWidth * scale <= 1)
-        return false;
-    const double half = (pen.isCosmetic() ? penWidth : penWidth * scale) / 2;
-    QRect clip = image->rect();
-    if (painter->hasClipping()) {
-        const QRegion region = painter->clipRegion();
-        if (region.rectCount() > 1)
-            return false;
-        const QRectF bounds = matrix.mapRect(painter->clipBoundingRect());
-        if (bounds.left() != std::floor(bounds.left()) || bounds.top() != std::floor(bounds.top())
-                || bounds.right() != std::floor(bounds.right()) || bounds.bottom() != std::floor(bounds.bottom()))
-            return false;
-        clip &= bounds.toRect();
-    }
-    const QRegion system = engine->systemClip();
-    if (!system.isEmpty()) {
-        if (system.rectCount() > 1)
-            return false;
-        clip &= system.boundingRect();
-    }
+    const double half = target.width / 2;
+    const QRect clip = target.clip;
 
     // The distinct points on the device: the stroker passes over a piece that goes nowhere. A polyline that
     // ends where it began still takes its caps there.

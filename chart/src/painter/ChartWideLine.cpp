@@ -1,4 +1,5 @@
 #include "ChartWideLine_p.h"
+#include "ChartDirectBlend_p.h"
 #include "ChartPixelMath_p.h"
 
 #include <QtGui/QImage>
@@ -8,9 +9,6 @@
 #include <cmath>
 #include <type_traits>
 #include <utility>
-
-// The engine's own measure of a transform's scale, as its pens take it.
-Q_GUI_EXPORT extern bool qt_scaleForTransform(const QTransform &transform, qreal *scale);
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -180,58 +178,23 @@ void ChartWideLine::setEnabled(bool on)
 bool ChartWideLine::begin(QPainter *painter)
 {
     m_bits = nullptr;
-    if (!s_wideLines || !painter || !painter->isActive() || !painter->testRenderHint(QPainter::Antialiasing)
-            || painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
-    QPaintEngine *engine = painter->paintEngine();
-    QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return false;
-    auto *image = static_cast<QImage *>(device);
-    // Both blend an opaque colour the same way, straight over the pixel.
-    if (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32)
+    if (!s_wideLines || !painter)
         return false;
     const QPen pen = painter->pen();
+    const ChartWidePenTarget target = ChartWidePenTarget::of(painter, pen);
+    if (!target.usable())
+        return false;
+    QImage *image = target.image;
     const QColor color = pen.color();
-    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || color.alpha() != 255
-            || color.spec() == QColor::ExtendedRgb
-            || (pen.capStyle() != Qt::SquareCap && pen.capStyle() != Qt::FlatCap))
-        return false;
-    const QTransform matrix = painter->deviceTransform();
-    qreal scale = 1;
-    if (matrix.type() > QTransform::TxScale || !qt_scaleForTransform(matrix, &scale) || !(matrix.m11() > 0)
-            || matrix.m11() != matrix.m22())
-        return false;
-    const double penWidth = pen.widthF();
-    // Pens this thin take the engine's one-pixel path.
-    if (pen.isCosmetic() ? penWidth <= 1 : penWidth * scale <= 1)
-        return false;
-    QRect clip = image->rect();
-    if (painter->hasClipping()) {
-        const QRegion region = painter->clipRegion();
-        if (region.rectCount() > 1)
-            return false;
-        const QRectF bounds = matrix.mapRect(painter->clipBoundingRect());
-        if (bounds.left() != std::floor(bounds.left()) || bounds.top() != std::floor(bounds.top())
-                || bounds.right() != std::floor(bounds.right()) || bounds.bottom() != std::floor(bounds.bottom()))
-            return false;
-        clip &= bounds.toRect();
-    }
-    const QRegion system = engine->systemClip();
-    if (!system.isEmpty()) {
-        if (system.rectCount() > 1)
-            return false;
-        clip &= system.boundingRect();
-    }
     m_painter = painter;
-    m_matrix = matrix;
-    m_width = pen.isCosmetic() ? penWidth : penWidth * scale;
+    m_matrix = target.matrix;
+    m_width = target.width;
     m_squareCap = pen.capStyle() == Qt::SquareCap;
     m_flatCap = pen.capStyle() == Qt::FlatCap;
     m_color = QColor(qPremultiply(color.rgba64())).rgba();
     for (uint a = 0; a < 256; ++a)
         m_colors[a] = vln_chartByteMul(m_color, a);
-    m_clip = clip;
+    m_clip = target.clip;
     m_bytesPerLine = image->bytesPerLine();
     // Last: bits() may detach the image, which the painter holds already.
     m_bits = image->bits();
