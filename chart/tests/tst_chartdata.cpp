@@ -907,6 +907,8 @@ void plainScan(QList<ChartLabelPlacement> &labels)
         occupied.append(
                 QRect(QPoint(l.anchor.x() - dx, l.anchor.y() - dy), QPoint(l.anchor.x() + dx, l.anchor.y() + dy)));
     }
+    // Read through plain pointers: this runs unoptimised, where each list iterator step is a call.
+    QList<QRect> nearList;
     for (ChartLabelPlacement &l : labels) {
         const int x = l.anchor.x(), y = l.anchor.y();
         const int hw = l.textSize.width() / 2, hh = l.textSize.height() / 2;
@@ -920,10 +922,17 @@ void plainScan(QList<ChartLabelPlacement> &labels)
         const int aStep = range / 20 != 0 ? range / 20 : range;
         const int m = 3 * rMax;
         const QRect area(QPoint(x - hw - m, y - hh - m), QPoint(x + hw + m, y + hh + m));
-        QList<QRect> nearList;
-        for (const QRect &r : std::as_const(occupied)) {
-            if (r.intersects(area))
-                nearList.append(r);
+        if (nearList.size() < occupied.size())
+            nearList.resize(occupied.size());
+        const QRect *const nearBegin = nearList.constData();
+        const QRect *nearEnd = nearBegin;
+        {
+            QRect *out = nearList.data();
+            for (const QRect *r = occupied.constData(), *end = r + occupied.size(); r != end; ++r) {
+                if (r->intersects(area))
+                    *out++ = *r;
+            }
+            nearEnd = out;
         }
         bool found = false;
         for (int r = r0; r <= rMax && !found; r += rStep) {
@@ -934,8 +943,8 @@ void plainScan(QList<ChartLabelPlacement> &labels)
                 const QRect cand(QPoint(p.x() - hw + ox, p.y() - hh + oy), QPoint(p.x() + hw + ox, p.y() + hh + oy));
                 // One overlap settles it: the rest of the list is not read.
                 bool free = true;
-                for (const QRect &o : std::as_const(nearList)) {
-                    if (cand.intersects(o)) {
+                for (const QRect *o = nearBegin; o != nearEnd; ++o) {
+                    if (cand.intersects(*o)) {
                         free = false;
                         break;
                     }

@@ -465,19 +465,26 @@ namespace {
 // the integral of the winding number over the half-plane.
 void clip(const QList<QPointF> &points, int axis, double at, bool below, QList<QPointF> *result)
 {
-    result->clear();
+    // Called per pixel on polygons of thousands of points: written through a pointer, as each point gives at most
+    // two, rather than appended one by one.
+    const qsizetype n = points.size();
+    result->resize(2 * n);
+    const QPointF *in = points.constData();
+    QPointF *out = result->data();
+    const QPointF *const start = out;
     auto inside = [&](const QPointF &p) { return below ? (axis ? p.y() : p.x()) <= at : (axis ? p.y() : p.x()) >= at; };
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const QPointF &a = points.at((i + points.size() - 1) % points.size()), &b = points.at(i);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF &a = in[i == 0 ? n - 1 : i - 1], &b = in[i];
         const bool ina = inside(a), inb = inside(b);
         if (ina != inb) {
             const double va = axis ? a.y() : a.x(), vb = axis ? b.y() : b.x();
             const double t = (at - va) / (vb - va);
-            result->append(a + (b - a) * t);
+            *out++ = a + (b - a) * t;
         }
         if (inb)
-            result->append(b);
+            *out++ = b;
     }
+    result->resize(out - start);
 }
 
 double signedArea(const QList<QPointF> &points)

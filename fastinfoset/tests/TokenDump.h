@@ -59,7 +59,9 @@ QStringList dump(Reader &reader, bool withDeclarations = true)
             lines << QStringLiteral("SE {%1}%2")
                              .arg(reader.namespaceUri().toString(), reader.qualifiedName().toString());
             QStringList attributes;
-            for (const QXmlStreamAttribute &a : reader.attributes())
+            // Read as the reader hands the list out: a const copy, so that the loop does not detach it.
+            const QXmlStreamAttributes given = reader.attributes();
+            for (const QXmlStreamAttribute &a : given)
                 attributes << QStringLiteral("A {%1}%2=%3")
                                       .arg(a.namespaceUri().toString(), a.qualifiedName().toString(),
                                               escaped(a.value()));

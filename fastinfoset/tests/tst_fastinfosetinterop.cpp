@@ -225,8 +225,9 @@ QStringList keptAttributeDump(const QString &path)
         while (!again.atEnd()) {
             if (again.readNext() == QXmlStreamReader::StartElement) {
                 kept << again.attributes();
-                if (!kept.last().isEmpty())
-                    single << kept.last().first();
+                // Read without detaching: the kept list stays the one the reader handed out.
+                if (!kept.constLast().isEmpty())
+                    single << kept.constLast().constFirst();
             }
         }
     }

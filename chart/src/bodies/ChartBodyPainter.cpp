@@ -1,6 +1,7 @@
 #include "ChartBodyPainter_p.h"
 #include "geometry/ChartGeometry.h"
 #include "painter/ChartPainter.h"
+#include "painter/ChartPainter_p.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -26,9 +27,11 @@ void fillAndOutline(QPainter *p, const QList<QPointF> &points, const QBrush &bru
 
 void fillAndOutline(QPainter *p, ChartContour *contour, const QBrush &brush, const QColor &outline)
 {
-    ChartPainter *painter = ChartPainter::painter();
-    painter->fillContour(p, contour, brush);
-    painter->strokeContour(p, contour, outline, 1.0);
+    // The path made once for the fill and the outline: bodies are painted again for every hit test.
+    QPainterPath path;
+    ChartPainter::painter()->appendContourToPath(path, contour);
+    vln_chartFillContourPath(p, path, brush);
+    vln_chartStrokeContourPath(p, path, outline, 1.0);
 }
 
 void drawEllipse(QPainter *p, const QPointF &center, double rx, double ry, const QBrush *fill, const QColor &outline)

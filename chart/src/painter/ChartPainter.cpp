@@ -762,6 +762,11 @@ void ChartPainter::strokeContour(QPainter *p, ChartGeometry *geometry, const QCo
 {
     QPainterPath path;
     appendContourToPath(path, geometry);
+    vln_chartStrokeContourPath(p, path, color, width);
+}
+
+void vln_chartStrokeContourPath(QPainter *p, const QPainterPath &path, const QColor &color, double width)
+{
     const QPen saved = p->pen();
     p->setPen(QPen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     p->drawPath(path);
@@ -772,6 +777,11 @@ void ChartPainter::fillContour(QPainter *p, ChartGeometry *geometry, const QBrus
 {
     QPainterPath path;
     appendContourToPath(path, geometry);
+    vln_chartFillContourPath(p, path, brush);
+}
+
+void vln_chartFillContourPath(QPainter *p, const QPainterPath &path, const QBrush &brush)
+{
     if (brush.style() == Qt::LinearGradientPattern && brush.gradient()) {
         const QRectF r = path.controlPointRect();
         QLinearGradient gradient(QPointF(r.x(), r.y() + r.height()), QPointF(r.x() + r.width(), r.y() + r.height()));

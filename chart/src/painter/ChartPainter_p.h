@@ -76,6 +76,10 @@ bool vln_chartGradientOrder(int direction, int *kind, QColor *first, QColor *sec
 VORLIN_CHART_EXPORT QPainterPath vln_chartSlicePath(
         const QPointF &center, double rx, double ry, double hole, double start, double sweep);
 
+// What fillContour and strokeContour do with a contour's path: one path made once serves both.
+void vln_chartFillContourPath(QPainter *p, const QPainterPath &path, const QBrush &brush);
+void vln_chartStrokeContourPath(QPainter *p, const QPainterPath &path, const QColor &color, double width);
+
 // Rows per band of a tall rectangular fill on a raster device; 0 fills in one piece. Tests compare the two.
 VORLIN_CHART_EXPORT int vln_chartFillBandRows();
 VORLIN_CHART_EXPORT void vln_setChartFillBandRows(int rows);

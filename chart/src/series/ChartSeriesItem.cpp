@@ -207,8 +207,9 @@ bool vln_chartPaintCovers(GraphicsItem *item, const QPoint &point)
 {
     if (!item)
         return false;
-    // One pixel, transparent until the item paints over it.
-    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    // One pixel, transparent until the item paints over it. Hit tests come by the thousand as the mouse moves:
+    // the pixel, and with it its paint engine, is kept rather than made for each.
+    thread_local QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
     pixel.fill(Qt::transparent);
     {
         QPainter painter(&pixel);
