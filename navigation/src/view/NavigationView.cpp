@@ -1,6 +1,7 @@
 #include "view/NavigationView_p.h"
 
 #include <QtGui/QActionEvent>
+#include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOption>
 #include <VorlinBase/CommonStyle.h>
@@ -643,6 +644,16 @@ void NavigationView::pageNavigated(QWidget *page)
 bool NavigationView::event(QEvent *event)
 {
     return QWidget::event(event);
+}
+
+void NavigationView::paintEvent(QPaintEvent *event)
+{
+    // Inside a window the parent's background shows through; as a window of its own, the view paints what
+    // its parts leave free (a sliding page, a deleted pane, the header beside a short pane).
+    if (!isWindow())
+        return;
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().brush(palette().currentColorGroup(), backgroundRole()));
 }
 
 void NavigationView::resizeEvent(QResizeEvent *event)
