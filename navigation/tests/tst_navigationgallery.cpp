@@ -295,8 +295,12 @@ QWidget *makeTopLevel(const QString &kind, QList<QPointer<QWidget>> &borrowed)
 {
     if (kind.startsWith(QLatin1String("view"))) {
         auto *view = static_cast<NavigationView *>(makeView());
-        view->resize(kind == QLatin1String("view compact") ? 800 : kind == QLatin1String("view minimal") ? 600 : 1100,
-                420);
+        int width = 1100;
+        if (kind == QLatin1String("view compact"))
+            width = 800;
+        else if (kind == QLatin1String("view minimal"))
+            width = 600;
+        view->resize(width, 420);
         view->show();
         settle(view);
         if (kind == QLatin1String("view without its pane"))
@@ -310,7 +314,8 @@ QWidget *makeTopLevel(const QString &kind, QList<QPointer<QWidget>> &borrowed)
     if (kind == QLatin1String("edge view")) {
         auto *view = new NavigationEdgeView;
         for (const char *name : {"Start", "News", "Sport"})
-            view->addPageItem(SegoeMDL2Font::Page, QString::fromLatin1(name), makePage(QString::fromLatin1(name)))->click();
+            view->addPageItem(SegoeMDL2Font::Page, QString::fromLatin1(name), makePage(QString::fromLatin1(name)))
+                    ->click();
         view->resize(800, 400);
         view->show();
         settle(view);
@@ -323,7 +328,8 @@ QWidget *makeTopLevel(const QString &kind, QList<QPointer<QWidget>> &borrowed)
         settle(window);
         return window;
     }
-    NavigationFrame *frame = kind.startsWith(QLatin1String("edge frame")) ? new NavigationEdgeFrame : new NavigationFrame;
+    NavigationFrame *frame
+            = kind.startsWith(QLatin1String("edge frame")) ? new NavigationEdgeFrame : new NavigationFrame;
     frame->resize(640, 360);
     frame->show();
     if (kind.endsWith(QLatin1String("empty")))
@@ -375,8 +381,14 @@ QString unpaintedPixels(QWidget *window, qreal dpr)
     images[0].save(path);
     return QStringLiteral("%1 device pixels left to whatever was beneath, first at (%2,%3), within %4,%5 %6x%7 "
                           "(picture: %8)")
-            .arg(count).arg(first.x()).arg(first.y()).arg(bounds.x()).arg(bounds.y()).arg(bounds.width())
-            .arg(bounds.height()).arg(path);
+            .arg(count)
+            .arg(first.x())
+            .arg(first.y())
+            .arg(bounds.x())
+            .arg(bounds.y())
+            .arg(bounds.width())
+            .arg(bounds.height())
+            .arg(path);
 }
 
 } // namespace
@@ -417,9 +429,10 @@ void tst_NavigationGallery::windowsPaintEveryPixel_data()
             QStringLiteral("edge frame sliding")};
     // A light and a dark theme of families that draw their own backgrounds, and the plain one.
     const QStringList chosen = {QStringLiteral("Common"), QStringLiteral("Office2016-Colorful-Blue"),
-            QStringLiteral("Office2016-Black-Blue"), QStringLiteral("WindowsUI-Light"), QStringLiteral("WindowsUI-Dark"),
-            QStringLiteral("Microsoft365-Light"), QStringLiteral("FluentColorized-Dark"),
-            QStringLiteral("VisualStudio2019-Blue"), QStringLiteral("Photoshop-Black")};
+            QStringLiteral("Office2016-Black-Blue"), QStringLiteral("WindowsUI-Light"),
+            QStringLiteral("WindowsUI-Dark"), QStringLiteral("Microsoft365-Light"),
+            QStringLiteral("FluentColorized-Dark"), QStringLiteral("VisualStudio2019-Blue"),
+            QStringLiteral("Photoshop-Black")};
     int found = 0;
     for (int i = 0; i < styles.size(); ++i) {
         if (!chosen.contains(styles.at(i).name()))
