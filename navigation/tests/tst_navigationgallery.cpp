@@ -402,6 +402,7 @@ private Q_SLOTS:
     void styles();
     void windowsPaintEveryPixel_data();
     void windowsPaintEveryPixel();
+    void translucentWindowsShowThrough();
 };
 
 void tst_NavigationGallery::styles_data()
@@ -457,6 +458,25 @@ void tst_NavigationGallery::windowsPaintEveryPixel()
     for (qreal dpr : {1.0, 2.0}) {
         const QString fault = unpaintedPixels(window.get(), dpr);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("dpr %1: ").arg(dpr) + fault));
+    }
+}
+
+// A window the application made translucent keeps what it left unpainted clear.
+void tst_NavigationGallery::translucentWindowsShowThrough()
+{
+    installStyle(shippedStyles(QStringLiteral("WindowsUI")).first());
+    std::unique_ptr<QWidget> views[]
+            = {std::unique_ptr<QWidget>(new NavigationFrame), std::unique_ptr<QWidget>(new NavigationEdgeView)};
+    for (const std::unique_ptr<QWidget> &window : views) {
+        window->setAttribute(Qt::WA_TranslucentBackground);
+        window->resize(640, 360);
+        window->show();
+        settle(window.get());
+        QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        window->render(&image);
+        // The bottom right corner: below the edge view's tab strip, beside its header, no page.
+        QCOMPARE(qAlpha(image.pixel(image.width() - 2, image.height() - 2)), 0);
     }
 }
 

@@ -395,9 +395,9 @@ void NavigationFrame::paintEvent(QPaintEvent *event)
 {
     VORLIN_D(NavigationFrame);
     QRect r;
-    if (isWindow()) {
+    if (isWindow() && !testAttribute(Qt::WA_TranslucentBackground)) {
         // A window has nothing beneath it: what the page, the sliding picture and the tab strip leave free
-        // would show stale pixels.
+        // would show stale pixels. A translucent window is cleared by the system and meant to show through.
         r = event->rect();
     } else {
         QWidget *page = d->currentPage();

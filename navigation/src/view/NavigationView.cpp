@@ -649,8 +649,9 @@ bool NavigationView::event(QEvent *event)
 void NavigationView::paintEvent(QPaintEvent *event)
 {
     // Inside a window the parent's background shows through; as a window of its own, the view paints what
-    // its parts leave free (a sliding page, a deleted pane, the header beside a short pane).
-    if (!isWindow())
+    // its parts leave free (a sliding page, a deleted pane, the header beside a short pane). A translucent
+    // window is cleared by the system and meant to show through.
+    if (!isWindow() || testAttribute(Qt::WA_TranslucentBackground))
         return;
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().brush(palette().currentColorGroup(), backgroundRole()));
