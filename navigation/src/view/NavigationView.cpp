@@ -649,8 +649,8 @@ bool NavigationView::event(QEvent *event)
 void NavigationView::paintEvent(QPaintEvent *event)
 {
     // Inside a window the parent's background shows through; as a window of its own, the view paints what
-    // its parts leave free (a sliding page, a deleted pane, the header beside a short pane). A translucent
-    // window is cleared by the system and meant to show through.
+    // its parts leave free or only tint (the pane's see-through material, the edge view's tab strip, a deleted
+    // pane). A translucent window is cleared by the system and meant to show through.
     if (!isWindow() || testAttribute(Qt::WA_TranslucentBackground))
         return;
     QPainter painter(this);
