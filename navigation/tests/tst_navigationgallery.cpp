@@ -1,5 +1,7 @@
 #include "NavigationTestSupport.h"
 
+#include <QtCore/QDir>
+#include <QtGui/QImage>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTextEdit>
@@ -13,6 +15,8 @@
 #include <VorlinTestSupport/StyleGallery.h>
 
 #include "panes/NavigationPane_p.h"
+
+#include <memory>
 
 using namespace NavigationTest;
 using namespace Vorlin::TestSupport;
@@ -262,6 +266,131 @@ const QList<GalleryException> exceptions = {
 const QList<GalleryException> openFaults = {
 };
 
+// -- Windows of their own --------------------------------------------------------------------------------------
+
+// Stops the frame's page slide half way, as a picture taken while it moves would see it.
+void stopSlideHalfWay(NavigationFrame *frame)
+{
+    QVariantAnimation *move = frameData(frame)->moveAnimation;
+    QVariantAnimation *fade = frameData(frame)->opacityAnimation;
+    QVERIFY(move->state() == QAbstractAnimation::Running);
+    for (QVariantAnimation *a : {move, fade}) {
+        if (a->state() == QAbstractAnimation::Running) {
+            a->pause();
+            a->setCurrentTime(a->totalDuration() / 2);
+        }
+    }
+}
+
+QLabel *makePage(const QString &text)
+{
+    auto *page = new QLabel(text);
+    page->setAlignment(Qt::AlignCenter);
+    return page;
+}
+
+// A navigation widget shown as a window of its own, in the state named; pages the frame only borrows
+// go to the owner.
+QWidget *makeTopLevel(const QString &kind, QList<QPointer<QWidget>> &borrowed)
+{
+    if (kind.startsWith(QLatin1String("view"))) {
+        auto *view = static_cast<NavigationView *>(makeView());
+        int width = 1100;
+        if (kind == QLatin1String("view compact"))
+            width = 800;
+        else if (kind == QLatin1String("view minimal"))
+            width = 600;
+        view->resize(width, 420);
+        view->show();
+        settle(view);
+        if (kind == QLatin1String("view without its pane"))
+            delete view->viewMenuItems();
+        if (kind == QLatin1String("view sliding")) {
+            view->findChild<NavigationViewPageItem *>(QStringLiteral("Music"))->click();
+            stopSlideHalfWay(view->frame());
+        }
+        return view;
+    }
+    if (kind == QLatin1String("edge view")) {
+        auto *view = new NavigationEdgeView;
+        for (const char *name : {"Start", "News", "Sport"})
+            view->addPageItem(SegoeMDL2Font::Page, QString::fromLatin1(name), makePage(QString::fromLatin1(name)))
+                    ->click();
+        view->resize(800, 400);
+        view->show();
+        settle(view);
+        return view;
+    }
+    if (kind == QLatin1String("main window")) {
+        QWidget *window = makeWindow(CustomLayout::TopArea);
+        window->resize(820, 520);
+        window->show();
+        settle(window);
+        return window;
+    }
+    NavigationFrame *frame
+            = kind.startsWith(QLatin1String("edge frame")) ? new NavigationEdgeFrame : new NavigationFrame;
+    frame->resize(640, 360);
+    frame->show();
+    if (kind.endsWith(QLatin1String("empty")))
+        return frame;
+    for (const char *name : {"First", "Second"}) {
+        borrowed << makePage(QString::fromLatin1(name));
+        frame->navigateTo(borrowed.last(), QString::fromLatin1(name), QIcon(), NoTransition);
+    }
+    settle(frame);
+    const TransitionMode mode = kind.endsWith(QLatin1String("sliding up")) ? SlideUpTransition : SlideSideTransition;
+    if (kind.contains(QLatin1String("sliding"))) {
+        borrowed << makePage(QStringLiteral("Third"));
+        frame->navigateTo(borrowed.last(), QStringLiteral("Third"), QIcon(), mode);
+        stopSlideHalfWay(frame);
+    }
+    return frame;
+}
+
+// Renders the window over two marker colours: a pixel nobody paints keeps the marker, one painted only
+// translucently differs between the two. Returns what is wrong, empty if every pixel is painted.
+QString unpaintedPixels(QWidget *window, qreal dpr)
+{
+    const QRgb markers[] = {qRgb(0x12, 0xfe, 0x34), qRgb(0xfd, 0x03, 0xc8)};
+    QImage images[2];
+    for (int i = 0; i < 2; ++i) {
+        images[i] = QImage(window->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        images[i].setDevicePixelRatio(dpr);
+        images[i].fill(markers[i]);
+        window->render(&images[i]);
+    }
+    int count = 0;
+    QPoint first(-1, -1);
+    QRect bounds;
+    for (int y = 0; y < images[0].height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(images[0].constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(images[1].constScanLine(y));
+        for (int x = 0; x < images[0].width(); ++x) {
+            if (a[x] == markers[0] || b[x] == markers[1] || a[x] != b[x]) {
+                if (!count++)
+                    first = QPoint(x, y);
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (!count)
+        return QString();
+    const QString path = QDir::temp().filePath(
+            QStringLiteral("navigation-unpainted-%1-dpr%2.png").arg(window->metaObject()->className()).arg(int(dpr)));
+    images[0].save(path);
+    return QStringLiteral("%1 device pixels left to whatever was beneath, first at (%2,%3), within %4,%5 %6x%7 "
+                          "(picture: %8)")
+            .arg(count)
+            .arg(first.x())
+            .arg(first.y())
+            .arg(bounds.x())
+            .arg(bounds.y())
+            .arg(bounds.width())
+            .arg(bounds.height())
+            .arg(path);
+}
+
 } // namespace
 
 // The navigation widgets under every shipped style, theme and accent.
@@ -271,6 +400,9 @@ class tst_NavigationGallery : public QObject
 private Q_SLOTS:
     void styles_data();
     void styles();
+    void windowsPaintEveryPixel_data();
+    void windowsPaintEveryPixel();
+    void translucentWindowsShowThrough();
 };
 
 void tst_NavigationGallery::styles_data()
@@ -282,6 +414,70 @@ void tst_NavigationGallery::styles()
 {
     QFETCH(int, index);
     verifyShippedStyleGallery(index, QStringLiteral("navigation"), navigationCases(), exceptions, openFaults);
+}
+
+// Shown as windows of their own, with no host painting beneath, the navigation widgets still cover every
+// pixel: the tab strip, the pane's place and the room a sliding page leaves free.
+void tst_NavigationGallery::windowsPaintEveryPixel_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("kind");
+    const QList<ShippedStyle> styles = shippedStyles();
+    const QStringList kinds = {QStringLiteral("view expanded"), QStringLiteral("view compact"),
+            QStringLiteral("view minimal"), QStringLiteral("view without its pane"), QStringLiteral("view sliding"),
+            QStringLiteral("edge view"), QStringLiteral("main window"), QStringLiteral("frame empty"),
+            QStringLiteral("frame sliding"), QStringLiteral("frame sliding up"), QStringLiteral("edge frame"),
+            QStringLiteral("edge frame sliding")};
+    // A light and a dark theme of families that draw their own backgrounds, and the plain one.
+    const QStringList chosen = {QStringLiteral("Common"), QStringLiteral("Office2016-Colorful-Blue"),
+            QStringLiteral("Office2016-Black-Blue"), QStringLiteral("WindowsUI-Light"),
+            QStringLiteral("WindowsUI-Dark"), QStringLiteral("Microsoft365-Light"),
+            QStringLiteral("FluentColorized-Dark"), QStringLiteral("VisualStudio2019-Blue"),
+            QStringLiteral("Photoshop-Black")};
+    int found = 0;
+    for (int i = 0; i < styles.size(); ++i) {
+        if (!chosen.contains(styles.at(i).name()))
+            continue;
+        ++found;
+        for (const QString &kind : kinds)
+            QTest::addRow("%s %s", qPrintable(styles.at(i).name()), qPrintable(kind)) << i << kind;
+    }
+    QVERIFY2(found == chosen.size(), "a chosen style is no longer shipped");
+}
+
+void tst_NavigationGallery::windowsPaintEveryPixel()
+{
+    QFETCH(int, style);
+    QFETCH(QString, kind);
+    installStyle(shippedStyles().at(style));
+    Pages owner;
+    QList<QPointer<QWidget>> borrowed;
+    std::unique_ptr<QWidget> window(makeTopLevel(kind, borrowed));
+    owner.list << borrowed;
+    QVERIFY(window->isWindow());
+    for (qreal dpr : {1.0, 2.0}) {
+        const QString fault = unpaintedPixels(window.get(), dpr);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("dpr %1: ").arg(dpr) + fault));
+    }
+}
+
+// A window the application made translucent keeps what it left unpainted clear.
+void tst_NavigationGallery::translucentWindowsShowThrough()
+{
+    installStyle(shippedStyles(QStringLiteral("WindowsUI")).first());
+    std::unique_ptr<QWidget> views[]
+            = {std::unique_ptr<QWidget>(new NavigationFrame), std::unique_ptr<QWidget>(new NavigationEdgeView)};
+    for (const std::unique_ptr<QWidget> &window : views) {
+        window->setAttribute(Qt::WA_TranslucentBackground);
+        window->resize(640, 360);
+        window->show();
+        settle(window.get());
+        QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        window->render(&image);
+        // The bottom right corner: below the edge view's tab strip, beside its header, no page.
+        QCOMPARE(qAlpha(image.pixel(image.width() - 2, image.height() - 2)), 0);
+    }
 }
 
 QTEST_MAIN(tst_NavigationGallery)

@@ -1,6 +1,7 @@
 #include "frame/NavigationFrame_p.h"
 
 #include <QtCore/QEasingCurve>
+#include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 
 #include "view/NavigationView.h"
@@ -390,15 +391,22 @@ QRect NavigationFrame::getPageRect() const
     return QRect(0, 0, width(), height());
 }
 
-void NavigationFrame::paintEvent(QPaintEvent *)
+void NavigationFrame::paintEvent(QPaintEvent *event)
 {
     VORLIN_D(NavigationFrame);
-    QWidget *page = d->currentPage();
-    if (!page)
-        return;
-    QRect r = page->geometry();
-    if (d->snapshot->isVisible())
-        r = r.united(d->snapshot->geometry());
+    QRect r;
+    if (isWindow() && !testAttribute(Qt::WA_TranslucentBackground)) {
+        // A window has nothing beneath it: what the page, the sliding picture and the tab strip leave free
+        // would show stale pixels. A translucent window is cleared by the system and meant to show through.
+        r = event->rect();
+    } else {
+        QWidget *page = d->currentPage();
+        if (!page)
+            return;
+        r = page->geometry();
+        if (d->snapshot->isVisible())
+            r = r.united(d->snapshot->geometry());
+    }
     QPainter painter(this);
     painter.fillRect(r, palette().brush(palette().currentColorGroup(), backgroundRole()));
 }

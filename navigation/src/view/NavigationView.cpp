@@ -1,6 +1,7 @@
 #include "view/NavigationView_p.h"
 
 #include <QtGui/QActionEvent>
+#include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOption>
 #include <VorlinBase/CommonStyle.h>
@@ -643,6 +644,17 @@ void NavigationView::pageNavigated(QWidget *page)
 bool NavigationView::event(QEvent *event)
 {
     return QWidget::event(event);
+}
+
+void NavigationView::paintEvent(QPaintEvent *event)
+{
+    // Inside a window the parent's background shows through; as a window of its own, the view paints what
+    // its parts leave free or only tint (the pane's see-through material, the edge view's tab strip, a deleted
+    // pane). A translucent window is cleared by the system and meant to show through.
+    if (!isWindow() || testAttribute(Qt::WA_TranslucentBackground))
+        return;
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().brush(palette().currentColorGroup(), backgroundRole()));
 }
 
 void NavigationView::resizeEvent(QResizeEvent *event)

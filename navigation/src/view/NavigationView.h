@@ -151,6 +151,7 @@ protected Q_SLOTS:
 
 protected:
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void actionEvent(QActionEvent *event) override;
 
