@@ -447,6 +447,9 @@ void tst_NavigationGallery::windowsPaintEveryPixel_data()
 
 void tst_NavigationGallery::windowsPaintEveryPixel()
 {
+    // It renders at both ratios itself; the ratio-2 run of this program would only repeat it.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QSKIP("renders at ratio 1 and 2 in the ratio-1 run");
     QFETCH(int, style);
     QFETCH(QString, kind);
     installStyle(shippedStyles().at(style));
