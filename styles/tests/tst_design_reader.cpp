@@ -709,6 +709,7 @@ void tst_DesignReader::hostileShapes()
         if (!warning.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         QVERIFY2(reader.load(path), qPrintable(reader.errorString()));
+        QCOMPARE(reader.warned(), !warning.isEmpty());
         auto *component = firstComponent(tree);
         // The first paint ends and draws the shape.
         QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);

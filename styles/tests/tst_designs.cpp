@@ -151,6 +151,9 @@ private slots:
     void themes();
     void builtInDesignCopiesStandApart_data();
     void builtInDesignCopiesStandApart();
+    void builtInDesignLoadsAgree_data() { builtInDesignCopiesStandApart_data(); }
+    void builtInDesignLoadsAgree();
+    void designFileReadAgainWhenChanged();
     void componentNames_data();
     void componentNames();
     void familyParts_data();
@@ -836,6 +839,36 @@ void tst_Designs::generatorReproducesDocuments()
 namespace {
 
 // Every design-driven style in every theme it offers.
+// Where a loaded design differs from another load: its objects, themes and resource values.
+QString designDifference(DCStyleResource *expected, DCStyleResource *r)
+{
+    QString where;
+    if (!sameTree(expected->tree()->root(), r->tree()->root(), &where))
+        return where;
+    StyleObjectTheme *t = r->tree()->theme();
+    StyleObjectTheme *e = expected->tree()->theme();
+    if (t->themeNames() != e->themeNames() || t->currentTheme() != e->currentTheme())
+        return QStringLiteral("themes");
+    if (t->colorResourceCount() != e->colorResourceCount() || t->fontResourceCount() != e->fontResourceCount()
+        || t->imageResourceCount() != e->imageResourceCount())
+        return QStringLiteral("resource counts");
+    for (int i = 0; i < t->colorResourceCount(); ++i) {
+        if (t->colorResource(i).name != e->colorResource(i).name)
+            return t->colorResource(i).name;
+        for (int k = 0; k < t->themeCount(); ++k) {
+            if (!(t->colorValue(i, k) == e->colorValue(i, k)))
+                return t->colorResource(i).name;
+        }
+    }
+    for (int i = 0; i < t->fontResourceCount(); ++i) {
+        for (int k = 0; k < t->themeCount(); ++k) {
+            if (!(t->fontValue(i, k).font == e->fontValue(i, k).font))
+                return t->fontResource(i).name;
+        }
+    }
+    return QString();
+}
+
 std::unique_ptr<DCStyle> makeStyle(const QString &name)
 {
     const QString theme = name.section(QLatin1Char(' '), 1);
@@ -954,39 +987,10 @@ void tst_Designs::builtInDesignCopiesStandApart()
     QVERIFY(QFile::copy(QLatin1String(design(key).binary), diskFile));
     DCStyleResource fresh;
     QVERIFY(fresh.loadDesign(diskFile));
-    StyleObjectTheme *freshTheme = fresh.tree()->theme();
 
-    const auto sameDesign = [&](DCStyleResource *r) {
-        QString where;
-        if (!sameTree(fresh.tree()->root(), r->tree()->root(), &where))
-            return where;
-        StyleObjectTheme *t = r->tree()->theme();
-        if (t->themeNames() != freshTheme->themeNames() || t->currentTheme() != freshTheme->currentTheme())
-            return QStringLiteral("themes");
-        if (t->colorResourceCount() != freshTheme->colorResourceCount()
-            || t->fontResourceCount() != freshTheme->fontResourceCount()
-            || t->imageResourceCount() != freshTheme->imageResourceCount())
-            return QStringLiteral("resource counts");
-        for (int i = 0; i < t->colorResourceCount(); ++i) {
-            if (t->colorResource(i).name != freshTheme->colorResource(i).name)
-                return t->colorResource(i).name;
-            for (int k = 0; k < t->themeCount(); ++k) {
-                if (!(t->colorValue(i, k) == freshTheme->colorValue(i, k)))
-                    return t->colorResource(i).name;
-            }
-        }
-        for (int i = 0; i < t->fontResourceCount(); ++i) {
-            for (int k = 0; k < t->themeCount(); ++k) {
-                if (!(t->fontValue(i, k).font == freshTheme->fontValue(i, k).font))
-                    return t->fontResource(i).name;
-            }
-        }
-        return QString();
-    };
+    const auto sameDesign = [&](DCStyleResource *r) { return designDifference(&fresh, r); };
 
     const QString light = key + QStringLiteral(" Light");
-    // After the process's first style of a design, styles copy the parsed design.
-    makeStyle(light).reset();
     std::unique_ptr<DCStyle> changed = makeStyle(light);
     std::unique_ptr<DCStyle> kept = makeStyle(light);
     DCStyleResource *changedDesign = Peek::resource(changed.get());
@@ -1033,6 +1037,99 @@ void tst_Designs::builtInDesignCopiesStandApart()
     std::unique_ptr<DCStyle> later = makeStyle(light);
     QCOMPARE(sameDesign(Peek::resource(later.get())), QString());
     QCOMPARE(picture(later.get()), before);
+#endif
+}
+
+// Every load of a built-in design, the first and the later ones, equals a fresh read of
+// its bytes from a file, and its styles draw alike.
+void tst_Designs::builtInDesignLoadsAgree()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, key);
+    QTemporaryDir dir;
+    const QString diskFile = dir.filePath(QStringLiteral("design.designq"));
+    QVERIFY(QFile::copy(QLatin1String(design(key).binary), diskFile));
+    DCStyleResource fresh;
+    QVERIFY(fresh.loadDesign(diskFile));
+    DCStyleResource loads[3];
+    for (DCStyleResource &r : loads) {
+        QVERIFY2(r.loadDesign(QLatin1String(design(key).binary)), qPrintable(r.errorString()));
+        QCOMPARE(designDifference(&fresh, &r), QString());
+    }
+
+    const auto pictures = [](QStyle *style) {
+        QWidget w;
+        auto *layout = new QVBoxLayout(&w);
+        auto *button = new QPushButton(QStringLiteral("Apply"));
+        auto *check = new QCheckBox(QStringLiteral("Checked"));
+        check->setChecked(true);
+        auto *scroll = new QScrollBar(Qt::Horizontal);
+        scroll->setRange(0, 100);
+        scroll->setValue(30);
+        auto *combo = new QComboBox;
+        combo->addItem(QStringLiteral("Item"));
+        for (QWidget *child : { static_cast<QWidget *>(button), static_cast<QWidget *>(check),
+                                static_cast<QWidget *>(scroll), static_cast<QWidget *>(combo) })
+            layout->addWidget(child);
+        applyStyle(&w, style);
+        w.resize(160, 150);
+        return w.grab().toImage();
+    };
+    for (const QString &theme : { QStringLiteral("Light"), QStringLiteral("Dark") }) {
+        const QString name = key + QLatin1Char(' ') + theme;
+        std::unique_ptr<DCStyle> first = makeStyle(name);
+        std::unique_ptr<DCStyle> second = makeStyle(name);
+        std::unique_ptr<DCStyle> fromFile = makeStyle(name);
+        QVERIFY(fromFile->loadDesign(diskFile));
+        fromFile->setThemeName(first->themeName(), true);
+        QCOMPARE(fromFile->themeName(), first->themeName());
+        const QImage expected = pictures(fromFile.get());
+        QVERIFY(pictures(first.get()) == expected);
+        QVERIFY(pictures(second.get()) == expected);
+    }
+#endif
+}
+
+// A design file on disk is read anew on each load: a change between loads shows.
+void tst_Designs::designFileReadAgainWhenChanged()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("design.designq"));
+    const auto writeDesign = [&](const QString &key) {
+        QFile source(QLatin1String(design(key).binary));
+        QFile target(path);
+        return source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                && target.write(source.readAll()) == source.size();
+    };
+    DCStyleResource windowsUI;
+    DCStyleResource microsoft365;
+    QVERIFY(windowsUI.loadDesign(QLatin1String(design(QStringLiteral("WindowsUI")).binary)));
+    QVERIFY(microsoft365.loadDesign(QLatin1String(design(QStringLiteral("Microsoft365")).binary)));
+    QVERIFY(!designDifference(&windowsUI, &microsoft365).isEmpty());
+
+    DCStyleResource r;
+    QVERIFY(writeDesign(QStringLiteral("WindowsUI")));
+    QVERIFY(r.loadDesign(path));
+    QCOMPARE(designDifference(&windowsUI, &r), QString());
+    QVERIFY(writeDesign(QStringLiteral("Microsoft365")));
+    QVERIFY(r.loadDesign(path));
+    QCOMPARE(designDifference(&microsoft365, &r), QString());
+    DCStyleResource other;
+    QVERIFY(other.loadDesign(path));
+    QCOMPARE(designDifference(&microsoft365, &other), QString());
+    // A file that turns bad fails its next load.
+    {
+        QFile broken(path);
+        QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("not a design");
+    }
+    QVERIFY(!r.loadDesign(path));
+    QVERIFY(!r.tree());
 #endif
 }
 

@@ -23,15 +23,14 @@ const char *const roleNames[] = {
     "ToolTipText", "PlaceholderText", "Accent",
 };
 
-// Built-in designs are compiled into the program and cannot change while it
-// runs: from its second load on, a design is parsed once and every style
-// copies the parsed tree. A program that makes a single style of a design
-// reads it straight into that style's tree and keeps nothing.
+// Built-in designs are compiled into the program: each is parsed once, on its
+// first load, and every style copies the parsed tree. A design is kept with
+// the bytes it was read from, so resource data registered anew under the same
+// name is read again. Files on disk may change between loads and are read anew.
 struct ParsedDesign
 {
-    const uchar *data = nullptr; // identifies the registered resource data
-    qint64 size = 0;
-    StyleObjectTree *tree = nullptr; // null after the first load
+    QByteArray content;
+    StyleObjectTree *tree = nullptr;
 };
 
 QHash<QString, ParsedDesign> *parsedDesigns = nullptr;
@@ -46,38 +45,60 @@ void dropParsedDesigns()
     parsedDesigns = nullptr;
 }
 
-// The parsed tree of a design compiled into the program, or null for a file
-// on disk (it may change between loads) and for a design that fails to read.
-const StyleObjectTree *parsedBuiltInDesign(const QString &fileName)
+void forgetParsedDesign(const QString &fileName)
+{
+    if (!parsedDesigns)
+        return;
+    const auto found = parsedDesigns->find(fileName);
+    if (found == parsedDesigns->end())
+        return;
+    delete found->tree;
+    parsedDesigns->erase(found);
+}
+
+enum class BuiltInLoad { NotBuiltIn, Loaded, Failed };
+
+// Fills the tree with a design compiled into the program from its kept parse,
+// reading and keeping it first when there is none for these bytes.
+BuiltInLoad loadBuiltInDesign(const QString &fileName, StyleObjectTree *tree, QString *errorString)
 {
     if (!fileName.startsWith(QLatin1Char(':')) || !QCoreApplication::instance())
-        return nullptr;
+        return BuiltInLoad::NotBuiltIn;
     const QResource resource(fileName);
     if (!resource.isValid() || !resource.data())
-        return nullptr;
+        return BuiltInLoad::NotBuiltIn;
+    const QByteArray content =
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
+    if (parsedDesigns) {
+        const auto found = parsedDesigns->constFind(fileName);
+        if (found != parsedDesigns->constEnd() && found->content == content) {
+            tree->copyDocumentFrom(*found->tree);
+            return BuiltInLoad::Loaded;
+        }
+    }
+    forgetParsedDesign(fileName);
+    auto *parsed = new StyleObjectTree;
+    StyleObjectReader reader(parsed);
+    if (!reader.load(fileName)) {
+        *errorString = reader.errorString();
+        delete parsed;
+        return BuiltInLoad::Failed;
+    }
+    tree->copyDocumentFrom(*parsed);
+    if (reader.warned()) {
+        // A design that warned warns again on every load: only clean ones are kept.
+        delete parsed;
+        return BuiltInLoad::Loaded;
+    }
     if (!parsedDesigns) {
         parsedDesigns = new QHash<QString, ParsedDesign>;
         // Freed with the application, while Qt's font and image types still work.
         qAddPostRoutine(dropParsedDesigns);
     }
     ParsedDesign &entry = (*parsedDesigns)[fileName];
-    const bool same = entry.data == resource.data() && entry.size == resource.size();
-    if (same && entry.tree)
-        return entry.tree;
-    delete entry.tree;
-    entry.tree = nullptr;
-    entry.data = resource.data();
-    entry.size = resource.size();
-    if (!same)
-        return nullptr; // first load: read into the style's own tree
-    auto *tree = new StyleObjectTree;
-    StyleObjectReader reader(tree);
-    if (!reader.load(fileName)) {
-        delete tree;
-        return nullptr;
-    }
-    entry.tree = tree;
-    return tree;
+    entry.content = QByteArray(content.constData(), content.size());
+    entry.tree = parsed;
+    return BuiltInLoad::Loaded;
 }
 
 } // namespace
@@ -134,15 +155,22 @@ bool DCStyleResource::loadDesign(const QString &fileName)
     m_tree = nullptr;
     auto *tree = new StyleObjectTreeEx(this);
     m_tree = tree;
-    if (const StyleObjectTree *parsed = parsedBuiltInDesign(fileName)) {
-        tree->copyDocumentFrom(*parsed);
-        m_errorString.clear();
-        m_componentCache.clear();
-        return true;
+    m_errorString.clear();
+    bool ok = false;
+    switch (loadBuiltInDesign(fileName, tree, &m_errorString)) {
+    case BuiltInLoad::Loaded:
+        ok = true;
+        break;
+    case BuiltInLoad::Failed:
+        break;
+    case BuiltInLoad::NotBuiltIn: {
+        StyleObjectReader reader(tree);
+        ok = reader.load(fileName);
+        if (!ok)
+            m_errorString = reader.errorString();
+        break;
     }
-    StyleObjectReader reader(tree);
-    const bool ok = reader.load(fileName);
-    m_errorString = ok ? QString() : reader.errorString();
+    }
     if (!ok) {
         m_tree = nullptr;
         delete tree;

@@ -155,6 +155,7 @@ StyleObjectReader::Format StyleObjectReader::detectFormat(QIODevice *device)
 bool StyleObjectReader::load(const QString &fileName)
 {
     m_errorText.clear();
+    m_warned = false;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         appendError(FileNotFound, fileName);
@@ -227,6 +228,7 @@ bool StyleObjectReader::load(QIODevice *device, const QString &fileName)
         return false;
     }
     TreeSnapshot snapshot(m_tree);
+    m_warned = false;
     m_depth = 0;
     m_tooDeep = false;
     const bool ok = readDocument(stream, m_tree);
@@ -680,8 +682,10 @@ bool StyleObjectReader::readPolygon(Stream *s, IStyleObjectTree *, StylePolygon 
     polygon->setPolygonSize(QSizeF(a.real("width", 0), a.real("height", 0)));
     if (a.has("verticeCount")) {
         const int count = a.integer("verticeCount");
-        if (count > MaximumVertices)
+        if (count > MaximumVertices) {
             qWarning("StyleObjectReader::readPolygon: %d vertices limited to %d", count, MaximumVertices);
+            m_warned = true;
+        }
         polygon->setVertexCount(qMin(count, int(MaximumVertices)));
     }
     double v = 0;

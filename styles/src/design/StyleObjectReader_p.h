@@ -122,6 +122,8 @@ public:
     // Reads from an open device; the file name only labels the error lines.
     bool load(QIODevice *device, const QString &fileName);
     const QString &errorString() const { return m_errorText; }
+    // Whether the last load printed a warning about what it read.
+    bool warned() const { return m_warned; }
 
     static Format detectFormat(QIODevice *device);
     static QString errorMessage(ErrorCode code, const QString &first, const QString &second = QString());
@@ -139,6 +141,7 @@ private:
     QString m_errorText;
     int m_depth = 0;
     bool m_tooDeep = false;
+    bool m_warned = false;
 };
 
 } // namespace dc
