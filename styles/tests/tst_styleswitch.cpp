@@ -173,6 +173,8 @@ class tst_StyleSwitch : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // the font of a start before any style put one in
+    void initTestCase() { m_startFont = QApplication::font(); }
     void cleanup() { QApplication::setStyle(QStringLiteral("Fusion")); }
     void backstageTakesTheNewStyle_data();
     void backstageTakesTheNewStyle();
@@ -184,6 +186,9 @@ private Q_SLOTS:
     void switchLeavesNothingBehind();
     void programFontSurvivesSwitches_data();
     void programFontSurvivesSwitches();
+
+private:
+    QFont m_startFont;
 };
 
 void tst_StyleSwitch::backstageTakesTheNewStyle_data()
@@ -468,6 +473,8 @@ void tst_StyleSwitch::switchLeavesNothingBehind()
     const ApplicationLook switched = ApplicationLook::take(classes);
     const QString difference = switched.differenceFrom(fresh);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    if (!qobject_cast<DCStyle *>(QApplication::style()))
+        QCOMPARE(switched.font, m_startFont);
 
     // A class the second style does not list resolves against the application palette and font, as at a
     // start; this holds even where a leftover of an earlier row also sits in the reference.
