@@ -295,7 +295,8 @@ void CommonStyle::unpolish(QApplication *app)
             fonts.insert(className, d->m_programFonts.value(className, QFont()));
     }
     QMap<QString, QPalette> palettes;
-    // Classes that go back to the application palette: the one in place once ours is gone, not ours.
+    // Classes that go back to the application palette take the one in place once ours is gone: a copy of ours
+    // would keep our colours, and the next style would take them for the program's.
     QStringList plainClasses;
     for (const QString &className : d->getPaletteList().keys()) {
         const QPalette current = QApplication::palette(className.toLatin1().constData());
