@@ -93,7 +93,7 @@ StyleMaker common()
     };
 }
 
-// Every style that could be installed, by row name.
+// The styles drawn from a design, and the painted ones, by row name.
 QList<QPair<const char *, StyleMaker>> designStyles()
 {
     return {
@@ -498,17 +498,17 @@ void tst_StyleSwitch::programFontSurvivesSwitches_data()
     QTest::addColumn<StyleMaker>("next");
     QTest::addColumn<bool>("setWhileInstalled");
     const auto designs = designStyles();
-    const QList<QPair<const char *, StyleMaker>> nexts = {{"Common", common()}, paintedStyles().first(),
-            {"WindowsUI Dark", designs.at(1).second}};
+    const QList<QPair<const char *, StyleMaker>> nexts
+            = {{"Common", common()}, paintedStyles().first(), {"WindowsUI Dark", designs.at(1).second}};
     for (const auto &design : {designs.at(1), designs.at(2), designs.at(7)}) {
         for (const auto &next : nexts) {
             if (QLatin1String(next.first) == QLatin1String(design.first))
                 continue;
             for (bool whileInstalled : {false, true}) {
-                QTest::newRow(qPrintable(QStringLiteral("%1 -> %2, set %3")
-                                                 .arg(QLatin1String(design.first), QLatin1String(next.first),
-                                                         whileInstalled ? QStringLiteral("while installed")
-                                                                        : QStringLiteral("before"))))
+                QTest::newRow(qPrintable(
+                        QStringLiteral("%1 -> %2, set %3")
+                                .arg(QLatin1String(design.first), QLatin1String(next.first),
+                                        whileInstalled ? QStringLiteral("while installed") : QStringLiteral("before"))))
                         << design.second << next.second << whileInstalled;
             }
         }
