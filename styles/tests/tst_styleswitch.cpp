@@ -20,6 +20,7 @@
 #include <VorlinStyle/Office2013Style.h>
 #include <VorlinStyle/Office2016Style.h>
 #include <VorlinStyle/VisualStudio2019Style.h>
+#include <VorlinStyle/WindowsUIStyle.h>
 
 #include "style/CommonStyle_p.h"
 
@@ -83,6 +84,41 @@ QPalette tinted(const QColor &base)
     return p;
 }
 
+StyleMaker common()
+{
+    return []() -> QStyle * {
+        auto *style = new CommonStyle;
+        style->setAnimationEnabled(false);
+        return style;
+    };
+}
+
+// The styles drawn from a design, and the painted ones, by row name.
+QList<QPair<const char *, StyleMaker>> designStyles()
+{
+    return {
+            {"WindowsUI Light", themed<WindowsUIStyle>(WindowsUIStyle::Light)},
+            {"WindowsUI Dark", themed<WindowsUIStyle>(WindowsUIStyle::Dark)},
+            {"Microsoft365 Light", themed<Microsoft365Style>(Microsoft365Style::Light)},
+            {"Microsoft365 Dark", themed<Microsoft365Style>(Microsoft365Style::Dark)},
+            {"FluentColorized Light", themed<FluentColorizedStyle>(FluentColorizedStyle::Light)},
+            {"FluentColorized Dark", themed<FluentColorizedStyle>(FluentColorizedStyle::Dark)},
+            {"FluentColorized Blue", themed<FluentColorizedStyle>(FluentColorizedStyle::Blue)},
+            {"FluentColorized LightBlue", themed<FluentColorizedStyle>(FluentColorizedStyle::LightBlue)},
+            {"FluentColorized Red", themed<FluentColorizedStyle>(FluentColorizedStyle::Red)},
+    };
+}
+
+QList<QPair<const char *, StyleMaker>> paintedStyles()
+{
+    return {
+            {"Photoshop Black", themed<AdobePhotoshopStyle>(AdobePhotoshopStyle::Black)},
+            {"Office2016 Colorful", themed<Office2016Style>(Office2016Style::Colorful)},
+            {"VisualStudio2019 Dark", themed<VisualStudio2019Style>(VisualStudio2019Style::Dark)},
+            {"Office2013 Dark", themed<Office2013Style>(Office2013Style::Dark)},
+    };
+}
+
 void install(const StyleMaker &make)
 {
     QApplication::setStyle(make());
@@ -137,6 +173,8 @@ class tst_StyleSwitch : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // the font of a start before any style put one in
+    void initTestCase() { m_startFont = QApplication::font(); }
     void cleanup() { QApplication::setStyle(QStringLiteral("Fusion")); }
     void backstageTakesTheNewStyle_data();
     void backstageTakesTheNewStyle();
@@ -144,6 +182,13 @@ private Q_SLOTS:
     void currentCommandReads();
     void classPalettesFollowTheApplicationPalette_data();
     void classPalettesFollowTheApplicationPalette();
+    void switchLeavesNothingBehind_data();
+    void switchLeavesNothingBehind();
+    void programFontSurvivesSwitches_data();
+    void programFontSurvivesSwitches();
+
+private:
+    QFont m_startFont;
 };
 
 void tst_StyleSwitch::backstageTakesTheNewStyle_data()
@@ -322,6 +367,187 @@ void tst_StyleSwitch::classPalettesFollowTheApplicationPalette()
     for (auto it = after.cbegin(); it != after.cend() && !moved; ++it)
         moved = !samePalette(before.value(it.key()), *it, &where);
     QVERIFY2(moved, "no class palette took anything from the program's palette");
+}
+
+namespace {
+
+// What the application holds for widgets to resolve against: its font and palette, and those of the classes
+// either style lists.
+struct ApplicationLook
+{
+    QFont font;
+    QPalette palette;
+    QMap<QString, QFont> classFonts;
+    QMap<QString, QPalette> classPalettes;
+
+    static ApplicationLook take(const QStringList &classes)
+    {
+        ApplicationLook look;
+        look.font = QApplication::font();
+        look.palette = QApplication::palette();
+        for (const QString &name : classes) {
+            const QByteArray className = name.toLatin1();
+            look.classFonts.insert(name, QApplication::font(className.constData()));
+            look.classPalettes.insert(name, QApplication::palette(className.constData()));
+        }
+        return look;
+    }
+
+    QString differenceFrom(const ApplicationLook &o) const
+    {
+        if (font != o.font)
+            return QStringLiteral("application font %1 against %2").arg(font.toString(), o.font.toString());
+        QString where;
+        // Only the colours: Qt marks the roles it resolves on its own.
+        auto sameColours = [&where](const QPalette &a, const QPalette &b) {
+            QPalette x = a, y = b;
+            x.setResolveMask(0);
+            y.setResolveMask(0);
+            return samePalette(x, y, &where);
+        };
+        if (!sameColours(palette, o.palette))
+            return QStringLiteral("application palette, %1").arg(where);
+        for (auto it = classFonts.cbegin(); it != classFonts.cend(); ++it) {
+            if (*it != o.classFonts.value(it.key()))
+                return QStringLiteral("%1 font %2 against %3")
+                        .arg(it.key(), it->toString(), o.classFonts.value(it.key()).toString());
+        }
+        for (auto it = classPalettes.cbegin(); it != classPalettes.cend(); ++it) {
+            if (!sameColours(*it, o.classPalettes.value(it.key())))
+                return QStringLiteral("%1 palette, %2").arg(it.key(), where);
+        }
+        return QString();
+    }
+};
+
+QStringList listedClasses(const QList<StyleMaker> &makers)
+{
+    QStringList classes;
+    for (const StyleMaker &make : makers) {
+        std::unique_ptr<QStyle> style(make());
+        classes << privateOf(style.get())->getFontList().keys() << privateOf(style.get())->getPaletteList().keys();
+    }
+    classes.removeDuplicates();
+    return classes;
+}
+
+} // namespace
+
+void tst_StyleSwitch::switchLeavesNothingBehind_data()
+{
+    QTest::addColumn<StyleMaker>("first");
+    QTest::addColumn<StyleMaker>("second");
+    const auto designs = designStyles();
+    const auto painted = paintedStyles();
+    auto add = [](const char *a, const StyleMaker &first, const char *b, const StyleMaker &second) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 -> %2").arg(QLatin1String(a), QLatin1String(b))))
+                << first << second;
+    };
+    for (int i = 0; i < designs.size(); ++i) {
+        const auto &design = designs.at(i);
+        const auto &paint = painted.at(i % painted.size());
+        add(design.first, design.second, paint.first, paint.second);
+        add(paint.first, paint.second, design.first, design.second);
+        add(design.first, design.second, "Common", common());
+        add("Common", common(), design.first, design.second);
+    }
+    // from one design to another
+    add("WindowsUI Dark", designs.at(1).second, "FluentColorized LightBlue", designs.at(7).second);
+    add("FluentColorized LightBlue", designs.at(7).second, "Microsoft365 Light", designs.at(2).second);
+}
+
+// After a switch the application holds what a start with the second style holds: no font, highlight or class
+// colour of the first style stays behind.
+void tst_StyleSwitch::switchLeavesNothingBehind()
+{
+    QFETCH(StyleMaker, first);
+    QFETCH(StyleMaker, second);
+    const QStringList classes = listedClasses({first, second});
+
+    install(second);
+    const ApplicationLook fresh = ApplicationLook::take(classes);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    install(first);
+    install(second);
+    const ApplicationLook switched = ApplicationLook::take(classes);
+    const QString difference = switched.differenceFrom(fresh);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    if (!qobject_cast<DCStyle *>(QApplication::style()))
+        QCOMPARE(switched.font, m_startFont);
+
+    // A class the second style does not list resolves against the application palette and font, as at a
+    // start; this holds even where a leftover of an earlier row also sits in the reference.
+    const QStringList own = listedClasses({second});
+    QPalette application = switched.palette;
+    application.setResolveMask(0);
+    for (const QString &name : classes) {
+        if (own.contains(name))
+            continue;
+        QPalette palette = switched.classPalettes.value(name);
+        palette.setResolveMask(0);
+        QString where;
+        QVERIFY2(samePalette(palette, application, &where), qPrintable(QStringLiteral("%1: %2").arg(name, where)));
+        QCOMPARE(switched.classFonts.value(name), switched.font);
+    }
+}
+
+void tst_StyleSwitch::programFontSurvivesSwitches_data()
+{
+    QTest::addColumn<StyleMaker>("design");
+    QTest::addColumn<StyleMaker>("next");
+    QTest::addColumn<bool>("setWhileInstalled");
+    const auto designs = designStyles();
+    const QList<QPair<const char *, StyleMaker>> nexts
+            = {{"Common", common()}, paintedStyles().first(), {"WindowsUI Dark", designs.at(1).second}};
+    for (const auto &design : {designs.at(1), designs.at(2), designs.at(7)}) {
+        for (const auto &next : nexts) {
+            if (QLatin1String(next.first) == QLatin1String(design.first))
+                continue;
+            for (bool whileInstalled : {false, true}) {
+                QTest::newRow(qPrintable(
+                        QStringLiteral("%1 -> %2, set %3")
+                                .arg(QLatin1String(design.first), QLatin1String(next.first),
+                                        whileInstalled ? QStringLiteral("while installed") : QStringLiteral("before"))))
+                        << design.second << next.second << whileInstalled;
+            }
+        }
+    }
+}
+
+// A font the program set itself is the program's: set before a design style it comes back when the style
+// goes, set while the style is installed it stays; and once no design style is installed it is the
+// application font.
+void tst_StyleSwitch::programFontSurvivesSwitches()
+{
+    QFETCH(StyleMaker, design);
+    QFETCH(StyleMaker, next);
+    QFETCH(bool, setWhileInstalled);
+    const QFont saved = QApplication::font();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setFont(saved);
+    });
+    QFont program(QStringLiteral("Serif"));
+    program.setPointSize(17);
+    program.setItalic(true);
+
+    if (!setWhileInstalled)
+        QApplication::setFont(program);
+    install(design);
+    QVERIFY2(QApplication::font() != program, "the design style put no font of its own in");
+    if (setWhileInstalled) {
+        QApplication::setFont(program);
+        QCOMPARE(QApplication::font(), program);
+    }
+    install(next);
+    const bool nextIsDesign = qobject_cast<DCStyle *>(QApplication::style()) != nullptr;
+    if (nextIsDesign)
+        QVERIFY(QApplication::font() != program);
+    else
+        QCOMPARE(QApplication::font(), program);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QCOMPARE(QApplication::font(), program);
 }
 
 QTEST_MAIN(tst_StyleSwitch)

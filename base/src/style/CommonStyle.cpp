@@ -295,13 +295,19 @@ void CommonStyle::unpolish(QApplication *app)
             fonts.insert(className, d->m_programFonts.value(className, QFont()));
     }
     QMap<QString, QPalette> palettes;
+    // Classes that go back to the application palette take the one in place once ours is gone: a copy of ours
+    // would keep our colours, and the next style would take them for the program's.
+    QStringList plainClasses;
     for (const QString &className : d->getPaletteList().keys()) {
         const QPalette current = QApplication::palette(className.toLatin1().constData());
         auto installed = d->m_installedPalettes.constFind(className);
+        auto program = d->m_programPalettes.constFind(className);
         if (installed != d->m_installedPalettes.cend() && *installed != current)
             palettes.insert(className, current);
+        else if (program != d->m_programPalettes.cend())
+            palettes.insert(className, *program);
         else
-            palettes.insert(className, d->m_programPalettes.value(className, QPalette()));
+            plainClasses.append(className);
     }
     d->m_programFonts.clear();
     d->m_programPalettes.clear();
@@ -320,6 +326,8 @@ void CommonStyle::unpolish(QApplication *app)
     }
     for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
         QApplication::setFont(it.value(), it.key().toLatin1().constData());
+    for (const QString &className : plainClasses)
+        QApplication::setPalette(QApplication::palette(), className.toLatin1().constData());
     for (auto it = palettes.cbegin(); it != palettes.cend(); ++it)
         QApplication::setPalette(it.value(), it.key().toLatin1().constData());
     d->setFlag(CommonStylePrivate::ApplyingFonts, false);

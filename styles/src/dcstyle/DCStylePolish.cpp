@@ -159,13 +159,32 @@ void DCStyle::polish(QApplication *app)
 {
     VORLIN_D(DCStyle);
     const QFont font = d->designFont(d->resource->applicationFont(), nullptr);
-    if (font != QFont())
+    if (app && font != QApplication::font()) {
+        if (!d->appFontInstalled)
+            d->programAppFont = QApplication::font();
         QApplication::setFont(font);
+        d->installedAppFont = QApplication::font();
+        d->appFontInstalled = true;
+    }
     CommonStyle::polish(app);
 }
 
 void DCStyle::unpolish(QApplication *app)
 {
+    VORLIN_D(DCStyle);
+    if (app && d->appFontInstalled) {
+        d->appFontInstalled = false;
+        if (QApplication::font() == d->installedAppFont) {
+            // Setting the application font drops every class font: the class fonts stand as they were,
+            // so that the common unpolish still tells ours from the program's.
+            QMap<QString, QFont> classFonts;
+            for (const QString &className : d->getFontList().keys())
+                classFonts.insert(className, QApplication::font(className.toLatin1().constData()));
+            QApplication::setFont(d->programAppFont);
+            for (auto it = classFonts.cbegin(); it != classFonts.cend(); ++it)
+                QApplication::setFont(it.value(), it.key().toLatin1().constData());
+        }
+    }
     CommonStyle::unpolish(app);
     QToolTip::setPalette(QPalette());
 }

@@ -213,6 +213,11 @@ public:
     bool menuScrollable = false;
     bool menuDropShadow = true;
     Qt::ToolButtonStyle toolButtonStyle = Qt::ToolButtonIconOnly;
+    // The application font before polishing put the design's in, and the one it put in: unpolishing
+    // gives the first back unless the program has set a font of its own meanwhile.
+    QFont programAppFont;
+    QFont installedAppFont;
+    bool appFontInstalled = false;
 
 private:
     void setupAndPaint(int table, int element, const QStyleOption *opt, QPainter *p, const QWidget *w, bool clip,
