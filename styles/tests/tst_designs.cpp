@@ -1497,7 +1497,7 @@ void tst_Designs::tabsAtTheirHintShowWholeCaptions_data()
         QTabBar::Shape shape;
         bool closable;
     } shapes[] = { { "north", QTabBar::RoundedNorth, false }, { "north, closable", QTabBar::RoundedNorth, true },
-        { "west", QTabBar::RoundedWest, false } };
+        { "south", QTabBar::RoundedSouth, false } };
     for (const char *style : { "FluentColorized Light", "FluentColorized Red", "Microsoft365 Light", "Microsoft365 Dark",
                  "WindowsUI Light" }) {
         for (const auto &font : fonts) {
@@ -1546,10 +1546,8 @@ void tst_Designs::tabsAtTheirHintShowWholeCaptions()
     bar.resize(bar.sizeHint() + QSize(60, 60));
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
-    const bool upright = shape == QTabBar::RoundedWest;
     for (int i = 0; i < bar.count(); ++i) {
-        QCOMPARE(upright ? bar.tabRect(i).height() : bar.tabRect(i).width(),
-                upright ? bar.tabSizeHint(i).height() : bar.tabSizeHint(i).width());
+        QCOMPARE(bar.tabRect(i).width(), bar.tabSizeHint(i).width());
         QStyleOptionTab option;
         bar.initStyleOption(&option, i);
         const QRect text = s->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);

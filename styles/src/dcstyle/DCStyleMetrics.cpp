@@ -728,8 +728,10 @@ namespace {
 // room holds the caption's exact width, rounded up.
 QSize tabHoldingWholeCaption(const QStyle *style, const QStyleOption *option, QSize size, const QWidget *widget)
 {
+    // Upright tabs are sized as if they lay flat; bars that stand them up size them themselves.
     auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
-    if (!tab || tab->text.isEmpty())
+    if (!tab || tab->text.isEmpty() || tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::RoundedEast
+            || tab->shape == QTabBar::TriangularWest || tab->shape == QTabBar::TriangularEast)
         return size;
     QString shown;
     shown.reserve(tab->text.size());
@@ -742,20 +744,14 @@ QSize tabHoldingWholeCaption(const QStyle *style, const QStyleOption *option, QS
     if (!(exact > 0))
         return size;
     const int needed = int(std::ceil(qMin(exact, qreal(QWIDGETSIZE_MAX / 2))));
-    const bool upright = tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::RoundedEast
-            || tab->shape == QTabBar::TriangularWest || tab->shape == QTabBar::TriangularEast;
     QStyleOptionTab sized(*tab);
     // Each round adds what is missing; the room of a wider tab may round a pixel differently once.
     for (int round = 0; round < 3; ++round) {
         sized.rect = QRect(QPoint(0, 0), size);
-        // Upright tabs report the label's room along their length.
         const int room = style->subElementRect(QStyle::SE_TabBarTabText, &sized, widget).width();
-        if (room <= 0 || room >= needed)
+        if (room <= 0 || room >= needed || size.width() >= QWIDGETSIZE_MAX / 2)
             break;
-        int &length = upright ? size.rheight() : size.rwidth();
-        if (length >= QWIDGETSIZE_MAX / 2)
-            break;
-        length += needed - room;
+        size.rwidth() += needed - room;
     }
     return size;
 }
