@@ -373,10 +373,6 @@ const QList<GalleryException> exceptions = {
 };
 // Faults of the styles being mended in the styles library; each is expected to show.
 const QList<GalleryException> openFaults = {
-    {"docking-(FluentColorized-[A-Za-z]+|Microsoft365-(Light|Dark))-dpr[12]\\|Dock(MainWindow|AutoHideWindow)\\|[a-z ]+\\|elided\\|"
-     "(main\\.c.|readme\\..)",
-        "the design-driven styles give a document tab's caption a room a fraction of a pixel short of it "
-        "(0.58 px for main.cpp, 0.36 px for readme.txt), so the tab bar cuts it"},
 };
 
 } // namespace

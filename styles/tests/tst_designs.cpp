@@ -178,6 +178,8 @@ private slots:
     void squeezedTabLabelsStayInTheirTabs();
     void uprightTabLabelsRead_data();
     void uprightTabLabelsRead();
+    void tabsAtTheirHintShowWholeCaptions_data();
+    void tabsAtTheirHintShowWholeCaptions();
     void typeRampAndHeights_data();
     void comboHover_data();
     void comboHover();
@@ -1570,6 +1572,92 @@ void tst_Designs::uprightTabLabelsRead()
                                    .arg(text.width())));
         // Along the tab, inside it.
         QVERIFY(text.width() <= bar.tabRect(i).height());
+    }
+#endif
+}
+
+void tst_Designs::tabsAtTheirHintShowWholeCaptions_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<bool>("closable");
+    const struct
+    {
+        const char *family;
+        qreal points;
+    } fonts[] = { { "DejaVu Sans", 9 }, { "Roboto", 10.5 }, { "DejaVu Sans", 11.25 } };
+    const struct
+    {
+        const char *name;
+        QTabBar::Shape shape;
+        bool closable;
+    } shapes[] = { { "north", QTabBar::RoundedNorth, false }, { "north, closable", QTabBar::RoundedNorth, true },
+        { "south", QTabBar::RoundedSouth, false } };
+    for (const char *style : { "FluentColorized Light", "FluentColorized Red", "Microsoft365 Light", "Microsoft365 Dark",
+                 "WindowsUI Light" }) {
+        for (const auto &font : fonts) {
+            for (const auto &shape : shapes)
+                QTest::addRow("%s, %s %gpt, %s", style, font.family, font.points, shape.name)
+                        << QString::fromLatin1(style) << QString::fromLatin1(font.family) << font.points
+                        << int(shape.shape) << shape.closable;
+        }
+    }
+}
+
+// A tab bar cuts each caption to the style's text rectangle, comparing the caption's exact width: a tab at the
+// size it asked for shows its whole caption, also when that width ends in a fraction of a pixel.
+void tst_Designs::tabsAtTheirHintShowWholeCaptions()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    QFETCH(int, shape);
+    QFETCH(bool, closable);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    struct Bar : QTabBar
+    {
+        using QTabBar::initStyleOption;
+        using QTabBar::tabSizeHint;
+    };
+    Bar bar;
+    applyStyle(&bar, s.get());
+    QFont font(family);
+    font.setPointSizeF(points);
+    bar.setFont(font);
+    bar.setShape(QTabBar::Shape(shape));
+    bar.setExpanding(false);
+    bar.setUsesScrollButtons(false);
+    bar.setElideMode(Qt::ElideRight);
+    bar.setTabsClosable(closable);
+    const QStringList captions = { QStringLiteral("main.cpp"), QStringLiteral("readme.txt"),
+        QStringLiteral("Solution Explorer"), QStringLiteral("&Output"), QStringLiteral("Find Results 1"),
+        QStringLiteral("iiii.jl") };
+    for (const QString &caption : captions)
+        bar.addTab(caption);
+    // Room to spare beyond the tabs, so none is squeezed.
+    bar.resize(bar.sizeHint() + QSize(60, 60));
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    for (int i = 0; i < bar.count(); ++i) {
+        QCOMPARE(bar.tabRect(i).width(), bar.tabSizeHint(i).width());
+        QStyleOptionTab option;
+        bar.initStyleOption(&option, i);
+        const QRect text = s->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);
+        QString shown = captions.at(i);
+        shown.remove(QLatin1Char('&'));
+        const qreal exact = QFontMetricsF(bar.font()).horizontalAdvance(shown);
+        QVERIFY2(option.text == captions.at(i) && exact <= text.width(),
+                qPrintable(QStringLiteral("tab %1: caption \"%2\" %3 px wide drawn as \"%4\" in a room of %5 px")
+                                   .arg(i)
+                                   .arg(captions.at(i))
+                                   .arg(exact)
+                                   .arg(option.text)
+                                   .arg(text.width())));
     }
 #endif
 }

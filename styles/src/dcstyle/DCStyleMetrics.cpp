@@ -720,6 +720,44 @@ int DCStyle::styleHint(
     return CommonStyle::styleHint(hint, option, widget, returnData);
 }
 
+namespace {
+
+// A tab bar cuts a caption to the style's text rectangle, comparing the caption's exact width in the
+// bar's font, while the design's paddings are rounded to whole pixels on each edge: a tab at its hint
+// would then cut a caption that fits within a fraction of a pixel. The tab grows until its label's
+// room holds the caption's exact width, rounded up.
+QSize tabHoldingWholeCaption(const QStyle *style, const QStyleOption *option, QSize size, const QWidget *widget)
+{
+    // Upright tabs are sized as if they lay flat; bars that stand them up size them themselves.
+    auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+    if (!tab || tab->text.isEmpty() || tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::RoundedEast
+            || tab->shape == QTabBar::TriangularWest || tab->shape == QTabBar::TriangularEast)
+        return size;
+    QString shown;
+    shown.reserve(tab->text.size());
+    for (qsizetype i = 0; i < tab->text.size(); ++i) {
+        if (tab->text.at(i) == QLatin1Char('&') && ++i == tab->text.size())
+            break;
+        shown += tab->text.at(i);
+    }
+    const qreal exact = QFontMetricsF(tab->fontMetrics).horizontalAdvance(shown);
+    if (!(exact > 0))
+        return size;
+    const int needed = int(std::ceil(qMin(exact, qreal(QWIDGETSIZE_MAX / 2))));
+    QStyleOptionTab sized(*tab);
+    // Each round adds what is missing; the room of a wider tab may round a pixel differently once.
+    for (int round = 0; round < 3; ++round) {
+        sized.rect = QRect(QPoint(0, 0), size);
+        const int room = style->subElementRect(QStyle::SE_TabBarTabText, &sized, widget).width();
+        if (room <= 0 || room >= needed || size.width() >= QWIDGETSIZE_MAX / 2)
+            break;
+        size.rwidth() += needed - room;
+    }
+    return size;
+}
+
+} // namespace
+
 QSize DCStyle::sizeFromContents(
         ContentsType ct, const QStyleOption *option, const QSize &size, const QWidget *widget) const
 {
@@ -1021,6 +1059,8 @@ QSize DCStyle::sizeFromContents(
             out.setWidth(qMin(out.width(), square));
         }
     }
+    if (ct == CT_TabBarTab)
+        out = tabHoldingWholeCaption(proxy(), option, out, widget);
     return out;
 }
 
