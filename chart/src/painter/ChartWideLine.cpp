@@ -134,30 +134,26 @@ Q_ALWAYS_INLINE WideFixed shareLeftOf(int x, WideFixed top, WideFixed bottom, Wi
 {
     const WideFixed leftX = fixedOfInt(x);
     const WideFixed rightX = fixedOfInt(x) + kFixedOne;
-    WideFixed leftIntersectY = 0, rightIntersectY = 0;
-    auto intersectY = [&] {
-        leftIntersectY = top + fixedMultiply(leftX - (slope > 0 ? leftIntersectX : rightIntersectX), invSlope);
-        rightIntersectY = leftIntersectY + invSlope;
-    };
     if (leftIntersectX >= leftX && rightIntersectX <= rightX)
         return fixedMultiply(bottom - top, leftIntersectX - leftX + ((rightIntersectX - leftIntersectX) >> 1));
     if (leftIntersectX >= rightX)
         return bottom - top;
+    if (rightIntersectX <= leftX && leftIntersectX < leftX)
+        return 0;
+    // Where the edge crosses the pixel's sides.
+    const WideFixed leftIntersectY
+            = top + fixedMultiply(leftX - (slope > 0 ? leftIntersectX : rightIntersectX), invSlope);
+    const WideFixed rightIntersectY = leftIntersectY + invSlope;
     if (leftIntersectX >= leftX) {
-        intersectY();
         if (slope > 0)
             return (bottom - top) - ((((rightX - leftIntersectX) >> 1) * (rightIntersectY - top)) >> 16);
         return (bottom - top) - ((((rightX - leftIntersectX) >> 1) * (bottom - rightIntersectY)) >> 16);
     }
-    if (rightIntersectX <= leftX)
-        return 0;
     if (rightIntersectX <= rightX) {
-        intersectY();
         if (slope > 0)
             return (((rightIntersectX - leftX) >> 1) * (bottom - leftIntersectY)) >> 16;
         return (((rightIntersectX - leftX) >> 1) * (leftIntersectY - top)) >> 16;
     }
-    intersectY();
     if (slope > 0)
         return (bottom - rightIntersectY) + ((rightIntersectY - leftIntersectY) >> 1);
     return (rightIntersectY - top) + ((leftIntersectY - rightIntersectY) >> 1);
