@@ -239,7 +239,8 @@ Q_ALWAYS_INLINE void ChartWideLine::span(int x, int length, int y, int coverage)
 
 void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, bool squareCap)
 {
-    const QRect &clipRect = m_clip;
+    // Copied: the pixels written below could otherwise be the members, as far as the compiler knows.
+    const QRect clipRect = m_clip;
     if (a == b || !(width > 0.0) || clipRect.isEmpty())
         return;
     QPointF pa = a, pb = b;
@@ -396,6 +397,10 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
     WideFixed topRightIntersectAf = rightIntersectAf + fixedMultiply(topRightSlopeFP, rowTop - iTopFP);
 
     WideFixed yFP = iTopFP;
+    const uint penColor = m_color;
+    const uint *const penColors = m_colors;
+    uchar *const bits = m_bits;
+    const qsizetype bytesPerLine = m_bytesPerLine;
     // A row of the piece. A row other than the corners' lies above or below each side corner's row, as the phases
     // say (-1 above, 1 below, 0 looked up): written apart, such rows leave out the corners' branches.
     auto rowAt = [&](auto leftPhase, auto rightPhase) WIDE_INLINE {
@@ -485,19 +490,19 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
                                 bottomRightSlopeFP, invBottomRightSlopeFP);
             return excluded;
         };
-        uint *pixels = reinterpret_cast<uint *>(m_bits + row * m_bytesPerLine);
+        uint *pixels = reinterpret_cast<uint *>(bits + row * bytesPerLine);
         // One pixel of an edge, as a span of one would write it.
         auto edgePixel = [&](int x, WideFixed covered) WIDE_INLINE {
             const uint c = uchar(intOfFixed(255 * covered));
             if (c == 255)
-                pixels[x] = m_color;
+                pixels[x] = penColor;
             else if (c)
-                pixels[x] = m_colors[c] + vln_chartByteMul(pixels[x], 255 - c);
+                pixels[x] = penColors[c] + vln_chartByteMul(pixels[x], 255 - c);
         };
         int x = leftMin;
         while (x <= leftMax) {
             // A pixel in the pen's colour stays so under any coverage of it.
-            if (pixels[x] == m_color) {
+            if (pixels[x] == penColor) {
                 ++x;
                 continue;
             }
@@ -514,11 +519,20 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
             ++x;
         }
         if (x < rightMin) {
-            span(x, rightMin - x, row, intOfFixed(255 * rowHeight));
+            const uint c = uchar(intOfFixed(255 * rowHeight));
+            uint *target = pixels + x;
+            const int length = rightMin - x;
+            if (c == 255) {
+                std::fill(target, target + length, penColor);
+            } else if (c) {
+                const uint color = penColors[c], keep = 255 - c;
+                for (int i = 0; i < length; ++i)
+                    target[i] = color + vln_chartByteMul(target[i], keep);
+            }
             x = rightMin;
         }
         while (x <= rightMax) {
-            if (pixels[x] != m_color)
+            if (pixels[x] != penColor)
                 edgePixel(x, rowHeight - rightOut(x));
             ++x;
         }
