@@ -43,9 +43,24 @@ public:
     }
     void writeAttribute(const QXmlStreamAttribute &attribute) override { m_writer.writeAttribute(attribute); }
     void writeAttributes(const QXmlStreamAttributes &attributes) override { m_writer.writeAttributes(attributes); }
-    void writeCDATA(const QString &text) override { m_writer.writeCDATA(text); }
-    void writeCharacters(const QString &text) override { m_writer.writeCharacters(text); }
-    void writeComment(const QString &text) override { m_writer.writeComment(text); }
+    void writeCDATA(const QString &text) override
+    {
+        // Qt writes any character inside a section; one XML cannot carry would make the document unreadable.
+        writeKeepingCR(carried(text), true);
+    }
+    void writeCharacters(const QString &text) override { writeKeepingCR(text, false); }
+    void writeComment(const QString &text) override
+    {
+        // A reader turns every line end of a comment into LF, and nothing can be escaped there:
+        // written as it will be read.
+        const QString body = lineEndsNormalised(carried(text));
+        if (body.contains(QLatin1String("--")) || body.endsWith(QLatin1Char('-'))) {
+            qWarning("XmlStreamWriter::writeComment: refused a comment with \"--\" or a final \"-\"");
+            m_refused = true;
+            return;
+        }
+        m_writer.writeComment(body);
+    }
     void writeDTD(const QString &name, const QString &systemId, const QString &publicId) override
     {
         const QString text = doctypeText(name, systemId, publicId);
@@ -64,7 +79,10 @@ public:
     }
     void writeTextElement(const QString &qualifiedName, const QString &text) override
     {
-        m_writer.writeTextElement(qualifiedName, text);
+        // Qt's own text element would write a CR literally.
+        m_writer.writeStartElement(qualifiedName);
+        writeKeepingCR(text, false);
+        m_writer.writeEndElement();
     }
     void writeEmptyElement(const QString &prefix, const QString &name, const QString &namespaceUri) override
     {
@@ -73,7 +91,9 @@ public:
     }
     void writeTextElement(const QString &namespaceUri, const QString &name, const QString &text) override
     {
-        m_writer.writeTextElement(namespaceUri, name, text);
+        m_writer.writeStartElement(namespaceUri, name);
+        writeKeepingCR(text, false);
+        m_writer.writeEndElement();
     }
     void writeEndDocument() override { m_writer.writeEndDocument(); }
     void writeEndElement() override { m_writer.writeEndElement(); }
@@ -85,7 +105,14 @@ public:
     void writeDefaultNamespace(const QString &namespaceUri) override { m_writer.writeDefaultNamespace(namespaceUri); }
     void writeProcessingInstruction(const QString &target, const QString &data = QString()) override
     {
-        m_writer.writeProcessingInstruction(target, data);
+        // Line ends as a reader will give them back, as in comments.
+        const QString body = lineEndsNormalised(carried(data));
+        if (body.contains(QLatin1String("?>"))) {
+            qWarning("XmlStreamWriter::writeProcessingInstruction: refused data with \"?>\"");
+            m_refused = true;
+            return;
+        }
+        m_writer.writeProcessingInstruction(target, body);
     }
     void writeStartDocument() override { m_writer.writeStartDocument(); }
     void writeStartDocument(const QString &version) override { m_writer.writeStartDocument(version); }
@@ -103,7 +130,28 @@ public:
         m_writer.writeStartElement(prefixedName(prefix, name, namespaceUri));
         declareOnCurrent(prefix, namespaceUri);
     }
-    void writeCurrentToken(const QXmlStreamReader &reader) override { m_writer.writeCurrentToken(reader); }
+    void writeCurrentToken(const QXmlStreamReader &reader) override
+    {
+        // Text read from "&#13;" holds a CR: the content goes through our own writes.
+        switch (reader.tokenType()) {
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA())
+                writeCDATA(reader.text().toString());
+            else
+                writeCharacters(reader.text().toString());
+            break;
+        case QXmlStreamReader::Comment:
+            writeComment(reader.text().toString());
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            writeProcessingInstruction(
+                    reader.processingInstructionTarget().toString(), reader.processingInstructionData().toString());
+            break;
+        default:
+            m_writer.writeCurrentToken(reader);
+            break;
+        }
+    }
     bool hasError() const override { return m_refused || m_writer.hasError(); }
 
     // Typed attribute values as text; doubles keep all 17 digits so they read back exactly.
@@ -141,6 +189,66 @@ public:
     }
 
 private:
+    // XML's end-of-line rule reads a literal CR as LF; "&#13;" keeps it. A section is closed
+    // around each CR, which cannot stand inside one.
+    void writeKeepingCR(const QString &text, bool cdata)
+    {
+        qsizetype from = 0;
+        qsizetype cr = text.indexOf(QLatin1Char('\r'));
+        if (cr < 0) {
+            cdata ? m_writer.writeCDATA(text) : m_writer.writeCharacters(text);
+            return;
+        }
+        for (; cr >= 0; cr = text.indexOf(QLatin1Char('\r'), from)) {
+            if (cr > from) {
+                const QString piece = text.mid(from, cr - from);
+                cdata ? m_writer.writeCDATA(piece) : m_writer.writeCharacters(piece);
+            }
+            m_writer.writeEntityReference(QStringLiteral("#13"));
+            from = cr + 1;
+        }
+        if (from < text.size()) {
+            const QString piece = text.mid(from);
+            cdata ? m_writer.writeCDATA(piece) : m_writer.writeCharacters(piece);
+        }
+    }
+    // The text without the characters XML 1.0 cannot carry at all (not even as references):
+    // dropped, and the write fails, as Qt does for text and attribute values.
+    QString carried(const QString &text)
+    {
+        QString out;
+        bool dropped = false;
+        const qsizetype size = text.size();
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t u = text.at(i).unicode();
+            bool ok = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u < 0xD800) || (u >= 0xE000 && u <= 0xFFFD);
+            qsizetype length = 1;
+            if (QChar::isHighSurrogate(u) && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+                ok = true;
+                length = 2;
+            }
+            if (ok) {
+                if (dropped)
+                    out += QStringView(text).mid(i, length);
+            } else if (!dropped) {
+                dropped = true;
+                out = text.left(i);
+            }
+            i += length - 1;
+        }
+        if (!dropped)
+            return text;
+        m_refused = true;
+        return out;
+    }
+    static QString lineEndsNormalised(QString text)
+    {
+        if (text.contains(QLatin1Char('\r'))) {
+            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        }
+        return text;
+    }
     static bool isXmlName(const QString &name)
     {
         if (name.isEmpty())
