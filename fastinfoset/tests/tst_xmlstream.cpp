@@ -197,8 +197,8 @@ private slots:
         QFETCH(QString, text);
         bool error = false;
         if (text.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg,
-                                 "XmlStreamWriter::writeDTD: refused a name or identifier that is not well-formed");
+            QTest::ignoreMessage(
+                    QtWarningMsg, "XmlStreamWriter::writeDTD: refused a name or identifier that is not well-formed");
         const QString xml = written([&](XmlStreamWriter &w) {
             w.writeDTD(name, systemId, publicId);
             error = w.hasError();
@@ -323,6 +323,83 @@ private slots:
         QVERIFY(back.writeError);
         QCOMPARE(back.readError, QString());
         QCOMPARE(back.content, readBack);
+    }
+
+    // Qt writes names unchecked; ours fail the write when they are no XML names.
+    void names_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("element") << "writeStartElement"
+                                 << "p:item" << true;
+        QTest::newRow("element with accents") << "writeStartElement"
+                                              << "caf\u00e9_1.x-y" << true;
+        QTest::newRow("element beyond the first plane") << "writeStartElement"
+                                                        << "\U00010400a" << true;
+        QTest::newRow("element with an attribute in it") << "writeEmptyElement"
+                                                         << "a x=\"y\"" << false;
+        QTest::newRow("element starting with a digit") << "writeStartElement"
+                                                       << "1a" << false;
+        QTest::newRow("empty element name") << "writeEmptyElement"
+                                            << "" << false;
+        QTest::newRow("attribute with a blank") << "writeAttribute"
+                                                << "a b" << false;
+        QTest::newRow("attribute with markup") << "writeAttribute"
+                                               << "a><b" << false;
+        QTest::newRow("target") << "writeProcessingInstruction"
+                                << "style" << true;
+        QTest::newRow("target with a CR and a TAB") << "writeProcessingInstruction"
+                                                    << "a\r\t" << false;
+        QTest::newRow("target with a blank") << "writeProcessingInstruction"
+                                             << "a b" << false;
+        QTest::newRow("entity") << "writeEntityReference"
+                                << "amp" << true;
+        QTest::newRow("decimal reference") << "writeEntityReference"
+                                           << "#13" << true;
+        QTest::newRow("hex reference") << "writeEntityReference"
+                                       << "#x1F600" << true;
+        QTest::newRow("reference to U+0001") << "writeEntityReference"
+                                             << "#1" << false;
+        QTest::newRow("reference that is no number") << "writeEntityReference"
+                                                     << "#x" << false;
+        QTest::newRow("entity with markup") << "writeEntityReference"
+                                            << "a;<b" << false;
+    }
+    void names()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        if (!accepted) {
+            const QString what = call == QLatin1String("writeProcessingInstruction") ? QStringLiteral("target")
+                                                                                     : QStringLiteral("name");
+            QTest::ignoreMessage(QtWarningMsg,
+                    qPrintable(QStringLiteral("XmlStreamWriter::%1: refused a %2 that is not an XML name")
+                                       .arg(call, what)));
+        }
+        bool error = false;
+        const QString xml = written([&](XmlStreamWriter &w) {
+            w.writeStartElement(QStringLiteral("r"));
+            if (call == QLatin1String("writeStartElement"))
+                w.writeStartElement(name);
+            else if (call == QLatin1String("writeEmptyElement"))
+                w.writeEmptyElement(name);
+            else if (call == QLatin1String("writeAttribute"))
+                w.writeAttribute(name, QStringLiteral("v"));
+            else if (call == QLatin1String("writeProcessingInstruction"))
+                w.writeProcessingInstruction(name, QStringLiteral("d"));
+            else
+                w.writeEntityReference(name);
+            w.writeEndDocument();
+            error = w.hasError();
+        });
+        QCOMPARE(error, !accepted);
+        // What is refused outright leaves nothing behind.
+        if (!accepted
+                && (call == QLatin1String("writeProcessingInstruction")
+                        || call == QLatin1String("writeEntityReference")))
+            QCOMPARE(xml.trimmed(), QStringLiteral("<r/>"));
     }
 
     // A token copied from a reader keeps a CR that came from a reference.

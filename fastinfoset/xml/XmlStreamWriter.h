@@ -27,22 +27,35 @@ public:
     int autoFormattingIndent() const override { return m_writer.autoFormattingIndent(); }
     void writeAttribute(const QString &qualifiedName, const QString &value) override
     {
+        checkName(qualifiedName, "writeAttribute");
         m_writer.writeAttribute(qualifiedName, value);
     }
     void writeAttribute(const QString &namespaceUri, const QString &name, const QString &value) override
     {
+        checkName(name, "writeAttribute");
         m_writer.writeAttribute(namespaceUri, name, value);
     }
     void writeAttributeValue(const QString &qualifiedName, const QVariant &value) override
     {
+        checkName(qualifiedName, "writeAttributeValue");
         m_writer.writeAttribute(qualifiedName, variantToText(value));
     }
     void writeAttributeValue(const QString &namespaceUri, const QString &name, const QVariant &value) override
     {
+        checkName(name, "writeAttributeValue");
         m_writer.writeAttribute(namespaceUri, name, variantToText(value));
     }
-    void writeAttribute(const QXmlStreamAttribute &attribute) override { m_writer.writeAttribute(attribute); }
-    void writeAttributes(const QXmlStreamAttributes &attributes) override { m_writer.writeAttributes(attributes); }
+    void writeAttribute(const QXmlStreamAttribute &attribute) override
+    {
+        checkAttributeName(attribute);
+        m_writer.writeAttribute(attribute);
+    }
+    void writeAttributes(const QXmlStreamAttributes &attributes) override
+    {
+        for (const QXmlStreamAttribute &attribute : attributes)
+            checkAttributeName(attribute);
+        m_writer.writeAttributes(attributes);
+    }
     void writeCDATA(const QString &text) override
     {
         // Qt writes any character inside a section; one XML cannot carry would make the document unreadable.
@@ -72,39 +85,64 @@ public:
         }
         m_writer.writeDTD(text);
     }
-    void writeEmptyElement(const QString &qualifiedName) override { m_writer.writeEmptyElement(qualifiedName); }
+    void writeEmptyElement(const QString &qualifiedName) override
+    {
+        checkName(qualifiedName, "writeEmptyElement");
+        m_writer.writeEmptyElement(qualifiedName);
+    }
     void writeEmptyElement(const QString &namespaceUri, const QString &name) override
     {
+        checkName(name, "writeEmptyElement");
         m_writer.writeEmptyElement(namespaceUri, name);
     }
     void writeTextElement(const QString &qualifiedName, const QString &text) override
     {
         // Qt's own text element would write a CR literally.
+        checkName(qualifiedName, "writeTextElement");
         m_writer.writeStartElement(qualifiedName);
         writeKeepingCR(text, false);
         m_writer.writeEndElement();
     }
     void writeEmptyElement(const QString &prefix, const QString &name, const QString &namespaceUri) override
     {
-        m_writer.writeEmptyElement(prefixedName(prefix, name, namespaceUri));
+        const QString qualifiedName = prefixedName(prefix, name, namespaceUri);
+        checkName(qualifiedName, "writeEmptyElement");
+        m_writer.writeEmptyElement(qualifiedName);
         declareOnCurrent(prefix, namespaceUri);
     }
     void writeTextElement(const QString &namespaceUri, const QString &name, const QString &text) override
     {
+        checkName(name, "writeTextElement");
         m_writer.writeStartElement(namespaceUri, name);
         writeKeepingCR(text, false);
         m_writer.writeEndElement();
     }
     void writeEndDocument() override { m_writer.writeEndDocument(); }
     void writeEndElement() override { m_writer.writeEndElement(); }
-    void writeEntityReference(const QString &name) override { m_writer.writeEntityReference(name); }
+    void writeEntityReference(const QString &name) override
+    {
+        if (!isXmlName(name) && !isCharacterReference(name)) {
+            qWarning("XmlStreamWriter::writeEntityReference: refused a name that is not an XML name");
+            m_refused = true;
+            return;
+        }
+        m_writer.writeEntityReference(name);
+    }
     void writeNamespace(const QString &namespaceUri, const QString &prefix = QString()) override
     {
+        if (!prefix.isEmpty())
+            checkName(prefix, "writeNamespace");
         m_writer.writeNamespace(namespaceUri, prefix);
     }
     void writeDefaultNamespace(const QString &namespaceUri) override { m_writer.writeDefaultNamespace(namespaceUri); }
     void writeProcessingInstruction(const QString &target, const QString &data = QString()) override
     {
+        // A target with a blank would be read back as a shorter target and more data.
+        if (!isXmlName(target)) {
+            qWarning("XmlStreamWriter::writeProcessingInstruction: refused a target that is not an XML name");
+            m_refused = true;
+            return;
+        }
         // Line ends as a reader will give them back, as in comments.
         const QString body = lineEndsNormalised(carried(data));
         if (body.contains(QLatin1String("?>"))) {
@@ -120,14 +158,21 @@ public:
     {
         m_writer.writeStartDocument(version, standalone);
     }
-    void writeStartElement(const QString &qualifiedName) override { m_writer.writeStartElement(qualifiedName); }
+    void writeStartElement(const QString &qualifiedName) override
+    {
+        checkName(qualifiedName, "writeStartElement");
+        m_writer.writeStartElement(qualifiedName);
+    }
     void writeStartElement(const QString &namespaceUri, const QString &name) override
     {
+        checkName(name, "writeStartElement");
         m_writer.writeStartElement(namespaceUri, name);
     }
     void writeStartElement(const QString &prefix, const QString &name, const QString &namespaceUri) override
     {
-        m_writer.writeStartElement(prefixedName(prefix, name, namespaceUri));
+        const QString qualifiedName = prefixedName(prefix, name, namespaceUri);
+        checkName(qualifiedName, "writeStartElement");
+        m_writer.writeStartElement(qualifiedName);
         declareOnCurrent(prefix, namespaceUri);
     }
     void writeCurrentToken(const QXmlStreamReader &reader) override
@@ -249,20 +294,72 @@ private:
         }
         return text;
     }
-    static bool isXmlName(const QString &name)
+    // Names go out as given, and Qt checks none: one with a blank, a quote or markup would make
+    // the document unreadable or read back as something else (`a x="y"` is an element and an
+    // attribute). The write goes on, so that the elements stay balanced, but it fails.
+    void checkName(QStringView name, const char *function)
+    {
+        if (isXmlName(name))
+            return;
+        qWarning("XmlStreamWriter::%s: refused a name that is not an XML name", function);
+        m_refused = true;
+    }
+    void checkAttributeName(const QXmlStreamAttribute &attribute)
+    {
+        checkName(attribute.namespaceUri().isEmpty() ? attribute.qualifiedName() : attribute.name(), "writeAttribute");
+    }
+    static bool isXmlName(QStringView name)
     {
         if (name.isEmpty())
             return false;
-        for (int i = 0; i < name.size(); ++i) {
+        for (qsizetype i = 0; i < name.size(); ++i) {
             const QChar c = name.at(i);
-            const bool start = c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char(':');
-            const bool other = c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.')
-                    || c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_SpacingCombining
-                    || c.unicode() == 0xB7;
+            const char16_t u = c.unicode();
+            if (u < 0x80) {
+                const bool start = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == ':';
+                const bool other = (u >= '0' && u <= '9') || u == '-' || u == '.';
+                if (!(start || (i > 0 && other)))
+                    return false;
+                continue;
+            }
+            // Characters beyond the first plane, up to U+EFFFF, may start a name.
+            if (c.isHighSurrogate() && u < 0xDB80 && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+                ++i;
+                continue;
+            }
+            const bool start = c.isLetter();
+            const bool other = c.isDigit() || c.category() == QChar::Mark_NonSpacing
+                    || c.category() == QChar::Mark_SpacingCombining || u == 0xB7;
             if (!(start || (i > 0 && other)))
                 return false;
         }
         return true;
+    }
+    // "#13" or "#xD", as "&#13;" is written.
+    static bool isCharacterReference(QStringView name)
+    {
+        if (name.size() < 2 || name.at(0) != QLatin1Char('#'))
+            return false;
+        const bool hex = name.at(1) == QLatin1Char('x');
+        const QStringView digits = name.mid(hex ? 2 : 1);
+        if (digits.isEmpty() || digits.size() > 8)
+            return false;
+        uint code = 0;
+        for (const QChar c : digits) {
+            const char16_t u = c.unicode();
+            uint digit = 16;
+            if (u >= '0' && u <= '9')
+                digit = u - '0';
+            else if (hex && u >= 'a' && u <= 'f')
+                digit = u - 'a' + 10;
+            else if (hex && u >= 'A' && u <= 'F')
+                digit = u - 'A' + 10;
+            if (digit >= (hex ? 16u : 10u))
+                return false;
+            code = code * (hex ? 16 : 10) + digit;
+        }
+        return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code < 0xD800)
+                || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
     }
     static bool isPublicId(const QString &id)
     {
