@@ -30,5 +30,35 @@ inline QStringList expanded(const QStringList &dump, bool declarations = false)
     return out;
 }
 
+// A dump (escaped as TokenDump writes it) with the line ends an XML reader gives in comments and
+// instructions, where XML text cannot carry a CR: CR LF and a lone CR become LF.
+inline QStringList xmlLineEnds(const QStringList &dump)
+{
+    QStringList out;
+    for (const QString &line : dump) {
+        if (!line.startsWith(QLatin1String("C ")) && !line.startsWith(QLatin1String("PI "))) {
+            out << line;
+            continue;
+        }
+        QString l;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line.at(i);
+            if (c != QLatin1Char('\\') || i + 1 == line.size()) {
+                l += c;
+            } else if (line.at(i + 1) == QLatin1Char('r')) {
+                l += QLatin1String("\\n");
+                if (QStringView(line).mid(i + 2, 2) == QLatin1String("\\n"))
+                    i += 2;
+                ++i;
+            } else {
+                l += c;
+                l += line.at(++i);
+            }
+        }
+        out << l;
+    }
+    return out;
+}
+
 
 #endif // INFOSETCOMPARE_H

@@ -4,7 +4,8 @@
 // also go to the XML text writer: when its text is well-formed XML, our reader
 // must read the same infoset from the Fast Infoset bytes. (With namespaces the
 // two writers differ on purpose: an empty prefix declares the default
-// namespace, and prefixes of qualified names are bound.)
+// namespace, and prefixes of qualified names are bound.) A CR in a comment or an
+// instruction comes back from XML text as LF, so those compare with XML's line ends.
 
 #include "VorlinFuzz.h"
 #include "../tests/TokenCopy.h"
@@ -229,7 +230,8 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QStringList expected = expanded(TokenDump::dump(xmlReader));
     if (xmlReader.hasError())
         return 0;
-    const QStringList actual = expanded(dump);
+    // Text and attribute values keep every CR through references; comments and instructions cannot.
+    const QStringList actual = xmlLineEnds(expanded(dump));
     VORLIN_FUZZ_CHECK(actual == expected, VorlinFuzz::firstDifference(expected, actual) + QLatin1String("\nXML: ")
                                                   + QString::fromUtf8(xml.left(2000)));
     return 0;
