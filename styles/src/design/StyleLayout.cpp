@@ -219,8 +219,12 @@ QRectF DCStyleShapeLayoutItem::setGeometry(const QRectF &rect, int placeFlags)
         uint applied = uint(placeFlags) | (requestedGeometry.isEmpty() ? 0u : uint(LayoutForce));
         // A container placed at its design size for the first time is laid out all the same: otherwise it shows
         // the document's placement until it has been at another size, and this layout's placement ever after.
-        if (needsFirstLayout(shape))
-            applied |= LayoutForce;
+        if (!firstLayoutDone) {
+            if (needsFirstLayout(shape))
+                applied |= LayoutForce;
+            else if (shape->type() != 7) // a component can still switch to a state never laid out
+                firstLayoutDone = true;
+        }
         locked(shape, [&] { shape->setGeometry(QRectF(inner.topLeft(), size), applied); });
         answer = shape->frameRect().size();
     }

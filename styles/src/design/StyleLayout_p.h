@@ -142,6 +142,8 @@ public:
     StyleShape *shape;
     bool noHorizontalSpacing = false;
     bool noVerticalSpacing = false;
+    // The shape has had its first layout (or needs none): placements no longer ask.
+    bool firstLayoutDone = false;
 };
 
 class DC_EXPORT DCLayout : public DCLayoutItem
