@@ -440,14 +440,14 @@ void tst_DesignLayout::nestedPlacementFollowsTheRectangle()
     // In the 20 x 20 box the 8 x 8 proposal is held at 5.6 x 2.8; the rest goes to the four distances alike.
     const QRectF atDesignSize(7.2, 8.6, 5.6, 2.8);
     f.resize(QSizeF(20, 20));
-    QVERIFY2(near(glyph->geometry(), atDesignSize), qPrintable(QStringLiteral("%1,%2").arg(glyph->geometry().x())
-                                                                       .arg(glyph->geometry().y())));
+    QVERIFY2(near(glyph->geometry(), atDesignSize),
+            qPrintable(QStringLiteral("%1,%2").arg(glyph->geometry().x()).arg(glyph->geometry().y())));
     // 40 x 40: the box grows by 20, 8 of it to the proposal, 6 to each distance; then 10.4 and 13.2 shared out.
     f.resize(QSizeF(40, 40));
     QVERIFY(near(glyph->geometry(), QRectF(17.2, 18.6, 5.6, 2.8)));
     f.resize(QSizeF(20, 20));
-    QVERIFY2(near(glyph->geometry(), atDesignSize), qPrintable(QStringLiteral("%1,%2").arg(glyph->geometry().x())
-                                                                       .arg(glyph->geometry().y())));
+    QVERIFY2(near(glyph->geometry(), atDesignSize),
+            qPrintable(QStringLiteral("%1,%2").arg(glyph->geometry().x()).arg(glyph->geometry().y())));
 }
 
 QTEST_MAIN(tst_DesignLayout)

@@ -2604,9 +2604,12 @@ void tst_Designs::keptDrawingsMatchAFreshStyle_data()
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("then"); // the theme switched to
     QTest::addColumn<qreal>("dpr");
-    QTest::newRow("WindowsUI Light, then Dark @1") << "WindowsUI Light" << "WindowsUI Dark" << 1.0;
-    QTest::newRow("Microsoft365 Dark, then Light @2") << "Microsoft365 Dark" << "Microsoft365 Light" << 2.0;
-    QTest::newRow("FluentColorized Blue, then Red @1") << "FluentColorized Blue" << "FluentColorized Red" << 1.0;
+    QTest::newRow("WindowsUI Light, then Dark @1") << "WindowsUI Light"
+                                                   << "WindowsUI Dark" << 1.0;
+    QTest::newRow("Microsoft365 Dark, then Light @2") << "Microsoft365 Dark"
+                                                      << "Microsoft365 Light" << 2.0;
+    QTest::newRow("FluentColorized Blue, then Red @1") << "FluentColorized Blue"
+                                                       << "FluentColorized Red" << 1.0;
 }
 
 // A style keeps its components laid out between drawings: the same component drawn again at another size, in
@@ -2669,6 +2672,19 @@ void tst_Designs::keptDrawingsMatchAFreshStyle()
                         o.maximum = 100;
                         o.pageStep = 20;
                         o.sliderPosition = o.sliderValue = 30;
+                        st->drawComplexControl(QStyle::CC_ScrollBar, &o, p);
+                    }},
+            {"horizontal scroll bar", {120, 16}, {210, 20},
+                    [&](QStyle *st, QPainter *p, const QRect &r, QStyle::State state, const QPalette &pal) {
+                        QStyleOptionSlider o;
+                        setUp(o, r, state, pal);
+                        o.state |= QStyle::State_Horizontal;
+                        o.orientation = Qt::Horizontal;
+                        o.subControls = QStyle::SC_All;
+                        o.minimum = 0;
+                        o.maximum = 100;
+                        o.pageStep = 20;
+                        o.sliderPosition = o.sliderValue = 70;
                         st->drawComplexControl(QStyle::CC_ScrollBar, &o, p);
                     }},
             {"slider", {120, 24}, {200, 32},
@@ -2841,16 +2857,16 @@ void tst_Designs::keptDrawingsMatchAFreshStyle()
                             = picture(kept.get(), cases.at(c), states.at(i), b ? cases.at(c).b : cases.at(c).a, pal);
                     const QImage &want = expected.value(keyOf(stage, c, i, b));
                     if (got != want) {
-                        mismatches.append(QStringLiteral("%1, state %2, %3 size, %4%5: %6 pixels differ")
-                                                .arg(QLatin1String(cases.at(c).name))
-                                                .arg(int(states.at(i)), 0, 16)
-                                                .arg(b ? QStringLiteral("second") : QStringLiteral("first"))
-                                                .arg(stages.at(stage).theme)
-                                                .arg(stages.at(stage).changedPalette
-                                                                ? QStringLiteral(", changed palette")
-                                                                : QString())
-                                                .arg(differing(got.convertToFormat(QImage::Format_RGB32),
-                                                        want.convertToFormat(QImage::Format_RGB32))));
+                        mismatches.append(
+                                QStringLiteral("%1, state %2, %3 size, %4%5: %6 pixels differ")
+                                        .arg(QLatin1String(cases.at(c).name))
+                                        .arg(int(states.at(i)), 0, 16)
+                                        .arg(b ? QStringLiteral("second") : QStringLiteral("first"))
+                                        .arg(stages.at(stage).theme)
+                                        .arg(stages.at(stage).changedPalette ? QStringLiteral(", changed palette")
+                                                                             : QString())
+                                        .arg(differing(got.convertToFormat(QImage::Format_RGB32),
+                                                want.convertToFormat(QImage::Format_RGB32))));
                     }
                 }
             }

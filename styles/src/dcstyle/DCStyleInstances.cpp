@@ -876,7 +876,7 @@ QTransform DCStylePrivate::layoutInstance(
     // A copy (or a state of it) never laid out shows the document's placement: laid out even at the design's
     // size, it matches every later placement at that size.
     instance->setFrameRect(QRectF(QPointF(0, 0), size),
-                           GeometryFromPreferred | (needsFirstLayout(instance) ? uint(GeometryForce) : 0u));
+            GeometryFromPreferred | (needsFirstLayout(instance) ? uint(GeometryForce) : 0u));
     if (!option)
         return t;
 

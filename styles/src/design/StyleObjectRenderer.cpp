@@ -124,7 +124,7 @@ void StyleObjectRenderer::resize(const QSizeF &size)
     // Laid out at its first size even when that is the design's, so that it draws alike at every return to it.
     if (StyleShape *shape = asStyleShape(resolved()))
         shape->setFrameRect(QRectF(shape->frameRect().topLeft(), size),
-                            GeometryFromPreferred | (needsFirstLayout(shape) ? uint(GeometryForce) : 0u));
+                GeometryFromPreferred | (needsFirstLayout(shape) ? uint(GeometryForce) : 0u));
 }
 
 QSizeF StyleObjectRenderer::canonicalSize() const
