@@ -100,6 +100,7 @@ private slots:
     void measuresOnce();
     void changedAlignResetsChild();
     void hidingDockedChildClosesGap();
+    void nestedPlacementFollowsTheRectangle();
 };
 
 void tst_DesignLayout::distributeDelta_data()
@@ -409,6 +410,44 @@ void tst_DesignLayout::hidingDockedChildClosesGap()
     QCOMPARE(f.group->frameRect().size(), QSizeF(100, 10));
     b->setVisible(true);
     QCOMPARE(c->geometry(), QRectF(30, 0, 30, 10));
+}
+
+// A part inside a container whose frame comes back to an earlier size sits where it sat the first time: the
+// placement follows the rectangle, not what the placement at another size left behind.
+void tst_DesignLayout::nestedPlacementFollowsTheRectangle()
+{
+    Fixture f(QSizeF(20, 20));
+    auto *box = asStyleGroup(f.tree.createGroup(QUuid(), f.group));
+    box->lockLayout();
+    box->setFixedSize(true);
+    box->setSize(QSizeF(20, 20));
+    StyleConstraints anchored;
+    anchored.left = anchored.right = anchored.top = anchored.bottom = true;
+    box->setConstraints(anchored);
+    box->setCanonicalGeometry(20, 20, 0, 0, 0, 0);
+    box->unlockLayout();
+    // A glyph of fixed size that the document put off centre in its 8 x 8 box at 6 from every edge.
+    auto *glyph = asStyleRect(f.tree.createRect(QUuid(), box));
+    glyph->lockLayout();
+    glyph->setRect(QRectF(0, 0, 5.6, 2.8));
+    glyph->setTranslation(QPointF(7.2, 8.8));
+    StyleConstraints fixed;
+    fixed.width = fixed.height = true;
+    glyph->setConstraints(fixed);
+    glyph->setCanonicalGeometry(8, 8, 6, 6, 6, 6);
+    glyph->unlockLayout();
+
+    // In the 20 x 20 box the 8 x 8 proposal is held at 5.6 x 2.8; the rest goes to the four distances alike.
+    const QRectF atDesignSize(7.2, 8.6, 5.6, 2.8);
+    f.resize(QSizeF(20, 20));
+    QVERIFY2(near(glyph->geometry(), atDesignSize),
+            qPrintable(QStringLiteral("%1,%2").arg(glyph->geometry().x()).arg(glyph->geometry().y())));
+    // 40 x 40: the box grows by 20, 8 of it to the proposal, 6 to each distance; then 10.4 and 13.2 shared out.
+    f.resize(QSizeF(40, 40));
+    QVERIFY(near(glyph->geometry(), QRectF(17.2, 18.6, 5.6, 2.8)));
+    f.resize(QSizeF(20, 20));
+    QVERIFY2(near(glyph->geometry(), atDesignSize),
+            qPrintable(QStringLiteral("%1,%2").arg(glyph->geometry().x()).arg(glyph->geometry().y())));
 }
 
 QTEST_MAIN(tst_DesignLayout)

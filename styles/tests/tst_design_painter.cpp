@@ -136,6 +136,7 @@ private slots:
     void rendererScaleAndRegion();
     void rendererStates();
     void rendererArtboards();
+    void rendererSizesComeBack();
 };
 
 void tst_DesignPainter::compositionModes_data()
@@ -604,6 +605,45 @@ void tst_DesignPainter::rendererStates()
 
     renderer.resize(QSizeF(30, 30));
     QCOMPARE(renderer.size(), QSizeF(30, 30));
+}
+
+// An object rendered at its design size, at another size and at its design size again is laid out alike both
+// times: the first time too, although its frame did not change.
+void tst_DesignPainter::rendererSizesComeBack()
+{
+    Canvas canvas;
+    auto *component = asStyleComponent(canvas.tree.createComponent(QUuid(), canvas.board, QUuid()));
+    StyleComponentState *state = component->createState(QUuid());
+    state->lockLayout();
+    state->setFixedSize(true);
+    state->setSize(QSizeF(20, 20));
+    state->unlockLayout();
+    // A fixed 5.6 x 2.8 mark that the document put off centre in its 8 x 8 box at 6 from every edge.
+    StyleRect *mark = canvas.rect(state, QRectF(0, 0, 5.6, 2.8), Qt::red);
+    mark->lockLayout();
+    mark->setTranslation(QPointF(7.2, 8.8));
+    StyleConstraints fixed;
+    fixed.width = fixed.height = true;
+    mark->setConstraints(fixed);
+    mark->setCanonicalGeometry(8, 8, 6, 6, 6, 6);
+    mark->unlockLayout();
+    component->setCurrentState(0);
+
+    StyleObjectRenderer renderer(component);
+    auto markAt = [&]() {
+        auto *copy = asStyleComponent(renderer.rootObject());
+        return asStyleShape(copy->currentState()->childAt(0))->geometry();
+    };
+    // The 8 x 8 proposal is held at 5.6 x 2.8, and the rest goes to the four distances alike.
+    renderer.resize(QSizeF(20, 20));
+    const QRectF first = markAt();
+    QVERIFY2(qAbs(first.x() - 7.2) < 1e-9 && qAbs(first.y() - 8.6) < 1e-9,
+            qPrintable(QStringLiteral("%1,%2").arg(first.x()).arg(first.y())));
+    renderer.resize(QSizeF(40, 40));
+    QVERIFY(qAbs(markAt().y() - 18.6) < 1e-9);
+    renderer.resize(QSizeF(20, 20));
+    const QRectF again = markAt();
+    QVERIFY(qAbs(again.x() - first.x()) < 1e-9 && qAbs(again.y() - first.y()) < 1e-9);
 }
 
 void tst_DesignPainter::rendererArtboards()

@@ -2604,16 +2604,12 @@ void tst_Designs::keptDrawingsMatchAFreshStyle_data()
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("then"); // the theme switched to
     QTest::addColumn<qreal>("dpr");
-    // Components whose parts land a fraction of a pixel elsewhere once they were laid out at another size: a
-    // placement starts from the last one, so the way back to a size is not the way there.
-    QTest::addColumn<QStringList>("knownToDrift");
-    QTest::newRow("WindowsUI Light, then Dark @1")
-            << "WindowsUI Light"
-            << "WindowsUI Dark" << 1.0 << QStringList({"scroll bar", "menu item"});
+    QTest::newRow("WindowsUI Light, then Dark @1") << "WindowsUI Light"
+                                                   << "WindowsUI Dark" << 1.0;
     QTest::newRow("Microsoft365 Dark, then Light @2") << "Microsoft365 Dark"
-                                                      << "Microsoft365 Light" << 2.0 << QStringList({"scroll bar"});
+                                                      << "Microsoft365 Light" << 2.0;
     QTest::newRow("FluentColorized Blue, then Red @1") << "FluentColorized Blue"
-                                                       << "FluentColorized Red" << 1.0 << QStringList({"scroll bar"});
+                                                       << "FluentColorized Red" << 1.0;
 }
 
 // A style keeps its components laid out between drawings: the same component drawn again at another size, in
@@ -2626,7 +2622,6 @@ void tst_Designs::keptDrawingsMatchAFreshStyle()
     QFETCH(QString, style);
     QFETCH(QString, then);
     QFETCH(qreal, dpr);
-    QFETCH(QStringList, knownToDrift);
 
     using Draw = std::function<void(QStyle *, QPainter *, const QRect &, QStyle::State, const QPalette &)>;
     struct Case
@@ -2677,6 +2672,19 @@ void tst_Designs::keptDrawingsMatchAFreshStyle()
                         o.maximum = 100;
                         o.pageStep = 20;
                         o.sliderPosition = o.sliderValue = 30;
+                        st->drawComplexControl(QStyle::CC_ScrollBar, &o, p);
+                    }},
+            {"horizontal scroll bar", {120, 16}, {210, 20},
+                    [&](QStyle *st, QPainter *p, const QRect &r, QStyle::State state, const QPalette &pal) {
+                        QStyleOptionSlider o;
+                        setUp(o, r, state, pal);
+                        o.state |= QStyle::State_Horizontal;
+                        o.orientation = Qt::Horizontal;
+                        o.subControls = QStyle::SC_All;
+                        o.minimum = 0;
+                        o.maximum = 100;
+                        o.pageStep = 20;
+                        o.sliderPosition = o.sliderValue = 70;
                         st->drawComplexControl(QStyle::CC_ScrollBar, &o, p);
                     }},
             {"slider", {120, 24}, {200, 32},
@@ -2826,8 +2834,7 @@ void tst_Designs::keptDrawingsMatchAFreshStyle()
 
     // One style through all of it: sizes alternate, states change, the palette changes, the theme switches.
     std::unique_ptr<DCStyle> kept = make(style);
-    QStringList mismatches, drifted;
-    QSet<size_t> drawn;
+    QStringList mismatches;
     for (int stage = 0; stage < stages.size(); ++stage) {
         if (stage > 0 && stages.at(stage).theme != stages.at(stage - 1).theme) {
             const QString theme = stages.at(stage).theme.section(QLatin1Char(' '), 1);
@@ -2850,29 +2857,22 @@ void tst_Designs::keptDrawingsMatchAFreshStyle()
                             = picture(kept.get(), cases.at(c), states.at(i), b ? cases.at(c).b : cases.at(c).a, pal);
                     const QImage &want = expected.value(keyOf(stage, c, i, b));
                     if (got != want) {
-                        // The first drawing of a component is its first placement too: that one always matches.
-                        const bool drift = knownToDrift.contains(QLatin1String(cases.at(c).name)) && drawn.contains(c);
-                        (drift ? drifted : mismatches)
-                                .append(QStringLiteral("%1, state %2, %3 size, %4%5: %6 pixels differ")
-                                                .arg(QLatin1String(cases.at(c).name))
-                                                .arg(int(states.at(i)), 0, 16)
-                                                .arg(b ? QStringLiteral("second") : QStringLiteral("first"))
-                                                .arg(stages.at(stage).theme)
-                                                .arg(stages.at(stage).changedPalette
-                                                                ? QStringLiteral(", changed palette")
-                                                                : QString())
-                                                .arg(differing(got.convertToFormat(QImage::Format_RGB32),
-                                                        want.convertToFormat(QImage::Format_RGB32))));
+                        mismatches.append(
+                                QStringLiteral("%1, state %2, %3 size, %4%5: %6 pixels differ")
+                                        .arg(QLatin1String(cases.at(c).name))
+                                        .arg(int(states.at(i)), 0, 16)
+                                        .arg(b ? QStringLiteral("second") : QStringLiteral("first"))
+                                        .arg(stages.at(stage).theme)
+                                        .arg(stages.at(stage).changedPalette ? QStringLiteral(", changed palette")
+                                                                             : QString())
+                                        .arg(differing(got.convertToFormat(QImage::Format_RGB32),
+                                                want.convertToFormat(QImage::Format_RGB32))));
                     }
-                    drawn.insert(c);
                 }
             }
         }
     }
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QLatin1String("; "))));
-    QEXPECT_FAIL("", "a placement starts from the last one: back at a size, some parts sit a fraction of a pixel off",
-            Continue);
-    QVERIFY2(drifted.isEmpty(), qPrintable(drifted.join(QLatin1String("; "))));
 #endif
 }
 

@@ -15,6 +15,7 @@
 #include <QtWidgets/private/qwidget_p.h>
 
 #include "../design/StyleComponent_p.h"
+#include "../design/StyleLayout_p.h"
 #include "../design/StyleShapes_p.h"
 #include "style/StyleOption.h"
 
@@ -872,7 +873,10 @@ QTransform DCStylePrivate::layoutInstance(
     const QTransform t = instance->localTransform(true);
     const bool turned = request.orientation == 1 || request.orientation == 2;
     const QSizeF size = turned ? rect.size().transposed() : rect.size();
-    instance->setFrameRect(QRectF(QPointF(0, 0), size), GeometryFromPreferred);
+    // A copy (or a state of it) never laid out shows the document's placement: laid out even at the design's
+    // size, it matches every later placement at that size.
+    instance->setFrameRect(QRectF(QPointF(0, 0), size),
+            GeometryFromPreferred | (needsFirstLayout(instance) ? uint(GeometryForce) : 0u));
     if (!option)
         return t;
 

@@ -216,7 +216,15 @@ QRectF DCStyleShapeLayoutItem::setGeometry(const QRectF &rect, int placeFlags)
     if (placeFlags & LayoutMeasure) {
         answer = shape->adjustedSize(size);
     } else {
-        const uint applied = uint(placeFlags) | (requestedGeometry.isEmpty() ? 0u : uint(LayoutForce));
+        uint applied = uint(placeFlags) | (requestedGeometry.isEmpty() ? 0u : uint(LayoutForce));
+        // A container placed at its design size for the first time is laid out all the same: otherwise it shows
+        // the document's placement until it has been at another size, and this layout's placement ever after.
+        if (!firstLayoutDone) {
+            if (needsFirstLayout(shape))
+                applied |= LayoutForce;
+            else if (shape->type() != 7) // a component can still switch to a state never laid out
+                firstLayoutDone = true;
+        }
         locked(shape, [&] { shape->setGeometry(QRectF(inner.topLeft(), size), applied); });
         answer = shape->frameRect().size();
     }
@@ -1167,6 +1175,7 @@ QRectF StyleObjectLayout::applyFrame(const QRectF &rect)
 {
     activate(false);
     QRectF r = setGeometry(rect, LayoutFromPreferred);
+    m_applied = true;
     geometry = r;
     if (objectHasFixedSize())
         r = rect;
@@ -1372,6 +1381,26 @@ StyleObjectLayout *layoutOf(StyleObject *object, bool create)
     }
     default:
         return nullptr;
+    }
+}
+
+bool needsFirstLayout(StyleShape *shape)
+{
+    if (!shape)
+        return false;
+    switch (shape->type()) {
+    case 4:
+    case 7:
+    case 8:
+    case 15:
+    case 16:
+    case 17:
+    case 18: {
+        const StyleObjectLayout *own = layoutOf(shape, false);
+        return !own || !own->hasApplied();
+    }
+    default:
+        return false;
     }
 }
 

@@ -142,6 +142,8 @@ public:
     StyleShape *shape;
     bool noHorizontalSpacing = false;
     bool noVerticalSpacing = false;
+    // The shape has had its first layout (or needs none): placements no longer ask.
+    bool firstLayoutDone = false;
 };
 
 class DC_EXPORT DCLayout : public DCLayoutItem
@@ -286,6 +288,9 @@ public:
     void unlockLayout() { --m_lockCount; }
     bool isLayoutLocked() const { return m_lockCount > 0; }
     QRectF contentRect() const { return m_contentRect; }
+    // Whether a frame was ever applied: until then the children sit where the document put them, which need not
+    // be where this layout puts them at the same size.
+    bool hasApplied() const { return m_applied; }
 
     // Routed property changes of a child, and of the object itself.
     void setChildState(StyleComponent *child, int index);
@@ -326,10 +331,14 @@ private:
     QRectF m_contentRect;
     quint8 m_state = GeometryDirty | StructureDirty;
     int m_lockCount = 0;
+    bool m_applied = false;
 };
 
 DC_EXPORT StyleObjectLayout *layoutOf(StyleObject *object, bool create);
 DC_EXPORT StyleObjectLayout *nearestObjectLayout(const DCLayoutItem *item);
+// Whether a shape that lays out children of its own never did: they still sit where the document put them, which
+// need not be where its layout puts them at the same size, so its first placement must lay it out even then.
+DC_EXPORT bool needsFirstLayout(StyleShape *shape);
 DC_EXPORT StyleConstraints effectiveConstraints(const DCStyleShapeLayoutItem *item);
 
 // Six shares of a size change: width, height, left, right, top, bottom.

@@ -3,6 +3,7 @@
 #include <QtGui/QPainter>
 
 #include "StyleComponent_p.h"
+#include "StyleLayout_p.h"
 #include "StyleObjectPainter_p.h"
 #include "StyleObjectTree_p.h"
 
@@ -120,8 +121,10 @@ QSizeF StyleObjectRenderer::size() const
 
 void StyleObjectRenderer::resize(const QSizeF &size)
 {
+    // Laid out at its first size even when that is the design's, so that it draws alike at every return to it.
     if (StyleShape *shape = asStyleShape(resolved()))
-        shape->setFrameRect(QRectF(shape->frameRect().topLeft(), size), GeometryFromPreferred);
+        shape->setFrameRect(QRectF(shape->frameRect().topLeft(), size),
+                GeometryFromPreferred | (needsFirstLayout(shape) ? uint(GeometryForce) : 0u));
 }
 
 QSizeF StyleObjectRenderer::canonicalSize() const
