@@ -874,12 +874,14 @@ double ChartAxis::valueFromPoint(const QPoint &point)
         offset = d->reversed ? point.y() - b.top() : b.bottom() - point.y();
     else
         offset = d->reversed ? b.right() - point.x() : point.x() - b.left();
-    const double span = end - start;
-    if (std::isfinite(span))
-        return untransformValue(start + offset * span / length);
-    // A window wider than the doubles reach: the same, in halves.
-    const double half = start * 0.5 + offset * (end * 0.5 - start * 0.5) / length;
-    return untransformValue(vln_clampedSum(half, half));
+    const double value = start + offset * (end - start) / length;
+    if (std::isfinite(value) || !std::isfinite(start) || !std::isfinite(end))
+        return untransformValue(value);
+    // offset x span passed the largest double: the same in units of 2^24, and a point beyond the largest double
+    // (the pixel past the window's end) gives that.
+    const double s = vln_rangeScale(start, end);
+    const double back = (start * s + offset * ((end * s - start * s) / length)) / s;
+    return untransformValue(std::isfinite(back) ? back : back > 0 ? DBL_MAX : -DBL_MAX);
 }
 
 void ChartAxis::updateRange(ChartAxisItem *item)

@@ -429,11 +429,11 @@ void Chart2DViewAxisItem::scrollBy(int dx, int dy)
     const double scale = viewScale();
     if (!(scale > 0) || !std::isfinite(scale))
         return;
-    double shift = (isVertical() ? dy : -dx) / scale;
+    const double units = windowScale();
+    double shift = (isVertical() ? dy : -dx) / (scale / units);
     if (m_axis->isReversed())
         shift = -shift;
-    const double units = windowScale();
-    shiftWindow(shift * units, units);
+    shiftWindow(shift, units);
 }
 
 static QPoint roundedPosition(const QPointF &p)

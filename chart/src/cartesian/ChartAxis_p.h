@@ -13,13 +13,13 @@
 
 VORLIN_BEGIN_NAMESPACE
 
-// Ranges reaching the upper decades of the doubles have widths that overflow (1e308 - -1e308, or a tick step
-// times a count). Such ranges are worked in units of 2^10: scaling by a power of two changes no digit of a result
+// Ranges reaching the upper decades of the doubles have widths that overflow (1e308 - -1e308, or a width times
+// a pixel count). Such ranges are worked in units of 2^24: scaling by a power of two changes no digit of a result
 // that fits, and every range below the bound keeps the scale 1, so ordinary charts come out exactly as before.
-constexpr double vln_hugeRange = DBL_MAX / 4096;
+constexpr double vln_hugeRange = DBL_MAX / 16777216;
 inline double vln_rangeScale(double a, double b)
 {
-    return std::fabs(a) > vln_hugeRange || std::fabs(b) > vln_hugeRange ? 1.0 / 1024 : 1.0;
+    return std::fabs(a) > vln_hugeRange || std::fabs(b) > vln_hugeRange ? 1.0 / 16777216 : 1.0;
 }
 // (a - b) / (c - d) where the differences may overflow.
 inline double vln_ratioOfSpans(double a, double b, double c, double d)
@@ -60,7 +60,7 @@ struct ChartStackShare
 {
     double start, end, total;
 };
-// Full stacks show shares of their totals. Stacks holding values in the upper decades are summed in units of 2^10,
+// Full stacks show shares of their totals. Stacks holding values in the upper decades are summed in units of 2^24,
 // so their totals stay numbers; ordinary stacks are summed as they are and keep their shares to the last digit.
 template<typename ValueAt, typename ArgumentAt>
 QList<ChartStackShare> vln_stackShares(qsizetype count, ValueAt valueAt, ArgumentAt argumentAt)
@@ -69,7 +69,7 @@ QList<ChartStackShare> vln_stackShares(qsizetype count, ValueAt valueAt, Argumen
     for (qsizetype i = 0; i < count; ++i) {
         const double y = valueAt(i);
         if (std::isfinite(y) && std::fabs(y) > vln_hugeRange)
-            scale = 1.0 / 1024;
+            scale = 1.0 / 16777216;
     }
     QMap<double, double> totals;
     QList<ChartStackShare> shares;
