@@ -826,6 +826,7 @@ ChartAxisPixelMap::ChartAxisPixelMap(const ChartAxis *axis)
     start = transformed(qMax(r->min, r->viewMin));
     double end = transformed(qMin(r->max, r->viewMax));
     scale = vln_rangeScale(start, end);
+    huge = scale != 1;
     start *= scale;
     end *= scale;
     span = end - start;

@@ -101,7 +101,8 @@ struct VORLIN_CHART_EXPORT ChartAxisPixelMap
     {
         if (!std::isfinite(value) || !usable)
             return qQNaN();
-        const double f = (transformed(value) * scale - start) / span;
+        // The scale is 1 but for windows in the upper decades: their values are scaled on a path of their own.
+        const double f = (huge ? transformed(value) * scale - start : transformed(value) - start) / span;
         const QRect &b = bounds;
         double p;
         if (vertical) {
@@ -123,6 +124,7 @@ struct VORLIN_CHART_EXPORT ChartAxisPixelMap
     bool reversed = false;
     double logOfBase = 0;
     // start and span are in units of 1 / scale (vln_rangeScale): span / scale is the window's width.
+    bool huge = false;
     double scale = 1;
     double start = 0;
     double span = 0;
