@@ -363,6 +363,8 @@ void tst_ChartCartesian::tickStep_data()
     QTest::newRow("5.5e307 over 256") << 1 << 5.5e307 << 256.0 << 30.0 << 1e307;
     QTest::newRow("largest double over 300") << 1 << DBL_MAX << 300.0 << 30.0 << 2e307;
     QTest::newRow("largest double over 500 horizontal") << 1 << DBL_MAX << 500.0 << 50.0 << 2e307;
+    // No nice step of 30 px is a double: the largest nice one below it.
+    QTest::newRow("largest double over 20") << 1 << DBL_MAX << 20.0 << 30.0 << 1e308;
 }
 
 void tst_ChartCartesian::tickStep()

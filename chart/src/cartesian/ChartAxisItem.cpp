@@ -193,16 +193,18 @@ double Chart2DViewAxisItem::stepAtLeast(int scaleType, double raw)
 {
     if (raw > 1) {
         static const double factors[4] = {1, 2, 3, 5};
+        double below = raw;
         for (double power = 1;; power *= 10) {
             for (double f : factors) {
-                // A step past the largest double is no step: the raw one is taken.
+                // A step past the largest double is no step: the largest nice one below it is taken.
                 if (!std::isfinite(f * power))
-                    return raw;
+                    return below;
                 if (f * power >= raw)
                     return f * power;
+                below = f * power;
             }
             if (!std::isfinite(power))
-                return raw;
+                return below;
         }
     }
     if (scaleType == 2)
