@@ -795,7 +795,7 @@ void Chart2DViewAxisItem::paintInterlaced(QPainter *painter, const QRect &plotRe
     const double startPos = vertical ? (reversed ? b.top() : b.bottom()) : (reversed ? b.right() : b.left());
     const double endPos = vertical ? (reversed ? b.bottom() : b.top()) : (reversed ? b.left() : b.right());
     const double step = m_tickStep > 0 ? m_tickStep : 1;
-    const double f = std::trunc((m_labels.first().value - m_axis->minValue()) / step);
+    const double f = std::trunc(vln_spanPart(m_axis->minValue(), m_labels.first().value, step));
     const ChartAxisPixelMap map(m_axis);
     QList<double> positions;
     positions.reserve(m_labels.size());
