@@ -35,6 +35,7 @@
 #include <VorlinChart/ChartTitle.h>
 #include <VorlinChart/ChartTrendDataFormula.h>
 #include <VorlinChart/ChartView2D.h>
+#include <cfloat>
 #include <cmath>
 #include <functional>
 
@@ -77,6 +78,10 @@ private Q_SLOTS:
     void valueAndPixel();
     void tickStep_data();
     void tickStep();
+    void hugeValues_data();
+    void hugeValues();
+    void hugeWindow();
+    void hugeStacks();
     void tickSequences();
     void unusableFixedSpacing_data();
     void unusableFixedSpacing();
@@ -354,6 +359,12 @@ void tst_ChartCartesian::tickStep_data()
     QTest::newRow("no length") << 1 << 100.0 << 0.0 << 30.0 << 1.0;
     QTest::newRow("nan span") << 1 << qQNaN() << 100.0 << 30.0 << 1.0;
     QTest::newRow("date-time small") << 2 << 1.0 << 400.0 << 30.0 << 1.0;
+    // pixels x span passes the largest double; the step does not.
+    QTest::newRow("5.5e307 over 256") << 1 << 5.5e307 << 256.0 << 30.0 << 1e307;
+    QTest::newRow("largest double over 300") << 1 << DBL_MAX << 300.0 << 30.0 << 2e307;
+    QTest::newRow("largest double over 500 horizontal") << 1 << DBL_MAX << 500.0 << 50.0 << 2e307;
+    // No nice step of 30 px is a double: the largest nice one below it.
+    QTest::newRow("largest double over 20") << 1 << DBL_MAX << 20.0 << 30.0 << 1e308;
 }
 
 void tst_ChartCartesian::tickStep()
@@ -363,8 +374,82 @@ void tst_ChartCartesian::tickStep()
     QFETCH(double, length);
     QFETCH(double, pixels);
     QFETCH(double, step);
-    QVERIFY(qAbs(Chart2DViewAxisItem::calcTickStep(scale, span, length, pixels) - step) < 1e-12);
+    const double got = Chart2DViewAxisItem::calcTickStep(scale, span, length, pixels);
+    QVERIFY2(qAbs(got - step) < 1e-12 * qMax(1.0, step), qPrintable(QString::number(got)));
 }
+
+// A value in the upper decades of the doubles among ordinary ones ({3, a, 5, b} at the arguments 0, 30, 60, 90):
+// the value axis keeps a finite range, a nice step and labelled ticks, and every point lies where the linear map
+// puts it (worked here in long double, whose range holds the widths that overflow a double).
+void tst_ChartCartesian::hugeValues_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    // Margin max / 10 over a positive range, the zero level shown.
+    QTest::newRow("1e15") << 1e15 << 8.0 << 0.0 << 1.1e15;
+    QTest::newRow("5e307") << 5e307 << 8.0 << 0.0 << 5.5e307;
+    QTest::newRow("1e308") << 1e308 << 8.0 << 0.0 << 1.1e308;
+    // The margin would pass the largest double: the range stops there.
+    QTest::newRow("1.7e308") << 1.7e308 << 8.0 << 0.0 << DBL_MAX;
+    QTest::newRow("largest") << DBL_MAX << 8.0 << 0.0 << DBL_MAX;
+    // Margin (max - min) / 10 = 1.7e307 below zero and above the largest value.
+    QTest::newRow("-1.7e308") << -1.7e308 << 8.0 << -DBL_MAX << 8 + 1.7e307;
+    // A range whose width overflows: margin max / 10 - min / 10.
+    QTest::newRow("-1.7e308 and 1.7e308") << -1.7e308 << 1.7e308 << -DBL_MAX << DBL_MAX;
+    QTest::newRow("lowest and largest") << -DBL_MAX << DBL_MAX << -DBL_MAX << DBL_MAX;
+}
+
+void tst_ChartCartesian::hugeValues()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    Chart chart;
+    chart.resize(400, 300);
+    const QList<QPointF> points = {{0, 3}, {30, a}, {60, 5}, {90, b}};
+    auto *series = lineSeries(chart, points);
+    chart.updateView();
+    (void)chart.grab();
+    ChartAxis *y = qobject_cast<ChartView2D *>(series->view())->axisY();
+    QCOMPARE(y->minValue(), min);
+    QCOMPARE(y->maxValue(), max);
+
+    const Chart2DViewAxisItem *item = axisItem(chart, y);
+    const double step = item->tickStep();
+    QVERIFY2(std::isfinite(step) && step > 0, qPrintable(QString::number(step)));
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+    QVERIFY2(qAbs(mantissa - 1) < 1e-9 || qAbs(mantissa - 2) < 1e-9 || qAbs(mantissa - 3) < 1e-9
+                    || qAbs(mantissa - 5) < 1e-9 || qAbs(mantissa - 10) < 1e-9,
+            qPrintable(QString::number(step)));
+    // 30 px a step over the plot: some ticks, each with its text, inside the range; zero among them.
+    QVERIFY2(item->ticks().size() >= 3, qPrintable(QString::number(item->ticks().size())));
+    bool zero = false;
+    for (const Chart2DViewAxisItem::Tick &tick : item->ticks()) {
+        QVERIFY(!tick.text.isEmpty());
+        QVERIFY(tick.value >= min && tick.value <= max);
+        zero = zero || tick.text == QLatin1String("0");
+    }
+    QVERIFY(zero || min > 0 || max < 0);
+
+    const QRect r = y->boundingRect();
+    const long double start = min, span = (long double)max - start;
+    for (const QPointF &p : points) {
+        const long double f = (p.y() - start) / span;
+        const double exact = double(r.bottom() - f * (r.bottom() - r.top() + 1));
+        const double n = std::floor(exact);
+        const double pixel = std::fabs(n - exact) < std::fabs(n + 1 - exact) ? n : n + 1;
+        QCOMPARE(y->valueToPoint(p.y()), pixel);
+        // Back from the pixel: within a pixel's worth of values.
+        const double back = y->valueFromPoint(QPoint(0, int(pixel)));
+        QVERIFY2(std::isfinite(back) && std::fabs((long double)back - p.y()) <= span / (r.height() - 1) * 1.5L,
+                qPrintable(QString::number(back)));
+    }
+}
+
+
 
 static QList<double> tickValues(const Chart2DViewAxisItem &item)
 {
@@ -2104,6 +2189,34 @@ static ChartBarSeriesPointItem *barPoint(Chart &chart, int series, int point)
     return qobject_cast<ChartBarSeriesPointItem *>(barItemAt(chart, series)->pointsItem()->at(point));
 }
 
+// Stacks past the largest double end there; full stacks of huge values keep their shares.
+void tst_ChartCartesian::hugeStacks()
+{
+    Chart chart;
+    chart.resize(400, 300);
+    auto *first = barSeries(chart, {1.5e308, 1.7e308}, true);
+    barSeries(chart, {0.5e308, 1.7e308}, true);
+    (void)chart.grab();
+    auto point = [&](int series, int place) {
+        return qobject_cast<ChartStackedBarSeriesPointItem *>(barPoint(chart, series, place));
+    };
+    QCOMPARE(point(1, 0)->stackStart, 1.5e308);
+    QCOMPARE(point(1, 0)->stackEnd, DBL_MAX);
+    QCOMPARE(point(1, 1)->stackEnd, DBL_MAX);
+    ChartAxis *y = qobject_cast<ChartView2D *>(first->view())->axisY();
+    QCOMPARE(y->maxValue(), DBL_MAX);
+    QVERIFY(axisItem(chart, y)->ticks().size() >= 3);
+
+    qobject_cast<ChartStackedBarSeries2D *>(first)->setStackHeight(100);
+    (void)chart.grab();
+    QVERIFY(qAbs(point(0, 0)->stackEnd - 75) < 1e-9);
+    QCOMPARE(point(1, 0)->stackStart, point(0, 0)->stackEnd);
+    QVERIFY(qAbs(point(1, 0)->stackEnd - 100) < 1e-9);
+    QVERIFY(qAbs(point(0, 1)->stackEnd - 50) < 1e-9);
+    QVERIFY(qAbs(point(1, 1)->stackEnd - 100) < 1e-9);
+    QCOMPARE(y->maxValue(), 110.0);
+}
+
 void tst_ChartCartesian::barDefaults()
 {
     ChartBarSeries2D bar;
@@ -3084,6 +3197,55 @@ void tst_ChartCartesian::scrollBarAndPaging()
     (void)chart.grab();
     QVERIFY(!view->axisX()->isScrollBarVisible());
     QVERIFY(axisItem(chart, view->axisX())->scrollBand().isEmpty());
+}
+
+// Wheel zoom, panning and the scroll bar over a range as wide as the doubles reach.
+void tst_ChartCartesian::hugeWindow()
+{
+    Chart chart;
+    chart.resize(600, 400);
+    auto *series = lineSeries(chart, {{-1e308, 1}, {0, 2}, {1e308, 3}});
+    series->label()->setVisible(false);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    ChartAxis *x = view->axisX();
+    x->setAutoRange(false);
+    x->setFixedRange(-1.5e308, 1.5e308);
+    x->setViewAutoRange(false);
+    x->setFixedViewRange(-1e308, 1e308);
+    chart.updateView();
+    (void)chart.grab();
+    Chart2DViewAxisItem *item = axisItem(chart, x);
+    QVERIFY(!item->ticks().isEmpty());
+    // The window is 2e308 wide: a tenth of it at each end.
+    wheel(item, 120);
+    QCOMPARE(x->viewMinValue(), -1.2e308);
+    QCOMPARE(x->viewMaxValue(), 1.2e308);
+    (void)chart.grab();
+    item = axisItem(chart, x);
+    wheel(item, -120);
+    QVERIFY(qAbs(x->viewMinValue() / -0.96e308 - 1) < 1e-12);
+    QVERIFY(qAbs(x->viewMaxValue() / 0.96e308 - 1) < 1e-12);
+    x->setFixedViewRange(-1e308, 1e308);
+    (void)chart.grab();
+    item = axisItem(chart, x);
+    // The visible start lies on the band's left edge, the point at 0 in its middle.
+    QCOMPARE(x->valueFromPoint(QPoint(item->rect().left(), 0)), -1e308);
+    QCOMPARE(x->valueToPoint(0), std::floor(item->rect().left() + item->rect().width() / 2.0 + 0.5));
+    QVERIFY(item->viewScale() > 0 && std::isfinite(item->viewScale()));
+    // The scroll bar's thumb covers the middle two thirds.
+    QVERIFY(!item->scrollThumb().isEmpty());
+    const QRectF band = item->scrollBand(), thumb = item->scrollThumb();
+    QVERIFY(qAbs((thumb.left() - band.left()) / band.width() - 1.0 / 6) < 1e-9);
+    QVERIFY(qAbs((thumb.right() - band.left()) / band.width() - 5.0 / 6) < 1e-9);
+    // Panning by 30 px moves the window by 30 px worth of values, up to the range's end.
+    const double scale = item->viewScale();
+    item->scrollBy(-30, 0);
+    QVERIFY(qAbs(x->viewMinValue() - (-1e308 + 30 / scale)) < 1e-9 * 1e308);
+    QVERIFY(qAbs(x->viewMaxValue() - (1e308 + 30 / scale)) < 1e-9 * 1e308);
+    (void)chart.grab();
+    axisItem(chart, x)->scrollBy(-100000, 0);
+    QCOMPARE(x->viewMaxValue(), 1.5e308);
+    QVERIFY(qAbs(x->viewMinValue() / -0.5e308 - 1) < 1e-12);
 }
 
 void tst_ChartCartesian::panning()

@@ -17,6 +17,7 @@
 #include <VorlinChart/ChartViewForm.h>
 #include <VorlinChart/ChartPolarSeries2D.h>
 #include <VorlinChart/ChartPolarView2D.h>
+#include <cfloat>
 #include <cmath>
 
 namespace {
@@ -165,6 +166,8 @@ private Q_SLOTS:
     void sineAndCosine_data();
     void sineAndCosine();
     void roundTrips();
+    void hugeValues_data();
+    void hugeValues();
     void ticks_data();
     void ticks();
     void unusableFixedSpacing_data();
@@ -409,6 +412,62 @@ void tst_ChartPolar::sineAndCosine()
     QVERIFY(std::isnan(s) && std::isnan(c));
     ChartPolarViewItem::sineAndCosine(qInf(), &s, &c);
     QVERIFY(std::isnan(s) && std::isnan(c));
+}
+
+// Values and arguments in the upper decades of the doubles: the radial axis keeps a finite range and labelled
+// circles, and each point lies at its distance and angle (worked here in long double, whose range holds the widths
+// that overflow a double).
+void tst_ChartPolar::hugeValues_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("argument");
+    QTest::addColumn<double>("max");
+    QTest::newRow("1e308") << 1e308 << 2.0 << 1.1e308;
+    // The margin max / 10 would pass the largest double.
+    QTest::newRow("1.7e308") << 1.7e308 << 2.0 << DBL_MAX;
+    QTest::newRow("largest") << DBL_MAX << 2.0 << DBL_MAX;
+    QTest::newRow("argument -1.7e308") << 4.0 << -1.7e308 << 8.8;
+    QTest::newRow("argument lowest") << 4.0 << -DBL_MAX << 8.8;
+    QTest::newRow("argument largest") << 4.0 << DBL_MAX << 8.8;
+}
+
+void tst_ChartPolar::hugeValues()
+{
+    QFETCH(double, value);
+    QFETCH(double, argument);
+    QFETCH(double, max);
+    Chart chart;
+    chart.resize(400, 400);
+    const QList<QPointF> points = {{0, 3}, {1, 5}, {argument, value}, {3, 8}};
+    addNumbers<ChartPolarLineSeries2D>(chart, points);
+    (void)chart.grab();
+    ChartPolarViewItem *item = polarItem(chart);
+    ChartAxis *axisY = polarView(chart)->axisY();
+    QCOMPARE(axisY->minValue(), 0.0);
+    QCOMPARE(axisY->maxValue(), max);
+    ChartPolarAxisYItem *y = item->axisYItem();
+    QVERIFY(y->ticks().size() >= 2);
+    for (const Chart2DViewAxisItem::Tick &tick : y->ticks())
+        QVERIFY(!tick.text.isEmpty() && tick.value >= 0 && tick.value <= max);
+    ChartPolarAxisXItem *x = item->axisXItem();
+    QVERIFY(std::isfinite(x->rangeStart()) && std::isfinite(x->rangeEnd()));
+    QVERIFY(!x->ticks().isEmpty());
+
+    const int radius = item->radius();
+    QVERIFY(radius > 20);
+    const QPointF c(item->center());
+    const long double turn = (long double)x->rangeEnd() - x->rangeStart();
+    for (int i = 0; i < points.size(); ++i) {
+        const QPointF p = item->pointOf(points.at(i).x(), points.at(i).y());
+        const long double distance = points.at(i).y() / (long double)max * radius;
+        QVERIFY2(std::fabs(std::hypot(p.x() - c.x(), p.y() - c.y()) - distance) < 1e-6,
+                qPrintable(QStringLiteral("%1: %2, %3").arg(i).arg(p.x()).arg(p.y())));
+        if (distance < 1)
+            continue;
+        const double expected = double(90 - 360 * ((points.at(i).x() - x->rangeStart()) / turn));
+        const double back = degreesOf(std::atan2(c.y() - p.y(), p.x() - c.x()));
+        QVERIFY2(std::fabs(std::remainder(back - expected, 360.0)) < 1e-6, qPrintable(QString::number(back)));
+    }
 }
 
 void tst_ChartPolar::roundTrips()

@@ -81,6 +81,29 @@ ChartSeries *newSeries(const QString &kind)
         return new ChartPolarLineSeries2D;
     if (kind == QLatin1String("polarArea"))
         return new ChartPolarAreaSeries2D;
+    // Kinds of the hostile tables only: the ones that sum their values or map them their own way.
+    if (kind == QLatin1String("point"))
+        return new ChartPointSeries;
+    if (kind == QLatin1String("spline"))
+        return new ChartSplineSeries2D;
+    if (kind == QLatin1String("stackedArea"))
+        return new ChartStackedAreaSeries2D;
+    if (kind == QLatin1String("fullStackedBar")) {
+        auto *bars = new ChartStackedBarSeries2D;
+        bars->setStackHeight(100);
+        return bars;
+    }
+    return nullptr;
+}
+
+// The value axis of the chart's view (Cartesian or polar), null for the round and stacked diagrams.
+ChartAxis *valueAxisOf(QWidget *w)
+{
+    ChartView *view = chartOf(w)->views().value(0);
+    if (auto *v2 = qobject_cast<ChartView2D *>(view))
+        return v2->axisY();
+    if (auto *polar = qobject_cast<ChartPolarView2D *>(view))
+        return polar->axisY();
     return nullptr;
 }
 
@@ -291,7 +314,10 @@ QList<HandOverTable> chartHandOverTables()
 QList<HostileTable> chartHostileTables()
 {
     QList<HostileTable> tables;
-    for (const QString &kind : chartKinds()) {
+    const QStringList kinds = chartKinds()
+            + QStringList{QStringLiteral("point"), QStringLiteral("spline"), QStringLiteral("stackedArea"),
+                    QStringLiteral("fullStackedBar")};
+    for (const QString &kind : kinds) {
         HostileTable table;
         table.name = kind;
         table.target.size = QSize(420, 300);
@@ -303,21 +329,55 @@ QList<HostileTable> chartHostileTables()
         };
         ChartSeries *kindProbe = newSeries(kind);
         const bool cartesian = qobject_cast<ChartSeries2D *>(kindProbe) != nullptr;
+        // Diagrams with a value axis (Cartesian and polar) map huge values through its range.
+        const bool axes = qobject_cast<ChartSeries2D *>(kindProbe) || qobject_cast<ChartPolarPointSeries2D *>(kindProbe);
         delete kindProbe;
+        if (axes) {
+            // The series in a colour far from its own: only its pixels change.
+            table.target.markData = [](QWidget *w) {
+                if (ChartSeries *s = seriesOf(w)) {
+                    const QColor now = s->color();
+                    auto distance = [&now](const QColor &c) {
+                        return std::abs(now.red() - c.red()) + std::abs(now.green() - c.green())
+                                + std::abs(now.blue() - c.blue());
+                    };
+                    s->setColor(distance(Qt::magenta) > distance(Qt::cyan) ? QColor(Qt::magenta) : QColor(Qt::cyan));
+                }
+                refresh(w);
+            };
+            // Transparent label texts leave the layout as it was.
+            table.target.keptParts = {
+                    {QStringLiteral("value axis labels"), [](QWidget *w) {
+                         if (ChartAxis *axis = valueAxisOf(w))
+                             axis->label()->setTextColor(QColor(0, 0, 0, 0));
+                         refresh(w);
+                     }},
+            };
+        }
         table.setters = {
-                {QStringLiteral("value of point 2"), [kind](QWidget *w, double v) { setValues(w, kind, {2}, v); }},
-                {QStringLiteral("values of points 2 and 3"), [kind](QWidget *w, double v) { setValues(w, kind, {2, 3}, v); }},
+                {QStringLiteral("value of point 2"), [kind](QWidget *w, double v) { setValues(w, kind, {2}, v); }, false,
+                        true, axes},
+                {QStringLiteral("values of points 2 and 3"), [kind](QWidget *w, double v) { setValues(w, kind, {2, 3}, v); },
+                        false, true, axes},
                 {QStringLiteral("added value"), [](QWidget *w, double v) {
                      addValue(seriesOf(w), 6, v);
                      refresh(w);
-                 }},
+                 }, false, true, axes},
         };
         if (cartesian) {
             table.setters.append({QStringLiteral("argument of point 2"), [](QWidget *w, double v) {
                                       if (ChartDataPoint *p = pointOf(w, 2))
                                           p->setValueX(v);
                                       refresh(w);
-                                  }});
+                                  }, false, true, true});
+            table.setters.append({QStringLiteral("numerical argument of point 2"), [](QWidget *w, double v) {
+                                      auto *s = qobject_cast<ChartSeries2D *>(seriesOf(w));
+                                      if (s)
+                                          s->setXScaleType(ChartSeries2D::Numerical);
+                                      if (ChartDataPoint *p = pointOf(w, 2))
+                                          p->setValueX(v);
+                                      refresh(w);
+                                  }, false, true, true});
         }
         auto integer = [](const QString &name, std::function<void(QWidget *, int)> f) {
             return NumericSetter{name, [f](QWidget *w, double v) { f(w, int(v)); refresh(w); }, true, true};

@@ -6,6 +6,7 @@
 #include <QtWidgets/QWidget>
 
 #include <chrono>
+#include <cmath>
 #include <climits>
 #include <condition_variable>
 #include <cstdio>
@@ -159,7 +160,9 @@ Watchdog::~Watchdog()
 
 namespace {
 
-QImage renderFed(const HostileTable &table, const NumericSetter &setter, double value, bool hide, QRect *area)
+// Feeds the value, applies the change (hiding or marking a part, may be empty) and renders.
+QImage renderFed(const HostileTable &table, const NumericSetter &setter, double value,
+        const std::function<void(QWidget *)> &change, QRect *area)
 {
     // Sanitized builds are several times slower; the limit is for hangs only.
     const int limit = 60000;
@@ -171,8 +174,8 @@ QImage renderFed(const HostileTable &table, const NumericSetter &setter, double 
     {
         Watchdog dog(QStringLiteral("%1 %2(%3)").arg(table.name, setter.name).arg(value), limit);
         setter.set(object, value);
-        if (hide && table.target.hideData)
-            table.target.hideData(object);
+        if (change)
+            change(object);
         QCoreApplication::processEvents();
     }
     if (!guard)
@@ -196,6 +199,43 @@ QImage renderFed(const HostileTable &table, const NumericSetter &setter, double 
     return image;
 }
 
+QString boxText(const QRect &r)
+{
+    return r.isEmpty() ? QStringLiteral("nothing")
+                       : QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A huge value against an ordinary large one of its sign: the data drawn in the same place, and the parts that
+// must stay (the value axis' labels ...) drawn. Overflowing range arithmetic shows as a blank plot, every point
+// at one spot, or an axis without labels, any of which the plain "something is drawn" check lets through.
+void checkKeptPlace(const HostileTable &table, const NumericSetter &setter, double value, const QImage &image,
+        const QRect &area)
+{
+    const double ordinary = std::copysign(1e6, value);
+    const QString what = QStringLiteral("%1 %2(%3)").arg(table.name, setter.name).arg(value);
+    const QImage marked = renderFed(table, setter, value, table.target.markData, nullptr);
+    const QImage usual = renderFed(table, setter, ordinary, {}, nullptr);
+    const QImage usualMarked = renderFed(table, setter, ordinary, table.target.markData, nullptr);
+    const QRect hugeBox = differingBox(image, marked, area);
+    const QRect usualBox = differingBox(usual, usualMarked, area);
+    QVERIFY2(!usualBox.isEmpty(), qPrintable(what + QStringLiteral(": marking the data changes nothing even with %1").arg(ordinary)));
+    QVERIFY2(!hugeBox.isEmpty(), qPrintable(what + QStringLiteral(": the data is not drawn")));
+    const int tolerance = int(0.15 * qMax(area.width(), area.height()));
+    const bool alike = std::abs(hugeBox.left() - usualBox.left()) <= tolerance
+            && std::abs(hugeBox.right() - usualBox.right()) <= tolerance
+            && std::abs(hugeBox.top() - usualBox.top()) <= tolerance
+            && std::abs(hugeBox.bottom() - usualBox.bottom()) <= tolerance;
+    QVERIFY2(alike, qPrintable(what + QStringLiteral(": the data is drawn over %1, with %2 in its place over %3")
+                                              .arg(boxText(hugeBox))
+                                              .arg(ordinary)
+                                              .arg(boxText(usualBox))));
+    for (const HostileKeptPart &part : table.target.keptParts) {
+        const QImage without = renderFed(table, setter, value, part.hide, nullptr);
+        QVERIFY2(differingPixels(image, without, area) > 0,
+                qPrintable(what + QStringLiteral(": the %1 are not drawn").arg(part.name)));
+    }
+}
+
 } // namespace
 
 void runHostile(const HostileTable &table, int setterIndex, double value)
@@ -209,15 +249,17 @@ void runHostile(const HostileTable &table, int setterIndex, double value)
     }
     const NumericSetter &setter = table.setters.at(setterIndex);
     QRect area;
-    const QImage image = renderFed(table, setter, value, false, &area);
+    const QImage image = renderFed(table, setter, value, {}, &area);
     QVERIFY2(!image.isNull(), "the object was not made or deleted itself");
-    if (!setter.dataBeside || !table.target.hideData)
-        return;
-    const QImage blank = renderFed(table, setter, value, true, nullptr);
-    QVERIFY2(differingPixels(image, blank, area) > 0,
-            qPrintable(QStringLiteral("%1 %2(%3): the finite data beside the value is not drawn (same pixels as with the data hidden)")
-                               .arg(table.name, setter.name)
-                               .arg(value)));
+    if (setter.dataBeside && table.target.hideData) {
+        const QImage blank = renderFed(table, setter, value, table.target.hideData, nullptr);
+        QVERIFY2(differingPixels(image, blank, area) > 0,
+                qPrintable(QStringLiteral("%1 %2(%3): the finite data beside the value is not drawn (same pixels as with the data hidden)")
+                                   .arg(table.name, setter.name)
+                                   .arg(value)));
+    }
+    if (setter.keepsPlace && table.target.markData && std::isfinite(value) && std::fabs(value) > 1e6)
+        checkKeptPlace(table, setter, value, image, area);
 }
 
 } // namespace TestSupport

@@ -41,6 +41,29 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (la + 0.05) / (lb + 0.05);
 }
 
+QRect differingBox(const QImage &a, const QImage &b, const QRect &rect)
+{
+    if (a.size() != b.size())
+        return rect;
+    const QImage ia = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage ib = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRect r = rect.intersected(ia.rect());
+    int left = r.right() + 1, right = r.left() - 1, top = r.bottom() + 1, bottom = r.top() - 1;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb *la = reinterpret_cast<const QRgb *>(ia.constScanLine(y));
+        const QRgb *lb = reinterpret_cast<const QRgb *>(ib.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (la[x] == lb[x])
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    return left <= right ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
+}
+
 int differingPixels(const QImage &a, const QImage &b, const QRect &rect)
 {
     if (a.size() != b.size())

@@ -372,8 +372,9 @@ void ChartStackedAreaSeriesItem::updateStacks()
                 continue;
             const double x = item->argumentOf(point->point());
             const double s = totals.value(x, 0.0);
+            // A stack past the largest double ends there.
             point->stackStart = s;
-            point->stackEnd = s + point->point()->valueY();
+            point->stackEnd = vln_clampedSum(s, point->point()->valueY());
             point->setValue(point->stackEnd);
             totals.insert(x, point->stackEnd);
             points.append(qMakePair(item, point));
@@ -383,17 +384,21 @@ void ChartStackedAreaSeriesItem::updateStacks()
     const double h = series ? series->stackHeight() : 0;
     if (h == 0)
         return;
-    for (const auto &entry : std::as_const(points)) {
-        ChartStackedAreaSeriesPointItem *point = entry.second;
-        const double t = totals.value(entry.first->argumentOf(point->point()), 0.0);
+    const QList<ChartStackShare> shares = vln_stackShares(
+            points.size(), [&](qsizetype i) { return points.at(i).second->point()->valueY(); },
+            [&](qsizetype i) { return points.at(i).first->argumentOf(points.at(i).second->point()); });
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        ChartStackedAreaSeriesPointItem *point = points.at(i).second;
+        const ChartStackShare &share = shares.at(i);
+        const double t = share.total;
         // A stack that adds up to nothing cannot be scaled: that point breaks the band.
         if (t == 0 || !std::isfinite(t)) {
             point->stackStart = point->stackEnd = qQNaN();
             point->setValue(qQNaN());
             continue;
         }
-        point->stackStart = point->stackStart * h / t;
-        point->stackEnd = point->stackEnd * h / t;
+        point->stackStart = share.start * h / t;
+        point->stackEnd = share.end * h / t;
         point->setValue(point->stackEnd);
     }
 }

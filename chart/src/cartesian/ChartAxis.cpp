@@ -326,12 +326,12 @@ void ChartAxisRange::adjustRange(ChartAxisItem *item)
         }
         if (min > -vln_eps && showZeroLevel) {
             min = 0;
-            max = max + margin;
+            max = vln_clampedSum(max, margin);
             if (max < 0)
                 max = 0;
         } else {
-            min = min - margin;
-            max = max + margin;
+            min = vln_clampedSum(min, -margin);
+            max = vln_clampedSum(max, margin);
             if (showZeroLevel) {
                 if (min > 0)
                     min = 0;
@@ -347,8 +347,8 @@ void ChartAxisRange::adjustRange(ChartAxisItem *item)
     }
     if (std::fabs(min - max) < vln_eps) {
         const double e = qMax(std::fabs(min) / 10.0, 0.5);
-        min -= e;
-        max += e;
+        min = vln_clampedSum(min, -e);
+        max = vln_clampedSum(max, e);
     }
 }
 
@@ -824,7 +824,11 @@ ChartAxisPixelMap::ChartAxisPixelMap(const ChartAxis *axis)
     logOfBase = std::log(d->logarithmicBase);
     // A logarithmic axis places values by their logarithm.
     start = transformed(qMax(r->min, r->viewMin));
-    const double end = transformed(qMin(r->max, r->viewMax));
+    double end = transformed(qMin(r->max, r->viewMax));
+    scale = vln_rangeScale(start, end);
+    huge = scale != 1;
+    start *= scale;
+    end *= scale;
     span = end - start;
     usable = std::fabs(span) > 0 && std::isfinite(span);
     vertical = axis->isVertical();
@@ -843,10 +847,10 @@ double ChartAxis::pointFromValue(double value)
     const ChartAxisRange *r = d->range;
     // Through the same transform as valueToPoint, so that both place a value alike on a logarithmic axis.
     const double start = transformValue(r->viewMin);
-    const double span = transformValue(r->viewMax) - start;
-    if (span == 0)
+    const double end = transformValue(r->viewMax);
+    if (end - start == 0)
         return qQNaN();
-    const double f = (transformValue(value) - start) / span;
+    const double f = vln_ratioOfSpans(transformValue(value), start, end, start);
     const QRect &b = d->boundingRect;
     if (isVertical())
         return b.bottom() - (b.bottom() - b.top()) * f;
@@ -860,7 +864,7 @@ double ChartAxis::valueFromPoint(const QPoint &point)
     if (r->viewMax - r->viewMin == 0)
         return 0;
     const double start = transformValue(r->viewMin);
-    const double span = transformValue(r->viewMax) - start;
+    const double end = transformValue(r->viewMax);
     const QRect &b = d->boundingRect;
     const bool vertical = isVertical();
     const double length = vertical ? std::abs(b.top() - b.bottom()) : std::abs(b.left() - b.right());
@@ -871,7 +875,14 @@ double ChartAxis::valueFromPoint(const QPoint &point)
         offset = d->reversed ? point.y() - b.top() : b.bottom() - point.y();
     else
         offset = d->reversed ? b.right() - point.x() : point.x() - b.left();
-    return untransformValue(start + offset * span / length);
+    const double value = start + offset * (end - start) / length;
+    if (std::isfinite(value) || !std::isfinite(start) || !std::isfinite(end))
+        return untransformValue(value);
+    // offset x span passed the largest double: the same in units of 2^24, and a point beyond the largest double
+    // (the pixel past the window's end) gives that.
+    const double s = vln_rangeScale(start, end);
+    const double back = (start * s + offset * ((end * s - start * s) / length)) / s;
+    return untransformValue(std::isfinite(back) ? back : back > 0 ? DBL_MAX : -DBL_MAX);
 }
 
 void ChartAxis::updateRange(ChartAxisItem *item)
@@ -908,7 +919,7 @@ bool ChartAxisX::isVertical() const
 
 double ChartAxisX::calcSideMarginsValue(double min, double max) const
 {
-    return scaleType() == 1 ? (max - min) / 15.0 : 0.5;
+    return scaleType() == 1 ? vln_spanPart(min, max, 15.0) : 0.5;
 }
 
 ChartAxis *ChartAxisX::perpendecularAxis() const
@@ -939,7 +950,7 @@ double ChartAxisY::calcSideMarginsValue(double min, double max) const
         return max / 10.0;
     if (min < 0 && max < 0)
         return min / -10.0;
-    return (max - min) / 10.0;
+    return vln_spanPart(min, max, 10.0);
 }
 
 ChartAxis *ChartAxisY::perpendecularAxis() const

@@ -171,19 +171,40 @@ double Chart2DViewAxisItem::calcTickStep(int scaleType, double span, double leng
 {
     if (scaleType == 0 || length < vln_eps || !std::isfinite(span) || span <= 0)
         return 1;
-    const double raw = pixels * span / length;
+    double raw = pixels * span / length;
+    // pixels * span may pass the largest double where the step itself does not.
+    if (!std::isfinite(raw))
+        raw = pixels * (span / length);
+    return stepAtLeast(scaleType, raw);
+}
+
+double Chart2DViewAxisItem::calcTickStepOver(int scaleType, double from, double to, double length, double pixels)
+{
+    const double span = std::fabs(to - from);
+    if (std::isfinite(span) || !std::isfinite(from) || !std::isfinite(to))
+        return calcTickStep(scaleType, span, length, pixels);
+    // A range wider than the doubles reach: its half is not.
+    if (scaleType == 0 || length < vln_eps)
+        return 1;
+    return stepAtLeast(scaleType, pixels * (std::fabs(to * 0.5 - from * 0.5) / length) * 2);
+}
+
+double Chart2DViewAxisItem::stepAtLeast(int scaleType, double raw)
+{
     if (raw > 1) {
         static const double factors[4] = {1, 2, 3, 5};
+        double below = raw;
         for (double power = 1;; power *= 10) {
             for (double f : factors) {
-                // A step past the largest double is no step: the raw one is taken.
+                // A step past the largest double is no step: the largest nice one below it is taken.
                 if (!std::isfinite(f * power))
-                    return raw;
+                    return below;
                 if (f * power >= raw)
                     return f * power;
+                below = f * power;
             }
             if (!std::isfinite(power))
-                return raw;
+                return below;
         }
     }
     if (scaleType == 2)
@@ -211,13 +232,14 @@ void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int extent)
     }
     const double start = qMax(r->min, r->viewMin);
     const double end = qMin(r->max, r->viewMax);
-    const double span = std::fabs(transformValue(end) - transformValue(start));
+    const double from = transformValue(start), to = transformValue(end);
     const double pixels = isVertical() ? 30 : 50;
     double step = m_axis->gridSpacing();
     // A fixed step that is not positive, or that would give more ticks than pixels, is not usable.
-    const bool fixedUsable = std::isfinite(step) && step > 0 && std::isfinite(span) && span / step <= length;
+    const bool fixedUsable = std::isfinite(step) && step > 0 && std::isfinite(from) && std::isfinite(to)
+            && vln_stepsAcross(from, to, step) <= length;
     if (m_axis->gridSpacingAuto() || !fixedUsable) {
-        step = calcTickStep(m_axis->scaleType(), span, length, pixels);
+        step = calcTickStepOver(m_axis->scaleType(), from, to, length, pixels);
         if (m_axis->isLogarithmic())
             step = qMax(1.0, step);
     }
@@ -278,11 +300,12 @@ void Chart2DViewAxisItem::createTickLabels()
         start -= vln_eps;
     double value = std::ceil(start / step) * step;
     const double end = endValue + vln_eps;
-    if ((end - value) / step > 100000)
+    const double steps = vln_stepsAcross(value, end, step);
+    if (end > value && steps > 100000)
         return;
     if (map)
         map->step = step;
-    m_labels.reserve(qsizetype((end - value) / step) + 1);
+    m_labels.reserve(qsizetype(end > value ? steps : 0) + 1);
     // A crowded category axis has a tick per category, all written now.
     vln_chartAskLargePages(m_labels.constData(), size_t(m_labels.capacity()) * sizeof(Tick), false);
     // Texts of one size have one rotated box: it is worked out again only when the size changes.
@@ -291,10 +314,14 @@ void Chart2DViewAxisItem::createTickLabels()
     QSizeF boxFor(-1, -1);
     QSize box;
     // Bounded: a step under the spacing of doubles as large as the values would not move them.
-    const qint64 most = qint64((end - value) / step) + 2;
+    const qint64 most = qint64(end > value ? steps : 0) + 2;
     for (qint64 made = 0; value < end && made < most; ++made) {
         Tick tick;
         tick.value = log ? untransformValue(value) : value;
+        // Steps of whole numbers land on zero exactly, unless they are so large that the additions round: a
+        // tick that missed zero by a sliver of the step is the zero tick.
+        if (!log && step >= 1 && std::fabs(value) < step * 1e-9)
+            tick.value = 0;
         tick.text = map ? map->valueToText(source.format, tick.value) : QString();
         tick.textSize = m_glyphs->measure(tick.text);
         if (tick.textSize != boxFor) {
@@ -320,7 +347,7 @@ QList<double> Chart2DViewAxisItem::minorValues() const
         return result;
     const double start = qMax(r->min, r->viewMin);
     const double end = qMin(r->max, r->viewMax);
-    if (!std::isfinite(start) || !std::isfinite(end) || (end - start) / step > 10000)
+    if (!std::isfinite(start) || !std::isfinite(end) || (end > start && vln_stepsAcross(start, end, step) > 10000))
         return result;
     const double minorStep = step / (double(count) + 1);
     const double firstMajor = std::ceil(start / step) * step;
@@ -328,7 +355,8 @@ QList<double> Chart2DViewAxisItem::minorValues() const
     int k = 0;
     // Bounded as well: a step too small for the size of the values would not move them. More minor ticks than
     // this are more than any axis has pixels for.
-    const qint64 turns = (qint64(std::ceil((end - start) / step)) + 3) * (qint64(count) + 1);
+    const qint64 turns = (qint64(std::ceil(end > start ? vln_stepsAcross(start, end, step) : (end - start) / step)) + 3)
+            * (qint64(count) + 1);
     if (turns > 4000000)
         return result;
     for (qint64 turn = 0; turn < turns; ++turn) {
@@ -375,19 +403,26 @@ void Chart2DViewAxisItem::setRect(const QRect &rect)
     m_axis->updateAxisPos(rect);
 }
 
-void Chart2DViewAxisItem::shiftWindow(double shift)
+double Chart2DViewAxisItem::windowScale() const
 {
     const ChartAxisRange *r = m_axis->range();
-    const double tMin = transformValue(r->min), tMax = transformValue(r->max);
-    const double tvs = transformValue(qMax(r->min, r->viewMin));
-    const double tve = transformValue(qMin(r->max, r->viewMax));
+    return vln_rangeScale(transformValue(r->min), transformValue(r->max));
+}
+
+void Chart2DViewAxisItem::shiftWindow(double shift, double scale)
+{
+    // In units of 1 / scale, as the shift is: the clamps below take differences across the whole range.
+    const ChartAxisRange *r = m_axis->range();
+    const double tMin = transformValue(r->min) * scale, tMax = transformValue(r->max) * scale;
+    const double tvs = transformValue(qMax(r->min, r->viewMin)) * scale;
+    const double tve = transformValue(qMin(r->max, r->viewMax)) * scale;
     if (!std::isfinite(shift))
         return;
     if (tve + shift > tMax)
         shift = tMax - tve;
     if (tvs + shift < tMin)
         shift = tMin - tvs;
-    m_axis->setFixedViewRange(untransformValue(tvs + shift), untransformValue(tve + shift));
+    m_axis->setFixedViewRange(untransformValue((tvs + shift) / scale), untransformValue((tve + shift) / scale));
 }
 
 void Chart2DViewAxisItem::scrollBy(int dx, int dy)
@@ -396,10 +431,11 @@ void Chart2DViewAxisItem::scrollBy(int dx, int dy)
     const double scale = viewScale();
     if (!(scale > 0) || !std::isfinite(scale))
         return;
-    double shift = (isVertical() ? dy : -dx) / scale;
+    const double units = windowScale();
+    double shift = (isVertical() ? dy : -dx) / (scale / units);
     if (m_axis->isReversed())
         shift = -shift;
-    shiftWindow(shift);
+    shiftWindow(shift, units);
 }
 
 static QPoint roundedPosition(const QPointF &p)
@@ -435,11 +471,12 @@ void Chart2DViewAxisItem::mousePressEvent(QMouseEvent *event)
     }
     if (!(length > 0))
         return;
-    const double tMin = transformValue(r->min), tMax = transformValue(r->max);
-    const double tvs = transformValue(qMax(r->min, r->viewMin));
-    const double tve = transformValue(qMin(r->max, r->viewMax));
+    const double units = windowScale();
+    const double tMin = transformValue(r->min) * units, tMax = transformValue(r->max) * units;
+    const double tvs = transformValue(qMax(r->min, r->viewMin)) * units;
+    const double tve = transformValue(qMin(r->max, r->viewMax)) * units;
     const double v = tMin + (tMax - tMin) * distance / length;
-    shiftWindow(v - (tve - tvs) / 2 - tvs);
+    shiftWindow(v - (tve - tvs) / 2 - tvs, units);
 }
 
 void Chart2DViewAxisItem::mouseReleaseEvent(QMouseEvent *event)
@@ -458,14 +495,15 @@ void Chart2DViewAxisItem::mouseMoveEvent(QMouseEvent *event)
     m_lastMousePos = pos;
     m_axis->setViewAutoRange(false);
     const ChartAxisRange *r = m_axis->range();
-    const double span = transformValue(r->max) - transformValue(r->min);
+    const double units = windowScale();
+    const double span = transformValue(r->max) * units - transformValue(r->min) * units;
     const double length = isVertical() ? m_rect.bottom() - m_rect.top() + 1 : m_rect.right() - m_rect.left() + 1;
     if (!(span != 0) || !std::isfinite(span))
         return;
     double shift = delta / (length / span);
     if (m_axis->isReversed())
         shift = -shift;
-    shiftWindow(shift);
+    shiftWindow(shift, units);
 }
 
 void Chart2DViewAxisItem::wheelEvent(QWheelEvent *event)
@@ -474,18 +512,19 @@ void Chart2DViewAxisItem::wheelEvent(QWheelEvent *event)
         return;
     m_axis->setViewAutoRange(false);
     const ChartAxisRange *r = m_axis->range();
-    const double tvs = transformValue(qMax(r->min, r->viewMin));
-    const double tve = transformValue(qMin(r->max, r->viewMax));
+    const double units = windowScale();
+    const double tvs = transformValue(qMax(r->min, r->viewMin)) * units;
+    const double tve = transformValue(qMin(r->max, r->viewMax)) * units;
     const double span = tve - tvs;
     double d = span / 10;
     const QPoint angle = event->angleDelta();
     const int step = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
     if (step >= 0)
         d = -d;
-    if (r->zoomLimit > span - 2 * d)
-        d = (span - r->zoomLimit) / 2;
-    const double from = qMax(untransformValue(tvs + d), r->min);
-    const double to = qMin(r->max, untransformValue(tve - d));
+    if (r->zoomLimit * units > span - 2 * d)
+        d = (span - r->zoomLimit * units) / 2;
+    const double from = qMax(untransformValue((tvs + d) / units), r->min);
+    const double to = qMin(r->max, untransformValue((tve - d) / units));
     if (std::isfinite(from) && std::isfinite(to))
         m_axis->setFixedViewRange(from, to);
 }
@@ -494,8 +533,10 @@ double Chart2DViewAxisItem::viewScale() const
 {
     const ChartAxisRange *r = m_axis->range();
     const double length = isVertical() ? m_rect.bottom() - m_rect.top() + 1 : m_rect.right() - m_rect.left() + 1;
-    const double span = qMin(r->max, r->viewMax) - qMax(r->min, r->viewMin);
-    return span != 0 ? length / span : 0;
+    const double vs = qMax(r->min, r->viewMin), ve = qMin(r->max, r->viewMax);
+    const double units = vln_rangeScale(vs, ve);
+    const double span = ve * units - vs * units;
+    return span != 0 ? length * units / span : 0;
 }
 
 double Chart2DViewAxisItem::lengthOfValue(double span) const
@@ -503,6 +544,8 @@ double Chart2DViewAxisItem::lengthOfValue(double span) const
     const ChartAxisRange *r = m_axis->range();
     const double length = isVertical() ? m_rect.bottom() - m_rect.top() + 1 : m_rect.right() - m_rect.left() + 1;
     const double full = r->max - r->min;
+    if (!std::isfinite(full) && std::isfinite(r->max) && std::isfinite(r->min))
+        return span / (r->max * 0.5 - r->min * 0.5) * 0.5 * length;
     return full != 0 ? span / full * length : 0;
 }
 
@@ -691,12 +734,13 @@ void Chart2DViewAxisItem::paintScrollBar(QPainter *painter)
     m_scrollBand = barF.adjusted(1.5, 1.5, -1.5, -1.5);
 
     const ChartAxisRange *r = m_axis->range();
-    const double tMin = transformValue(r->min), tMax = transformValue(r->max);
+    const double units = windowScale();
+    const double tMin = transformValue(r->min) * units, tMax = transformValue(r->max) * units;
     const double span = tMax - tMin;
     if (!(span != 0) || !std::isfinite(span))
         return;
-    const double fs = (transformValue(qMax(r->min, r->viewMin)) - tMin) / span;
-    const double fe = (transformValue(qMin(r->max, r->viewMax)) - tMin) / span;
+    const double fs = (transformValue(qMax(r->min, r->viewMin)) * units - tMin) / span;
+    const double fe = (transformValue(qMin(r->max, r->viewMax)) * units - tMin) / span;
     const QRectF sb = m_scrollBand;
     const bool reversed = m_axis->isReversed();
     if (isVertical()) {
@@ -751,7 +795,7 @@ void Chart2DViewAxisItem::paintInterlaced(QPainter *painter, const QRect &plotRe
     const double startPos = vertical ? (reversed ? b.top() : b.bottom()) : (reversed ? b.right() : b.left());
     const double endPos = vertical ? (reversed ? b.bottom() : b.top()) : (reversed ? b.left() : b.right());
     const double step = m_tickStep > 0 ? m_tickStep : 1;
-    const double f = std::trunc((m_labels.first().value - m_axis->minValue()) / step);
+    const double f = std::trunc(vln_spanPart(m_axis->minValue(), m_labels.first().value, step));
     const ChartAxisPixelMap map(m_axis);
     QList<double> positions;
     positions.reserve(m_labels.size());

@@ -78,6 +78,10 @@ public:
     void paintConstantLines(QPainter *painter, const QRect &plotRect, bool behind);
 
     static double calcTickStep(int scaleType, double span, double length, double pixels);
+    // The step over the range from..to, also when its width passes the largest double.
+    static double calcTickStepOver(int scaleType, double from, double to, double length, double pixels);
+    // The smallest nice step not below raw (the value span of the pixels asked for).
+    static double stepAtLeast(int scaleType, double raw);
     void createTickLabels();
     QList<double> minorValues() const;
     int labelsAndTitleExtent() const;
@@ -102,7 +106,9 @@ private:
 
     void paintScrollBar(QPainter *painter);
     // Moves the window by a shift in transformed units, kept inside the range.
-    void shiftWindow(double shift);
+    // The scale (vln_rangeScale) in which the window arithmetic runs; the shift is in units of 1 / scale.
+    double windowScale() const;
+    void shiftWindow(double shift, double scale);
 
     QList<Tick> m_labels;
     // What the tick entries were made from: a second layout pass with the same ticks keeps them as measured.

@@ -2,14 +2,89 @@
 #define VORLIN_CHARTAXIS_P_H
 
 #include "ChartAxis.h"
+#include <QtCore/QMap>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include "ChartAxisConstantLine.h"
 #include "ChartAxisCustomLabel.h"
 
+#include <cfloat>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
+
+// Ranges reaching the upper decades of the doubles have widths that overflow (1e308 - -1e308, or a width times
+// a pixel count). Such ranges are worked in units of 2^24: scaling by a power of two changes no digit of a result
+// that fits, and every range below the bound keeps the scale 1, so ordinary charts come out exactly as before.
+constexpr double vln_hugeRange = DBL_MAX / 16777216;
+inline double vln_rangeScale(double a, double b)
+{
+    return std::fabs(a) > vln_hugeRange || std::fabs(b) > vln_hugeRange ? 1.0 / 16777216 : 1.0;
+}
+// (a - b) / (c - d) where the differences may overflow.
+inline double vln_ratioOfSpans(double a, double b, double c, double d)
+{
+    const double n = a - b, m = c - d;
+    if (std::isfinite(n) && std::isfinite(m))
+        return n / m;
+    const double s = qMin(vln_rangeScale(a, b), vln_rangeScale(c, d));
+    return (a * s - b * s) / (c * s - d * s);
+}
+// |b - a| / step, the number of steps across a range that may be wider than the doubles reach.
+inline double vln_stepsAcross(double a, double b, double step)
+{
+    const double span = b - a;
+    if (std::isfinite(span))
+        return std::fabs(span) / step;
+    return std::fabs(b * 0.5 - a * 0.5) / step * 2;
+}
+// (max - min) / parts, also for a range whose width overflows.
+inline double vln_spanPart(double min, double max, double parts)
+{
+    const double span = max - min;
+    if (std::isfinite(span) || !std::isfinite(min) || !std::isfinite(max))
+        return span / parts;
+    return max / parts - min / parts;
+}
+// A bound moved by a margin stays a number: past the largest double it stops there.
+inline double vln_clampedSum(double a, double b)
+{
+    const double sum = a + b;
+    if (std::isfinite(sum) || !std::isfinite(a) || !std::isfinite(b))
+        return sum;
+    return sum > 0 ? DBL_MAX : -DBL_MAX;
+}
+
+// One point of a full stack: where its part starts and ends, and its stack's total, in one unit.
+struct ChartStackShare
+{
+    double start, end, total;
+};
+// Full stacks show shares of their totals. Stacks holding values in the upper decades are summed in units of 2^24,
+// so their totals stay numbers; ordinary stacks are summed as they are and keep their shares to the last digit.
+template<typename ValueAt, typename ArgumentAt>
+QList<ChartStackShare> vln_stackShares(qsizetype count, ValueAt valueAt, ArgumentAt argumentAt)
+{
+    double scale = 1;
+    for (qsizetype i = 0; i < count; ++i) {
+        const double y = valueAt(i);
+        if (std::isfinite(y) && std::fabs(y) > vln_hugeRange)
+            scale = 1.0 / 16777216;
+    }
+    QMap<double, double> totals;
+    QList<ChartStackShare> shares;
+    shares.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const double x = argumentAt(i);
+        const double s = totals.value(x, 0.0);
+        const double e = s + valueAt(i) * scale;
+        totals.insert(x, e);
+        shares.append({s, e, 0});
+    }
+    for (qsizetype i = 0; i < count; ++i)
+        shares[i].total = totals.value(argumentAt(i), 0.0);
+    return shares;
+}
 
 class GraphicsItem;
 class ChartFillDrawHelper;
@@ -26,7 +101,8 @@ struct VORLIN_CHART_EXPORT ChartAxisPixelMap
     {
         if (!std::isfinite(value) || !usable)
             return qQNaN();
-        const double f = (transformed(value) - start) / span;
+        // The scale is 1 but for windows in the upper decades: their values are scaled on a path of their own.
+        const double f = (huge ? transformed(value) * scale - start : transformed(value) - start) / span;
         const QRect &b = bounds;
         double p;
         if (vertical) {
@@ -47,6 +123,9 @@ struct VORLIN_CHART_EXPORT ChartAxisPixelMap
     bool vertical = false;
     bool reversed = false;
     double logOfBase = 0;
+    // start and span are in units of 1 / scale (vln_rangeScale): span / scale is the window's width.
+    bool huge = false;
+    double scale = 1;
     double start = 0;
     double span = 0;
     QRect bounds;

@@ -305,10 +305,11 @@ void ChartStackedBarSeriesItem::updateStacks()
             const double x = item->argumentOf(point->point());
             const double y = point->point()->valueY();
             const double s = totals.value(x, 0.0);
+            // A stack past the largest double ends there.
             point->stackStart = s;
-            point->stackEnd = s + y;
-            point->setValue(s + y);
-            totals.insert(x, s + y);
+            point->stackEnd = vln_clampedSum(s, y);
+            point->setValue(point->stackEnd);
+            totals.insert(x, point->stackEnd);
             points.append(point);
         }
     }
@@ -316,17 +317,24 @@ void ChartStackedBarSeriesItem::updateStacks()
     const double h = series ? series->stackHeight() : 0;
     if (h == 0)
         return;
-    for (ChartStackedBarSeriesPointItem *point : std::as_const(points)) {
-        auto *item = qobject_cast<ChartBarSeriesItem *>(point->seriesItem());
-        const double t = totals.value(item->argumentOf(point->point()), 0.0);
+    const QList<ChartStackShare> shares = vln_stackShares(
+            points.size(), [&](qsizetype i) { return points.at(i)->point()->valueY(); },
+            [&](qsizetype i) {
+                auto *item = qobject_cast<ChartBarSeriesItem *>(points.at(i)->seriesItem());
+                return item->argumentOf(points.at(i)->point());
+            });
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        ChartStackedBarSeriesPointItem *point = points.at(i);
+        const ChartStackShare &share = shares.at(i);
+        const double t = share.total;
         // A group that adds up to nothing cannot be scaled: its bars are not drawn.
         if (t == 0 || !std::isfinite(t)) {
             point->stackStart = point->stackEnd = qQNaN();
             point->setValue(qQNaN());
             continue;
         }
-        point->stackStart = point->stackStart * h / t;
-        point->stackEnd = point->stackEnd * h / t;
+        point->stackStart = share.start * h / t;
+        point->stackEnd = share.end * h / t;
         point->setValue(point->stackEnd);
     }
 }

@@ -92,10 +92,16 @@ public:
         double c;
         if (minSize < eps && maxY1 > eps) {
             c = y1 * maxSize / maxY1;
+            // Weights in the upper decades: the share first.
+            if (!std::isfinite(c) && std::isfinite(y1))
+                c = y1 / maxY1 * maxSize;
         } else {
             c = minSize;
-            if (std::fabs(maxY1 - minY1) >= eps)
+            if (std::fabs(maxY1 - minY1) >= eps) {
                 c = minSize + (y1 - minY1) * (maxSize - minSize) / (maxY1 - minY1);
+                if (!std::isfinite(c) && std::isfinite(y1))
+                    c = minSize + vln_ratioOfSpans(y1, minY1, maxY1, minY1) * (maxSize - minSize);
+            }
         }
         if (std::fabs(c) < eps)
             c = 0.5;
@@ -111,6 +117,9 @@ public:
         const double span = axis->maxValue() - axis->minValue();
         const QRect r = m_axisItemX->rect();
         const double length = m_axisItemX->isVertical() ? r.height() + 1 : r.width() + 1;
+        // An axis wider than the doubles reach is measured in halves.
+        if (!std::isfinite(span) && std::isfinite(axis->maxValue()) && std::isfinite(axis->minValue()))
+            return diameterUnits(y1) / (axis->maxValue() * 0.5 - axis->minValue() * 0.5) * 0.5 * length;
         if (!(std::fabs(span) > 0) || !std::isfinite(span))
             return qQNaN();
         return diameterUnits(y1) / span * length;

@@ -531,7 +531,7 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
             // points it keeps are mapped. The values of one pixel lie within a pixel's worth of each other.
             const QRect b = maps.y.bounds;
             const double length = maps.y.vertical ? b.bottom() - b.top() + 1 : b.right() - b.left() + 1;
-            double near = std::fabs(maps.y.span / length) * 1.5;
+            double near = std::fabs(maps.y.span / maps.y.scale / length) * 1.5;
             if (!std::isfinite(near) || !(near > 0))
                 near = std::numeric_limits<double>::infinity();
             auto pixel

@@ -45,13 +45,18 @@ int ChartPolarAxisItem::viewType() const
     return view ? view->polarView()->type() : ChartPolarView2D::Circle;
 }
 
-double ChartPolarAxisItem::chooseStep(double span, double length, double pixels)
+double ChartPolarAxisItem::chooseStep(double from, double to, double length, double pixels)
 {
+    const double span = to - from;
+    // A range wider than the doubles reach, worked in halves.
+    const bool wide = !std::isfinite(span) && std::isfinite(from) && std::isfinite(to) && to > from;
     double step = m_axis->gridSpacing();
     // A fixed step that is not positive, or that would give more ticks than pixels, is not usable.
-    const bool fixedUsable = std::isfinite(step) && step > 0 && std::isfinite(span) && span / step <= length;
+    const bool fixedUsable = std::isfinite(step) && step > 0 && (std::isfinite(span) || wide)
+            && vln_stepsAcross(from, to, step) * (span < 0 ? -1 : 1) <= length;
     if (m_axis->gridSpacingAuto() || !fixedUsable) {
-        step = Chart2DViewAxisItem::calcTickStep(m_axis->scaleType(), span, length, pixels);
+        step = wide ? Chart2DViewAxisItem::calcTickStepOver(m_axis->scaleType(), from, to, length, pixels)
+                    : Chart2DViewAxisItem::calcTickStep(m_axis->scaleType(), span, length, pixels);
         if (m_axis->isLogarithmic())
             step = qMax(1.0, step);
     }
@@ -123,8 +128,9 @@ ChartPolarAxisXItem::AngleMap ChartPolarAxisXItem::angleMap() const
     const int start = view ? view->polarView()->startAngle() : 0;
     AngleMap map;
     map.base = 90 - start;
-    map.rangeStart = m_rangeStart;
-    map.span = m_rangeEnd - m_rangeStart;
+    map.scale = vln_rangeScale(m_rangeStart, m_rangeEnd);
+    map.rangeStart = m_rangeStart * map.scale;
+    map.span = m_rangeEnd * map.scale - map.rangeStart;
     return map;
 }
 
@@ -144,15 +150,16 @@ void ChartPolarAxisXItem::calcSize(const QRect &square, int extent)
     }
     const ChartAxisRange *r = m_axis->range();
     const double min = transformValue(r->min), max = transformValue(r->max);
-    const double step = chooseStep(max - min, length, 50);
+    const double step = chooseStep(min, max, length, 50);
     double start = std::trunc(min / step) * step;
     if (start > min + vln_eps)
-        start -= step;
+        start = vln_clampedSum(start, -step);
     double e = std::trunc(max / step) * step;
     if (e < max - vln_eps)
-        e += step;
+        e = vln_clampedSum(e, step);
     m_rangeStart = start;
-    m_rangeEnd = e + step;
+    // One step past the last tick, or the largest double where that step passes it.
+    m_rangeEnd = vln_clampedSum(e, step);
     createTicks();
     if (!m_axis->isVisible()) {
         m_bandWidth = 0;
@@ -173,7 +180,7 @@ void ChartPolarAxisXItem::createTicks()
     m_minorTicks.clear();
     const double step = m_tickStep;
     if (!(step > 0) || !std::isfinite(m_rangeStart) || !std::isfinite(m_rangeEnd)
-            || (m_rangeEnd - m_rangeStart) / step > vln_maxTicks)
+            || (m_rangeEnd > m_rangeStart && vln_stepsAcross(m_rangeStart, m_rangeEnd, step) > vln_maxTicks))
         return;
     const ChartAxisTickMarks *tickMarks = m_axis->tickMarks();
     const double e = m_axis->thickness() + (tickMarks->isVisible() ? tickMarks->length() : 0);
@@ -345,8 +352,11 @@ ChartPolarAxisYItem::DistanceMap ChartPolarAxisYItem::distanceMap() const
     DistanceMap map;
     map.axis = m_axis;
     map.logarithmic = m_axis->isLogarithmic();
+    const double max = m_axis->transformValue(r->max);
     map.min = m_axis->transformValue(r->min);
-    map.span = m_axis->transformValue(r->max) - map.min;
+    map.scale = vln_rangeScale(map.min, max);
+    map.min *= map.scale;
+    map.span = max * map.scale - map.min;
     map.empty = !(map.span != 0) || !std::isfinite(map.span);
     map.radius = m_radius;
     map.reversed = m_axis->isReversed();
@@ -363,10 +373,11 @@ void ChartPolarAxisYItem::calcSize(const QRect &square, int extent)
     }
     const ChartAxisRange *r = m_axis->range();
     const double min = transformValue(r->min), max = transformValue(r->max);
-    const double step = chooseStep(max - min, height * 0.5, 30);
+    const double step = chooseStep(min, max, height * 0.5, 30);
     m_labels.clear();
     m_minorTicks.clear();
-    if (!(step > 0) || !std::isfinite(min) || !std::isfinite(max) || (max - min) / step > vln_maxTicks)
+    if (!(step > 0) || !std::isfinite(min) || !std::isfinite(max)
+            || (max > min && vln_stepsAcross(min, max, step) > vln_maxTicks))
         return;
     double first = std::trunc(min / step) * step;
     if (min > first)

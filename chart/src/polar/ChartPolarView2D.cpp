@@ -72,7 +72,7 @@ bool ChartPolarAxisX::isValuesAxis() const
 
 double ChartPolarAxisX::calcSideMarginsValue(double min, double max) const
 {
-    return scaleType() == 1 ? (max - min) / 15.0 : 0.5;
+    return scaleType() == 1 ? vln_spanPart(min, max, 15.0) : 0.5;
 }
 
 ChartPolarAxisY::ChartPolarAxisY(ChartPolarView2D *view) : ChartAxis(*new ChartPolarAxisYPrivate, view)
@@ -99,7 +99,7 @@ double ChartPolarAxisY::calcSideMarginsValue(double min, double max) const
         return max / 10.0;
     if (min < 0 && max < 0)
         return -min / 10.0;
-    return (max - min) / 10.0;
+    return vln_spanPart(min, max, 10.0);
 }
 
 ChartPolarView2D::ChartPolarView2D(QObject *parent) : ChartView(*new ChartPolarView2DPrivate, parent)

@@ -72,7 +72,7 @@ protected:
     ChartPolarViewItem *viewItem() const;
     int viewType() const;
     // The step for a span over a length: the fixed grid spacing when it is usable, else the automatic one.
-    double chooseStep(double span, double length, double pixels);
+    double chooseStep(double from, double to, double length, double pixels);
     // Minor tick values between and around the major ones, kept when inside [low, high].
     void collectMinorTicks(const QList<double> &majors, double low, double high);
     void storeCircle(const QRect &square);
@@ -112,13 +112,15 @@ public:
     struct AngleMap
     {
         double base = 90; // the start, in degrees counterclockwise from 3 o'clock
+        // rangeStart and span are in units of 1 / scale (vln_rangeScale): a turn over huge arguments.
+        double scale = 1;
         double rangeStart = 0;
         double span = 0;
         double operator()(double argument) const
         {
             double a = base;
             if (span != 0)
-                a -= 360.0 * (argument - rangeStart) / span;
+                a -= 360.0 * (argument * scale - rangeStart) / span;
             if (!std::isfinite(a))
                 return qQNaN();
             if (!(std::fabs(a) < 360)) // inside a turn either way the remainder is the angle itself
@@ -166,12 +168,13 @@ public:
         bool logarithmic = false;
         bool empty = true; // an empty range places every value at the centre
         bool reversed = false;
-        double min = 0, span = 0, radius = 0;
+        // min and span are in units of 1 / scale (vln_rangeScale).
+        double scale = 1, min = 0, span = 0, radius = 0;
         double operator()(double value) const
         {
             if (empty)
                 return 0;
-            const double d = ((logarithmic ? axis->transformValue(value) : value) - min) / span * radius;
+            const double d = ((logarithmic ? axis->transformValue(value) : value) * scale - min) / span * radius;
             return reversed ? radius - d : d;
         }
     };

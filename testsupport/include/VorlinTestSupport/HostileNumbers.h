@@ -34,6 +34,19 @@ struct NumericSetter
     std::function<void(QWidget *object, double value)> set;
     bool integer = false;   // fed hostileIntegers() instead of hostileDoubles()
     bool dataBeside = true; // finite data stays beside the value: it must still be drawn
+    // The value is data among ordinary data (a point's value or argument). A finite value too large for
+    // ordinary arithmetic (|value| > 1e6: 1e308, the largest double ...) must be drawn as an ordinary large
+    // value of its sign (1e6) would be: the data in the same place (the box of its pixels within 15 % of
+    // the picture's size) and the target's keptParts still drawn. Needs the target's markData.
+    bool keepsPlace = false;
+};
+
+// A part of the picture that must stay drawn whatever the data holds (the value axis' labels ...), with a
+// function that takes it out of the picture and changes nothing else (its text made transparent ...).
+struct HostileKeptPart
+{
+    QString name;
+    std::function<void(QWidget *object)> hide;
 };
 
 struct HostileTarget
@@ -46,6 +59,11 @@ struct HostileTarget
     std::function<void(QWidget *object)> hideData;
     // Where the data is drawn (object coordinates); empty function: everywhere.
     std::function<QRect(QWidget *object)> dataArea;
+    // Draws the data in another colour and changes nothing else, layout included, so the pixels that differ
+    // are the data's own wherever the labels and axes lie. Without it the keepsPlace checks are left out.
+    std::function<void(QWidget *object)> markData;
+    // Checked with the setters that keep the place of the data (NumericSetter::keepsPlace).
+    QList<HostileKeptPart> keptParts;
     QSize size = QSize(480, 320);
 };
 
@@ -79,7 +97,9 @@ private:
 // Creates the object, feeds the value through the setter, renders it (also after
 // a resize), and checks: no crash, no hang (watchdog), and when finite data
 // stays beside the value, the data area differs from the same object with its
-// data hidden. Uses Qt Test macros: call it from a test function.
+// data hidden; for a huge finite value of a setter that keeps the place of the
+// data, the checks of NumericSetter::keepsPlace. Uses Qt Test macros: call it
+// from a test function.
 void runHostile(const HostileTable &table, int setter, double value);
 
 } // namespace TestSupport

@@ -22,6 +22,8 @@ double contrastRatio(const QColor &a, const QColor &b);
 
 // Pixels of the two images (same size) that differ inside rect (physical pixels).
 int differingPixels(const QImage &a, const QImage &b, const QRect &rect);
+// The smallest rectangle holding every pixel that differs between the two images inside rect; empty when none do.
+QRect differingBox(const QImage &a, const QImage &b, const QRect &rect);
 // The strongest contrast between a pixel of a and the same pixel of b inside rect, among the
 // pixels that differ: how well what a adds stands out from what lies under it. 1 when none differ.
 double strongestContrast(const QImage &a, const QImage &b, const QRect &rect);
