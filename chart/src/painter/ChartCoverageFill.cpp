@@ -122,6 +122,8 @@ public:
     // One edge, in pixels of the buffer. The coverage of pixel i from the edge's piece within a row is the share
     // of the pixel right of the piece, averaged over its height and signed by its direction; only the change from
     // one pixel to the next is stored, so a row's pixels are the running sum of its cells.
+    // `Settled`: a border's settled runs or disc are in use; without, no piece is looked at against them.
+    template<bool Settled>
     void edge(double x1, double y1, double x2, double y2)
     {
         if (y1 == y2)
@@ -132,7 +134,7 @@ public:
             std::swap(y1, y2);
             sign = -1;
         }
-        if (m_discCounts) {
+        if (Settled && m_discCounts) {
             const double ax = x1 - m_discX, ay = y1 - m_discY, bx = x2 - m_discX, by = y2 - m_discY;
             const double r2 = m_discRadius * m_discRadius;
             if (ax * ax + ay * ay < r2 && bx * bx + by * by < r2) {
@@ -168,7 +170,7 @@ public:
             double yb = qMin(end, double(row + 1));
             double xb = x1 + (yb - y1) * slope;
             const bool narrow = width < 1;
-            if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya))) {
+            if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya))) {
                 if (narrow)
                     steep(cells, qMin(xa, xb), qMax(xa, xb), sign, yb - ya, across);
                 else
@@ -182,7 +184,7 @@ public:
             const int whole = int(end) - row; // end > row >= 0
             // Whole rows from `row + skipFrom` to `row + skipTo` lie inside the disc: they are only counted.
             int skipFrom = whole, skipTo = whole;
-            if (m_discCounts && whole >= kDiscRows)
+            if (Settled && m_discCounts && whole >= kDiscRows)
                 discRows(x1, y1, x2, y2, row, whole, &skipFrom, &skipTo);
             for (int part = 0; part < 2; ++part) {
                 const int to = part == 0 ? skipFrom : whole;
@@ -197,14 +199,14 @@ public:
                 if (narrow) {
                     for (; k < to; ++k, ++row, cells += stride) {
                         xb = xa + slope;
-                        if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign))
+                        if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
                             steep(cells, qMin(xa, xb), qMax(xa, xb), sign, 1, across);
                         xa = xb;
                     }
                 } else {
                     for (; k < to; ++k, ++row, cells += stride) {
                         xb = xa + slope;
-                        if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign))
+                        if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
                             within(cells, qMin(xa, xb), qMax(xa, xb), sign, across);
                         xa = xb;
                     }
@@ -212,7 +214,7 @@ public:
             }
             if (end > row) {
                 xb = x1 + (end - y1) * slope;
-                if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign * (end - row))) {
+                if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign * (end - row))) {
                     if (narrow)
                         steep(cells, qMin(xa, xb), qMax(xa, xb), sign, end - row, across);
                     else
@@ -264,9 +266,10 @@ private:
     // A piece from lo to hi >= lo (buffer columns, inside the buffer) of row `row`, with share d: whether its
     // pixels, int(lo) to int(hi) + 1, all lie in settled runs; its share then goes to the start of the run after
     // int(lo)'s, so that pixels right of the piece take it whole. Only pixels in settled runs come out otherwise.
+    template<bool Settled>
     inline bool passOver(int row, double lo, double hi, double d)
     {
-        if (!m_runs)
+        if (!Settled || !m_runs)
             return false;
         const uint8_t *runs = m_runs[row];
         if (!runs)
@@ -636,7 +639,10 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     QPointF previous = place(points[count - 1]);
     for (int i = 0; i < count; ++i) {
         const QPointF next = place(points[i]);
-        raster.edge(previous.x(), previous.y(), next.x(), next.y());
+        if (underBorder)
+            raster.edge<true>(previous.x(), previous.y(), next.x(), next.y());
+        else
+            raster.edge<false>(previous.x(), previous.y(), next.x(), next.y());
         previous = next;
     }
 
