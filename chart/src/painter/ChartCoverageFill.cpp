@@ -24,6 +24,8 @@ int s_coveragePoints = 1024;
 thread_local ChartFillBorder *s_pendingBorder = nullptr;
 // The disc the last fill under a border passed over, for tests.
 thread_local double s_lastDisc = 0;
+// The whole rows the last fill under a border passed over a stretch at a time, for tests.
+thread_local qint64 s_lastRowsPassedOver = 0;
 // Larger fills are left to the painter rather than held in buffers this big.
 const qint64 kLargestArea = qint64(4096) * 4096;
 // Points farther out than this on the device are left to the painter.
@@ -42,6 +44,10 @@ struct CoverageBuffers
     std::vector<int> discCounts;
     std::vector<double> discShares;
     std::vector<int> discRuns;
+    // Under a border: per row and run, how many rows down from it the run stays settled; and per row and run,
+    // the change of the count of whole rows passed over at once whose share goes to that run.
+    std::vector<quint16> settledBelow;
+    std::vector<int> columnCounts;
 };
 
 CoverageBuffers &buffers()
@@ -104,6 +110,16 @@ public:
         m_firstRun = ox / ChartThinBorder::kSettledRun;
         m_shares = shares;
         m_sharesPerRow = sharesPerRow;
+    }
+
+    // `below` (h + 1 rows of sharesPerRow, from the buffer's first run): how many rows from each the run stays
+    // settled. An edge's whole rows whose pixels all lie in runs settled that far down are passed over at once:
+    // `counts` (h + 1 rows of sharesPerRow, zero) takes the change of their count at the run right of them, for
+    // the caller to add to each row's shares.
+    void passOverColumns(const quint16 *below, int *counts)
+    {
+        m_below = below;
+        m_columnCounts = counts;
     }
 
     // A disc (buffer pixels) whose every row lies within one stretch of settled runs, three pixels to spare: the
@@ -198,6 +214,17 @@ public:
                 }
                 if (narrow) {
                     for (; k < to; ++k, ++row, cells += stride) {
+                        if (Settled && m_below) {
+                            const int rows = passOverRows(row, xa, slope, to - k, sign);
+                            if (rows > 0) {
+                                // The loop steps over the last of them.
+                                k += rows - 1;
+                                row += rows - 1;
+                                cells += size_t(rows - 1) * stride;
+                                xa = x1 + (row + 1 - y1) * slope;
+                                continue;
+                            }
+                        }
                         xb = xa + slope;
                         if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
                             steep(cells, qMin(xa, xb), qMax(xa, xb), sign, 1, across);
@@ -205,6 +232,16 @@ public:
                     }
                 } else {
                     for (; k < to; ++k, ++row, cells += stride) {
+                        if (Settled && m_below) {
+                            const int rows = passOverRows(row, xa, slope, to - k, sign);
+                            if (rows > 0) {
+                                k += rows - 1;
+                                row += rows - 1;
+                                cells += size_t(rows - 1) * stride;
+                                xa = x1 + (row + 1 - y1) * slope;
+                                continue;
+                            }
+                        }
                         xb = xa + slope;
                         if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
                             within(cells, qMin(xa, xb), qMax(xa, xb), sign, across);
@@ -240,6 +277,8 @@ public:
 private:
     // Edges crossing fewer whole rows are not looked at against the disc.
     static constexpr int kDiscRows = 6;
+    // Fewer whole rows than this are not passed over at once.
+    static constexpr int kBulkRows = 2;
 
     // The whole rows, of the `whole` from `row` on, where the edge lies inside the disc: from row + *from to
     // row + *to, left as they are when none.
@@ -261,6 +300,38 @@ private:
             *from = first - row;
             *to = last - row;
         }
+    }
+
+    // Whole rows from `row` on, at most `most`, of an edge at xa on the row's top moving `slope` per row: how many
+    // of them (0 for none) lie in runs settled all the way down, passed over at once. Their count goes to the
+    // run right of the last one they reach, which, the runs between being settled, every row's pixels right of
+    // its piece take whole.
+    int passOverRows(int row, double xa, double slope, int most, double sign)
+    {
+        constexpr int n = ChartThinBorder::kSettledRun;
+        if (most < kBulkRows)
+            return 0;
+        const quint16 *below = m_below + size_t(row) * size_t(m_sharesPerRow);
+        int rows = most;
+        for (int tries = 0; tries < 4; ++tries) {
+            const double xe = xa + rows * slope;
+            const double lo = qMin(xa, xe), hi = qMax(xa, xe); // inside the buffer: truncation is floor
+            const int c0 = (int(lo) + m_ox) / n - m_firstRun, c1 = (int(hi) + 1 + m_ox) / n - m_firstRun;
+            int fits = rows;
+            for (int c = c0; c <= c1; ++c)
+                fits = qMin(fits, int(below[c]));
+            if (fits >= rows) {
+                m_columnCounts[size_t(row) * size_t(m_sharesPerRow) + size_t(c1 + 1)] += int(sign);
+                m_columnCounts[size_t(row + rows) * size_t(m_sharesPerRow) + size_t(c1 + 1)] -= int(sign);
+                s_lastRowsPassedOver += rows;
+                return rows;
+            }
+            // Fewer rows reach fewer runs: try again with as many as the runs reached allow.
+            rows = fits;
+            if (rows < kBulkRows)
+                return 0;
+        }
+        return 0;
     }
 
     // A piece from lo to hi >= lo (buffer columns, inside the buffer) of row `row`, with share d: whether its
@@ -367,6 +438,8 @@ private:
     int m_firstRun = 0;
     float *m_shares = nullptr;
     int m_sharesPerRow = 0;
+    const quint16 *m_below = nullptr;
+    int *m_columnCounts = nullptr;
     double m_discX = 0;
     double m_discY = 0;
     double m_discRadius = 0;
@@ -551,12 +624,19 @@ double vln_chartLastFillDisc()
     return s_lastDisc;
 }
 
+qint64 vln_chartLastFillRowsPassedOver()
+{
+    return s_lastRowsPassedOver;
+}
+
 bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush)
 {
     // A border is for this fill alone, whether it is taken or not.
     ChartFillBorder *border = std::exchange(s_pendingBorder, nullptr);
-    if (border)
+    if (border) {
         s_lastDisc = 0;
+        s_lastRowsPassedOver = 0;
+    }
     if (count < 3 || count < s_coveragePoints || !p->isActive() || !p->paintEngine()
             || p->paintEngine()->type() != QPaintEngine::Raster || !p->testRenderHint(QPainter::Antialiasing)
             || p->compositionMode() != QPainter::CompositionMode_SourceOver || !plainOrGradient(brush))
@@ -619,6 +699,20 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
         if (b.runShares.size() < shares)
             b.runShares.assign(shares, 0.0f);
         raster.passOverSettled(settledRows.data(), box.x(), b.runShares.data(), sharesPerRow);
+        // How far down each run stays settled, from the bottom row up.
+        const size_t columns = size_t(sharesPerRow) * (size_t(h) + 1);
+        b.settledBelow.assign(columns, 0);
+        b.columnCounts.assign(columns, 0);
+        for (int row = h - 1; row >= 0; --row) {
+            const uint8_t *runs = settledRows[size_t(row)];
+            if (!runs)
+                continue;
+            quint16 *below = b.settledBelow.data() + size_t(row) * size_t(sharesPerRow);
+            const quint16 *next = below + sharesPerRow;
+            for (int c = 0; c + firstRun <= (box.x() + w - 1) / run; ++c)
+                below[c] = runs[c + firstRun] ? quint16(qMin(65535, next[c] + 1)) : quint16(0);
+        }
+        raster.passOverColumns(b.settledBelow.data(), b.columnCounts.data());
         if (std::isfinite(border->hub.x()) && std::isfinite(border->hub.y())) {
             const double radius = settledDisc(settledRows.data(), box, border->hub.x() * sx + dx,
                     border->hub.y() * sy + dy, &b.discRuns);
@@ -736,6 +830,21 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
         QPainter brushPainter(&image);
         brushPainter.setCompositionMode(QPainter::CompositionMode_Source);
         brushPainter.fillRect(QRect(0, 0, w, h), moved);
+    }
+    if (underBorder) {
+        // The whole rows passed over at once, at the run right of them.
+        std::vector<int> &counts = b.columnCounts;
+        for (int row = 0; row < h; ++row) {
+            int *count = counts.data() + size_t(row) * size_t(sharesPerRow);
+            if (row > 0) {
+                const int *above = count - sharesPerRow;
+                for (int c = 0; c < sharesPerRow; ++c)
+                    count[c] += above[c];
+            }
+            float *shares = b.runShares.data() + size_t(row) * size_t(sharesPerRow);
+            for (int c = 0; c < sharesPerRow; ++c)
+                shares[c] += float(count[c]);
+        }
     }
     if (discRadius > 0) {
         // The edges counted inside the disc, at the end of each row's stretch.
