@@ -168,6 +168,8 @@ public:
                 return;
             }
         }
+        if (Settled && m_below && passOverEdge(x1, y1, x2, y2, sign))
+            return;
         const double end = qMin(y2, double(m_height));
         if (!(end > 0) || y1 >= end)
             return;
@@ -279,6 +281,8 @@ private:
     static constexpr int kDiscRows = 6;
     // Fewer whole rows than this are not passed over at once.
     static constexpr int kBulkRows = 2;
+    // Edges reaching across more runs than this are not looked at whole against the settled runs.
+    static constexpr int kEdgeRuns = 3;
 
     // The whole rows, of the `whole` from `row` on, where the edge lies inside the disc: from row + *from to
     // row + *to, left as they are when none.
@@ -300,6 +304,39 @@ private:
             *from = first - row;
             *to = last - row;
         }
+    }
+
+    // Whether the whole edge, y1 < y2, lies in runs settled over all its rows: then each row takes its share at
+    // the run right of the edge's pixels, the whole rows by count.
+    bool passOverEdge(double x1, double y1, double x2, double y2, double sign)
+    {
+        constexpr int n = ChartThinBorder::kSettledRun;
+        const double lo = qMin(x1, x2), hi = qMax(x1, x2);
+        if (!(lo >= 0 && hi < m_width - 1 && y1 >= 0 && y2 <= m_height))
+            return false;
+        const int first = int(y1), last = int(ceilOf(y2)) - 1; // the rows it crosses; y1 < y2
+        const quint16 *below = m_below + size_t(first) * size_t(m_sharesPerRow);
+        const int c0 = (int(lo) + m_ox) / n - m_firstRun, c1 = (int(hi) + 1 + m_ox) / n - m_firstRun;
+        // A long edge is looked at row by row, where a stretch of its rows may still be passed over.
+        if (c1 - c0 > kEdgeRuns)
+            return false;
+        for (int c = c0; c <= c1; ++c) {
+            if (int(below[c]) < last - first + 1)
+                return false;
+        }
+        const size_t to = size_t(c1 + 1);
+        if (first == last) {
+            m_shares[size_t(first) * size_t(m_sharesPerRow) + to] += float(sign * (y2 - y1));
+        } else {
+            m_shares[size_t(first) * size_t(m_sharesPerRow) + to] += float(sign * (first + 1 - y1));
+            if (last > first + 1) {
+                m_columnCounts[size_t(first + 1) * size_t(m_sharesPerRow) + to] += int(sign);
+                m_columnCounts[size_t(last) * size_t(m_sharesPerRow) + to] -= int(sign);
+                s_lastRowsPassedOver += last - first - 1;
+            }
+            m_shares[size_t(last) * size_t(m_sharesPerRow) + to] += float(sign * (y2 - last));
+        }
+        return true;
     }
 
     // Whole rows from `row` on, at most `most`, of an edge at xa on the row's top moving `slope` per row: how many
