@@ -363,16 +363,13 @@ private:
         for (int x = lo; x <= hi; ++x) {
             run += cells[x];
             cells[x] = 0;
-            const float v = run * orientation;
-            if (v == 0)
-                continue;
-            // Every figure adds to a pixel, but for the rounding of its sum: once whole, a pixel stays so.
+            // Every figure adds to a pixel, but for the rounding of its sum: once whole, a pixel stays so. Without
+            // a branch, for whether a pixel is whole yet is as good as random along a figure's row.
             const float before = coverage[x];
-            if (before >= 1)
-                continue;
-            const float after = before + v;
+            const bool open = before < 1;
+            const float after = open ? before + run * orientation : before;
             coverage[x] = after;
-            if (after >= 1)
+            if (open && after >= 1)
                 becameWhole(x, row);
         }
         int &coveredLo = m_b.coveredLo[size_t(row)], &coveredHi = m_b.coveredHi[size_t(row)];
