@@ -1543,8 +1543,14 @@ void tst_ChartPolar::crowdedSpokesKeepPicture()
 void tst_ChartPolar::areaOutOfOrderAroundCentre_data()
 {
     QTest::addColumn<QPoint>("offset");
-    QTest::newRow("at the device's origin") << QPoint();
-    QTest::newRow("moved on the device") << QPoint(23, 11);
+    QTest::addColumn<int>("count");
+    // 0: a random order, whose border settles a disc around the centre; else each argument this far on from the
+    // one before, round the circle a few degrees at a time: the border settles a ring and no disc.
+    QTest::addColumn<int>("stride");
+    QTest::newRow("at the device's origin") << QPoint() << 30000 << 0;
+    QTest::newRow("moved on the device") << QPoint(23, 11) << 30000 << 0;
+    QTest::newRow("in strides round the circle") << QPoint() << 100000 << 839;
+    QTest::newRow("in strides, moved on the device") << QPoint(7, 19) << 100000 << 839;
 }
 
 void tst_ChartPolar::areaOutOfOrderAroundCentre()
@@ -1553,16 +1559,20 @@ void tst_ChartPolar::areaOutOfOrderAroundCentre()
     // fill only counts the edges and the border passes its pieces over. The picture is the one the fill and
     // then the border give, each laid whole.
     QFETCH(QPoint, offset);
-    const int count = 30000;
+    QFETCH(int, count);
+    QFETCH(int, stride);
     const std::vector<int> order = seededOrder(count, 0x2545F4914F6CDD1DULL);
     QList<QPointF> points;
-    for (int i = 0; i < count; ++i)
-        points.append(QPointF(order[size_t(i)], 50 + 40 * std::sin(i * 0.07) + (i % 7)));
+    for (int i = 0; i < count; ++i) {
+        const int argument = stride ? int(qint64(i) * stride % count) : order[size_t(i)];
+        points.append(QPointF(argument, 50 + 40 * std::sin(i * 0.07) + (i % 7)));
+    }
     Chart chart;
     chart.resize(300, 300);
     addNumbers<ChartPolarAreaSeries2D>(chart, points)->setMarkerVisible(false);
     const double saved = ChartThinBorder::settleCrossings();
     double disc = 0;
+    qint64 rowsPassedOver = 0;
     auto render = [&](double crossings) {
         ChartThinBorder::setSettleCrossings(crossings);
         QImage image(chart.size() + QSize(40, 20), QImage::Format_ARGB32_Premultiplied);
@@ -1571,12 +1581,16 @@ void tst_ChartPolar::areaOutOfOrderAroundCentre()
         painter.translate(offset);
         chart.render(&painter);
         disc = vln_chartLastFillDisc();
+        rowsPassedOver = vln_chartLastFillRowsPassedOver();
         return image;
     };
     const QImage apart = render(1e30);
     const QImage together = render(0);
     ChartThinBorder::setSettleCrossings(saved);
-    QVERIFY2(disc > 0.5 * polarItem(chart)->radius(), qPrintable(QString::number(disc)));
+    if (stride == 0)
+        QVERIFY2(disc > 0.5 * polarItem(chart)->radius(), qPrintable(QString::number(disc)));
+    // Edges whose whole rows lie in runs the border settles are passed over a stretch of rows at a time.
+    QVERIFY2(rowsPassedOver > count / 4, qPrintable(QString::number(rowsPassedOver)));
     int differing = 0;
     const int largest = largestDifference(apart, together, &differing);
     // A fill pixel may round one step apart, for the shares of edges passed over are summed in another order.

@@ -24,6 +24,8 @@ int s_coveragePoints = 1024;
 thread_local ChartFillBorder *s_pendingBorder = nullptr;
 // The disc the last fill under a border passed over, for tests.
 thread_local double s_lastDisc = 0;
+// The whole rows the last fill under a border passed over a stretch at a time, for tests.
+thread_local qint64 s_lastRowsPassedOver = 0;
 // Larger fills are left to the painter rather than held in buffers this big.
 const qint64 kLargestArea = qint64(4096) * 4096;
 // Points farther out than this on the device are left to the painter.
@@ -42,6 +44,10 @@ struct CoverageBuffers
     std::vector<int> discCounts;
     std::vector<double> discShares;
     std::vector<int> discRuns;
+    // Under a border: per row and run, how many rows down from it the run stays settled; and per row and run,
+    // the change of the count of whole rows passed over at once whose share goes to that run.
+    std::vector<quint16> settledBelow;
+    std::vector<int> columnCounts;
 };
 
 CoverageBuffers &buffers()
@@ -106,6 +112,16 @@ public:
         m_sharesPerRow = sharesPerRow;
     }
 
+    // `below` (h + 1 rows of sharesPerRow, from the buffer's first run): how many rows from each the run stays
+    // settled. An edge's whole rows whose pixels all lie in runs settled that far down are passed over at once:
+    // `counts` (h + 1 rows of sharesPerRow, zero) takes the change of their count at the run right of them, for
+    // the caller to add to each row's shares.
+    void passOverColumns(const quint16 *below, int *counts)
+    {
+        m_below = below;
+        m_columnCounts = counts;
+    }
+
     // A disc (buffer pixels) whose every row lies within one stretch of settled runs, three pixels to spare: the
     // whole rows of an edge inside it are only counted, per row, by their direction; `counts` (h + 1 entries,
     // zero) takes the count's changes from row to row, `shares` (h entries, zero) the rows an edge crosses in
@@ -122,6 +138,8 @@ public:
     // One edge, in pixels of the buffer. The coverage of pixel i from the edge's piece within a row is the share
     // of the pixel right of the piece, averaged over its height and signed by its direction; only the change from
     // one pixel to the next is stored, so a row's pixels are the running sum of its cells.
+    // `Settled`: a border's settled runs or disc are in use; without, no piece is looked at against them.
+    template<bool Settled>
     void edge(double x1, double y1, double x2, double y2)
     {
         if (y1 == y2)
@@ -132,7 +150,7 @@ public:
             std::swap(y1, y2);
             sign = -1;
         }
-        if (m_discCounts) {
+        if (Settled && m_discCounts) {
             const double ax = x1 - m_discX, ay = y1 - m_discY, bx = x2 - m_discX, by = y2 - m_discY;
             const double r2 = m_discRadius * m_discRadius;
             if (ax * ax + ay * ay < r2 && bx * bx + by * by < r2) {
@@ -150,6 +168,8 @@ public:
                 return;
             }
         }
+        if (Settled && m_below && passOverEdge(x1, y1, x2, y2, sign))
+            return;
         const double end = qMin(y2, double(m_height));
         if (!(end > 0) || y1 >= end)
             return;
@@ -168,7 +188,7 @@ public:
             double yb = qMin(end, double(row + 1));
             double xb = x1 + (yb - y1) * slope;
             const bool narrow = width < 1;
-            if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya))) {
+            if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya))) {
                 if (narrow)
                     steep(cells, qMin(xa, xb), qMax(xa, xb), sign, yb - ya, across);
                 else
@@ -182,7 +202,7 @@ public:
             const int whole = int(end) - row; // end > row >= 0
             // Whole rows from `row + skipFrom` to `row + skipTo` lie inside the disc: they are only counted.
             int skipFrom = whole, skipTo = whole;
-            if (m_discCounts && whole >= kDiscRows)
+            if (Settled && m_discCounts && whole >= kDiscRows)
                 discRows(x1, y1, x2, y2, row, whole, &skipFrom, &skipTo);
             for (int part = 0; part < 2; ++part) {
                 const int to = part == 0 ? skipFrom : whole;
@@ -196,15 +216,36 @@ public:
                 }
                 if (narrow) {
                     for (; k < to; ++k, ++row, cells += stride) {
+                        if (Settled && m_below) {
+                            const int rows = passOverRows(row, xa, slope, to - k, sign);
+                            if (rows > 0) {
+                                // The loop steps over the last of them.
+                                k += rows - 1;
+                                row += rows - 1;
+                                cells += size_t(rows - 1) * stride;
+                                xa = x1 + (row + 1 - y1) * slope;
+                                continue;
+                            }
+                        }
                         xb = xa + slope;
-                        if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign))
+                        if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
                             steep(cells, qMin(xa, xb), qMax(xa, xb), sign, 1, across);
                         xa = xb;
                     }
                 } else {
                     for (; k < to; ++k, ++row, cells += stride) {
+                        if (Settled && m_below) {
+                            const int rows = passOverRows(row, xa, slope, to - k, sign);
+                            if (rows > 0) {
+                                k += rows - 1;
+                                row += rows - 1;
+                                cells += size_t(rows - 1) * stride;
+                                xa = x1 + (row + 1 - y1) * slope;
+                                continue;
+                            }
+                        }
                         xb = xa + slope;
-                        if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign))
+                        if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
                             within(cells, qMin(xa, xb), qMax(xa, xb), sign, across);
                         xa = xb;
                     }
@@ -212,7 +253,7 @@ public:
             }
             if (end > row) {
                 xb = x1 + (end - y1) * slope;
-                if (!passOver(row, qMin(xa, xb), qMax(xa, xb), sign * (end - row))) {
+                if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign * (end - row))) {
                     if (narrow)
                         steep(cells, qMin(xa, xb), qMax(xa, xb), sign, end - row, across);
                     else
@@ -238,6 +279,10 @@ public:
 private:
     // Edges crossing fewer whole rows are not looked at against the disc.
     static constexpr int kDiscRows = 6;
+    // Fewer whole rows than this are not passed over at once.
+    static constexpr int kBulkRows = 2;
+    // Edges reaching across more runs than this are not looked at whole against the settled runs.
+    static constexpr int kEdgeRuns = 3;
 
     // The whole rows, of the `whole` from `row` on, where the edge lies inside the disc: from row + *from to
     // row + *to, left as they are when none.
@@ -261,12 +306,78 @@ private:
         }
     }
 
+    // Whether the whole edge, y1 < y2, lies in runs settled over all its rows: then each row takes its share at
+    // the run right of the edge's pixels, the whole rows by count.
+    bool passOverEdge(double x1, double y1, double x2, double y2, double sign)
+    {
+        constexpr int n = ChartThinBorder::kSettledRun;
+        const double lo = qMin(x1, x2), hi = qMax(x1, x2);
+        if (!(lo >= 0 && hi < m_width - 1 && y1 >= 0 && y2 <= m_height))
+            return false;
+        const int first = int(y1), last = int(ceilOf(y2)) - 1; // the rows it crosses; y1 < y2
+        const quint16 *below = m_below + size_t(first) * size_t(m_sharesPerRow);
+        const int c0 = (int(lo) + m_ox) / n - m_firstRun, c1 = (int(hi) + 1 + m_ox) / n - m_firstRun;
+        // A long edge is looked at row by row, where a stretch of its rows may still be passed over.
+        if (c1 - c0 > kEdgeRuns)
+            return false;
+        for (int c = c0; c <= c1; ++c) {
+            if (int(below[c]) < last - first + 1)
+                return false;
+        }
+        const size_t to = size_t(c1 + 1);
+        if (first == last) {
+            m_shares[size_t(first) * size_t(m_sharesPerRow) + to] += float(sign * (y2 - y1));
+        } else {
+            m_shares[size_t(first) * size_t(m_sharesPerRow) + to] += float(sign * (first + 1 - y1));
+            if (last > first + 1) {
+                m_columnCounts[size_t(first + 1) * size_t(m_sharesPerRow) + to] += int(sign);
+                m_columnCounts[size_t(last) * size_t(m_sharesPerRow) + to] -= int(sign);
+                s_lastRowsPassedOver += last - first - 1;
+            }
+            m_shares[size_t(last) * size_t(m_sharesPerRow) + to] += float(sign * (y2 - last));
+        }
+        return true;
+    }
+
+    // Whole rows from `row` on, at most `most`, of an edge at xa on the row's top moving `slope` per row: how many
+    // of them (0 for none) lie in runs settled all the way down, passed over at once. Their count goes to the
+    // run right of the last one they reach, which, the runs between being settled, every row's pixels right of
+    // its piece take whole.
+    int passOverRows(int row, double xa, double slope, int most, double sign)
+    {
+        constexpr int n = ChartThinBorder::kSettledRun;
+        if (most < kBulkRows)
+            return 0;
+        const quint16 *below = m_below + size_t(row) * size_t(m_sharesPerRow);
+        int rows = most;
+        for (int tries = 0; tries < 4; ++tries) {
+            const double xe = xa + rows * slope;
+            const double lo = qMin(xa, xe), hi = qMax(xa, xe); // inside the buffer: truncation is floor
+            const int c0 = (int(lo) + m_ox) / n - m_firstRun, c1 = (int(hi) + 1 + m_ox) / n - m_firstRun;
+            int fits = rows;
+            for (int c = c0; c <= c1; ++c)
+                fits = qMin(fits, int(below[c]));
+            if (fits >= rows) {
+                m_columnCounts[size_t(row) * size_t(m_sharesPerRow) + size_t(c1 + 1)] += int(sign);
+                m_columnCounts[size_t(row + rows) * size_t(m_sharesPerRow) + size_t(c1 + 1)] -= int(sign);
+                s_lastRowsPassedOver += rows;
+                return rows;
+            }
+            // Fewer rows reach fewer runs: try again with as many as the runs reached allow.
+            rows = fits;
+            if (rows < kBulkRows)
+                return 0;
+        }
+        return 0;
+    }
+
     // A piece from lo to hi >= lo (buffer columns, inside the buffer) of row `row`, with share d: whether its
     // pixels, int(lo) to int(hi) + 1, all lie in settled runs; its share then goes to the start of the run after
     // int(lo)'s, so that pixels right of the piece take it whole. Only pixels in settled runs come out otherwise.
+    template<bool Settled>
     inline bool passOver(int row, double lo, double hi, double d)
     {
-        if (!m_runs)
+        if (!Settled || !m_runs)
             return false;
         const uint8_t *runs = m_runs[row];
         if (!runs)
@@ -364,6 +475,8 @@ private:
     int m_firstRun = 0;
     float *m_shares = nullptr;
     int m_sharesPerRow = 0;
+    const quint16 *m_below = nullptr;
+    int *m_columnCounts = nullptr;
     double m_discX = 0;
     double m_discY = 0;
     double m_discRadius = 0;
@@ -548,12 +661,19 @@ double vln_chartLastFillDisc()
     return s_lastDisc;
 }
 
+qint64 vln_chartLastFillRowsPassedOver()
+{
+    return s_lastRowsPassedOver;
+}
+
 bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush)
 {
     // A border is for this fill alone, whether it is taken or not.
     ChartFillBorder *border = std::exchange(s_pendingBorder, nullptr);
-    if (border)
+    if (border) {
         s_lastDisc = 0;
+        s_lastRowsPassedOver = 0;
+    }
     if (count < 3 || count < s_coveragePoints || !p->isActive() || !p->paintEngine()
             || p->paintEngine()->type() != QPaintEngine::Raster || !p->testRenderHint(QPainter::Antialiasing)
             || p->compositionMode() != QPainter::CompositionMode_SourceOver || !plainOrGradient(brush))
@@ -616,6 +736,20 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
         if (b.runShares.size() < shares)
             b.runShares.assign(shares, 0.0f);
         raster.passOverSettled(settledRows.data(), box.x(), b.runShares.data(), sharesPerRow);
+        // How far down each run stays settled, from the bottom row up.
+        const size_t columns = size_t(sharesPerRow) * (size_t(h) + 1);
+        b.settledBelow.assign(columns, 0);
+        b.columnCounts.assign(columns, 0);
+        for (int row = h - 1; row >= 0; --row) {
+            const uint8_t *runs = settledRows[size_t(row)];
+            if (!runs)
+                continue;
+            quint16 *below = b.settledBelow.data() + size_t(row) * size_t(sharesPerRow);
+            const quint16 *next = below + sharesPerRow;
+            for (int c = 0; c + firstRun <= (box.x() + w - 1) / run; ++c)
+                below[c] = runs[c + firstRun] ? quint16(qMin(65535, next[c] + 1)) : quint16(0);
+        }
+        raster.passOverColumns(b.settledBelow.data(), b.columnCounts.data());
         if (std::isfinite(border->hub.x()) && std::isfinite(border->hub.y())) {
             const double radius = settledDisc(settledRows.data(), box, border->hub.x() * sx + dx,
                     border->hub.y() * sy + dy, &b.discRuns);
@@ -636,7 +770,10 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     QPointF previous = place(points[count - 1]);
     for (int i = 0; i < count; ++i) {
         const QPointF next = place(points[i]);
-        raster.edge(previous.x(), previous.y(), next.x(), next.y());
+        if (underBorder)
+            raster.edge<true>(previous.x(), previous.y(), next.x(), next.y());
+        else
+            raster.edge<false>(previous.x(), previous.y(), next.x(), next.y());
         previous = next;
     }
 
@@ -730,6 +867,21 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
         QPainter brushPainter(&image);
         brushPainter.setCompositionMode(QPainter::CompositionMode_Source);
         brushPainter.fillRect(QRect(0, 0, w, h), moved);
+    }
+    if (underBorder) {
+        // The whole rows passed over at once, at the run right of them.
+        std::vector<int> &counts = b.columnCounts;
+        for (int row = 0; row < h; ++row) {
+            int *count = counts.data() + size_t(row) * size_t(sharesPerRow);
+            if (row > 0) {
+                const int *above = count - sharesPerRow;
+                for (int c = 0; c < sharesPerRow; ++c)
+                    count[c] += above[c];
+            }
+            float *shares = b.runShares.data() + size_t(row) * size_t(sharesPerRow);
+            for (int c = 0; c < sharesPerRow; ++c)
+                shares[c] += float(count[c]);
+        }
     }
     if (discRadius > 0) {
         // The edges counted inside the disc, at the end of each row's stretch.

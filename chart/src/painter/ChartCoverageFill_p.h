@@ -45,6 +45,8 @@ VORLIN_CHART_EXPORT void vln_chartSetFillBorder(ChartFillBorder *border);
 // The radius (device pixels) of the disc around its border's hub the last fill under a border on this thread
 // passed over whole; 0 for none. For tests.
 VORLIN_CHART_EXPORT double vln_chartLastFillDisc();
+// The whole rows of edges the last fill under a border on this thread passed over a stretch at a time, for tests.
+VORLIN_CHART_EXPORT qint64 vln_chartLastFillRowsPassedOver();
 
 VORLIN_END_NAMESPACE
 

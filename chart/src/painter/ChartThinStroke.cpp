@@ -449,7 +449,7 @@ inline void stepsInDisc(double x1, double y1, double x2, double y2, double t0, d
 }
 
 // How many times over a border must cross its clip, in steps per pixel, for settling to pay.
-double s_settleCrossings = 32;
+double s_settleCrossings = 4;
 
 // The buffers of the last settling on this thread, kept so that a repaint neither allocates nor faults in pages.
 struct SettleBuffers

@@ -191,7 +191,7 @@ public:
             return;
         struct Edge
         {
-            double x1, y1, top, bottom, slope, sign;
+            double x1, y1, top, bottom, slope, sign, across; // across: rows per column, infinite upright
         };
         Edge edges[4];
         int count = 0;
@@ -201,7 +201,8 @@ public:
                 continue;
             const bool down = a.y() < b.y();
             const QPointF &p = down ? a : b, &q = down ? b : a;
-            edges[count++] = {p.x(), p.y(), p.y(), q.y(), (q.x() - p.x()) / (q.y() - p.y()), down ? 1.0 : -1.0};
+            const double slope = (q.x() - p.x()) / (q.y() - p.y());
+            edges[count++] = {p.x(), p.y(), p.y(), q.y(), slope, down ? 1.0 : -1.0, 1 / std::fabs(slope)};
         }
         float *cells = m_b.cells.data();
         for (int row = from; row < to; ++row) {
@@ -211,8 +212,12 @@ public:
                 const double ya = qMax(edge.top, double(row)), yb = qMin(edge.bottom, double(row + 1));
                 if (!(yb > ya))
                     continue;
-                piece(cells, edge.x1 + (ya - edge.y1) * edge.slope, edge.x1 + (yb - edge.y1) * edge.slope,
-                        edge.sign * (yb - ya), &lo, &hi);
+                const double xa = edge.x1 + (ya - edge.y1) * edge.slope, xb = edge.x1 + (yb - edge.y1) * edge.slope;
+                const double left = qMin(xa, xb), right = qMax(xa, xb);
+                if (left >= 0 && right < m_w - 2 && right - left < 1)
+                    steep(cells, left, right, edge.sign, yb - ya, edge.across, &lo, &hi);
+                else
+                    piece(cells, xa, xb, edge.sign * (yb - ya), &lo, &hi);
             }
             // The coverage rows ahead lie far apart in memory, further than the processor looks ahead itself.
             if (row + kAhead < to && hi >= lo)
@@ -263,6 +268,23 @@ public:
     double wholeRadius() const { return m_radius; }
 
 private:
+    // A piece narrower than a pixel inside the box, `height` rows high on an edge climbing `across` rows per
+    // column: it falls in one pixel or is split in two at the border between them, without a branch, for along
+    // a steep side the split goes either way at random.
+    static void steep(float *cells, double lo, double hi, double sign, double height, double across, int *from, int *to)
+    {
+        const int x0 = int(lo); // lo >= 0: truncation is floor
+        const double border = x0 + 1;
+        const double h0 = sign * qMin(height, (border - lo) * across), h1 = sign * height - h0;
+        const double inLeft = 0.5 * (lo + qMin(hi, border)) - x0;
+        const double inRight = 0.5 * (qMax(hi, border) - border);
+        cells[x0] += float(h0 - h0 * inLeft);
+        cells[x0 + 1] += float(h0 * inLeft + h1 - h1 * inRight);
+        cells[x0 + 2] += float(h1 * inRight);
+        *from = qMin(*from, x0);
+        *to = qMax(*to, x0 + 2);
+    }
+
     // The share of each pixel right of the edge's piece within a row, averaged over its height and signed by its
     // direction d; as changes from one pixel to the next. Pixels left of the box take the piece whole in its
     // first column.
@@ -270,6 +292,39 @@ private:
     {
         if (xa > xb)
             std::swap(xa, xb);
+        if (xa >= 0 && xb < m_w - 1) {
+            // Inside the box, as nearly every piece is: the same shares in closed form, the first and last
+            // pixels taking the corners of the area, those between a slice of equal width.
+            const int x0 = int(xa); // xa >= 0: truncation is floor
+            *lo = qMin(*lo, x0);
+            if (xb - x0 <= 1) {
+                const double right = 0.5 * (xa + xb) - x0;
+                cells[x0] += float(d - d * right);
+                cells[x0 + 1] += float(d * right);
+                *hi = qMax(*hi, x0 + 1);
+                return;
+            }
+            const double f0 = xa - x0, s = 1 / (xb - xa);
+            const int whole = int(xb);
+            const int x1 = whole + (double(whole) < xb ? 1 : 0);
+            const double f1 = xb - x1 + 1;
+            const double a0 = 0.5 * s * (1 - f0) * (1 - f0), am = 0.5 * s * f1 * f1;
+            cells[x0] += float(d * a0);
+            if (x1 == x0 + 2) {
+                cells[x0 + 1] += float(d * (1 - a0 - am));
+            } else {
+                const double a1 = s * (1.5 - f0);
+                cells[x0 + 1] += float(d * (a1 - a0));
+                const float step = float(d * s);
+                for (int x = x0 + 2; x < x1 - 1; ++x)
+                    cells[x] += step;
+                const double a2 = a1 + (x1 - x0 - 3) * s;
+                cells[x1 - 1] += float(d * (1 - a2 - am));
+            }
+            cells[x1] += float(d * am);
+            *hi = qMax(*hi, x1);
+            return;
+        }
         if (!(xa < m_w)) {
             // Wholly right of the box: the figure's pixels left of it keep their coverage to the box's end.
             *hi = m_w - 1;
@@ -308,16 +363,13 @@ private:
         for (int x = lo; x <= hi; ++x) {
             run += cells[x];
             cells[x] = 0;
-            const float v = run * orientation;
-            if (v == 0)
-                continue;
-            // Every figure adds to a pixel, but for the rounding of its sum: once whole, a pixel stays so.
+            // Every figure adds to a pixel, but for the rounding of its sum: once whole, a pixel stays so. Without
+            // a branch, for whether a pixel is whole yet is as good as random along a figure's row.
             const float before = coverage[x];
-            if (before >= 1)
-                continue;
-            const float after = before + v;
+            const bool open = before < 1;
+            const float after = open ? before + run * orientation : before;
             coverage[x] = after;
-            if (after >= 1)
+            if (open && after >= 1)
                 becameWhole(x, row);
         }
         int &coveredLo = m_b.coveredLo[size_t(row)], &coveredHi = m_b.coveredHi[size_t(row)];
