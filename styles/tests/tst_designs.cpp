@@ -182,6 +182,8 @@ private slots:
     void tabsAtTheirHintShowWholeCaptions();
     void uprightTabsDrawTheFlatTabTurned_data();
     void uprightTabsDrawTheFlatTabTurned();
+    void uprightBarScrollsItsTabs_data();
+    void uprightBarScrollsItsTabs();
     void typeRampAndHeights_data();
     void comboHover_data();
     void comboHover();
@@ -1774,6 +1776,70 @@ void tst_Designs::uprightTabsDrawTheFlatTabTurned()
                                    .arg(expected.width())
                                    .arg(expected.height())));
     }
+#endif
+}
+
+void tst_Designs::uprightBarScrollsItsTabs_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("shape");
+    for (const char *style : {"FluentColorized Red", "Microsoft365 Dark", "WindowsUI Light"}) {
+        QTest::addRow("%s, west", style) << QString::fromLatin1(style) << int(QTabBar::RoundedWest);
+        QTest::addRow("%s, east", style) << QString::fromLatin1(style) << int(QTabBar::RoundedEast);
+    }
+}
+
+// An upright bar shorter than its tabs scrolls them with an up and a down button at its end, as under the common
+// style: the flat base's scroll parts do not apply to it, and its tabs stay in view above the buttons.
+void tst_Designs::uprightBarScrollsItsTabs()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(int, shape);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QTabBar bar;
+    applyStyle(&bar, s.get());
+    bar.setShape(QTabBar::Shape(shape));
+    bar.setExpanding(false);
+    bar.setUsesScrollButtons(true);
+    for (const char *caption : {"main.cpp", "Solution Explorer", "Find Results 1", "readme.txt"})
+        bar.addTab(QString::fromLatin1(caption));
+    const QSize hint = bar.sizeHint();
+    bar.resize(hint.width(), hint.height() / 2);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QList<QToolButton *> buttons;
+    for (QToolButton *b : bar.findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (b->isVisible())
+            buttons.append(b);
+    }
+    QCOMPARE(buttons.size(), 2);
+    std::sort(buttons.begin(), buttons.end(), [](QToolButton *a, QToolButton *b) { return a->y() < b->y(); });
+    QCOMPARE(buttons.at(0)->arrowType(), Qt::UpArrow);
+    QCOMPARE(buttons.at(1)->arrowType(), Qt::DownArrow);
+    for (QToolButton *b : buttons) {
+        QVERIFY2(bar.rect().contains(b->geometry()), "a scroll button lies outside the bar");
+        QCOMPARE(b->width(), bar.width());
+        QVERIFY(b->y() >= bar.height() / 2);
+    }
+    QVERIFY(buttons.at(0)->y() < buttons.at(1)->y());
+    // The first tab is in view, above the buttons, and something is drawn in it.
+    const QRect first = bar.tabRect(0);
+    QVERIFY2(first.top() >= 0 && first.bottom() < buttons.at(0)->y(),
+            qPrintable(QStringLiteral("first tab at %1..%2, buttons from %3")
+                               .arg(first.top())
+                               .arg(first.bottom())
+                               .arg(buttons.at(0)->y())));
+    const QImage image = render(&bar, 1.0);
+    const QColor ground(image.pixel(first.left() + 1, first.top() + 1));
+    int inked = 0;
+    for (int y = first.top(); y <= first.bottom(); ++y) {
+        for (int x = first.left(); x <= first.right(); ++x)
+            inked += contrast(QColor(image.pixel(x, y)), ground) >= 3.0;
+    }
+    QVERIFY2(inked > 20, "the first tab shows no caption");
 #endif
 }
 

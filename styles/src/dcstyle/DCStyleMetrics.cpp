@@ -342,10 +342,11 @@ QRect DCStyle::subElementRect(SubElement se, const QStyleOption *option, const Q
         element = CE_TabBarTab, part = "[:text]";
         break;
     case SE_TabBarScrollLeftButton:
-        table = 0, element = PE_FrameTabBarBase, part = "[Left]";
-        break;
     case SE_TabBarScrollRightButton:
-        table = 0, element = PE_FrameTabBarBase, part = "[Right]";
+        // An upright bar's buttons are its own, where the common style puts them.
+        if (dcstyle::uprightTabBarTurn(widget))
+            return CommonStyle::subElementRect(se, option, widget);
+        table = 0, element = PE_FrameTabBarBase, part = se == SE_TabBarScrollLeftButton ? "[Left]" : "[Right]";
         break;
     case SE_ToolBarHandle:
         element = CE_ToolBar, part = "[Grip]";
