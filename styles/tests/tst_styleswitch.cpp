@@ -188,6 +188,8 @@ private Q_SLOTS:
     void programFontSurvivesSwitches();
     void programClassFontsSurviveSwitches_data();
     void programClassFontsSurviveSwitches();
+    void repolishedStyleLeavesNoFontsBehind_data();
+    void repolishedStyleLeavesNoFontsBehind();
 
 private:
     QFont m_startFont;
@@ -624,6 +626,35 @@ void tst_StyleSwitch::programClassFontsSurviveSwitches()
         return;
     install(design);
     verifyShown(&designLook, "design style installed again");
+}
+
+void tst_StyleSwitch::repolishedStyleLeavesNoFontsBehind_data()
+{
+    QTest::addColumn<StyleMaker>("first");
+    QTest::addColumn<StyleMaker>("second");
+    const auto designs = designStyles();
+    const auto painted = paintedStyles();
+    QTest::newRow("Office2016 Colorful -> Microsoft365 Light") << painted.at(1).second << designs.at(2).second;
+    QTest::newRow("WindowsUI Dark -> Common") << designs.at(1).second << common();
+    QTest::newRow("Photoshop Black -> FluentColorized LightBlue") << painted.at(0).second << designs.at(7).second;
+}
+
+// A style polished a second time without an unpolish between finds its own class fonts in place: they are not
+// the program's, and the next style does not get them.
+void tst_StyleSwitch::repolishedStyleLeavesNoFontsBehind()
+{
+    QFETCH(StyleMaker, first);
+    QFETCH(StyleMaker, second);
+    const QStringList classes = listedClasses({first, second});
+    install(second);
+    const ApplicationLook fresh = ApplicationLook::take(classes);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    install(first);
+    QApplication::style()->polish(qApp);
+    install(second);
+    const QString difference = ApplicationLook::take(classes).differenceFrom(fresh);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(tst_StyleSwitch)

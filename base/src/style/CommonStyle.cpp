@@ -288,7 +288,10 @@ void CommonStyle::polish(QApplication *app)
     // They are taken first: a new application palette drops every class palette.
     for (const QString &className : d->getFontList().keys()) {
         const QFont current = QApplication::font(className.toLatin1().constData());
-        if (!d->m_programFonts.contains(className) && current != QApplication::font())
+        // Polished again without an unpolish between, the fonts in place are the ones we put in.
+        auto installed = d->m_installedFonts.constFind(className);
+        if (!d->m_programFonts.contains(className) && current != QApplication::font()
+                && !(installed != d->m_installedFonts.cend() && *installed == current))
             d->m_programFonts.insert(className, current);
     }
     for (const QString &className : d->getPaletteList().keys()) {
