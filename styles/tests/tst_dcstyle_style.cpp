@@ -60,6 +60,8 @@ private slots:
     void loadAnotherDesign();
     void fluentColourSets();
     void fluentPalette();
+    void fluentThemeThroughTheBaseClass_data();
+    void fluentThemeThroughTheBaseClass();
     void editableComboFieldReads_data();
     void editableComboFieldReads();
     void polishRestores_data();
@@ -279,6 +281,66 @@ void tst_DCStyleStyle::loadAnotherDesign()
     QVERIFY(!style.loadDesign(QStringLiteral(VORLIN_TEST_DATA "/dcstyle/no-such.design")));
     request.setupPrimitive(d, &edit, QStyle::PE_PanelLineEdit, &option, nullptr);
     QVERIFY(request.isNull());
+}
+
+void tst_DCStyleStyle::fluentThemeThroughTheBaseClass_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    const struct
+    {
+        const char *name;
+        int theme;
+    } froms[] = {{"Light", FluentColorizedStyle::Light}, {"Dark", FluentColorizedStyle::Dark},
+            {"Red", FluentColorizedStyle::Red}, {"Custom", FluentColorizedStyle::Custom}};
+    for (const auto &from : froms) {
+        QTest::addRow("%s -> Dark", from.name) << from.theme << int(Microsoft365Style::Dark);
+        QTest::addRow("%s -> Light", from.name) << from.theme << int(Microsoft365Style::Light);
+    }
+}
+
+// Code that holds a colorized style as the style it derives from and sets Light or Dark gets what the colorized
+// style's own Light and Dark give: its colour set and the design theme, drawn alike.
+void tst_DCStyleStyle::fluentThemeThroughTheBaseClass()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    FluentColorizedStyle style;
+    if (from == FluentColorizedStyle::Custom)
+        style.setItemColor(Qt::darkGreen);
+    else
+        style.setTheme(FluentColorizedStyle::Theme(from));
+    Microsoft365Style *base = &style;
+    base->setTheme(Microsoft365Style::Theme(to));
+
+    FluentColorizedStyle own;
+    own.setTheme(to == Microsoft365Style::Dark ? FluentColorizedStyle::Dark : FluentColorizedStyle::Light);
+    // Light is where a fresh style starts; the row from Light to Light checks that nothing moved.
+    QCOMPARE(style.theme(), own.theme());
+    QCOMPARE(base->theme(), Microsoft365Style::Theme(to));
+    QCOMPARE(style.themeName(), own.themeName());
+    QCOMPARE(style.windowColor(), own.windowColor());
+    QCOMPARE(style.materialColor(), own.materialColor());
+    QCOMPARE(style.menuColor(), own.menuColor());
+    QCOMPARE(style.itemColor(), own.itemColor());
+    QCOMPARE(style.itemTextColor(), own.itemTextColor());
+
+    auto paint = [](QStyle *s) {
+        QPalette palette = s->standardPalette();
+        s->polish(palette);
+        QImage image(120, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(palette.color(QPalette::Window));
+        QPainter painter(&image);
+        QStyleOptionButton button;
+        button.rect = QRect(4, 4, 112, 32);
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        button.palette = palette;
+        button.text = QStringLiteral("Apply");
+        s->drawControl(QStyle::CE_PushButton, &button, &painter);
+        painter.end();
+        return image;
+    };
+    QCOMPARE(paint(&style), paint(&own));
 }
 
 void tst_DCStyleStyle::editableComboFieldReads_data()

@@ -180,6 +180,10 @@ private slots:
     void uprightTabLabelsRead();
     void tabsAtTheirHintShowWholeCaptions_data();
     void tabsAtTheirHintShowWholeCaptions();
+    void uprightTabsDrawTheFlatTabTurned_data();
+    void uprightTabsDrawTheFlatTabTurned();
+    void uprightBarScrollsItsTabs_data();
+    void uprightBarScrollsItsTabs();
     void typeRampAndHeights_data();
     void comboHover_data();
     void comboHover();
@@ -1593,8 +1597,10 @@ void tst_Designs::tabsAtTheirHintShowWholeCaptions_data()
         const char *name;
         QTabBar::Shape shape;
         bool closable;
-    } shapes[] = { { "north", QTabBar::RoundedNorth, false }, { "north, closable", QTabBar::RoundedNorth, true },
-        { "south", QTabBar::RoundedSouth, false } };
+    } shapes[] = {{"north", QTabBar::RoundedNorth, false}, {"north, closable", QTabBar::RoundedNorth, true},
+            {"south", QTabBar::RoundedSouth, false}, {"west", QTabBar::RoundedWest, false},
+            {"west, closable", QTabBar::RoundedWest, true}, {"east", QTabBar::RoundedEast, false},
+            {"triangular west", QTabBar::TriangularWest, false}, {"triangular east", QTabBar::TriangularEast, true}};
     for (const char *style : { "FluentColorized Light", "FluentColorized Red", "Microsoft365 Light", "Microsoft365 Dark",
                  "WindowsUI Light" }) {
         for (const auto &font : fonts) {
@@ -1607,7 +1613,8 @@ void tst_Designs::tabsAtTheirHintShowWholeCaptions_data()
 }
 
 // A tab bar cuts each caption to the style's text rectangle, comparing the caption's exact width: a tab at the
-// size it asked for shows its whole caption, also when that width ends in a fraction of a pixel.
+// size it asked for shows its whole caption, also when that width ends in a fraction of a pixel. An upright
+// tab is the flat one stood up: its caption runs along the bar, whose thickness is a flat tab's height.
 void tst_Designs::tabsAtTheirHintShowWholeCaptions()
 {
 #ifndef VORLIN_HAVE_DESIGN_STYLES
@@ -1643,8 +1650,26 @@ void tst_Designs::tabsAtTheirHintShowWholeCaptions()
     bar.resize(bar.sizeHint() + QSize(60, 60));
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    const bool upright = shape == QTabBar::RoundedWest || shape == QTabBar::RoundedEast
+            || shape == QTabBar::TriangularWest || shape == QTabBar::TriangularEast;
+    Bar flat;
+    applyStyle(&flat, s.get());
+    flat.setFont(font);
+    flat.setShape(shape == QTabBar::TriangularWest || shape == QTabBar::TriangularEast ? QTabBar::TriangularNorth
+                                                                                       : QTabBar::RoundedNorth);
+    flat.setExpanding(false);
+    flat.setUsesScrollButtons(false);
+    flat.setTabsClosable(closable);
+    for (const QString &caption : captions)
+        flat.addTab(caption);
     for (int i = 0; i < bar.count(); ++i) {
-        QCOMPARE(bar.tabRect(i).width(), bar.tabSizeHint(i).width());
+        if (upright) {
+            QCOMPARE(bar.tabRect(i).height(), bar.tabSizeHint(i).height());
+            QCOMPARE(bar.tabSizeHint(i), flat.tabSizeHint(i).transposed());
+            QCOMPARE(bar.tabRect(i).width(), flat.tabSizeHint(i).height());
+        } else {
+            QCOMPARE(bar.tabRect(i).width(), bar.tabSizeHint(i).width());
+        }
         QStyleOptionTab option;
         bar.initStyleOption(&option, i);
         const QRect text = s->subElementRect(QStyle::SE_TabBarTabText, &option, &bar);
@@ -1659,6 +1684,162 @@ void tst_Designs::tabsAtTheirHintShowWholeCaptions()
                                    .arg(option.text)
                                    .arg(text.width())));
     }
+#endif
+}
+
+void tst_Designs::uprightTabsDrawTheFlatTabTurned_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<qreal>("dpr");
+    const struct
+    {
+        const char *name;
+        QTabBar::Shape shape;
+    } shapes[] = {{"west", QTabBar::RoundedWest}, {"east", QTabBar::RoundedEast},
+            {"triangular west", QTabBar::TriangularWest}, {"triangular east", QTabBar::TriangularEast}};
+    for (const char *style : {"FluentColorized Light", "Microsoft365 Dark", "WindowsUI Light"}) {
+        for (const auto &shape : shapes) {
+            for (qreal dpr : {1.0, 2.0})
+                QTest::addRow("%s, %s, ratio %g", style, shape.name, dpr)
+                        << QString::fromLatin1(style) << int(shape.shape) << dpr;
+        }
+    }
+}
+
+// As the common style does, a west tab shows the flat tab turned a quarter left (its caption reads upwards) and
+// an east tab the flat one turned a quarter right: turned back, the ink of either lies where the flat tab's does.
+void tst_Designs::uprightTabsDrawTheFlatTabTurned()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(int, shape);
+    QFETCH(qreal, dpr);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    const bool west = shape == QTabBar::RoundedWest || shape == QTabBar::TriangularWest;
+    auto tabs = [&](QTabBar::Shape barShape) {
+        QTabBar bar;
+        applyStyle(&bar, s.get());
+        bar.setShape(barShape);
+        bar.setExpanding(false);
+        bar.setUsesScrollButtons(false);
+        bar.addTab(QStringLiteral("main.cpp"));
+        bar.addTab(QStringLiteral("Solution Explorer"));
+        bar.resize(bar.sizeHint());
+        const QImage image = render(&bar, dpr);
+        QList<QImage> out;
+        for (int i = 0; i < bar.count(); ++i) {
+            const QRect r = bar.tabRect(i);
+            out.append(image.copy(QRect((QPointF(r.topLeft()) * dpr).toPoint(), (QSizeF(r.size()) * dpr).toSize())));
+        }
+        return out;
+    };
+    // Whatever stands out from the tab's own background: caption and selection mark.
+    auto ink = [](const QImage &image) {
+        const QColor ground(image.pixel(0, 0));
+        QRect box;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c(image.pixel(x, y));
+                if (qMax(qAbs(c.red() - ground.red()),
+                            qMax(qAbs(c.green() - ground.green()), qAbs(c.blue() - ground.blue())))
+                        > 96)
+                    box |= QRect(x, y, 1, 1);
+            }
+        }
+        return box;
+    };
+    const QList<QImage> flat
+            = tabs(shape == QTabBar::TriangularWest || shape == QTabBar::TriangularEast ? QTabBar::TriangularNorth
+                                                                                        : QTabBar::RoundedNorth);
+    const QList<QImage> upright = tabs(QTabBar::Shape(shape));
+    QCOMPARE(upright.size(), flat.size());
+    for (int i = 0; i < flat.size(); ++i) {
+        const QImage back = upright.at(i).transformed(QTransform().rotate(west ? 90 : -90));
+        QCOMPARE(back.size(), flat.at(i).size());
+        const QRect expected = ink(flat.at(i));
+        const QRect got = ink(back);
+        QVERIFY(!expected.isEmpty());
+        // Text turned a quarter is rasterised anew: its edges may fall a pixel apart.
+        QVERIFY2(qAbs(got.left() - expected.left()) <= 1 && qAbs(got.right() - expected.right()) <= 1
+                        && qAbs(got.top() - expected.top()) <= 1 && qAbs(got.bottom() - expected.bottom()) <= 1,
+                qPrintable(QStringLiteral("tab %1: ink turned back at (%2, %3) %4 x %5, flat at (%6, %7) %8 x %9")
+                                   .arg(i)
+                                   .arg(got.x())
+                                   .arg(got.y())
+                                   .arg(got.width())
+                                   .arg(got.height())
+                                   .arg(expected.x())
+                                   .arg(expected.y())
+                                   .arg(expected.width())
+                                   .arg(expected.height())));
+    }
+#endif
+}
+
+void tst_Designs::uprightBarScrollsItsTabs_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("shape");
+    for (const char *style : {"FluentColorized Red", "Microsoft365 Dark", "WindowsUI Light"}) {
+        QTest::addRow("%s, west", style) << QString::fromLatin1(style) << int(QTabBar::RoundedWest);
+        QTest::addRow("%s, east", style) << QString::fromLatin1(style) << int(QTabBar::RoundedEast);
+    }
+}
+
+// An upright bar shorter than its tabs scrolls them with an up and a down button at its end, as under the common
+// style: the flat base's scroll parts do not apply to it, and its tabs stay in view above the buttons.
+void tst_Designs::uprightBarScrollsItsTabs()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(int, shape);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QTabBar bar;
+    applyStyle(&bar, s.get());
+    bar.setShape(QTabBar::Shape(shape));
+    bar.setExpanding(false);
+    bar.setUsesScrollButtons(true);
+    for (const char *caption : {"main.cpp", "Solution Explorer", "Find Results 1", "readme.txt"})
+        bar.addTab(QString::fromLatin1(caption));
+    const QSize hint = bar.sizeHint();
+    bar.resize(hint.width(), hint.height() / 2);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QList<QToolButton *> buttons;
+    for (QToolButton *b : bar.findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (b->isVisible())
+            buttons.append(b);
+    }
+    QCOMPARE(buttons.size(), 2);
+    std::sort(buttons.begin(), buttons.end(), [](QToolButton *a, QToolButton *b) { return a->y() < b->y(); });
+    QCOMPARE(buttons.at(0)->arrowType(), Qt::UpArrow);
+    QCOMPARE(buttons.at(1)->arrowType(), Qt::DownArrow);
+    for (QToolButton *b : buttons) {
+        QVERIFY2(bar.rect().contains(b->geometry()), "a scroll button lies outside the bar");
+        QCOMPARE(b->width(), bar.width());
+        QVERIFY(b->y() >= bar.height() / 2);
+    }
+    QVERIFY(buttons.at(0)->y() < buttons.at(1)->y());
+    // The first tab is in view, above the buttons, and something is drawn in it.
+    const QRect first = bar.tabRect(0);
+    QVERIFY2(first.top() >= 0 && first.bottom() < buttons.at(0)->y(),
+            qPrintable(QStringLiteral("first tab at %1..%2, buttons from %3")
+                               .arg(first.top())
+                               .arg(first.bottom())
+                               .arg(buttons.at(0)->y())));
+    const QImage image = render(&bar, 1.0);
+    const QColor ground(image.pixel(first.left() + 1, first.top() + 1));
+    int inked = 0;
+    for (int y = first.top(); y <= first.bottom(); ++y) {
+        for (int x = first.left(); x <= first.right(); ++x)
+            inked += contrast(QColor(image.pixel(x, y)), ground) >= 3.0;
+    }
+    QVERIFY2(inked > 20, "the first tab shows no caption");
 #endif
 }
 

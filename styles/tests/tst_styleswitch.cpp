@@ -186,6 +186,10 @@ private Q_SLOTS:
     void switchLeavesNothingBehind();
     void programFontSurvivesSwitches_data();
     void programFontSurvivesSwitches();
+    void programClassFontsSurviveSwitches_data();
+    void programClassFontsSurviveSwitches();
+    void repolishedStyleLeavesNoFontsBehind_data();
+    void repolishedStyleLeavesNoFontsBehind();
 
 private:
     QFont m_startFont;
@@ -548,6 +552,109 @@ void tst_StyleSwitch::programFontSurvivesSwitches()
         QCOMPARE(QApplication::font(), program);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QCOMPARE(QApplication::font(), program);
+}
+
+void tst_StyleSwitch::programClassFontsSurviveSwitches_data()
+{
+    programFontSurvivesSwitches_data();
+}
+
+// A class font the program set is the program's too: a style that sets a font of its own for the class shows
+// that one while it is installed, any other style leaves the program's in effect over its application font,
+// and the style going gives the program's back to the next one, whether it was set before a design style came
+// or while one was installed. (Qt's own styles get the platform's class fonts: setStyle puts those in.)
+void tst_StyleSwitch::programClassFontsSurviveSwitches()
+{
+    QFETCH(StyleMaker, design);
+    QFETCH(StyleMaker, next);
+    QFETCH(bool, setWhileInstalled);
+    const QFont saved = QApplication::font();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        // Drops every class font as well.
+        QApplication::setFont(saved);
+    });
+    // One class the design styles give a font of their own, one they leave to the application font.
+    const QStringList classes = {QStringLiteral("QHeaderView"), QStringLiteral("QPushButton")};
+
+    // What each style shows for the classes when the program set none.
+    install(design);
+    const ApplicationLook designLook = ApplicationLook::take(classes);
+    QVERIFY(privateOf(QApplication::style())->getFontList().contains(classes.at(0)));
+    QVERIFY(!privateOf(QApplication::style())->getFontList().contains(classes.at(1)));
+    install(next);
+    const ApplicationLook nextLook = ApplicationLook::take(classes);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    QMap<QString, QFont> program;
+    for (const QString &name : classes) {
+        QFont font(QStringLiteral("Serif"));
+        font.setPointSize(name == classes.at(0) ? 15 : 19);
+        font.setItalic(true);
+        program.insert(name, font);
+    }
+    auto setProgramFonts = [&] {
+        for (auto it = program.cbegin(); it != program.cend(); ++it)
+            QApplication::setFont(it.value(), it.key().toLatin1().constData());
+    };
+    auto verifyShown = [&](const ApplicationLook *styleLook, const char *when) {
+        const QMap<QString, QFont> listed
+                = styleLook ? privateOf(QApplication::style())->getFontList() : QMap<QString, QFont>();
+        for (const QString &name : classes) {
+            const QFont expected = listed.contains(name) ? styleLook->classFonts.value(name) : program.value(name);
+            const QFont shown = QApplication::font(name.toLatin1().constData());
+            QVERIFY2(shown == expected,
+                    qPrintable(QStringLiteral("%1, %2: %3 against %4")
+                                       .arg(QLatin1String(when), name, shown.toString(), expected.toString())));
+        }
+    };
+
+    if (!setWhileInstalled)
+        setProgramFonts();
+    install(design);
+    if (setWhileInstalled) {
+        setProgramFonts();
+        verifyShown(nullptr, "set while the design style is installed");
+    } else {
+        verifyShown(&designLook, "design style installed");
+    }
+    if (QTest::currentTestFailed())
+        return;
+    install(next);
+    verifyShown(&nextLook, "next style installed");
+    if (QTest::currentTestFailed())
+        return;
+    install(design);
+    verifyShown(&designLook, "design style installed again");
+}
+
+void tst_StyleSwitch::repolishedStyleLeavesNoFontsBehind_data()
+{
+    QTest::addColumn<StyleMaker>("first");
+    QTest::addColumn<StyleMaker>("second");
+    const auto designs = designStyles();
+    const auto painted = paintedStyles();
+    QTest::newRow("Office2016 Colorful -> Microsoft365 Light") << painted.at(1).second << designs.at(2).second;
+    QTest::newRow("WindowsUI Dark -> Common") << designs.at(1).second << common();
+    QTest::newRow("Photoshop Black -> FluentColorized LightBlue") << painted.at(0).second << designs.at(7).second;
+}
+
+// A style polished a second time without an unpolish between finds its own class fonts in place: they are not
+// the program's, and the next style does not get them.
+void tst_StyleSwitch::repolishedStyleLeavesNoFontsBehind()
+{
+    QFETCH(StyleMaker, first);
+    QFETCH(StyleMaker, second);
+    const QStringList classes = listedClasses({first, second});
+    install(second);
+    const ApplicationLook fresh = ApplicationLook::take(classes);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    install(first);
+    QApplication::style()->polish(qApp);
+    install(second);
+    const QString difference = ApplicationLook::take(classes).differenceFrom(fresh);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(tst_StyleSwitch)

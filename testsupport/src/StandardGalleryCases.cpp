@@ -440,6 +440,24 @@ void addContainers(QList<GalleryCase> &list)
         c.differs = {differs(QStringLiteral("normal"), QStringLiteral("hovered tab"), tabRect(1))};
         list << c;
         list << disabledCase(name, create, QSize(340, 110));
+
+        // The same tabs standing on the west side: captions turned, each tab as long as it lies flat.
+        const QString west = QStringLiteral("QTabWidget west");
+        auto createWest = [create]() -> QWidget * {
+            auto *t = static_cast<QTabWidget *>(create());
+            t->setTabPosition(QTabWidget::West);
+            return t;
+        };
+        c = make(west, QStringLiteral("normal"), createWest);
+        c.size = QSize(200, 420);
+        c.ink = {readMark(QStringLiteral("close button of current tab"), closeButton(0), false, closeDrawer(0)),
+                readMark(QStringLiteral("close button of other tab"), closeButton(1), false, closeDrawer(1))};
+        list << c;
+        c = make(west, QStringLiteral("hover"), createWest,
+                [tabRect](QWidget *w) { hover(w, tabRect(1)(w).center()); });
+        c.size = QSize(200, 420);
+        c.differs = {differs(QStringLiteral("normal"), QStringLiteral("hovered tab"), tabRect(1))};
+        list << c;
     }
     {
         const QString name = QStringLiteral("QGroupBox");

@@ -68,9 +68,9 @@ static const QList<GalleryException> galleryExceptions = {
      "Document)",
         "VisualStudio2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
         "own palette"},
-    {"(VisualStudio2019-Dark-dpr[12]|VisualStudio2019-Light-dpr[12])\\|QTabWidget\\|normal\\|ink\\|close button of other tab",
+    {"(VisualStudio2019-Dark-dpr[12]|VisualStudio2019-Light-dpr[12])\\|QTabWidget( west)?\\|normal\\|ink\\|close button of other tab",
         "VisualStudio2019: the close glyph shows only on the current tab and the tab under the mouse"},
-    {"Common-dpr[12]\\|QTabWidget\\|normal\\|faint\\|close button of other tab",
+    {"Common-dpr[12]\\|QTabWidget( west)?\\|normal\\|faint\\|close button of other tab",
         "Parts 1.141 and 1.101: the plain common style declines Qt's tab close button, and the wrapped Qt style "
         "draws the close mark of a tab that is not current in its disabled icon mode (2.1:1 on the tab)"},
     // The plain common style draws check boxes, radio buttons, menu-bar titles and
@@ -80,7 +80,7 @@ static const QList<GalleryException> galleryExceptions = {
         "Common: check box and radio button hover come from the wrapped Qt style, which draws none"},
     {"Common-dpr[12]\\|QMenuBar\\|hover\\|differs\\|hovered title",
         "Common: menu-bar title hover comes from the wrapped Qt style, which draws none"},
-    {"Common-dpr[12]\\|QTabWidget\\|hover\\|differs\\|hovered tab",
+    {"Common-dpr[12]\\|QTabWidget( west)?\\|hover\\|differs\\|hovered tab",
         "Common: tab hover comes from the wrapped Qt style, which draws none"},
     {"(Office2013-Gray-Lime-dpr[12]|Office2013-White-Lime-dpr[12])\\|RibbonSystemMenu\\|open\\|contrast\\|FILE",
         "Office2013: white text on the Lime or Pink accent, as the theme colours it \"FILE\""},

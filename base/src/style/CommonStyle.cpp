@@ -13,6 +13,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QWidget>
+#include <QtWidgets/private/qapplication_p.h>
 #include <QtWidgets/private/qstylesheetstyle_p.h>
 
 VORLIN_BEGIN_NAMESPACE
@@ -24,7 +25,43 @@ bool hasVisibleWindowTitleBar(const QWidget *window)
     const WindowTitleBar *titleBar = WindowTitleBar::find(window);
     return titleBar && titleBar->isVisible();
 }
+
+// QApplication::setStyle resets the class-font table to the platform's between unpolishing the old style and
+// polishing the new one: the program's class fonts are carried over it, from what the outgoing style of ours
+// gave back, or from what the table held when the incoming one was made under a style not of ours.
+QHash<QByteArray, QFont> &carriedClassFonts()
+{
+    static QHash<QByteArray, QFont> fonts;
+    return fonts;
+}
+
+void takeClassFontsUnderForeignStyle()
+{
+    if (!qApp || qobject_cast<CommonStyle *>(QApplicationPrivate::app_style))
+        return;
+    carriedClassFonts() = CommonStylePrivate::programClassFonts();
+}
 } // namespace
+
+QHash<QByteArray, QFont> CommonStylePrivate::programClassFonts()
+{
+    FontHash *hash = qt_app_fonts_hash();
+    if (!hash || hash->isEmpty())
+        return {};
+    QHash<QByteArray, QFont> fonts = *hash;
+    // Qt fills the table from the platform theme anew (without a theme it leaves it alone); it is put back as
+    // it was, no widget told.
+    hash->clear();
+    QApplicationPrivate::initializeWidgetFontHash();
+    const QHash<QByteArray, QFont> platform = *hash;
+    *hash = fonts;
+    for (auto it = platform.cbegin(); it != platform.cend(); ++it) {
+        auto found = fonts.find(it.key());
+        if (found != fonts.end() && *found == it.value())
+            fonts.erase(found);
+    }
+    return fonts;
+}
 
 // -- construction -----------------------------------------------------------------------------------------
 
@@ -33,6 +70,7 @@ CommonStyle::CommonStyle(QStyle *style) : QProxyStyle(style), vln_d_ptr(new Comm
     VORLIN_D(CommonStyle);
     d->vln_q_ptr = this;
     d->CommonStylePrivate::init();
+    takeClassFontsUnderForeignStyle();
 }
 
 CommonStyle::CommonStyle(const QString &key) : QProxyStyle(key), vln_d_ptr(new CommonStylePrivate)
@@ -40,6 +78,7 @@ CommonStyle::CommonStyle(const QString &key) : QProxyStyle(key), vln_d_ptr(new C
     VORLIN_D(CommonStyle);
     d->vln_q_ptr = this;
     d->CommonStylePrivate::init();
+    takeClassFontsUnderForeignStyle();
 }
 
 CommonStyle::CommonStyle(CommonStylePrivate &dd) : QProxyStyle(static_cast<QStyle *>(nullptr)), vln_d_ptr(&dd)
@@ -47,6 +86,7 @@ CommonStyle::CommonStyle(CommonStylePrivate &dd) : QProxyStyle(static_cast<QStyl
     VORLIN_D(CommonStyle);
     d->vln_q_ptr = this;
     d->init();
+    takeClassFontsUnderForeignStyle();
 }
 
 CommonStyle::~CommonStyle()
@@ -239,11 +279,19 @@ void CommonStyle::polish(QApplication *app)
     if (!app)
         return;
 
+    // The program's class fonts, which setStyle has just dropped.
+    const QHash<QByteArray, QFont> carried = std::exchange(carriedClassFonts(), QHash<QByteArray, QFont>());
+    for (auto it = carried.cbegin(); it != carried.cend(); ++it)
+        QApplication::setFont(it.value(), it.key().constData());
+
     // Class fonts and palettes of the program's own under the names we set come back on unpolishing.
     // They are taken first: a new application palette drops every class palette.
     for (const QString &className : d->getFontList().keys()) {
         const QFont current = QApplication::font(className.toLatin1().constData());
-        if (!d->m_programFonts.contains(className) && current != QApplication::font())
+        // Polished again without an unpolish between, the fonts in place are the ones we put in.
+        auto installed = d->m_installedFonts.constFind(className);
+        if (!d->m_programFonts.contains(className) && current != QApplication::font()
+                && !(installed != d->m_installedFonts.cend() && *installed == current))
             d->m_programFonts.insert(className, current);
     }
     for (const QString &className : d->getPaletteList().keys()) {
@@ -286,13 +334,27 @@ void CommonStyle::unpolish(QApplication *app)
     // What each class gets back: an entry the program changed while we were polished stays as the
     // program left it, else the program's earlier entry, else the default.
     QMap<QString, QFont> fonts;
-    for (const QString &className : d->getFontList().keys()) {
+    // Classes the program gave no font: what they get stands for none and is not carried on.
+    QList<QByteArray> unset;
+    // The classes we put a font in, and those the program had one for: a design's list, measured against
+    // the application font, is not the same once that font is the program's again.
+    QStringList fontClasses = d->m_installedFonts.keys();
+    for (auto it = d->m_programFonts.cbegin(); it != d->m_programFonts.cend(); ++it) {
+        if (!d->m_installedFonts.contains(it.key()))
+            fontClasses.append(it.key());
+    }
+    for (const QString &className : std::as_const(fontClasses)) {
         const QFont current = QApplication::font(className.toLatin1().constData());
         auto installed = d->m_installedFonts.constFind(className);
-        if (installed != d->m_installedFonts.cend() && *installed != current)
+        auto program = d->m_programFonts.constFind(className);
+        if (installed != d->m_installedFonts.cend() && *installed != current) {
             fonts.insert(className, current);
-        else
-            fonts.insert(className, d->m_programFonts.value(className, QFont()));
+        } else if (program != d->m_programFonts.cend()) {
+            fonts.insert(className, *program);
+        } else {
+            fonts.insert(className, QFont());
+            unset.append(className.toLatin1());
+        }
     }
     QMap<QString, QPalette> palettes;
     // Classes that go back to the application palette take the one in place once ours is gone: a copy of ours
@@ -331,6 +393,10 @@ void CommonStyle::unpolish(QApplication *app)
     for (auto it = palettes.cbegin(); it != palettes.cend(); ++it)
         QApplication::setPalette(it.value(), it.key().toLatin1().constData());
     d->setFlag(CommonStylePrivate::ApplyingFonts, false);
+    // The class fonts are the program's again: they go over to the next style of ours.
+    carriedClassFonts() = CommonStylePrivate::programClassFonts();
+    for (const QByteArray &className : std::as_const(unset))
+        carriedClassFonts().remove(className);
 }
 
 void CommonStyle::polish(QWidget *widget)

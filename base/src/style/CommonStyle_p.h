@@ -89,6 +89,9 @@ public:
     virtual bool isVorlinStyle() const;
     virtual QMap<QString, QPalette> getPaletteList() const;
     virtual QMap<QString, QFont> getFontList() const;
+    // The application's class fonts less those the platform puts in by itself: the program's, and ours
+    // while we are polished.
+    static QHash<QByteArray, QFont> programClassFonts();
     virtual bool drawGuideDiamondFrameShape(const QStyleOption *opt, QPainter *p, const QWidget *w) const;
     virtual bool drawGuideDiamondSubControl(
             QStyle::SubControl sc, const QStyleOption *opt, QPainter *p, const QWidget *w) const;

@@ -313,10 +313,23 @@ Microsoft365Style::Theme Microsoft365Style::theme() const
 
 void Microsoft365Style::setTheme(Theme theme)
 {
-    setThemeName(theme == Dark ? QStringLiteral("Dark Theme") : QStringLiteral("Light Theme"), false);
+    VORLIN_D(Microsoft365Style);
+    d->setMicrosoft365Theme(theme);
+}
+
+void Microsoft365StylePrivate::setMicrosoft365Theme(Microsoft365Style::Theme theme)
+{
+    vln_q_func()->setThemeName(
+            theme == Microsoft365Style::Dark ? QStringLiteral("Dark Theme") : QStringLiteral("Light Theme"), false);
 }
 
 // -- FluentColorizedStyle -----------------------------------------------------------------------------------
+
+void FluentColorizedStylePrivate::setMicrosoft365Theme(Microsoft365Style::Theme theme)
+{
+    static_cast<FluentColorizedStyle *>(vln_q_func())
+            ->setTheme(theme == Microsoft365Style::Dark ? FluentColorizedStyle::Dark : FluentColorizedStyle::Light);
+}
 
 void FluentColorizedStylePrivate::init()
 {
@@ -509,7 +522,9 @@ void FluentColorizedStyle::setTheme(Theme theme)
     d->theme = theme;
     d->updateColors();
     const QString before = themeName();
-    Microsoft365Style::setTheme(theme == Dark ? Microsoft365Style::Dark : Microsoft365Style::Light);
+    // The design theme alone: the base's setTheme comes back here.
+    d->Microsoft365StylePrivate::setMicrosoft365Theme(
+            theme == Dark ? Microsoft365Style::Dark : Microsoft365Style::Light);
     if (themeName() == before)
         reset();
 }
@@ -521,7 +536,7 @@ void FluentColorizedStyle::setColor(QColor FluentColorizedStylePrivate::*field, 
         return;
     d->*field = color;
     d->theme = Custom;
-    Microsoft365Style::setTheme(Microsoft365Style::Light);
+    d->Microsoft365StylePrivate::setMicrosoft365Theme(Microsoft365Style::Light);
     reset();
 }
 

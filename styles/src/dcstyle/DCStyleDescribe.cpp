@@ -132,6 +132,16 @@ int childButtonState(const QAbstractButton *button, bool &visible)
     return state;
 }
 
+int uprightTabBarTurn(const QObject *object)
+{
+    auto *bar = qobject_cast<const QTabBar *>(object);
+    if (!bar)
+        return 0;
+    // The triangular shapes repeat the rounded ones four values later.
+    const int shape = int(bar->shape()) & 3;
+    return shape == QTabBar::RoundedWest ? 2 : shape == QTabBar::RoundedEast ? 1 : 0;
+}
+
 int childButtonState(const QObject *widget, const QString &name, bool &visible)
 {
     visible = false;
@@ -163,6 +173,14 @@ void DCStyleDrawRequest::describePrimitive(QObject *&object, int element_, const
     case QStyle::PE_FrameTabBarBase:
         if (isType(option, QStyleOption::SO_TabBarBase)) {
             animated = true;
+            // A bar standing upright has its base along the side its tabs turn to; its scroll buttons
+            // are buttons of their own, up and down, not the flat base's parts.
+            orientation = dcstyle::uprightTabBarTurn(object);
+            if (orientation) {
+                addSubControl(BitLeft, false, 0);
+                addSubControl(BitRight, false, 0);
+                break;
+            }
             bool visible = false;
             int s = dcstyle::childButtonState(object, QStringLiteral("ScrollLeftButton"), visible);
             addSubControl(BitLeft, visible, s);

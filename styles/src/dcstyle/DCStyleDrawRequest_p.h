@@ -151,6 +151,8 @@ DC_EXPORT int optionState(const QStyleOption *option);
 DC_EXPORT int childButtonState(const QAbstractButton *button, bool &visible);
 // The same for the first direct child button of `widget` with that object name.
 DC_EXPORT int childButtonState(const QObject *widget, const QString &name, bool &visible);
+// 2 for a tab bar standing on the west, 1 on the east (the turns its base and tabs get), else 0.
+DC_EXPORT int uprightTabBarTurn(const QObject *object);
 
 // The first object named `name` (case-insensitive) below `container`, searching
 // its direct children first; a component is searched through its current state.

@@ -201,6 +201,10 @@ bool DCStylePrivate::drawToolButton(const QStyleOptionComplex *opt, QPainter *p,
                 break;
             }
         }
+        // An upright tab bar's scroll buttons show their up and down arrows, which the design's button has not.
+        if ((name == QLatin1String("ScrollLeftButton") || name == QLatin1String("ScrollRightButton"))
+                && dcstyle::uprightTabBarTurn(w->parentWidget()))
+            return CommonStylePrivate::drawToolButton(opt, p, w);
     }
     bool drawn = false;
     setupAndPaint(Complex, QStyle::CC_ToolButton, opt, p, w, false, drawn);
@@ -223,6 +227,8 @@ bool DCStylePrivate::parentComponentDraws(const QWidget *button) const
         option.initFrom(parent);
         return findControlComponent(parent, QStyle::CE_ToolBar, &option) != nullptr;
     }
+    if (dcstyle::uprightTabBarTurn(parent))
+        return false;
     QStyleOptionTabBarBase option;
     option.initFrom(parent);
     return findPrimitiveComponent(parent, QStyle::PE_FrameTabBarBase, &option) != nullptr;

@@ -490,7 +490,7 @@ void DCStylePrivate::paintInstance(QPainter *painter, DCStyleDrawRequest &reques
         };
         if (option->type == QStyleOption::SO_ToolBar) {
             place("qt_toolbar_ext_button", "[More]");
-        } else if (option->type == QStyleOption::SO_TabBarBase) {
+        } else if (option->type == QStyleOption::SO_TabBarBase && !dcstyle::uprightTabBarTurn(widget)) {
             place("ScrollLeftButton", "[Left]");
             place("ScrollRightButton", "[Right]");
         }

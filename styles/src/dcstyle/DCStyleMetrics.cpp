@@ -342,10 +342,11 @@ QRect DCStyle::subElementRect(SubElement se, const QStyleOption *option, const Q
         element = CE_TabBarTab, part = "[:text]";
         break;
     case SE_TabBarScrollLeftButton:
-        table = 0, element = PE_FrameTabBarBase, part = "[Left]";
-        break;
     case SE_TabBarScrollRightButton:
-        table = 0, element = PE_FrameTabBarBase, part = "[Right]";
+        // An upright bar's buttons are its own, where the common style puts them.
+        if (dcstyle::uprightTabBarTurn(widget))
+            return CommonStyle::subElementRect(se, option, widget);
+        table = 0, element = PE_FrameTabBarBase, part = se == SE_TabBarScrollLeftButton ? "[Left]" : "[Right]";
         break;
     case SE_ToolBarHandle:
         element = CE_ToolBar, part = "[Grip]";
@@ -728,11 +729,12 @@ namespace {
 // room holds the caption's exact width, rounded up.
 QSize tabHoldingWholeCaption(const QStyle *style, const QStyleOption *option, QSize size, const QWidget *widget)
 {
-    // Upright tabs are sized as if they lay flat; bars that stand them up size them themselves.
     auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
-    if (!tab || tab->text.isEmpty() || tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::RoundedEast
-            || tab->shape == QTabBar::TriangularWest || tab->shape == QTabBar::TriangularEast)
+    if (!tab || tab->text.isEmpty())
         return size;
+    // An upright tab's label runs along its height, where its room is measured too.
+    const bool upright = tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::RoundedEast
+            || tab->shape == QTabBar::TriangularWest || tab->shape == QTabBar::TriangularEast;
     QString shown;
     shown.reserve(tab->text.size());
     for (qsizetype i = 0; i < tab->text.size(); ++i) {
@@ -749,9 +751,10 @@ QSize tabHoldingWholeCaption(const QStyle *style, const QStyleOption *option, QS
     for (int round = 0; round < 3; ++round) {
         sized.rect = QRect(QPoint(0, 0), size);
         const int room = style->subElementRect(QStyle::SE_TabBarTabText, &sized, widget).width();
-        if (room <= 0 || room >= needed || size.width() >= QWIDGETSIZE_MAX / 2)
+        int &length = upright ? size.rheight() : size.rwidth();
+        if (room <= 0 || room >= needed || length >= QWIDGETSIZE_MAX / 2)
             break;
-        size.rwidth() += needed - room;
+        length += needed - room;
     }
     return size;
 }
@@ -958,10 +961,9 @@ QSize DCStyle::sizeFromContents(
         break;
     case CT_TabBarTab:
         if (auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option)) {
+            // Measured lying flat, as the design lays a tab out: an upright tab's transform turns the
+            // flat size, so its caption runs along the bar.
             content = measure(c, tab->text, false);
-            if (tab->shape == QTabBar::RoundedWest || tab->shape == QTabBar::RoundedEast
-                    || tab->shape == QTabBar::TriangularWest || tab->shape == QTabBar::TriangularEast)
-                content.transpose();
         }
         break;
     case CT_ScrollBar:

@@ -44,6 +44,17 @@ bool wantsHover(const QWidget *w)
             || qobject_cast<const QLineEdit *>(w);
 }
 
+// Setting the application font drops every class font, the program's among them: they are put back, so that
+// a class font keeps winning over the application font as it did. The platform's own go, as they always did:
+// the design's font is the application's.
+void setApplicationFontKeepingClassFonts(const QFont &font)
+{
+    const QHash<QByteArray, QFont> classFonts = CommonStylePrivate::programClassFonts();
+    QApplication::setFont(font);
+    for (auto it = classFonts.cbegin(); it != classFonts.cend(); ++it)
+        QApplication::setFont(it.value(), it.key().constData());
+}
+
 } // namespace
 
 void DCStyle::polish(QWidget *widget)
@@ -162,10 +173,11 @@ void DCStyle::polish(QApplication *app)
     if (app && font != QApplication::font()) {
         if (!d->appFontInstalled)
             d->programAppFont = QApplication::font();
-        QApplication::setFont(font);
+        setApplicationFontKeepingClassFonts(font);
         d->installedAppFont = QApplication::font();
         d->appFontInstalled = true;
     }
+    // The common polish records the program's class fonts, which are in place again, before it puts ours in.
     CommonStyle::polish(app);
 }
 
@@ -174,16 +186,9 @@ void DCStyle::unpolish(QApplication *app)
     VORLIN_D(DCStyle);
     if (app && d->appFontInstalled) {
         d->appFontInstalled = false;
-        if (QApplication::font() == d->installedAppFont) {
-            // Setting the application font drops every class font: the class fonts stand as they were,
-            // so that the common unpolish still tells ours from the program's.
-            QMap<QString, QFont> classFonts;
-            for (const QString &className : d->getFontList().keys())
-                classFonts.insert(className, QApplication::font(className.toLatin1().constData()));
-            QApplication::setFont(d->programAppFont);
-            for (auto it = classFonts.cbegin(); it != classFonts.cend(); ++it)
-                QApplication::setFont(it.value(), it.key().toLatin1().constData());
-        }
+        // The class fonts stand as they were, so that the common unpolish still tells ours from the program's.
+        if (QApplication::font() == d->installedAppFont)
+            setApplicationFontKeepingClassFonts(d->programAppFont);
     }
     CommonStyle::unpolish(app);
     QToolTip::setPalette(QPalette());

@@ -242,6 +242,9 @@ class DC_EXPORT Microsoft365StylePrivate : public DCStylePrivate
     Q_OBJECT
 public:
     Microsoft365StylePrivate();
+    // What Microsoft365Style::setTheme does: selects the design theme. A subclass with themes of its own
+    // maps the call onto them, so a caller holding the base class gets the subclass's Light or Dark.
+    virtual void setMicrosoft365Theme(Microsoft365Style::Theme theme);
 };
 
 class DC_EXPORT FluentColorizedStylePrivate : public Microsoft365StylePrivate
@@ -251,6 +254,7 @@ public:
     void init() override;
     void initStandardPalette(QPalette &palette) const override;
     QMap<QString, QPalette> getPaletteList() const override;
+    void setMicrosoft365Theme(Microsoft365Style::Theme theme) override;
     void updateColors();
     bool colorized() const;
 
