@@ -79,6 +79,44 @@ struct EdgeShare
     double a, inner, outer, k;
 };
 
+// The same shares, looked up: for 257 slopes b / a from 0 to 1 and distances from -0.75 to 0.75 pixels in steps
+// of 1/256, as fractions of 1 << 15. Nearest slope and nearest step are within 1/255 of the exact share, well
+// inside the rounding of edge pixels, and a lookup takes no branch where the exact share takes four.
+const int kShareSlopes = 257;
+const int kShareSteps = 256; // per pixel of distance
+const int kShareMiddle = 192; // the entry of distance 0
+const int kShareEntries = 2 * kShareMiddle + 1;
+const double kShareReach = double(kShareMiddle) / kShareSteps;
+const int kShareOne = 1 << 15;
+
+const uint16_t *shareTable()
+{
+    static const std::vector<uint16_t> table = [] {
+        std::vector<uint16_t> t(size_t(kShareSlopes) * kShareEntries);
+        for (int k = 0; k < kShareSlopes; ++k) {
+            const double slope = double(k) / (kShareSlopes - 1);
+            const double a = 1 / std::sqrt(1 + slope * slope);
+            const EdgeShare share(a, slope * a);
+            for (int j = 0; j < kShareEntries; ++j) {
+                const double v = share(double(j - kShareMiddle) / kShareSteps);
+                t[size_t(k) * kShareEntries + size_t(j)] = uint16_t(std::lround(qBound(0.0, v, 1.0) * kShareOne));
+            }
+        }
+        return t;
+    }();
+    return table.data();
+}
+
+// The looked-up share of a pixel whose centre lies `s` inside an edge: beyond the table's reach it is 0 or 1.
+inline uint tableShare(const uint16_t *row, double s)
+{
+    // Cut as a whole number: the compiler keeps that free of branches. Distances here are within the region.
+    int i = int(s * kShareSteps + (kShareMiddle + 0.5));
+    i = i < 0 ? 0 : i;
+    i = i > 2 * kShareMiddle ? 2 * kShareMiddle : i;
+    return row[i];
+}
+
 // floor and ceil cut to [low, high], NaN to low: without the processor's rounding instructions the library's
 // own are calls, too slow for a row of a piece.
 inline int floorWithin(double v, int low, int high)
@@ -569,7 +607,7 @@ bool ChartStrokeCoverage::sweptCovered(double ax, double ay, double bx, double b
     return true;
 }
 
-void ChartStrokeCoverage::markCovered(int row, int column)
+Q_ALWAYS_INLINE void ChartStrokeCoverage::markCovered(int row, int column)
 {
     m_bits[size_t(row) * size_t(m_words) + size_t(column >> 6)] |= uint64_t(1) << (column & 63);
     const size_t tileColumn = size_t(column >> kTileShift), tileRow = size_t(row >> kTileShift);
@@ -712,6 +750,10 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     const Box pen {(ax + bx) / 2, (ay + by) / 2, dx * inverse, dy * inverse, length / 2 + m_halfWidth, m_halfWidth};
     // A pixel takes coverage where its centre lies within its reach across the edge of the rectangle.
     const EdgeShare share(pen.ux, pen.uy);
+    const double slope = qMin(std::fabs(pen.ux), std::fabs(pen.uy)) / qMax(std::fabs(pen.ux), std::fabs(pen.uy));
+    const uint16_t *shares = shareTable() + size_t(int(slope * (kShareSlopes - 1) + 0.5)) * kShareEntries;
+    // A pixel this far inside an edge looks up a whole share.
+    const double wholeFrom = share.outer + 1.0 / kShareSteps;
     const Box reach {pen.mx, pen.my, pen.ux, pen.uy, pen.halfLength + share.outer, pen.halfWidth + share.outer};
     const double ex = std::fabs(reach.ux) * reach.halfLength + std::fabs(reach.uy) * reach.halfWidth;
     const double ey = std::fabs(reach.uy) * reach.halfLength + std::fabs(reach.ux) * reach.halfWidth;
@@ -768,6 +810,11 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             const uint64_t *bits = m_bits.data() + size_t(row) * size_t(m_words);
             const double py = row + 0.5 - pen.my;
             uint8_t *line = alpha + size_t(row) * size_t(w);
+            // Along the piece its share is whole but near the caps; across, the pixels of a row are a few.
+            const double alongFirst = std::fabs(pen.ux * (first + 0.5 - pen.mx) + pen.uy * py);
+            const double alongLast = std::fabs(pen.ux * (last + 0.5 - pen.mx) + pen.uy * py);
+            const bool alongWhole = pen.halfLength - qMax(alongFirst, alongLast) >= wholeFrom;
+            const double acrossY = pen.ux * py, alongY = pen.uy * py;
             bool any = false;
             const int firstWord = first >> 6, lastWord = last >> 6;
             for (int word = firstWord; word <= lastWord; ++word) {
@@ -782,13 +829,13 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
                     any = true;
                     const uint have = line[x];
                     const double px = x + 0.5 - pen.mx;
-                    const double along = std::fabs(pen.ux * px + pen.uy * py);
-                    const double across = std::fabs(pen.ux * py - pen.uy * px);
                     // Along and across, the pixel's share between the two sides; the far side is more than a
                     // pixel away. Their product is exact but at the corners.
-                    const double cover = share(pen.halfLength - along) * share(pen.halfWidth - across);
+                    uint cover = tableShare(shares, pen.halfWidth - std::fabs(acrossY - pen.uy * px));
+                    if (!alongWhole)
+                        cover = (cover * tableShare(shares, pen.halfLength - std::fabs(pen.ux * px + alongY))) >> 15;
                     // Over what earlier pieces left, as the painter blends one piece over another.
-                    const uint now = have + uint(cover * (255 - have) + 0.5);
+                    const uint now = have + ((cover * (255 - have) + (kShareOne >> 1)) >> 15);
                     line[x] = uint8_t(now);
                     if (now == 255)
                         markCovered(row, x);
