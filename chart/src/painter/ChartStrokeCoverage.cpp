@@ -107,14 +107,25 @@ const uint16_t *shareTable()
     return table.data();
 }
 
-// The looked-up share of a pixel whose centre lies `s` inside an edge: beyond the table's reach it is 0 or 1.
-inline uint tableShare(const uint16_t *row, double s)
+// Distances along a row in whole numbers of 1 / 2^32 pixel: a row of pixels then takes adds and no rounding, and
+// its distances stay within 2^-20 of a pixel over the widest region.
+const double kFixedOne = 4294967296.0;
+const int kFixedToStep = 24; // 2^32 / kShareSteps
+
+// The looked-up share of a pixel whose centre lies `s` (fixed, offset by the table's middle and half a step) inside
+// an edge: beyond the table's reach it is 0 or 1.
+inline uint tableShare(const uint16_t *row, int64_t s)
 {
-    // Cut as a whole number: the compiler keeps that free of branches. Distances here are within the region.
-    int i = int(s * kShareSteps + (kShareMiddle + 0.5));
+    int64_t i = s >> kFixedToStep;
     i = i < 0 ? 0 : i;
     i = i > 2 * kShareMiddle ? 2 * kShareMiddle : i;
     return row[i];
+}
+
+inline int64_t fixedAbs(int64_t v)
+{
+    const int64_t sign = v >> 63;
+    return (v ^ sign) - sign;
 }
 
 // floor and ceil cut to [low, high], NaN to low: without the processor's rounding instructions the library's
@@ -754,6 +765,10 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     const uint16_t *shares = shareTable() + size_t(int(slope * (kShareSlopes - 1) + 0.5)) * kShareEntries;
     // A pixel this far inside an edge looks up a whole share.
     const double wholeFrom = share.outer + 1.0 / kShareSteps;
+    // The sides as fixed numbers, offset so that a right shift gives the table's entry.
+    const int64_t acrossFrom = int64_t(pen.halfWidth * kFixedOne) + (int64_t(2 * kShareMiddle + 1) << (kFixedToStep - 1));
+    const int64_t alongFrom = int64_t(pen.halfLength * kFixedOne) + (int64_t(2 * kShareMiddle + 1) << (kFixedToStep - 1));
+    const int64_t acrossStep = int64_t(pen.uy * kFixedOne), alongStep = int64_t(pen.ux * kFixedOne);
     const Box reach {pen.mx, pen.my, pen.ux, pen.uy, pen.halfLength + share.outer, pen.halfWidth + share.outer};
     const double ex = std::fabs(reach.ux) * reach.halfLength + std::fabs(reach.uy) * reach.halfWidth;
     const double ey = std::fabs(reach.uy) * reach.halfLength + std::fabs(reach.ux) * reach.halfWidth;
@@ -814,7 +829,9 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             const double alongFirst = std::fabs(pen.ux * (first + 0.5 - pen.mx) + pen.uy * py);
             const double alongLast = std::fabs(pen.ux * (last + 0.5 - pen.mx) + pen.uy * py);
             const bool alongWhole = pen.halfLength - qMax(alongFirst, alongLast) >= wholeFrom;
-            const double acrossY = pen.ux * py, alongY = pen.uy * py;
+            // Across at pixel x: |acrossAt - acrossStep x|; along: |alongAt + alongStep x|, as fixed numbers.
+            const int64_t acrossAt = int64_t((pen.ux * py - pen.uy * (0.5 - pen.mx)) * kFixedOne);
+            const int64_t alongAt = int64_t((pen.uy * py + pen.ux * (0.5 - pen.mx)) * kFixedOne);
             bool any = false;
             const int firstWord = first >> 6, lastWord = last >> 6;
             for (int word = firstWord; word <= lastWord; ++word) {
@@ -828,12 +845,11 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
                     open &= open - 1;
                     any = true;
                     const uint have = line[x];
-                    const double px = x + 0.5 - pen.mx;
                     // Along and across, the pixel's share between the two sides; the far side is more than a
                     // pixel away. Their product is exact but at the corners.
-                    uint cover = tableShare(shares, pen.halfWidth - std::fabs(acrossY - pen.uy * px));
+                    uint cover = tableShare(shares, acrossFrom - fixedAbs(acrossAt - acrossStep * x));
                     if (!alongWhole)
-                        cover = (cover * tableShare(shares, pen.halfLength - std::fabs(pen.ux * px + alongY))) >> 15;
+                        cover = (cover * tableShare(shares, alongFrom - fixedAbs(alongAt + alongStep * x))) >> 15;
                     // Over what earlier pieces left, as the painter blends one piece over another.
                     const uint now = have + ((cover * (255 - have) + (kShareOne >> 1)) >> 15);
                     line[x] = uint8_t(now);
