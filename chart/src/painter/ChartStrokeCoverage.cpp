@@ -80,11 +80,11 @@ struct EdgeShare
 };
 
 // The same shares, looked up: for 257 slopes b / a from 0 to 1 and distances from -0.75 to 0.75 pixels in steps
-// of 1/256, as fractions of 1 << 15. Nearest slope and nearest step are within 1/255 of the exact share, well
+// of 1/512, as fractions of 1 << 15. Nearest slope and nearest step are within half of 1/255 of the exact share,
 // inside the rounding of edge pixels, and a lookup takes no branch where the exact share takes four.
 const int kShareSlopes = 257;
-const int kShareSteps = 256; // per pixel of distance
-const int kShareMiddle = 192; // the entry of distance 0
+const int kShareSteps = 512; // per pixel of distance
+const int kShareMiddle = 384; // the entry of distance 0
 const int kShareEntries = 2 * kShareMiddle + 1;
 const double kShareReach = double(kShareMiddle) / kShareSteps;
 const int kShareOne = 1 << 15;
@@ -110,7 +110,7 @@ const uint16_t *shareTable()
 // Distances along a row in whole numbers of 1 / 2^32 pixel: a row of pixels then takes adds and no rounding, and
 // its distances stay within 2^-20 of a pixel over the widest region.
 const double kFixedOne = 4294967296.0;
-const int kFixedToStep = 24; // 2^32 / kShareSteps
+const int kFixedToStep = 23; // 2^32 / kShareSteps
 
 // The looked-up share of a pixel whose centre lies `s` (fixed, offset by the table's middle and half a step) inside
 // an edge: beyond the table's reach it is 0 or 1.
