@@ -86,7 +86,6 @@ const int kShareSlopes = 257;
 const int kShareSteps = 512; // per pixel of distance
 const int kShareMiddle = 384; // the entry of distance 0
 const int kShareEntries = 2 * kShareMiddle + 1;
-const double kShareReach = double(kShareMiddle) / kShareSteps;
 const int kShareOne = 1 << 15;
 
 const uint16_t *shareTable()
@@ -107,16 +106,16 @@ const uint16_t *shareTable()
     return table.data();
 }
 
-// Distances along a row in whole numbers of 1 / 2^32 pixel: a row of pixels then takes adds and no rounding, and
-// its distances stay within 2^-20 of a pixel over the widest region.
-const double kFixedOne = 4294967296.0;
-const int kFixedToStep = 23; // 2^32 / kShareSteps
+// Distances along a row in whole numbers of 1 / 2^32 pixel: a pixel's distance then takes a multiply and an add,
+// with no rounding to a table entry, and stays within 2^-20 of a pixel over the widest region.
+const double kRowFixedOne = 4294967296.0;
+const int kRowFixedToStep = 23; // 2^32 / kShareSteps
 
 // The looked-up share of a pixel whose centre lies `s` (fixed, offset by the table's middle and half a step) inside
 // an edge: beyond the table's reach it is 0 or 1.
 inline uint tableShare(const uint16_t *row, int64_t s)
 {
-    int64_t i = s >> kFixedToStep;
+    int64_t i = s >> kRowFixedToStep;
     i = i < 0 ? 0 : i;
     i = i > 2 * kShareMiddle ? 2 * kShareMiddle : i;
     return row[i];
@@ -766,9 +765,10 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     // A pixel this far inside an edge looks up a whole share.
     const double wholeFrom = share.outer + 1.0 / kShareSteps;
     // The sides as fixed numbers, offset so that a right shift gives the table's entry.
-    const int64_t acrossFrom = int64_t(pen.halfWidth * kFixedOne) + (int64_t(2 * kShareMiddle + 1) << (kFixedToStep - 1));
-    const int64_t alongFrom = int64_t(pen.halfLength * kFixedOne) + (int64_t(2 * kShareMiddle + 1) << (kFixedToStep - 1));
-    const int64_t acrossStep = int64_t(pen.uy * kFixedOne), alongStep = int64_t(pen.ux * kFixedOne);
+    const int64_t middle = int64_t(2 * kShareMiddle + 1) << (kRowFixedToStep - 1);
+    const int64_t acrossFrom = int64_t(pen.halfWidth * kRowFixedOne) + middle;
+    const int64_t alongFrom = int64_t(pen.halfLength * kRowFixedOne) + middle;
+    const int64_t acrossStep = int64_t(pen.uy * kRowFixedOne), alongStep = int64_t(pen.ux * kRowFixedOne);
     const Box reach {pen.mx, pen.my, pen.ux, pen.uy, pen.halfLength + share.outer, pen.halfWidth + share.outer};
     const double ex = std::fabs(reach.ux) * reach.halfLength + std::fabs(reach.uy) * reach.halfWidth;
     const double ey = std::fabs(reach.uy) * reach.halfLength + std::fabs(reach.ux) * reach.halfWidth;
@@ -830,8 +830,8 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             const double alongLast = std::fabs(pen.ux * (last + 0.5 - pen.mx) + pen.uy * py);
             const bool alongWhole = pen.halfLength - qMax(alongFirst, alongLast) >= wholeFrom;
             // Across at pixel x: |acrossAt - acrossStep x|; along: |alongAt + alongStep x|, as fixed numbers.
-            const int64_t acrossAt = int64_t((pen.ux * py - pen.uy * (0.5 - pen.mx)) * kFixedOne);
-            const int64_t alongAt = int64_t((pen.uy * py + pen.ux * (0.5 - pen.mx)) * kFixedOne);
+            const int64_t acrossAt = int64_t((pen.ux * py - pen.uy * (0.5 - pen.mx)) * kRowFixedOne);
+            const int64_t alongAt = int64_t((pen.uy * py + pen.ux * (0.5 - pen.mx)) * kRowFixedOne);
             bool any = false;
             const int firstWord = first >> 6, lastWord = last >> 6;
             for (int word = firstWord; word <= lastWord; ++word) {
