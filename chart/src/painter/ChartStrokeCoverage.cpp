@@ -784,6 +784,12 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
         return;
     }
     // Row by row, only the pixels not yet covered whole are looked at: over a crowd most pieces find none.
+    // The same from row to row, from the top row on; along, as far as the share stays whole.
+    const int64_t acrossRowStep = int64_t(pen.ux * kRowFixedOne), alongRowStep = int64_t(pen.uy * kRowFixedOne);
+    const double topY = top + 0.5 - pen.my;
+    const int64_t acrossTop = int64_t((pen.ux * topY - pen.uy * (0.5 - pen.mx)) * kRowFixedOne);
+    const int64_t alongTop = int64_t((pen.uy * topY + pen.ux * (0.5 - pen.mx)) * kRowFixedOne);
+    const int64_t alongWholeWithin = int64_t((pen.halfLength - wholeFrom) * kRowFixedOne);
     const Rows rows(reach);
     uint8_t *alpha = m_alpha->data();
     int touchedTop = INT_MAX, touchedBottom = -1, touchedLeft = INT_MAX, touchedRight = -1;
@@ -823,15 +829,13 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             if (!rowSpan(rows, row + 0.5, &first, &last))
                 continue;
             const uint64_t *bits = m_bits.data() + size_t(row) * size_t(m_words);
-            const double py = row + 0.5 - pen.my;
             uint8_t *line = alpha + size_t(row) * size_t(w);
-            // Along the piece its share is whole but near the caps; across, the pixels of a row are a few.
-            const double alongFirst = std::fabs(pen.ux * (first + 0.5 - pen.mx) + pen.uy * py);
-            const double alongLast = std::fabs(pen.ux * (last + 0.5 - pen.mx) + pen.uy * py);
-            const bool alongWhole = pen.halfLength - qMax(alongFirst, alongLast) >= wholeFrom;
             // Across at pixel x: |acrossAt - acrossStep x|; along: |alongAt + alongStep x|, as fixed numbers.
-            const int64_t acrossAt = int64_t((pen.ux * py - pen.uy * (0.5 - pen.mx)) * kRowFixedOne);
-            const int64_t alongAt = int64_t((pen.uy * py + pen.ux * (0.5 - pen.mx)) * kRowFixedOne);
+            const int64_t acrossAt = acrossTop + acrossRowStep * (row - top);
+            const int64_t alongAt = alongTop + alongRowStep * (row - top);
+            // Along the piece its share is whole but near the caps; across, the pixels of a row are a few.
+            const bool alongWhole = qMax(fixedAbs(alongAt + alongStep * first), fixedAbs(alongAt + alongStep * last))
+                    <= alongWholeWithin;
             bool any = false;
             const int firstWord = first >> 6, lastWord = last >> 6;
             for (int word = firstWord; word <= lastWord; ++word) {
