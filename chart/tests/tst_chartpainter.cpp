@@ -760,6 +760,20 @@ QList<QLineF> pieces(int count, const QRectF &box, double longest)
 } // namespace
 
 namespace {
+// One piece in each cell of a 12 x 11 grid, apart: each at its own angle, the full turn in steps of 2.7 degrees,
+// from 1 to 13 pixels long, its middle off the cell's centre by its own fraction of a pixel.
+QList<QLineF> gridPieces()
+{
+    QList<QLineF> result;
+    for (int i = 0; i < 132; ++i) {
+        const double angle = i * 2.7 * M_PI / 180, length = 1 + (i * 7) % 13;
+        const QPointF middle(8 + 16 * (i % 12) + 0.37 * (i % 5) - 0.7, 8 + 16 * (i / 12) + 0.29 * (i % 7) - 0.8);
+        const QPointF half(length / 2 * std::cos(angle), length / 2 * std::sin(angle));
+        result.append(QLineF(middle - half, middle + half));
+    }
+    return result;
+}
+
 // Pieces joining points of a ring around `centre` as a polar line out of order joins them: taken at random, or
 // walking round by a fixed step. With `hole`, the pieces passing within that many pixels of `spot` are left out
 // and three short pieces close to the centre cross the near side of that open spot last.
@@ -816,6 +830,13 @@ void tst_ChartPainter::strokeCoverage_data()
     QTest::newRow("few, width 3, fractional shift")
             << few << 3.0 << 1.0 << QPointF(0.37, 0.61) << none << false << QPointF() << false;
     QTest::newRow("few, width 2, ratio 2") << few << 2.0 << 2.0 << QPointF() << none << false << QPointF() << false;
+    // Every angle and many sub-pixel places of short pieces and their caps, apart.
+    const QList<QLineF> grid = gridPieces();
+    QTest::newRow("angles and places, width 2") << grid << 2.0 << 1.0 << QPointF() << none << false << QPointF() << false;
+    QTest::newRow("angles and places, width 3, ratio 2")
+            << grid << 3.0 << 2.0 << QPointF() << none << false << QPointF() << false;
+    QTest::newRow("angles and places, width 1.5, fractional shift, clipped, ratio 2")
+            << grid << 1.5 << 2.0 << QPointF(0.41, 0.23) << QRect(13, 21, 150, 120) << false << QPointF() << false;
     const QList<QLineF> crowd = pieces(6000, QRectF(50, 40, 100, 90), 30);
     QTest::newRow("crowded, width 2") << crowd << 2.0 << 1.0 << QPointF() << none << true << QPointF() << false;
     QTest::newRow("crowded, width 2, ratio 2")

@@ -79,6 +79,54 @@ struct EdgeShare
     double a, inner, outer, k;
 };
 
+// The same shares, looked up: for 257 slopes b / a from 0 to 1 and distances from -0.75 to 0.75 pixels in steps
+// of 1/512, as fractions of 1 << 15. Nearest slope and nearest step are within half of 1/255 of the exact share,
+// inside the rounding of edge pixels, and a lookup takes no branch where the exact share takes four.
+const int kShareSlopes = 257;
+const int kShareSteps = 512; // per pixel of distance
+const int kShareMiddle = 384; // the entry of distance 0
+const int kShareEntries = 2 * kShareMiddle + 1;
+const int kShareOne = 1 << 15;
+
+const uint16_t *shareTable()
+{
+    static const std::vector<uint16_t> table = [] {
+        std::vector<uint16_t> t(size_t(kShareSlopes) * kShareEntries);
+        for (int k = 0; k < kShareSlopes; ++k) {
+            const double slope = double(k) / (kShareSlopes - 1);
+            const double a = 1 / std::sqrt(1 + slope * slope);
+            const EdgeShare share(a, slope * a);
+            for (int j = 0; j < kShareEntries; ++j) {
+                const double v = share(double(j - kShareMiddle) / kShareSteps);
+                t[size_t(k) * kShareEntries + size_t(j)] = uint16_t(std::lround(qBound(0.0, v, 1.0) * kShareOne));
+            }
+        }
+        return t;
+    }();
+    return table.data();
+}
+
+// Distances along a row in whole numbers of 1 / 2^32 pixel: a pixel's distance then takes a multiply and an add,
+// with no rounding to a table entry, and stays within 2^-20 of a pixel over the widest region.
+const double kRowFixedOne = 4294967296.0;
+const int kRowFixedToStep = 23; // 2^32 / kShareSteps
+
+// The looked-up share of a pixel whose centre lies `s` (fixed, offset by the table's middle and half a step) inside
+// an edge: beyond the table's reach it is 0 or 1.
+inline uint tableShare(const uint16_t *row, int64_t s)
+{
+    int64_t i = s >> kRowFixedToStep;
+    i = i < 0 ? 0 : i;
+    i = i > 2 * kShareMiddle ? 2 * kShareMiddle : i;
+    return row[i];
+}
+
+inline int64_t fixedAbs(int64_t v)
+{
+    const int64_t sign = v >> 63;
+    return (v ^ sign) - sign;
+}
+
 // floor and ceil cut to [low, high], NaN to low: without the processor's rounding instructions the library's
 // own are calls, too slow for a row of a piece.
 inline int floorWithin(double v, int low, int high)
@@ -569,7 +617,7 @@ bool ChartStrokeCoverage::sweptCovered(double ax, double ay, double bx, double b
     return true;
 }
 
-void ChartStrokeCoverage::markCovered(int row, int column)
+Q_ALWAYS_INLINE void ChartStrokeCoverage::markCovered(int row, int column)
 {
     m_bits[size_t(row) * size_t(m_words) + size_t(column >> 6)] |= uint64_t(1) << (column & 63);
     const size_t tileColumn = size_t(column >> kTileShift), tileRow = size_t(row >> kTileShift);
@@ -712,6 +760,15 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     const Box pen {(ax + bx) / 2, (ay + by) / 2, dx * inverse, dy * inverse, length / 2 + m_halfWidth, m_halfWidth};
     // A pixel takes coverage where its centre lies within its reach across the edge of the rectangle.
     const EdgeShare share(pen.ux, pen.uy);
+    const double slope = qMin(std::fabs(pen.ux), std::fabs(pen.uy)) / qMax(std::fabs(pen.ux), std::fabs(pen.uy));
+    const uint16_t *shares = shareTable() + size_t(int(slope * (kShareSlopes - 1) + 0.5)) * kShareEntries;
+    // A pixel this far inside an edge looks up a whole share.
+    const double wholeFrom = share.outer + 1.0 / kShareSteps;
+    // The sides as fixed numbers, offset so that a right shift gives the table's entry.
+    const int64_t middle = int64_t(2 * kShareMiddle + 1) << (kRowFixedToStep - 1);
+    const int64_t acrossFrom = int64_t(pen.halfWidth * kRowFixedOne) + middle;
+    const int64_t alongFrom = int64_t(pen.halfLength * kRowFixedOne) + middle;
+    const int64_t acrossStep = int64_t(pen.uy * kRowFixedOne), alongStep = int64_t(pen.ux * kRowFixedOne);
     const Box reach {pen.mx, pen.my, pen.ux, pen.uy, pen.halfLength + share.outer, pen.halfWidth + share.outer};
     const double ex = std::fabs(reach.ux) * reach.halfLength + std::fabs(reach.uy) * reach.halfWidth;
     const double ey = std::fabs(reach.uy) * reach.halfLength + std::fabs(reach.ux) * reach.halfWidth;
@@ -727,6 +784,12 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
         return;
     }
     // Row by row, only the pixels not yet covered whole are looked at: over a crowd most pieces find none.
+    // The same from row to row, from the top row on; along, as far as the share stays whole.
+    const int64_t acrossRowStep = int64_t(pen.ux * kRowFixedOne), alongRowStep = int64_t(pen.uy * kRowFixedOne);
+    const double topY = top + 0.5 - pen.my;
+    const int64_t acrossTop = int64_t((pen.ux * topY - pen.uy * (0.5 - pen.mx)) * kRowFixedOne);
+    const int64_t alongTop = int64_t((pen.uy * topY + pen.ux * (0.5 - pen.mx)) * kRowFixedOne);
+    const int64_t alongWholeWithin = int64_t((pen.halfLength - wholeFrom) * kRowFixedOne);
     const Rows rows(reach);
     uint8_t *alpha = m_alpha->data();
     int touchedTop = INT_MAX, touchedBottom = -1, touchedLeft = INT_MAX, touchedRight = -1;
@@ -766,8 +829,13 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             if (!rowSpan(rows, row + 0.5, &first, &last))
                 continue;
             const uint64_t *bits = m_bits.data() + size_t(row) * size_t(m_words);
-            const double py = row + 0.5 - pen.my;
             uint8_t *line = alpha + size_t(row) * size_t(w);
+            // Across at pixel x: |acrossAt - acrossStep x|; along: |alongAt + alongStep x|, as fixed numbers.
+            const int64_t acrossAt = acrossTop + acrossRowStep * (row - top);
+            const int64_t alongAt = alongTop + alongRowStep * (row - top);
+            // Along the piece its share is whole but near the caps; across, the pixels of a row are a few.
+            const bool alongWhole = qMax(fixedAbs(alongAt + alongStep * first), fixedAbs(alongAt + alongStep * last))
+                    <= alongWholeWithin;
             bool any = false;
             const int firstWord = first >> 6, lastWord = last >> 6;
             for (int word = firstWord; word <= lastWord; ++word) {
@@ -781,14 +849,13 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
                     open &= open - 1;
                     any = true;
                     const uint have = line[x];
-                    const double px = x + 0.5 - pen.mx;
-                    const double along = std::fabs(pen.ux * px + pen.uy * py);
-                    const double across = std::fabs(pen.ux * py - pen.uy * px);
                     // Along and across, the pixel's share between the two sides; the far side is more than a
                     // pixel away. Their product is exact but at the corners.
-                    const double cover = share(pen.halfLength - along) * share(pen.halfWidth - across);
+                    uint cover = tableShare(shares, acrossFrom - fixedAbs(acrossAt - acrossStep * x));
+                    if (!alongWhole)
+                        cover = (cover * tableShare(shares, alongFrom - fixedAbs(alongAt + alongStep * x))) >> 15;
                     // Over what earlier pieces left, as the painter blends one piece over another.
-                    const uint now = have + uint(cover * (255 - have) + 0.5);
+                    const uint now = have + ((cover * (255 - have) + (kShareOne >> 1)) >> 15);
                     line[x] = uint8_t(now);
                     if (now == 255)
                         markCovered(row, x);
