@@ -288,6 +288,10 @@ void GraphicPrimitive::setBorderBrush(const QBrush &brush) { m_borderPen.setBrus
 
 void GraphicPrimitive::setBorderPen(const QPen &pen)
 {
+    // Layouts hand every cell the same pen on every pass: an equal pen is not taken again (taking
+    // one is a locked count up and down).
+    if (m_borderPen == pen)
+        return;
     m_borderPen = pen;
     // A pen width that is not a finite, sane number would make every border line vanish or hang the rasterizer.
     if (!std::isfinite(pen.widthF()) || pen.widthF() < 0 || pen.widthF() > kCoordLimit)
