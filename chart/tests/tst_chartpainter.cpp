@@ -16,6 +16,7 @@
 #include <VorlinChart/ChartLineDrawHelper.h>
 #include <VorlinChart/ChartPainter.h>
 #include <cmath>
+#include <vector>
 
 namespace {
 // Runs a drawing call on a recording device and returns what reached the engine.
@@ -465,7 +466,7 @@ namespace {
 // the integral of the winding number over the half-plane.
 void clip(const QList<QPointF> &points, int axis, double at, bool below, QList<QPointF> *result)
 {
-    // Called per pixel on polygons of thousands of points: written through a pointer, as each point gives at most
+    // Called per row on polygons of thousands of points: written through a pointer, as each point gives at most
     // two, rather than appended one by one.
     const qsizetype n = points.size();
     result->resize(2 * n);
@@ -487,14 +488,34 @@ void clip(const QList<QPointF> &points, int axis, double at, bool below, QList<Q
     result->resize(out - start);
 }
 
-double signedArea(const QList<QPointF> &points)
+// The integral of the winding number over each pixel of a row, given the polygon already cut to the row:
+// the signed area of the polygon cut to each column, in (*areas)[x] for the column from x to x + 1. Cut to a
+// column, a polygon keeps the parts of its edges over the column and gains upright sides on the column's lines,
+// which add nothing to a sum of trapezoids under its edges: so each edge gives each column it passes over the
+// trapezoid under its part there, and one walk over the edges gives every pixel of the row.
+void columnAreas(const QList<QPointF> &row, double top, int width, std::vector<double> *areas)
 {
-    double sum = 0;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const QPointF &a = points.at((i + points.size() - 1) % points.size()), &b = points.at(i);
-        sum += a.x() * b.y() - b.x() * a.y();
+    areas->assign(size_t(qMax(width, 0)), 0.0);
+    const qsizetype n = row.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF &a = row.at(i == 0 ? n - 1 : i - 1), &b = row.at(i);
+        if (a.x() == b.x())
+            continue;
+        // Left to right; an edge running the other way gives the opposite sign. Heights from the row's top
+        // keep the sums small.
+        const bool forward = a.x() < b.x();
+        const QPointF &l = forward ? a : b, &r = forward ? b : a;
+        const double slope = (r.y() - l.y()) / (r.x() - l.x());
+        const int first = qMax(0, int(std::floor(l.x()))), last = qMin(width - 1, int(std::ceil(r.x())) - 1);
+        for (int x = first; x <= last; ++x) {
+            const double x0 = qMax(l.x(), double(x)), x1 = qMin(r.x(), double(x + 1));
+            if (x1 <= x0)
+                continue;
+            const double y0 = l.y() + slope * (x0 - l.x()) - top, y1 = l.y() + slope * (x1 - l.x()) - top;
+            const double trapezoid = (x1 - x0) * (y0 + y1) / 2;
+            (*areas)[size_t(x)] += forward ? -trapezoid : trapezoid;
+        }
     }
-    return sum / 2;
 }
 } // namespace
 
@@ -614,8 +635,8 @@ void tst_ChartPainter::coverageFillsExact_data()
 void tst_ChartPainter::coverageFillsExact()
 {
     // Each pixel's coverage is the area of the polygon within it, each part counted as often as it is wound,
-    // folded by the rule: found here by cutting the polygon to the pixel and taking the signed area of what is
-    // left. Points are taken in 64ths of a device pixel, as both fills take them.
+    // folded by the rule: found here by cutting the polygon to the pixel's row and taking the signed area of
+    // what is left over each column. Points are taken in 64ths of a device pixel, as both fills take them.
     QFETCH(QList<QPointF>, points);
     QFETCH(int, rule);
     QFETCH(qreal, ratio);
@@ -641,16 +662,15 @@ void tst_ChartPainter::coverageFillsExact()
     }
     int largest = 0, partial = 0, covered = 0;
     QPoint worst;
-    QList<QPointF> below, row, right, pixel;
-    // Every third row, and every third pixel in it, staggered: the figure is crossed everywhere, and the exact
-    // shares are slow to find.
+    QList<QPointF> below, row;
+    std::vector<double> areas;
+    // Every third row, and every third pixel in it, staggered: the figure is crossed everywhere.
     for (int y = 0; y < size.height(); y += 3) {
         clip(device, 1, y, false, &below);
         clip(below, 1, y + 1, true, &row);
+        columnAreas(row, y, size.width(), &areas);
         for (int x = (y / 3) % 3; x < size.width(); x += 3) {
-            clip(row, 0, x, false, &right);
-            clip(right, 0, x + 1, true, &pixel);
-            double c = std::fabs(signedArea(pixel));
+            double c = std::fabs(areas[size_t(x)]);
             if (rule == Qt::OddEvenFill) {
                 c -= 2 * std::floor(c / 2);
                 c = c > 1 ? 2 - c : c;
@@ -1823,7 +1843,8 @@ void tst_ChartPainter::fillsUnderBorderAroundHub()
     const QRect inside = QRect(QPoint(), size * ratio)
             & (cut.isNull() ? QRect(QPoint(), size * ratio) : QRect(cut.topLeft() + shift, cut.size()));
     int exactWorst = 0, exactLooked = 0, settledPixels = 0;
-    QList<QPointF> below, row, right, pixel;
+    QList<QPointF> below, row;
+    std::vector<double> areas;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const uint8_t *runs = settles ? settled.settledRuns(y) : nullptr;
         bool rowClipped = false;
@@ -1840,11 +1861,10 @@ void tst_ChartPainter::fillsUnderBorderAroundHub()
             if (!rowClipped) {
                 clip(device, 1, y, false, &below);
                 clip(below, 1, y + 1, true, &row);
+                columnAreas(row, y, (size * ratio).width(), &areas);
                 rowClipped = true;
             }
-            clip(row, 0, x, false, &right);
-            clip(right, 0, x + 1, true, &pixel);
-            double c = std::fabs(signedArea(pixel));
+            double c = std::fabs(areas[size_t(x)]);
             if (rule == Qt::OddEvenFill) {
                 c -= 2 * std::floor(c / 2);
                 c = c > 1 ? 2 - c : c;

@@ -1,3 +1,4 @@
+#include <QtCore/QAbstractAnimation>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
@@ -55,6 +56,21 @@ bool sideButtonsSettled(QWidget *w)
     return true;
 }
 
+// Qt's animations on a clock the picture moves on: the fade reaches its end at once, as its own time would take it.
+class SteppedAnimationClock : public QAnimationDriver
+{
+public:
+    qint64 elapsed() const override { return m_now; }
+    void step(qint64 ms)
+    {
+        m_now += ms;
+        advance();
+    }
+
+private:
+    qint64 m_now = 0;
+};
+
 // A grid with three rows and the panels its view places: the find panel under the group panel,
 // the footer with summaries, and the filter panel with its history balloon.
 class PanelSheet : public QWidget
@@ -108,14 +124,19 @@ public:
         GridViewBase *view = grid->rootView();
         view->showFilterPanel();
         view->showFindPanel();
+        SteppedAnimationClock fades;
+        fades.install();
         find->findWidget()->editor()->setText(QStringLiteral("Oslo"));
-        for (int i = 0; i < 40 && find->currentHeight() < find->findWidget()->sizeHint().height() + 6; ++i)
-            QTest::qWait(20);
+        // The slide ends at its first step (the test's clock), on the panel's own timer.
+        (void)QTest::qWaitFor(
+                [this] { return find->currentHeight() >= find->findWidget()->sizeHint().height() + 6; }, 800);
         filter->setHistoryVisible(true);
         view->layout()->updateLayout();
         grid->viewport()->update();
-        QTest::qWait(50);
-        QTest::qWaitFor([this] { return sideButtonsSettled(this); }, 2000);
+        QCoreApplication::processEvents();
+        fades.step(1000);
+        (void)QTest::qWaitFor([this] { return sideButtonsSettled(this); }, 2000);
+        QCoreApplication::processEvents();
     }
     QRect primitiveRect(GraphicPrimitive *p) const
     {
@@ -157,7 +178,7 @@ QList<TestSupport::GalleryCase> panelCases()
         column->showFilterPopup(s->mapToGlobal(QPoint(20, 40)));
         GridColumnFilterPopup *p = GridColumnFilterPopup::popupOf(column);
         p->resize(260, 320);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
     };
     // The OK button starts disabled until a value is checked.
     popup.incidentalTexts = {QStringLiteral("Ok"), QString()};

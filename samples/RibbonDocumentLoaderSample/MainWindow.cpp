@@ -94,7 +94,7 @@ void MainWindow::execute(RibbonProgressData *data, RibbonProgressBar *progressBa
             return;
         if (i % 10 == 0)
             progressBar->setValueSafe(i);
-        QThread::msleep(100);
+        QThread::msleep(ulong(m_stepMilliseconds));
     }
     progressBar->setValueSafe(100);
 }

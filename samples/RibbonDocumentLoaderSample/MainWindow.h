@@ -37,6 +37,7 @@ private:
     QAction *m_actionLoad = nullptr;
     QAction *m_actionSave = nullptr;
     RibbonProgressOperation *m_operation = nullptr;
+    int m_stepMilliseconds = 100; // one step of the simulated work; set before a run starts
 };
 
 #endif // MAINWINDOW_H

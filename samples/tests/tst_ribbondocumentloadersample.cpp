@@ -36,6 +36,8 @@ private Q_SLOTS:
         RibbonProgressBar *bar = w.ribbonBar()->progressBar();
         QList<int> values;
         connect(bar, &QProgressBar::valueChanged, this, [&values](int v) { values << v; });
+        // Every tenth is what counts, not the pace: two seconds for the run rather than ten.
+        w.m_stepMilliseconds = 20;
         w.m_actionSave->trigger();
         QVERIFY(!w.m_actionLoad->isEnabled());
         QVERIFY(!w.m_actionSave->isEnabled());
