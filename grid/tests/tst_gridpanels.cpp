@@ -8,6 +8,7 @@
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridDateTimeEditor.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridNumericEditor.h>
@@ -119,6 +120,8 @@ class tst_GridPanels : public QObject
 private Q_SLOTS:
     void summaryValueText_data();
     void summaryValueText();
+    void summaryTextOfFarDates_data();
+    void summaryTextOfFarDates();
     void footerTextTakesHandlerOverrides();
     void groupLessEngineCardRects();
     void footerHiddenSizeHint();
@@ -215,6 +218,32 @@ void tst_GridPanels::summaryValueText()
     v.value = value;
     QCOMPARE(vln_summaryValueText(v, repository), text);
     QCOMPARE(vln_summaryValueText(v, nullptr), QString());
+}
+
+// A minimum or maximum with no plain text form is shown in the column's own, not as a blank.
+void tst_GridPanels::summaryTextOfFarDates_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain date as text") << 2 << QVariant(QDate(2024, 2, 29)) << "MIN=2024-02-29";
+    QTest::newRow("min after year 9999") << 2 << QVariant(QDate(12345, 6, 7)) << "MIN=07.06";
+    QTest::newRow("max before year 0") << 4 << QVariant(QDate(-44, 3, 15)) << "MAX=15.03";
+    QTest::newRow("empty date stays blank") << 2 << QVariant(QDate()) << "MIN=";
+}
+
+void tst_GridPanels::summaryTextOfFarDates()
+{
+    QFETCH(int, type);
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    GridDateEditorRepository repository;
+    repository.setDisplayFormat(QStringLiteral("dd.MM"));
+    GridSummary::SummaryValue v;
+    v.type = GridSummary::SummaryType(type);
+    v.count = 1;
+    v.value = value;
+    QCOMPARE(vln_summaryValueText(v, &repository), text);
 }
 
 void tst_GridPanels::footerTextTakesHandlerOverrides()
