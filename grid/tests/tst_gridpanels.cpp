@@ -426,10 +426,12 @@ void tst_GridPanels::zoomTextInsideItsRect_data()
     QTest::newRow("100%") << 1.0;
     QTest::newRow("150%") << 1.5;
     QTest::newRow("75%") << 0.75;
+    // More digits than "000%": the indicator widens instead of cutting them.
+    QTest::newRow("2500%") << 25.0;
+    QTest::newRow("10000%") << 100.0;
 }
 
-// The percentage is narrower than "000%", whose ink the indicator is sized to: none of it is cut at
-// the far edge.
+// The indicator is sized to the ink of "000%" or of a wider percentage: none of it is cut at the far edge.
 void tst_GridPanels::zoomTextInsideItsRect()
 {
     QFETCH(double, zoom);
