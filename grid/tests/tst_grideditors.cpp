@@ -152,6 +152,8 @@ private Q_SLOTS:
 
     void numericText_data();
     void numericText();
+    void numericTextOfHugeValues_data();
+    void numericTextOfHugeValues();
     void numericPostsColumnType_data();
     void numericPostsColumnType();
     void numericWidgetSettings();
@@ -817,6 +819,33 @@ void tst_GridEditors::numericText()
     r.setSuffix(QStringLiteral(" kg"));
     r.setDecimals(decimals);
     QCOMPARE(r.convertToText(value), text);
+}
+
+// Huge values read as numbers: short, and back to the same value in the locale.
+void tst_GridEditors::numericTextOfHugeValues_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("1e308") << 1e308;
+    QTest::newRow("lowest") << -std::numeric_limits<double>::max();
+    QTest::newRow("1e21") << 1e21;
+    QTest::newRow("below 1e21") << 1e20;
+    QTest::newRow("-1.7e308") << -1.7e308;
+}
+
+void tst_GridEditors::numericTextOfHugeValues()
+{
+    QFETCH(double, value);
+    GridNumericEditorRepository r;
+    const QLocale german(QLocale::German, QLocale::Germany);
+    r.setLocale(german);
+    r.setPrefix(QStringLiteral("EUR "));
+    r.setDecimals(2);
+    const QString text = r.convertToText(value);
+    QVERIFY2(text.size() <= 40, qPrintable(text.left(60)));
+    QVERIFY(text.startsWith(QStringLiteral("EUR ")));
+    bool ok = false;
+    QCOMPARE(german.toDouble(text.mid(4), &ok), value);
+    QVERIFY(ok);
 }
 
 void tst_GridEditors::numericPostsColumnType_data()

@@ -196,6 +196,11 @@ void tst_GridPanels::summaryValueText_data()
     QTest::newRow("nan sum") << true << 2 << "en_US" << 1 << 1 << QVariant(std::nan("")) << "SUM=NaN";
     QTest::newRow("infinite sum") << true << 2 << "en_US" << 1 << 1 << QVariant(HUGE_VAL) << "SUM=\u221E";
     QTest::newRow("avg of nothing") << true << 2 << "en_US" << 16 << 0 << QVariant(0.0) << "AVG=NaN";
+    // Huge sums in the shortest text that reads back, not hundreds of fixed digits.
+    QTest::newRow("huge sum") << true << 2 << "en_US" << 1 << 2 << QVariant(1e308) << "SUM=1E+308";
+    QTest::newRow("huge avg") << true << 2 << "en_US" << 16 << 2 << QVariant(-3e300) << "AVG=-1.5E+300";
+    QTest::newRow("sum below 1e21") << true << 0 << "en_US" << 1 << 2 << QVariant(1e20)
+                                    << "SUM=100,000,000,000,000,000,000";
 }
 
 void tst_GridPanels::summaryValueText()

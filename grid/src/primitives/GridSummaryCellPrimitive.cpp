@@ -72,6 +72,9 @@ QString localeNumber(const QLocale &locale, double value, int decimals)
         return QStringLiteral("NaN");
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("\u221E") : QStringLiteral("-\u221E");
+    // As the cells write huge values: fixed notation would spell out hundreds of digits.
+    if (std::fabs(value) >= 1e21)
+        return locale.toString(value, 'g', QLocale::FloatingPointShortest);
     return locale.toString(value, 'f', qBound(0, decimals, 30));
 }
 
