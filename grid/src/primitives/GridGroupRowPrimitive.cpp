@@ -48,7 +48,8 @@ QString GridGroupRowPrimitive::caption() const
     // dates outside years 0..9999 blank.
     const QVariant value = row.groupValue();
     GridEditorRepository *repository = column->editorRepository();
-    return QStringLiteral(" %1: %2").arg(column->caption(), repository ? repository->valueToText(value) : value.toString());
+    return QStringLiteral(" %1: %2").arg(
+            column->caption(), repository ? repository->valueToText(value) : value.toString());
 }
 
 void GridGroupRowPrimitive::paintEvent(QPainter &painter)
