@@ -152,6 +152,8 @@ private Q_SLOTS:
 
     void numericText_data();
     void numericText();
+    void numericTextOfHugeValues_data();
+    void numericTextOfHugeValues();
     void numericPostsColumnType_data();
     void numericPostsColumnType();
     void numericWidgetSettings();
@@ -168,6 +170,8 @@ private Q_SLOTS:
     void checkBoxSpringsBackOutsideEditing();
     void colorText_data();
     void colorText();
+    void plainText_data();
+    void plainText();
     void colorButtonShowsValue();
     void dateTimeFormats_data();
     void dateTimeFormats();
@@ -817,6 +821,33 @@ void tst_GridEditors::numericText()
     QCOMPARE(r.convertToText(value), text);
 }
 
+// Huge values read as numbers: short, and back to the same value in the locale.
+void tst_GridEditors::numericTextOfHugeValues_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("1e308") << 1e308;
+    QTest::newRow("lowest") << -std::numeric_limits<double>::max();
+    QTest::newRow("1e21") << 1e21;
+    QTest::newRow("below 1e21") << 1e20;
+    QTest::newRow("-1.7e308") << -1.7e308;
+}
+
+void tst_GridEditors::numericTextOfHugeValues()
+{
+    QFETCH(double, value);
+    GridNumericEditorRepository r;
+    const QLocale german(QLocale::German, QLocale::Germany);
+    r.setLocale(german);
+    r.setPrefix(QStringLiteral("EUR "));
+    r.setDecimals(2);
+    const QString text = r.convertToText(value);
+    QVERIFY2(text.size() <= 40, qPrintable(text.left(60)));
+    QVERIFY(text.startsWith(QStringLiteral("EUR ")));
+    bool ok = false;
+    QCOMPARE(german.toDouble(text.mid(4), &ok), value);
+    QVERIFY(ok);
+}
+
 void tst_GridEditors::numericPostsColumnType_data()
 {
     QTest::addColumn<QVariant>("loaded");
@@ -1168,6 +1199,32 @@ void tst_GridEditors::colorText()
     GridColorEditorRepository r;
     QCOMPARE(int(r.editorActivationPolicy()), 0x0FFF);
     QCOMPARE(r.convertToText(value), text);
+}
+
+// The plain text of a value; valid dates beyond the years the plain form covers are not blank.
+void tst_GridEditors::plainText_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("date") << QVariant(QDate(2024, 2, 29)) << QStringLiteral("2024-02-29");
+    QTest::newRow("date after year 9999") << QVariant(QDate(12345, 1, 2)) << QStringLiteral("12345-01-02");
+    QTest::newRow("date before year 0") << QVariant(QDate(-44, 3, 15)) << QStringLiteral("-0044-03-15");
+    QTest::newRow("empty date") << QVariant(QDate()) << QString();
+    QTest::newRow("date-time after year 9999")
+            << QVariant(QDateTime(QDate(12345, 1, 2), QTime(3, 4, 5, 6), Qt::UTC))
+            << QStringLiteral("12345-01-02T03:04:05.006");
+    QTest::newRow("empty date-time") << QVariant(QDateTime()) << QString();
+    QTest::newRow("text") << QVariant(QStringLiteral("n/a")) << QStringLiteral("n/a");
+    QTest::newRow("invalid") << QVariant() << QString();
+}
+
+void tst_GridEditors::plainText()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    GridStringEditorRepository string;
+    QCOMPARE(string.convertToText(value), text);
+    QCOMPARE(string.valueToText(value), text);
 }
 
 void tst_GridEditors::colorButtonShowsValue()

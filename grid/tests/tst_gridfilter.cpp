@@ -12,6 +12,7 @@
 #include <VorlinGrid/GridFilterValueCondition.h>
 #include <VorlinGrid/GridSummary.h>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -1204,6 +1205,24 @@ void tst_GridFilter::summaries_data()
     QTest::newRow("Max of infinity") << 4 << QVariantList {1.0, kInf, -kInf} << QVariant(kInf) << 3;
     QTest::newRow("Min of minus infinity") << 2 << QVariantList {1.0, kInf, -kInf} << QVariant(-kInf) << 3;
     QTest::newRow("Sum to infinity") << 1 << QVariantList {1e308, 1e308} << QVariant(kInf) << 2;
+    // Partial sums beyond the largest double, totals within it.
+    QTest::newRow("Sum back from past the largest")
+            << 1 << QVariantList {0x1p1023, 0x1p1023, -0x1p1023} << QVariant(0x1p1023) << 3;
+    QTest::newRow("Sum back from past the lowest")
+            << 1 << QVariantList {-DBL_MAX, -DBL_MAX, 1.0, DBL_MAX} << QVariant(-DBL_MAX) << 4;
+    QTest::newRow("Sum of text numbers past the largest")
+            << 1 << QVariantList {QStringLiteral("1e308"), 1e308, -1e308} << QVariant(1e308) << 3;
+    QTest::newRow("Sum with infinity stays infinite") << 1 << QVariantList {kInf, 1e308, -1e308} << QVariant(kInf) << 3;
+    // Empty dates and times (database NULLs) are empty cells, not the earliest values.
+    QTest::newRow("Min skips empty dates") << 2 << QVariantList {QDate(2024, 3, 1), QDate(), QDate(2023, 5, 2)}
+                                           << QVariant(QDate(2023, 5, 2)) << 2;
+    QTest::newRow("Min skips empty times")
+            << 2 << QVariantList {QTime(), QTime(9, 30), QTime(10, 0)} << QVariant(QTime(9, 30)) << 2;
+    QTest::newRow("Min skips empty date-times")
+            << 2 << QVariantList {QDateTime(QDate(2020, 1, 1), QTime(6, 0), Qt::UTC), QDateTime()}
+            << QVariant(QDateTime(QDate(2020, 1, 1), QTime(6, 0), Qt::UTC)) << 1;
+    QTest::newRow("Max counts no empty date") << 4 << QVariantList {QDate(), QDate(1999, 12, 31)}
+                                              << QVariant(QDate(1999, 12, 31)) << 1;
     QTest::newRow("Sum of no records") << 1 << QVariantList {} << QVariant(0.0) << 0;
     QTest::newRow("Min of no records") << 2 << QVariantList {} << QVariant() << 0;
     // 64-bit values beyond 2^53 do not survive a double: the exact value, in its type.

@@ -8,6 +8,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtTest/QtTest>
+
+#include <limits>
 #include <QtWidgets/QLineEdit>
 
 #include <VorlinGrid/GridStringEditor.h>
@@ -128,6 +130,8 @@ class tst_GridFilterUi : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void popupListsDistinctSortedValues();
+    void popupListsNumbersInOrder_data();
+    void popupListsNumbersInOrder();
     void popupMasksPasswordValues_data();
     void popupMasksPasswordValues();
     void popupValueKeysAgreeHashedOrNot_data();
@@ -190,6 +194,40 @@ void tst_GridFilterUi::popupMasksPasswordValues()
             QVERIFY(!clear.contains(ch));
     }
     QCOMPARE(texts, 3);
+}
+
+// NaN is one value of the list, and numbers of every type sort by value among the other kinds.
+void tst_GridFilterUi::popupListsNumbersInOrder_data()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::addColumn<QVariantList>("cells");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("NaN cells")
+            << QVariantList {nan, 2.5, nan, -1.0, nan} << QStringList {"nan", "-1", "2.5"};
+    QTest::newRow("NaN of either sign among integers")
+            << QVariantList {3, nan, 1.5, 2, -nan, nan} << QStringList {"nan", "1.5", "2", "3"};
+    QTest::newRow("floats, integers and a text")
+            << QVariantList {2.5f, 3, QStringLiteral("a"), 1} << QStringList {"1", "2.5", "3", "a"};
+    QVariantList many;
+    QStringList numbers {"nan"};
+    for (int i = 0; i < 40; ++i) {
+        many << nan << double(39 - i);
+        numbers << QString::number(i);
+    }
+    QTest::newRow("many NaN cells") << many << numbers;
+}
+
+void tst_GridFilterUi::popupListsNumbersInOrder()
+{
+    QFETCH(QVariantList, cells);
+    QFETCH(QStringList, listed);
+    QList<QList<QVariant>> rows;
+    for (const QVariant &c : cells)
+        rows.append({c, 1});
+    Fixture f(rows);
+    GridColumnFilterPopup popup(&f.grid, f.column(0));
+    popup.updateAndShow(true);
+    QCOMPARE(::listed(popup.valueModel()), listed);
 }
 
 void tst_GridFilterUi::popupListsDistinctSortedValues()

@@ -8,6 +8,7 @@
 #include <VorlinGrid/GraphicControl.h>
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridDateTimeEditor.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridNumericEditor.h>
@@ -119,6 +120,8 @@ class tst_GridPanels : public QObject
 private Q_SLOTS:
     void summaryValueText_data();
     void summaryValueText();
+    void summaryTextOfFarDates_data();
+    void summaryTextOfFarDates();
     void footerTextTakesHandlerOverrides();
     void groupLessEngineCardRects();
     void footerHiddenSizeHint();
@@ -193,6 +196,11 @@ void tst_GridPanels::summaryValueText_data()
     QTest::newRow("nan sum") << true << 2 << "en_US" << 1 << 1 << QVariant(std::nan("")) << "SUM=NaN";
     QTest::newRow("infinite sum") << true << 2 << "en_US" << 1 << 1 << QVariant(HUGE_VAL) << "SUM=\u221E";
     QTest::newRow("avg of nothing") << true << 2 << "en_US" << 16 << 0 << QVariant(0.0) << "AVG=NaN";
+    // Huge sums in the shortest text that reads back, not hundreds of fixed digits.
+    QTest::newRow("huge sum") << true << 2 << "en_US" << 1 << 2 << QVariant(1e308) << "SUM=1E+308";
+    QTest::newRow("huge avg") << true << 2 << "en_US" << 16 << 2 << QVariant(-3e300) << "AVG=-1.5E+300";
+    QTest::newRow("sum below 1e21") << true << 0 << "en_US" << 1 << 2 << QVariant(1e20)
+                                    << "SUM=100,000,000,000,000,000,000";
 }
 
 void tst_GridPanels::summaryValueText()
@@ -215,6 +223,32 @@ void tst_GridPanels::summaryValueText()
     v.value = value;
     QCOMPARE(vln_summaryValueText(v, repository), text);
     QCOMPARE(vln_summaryValueText(v, nullptr), QString());
+}
+
+// A minimum or maximum with no plain text form is shown in the column's own, not as a blank.
+void tst_GridPanels::summaryTextOfFarDates_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain date as text") << 2 << QVariant(QDate(2024, 2, 29)) << "MIN=2024-02-29";
+    QTest::newRow("min after year 9999") << 2 << QVariant(QDate(12345, 6, 7)) << "MIN=07.06";
+    QTest::newRow("max before year 0") << 4 << QVariant(QDate(-44, 3, 15)) << "MAX=15.03";
+    QTest::newRow("empty date stays blank") << 2 << QVariant(QDate()) << "MIN=";
+}
+
+void tst_GridPanels::summaryTextOfFarDates()
+{
+    QFETCH(int, type);
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    GridDateEditorRepository repository;
+    repository.setDisplayFormat(QStringLiteral("dd.MM"));
+    GridSummary::SummaryValue v;
+    v.type = GridSummary::SummaryType(type);
+    v.count = 1;
+    v.value = value;
+    QCOMPARE(vln_summaryValueText(v, &repository), text);
 }
 
 void tst_GridPanels::footerTextTakesHandlerOverrides()
@@ -397,10 +431,12 @@ void tst_GridPanels::zoomTextInsideItsRect_data()
     QTest::newRow("100%") << 1.0;
     QTest::newRow("150%") << 1.5;
     QTest::newRow("75%") << 0.75;
+    // More digits than "000%": the indicator widens instead of cutting them.
+    QTest::newRow("2500%") << 25.0;
+    QTest::newRow("10000%") << 100.0;
 }
 
-// The percentage is narrower than "000%", whose ink the indicator is sized to: none of it is cut at
-// the far edge.
+// The indicator is sized to the ink of "000%" or of a wider percentage: none of it is cut at the far edge.
 void tst_GridPanels::zoomTextInsideItsRect()
 {
     QFETCH(double, zoom);

@@ -34,6 +34,7 @@
 #include <VorlinGrid/GridTableRowSizingObject.h>
 #include <VorlinGrid/GridColumnHeaderLayout.h>
 #include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridDateTimeEditor.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridNewRowPrimitive.h>
 #include <VorlinGrid/GridRowSplitterPrimitive.h>
@@ -309,6 +310,8 @@ private Q_SLOTS:
     void rowSizingIsLive();
     void groupRowExtents_data();
     void groupRowExtents();
+    void groupCaptionInColumnsTextForm_data();
+    void groupCaptionInColumnsTextForm();
     void rowSpanSizing_data();
     void rowSpanSizing();
     void checkBoxPrimitive_data();
@@ -1565,6 +1568,35 @@ void tst_GridRows::rowSizingIsLive()
     QCOMPARE(f.layout->rowExtent(f.controller()->getGridRow(2), false), extent);
     QCOMPARE(f.itemOf(2)->rect().height(), extent);
     sizing.acceptEvent();
+}
+
+// The group value reads as the column's cells read it, also for dates without a plain text form.
+void tst_GridRows::groupCaptionInColumnsTextForm_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ordinary date") << QDate(2024, 2, 29) << QStringLiteral("29.02");
+    QTest::newRow("after year 9999") << QDate(12345, 6, 7) << QStringLiteral("07.06");
+    QTest::newRow("before year 0") << QDate(-44, 3, 15) << QStringLiteral("15.03");
+}
+
+void tst_GridRows::groupCaptionInColumnsTextForm()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, text);
+    RowsFixture f;
+    for (int r = 0; r < f.model.rowCount(); ++r)
+        f.model.setData(f.model.index(r, 0), date);
+    auto *repository = new GridDateEditorRepository;
+    repository->setDisplayFormat(QStringLiteral("dd.MM"));
+    auto *column = qobject_cast<GridColumn *>(f.view->column(0));
+    QVERIFY(column);
+    column->setEditorRepository(repository);
+    f.group();
+    f.layoutRows();
+    GridRowLayoutItem *item = f.itemOf(0);
+    QVERIFY(item && item->groupRowPrimitive());
+    QCOMPARE(item->groupRowPrimitive()->caption(), QStringLiteral(" %1: %2").arg(column->caption(), text));
 }
 
 void tst_GridRows::groupRowExtents_data()

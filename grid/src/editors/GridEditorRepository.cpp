@@ -1,6 +1,7 @@
 #include "editors/GridEditorRepository_p.h"
 #include "editors/GridStringEditor.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QMetaMethod>
 #include <QtGui/QFontMetrics>
 
@@ -54,7 +55,23 @@ void GridEditorRepository::initialize(GridViewBase *view, GridModelDataBinding *
 
 QString GridEditorRepository::convertToText(const QVariant &value)
 {
-    return value.toString();
+    QString text = value.toString();
+    if (!text.isEmpty())
+        return text;
+    // The plain form of dates and times stops at years 0..9999 and leaves valid ones outside blank:
+    // those take the same pattern with all the year's digits.
+    switch (value.typeId()) {
+    case QMetaType::QDate: {
+        const QDate date = value.toDate();
+        return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : text;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dateTime = value.toDateTime();
+        return dateTime.isValid() ? dateTime.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) : text;
+    }
+    default:
+        return text;
+    }
 }
 
 bool vln_repositoryShowsStringsAsIs(const GridEditorRepository *repository)

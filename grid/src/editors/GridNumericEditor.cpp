@@ -104,9 +104,16 @@ QString GridNumericEditorRepository::convertToText(const QVariant &value)
     case QMetaType::ULongLong:
         number = d->locale.toString(value.toULongLong());
         break;
-    case QMetaType::Double:
-        number = d->locale.toString(value.toDouble(), 'f', d->decimals);
+    case QMetaType::Double: {
+        const double x = value.toDouble();
+        // Fixed notation writes out every digit of the binary value: 1e308 would be 309 digits the
+        // cell elides. From 1e21 on, the shortest text that reads back as the value.
+        if (std::isfinite(x) && std::fabs(x) >= 1e21)
+            number = d->locale.toString(x, 'g', QLocale::FloatingPointShortest);
+        else
+            number = d->locale.toString(x, 'f', d->decimals);
         break;
+    }
     default:
         number = value.toString();
         break;

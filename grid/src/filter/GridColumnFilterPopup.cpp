@@ -13,6 +13,7 @@
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinBase/TextLinkButton.h>
 
+#include "controller/GridCompare_p.h"
 #include "controller/GridModelController.h"
 #include "controller/GridModelDataBinding.h"
 #include "controller/GridTextMatch_p.h"
@@ -90,6 +91,9 @@ bool FilterValueKey::operator==(const FilterValueKey &other) const
     const QString *b = vln_variantString(other.value);
     if (a && b)
         return a->size() == b->size() && std::memcmp(a->constData(), b->constData(), size_t(a->size()) * 2) == 0;
+    // NaN equals no value, itself included: the list would hold one entry per NaN cell.
+    if (vln_valueKind(value) == GridKindNaN && vln_valueKind(other.value) == GridKindNaN)
+        return value.metaType() == other.value.metaType();
     return value == other.value;
 }
 
@@ -98,6 +102,9 @@ static size_t textHashOf(const QVariant &value, size_t seed)
     // The same hash as of toString(), without copying a string out of its variant.
     if (const QString *text = vln_variantString(value))
         return qHash(*text, seed);
+    // Every NaN alike, whatever its sign and payload print as.
+    if (vln_valueKind(value) == GridKindNaN)
+        return qHash(QStringLiteral("nan"), seed);
     return qHash(value.toString(), seed);
 }
 
@@ -187,22 +194,29 @@ void vln_fillFilterValueModel(FilterValueModel *model, GridColumn *column, const
             sorted.append(key.value);
         // Unordered pairs (a null against a text, a text against a date) need a fixed place of their
         // own: treating them as equal is no strict weak order, and std::sort may then run off the list.
-        // Values of one kind first group together by type, then sort by QVariant::compare.
+        // Empty values and NaN come first and numbers of every type compare by value, as the grid sorts
+        // them (NaN against a number is no order at all, and a double holds no 64-bit integer exactly);
+        // the other kinds group together by type, numbers first, then sort by QVariant::compare.
         std::sort(sorted.begin(), sorted.end(), [](const QVariant &a, const QVariant &b) {
             // Two strings: the order QVariant::compare gives them, without its type dispatch.
             const QString *sa = vln_variantString(a);
             const QString *sb = vln_variantString(b);
             if (sa && sb)
                 return *sa < *sb;
+            const GridValueKind ka = vln_valueKind(a);
+            const GridValueKind kb = vln_valueKind(b);
+            const auto first = [](GridValueKind k) { return k == GridKindInvalid || k == GridKindNaN; };
+            if (first(ka) || first(kb) || (ka == GridKindNumber && kb == GridKindNumber))
+                return vln_compareVariant(a, b) < 0;
+            const int ta = ka == GridKindNumber ? 0 : a.metaType().id() + 1;
+            const int tb = kb == GridKindNumber ? 0 : b.metaType().id() + 1;
+            if (ta != tb)
+                return ta < tb;
             const QPartialOrdering order = QVariant::compare(a, b);
             if (order == QPartialOrdering::Less)
                 return true;
             if (order != QPartialOrdering::Unordered)
                 return false;
-            const int ta = a.isValid() ? a.metaType().id() : -1;
-            const int tb = b.isValid() ? b.metaType().id() : -1;
-            if (ta != tb)
-                return ta < tb;
             return a.toString() < b.toString();
         });
         model->items.clear();

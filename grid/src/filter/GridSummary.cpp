@@ -1,5 +1,6 @@
 #include "filter/GridSummary.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
@@ -443,12 +444,32 @@ static inline bool numeric(const QVariant &v, double &d)
 }
 
 // Whether Min and Max take a value in: empty cells and NaN never become the minimum or maximum.
+// An empty date or time (a database NULL) is not null to QVariant, yet would order below every date.
 static inline bool comparable(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return false;
-    const int type = v.typeId();
-    return !((type == QMetaType::Double || type == QMetaType::Float) && std::isnan(v.toDouble()));
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return !std::isnan(v.toDouble());
+    case QMetaType::QDate:
+        return static_cast<const QDate *>(v.constData())->isValid();
+    case QMetaType::QTime:
+        return static_cast<const QTime *>(v.constData())->isValid();
+    case QMetaType::QDateTime:
+        return static_cast<const QDateTime *>(v.constData())->isValid();
+    default:
+        return true;
+    }
+}
+
+// A sum of finite values that overflowed on the way (1e308 + 1e308 - 1e308) is added again at a
+// scale where no partial sum can: the total is infinite only when it truly is out of range.
+static constexpr double kSumScale = 0x1p-600;
+static inline double unscaledSum(double scaled)
+{
+    return std::ldexp(scaled, 600);
 }
 
 // The number types whose values a double holds exactly (64-bit ones only within 2^53).
@@ -811,6 +832,7 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
             sum = 0;
             taken = 0;
         }
+        const double start = sum;
         walk(first, last, progress, [&](int from, int to) {
             for (int r = from; r <= to; ++r) {
                 prefetchAhead(numbers, entries, r, to);
@@ -821,6 +843,14 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
                 taken += in;
             }
         });
+        if (!std::isfinite(sum)) {
+            double scaled = start * kSumScale;
+            for (int r = first; r <= last; ++r) {
+                const double x = numbers[entries[r].row];
+                scaled += std::isnan(x) ? 0.0 : x * kSumScale;
+            }
+            sum = unscaledSum(scaled);
+        }
         acc.value = sum;
         acc.count += taken;
         break;
@@ -1123,6 +1153,7 @@ void GridSummaryPrivate::feedVariants(GridSummary::SummaryValue &acc, GridModelD
     // Plain columns are read from the model directly; lookup columns through their binding.
     const bool direct = binding->relationMode() != GridModelDataBinding::ModelRelation;
     double sum = acc.value.toDouble();
+    double scaled = sum * kSumScale;
     for (int r = first; r <= last; ++r) {
         QVariant value;
         const QModelIndex index = c->recordModelIndex(r, column);
@@ -1139,6 +1170,7 @@ void GridSummaryPrivate::feedVariants(GridSummary::SummaryValue &acc, GridModelD
             double d = 0;
             if (numeric(value, d)) {
                 sum += d;
+                scaled += d * kSumScale;
                 ++acc.count;
             }
             break;
@@ -1179,6 +1211,8 @@ void GridSummaryPrivate::feedVariants(GridSummary::SummaryValue &acc, GridModelD
         // Every record read advances, whether its value was taken in or not.
         advance(progress);
     }
+    if ((acc.type == GridSummary::Sum || acc.type == GridSummary::Avg) && !std::isfinite(sum))
+        sum = unscaledSum(scaled);
     if (acc.type == GridSummary::Sum || acc.type == GridSummary::Avg || acc.type == GridSummary::Count)
         acc.value = sum;
 }

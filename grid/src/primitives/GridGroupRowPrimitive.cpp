@@ -10,6 +10,7 @@
 
 #include <VorlinBase/DPIHelper.h>
 
+#include "editors/GridEditorRepository.h"
 #include "graphics/GraphicControl.h"
 #include "primitives/GridRowsPrimitiveAbstract.h"
 #include "primitives/GridRowsViewLayout_p.h"
@@ -43,7 +44,12 @@ QString GridGroupRowPrimitive::caption() const
     GridColumn *column = v->columnByModelColumn(row.groupColumn());
     if (!column)
         return QString();
-    return QStringLiteral(" %1: %2").arg(column->caption(), row.groupValue().toString());
+    // The value in the column's own text form, as its cells show it: a plain conversion leaves
+    // dates outside years 0..9999 blank.
+    const QVariant value = row.groupValue();
+    GridEditorRepository *repository = column->editorRepository();
+    return QStringLiteral(" %1: %2").arg(
+            column->caption(), repository ? repository->valueToText(value) : value.toString());
 }
 
 void GridGroupRowPrimitive::paintEvent(QPainter &painter)

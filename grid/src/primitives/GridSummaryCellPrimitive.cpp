@@ -72,7 +72,20 @@ QString localeNumber(const QLocale &locale, double value, int decimals)
         return QStringLiteral("NaN");
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("\u221E") : QStringLiteral("-\u221E");
+    // As the cells write huge values: fixed notation would spell out hundreds of digits.
+    if (std::fabs(value) >= 1e21)
+        return locale.toString(value, 'g', QLocale::FloatingPointShortest);
     return locale.toString(value, 'f', qBound(0, decimals, 30));
+}
+
+// The plain text of a minimum or maximum; a value with no plain text (a date before year 0 or
+// after 9999) in the column's own form rather than blank.
+QString extremeText(const QVariant &value, GridEditorRepository *repository)
+{
+    QString text = value.toString();
+    if (text.isEmpty() && value.isValid() && !value.isNull())
+        text = repository->valueToText(value);
+    return text;
 }
 
 } // namespace
@@ -90,9 +103,9 @@ QString vln_summaryValueText(const GridSummary::SummaryValue &value, GridEditorR
     case GridSummary::Sum:
         return label("SUM").arg(localeNumber(locale, value.value.toDouble(), decimals));
     case GridSummary::Min:
-        return label("MIN").arg(value.value.toString());
+        return label("MIN").arg(extremeText(value.value, repository));
     case GridSummary::Max:
-        return label("MAX").arg(value.value.toString());
+        return label("MAX").arg(extremeText(value.value, repository));
     case GridSummary::Count:
         return QStringLiteral("%1").arg(value.value.toLongLong());
     case GridSummary::Avg:
@@ -464,8 +477,12 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
             const int w = painter.fontMetrics().boundingRect(rect, int(m_alignment), m_text).width();
             if (w < rect.width()) {
                 QString caption;
-                if (GridColumn *column = row.isValid() ? view->columnByModelColumn(row.groupColumn()) : nullptr)
-                    caption = QStringLiteral(" %1: %2").arg(column->caption(), row.groupValue().toString());
+                if (GridColumn *column = row.isValid() ? view->columnByModelColumn(row.groupColumn()) : nullptr) {
+                    const QVariant value = row.groupValue();
+                    GridEditorRepository *repository = column->editorRepository();
+                    caption = QStringLiteral(" %1: %2").arg(
+                            column->caption(), repository ? repository->valueToText(value) : value.toString());
+                }
                 const QRect capRect = rect.adjusted(0, 0, -w, 0);
                 painter.setPen(pen);
                 painter.drawText(capRect, int(Qt::AlignLeft | Qt::AlignVCenter),

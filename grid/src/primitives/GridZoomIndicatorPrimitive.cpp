@@ -51,9 +51,17 @@ QString GridZoomIndicatorPrimitive::text() const
     return QStringLiteral("%1%").arg(rounded);
 }
 
+// The ink of "000%", widened to that of the percentage shown when it has more digits (an
+// application may zoom past 999%): the text is never cut.
+static QRect indicatorInk(const QFontMetrics &metrics, const QString &shown)
+{
+    const QRect ink = metrics.boundingRect(QStringLiteral("000%"));
+    return shown.size() > 4 ? ink.united(metrics.boundingRect(shown)) : ink;
+}
+
 void GridZoomIndicatorPrimitive::updateGeometry()
 {
-    const QRect text = QFontMetrics(indicatorFont()).boundingRect(QStringLiteral("000%"));
+    const QRect text = indicatorInk(QFontMetrics(indicatorFont()), this->text());
     const GraphicPrimitive *parent = parentGP();
     const int pw = parent ? parent->width() : 0;
     const int ph = parent ? parent->height() : 0;
@@ -100,8 +108,9 @@ void GridZoomIndicatorPrimitive::paintEvent(QPainter &painter)
             p.setPen(Qt::darkGray);
             // The rectangle is the ink of "000%", not its line: set from the line's corner, the glyphs'
             // bearing would push the last one past the right edge. The ink is placed at the corner.
-            const QRect ink = p.fontMetrics().boundingRect(QStringLiteral("000%"));
-            p.drawText(QPoint(-ink.left(), -ink.top()), text());
+            const QString shown = text();
+            const QRect ink = indicatorInk(p.fontMetrics(), shown);
+            p.drawText(QPoint(-ink.left(), -ink.top()), shown);
         }
         effect->setImage(image);
     }
