@@ -421,50 +421,13 @@ private:
     // between them, without a branch, for the split goes either way at random along a steep edge.
     static void steep(float *cells, double lo, double hi, double sign, double height, double across)
     {
-        const int x0 = int(lo); // lo >= 0: truncation is floor
-        const double border = x0 + 1;
-        // The height of the part left of the border, and the middles of the two parts within their pixels.
-        const double h0 = sign * qMin(height, (border - lo) * across), h1 = sign * height - h0;
-        const double inLeft = 0.5 * (lo + qMin(hi, border)) - x0;
-        const double inRight = 0.5 * (qMax(hi, border) - border);
-        cells[x0] += float(h0 - h0 * inLeft);
-        cells[x0 + 1] += float(h0 * inLeft + h1 - h1 * inRight);
-        cells[x0 + 2] += float(h1 * inRight);
+        vln_chartSteepShares(cells, lo, hi, sign, height, across);
     }
 
-    // The same shares for a piece inside the buffer, from xa to xb >= xa within one row, in closed form: the
-    // first and last pixels take the corners of the area, those between a slice of equal width. `across` is
-    // 1 / (xb - xa) when the caller has it, else 0.
+    // The same shares for a piece inside the buffer, from xa to xb >= xa within one row.
     static inline void within(float *cells, double xa, double xb, double d, double across)
     {
-        const int x0 = int(xa); // xa >= 0: truncation is floor
-        if (xb - x0 <= 1) {
-            // Inside one pixel: the share right of the piece's middle goes on to the next.
-            const double right = 0.5 * (xa + xb) - x0;
-            cells[x0] += float(d - d * right);
-            cells[x0 + 1] += float(d * right);
-            return;
-        }
-        const double f0 = xa - x0;
-        const double s = across != 0 ? across : 1 / (xb - xa);
-        const int whole = int(xb); // xb > 0: truncation is floor
-        const int x1 = whole + (double(whole) < xb ? 1 : 0);
-        const double f1 = xb - x1 + 1;
-        const double a0 = 0.5 * s * (1 - f0) * (1 - f0);
-        const double am = 0.5 * s * f1 * f1;
-        cells[x0] += float(d * a0);
-        if (x1 == x0 + 2) {
-            cells[x0 + 1] += float(d * (1 - a0 - am));
-        } else {
-            const double a1 = s * (1.5 - f0);
-            cells[x0 + 1] += float(d * (a1 - a0));
-            const float step = float(d * s);
-            for (int x = x0 + 2; x < x1 - 1; ++x)
-                cells[x] += step;
-            const double a2 = a1 + (x1 - x0 - 3) * s;
-            cells[x1 - 1] += float(d * (1 - a2 - am));
-        }
-        cells[x1] += float(d * am);
+        vln_chartSpanShares(cells, xa, xb, d, across);
     }
 
     CoverageBuffers &m_b;

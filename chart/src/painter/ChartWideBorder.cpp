@@ -273,14 +273,8 @@ private:
     // a steep side the split goes either way at random.
     static void steep(float *cells, double lo, double hi, double sign, double height, double across, int *from, int *to)
     {
+        vln_chartSteepShares(cells, lo, hi, sign, height, across);
         const int x0 = int(lo); // lo >= 0: truncation is floor
-        const double border = x0 + 1;
-        const double h0 = sign * qMin(height, (border - lo) * across), h1 = sign * height - h0;
-        const double inLeft = 0.5 * (lo + qMin(hi, border)) - x0;
-        const double inRight = 0.5 * (qMax(hi, border) - border);
-        cells[x0] += float(h0 - h0 * inLeft);
-        cells[x0 + 1] += float(h0 * inLeft + h1 - h1 * inRight);
-        cells[x0 + 2] += float(h1 * inRight);
         *from = qMin(*from, x0);
         *to = qMax(*to, x0 + 2);
     }
@@ -295,34 +289,8 @@ private:
         if (xa >= 0 && xb < m_w - 1) {
             // Inside the box, as nearly every piece is: the same shares in closed form, the first and last
             // pixels taking the corners of the area, those between a slice of equal width.
-            const int x0 = int(xa); // xa >= 0: truncation is floor
-            *lo = qMin(*lo, x0);
-            if (xb - x0 <= 1) {
-                const double right = 0.5 * (xa + xb) - x0;
-                cells[x0] += float(d - d * right);
-                cells[x0 + 1] += float(d * right);
-                *hi = qMax(*hi, x0 + 1);
-                return;
-            }
-            const double f0 = xa - x0, s = 1 / (xb - xa);
-            const int whole = int(xb);
-            const int x1 = whole + (double(whole) < xb ? 1 : 0);
-            const double f1 = xb - x1 + 1;
-            const double a0 = 0.5 * s * (1 - f0) * (1 - f0), am = 0.5 * s * f1 * f1;
-            cells[x0] += float(d * a0);
-            if (x1 == x0 + 2) {
-                cells[x0 + 1] += float(d * (1 - a0 - am));
-            } else {
-                const double a1 = s * (1.5 - f0);
-                cells[x0 + 1] += float(d * (a1 - a0));
-                const float step = float(d * s);
-                for (int x = x0 + 2; x < x1 - 1; ++x)
-                    cells[x] += step;
-                const double a2 = a1 + (x1 - x0 - 3) * s;
-                cells[x1 - 1] += float(d * (1 - a2 - am));
-            }
-            cells[x1] += float(d * am);
-            *hi = qMax(*hi, x1);
+            *lo = qMin(*lo, int(xa)); // xa >= 0: truncation is floor
+            *hi = qMax(*hi, vln_chartSpanShares(cells, xa, xb, d, 0));
             return;
         }
         if (!(xa < m_w)) {
