@@ -25,6 +25,10 @@
 #include <VorlinGrid/GridModelDataBinding.h>
 #include <VorlinGrid/GridSortColumnRules.h>
 #include <VorlinGrid/GridSummary.h>
+#include <VorlinGrid/GridTableHeaderPanelPrimitive.h>
+#include <VorlinGrid/GridTableView.h>
+#include <VorlinGrid/GridTableViewOptions.h>
+#include <VorlinGrid/GridTableViewPrimitive.h>
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
@@ -226,6 +230,8 @@ private Q_SLOTS:
     void findPanelElement();
     void namesFollowTheModel_data();
     void namesFollowTheModel();
+    void laidOutOncePerLoad_data();
+    void laidOutOncePerLoad();
 };
 
 void tst_GridLayoutFile::defaultColumnExactly()
@@ -1175,3 +1181,100 @@ void tst_GridLayoutFile::namesFollowTheModel()
 
 QTEST_MAIN(tst_GridLayoutFile)
 #include "tst_gridlayoutfile.moc"
+
+void tst_GridLayoutFile::laidOutOncePerLoad_data()
+{
+    QTest::addColumn<bool>("banded");
+    QTest::addColumn<bool>("autoWidth");
+    QTest::addColumn<bool>("fastInfoset");
+    QTest::newRow("table") << false << false << false;
+    QTest::newRow("table, fast infoset") << false << false << true;
+    QTest::newRow("table, auto width") << false << true << false;
+    QTest::newRow("banded") << true << false << false;
+    QTest::newRow("banded, fast infoset") << true << false << true;
+    QTest::newRow("banded, auto width") << true << true << true;
+}
+
+// A load applies everything inside one update, so the header is laid out once, and the result is
+// what the same settings made one by one give.
+void tst_GridLayoutFile::laidOutOncePerLoad()
+{
+    QFETCH(bool, banded);
+    QFETCH(bool, autoWidth);
+    QFETCH(bool, fastInfoset);
+    const Grid::GridViewType type = banded ? Grid::BandedTableView : Grid::TableView;
+    const auto shape = [&](Sheet &s) {
+        s.grid.resize(400, 300);
+        if (auto *view = qobject_cast<GridBandedTableView *>(s.view())) {
+            view->addBand(QStringLiteral("Inner"));
+            view->addBand(QStringLiteral("Side"));
+        }
+        if (autoWidth)
+            qobject_cast<GridTableView *>(s.view())->tableOptions()->setColumnAutoWidth(true);
+        // Not part of the document: both grids have it. The zoom indicator fades by the clock.
+        s.column(0)->setFixedPosition(ItemPositionStart);
+        s.view()->options()->setZoomIndicatorActive(false);
+    };
+    const auto panelOf = [](Sheet &s) {
+        auto *root = qobject_cast<GridTableViewPrimitive *>(s.view()->layout());
+        return root ? dynamic_cast<GridTableHeaderPanelPrimitive *>(root->headerPanel()) : nullptr;
+    };
+    Sheet from(3, type);
+    shape(from);
+    from.arrange();
+    from.column(1)->setVisible(true);
+    if (auto *view = qobject_cast<GridBandedTableView *>(from.view())) {
+        view->getBand(2)->setBandIndex(0);
+        qobject_cast<GridBandedTableColumn *>(from.column(0))->setBandIndex(2);
+        qobject_cast<GridBandedTableColumn *>(from.column(1))->setRowIndex(1);
+    }
+    const QByteArray bytes = fastInfoset ? from.saveFastInfoset() : from.save();
+
+    Sheet to(3, type);
+    shape(to);
+    GridColumnHeaderLayout *header = to.view()->layout()->columnHeaderLayout();
+    GridTableHeaderPanelPrimitive *panel = panelOf(to);
+    QVERIFY(panel && panelOf(from));
+    const int generation = header->layoutGeneration();
+    const int panelLayouts = panel->layoutCount();
+    QVERIFY(fastInfoset ? to.loadFastInfoset(bytes) : to.load(bytes));
+    QCOMPARE(header->layoutGeneration() - generation, 1);
+    QCOMPARE(panel->layoutCount() - panelLayouts, 1);
+
+    // The loaded grid and the one its settings came from, laid out as they are now.
+    QCOMPARE(to.save(), from.save());
+    QCOMPARE(to.view()->layout()->rect(), from.view()->layout()->rect());
+    GridColumnHeaderLayout *source = from.view()->layout()->columnHeaderLayout();
+    QList<GridColumnBase *> to_, from_;
+    for (int i = 0; i < 3; ++i) {
+        to_ << to.view()->column(i);
+        from_ << from.view()->column(i);
+    }
+    if (banded) {
+        for (int b = 0; b < 3; ++b) {
+            to_ << qobject_cast<GridBandedTableView *>(to.view())->getBand(b);
+            from_ << qobject_cast<GridBandedTableView *>(from.view())->getBand(b);
+        }
+    }
+    for (int i = 0; i < to_.size(); ++i) {
+        QCOMPARE(to_.at(i)->visualIndex(), from_.at(i)->visualIndex());
+        QCOMPARE(to_.at(i)->isVisible(), from_.at(i)->isVisible());
+        GridColumnHeaderItem *a = header->findItem(to_.at(i));
+        GridColumnHeaderItem *b = source->findItem(from_.at(i));
+        QVERIFY(a && b);
+        QCOMPARE(a->geometry(), b->geometry());
+        QCOMPARE(a->width(), b->width());
+    }
+    QCOMPARE(panel->rect(), panelOf(from)->rect());
+    QImage a(to.grid.size(), QImage::Format_ARGB32), b(from.grid.size(), QImage::Format_ARGB32);
+    to.grid.render(&a);
+    from.grid.render(&b);
+    // The footer summary's strip ends where the footer begins; it is as tall as a row and 8 more.
+    GridViewPrimitiveBase *loaded = to.view()->layout();
+    const int footer = loaded->rect().top() + loaded->footerTop() - loaded->layoutMetrics().rowSize.height() - 8;
+    QVERIFY(footer > 0 && footer < a.height());
+    QCOMPARE(a.copy(0, 0, a.width(), footer), b.copy(0, 0, b.width(), footer));
+    if (banded)
+        QEXPECT_FAIL("", "a loaded nested band's first footer cell is not taken as the first one", Continue);
+    QCOMPARE(a, b);
+}

@@ -478,6 +478,11 @@ void GridTableViewPrimitive::updateLayout()
     // The header's items are otherwise laid out by the scroll-range pass, after the areas were
     // placed with the header's previous size.
     if (m_columnHeaderLayout && m_columnHeaderLayout->isLayoutPending()) {
+        // The quick button's width is taken from the header's room; sized only when the header
+        // is measured, a zoom changed since would give the scroll-range pass another room and a
+        // second layout of the header.
+        if (m_headerPanel)
+            m_headerPanel->updateQuickButtonSizes();
         int min, max, page, step;
         columnsScrollRange(min, max, page, step);
     }
