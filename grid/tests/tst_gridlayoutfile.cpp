@@ -1274,7 +1274,5 @@ void tst_GridLayoutFile::laidOutOncePerLoad()
     const int footer = loaded->rect().top() + loaded->footerTop() - loaded->layoutMetrics().rowSize.height() - 8;
     QVERIFY(footer > 0 && footer < a.height());
     QCOMPARE(a.copy(0, 0, a.width(), footer), b.copy(0, 0, b.width(), footer));
-    if (banded)
-        QEXPECT_FAIL("", "a loaded nested band's first footer cell is not taken as the first one", Continue);
     QCOMPARE(a, b);
 }

@@ -181,8 +181,6 @@ void GridColumnHeaderItem::update()
     }
     m_visible = m_column && m_column->isVisible();
     m_firstVisible = m_layout->isShowingFirst(m_column);
-    if (m_firstVisible && m_parent)
-        m_firstVisible = m_parent->isFirstVisible();
 }
 
 bool GridColumnHeaderItem::isVisible()
@@ -196,7 +194,8 @@ bool GridColumnHeaderItem::isFirstVisible()
 {
     if (m_dirty)
         update();
-    return m_firstVisible;
+    // The band's own place is asked anew: moving a band does not touch the items inside it.
+    return m_firstVisible && (!m_parent || m_parent->isFirstVisible());
 }
 
 GridColumnHeaderItem *GridColumnHeaderItem::firstSibling(bool visibleOnly) const
