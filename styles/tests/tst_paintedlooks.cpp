@@ -393,6 +393,8 @@ private slots:
     void sliders();
     void sliderTicksHugeRange_data() { lookTable(); }
     void sliderTicksHugeRange();
+    void verticalProgress_data() { lookTable(); }
+    void verticalProgress();
     void menus_data() { lookTable(); }
     void menus();
     void itemViews_data() { lookTable(); }
@@ -1005,6 +1007,59 @@ void tst_PaintedLooks::sliderTicksHugeRange()
             QVERIFY2(marks <= 2 * (length + 1), qPrintable(what + QStringLiteral(": %1 marks").arg(marks)));
             if (c.ticksPerSide > 0)
                 QCOMPARE(marks, 2 * c.ticksPerSide);
+        }
+    }
+}
+
+// A vertical progress bar fills along its height, from the bottom (from the top when inverted), to
+// the value's share of the range, also over the whole int range.
+void tst_PaintedLooks::verticalProgress()
+{
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    struct Case { int minimum, maximum, value; double share; };
+    const Case cases[] = {
+            {0, 100, 30, 0.3},
+            {INT_MIN, INT_MAX, 0, 0.5},
+            {0, INT_MAX, INT_MAX / 4 * 3, 0.75},
+    };
+    for (bool inverted : {false, true}) {
+        for (const Case &c : cases) {
+            QWidget window;
+            window.setAttribute(Qt::WA_DontShowOnScreen);
+            window.setFixedSize(60, 220);
+            auto *bar = new QProgressBar(&window);
+            bar->setOrientation(Qt::Vertical);
+            bar->setTextVisible(false);
+            bar->setInvertedAppearance(inverted);
+            bar->setGeometry(10, 10, 24, 200);
+            bar->setRange(c.minimum, c.maximum);
+            bar->setValue(c.minimum);
+            window.show();
+            const QImage empty = render(&window, dpr);
+            bar->setValue(c.value);
+            const QImage filled = render(&window, dpr);
+
+            QStyleOptionProgressBar opt;
+            opt.initFrom(bar);
+            opt.state |= QStyle::State_Horizontal;
+            const QRect contents = bar->style()->subElementRect(QStyle::SE_ProgressBarContents, &opt, bar)
+                                           .translated(bar->pos());
+            // the fill's edge at the share, away from the bar's ends and the edge's own lines
+            const int edge = inverted ? contents.top() + int(contents.height() * c.share)
+                                      : contents.bottom() - int(contents.height() * c.share);
+            const int inside = inverted ? edge - 8 : edge + 8;
+            const int outside = inverted ? edge + 8 : edge - 8;
+            const QString what = QStringLiteral("[%1, %2] at %3%4")
+                                         .arg(c.minimum).arg(c.maximum).arg(c.value)
+                                         .arg(inverted ? QStringLiteral(" inverted") : QString());
+            const QRect in(contents.left() + contents.width() / 4, inside - 2, contents.width() / 2, 4);
+            const QRect out(contents.left() + contents.width() / 4, outside - 2, contents.width() / 2, 4);
+            const QTransform toPixels = QTransform::fromScale(dpr, dpr);
+            QVERIFY2(differing(filled.copy(toPixels.mapRect(in)), empty.copy(toPixels.mapRect(in))) > 0, qPrintable(what + QStringLiteral(": not filled up to the share")));
+            QVERIFY2(differing(filled.copy(toPixels.mapRect(out)), empty.copy(toPixels.mapRect(out))) == 0,
+                    qPrintable(what + QStringLiteral(": filled past the share")));
         }
     }
 }
