@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <QtCore/QHash>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -390,6 +391,10 @@ private slots:
     void indicators();
     void sliders_data() { lookTable(); }
     void sliders();
+    void sliderTicksHugeRange_data() { lookTable(); }
+    void sliderTicksHugeRange();
+    void verticalProgress_data() { lookTable(); }
+    void verticalProgress();
     void menus_data() { lookTable(); }
     void menus();
     void itemViews_data() { lookTable(); }
@@ -903,6 +908,160 @@ void tst_PaintedLooks::sliders()
     host.widget->setValue(100);
     const QImage full = render(&host.window, dpr);
     QVERIFY2(inkContrast(full, none) >= 1.5, "progress fill not visible");
+}
+
+namespace {
+
+// A paint device that only counts the lines drawn on it.
+class LineCountEngine : public QPaintEngine
+{
+public:
+    LineCountEngine() : QPaintEngine(AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawLines(const QLine *, int n) override { lines += n; }
+    void drawLines(const QLineF *, int n) override { lines += n; }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
+    Type type() const override { return User; }
+    qint64 lines = 0;
+};
+
+class LineCountDevice : public QPaintDevice
+{
+public:
+    explicit LineCountDevice(qreal dpr) : m_dpr(dpr) {}
+    QPaintEngine *paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: case PdmWidthMM: return int(400 * m_dpr);
+        case PdmHeight: case PdmHeightMM: return int(400 * m_dpr);
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return int(m_dpr);
+        case PdmDevicePixelRatioScaled: return int(m_dpr * devicePixelRatioFScale());
+        }
+        return 0;
+    }
+    mutable LineCountEngine engine;
+
+private:
+    qreal m_dpr;
+};
+
+} // namespace
+
+// Tick marks of a slider over a huge range: no more marks than the groove has pixels (a mark per
+// value would be millions of lines, a hang), and a step that reaches past the top of the int range
+// still ends at the last mark.
+void tst_PaintedLooks::sliderTicksHugeRange()
+{
+    QFETCH(Look, look);
+    QFETCH(qreal, dpr);
+    if (look.kind != Photoshop && look.kind != VisualStudio)
+        QSKIP("the look draws tick marks with the base style");
+    QStyle *style = applyLook();
+
+    struct Case { int minimum, maximum, interval; qint64 ticksPerSide; };
+    const Case cases[] = {
+            {0, 4000000, 1, -1},
+            {INT_MIN, INT_MAX, 1, -1},
+            // the minimum, 0 and the maximum
+            {INT_MIN + 1, INT_MAX, INT_MAX, 3},
+            {0, INT_MAX, INT_MAX, 2},
+    };
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        for (const Case &c : cases) {
+            QSlider slider(orientation);
+            slider.resize(orientation == Qt::Horizontal ? QSize(160, 40) : QSize(40, 160));
+            slider.setRange(c.minimum, c.maximum);
+            slider.setTickInterval(c.interval);
+            slider.setValue(c.minimum);
+            QStyleOptionSlider opt;
+            opt.initFrom(&slider);
+            opt.orientation = orientation;
+            opt.minimum = c.minimum;
+            opt.maximum = c.maximum;
+            opt.tickInterval = c.interval;
+            opt.singleStep = 1;
+            opt.pageStep = 10;
+            opt.sliderPosition = opt.sliderValue = c.minimum;
+            opt.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle | QStyle::SC_SliderTickmarks;
+            opt.upsideDown = orientation == Qt::Vertical;
+            auto count = [&](QSlider::TickPosition ticks) {
+                opt.tickPosition = ticks;
+                LineCountDevice device(dpr);
+                QPainter p(&device);
+                style->drawComplexControl(QStyle::CC_Slider, &opt, &p, &slider);
+                p.end();
+                return device.engine.lines;
+            };
+            const qint64 marks = count(QSlider::TicksBothSides) - count(QSlider::NoTicks);
+            const QString what = QStringLiteral("[%1, %2] every %3").arg(c.minimum).arg(c.maximum).arg(c.interval);
+            const int length = orientation == Qt::Horizontal ? slider.width() : slider.height();
+            QVERIFY2(marks <= 2 * (length + 1), qPrintable(what + QStringLiteral(": %1 marks").arg(marks)));
+            if (c.ticksPerSide > 0)
+                QCOMPARE(marks, 2 * c.ticksPerSide);
+        }
+    }
+}
+
+// A vertical progress bar fills along its height, from the bottom (from the top when inverted), to
+// the value's share of the range, also over the whole int range.
+void tst_PaintedLooks::verticalProgress()
+{
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    struct Case { int minimum, maximum, value; double share; };
+    const Case cases[] = {
+            {0, 100, 30, 0.3},
+            {INT_MIN, INT_MAX, 0, 0.5},
+            {0, INT_MAX, INT_MAX / 4 * 3, 0.75},
+    };
+    for (bool inverted : {false, true}) {
+        for (const Case &c : cases) {
+            QWidget window;
+            window.setAttribute(Qt::WA_DontShowOnScreen);
+            window.setFixedSize(60, 220);
+            auto *bar = new QProgressBar(&window);
+            bar->setOrientation(Qt::Vertical);
+            bar->setTextVisible(false);
+            bar->setInvertedAppearance(inverted);
+            bar->setGeometry(10, 10, 24, 200);
+            bar->setRange(c.minimum, c.maximum);
+            bar->setValue(c.minimum);
+            window.show();
+            const QImage empty = render(&window, dpr);
+            bar->setValue(c.value);
+            const QImage filled = render(&window, dpr);
+
+            QStyleOptionProgressBar opt;
+            opt.initFrom(bar);
+            opt.state |= QStyle::State_Horizontal;
+            const QRect contents = bar->style()->subElementRect(QStyle::SE_ProgressBarContents, &opt, bar)
+                                           .translated(bar->pos());
+            // the fill's edge at the share, away from the bar's ends and the edge's own lines
+            const int edge = inverted ? contents.top() + int(contents.height() * c.share)
+                                      : contents.bottom() - int(contents.height() * c.share);
+            const int inside = inverted ? edge - 8 : edge + 8;
+            const int outside = inverted ? edge + 8 : edge - 8;
+            const QString what = QStringLiteral("[%1, %2] at %3%4")
+                                         .arg(c.minimum).arg(c.maximum).arg(c.value)
+                                         .arg(inverted ? QStringLiteral(" inverted") : QString());
+            const QRect in(contents.left() + contents.width() / 4, inside - 2, contents.width() / 2, 4);
+            const QRect out(contents.left() + contents.width() / 4, outside - 2, contents.width() / 2, 4);
+            const QTransform toPixels = QTransform::fromScale(dpr, dpr);
+            QVERIFY2(differing(filled.copy(toPixels.mapRect(in)), empty.copy(toPixels.mapRect(in))) > 0, qPrintable(what + QStringLiteral(": not filled up to the share")));
+            QVERIFY2(differing(filled.copy(toPixels.mapRect(out)), empty.copy(toPixels.mapRect(out))) == 0,
+                    qPrintable(what + QStringLiteral(": filled past the share")));
+        }
+    }
 }
 
 // Menus: items, the selected item, check marks, section headers and sub-menu items are readable and

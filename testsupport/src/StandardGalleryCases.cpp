@@ -34,6 +34,8 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <climits>
+
 VORLIN_BEGIN_NAMESPACE
 namespace TestSupport {
 
@@ -327,6 +329,21 @@ void addInputs(QList<GalleryCase> &list)
                 subControl<GSlider, QStyleOptionSlider>(QStyle::CC_Slider, QStyle::SC_SliderHandle))};
         list << c;
         list << disabledCase(name, create, o == Qt::Horizontal ? QSize(160, 0) : QSize(0, 120));
+        if (o == Qt::Horizontal) {
+            // The whole int range, marked every unit: the marks stay few, the handle reaches the end.
+            c = make(name, QStringLiteral("whole int range"), []() -> QWidget * {
+                auto *s = new GSlider(Qt::Horizontal);
+                s->setRange(INT_MIN, INT_MAX);
+                s->setTickPosition(QSlider::TicksBothSides);
+                s->setTickInterval(1);
+                s->setValue(INT_MAX - 1);
+                return s;
+            });
+            c.size = QSize(160, 0);
+            c.differs = {differs(QStringLiteral("normal"), QStringLiteral("handle"),
+                    subControl<GSlider, QStyleOptionSlider>(QStyle::CC_Slider, QStyle::SC_SliderHandle))};
+            list << c;
+        }
     }
     {
         const QString name = QStringLiteral("QProgressBar");
@@ -349,6 +366,22 @@ void addInputs(QList<GalleryCase> &list)
             opt.initFrom(w);
             const QRect contents = w->style()->subElementRect(QStyle::SE_ProgressBarContents, &opt, w);
             return QRect(contents.left(), contents.top(), contents.width() / 2, contents.height());
+        })};
+        list << c;
+        // Half of the whole int range: the range's width overflows an int.
+        c = make(name, QStringLiteral("whole int range"), []() -> QWidget * {
+            auto *p = new QProgressBar;
+            p->setRange(INT_MIN, INT_MAX);
+            p->setValue(0);
+            p->setTextVisible(true);
+            return p;
+        });
+        c.size = QSize(200, 0);
+        c.differs = {differs(QStringLiteral("empty"), QStringLiteral("filled part"), [](QWidget *w) {
+            QStyleOptionProgressBar opt;
+            opt.initFrom(w);
+            const QRect contents = w->style()->subElementRect(QStyle::SE_ProgressBarContents, &opt, w);
+            return QRect(contents.left(), contents.top(), contents.width() / 3, contents.height());
         })};
         list << c;
         list << disabledCase(name, create(60), QSize(200, 0));

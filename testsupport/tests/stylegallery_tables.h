@@ -64,7 +64,7 @@ static const QList<GalleryException> galleryExceptions = {
     {"Photoshop-.*-dpr[12]\\|QScrollBar vertical\\|hover\\|differs\\|hovered slider",
         "Photoshop: the scroll bar thumb has no hover look; the theme draws it the same under the mouse"},
     {"(VisualStudio2019-Blue-dpr[12])\\|(QCheckBox|QRadioButton|QGroupBox|QLabel|QProgressBar|QDockWidget|RibbonMainWindow)"
-     "\\|[a-z ]+\\|contrast\\|(Check box|Radio button|Group box|Label in a group|Plain label text|0%|60%|Central widget|"
+     "\\|[a-z ]+\\|contrast\\|(Check box|Radio button|Group box|Label in a group|Plain label text|0%|50%|60%|Central widget|"
      "Document)",
         "VisualStudio2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
         "own palette"},

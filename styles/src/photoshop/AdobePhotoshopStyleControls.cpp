@@ -57,7 +57,8 @@ void AdobePhotoshopStylePrivate::drawSliderTicks(
     int interval = opt->tickInterval;
     if (interval <= 0) {
         interval = opt->singleStep;
-        if (QStyle::sliderPositionFromValue(opt->minimum, opt->maximum, opt->minimum + interval, available)
+        const int next = int(qMin<qint64>(qint64(opt->minimum) + qMax(interval, 0), opt->maximum));
+        if (QStyle::sliderPositionFromValue(opt->minimum, opt->maximum, next, available)
                         - QStyle::sliderPositionFromValue(opt->minimum, opt->maximum, opt->minimum, available)
                 <= 2)
             interval = opt->pageStep;
@@ -65,10 +66,12 @@ void AdobePhotoshopStylePrivate::drawSliderTicks(
     if (interval <= 0)
         interval = 1;
     p->setPen(opt->palette.color(QPalette::Shadow));
-    for (int v = opt->minimum; v <= opt->maximum + 1; v += interval) {
-        if (v == opt->maximum + 1 && interval == 1)
+    const qint64 step = vln_tickStep(opt->minimum, opt->maximum, interval, available);
+    const qint64 end = qint64(opt->maximum) + 1;
+    for (qint64 v = opt->minimum; v <= end; v += step) {
+        if (v == end && step == 1)
             break;
-        const int value = qMin(v, opt->maximum);
+        const int value = int(qMin<qint64>(v, opt->maximum));
         const int inset = (value == opt->minimum || value == opt->maximum) ? 1 : 2;
         const int pos = QStyle::sliderPositionFromValue(opt->minimum, opt->maximum, value, available, opt->upsideDown)
                 + len / 2;

@@ -61,6 +61,19 @@ inline QColor vln_withAlpha(QColor c, int alpha)
     return c;
 }
 
+// The value step between a slider's tick marks: its interval, widened so that no more marks are
+// drawn than there are pixels to put them on (a full int range at a step of ten would otherwise
+// be hundreds of millions of lines).
+inline qint64 vln_tickStep(qint64 minimum, qint64 maximum, qint64 interval, int available)
+{
+    interval = qMax<qint64>(interval, 1);
+    const qint64 places = qMax(available, 1);
+    const qint64 range = maximum - minimum;
+    if (range / interval > places)
+        interval = (range + places - 1) / places;
+    return interval;
+}
+
 // An option of that type whose version is set.
 inline bool vln_isOptionOf(const QStyleOption *opt, QStyleOption::OptionType type)
 {

@@ -655,7 +655,8 @@ bool VisualStudio2019StylePrivate::drawSlider(const QStyleOptionComplex *opt, QP
         const int len = proxy->pixelMetric(QStyle::PM_SliderLength, opt, w);
         const int available = (horizontal ? opt->rect.width() : opt->rect.height()) - len;
         const int tick = dpiScaled(3, w);
-        for (qint64 v = slider->minimum; v <= slider->maximum; v += interval) {
+        const qint64 step = vln_tickStep(slider->minimum, slider->maximum, interval, available);
+        for (qint64 v = slider->minimum; v <= slider->maximum; v += step) {
             const int pos = QStyle::sliderPositionFromValue(
                                     slider->minimum, slider->maximum, int(v), available, slider->upsideDown)
                     + len / 2;

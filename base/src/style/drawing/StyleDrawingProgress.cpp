@@ -7,6 +7,7 @@
 #include <QtGui/QLinearGradient>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QCommonStyle>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QScrollBar>
 
 #include <VorlinBase/CommonStyle.h>
@@ -132,12 +133,30 @@ bool CommonStylePrivate::drawProgressBar(const QStyleOption *option, QPainter *p
     return true;
 }
 
+namespace {
+
+// A vertical progress bar is drawn as the horizontal one turned a quarter: the painter maps the
+// bar's length onto its height, from the bottom up (from the top down when inverted), and `rect`
+// becomes the bar in those turned coordinates. False for a horizontal bar, left as it is.
+bool turnVerticalBar(QPainter *painter, QRect *rect, const QWidget *widget)
+{
+    const auto *bar = qobject_cast<const QProgressBar *>(widget);
+    if (bar == nullptr || bar->orientation() != Qt::Vertical)
+        return false;
+    const QRect r = *rect;
+    painter->setTransform(QTransform(0, -1, 1, 0, r.left(), r.top() + r.height()), true);
+    *rect = QRect(0, 0, r.height(), r.width());
+    return true;
+}
+
+} // namespace
+
 bool CommonStylePrivate::drawProgressBarContents(
         const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
-    Q_UNUSED(widget);
     return drawOwnProgressPart(this, option, painter, [&](const QStyleOptionProgressBar *opt) {
-        const QRect &R = opt->rect;
+        QRect R = opt->rect;
+        const bool vertical = turnVerticalBar(painter, &R, widget);
         // Nothing of the chunk or its edge lines may leave the bar.
         painter->setClipRect(R, Qt::IntersectClip);
         const qint64 minimum = opt->minimum;
@@ -146,7 +165,8 @@ bool CommonStylePrivate::drawProgressBarContents(
         const bool busy = minimum == 0 && maximum == 0;
         const qint64 range = qMax<qint64>(maximum - minimum, 1);
         const int w = busy ? R.width() : int((qMax(progress, minimum) - minimum) * R.width() / range);
-        const bool reversed = opt->invertedAppearance != (opt->direction == Qt::RightToLeft);
+        // a vertical bar has no reading direction: it fills upwards unless inverted
+        const bool reversed = vertical ? opt->invertedAppearance : opt->invertedAppearance != (opt->direction == Qt::RightToLeft);
         const QColor windowDark = opt->palette.color(QPalette::Window).darker(140);
         const QColor highlightDark = opt->palette.color(QPalette::Highlight).darker(140);
         const QColor outline = qGray(highlightDark.rgb()) < qGray(windowDark.rgb()) ? highlightDark : windowDark;
@@ -211,7 +231,20 @@ bool CommonStylePrivate::drawProgressBarLabel(
         if (filled >= 0 && filled <= bar.width())
             chunk = QRect(QPoint(bar.left(), R.top()), QPoint(bar.left() + int(filled) - 1, R.bottom())) & R;
         const bool rtl = opt->direction == Qt::RightToLeft;
-        const bool swap = (!rtl && opt->invertedAppearance) || (rtl && !opt->invertedAppearance);
+        bool swap = (!rtl && opt->invertedAppearance) || (rtl && !opt->invertedAppearance);
+        const auto *progressBar = qobject_cast<const QProgressBar *>(widget);
+        if (progressBar != nullptr && progressBar->orientation() == Qt::Vertical) {
+            // a vertical bar fills along its height, from the bottom unless inverted
+            const qint64 high = (qint64(opt->progress) - opt->minimum) * bar.height() / range;
+            chunk = QRect();
+            if (high > 0 && high <= bar.height()) {
+                const int h = int(high);
+                chunk = (opt->invertedAppearance ? QRect(R.left(), bar.top(), R.width(), h)
+                                                 : QRect(R.left(), bar.bottom() - h + 1, R.width(), h))
+                        & R;
+            }
+            swap = false;
+        }
         const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignAbsolute;
         const QColor text = opt->palette.color(QPalette::Text);
         const QColor highlighted = opt->palette.color(QPalette::HighlightedText);
