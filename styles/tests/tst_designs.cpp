@@ -184,6 +184,8 @@ private slots:
     void uprightTabsDrawTheFlatTabTurned();
     void uprightBarScrollsItsTabs_data();
     void uprightBarScrollsItsTabs();
+    void progressBarsFillFromTheirStart_data();
+    void progressBarsFillFromTheirStart();
     void typeRampAndHeights_data();
     void comboHover_data();
     void comboHover();
@@ -1683,6 +1685,31 @@ void tst_Designs::tabsAtTheirHintShowWholeCaptions()
                                    .arg(exact)
                                    .arg(option.text)
                                    .arg(text.width())));
+        if (!closable)
+            continue;
+        // The caption's room ends clear of the close mark, along the tab read flat.
+        const auto side = QTabBar::ButtonPosition(
+                s->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, &bar));
+        const QWidget *close = bar.tabButton(i, side);
+        QVERIFY(close && close->isVisible());
+        const QRect r = bar.tabRect(i);
+        const QRect b = close->geometry();
+        int from = b.left() - r.left(), to = b.right() + 1 - r.left();
+        int textFrom = text.left() - r.left(), textTo = text.right() + 1 - r.left();
+        if (shape == QTabBar::RoundedWest || shape == QTabBar::TriangularWest)
+            from = r.bottom() - b.bottom(), to = r.bottom() + 1 - b.top();
+        else if (upright)
+            from = b.top() - r.top(), to = b.bottom() + 1 - r.top();
+        if (upright)
+            textFrom = text.left(), textTo = text.right() + 1;
+        const int gap = from >= textTo ? from - textTo : textFrom - to;
+        QVERIFY2(gap >= 2,
+                qPrintable(QStringLiteral("tab %1: caption room %2..%3, close mark %4..%5 along the tab")
+                                   .arg(i)
+                                   .arg(textFrom)
+                                   .arg(textTo)
+                                   .arg(from)
+                                   .arg(to)));
     }
 #endif
 }
@@ -1775,6 +1802,78 @@ void tst_Designs::uprightTabsDrawTheFlatTabTurned()
                                    .arg(expected.y())
                                    .arg(expected.width())
                                    .arg(expected.height())));
+    }
+#endif
+}
+
+void tst_Designs::progressBarsFillFromTheirStart_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<qreal>("dpr");
+    const struct
+    {
+        const char *name;
+        bool vertical, rightToLeft;
+    } ways[] = { { "horizontal", false, false }, { "horizontal rtl", false, true }, { "vertical", true, false } };
+    for (const char *style : { "WindowsUI Light", "Microsoft365 Light", "FluentColorized Light" }) {
+        for (const auto &way : ways) {
+            for (bool inverted : { false, true }) {
+                for (qreal dpr : { 1.0, 2.0 })
+                    QTest::addRow("%s, %s%s @%g", style, way.name, inverted ? ", inverted" : "", dpr)
+                            << QString::fromLatin1(style) << way.vertical << inverted << way.rightToLeft << dpr;
+            }
+        }
+    }
+}
+
+// A bar fills from its start (the left, the bottom when upright, the right in a right-to-left layout), an
+// inverted one from the other end: at 30 % the fill's edge lies 30 % along, whatever groove margin the design has.
+void tst_Designs::progressBarsFillFromTheirStart()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(bool, vertical);
+    QFETCH(bool, inverted);
+    QFETCH(bool, rightToLeft);
+    QFETCH(qreal, dpr);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QProgressBar bar;
+    applyStyle(&bar, s.get());
+    bar.setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+    bar.setInvertedAppearance(inverted);
+    bar.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    bar.setTextVisible(false);
+    bar.setRange(0, 100);
+    const int length = 200;
+    bar.resize(vertical ? QSize(bar.sizeHint().width(), length) : QSize(length, bar.sizeHint().height()));
+    bar.setValue(0);
+    const QImage empty = render(&bar, dpr);
+    bar.setValue(30);
+    const QImage filled = render(&bar, dpr);
+    // The fill starts at the top or right instead of the bottom or left.
+    const bool fromFarEnd = vertical ? inverted : inverted != rightToLeft;
+    const int edge = qRound(0.3 * length);
+    // The point `along` pixels from where the fill starts, on the bar's middle line.
+    auto at = [&](int along) {
+        const bool fromHigh = vertical ? !fromFarEnd : fromFarEnd;
+        const int pos = fromHigh ? length - 1 - along : along;
+        const QPoint p = vertical ? QPoint(bar.width() / 2, pos) : QPoint(pos, bar.height() / 2);
+        return (QPointF(p) * dpr).toPoint();
+    };
+    for (int along : { edge / 2, edge - 8 }) {
+        const QPoint p = at(along);
+        QVERIFY2(filled.pixel(p) != empty.pixel(p),
+                qPrintable(QStringLiteral("%1 px along: not filled at (%2, %3)").arg(along).arg(p.x()).arg(p.y())));
+    }
+    for (int along : { edge + 8, (edge + length) / 2 }) {
+        const QPoint p = at(along);
+        QVERIFY2(filled.pixel(p) == empty.pixel(p),
+                qPrintable(QStringLiteral("%1 px along: filled at (%2, %3)").arg(along).arg(p.x()).arg(p.y())));
     }
 #endif
 }

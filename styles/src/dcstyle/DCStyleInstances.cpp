@@ -901,7 +901,12 @@ QTransform DCStylePrivate::layoutInstance(
             const qint64 done = qint64(bar->progress) - qint64(bar->minimum);
             double share = range > 0 ? double(done) / double(range) : (bar->progress >= bar->maximum ? 1.0 : 0.0);
             share = qBound(0.0, share, 1.0);
+            // The design fills from its start; an inverted bar fills from the groove's far end, and a flat bar
+            // in a right-to-left layout reads the other way round (an upright one is already turned).
+            const bool rightToLeft = (option->state & QStyle::State_Horizontal) && option->direction == Qt::RightToLeft;
+            // The instance keeps the place of its last drawing: place the fill anew from the groove every time.
             progress.setWidth(share * w);
+            progress.moveLeft(bar->invertedAppearance != rightToLeft ? groove.right() - progress.width() : groove.left());
         } else {
             const double m = double(g_clock() % 5000) / 3750.0;
             const double start = qMin(qMax(m - 0.25, 0.0) * w, w);
