@@ -1711,6 +1711,33 @@ void tst_Designs::tabsAtTheirHintShowWholeCaptions()
                                    .arg(from)
                                    .arg(to)));
     }
+    if (!closable)
+        return;
+    // What is drawn keeps to that room too: no caption ink between its end and the close mark. An upright tab
+    // draws the flat one turned, so the flat twin is looked at.
+    flat.resize(flat.sizeHint());
+    const QImage image = render(&flat, 1);
+    const auto side = QTabBar::ButtonPosition(s->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, &flat));
+    for (int i = 0; i < flat.count(); ++i) {
+        QStyleOptionTab option;
+        flat.initStyleOption(&option, i);
+        const QRect r = flat.tabRect(i);
+        const QRect text = s->subElementRect(QStyle::SE_TabBarTabText, &option, &flat);
+        const QWidget *close = flat.tabButton(i, side);
+        QVERIFY(close);
+        const QRect b = close->geometry();
+        const QRgb ground = image.pixel(r.left() + 2, r.center().y());
+        for (int x = text.right() + 1; x < b.left(); ++x) {
+            for (int y = r.top() + r.height() / 3; y < r.bottom() - r.height() / 3; ++y)
+                QVERIFY2(image.pixel(x, y) == ground,
+                        qPrintable(QStringLiteral("tab %1: caption ink at %2, %3, its room ends at %4, close mark at %5")
+                                           .arg(i)
+                                           .arg(x)
+                                           .arg(y)
+                                           .arg(text.right() + 1)
+                                           .arg(b.left())));
+        }
+    }
 #endif
 }
 

@@ -610,6 +610,9 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
                 context->setParts();
                 context->text = o->text;
                 context->icon = o->icon;
+                // Drawn in the font the tab was measured with, or the caption outgrows its room.
+                context->textFont = optionFont(option, widget);
+                context->textFontGiven = true;
             }
             break;
         case QStyleOption::SO_MenuItem:
@@ -814,7 +817,7 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
             const QRectF turned = transform.mapRect(QRectF(QPointF(0, 0), componentRect.size()));
             context->rect = QRectF(0, 0, turned.width(), turned.height());
         }
-        if (context->textFont != QFont()) {
+        if (context->textFontGiven || context->textFont != QFont()) {
             context->textFont = fromDeviceFont(context->textFont, widget);
             context->textFont.setResolveMask(0xfffff);
         }

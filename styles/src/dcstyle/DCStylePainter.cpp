@@ -99,7 +99,7 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
         doc->drawContents(painter, QRectF(0, 0, r.width(), r.height()));
     } else {
         QString text = context->text;
-        if (context->textFont != QFont())
+        if (context->textFontGiven || context->textFont != QFont())
             textInfo->font = context->textFont;
         // A label the design's frame is too narrow for first takes the room its component has, then
         // what still does not fit is elided.

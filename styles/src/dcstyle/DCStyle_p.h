@@ -45,6 +45,8 @@ struct DC_EXPORT DCStylePaintContext
     QTextDocument *document = nullptr;
     QSize iconSize = QSize(-1, -1);
     QFont textFont;
+    // The text font is the widget's even where that equals the application's default (a tab is sized by it).
+    bool textFontGiven = false;
     QFont descriptionFont;
     int elideMode = Qt::ElideNone;
     quint8 flags = 0;
