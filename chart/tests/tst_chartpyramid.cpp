@@ -89,6 +89,8 @@ private Q_SLOTS:
     void partLayout();
     void gapShrinks_data();
     void gapShrinks();
+    void manyPartsStayInTheBody_data();
+    void manyPartsStayInTheBody();
     void centredLabelsFillTheCell();
     void labelPointsOnTheWall();
     void hitTests();
@@ -198,6 +200,8 @@ void tst_ChartPyramid::gapShrinks_data()
     QTest::newRow("three parts, gaps just too large") << 3 << 46 << 100 << 43;
     QTest::newRow("four parts, gaps fill the budget") << 4 << 30 << 100 << 30;
     QTest::newRow("five parts, room to spare") << 5 << 4 << 100 << 4;
+    // (90 - 398) / 199 would be -1: the parts would climb above the apex.
+    QTest::newRow("more parts than pixels") << 200 << 4 << 100 << 0;
 }
 
 void tst_ChartPyramid::gapShrinks()
@@ -218,6 +222,45 @@ void tst_ChartPyramid::gapShrinks()
     image.fill(Qt::white);
     QPainter painter(&image);
     item->paint(&painter); // nothing to draw, and no fault
+}
+
+void tst_ChartPyramid::manyPartsStayInTheBody_data()
+{
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<bool>("threeD");
+    QTest::newRow("flat, as many parts as the budget's pixels") << 270 << false;
+    QTest::newRow("flat, ten parts a pixel") << 2700 << false;
+    QTest::newRow("3D, ten parts a pixel") << 2700 << true;
+}
+
+// Parts below a pixel high take no gap and tile the body from the apex down, each no lower than the one above.
+void tst_ChartPyramid::manyPartsStayInTheBody()
+{
+    QFETCH(int, parts);
+    QFETCH(bool, threeD);
+    Chart chart;
+    chart.resize(400, 300);
+    QList<double> values;
+    for (int i = 0; i < parts; ++i)
+        values.append(1 + i % 3);
+    addPyramid(chart, values, threeD);
+    (void)chart.grab();
+    QCOMPARE(seriesItem(chart)->gap(), 0);
+    const QRectF body = marginRect(viewItem(chart)->boundingRect());
+    // From the apex down: the lower a part, the higher it is.
+    QList<ChartPyramidSeriesPartItem *> placed;
+    for (int i = 0; i < parts; ++i)
+        placed.append(part(chart, i));
+    std::stable_sort(placed.begin(), placed.end(),
+            [](ChartPyramidSeriesPartItem *a, ChartPyramidSeriesPartItem *b) { return a->top() < b->top(); });
+    double lowest = 0;
+    for (ChartPyramidSeriesPartItem *p : std::as_const(placed)) {
+        QVERIFY2(p->top() >= 0 && p->bottom() >= p->top() && p->bottom() <= body.height(),
+                qPrintable(QStringLiteral("%1..%2").arg(p->top()).arg(p->bottom())));
+        QVERIFY(p->partHeight() >= placed.first()->partHeight());
+        lowest = qMax(lowest, p->bottom());
+    }
+    QVERIFY(lowest >= body.height() - 1);
 }
 
 void tst_ChartPyramid::centredLabelsFillTheCell()

@@ -10,8 +10,8 @@
 #include "title/ChartTextPainter_p.h"
 
 #include <QtCore/QCoreApplication>
-#include <algorithm>
 #include <QtGui/QPainter>
+#include <algorithm>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -164,7 +164,9 @@ QRectF ChartPyramidSeriesItem::measure(const QRect &cell)
     double space = budget - (n - 1) * double(gap);
     if (space < 0) {
         // With one part or none there is no gap to shrink.
-        gap = n > 1 ? int(budget - 2 * (n - 1)) / (n - 1) : 0;
+        // More parts than pixels would make the gap negative and stack the parts above the apex, each then drawn
+        // from it: the gap stops at nothing.
+        gap = n > 1 ? int(qMax(0.0, std::trunc(budget - 2.0 * (n - 1)) / (n - 1))) : 0;
         space = budget - double(gap) * (n - 1);
     }
     m_gap = gap;
@@ -181,14 +183,16 @@ void ChartPyramidSeriesItem::orderedParts(QList<ChartPyramidSeriesPartItem *> &o
     ordered.clear();
     if (!m_pointsItem)
         return;
-    ordered.reserve(m_pointsItem->count());
-    for (GraphicsItem *child : m_pointsItem->childItems()) {
-        auto *part = static_cast<ChartPyramidSeriesPartItem *>(child);
-        qsizetype at = 0;
-        while (at < ordered.size() && ordered.at(at)->partHeight() < part->partHeight())
-            ++at;
-        ordered.insert(at, part);
-    }
+    // Each part in turn goes before the first one at least as high: by height, equal ones latest first. A stable
+    // sort of the parts taken from the last gives that order without the insertions' square cost.
+    const QList<GraphicsItem *> children = m_pointsItem->childItems();
+    ordered.reserve(children.size());
+    for (qsizetype i = children.size() - 1; i >= 0; --i)
+        ordered.append(static_cast<ChartPyramidSeriesPartItem *>(children.at(i)));
+    std::stable_sort(ordered.begin(), ordered.end(),
+            [](const ChartPyramidSeriesPartItem *a, const ChartPyramidSeriesPartItem *b) {
+                return a->partHeight() < b->partHeight();
+            });
 }
 
 void ChartPyramidSeriesItem::calculateRect(const QRect &cell)
