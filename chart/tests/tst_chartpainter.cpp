@@ -104,6 +104,8 @@ private Q_SLOTS:
     void lineHelper();
     void slicePaths();
     void sliceGuards();
+    void gradientSlices_data();
+    void gradientSlices();
     void wholeTurnHasNoSeam_data();
     void wholeTurnHasNoSeam();
     void torusSlices_data();
@@ -2387,6 +2389,89 @@ void tst_ChartPainter::wholeTurnHasNoSeam_data()
     QTest::newRow("pie, clockwise") << -360.0 << 0.0;
     QTest::newRow("doughnut, counter-clockwise") << 360.0 << 0.5;
     QTest::newRow("doughnut, clockwise") << -360.0 << 0.5;
+}
+
+void tst_ChartPainter::gradientSlices_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("sweep");
+    QTest::addColumn<double>("hole");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("clip");
+
+    QTest::newRow("thin, down and right") << -40.0 << 0.4 << 0.0 << 1.0 << QRect();
+    QTest::newRow("thin, upright") << 89.8 << 0.4 << 0.0 << 1.0 << QRect();
+    QTest::newRow("thin, level, ratio 2") << 180.1 << 0.5 << 0.0 << 2.0 << QRect();
+    QTest::newRow("a twelfth") << 20.0 << 30.0 << 0.0 << 1.0 << QRect();
+    QTest::newRow("most of the turn") << 100.0 << 300.0 << 0.0 << 1.0 << QRect();
+    QTest::newRow("ring piece") << 10.0 << 75.0 << 0.45 << 1.0 << QRect();
+    QTest::newRow("thin ring piece, ratio 2") << 250.0 << 0.6 << 0.45 << 2.0 << QRect();
+    QTest::newRow("whole turn") << 90.0 << -360.0 << 0.0 << 1.0 << QRect();
+    QTest::newRow("whole ring") << 90.0 << 360.0 << 0.5 << 2.0 << QRect();
+    QTest::newRow("cut by a clip") << 30.0 << 100.0 << 0.0 << 1.0 << QRect(70, 40, 90, 60);
+    QTest::newRow("thin, cut by a clip, ratio 2") << 60.0 << 0.8 << 0.0 << 2.0 << QRect(20, 0, 200, 70);
+}
+
+// A slice is filled from its outline cut fine and each covered pixel's colour looked up by its distance from
+// the centre: the painter's own fill of that outline with the same gradient, up to the rounding of an edge pixel;
+// and the outline lies close enough to the painter's own curves that the slice's rim pixels stay near.
+void tst_ChartPainter::gradientSlices()
+{
+    QFETCH(double, start);
+    QFETCH(double, sweep);
+    QFETCH(double, hole);
+    QFETCH(qreal, ratio);
+    QFETCH(QRect, clip);
+    const QPointF c(118.5, 101.25);
+    const double r = 92;
+    const QRectF rect(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    const QColor inner(250, 220, 40), outer(20, 60, 200, 230);
+    auto render = [&](int way) {
+        QImage image(QSize(240, 210) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(245, 245, 240));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        if (way == 0) {
+            ChartPainter().fillGradientPie(&p, c, r, r, start, sweep, 0, int(hole * 100), rect, inner, outer);
+        } else {
+            // The slice's gradient reaches as far as its box is wide.
+            QRadialGradient gradient(c, 2 * r, c);
+            gradient.setColorAt(0, inner);
+            gradient.setColorAt(1, outer);
+            const QPainterPath path = vln_chartSlicePath(c, r, r, hole, start, sweep);
+            if (way == 1) {
+                QPainterPath fine;
+                fine.addPolygon(vln_chartFinePolygon(path, p.deviceTransform()));
+                fine.setFillRule(path.fillRule());
+                p.fillPath(fine, gradient);
+            } else {
+                p.fillPath(path, gradient);
+            }
+        }
+        p.end();
+        return image;
+    };
+    const QImage filled = render(0), fine = render(1), curved = render(2);
+    if (std::fabs(sweep) > 30) {
+        // A wide slice is the painter's own fill.
+        QCOMPARE(filled, curved);
+        return;
+    }
+    int differing = 0;
+    int largest = largestDifference(fine, filled, &differing);
+    QVERIFY2(largest <= 3, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    // The painter lays its curves out in coarser pieces: a rim pixel moves by a few steps.
+    largest = largestDifference(curved, filled, &differing);
+    QVERIFY2(largest <= 16, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    int changed = 0;
+    for (int y = 0; y < filled.height(); ++y) {
+        for (int x = 0; x < filled.width(); ++x)
+            changed += filled.pixel(x, y) != qRgb(245, 245, 240) ? 1 : 0;
+    }
+    QVERIFY(changed > 20 * ratio * ratio);
 }
 
 void tst_ChartPainter::wholeTurnHasNoSeam()

@@ -30,6 +30,8 @@ thread_local qint64 s_lastRowsPassedOver = 0;
 const qint64 kLargestArea = qint64(4096) * 4096;
 // Points farther out than this on the device are left to the painter.
 const double kFarthest = 1e12;
+// Outlines of fewer points may be looked at for how thin they are.
+const int kThinPoints = 1024;
 
 // The buffers of the last fill on this thread, kept so that a repaint neither allocates nor faults in new pages.
 struct CoverageBuffers
@@ -48,6 +50,10 @@ struct CoverageBuffers
     // the change of the count of whole rows passed over at once whose share goes to that run.
     std::vector<quint16> settledBelow;
     std::vector<int> columnCounts;
+    // The colours of a row's covered pixels under a gradient round its centre, and per row the outline's
+    // leftmost and rightmost reach (box pixels).
+    std::vector<quint32> rowColours;
+    std::vector<float> rowLeft, rowRight;
 };
 
 CoverageBuffers &buffers()
@@ -602,6 +608,83 @@ bool plainOrGradient(const QBrush &brush)
         return false;
     }
 }
+
+// The painter's colour table for a gradient's stops: a radial gradient of radius 1023 around a pixel's corner
+// gives each pixel of the row from it its own entry, pixel x at distance x. Kept for the last few stops, as a
+// pie's slices take turns in a few colours.
+const quint32 *gradientTable(const QGradient &gradient)
+{
+    struct Entry
+    {
+        QGradientStops stops;
+        QGradient::InterpolationMode mode;
+        QImage row;
+    };
+    static thread_local std::vector<Entry> kept;
+    for (const Entry &e : kept) {
+        if (e.mode == gradient.interpolationMode() && e.stops == gradient.stops())
+            return reinterpret_cast<const quint32 *>(e.row.constScanLine(0));
+    }
+    if (kept.size() >= 32)
+        kept.erase(kept.begin());
+    QRadialGradient spread(QPointF(0.5, 0.5), 1023, QPointF(0.5, 0.5));
+    spread.setStops(gradient.stops());
+    spread.setInterpolationMode(gradient.interpolationMode());
+    QImage row(1024, 1, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&row);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(row.rect(), spread);
+    }
+    kept.push_back({gradient.stops(), gradient.interpolationMode(), row});
+    return reinterpret_cast<const quint32 *>(kept.back().row.constScanLine(0));
+}
+
+// A radial gradient round its own centre (a pie's slices): a pixel's colour is the table's entry for its
+// distance from the centre, so only the covered pixels need one, not the whole box painted first.
+struct RadialColours
+{
+    const quint32 *table = nullptr;
+    // From box pixels to the gradient's own coordinates (a scale and a shift), its centre and radius there.
+    double sx = 1, sy = 1, dx = 0, dy = 0, cx = 0, cy = 0, radius = 1;
+
+    static RadialColours of(const QBrush &brush, const QTransform &placing)
+    {
+        RadialColours r;
+        const QGradient *g = brush.gradient();
+        if (brush.style() != Qt::RadialGradientPattern || !g || g->coordinateMode() != QGradient::LogicalMode
+                || g->spread() != QGradient::PadSpread || placing.type() > QTransform::TxScale)
+            return r;
+        const auto *radial = static_cast<const QRadialGradient *>(g);
+        if (radial->focalPoint() != radial->center() || radial->focalRadius() != 0 || !(radial->radius() > 0)
+                || !std::isfinite(radial->radius()) || radial->stops().isEmpty())
+            return r;
+        bool invertible = false;
+        const QTransform back = placing.inverted(&invertible);
+        if (!invertible)
+            return r;
+        r.sx = back.m11();
+        r.sy = back.m22();
+        r.dx = back.dx();
+        r.dy = back.dy();
+        r.cx = radial->center().x();
+        r.cy = radial->center().y();
+        r.radius = radial->radius();
+        r.table = gradientTable(*g);
+        return r;
+    }
+    bool usable() const { return table != nullptr; }
+    // Pixels from..to-1 of row y.
+    void row(int y, int from, int to, quint32 *colours) const
+    {
+        const double gy = (y + 0.5) * sy + dy - cy, gy2 = gy * gy, perEntry = 1023 / radius;
+        for (int x = from; x < to; ++x) {
+            const double gx = (x + 0.5) * sx + dx - cx;
+            const double t = std::sqrt(gx * gx + gy2) * perEntry + 0.5;
+            colours[x] = table[t < 1023 ? int(t) : 1023];
+        }
+    }
+};
 } // namespace
 
 int vln_chartCoverageFillPoints()
@@ -629,15 +712,34 @@ qint64 vln_chartLastFillRowsPassedOver()
     return s_lastRowsPassedOver;
 }
 
+namespace {
+bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush,
+        ChartCoverageTake take);
+}
+
 bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush)
 {
+    return fillCoverage(p, points, count, rule, brush, ChartCoverageTake::Crowded);
+}
+
+bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush,
+        ChartCoverageTake take)
+{
+    return fillCoverage(p, points, count, rule, brush, take);
+}
+
+namespace {
+bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush,
+        ChartCoverageTake take)
+{
+    const bool crowded = count >= s_coveragePoints;
     // A border is for this fill alone, whether it is taken or not.
     ChartFillBorder *border = std::exchange(s_pendingBorder, nullptr);
     if (border) {
         s_lastDisc = 0;
         s_lastRowsPassedOver = 0;
     }
-    if (count < 3 || count < s_coveragePoints || !p->isActive() || !p->paintEngine()
+    if (count < 3 || (take == ChartCoverageTake::Crowded && !crowded) || !p->isActive() || !p->paintEngine()
             || p->paintEngine()->type() != QPaintEngine::Raster || !p->testRenderHint(QPainter::Antialiasing)
             || p->compositionMode() != QPainter::CompositionMode_SourceOver || !plainOrGradient(brush))
         return false;
@@ -650,6 +752,10 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     const double sx = t.m11(), sy = t.m22(), dx = t.dx(), dy = t.dy();
     // The polygon's bounds on the device, cut to the device and the clip.
     double minX = qInf(), minY = qInf(), maxX = -qInf(), maxY = -qInf();
+    // Twice the outline's signed area, from its first point: a small outline far thinner than its box is swept
+    // only where it reaches.
+    double twiceArea = 0;
+    const double x0 = points[0].x() * sx + dx, y0 = points[0].y() * sy + dy;
     for (int i = 0; i < count; ++i) {
         const double x = points[i].x() * sx + dx, y = points[i].y() * sy + dy;
         // Beyond this the 64ths a point is placed in are lost, and the differences of two points may overflow.
@@ -659,7 +765,14 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
         maxX = qMax(maxX, x);
         minY = qMin(minY, y);
         maxY = qMax(maxY, y);
+        if (i > 0) {
+            const double xp = points[i - 1].x() * sx + dx - x0, yp = points[i - 1].y() * sy + dy - y0;
+            twiceArea += xp * (y - y0) - (x - x0) * yp;
+        }
     }
+    const bool sliver = count < kThinPoints && 16 * std::fabs(twiceArea) < (maxX - minX) * (maxY - minY);
+    if (!(take == ChartCoverageTake::Always || (take != ChartCoverageTake::Thin && crowded) || sliver))
+        return false;
     // The pixels painted on: a widget's painter is redirected into its window's image, which the engine holds.
     QPaintDevice *device = p->paintEngine()->paintDevice() ? p->paintEngine()->paintDevice() : p->device();
     const double ratio = device->devType() == QInternal::Widget ? device->devicePixelRatioF() : 1.0;
@@ -730,6 +843,28 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     auto place = [&](const QPointF &point) {
         return QPointF(roundOf((point.x() * sx + dx) * 64) / 64 - ox, roundOf((point.y() * sy + dy) * 64) / 64 - oy);
     };
+    // Under a gradient round its centre, each row is coloured and swept only where the outline reaches: a long
+    // thin figure, as a slice of a crowded pie, touches a sliver of its box.
+    const bool reaches = (brush.style() == Qt::RadialGradientPattern || sliver) && !underBorder;
+    if (reaches) {
+        b.rowLeft.assign(size_t(h), float(w));
+        b.rowRight.assign(size_t(h), -1.0f);
+    }
+    auto reach = [&](const QPointF &a, const QPointF &c) {
+        const double top = qMax(0.0, qMin(a.y(), c.y())), bottom = qMin(double(h), qMax(a.y(), c.y()));
+        if (!(bottom >= top))
+            return;
+        const double slope = a.y() != c.y() ? (c.x() - a.x()) / (c.y() - a.y()) : 0;
+        const int last = qMin(h - 1, int(bottom));
+        for (int row = int(top); row <= last; ++row) {
+            // The edge's x over the row's height, ends included.
+            const double y0 = qMax(top, double(row)), y1 = qMin(bottom, double(row + 1));
+            const double xa = a.y() != c.y() ? a.x() + (y0 - a.y()) * slope : qMin(a.x(), c.x());
+            const double xb = a.y() != c.y() ? a.x() + (y1 - a.y()) * slope : qMax(a.x(), c.x());
+            b.rowLeft[size_t(row)] = float(qMin(double(b.rowLeft[size_t(row)]), qMin(xa, xb)));
+            b.rowRight[size_t(row)] = float(qMax(double(b.rowRight[size_t(row)]), qMax(xa, xb)));
+        }
+    };
     QPointF previous = place(points[count - 1]);
     for (int i = 0; i < count; ++i) {
         const QPointF next = place(points[i]);
@@ -737,6 +872,8 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
             raster.edge<true>(previous.x(), previous.y(), next.x(), next.y());
         else
             raster.edge<false>(previous.x(), previous.y(), next.x(), next.y());
+        if (reaches)
+            reach(previous, next);
         previous = next;
     }
 
@@ -755,8 +892,12 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
         // along one axis only, painted as the brush paints that row or column of the box; else the brush painted
         // over the box.
         const int axis = plain ? 0 : gradientAxis(brush, moved.transform());
+        const RadialColours radial
+                = plain || axis != 0 ? RadialColours() : RadialColours::of(brush, moved.transform());
+        if (radial.usable() && b.rowColours.size() < size_t(w))
+            b.rowColours.resize(size_t(w));
         QImage colors;
-        if (!plain) {
+        if (!plain && !radial.usable()) {
             const QSize size = axis == 1 ? QSize(w, 1) : axis == 2 ? QSize(1, h) : QSize(w, h);
             if (axis == 0) {
                 if (b.pixels.size() < size_t(w) * size_t(h))
@@ -776,7 +917,22 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
             // The source of this row: its colours, or its one colour.
             const quint32 *source = nullptr;
             quint32 single = color;
-            if (!plain) {
+            int from = 0, to = w;
+            if (reaches) {
+                // No edge touches a cell left of the outline's reach, and none beyond a pixel right of it: the
+                // coverage is nothing there, or stays what the last cell left where the figure runs on out of
+                // the box.
+                if (b.rowRight[size_t(row)] < 0) {
+                    cells[w] = 0;
+                    continue;
+                }
+                from = qMax(0, int(std::floor(b.rowLeft[size_t(row)])) - 1);
+                to = b.rowRight[size_t(row)] + 3 >= w ? w : int(b.rowRight[size_t(row)]) + 3;
+            }
+            if (radial.usable()) {
+                radial.row(row, from, to, b.rowColours.data());
+                source = b.rowColours.data();
+            } else if (!plain) {
                 if (axis == 2)
                     single = reinterpret_cast<const quint32 *>(colors.constScanLine(row))[0];
                 else
@@ -785,11 +941,11 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
             double sum = 0;
             uint alpha = 0;
             quint32 value = 0; // the pixel of a single colour at this alpha
-            for (int x = 0; x < w; ++x) {
+            for (int x = from; x < to; ++x) {
 #if defined(__SSE2__)
                 // Most cells no edge touched: four at a time keep the coverage the pixel before has, and are
                 // passed over outside the figure, blended four at once inside it.
-                while (x + 4 <= w && _mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(cells + x), _mm_setzero_ps())) == 0) {
+                while (x + 4 <= to && _mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(cells + x), _mm_setzero_ps())) == 0) {
                     if (alpha != 0) {
                         __m128i *at = reinterpret_cast<__m128i *>(d + x);
                         const __m128i colors = !source ? _mm_set1_epi32(int(value))
@@ -799,7 +955,7 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
                     }
                     x += 4;
                 }
-                if (x == w)
+                if (x == to)
                     break;
 #endif
                 if (cells[x] != 0) {
@@ -893,5 +1049,7 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
         border->drawn = underThin ? thin.stroke(p) : wide.stroke(p);
     return true;
 }
+
+} // namespace
 
 VORLIN_END_NAMESPACE

@@ -22,6 +22,12 @@ VORLIN_CHART_EXPORT void vln_setChartCoverageFillPoints(int points);
 // another engine or composition, a rotating transform, a visible pen, or too few points to be worth it.
 VORLIN_CHART_EXPORT bool vln_chartFillCoverage(
         QPainter *painter, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush);
+// Which polygons a fill takes: those of at least vln_chartCoverageFillPoints() points; any; those or the ones far
+// thinner than their box; only the thin ones. A short outline that runs long and thin, as a slice or a wall of a
+// crowded pie, costs the painter's own fill hundreds of times its area.
+enum class ChartCoverageTake { Crowded, Always, CrowdedOrThin, Thin };
+VORLIN_CHART_EXPORT bool vln_chartFillCoverage(QPainter *painter, const QPointF *points, int count, Qt::FillRule rule,
+        const QBrush &brush, ChartCoverageTake take);
 
 // A closed polyline of the thin pen to be stroked right after a fill, as an area's border. Handed to the next
 // vln_chartFillCoverage on this thread, which, where it can, strokes it itself: pixels the border makes its own

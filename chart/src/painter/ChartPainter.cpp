@@ -540,7 +540,8 @@ void ChartPainter::fillPolygon(QPainter *p, const QList<QPointF> &points, const 
     PenBrushGuard guard(p);
     p->setPen(Qt::NoPen);
     p->setBrush(brush);
-    if (!vln_chartFillCoverage(p, points.constData(), int(points.size()), Qt::OddEvenFill, brush))
+    if (!vln_chartFillCoverage(
+                p, points.constData(), int(points.size()), Qt::OddEvenFill, brush, ChartCoverageTake::CrowdedOrThin))
         p->drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
 }
 
@@ -665,6 +666,43 @@ QPainterPath vln_chartSlicePath(const QPointF &center, double rx, double ry, dou
     return path;
 }
 
+QPolygonF vln_chartFinePolygon(const QPainterPath &path, const QTransform &device)
+{
+    // Every subpath closed on its start and all in one outline: the steps from one subpath to the next and back
+    // from the last cancel, under either fill rule.
+    QPolygonF outline;
+    const double scale = qMax(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+    qsizetype start = -1;
+    auto close = [&] {
+        if (start >= 0 && outline.size() > start && outline.at(start) != outline.last())
+            outline.append(outline.at(start));
+    };
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo() || start < 0) {
+            close();
+            start = outline.size();
+        }
+        if (e.isMoveTo() || e.isLineTo()) {
+            outline.append(QPointF(e));
+        } else if (e.isCurveTo() && i + 2 < path.elementCount() && outline.size() > start) {
+            const QPointF p0 = outline.last(), p1 = QPointF(e), p2 = QPointF(path.elementAt(i + 1)),
+                          p3 = QPointF(path.elementAt(i + 2));
+            i += 2;
+            // Pieces of about two device pixels along the curve: the chord then lies within a hundredth of a
+            // pixel of an arc of the pie's sizes, far below what an edge pixel's coverage rounds to.
+            const double length = (QLineF(p0, p1).length() + QLineF(p1, p2).length() + QLineF(p2, p3).length()) * scale;
+            const int pieces = qBound(1, int(std::ceil(length / 2)), 4096);
+            for (int k = 1; k <= pieces; ++k) {
+                const double t = double(k) / pieces, u = 1 - t;
+                outline.append(u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3);
+            }
+        }
+    }
+    close();
+    return outline;
+}
+
 void ChartBoundedPieDrawHelper::draw(QPainter *p)
 {
     const QPainterPath path
@@ -673,6 +711,9 @@ void ChartBoundedPieDrawHelper::draw(QPainter *p)
     p->strokePath(path, QPen(QBrush(color, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     p->setPen(saved);
 }
+
+// Slices of at most this sweep (degrees) are filled from their pixels' coverage.
+constexpr double kNarrowSlice = 30;
 
 void ChartGradientPieDrawHelper::draw(QPainter *p)
 {
@@ -684,9 +725,19 @@ void ChartGradientPieDrawHelper::draw(QPainter *p)
     QRadialGradient gradient(slice.center, radius, slice.center);
     gradient.setColorAt(0, color1);
     gradient.setColorAt(1, color2);
-    const QBrush saved = p->brush();
-    p->fillPath(path, gradient);
-    p->setBrush(saved);
+    // A narrow slice runs long and thin: the painter's own fill of it costs as if it filled its whole box. Its
+    // outline cut fine and filled from each pixel's coverage gives the same pixels up to a step at the rim.
+    // A wide slice's box is about its area: the painter's fill is kept there, curves and all.
+    PenBrushGuard guard(p);
+    p->setPen(Qt::NoPen);
+    bool filled = false;
+    if (std::fabs(slice.sweep) <= kNarrowSlice) {
+        const QPolygonF outline = vln_chartFinePolygon(path, p->deviceTransform());
+        filled = vln_chartFillCoverage(
+                p, outline.constData(), int(outline.size()), path.fillRule(), gradient, ChartCoverageTake::Always);
+    }
+    if (!filled)
+        p->fillPath(path, gradient);
 }
 
 static ChartPieDrawHelper sliceOf(
@@ -780,6 +831,22 @@ void ChartPainter::fillContour(QPainter *p, ChartGeometry *geometry, const QBrus
     vln_chartFillContourPath(p, path, brush);
 }
 
+// A long thin outline, as a face of a narrow 3D slice, filled from its pixels' coverage (see fillGradientPie);
+// any other by the painter.
+static void fillContourOutline(QPainter *p, const QPainterPath &path, const QBrush &brush)
+{
+    const QRectF box = p->deviceTransform().mapRect(path.controlPointRect());
+    if (box.width() * box.height() >= 2048) {
+        const QPolygonF outline = vln_chartFinePolygon(path, p->deviceTransform());
+        PenBrushGuard guard(p);
+        p->setPen(Qt::NoPen);
+        if (vln_chartFillCoverage(
+                    p, outline.constData(), int(outline.size()), path.fillRule(), brush, ChartCoverageTake::Thin))
+            return;
+    }
+    p->fillPath(path, brush);
+}
+
 void vln_chartFillContourPath(QPainter *p, const QPainterPath &path, const QBrush &brush)
 {
     if (brush.style() == Qt::LinearGradientPattern && brush.gradient()) {
@@ -787,12 +854,12 @@ void vln_chartFillContourPath(QPainter *p, const QPainterPath &path, const QBrus
         QLinearGradient gradient(QPointF(r.x(), r.y() + r.height()), QPointF(r.x() + r.width(), r.y() + r.height()));
         gradient.setStops(brush.gradient()->stops());
         if (r.width() > 0)
-            p->fillPath(path, gradient);
+            fillContourOutline(p, path, gradient);
         else
-            p->fillPath(path, brush.gradient()->stops().value(0).second);
+            fillContourOutline(p, path, brush.gradient()->stops().value(0).second);
         return;
     }
-    p->fillPath(path, brush);
+    fillContourOutline(p, path, brush);
 }
 
 void ChartPainter::drawArc(QPainter *p, const QPointF &start, const QPointF &end, double rx, double ry, bool sweep,

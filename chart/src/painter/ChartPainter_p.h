@@ -75,6 +75,9 @@ bool vln_chartGradientOrder(int direction, int *kind, QColor *first, QColor *sec
 // Outline of a slice: a wedge, a ring piece, a full ellipse or a full ring.
 VORLIN_CHART_EXPORT QPainterPath vln_chartSlicePath(
         const QPointF &center, double rx, double ry, double hole, double start, double sweep);
+// A path as one outline for a fill, its curves cut into pieces of about two pixels of the device the transform
+// maps onto.
+VORLIN_CHART_EXPORT QPolygonF vln_chartFinePolygon(const QPainterPath &path, const QTransform &device);
 
 // What fillContour and strokeContour do with a contour's path: one path made once serves both.
 void vln_chartFillContourPath(QPainter *p, const QPainterPath &path, const QBrush &brush);
