@@ -491,13 +491,11 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
             return excluded;
         };
         uint *pixels = reinterpret_cast<uint *>(bits + row * bytesPerLine);
-        // One pixel of an edge, as a span of one would write it.
+        // One pixel of an edge, as a span of one would write it. The blend gives the pen's colour at a whole
+        // coverage and keeps the pixel at none: no branch, for which coverage comes next follows no pattern.
         auto edgePixel = [&](int x, WideFixed covered) WIDE_INLINE {
             const uint c = uchar(intOfFixed(255 * covered));
-            if (c == 255)
-                pixels[x] = penColor;
-            else if (c)
-                pixels[x] = penColors[c] + vln_chartByteMul(pixels[x], 255 - c);
+            pixels[x] = penColors[c] + vln_chartByteMul(pixels[x], 255 - c);
         };
         int x = leftMin;
         while (x <= leftMax) {
@@ -548,13 +546,31 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
     using Looked = std::integral_constant<int, 0>;
     using Above = std::integral_constant<int, -1>;
     using Below = std::integral_constant<int, 1>;
+    // The rows between two corners' rows share their phases: chosen once a stretch, not once a row.
     while (yFP <= iBottomFP) {
-        if (yFP == iLeftFP || yFP == iRightFP || yFP == iBottomFP)
-            rowAt(Looked(), Looked());
-        else if (yFP < iLeftFP)
-            yFP < iRightFP ? rowAt(Above(), Above()) : rowAt(Above(), Below());
-        else
-            yFP < iRightFP ? rowAt(Below(), Above()) : rowAt(Below(), Below());
+        WideFixed corner = iBottomFP;
+        if (iLeftFP >= yFP && iLeftFP < corner)
+            corner = iLeftFP;
+        if (iRightFP >= yFP && iRightFP < corner)
+            corner = iRightFP;
+        if (yFP < corner) {
+            if (yFP < iLeftFP) {
+                if (yFP < iRightFP) {
+                    while (yFP < corner)
+                        rowAt(Above(), Above());
+                } else {
+                    while (yFP < corner)
+                        rowAt(Above(), Below());
+                }
+            } else if (yFP < iRightFP) {
+                while (yFP < corner)
+                    rowAt(Below(), Above());
+            } else {
+                while (yFP < corner)
+                    rowAt(Below(), Below());
+            }
+        }
+        rowAt(Looked(), Looked());
     }
 }
 
