@@ -190,6 +190,11 @@ bool ChartWideLine::begin(QPainter *painter)
     m_color = QColor(qPremultiply(color.rgba64())).rgba();
     for (uint a = 0; a < 256; ++a)
         m_colors[a] = vln_chartByteMul(m_color, a);
+    // The blend's rounding moves some channel values by a step over themselves, 152 at coverage 26 among them:
+    // pixels in such a colour are blended like any other.
+    m_keepsOwn = true;
+    for (uint a = 1; a < 255; ++a)
+        m_keepsOwn = m_keepsOwn && m_colors[a] + vln_chartByteMul(m_color, 255 - a) == m_color;
     m_clip = target.clip;
     m_bytesPerLine = image->bytesPerLine();
     // Last: bits() may detach the image, which the painter holds already.
@@ -399,6 +404,8 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
     WideFixed yFP = iTopFP;
     const uint penColor = m_color;
     const uint *const penColors = m_colors;
+    // Pixels equal to this are passed over: the pen's colour where its blend keeps it, else no pixel at all.
+    const quint64 keptColor = m_keepsOwn ? quint64(penColor) : quint64(1) << 32;
     uchar *const bits = m_bits;
     const qsizetype bytesPerLine = m_bytesPerLine;
     // A row of the piece. A row other than the corners' lies above or below each side corner's row, as the phases
@@ -499,8 +506,8 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
         };
         int x = leftMin;
         while (x <= leftMax) {
-            // A pixel in the pen's colour stays so under any coverage of it.
-            if (pixels[x] == penColor) {
+            // A pixel in the pen's colour stays so under any coverage of it, when its blend keeps it.
+            if (pixels[x] == keptColor) {
                 ++x;
                 continue;
             }
@@ -530,7 +537,7 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
             x = rightMin;
         }
         while (x <= rightMax) {
-            if (pixels[x] != penColor)
+            if (pixels[x] != keptColor)
                 edgePixel(x, rowHeight - rightOut(x));
             ++x;
         }
