@@ -1052,6 +1052,20 @@ void tst_ChartPainter::wideLines_data()
             << crowd << 2.0 << 1.0 << QPointF() << none << square << false << premultiplied << moved;
     QTest::newRow("long pieces in a colour its blend moves, ratio 2")
             << spokes << 3.0 << 2.0 << QPointF(0.5, 0) << none << flat << false << premultiplied << moved;
+    // Pens of any colour and width, in either cap, at either ratio, over the same crowd.
+    quint32 state = 2024;
+    auto next = [&state](int n) {
+        state = state * 1664525u + 1013904223u;
+        return int((state >> 8) % quint32(n));
+    };
+    for (int k = 0; k < 4; ++k) {
+        const QColor color(next(256), next(256), next(256));
+        const double w = 1.05 + next(700) / 100.0;
+        const qreal ratio = 1 + next(2);
+        const QPointF shift(next(100) / 100.0, next(100) / 100.0);
+        QTest::addRow("crowd, pen (%d, %d, %d), width %g, ratio %g", color.red(), color.green(), color.blue(), w, ratio)
+                << crowd << w << ratio << shift << none << (k % 2 ? square : flat) << false << premultiplied << color;
+    }
 }
 
 void tst_ChartPainter::wideLines()
