@@ -1008,9 +1008,11 @@ void tst_ChartPainter::wideLines_data()
     QTest::addColumn<int>("cap");
     QTest::addColumn<bool>("cosmetic");
     QTest::addColumn<int>("format");
+    QTest::addColumn<QColor>("penColor");
     const QRect none;
     const int square = Qt::SquareCap, flat = Qt::FlatCap;
     const int premultiplied = QImage::Format_ARGB32_Premultiplied, opaque = QImage::Format_RGB32;
+    const QColor blue(30, 90, 200);
     // Level, upright, steep, shallow and diagonal lines; a point; lines level or upright to within a 64th of a pixel;
     // lines shorter than a pixel; lines from far outside across the picture; ends too far or not finite.
     const QList<QLineF> shapes = {QLineF(10, 10, 190, 10), QLineF(20, 20, 20, 160), QLineF(30, 30, 170, 170),
@@ -1020,28 +1022,52 @@ void tst_ChartPainter::wideLines_data()
             QLineF(-5000, -4000, 250, 150), QLineF(100, -1e5, 101, 1e5), QLineF(190.5, 170.5, 260, 200),
             QLineF(5.75, 174.25, -3, 190), QLineF(50, 50, 3e9, 60), QLineF(qInf(), 10, 20, 20),
             QLineF(10, qQNaN(), 30, 40)};
-    QTest::newRow("shapes, width 2") << shapes << 2.0 << 1.0 << QPointF() << none << square << false << premultiplied;
+    QTest::newRow("shapes, width 2") << shapes << 2.0 << 1.0 << QPointF() << none << square << false << premultiplied
+                                     << blue;
     QTest::newRow("shapes, width 2.5, fractional shift")
-            << shapes << 2.5 << 1.0 << QPointF(0.37, 0.61) << none << square << false << premultiplied;
-    QTest::newRow("shapes, width 2, ratio 2") << shapes << 2.0 << 2.0 << QPointF() << none << square << false << premultiplied;
+            << shapes << 2.5 << 1.0 << QPointF(0.37, 0.61) << none << square << false << premultiplied << blue;
+    QTest::newRow("shapes, width 2, ratio 2")
+            << shapes << 2.0 << 2.0 << QPointF() << none << square << false << premultiplied << blue;
     QTest::newRow("shapes, width 1.25, ratio 2, flat caps")
-            << shapes << 1.25 << 2.0 << QPointF(0.5, 0.25) << none << flat << false << premultiplied;
+            << shapes << 1.25 << 2.0 << QPointF(0.5, 0.25) << none << flat << false << premultiplied << blue;
     QTest::newRow("shapes, cosmetic 3 at ratio 2, opaque image")
-            << shapes << 3.0 << 2.0 << QPointF() << none << square << true << opaque;
+            << shapes << 3.0 << 2.0 << QPointF() << none << square << true << opaque << blue;
     // Many short pieces over each other and over the edges, as a winding line lays them; clipped inside.
     const QList<QLineF> crowd = pieces(4000, QRectF(-20, -20, 240, 220), 25);
-    QTest::newRow("crowd past the sides") << crowd << 2.0 << 1.0 << QPointF() << none << square << false << premultiplied;
-    QTest::newRow("crowd, clipped, ratio 2")
-            << crowd << 3.0 << 2.0 << QPointF(3, -2) << QRect(20, 50, 150, 90) << square << false << premultiplied;
-    QTest::newRow("crowd, clipped, width 7") << crowd << 7.0 << 1.0 << QPointF() << QRect(30, 10, 101, 77) << flat
-                                             << false << premultiplied;
+    QTest::newRow("crowd past the sides")
+            << crowd << 2.0 << 1.0 << QPointF() << none << square << false << premultiplied << blue;
+    QTest::newRow("crowd, clipped, ratio 2") << crowd << 3.0 << 2.0 << QPointF(3, -2) << QRect(20, 50, 150, 90)
+                                             << square << false << premultiplied << blue;
+    QTest::newRow("crowd, clipped, width 7")
+            << crowd << 7.0 << 1.0 << QPointF() << QRect(30, 10, 101, 77) << flat << false << premultiplied << blue;
     // Long pieces in every direction: the rows of their side corners fall above, inside and below a clip, in
     // either order, and rows between them run long.
     const QList<QLineF> spokes = pieces(600, QRectF(-30, -30, 260, 240), 160);
-    QTest::newRow("long pieces, clipped")
-            << spokes << 2.0 << 1.0 << QPointF(2, -1) << QRect(15, 35, 160, 100) << square << false << premultiplied;
+    QTest::newRow("long pieces, clipped") << spokes << 2.0 << 1.0 << QPointF(2, -1) << QRect(15, 35, 160, 100) << square
+                                          << false << premultiplied << blue;
     QTest::newRow("long pieces, ratio 2, width 5")
-            << spokes << 5.0 << 2.0 << QPointF() << none << flat << false << premultiplied;
+            << spokes << 5.0 << 2.0 << QPointF() << none << flat << false << premultiplied << blue;
+    // Every channel of this colour comes out a step off when the colour is blended over itself at some
+    // coverages (152 at 26, 173 at 14, 229 at 103): its own pixels are blended, not passed over.
+    const QColor moved(152, 173, 229);
+    QTest::newRow("crowd in a colour its blend moves")
+            << crowd << 2.0 << 1.0 << QPointF() << none << square << false << premultiplied << moved;
+    QTest::newRow("long pieces in a colour its blend moves, ratio 2")
+            << spokes << 3.0 << 2.0 << QPointF(0.5, 0) << none << flat << false << premultiplied << moved;
+    // Pens of any colour and width, in either cap, at either ratio, over the same crowd.
+    quint32 state = 2024;
+    auto next = [&state](int n) {
+        state = state * 1664525u + 1013904223u;
+        return int((state >> 8) % quint32(n));
+    };
+    for (int k = 0; k < 4; ++k) {
+        const QColor color(next(256), next(256), next(256));
+        const double w = 1.05 + next(700) / 100.0;
+        const qreal ratio = 1 + next(2);
+        const QPointF shift(next(100) / 100.0, next(100) / 100.0);
+        QTest::addRow("crowd, pen (%d, %d, %d), width %g, ratio %g", color.red(), color.green(), color.blue(), w, ratio)
+                << crowd << w << ratio << shift << none << (k % 2 ? square : flat) << false << premultiplied << color;
+    }
 }
 
 void tst_ChartPainter::wideLines()
@@ -1056,6 +1082,8 @@ void tst_ChartPainter::wideLines()
     QFETCH(int, cap);
     QFETCH(bool, cosmetic);
     QFETCH(int, format);
+    QFETCH(QColor, penColor);
+    const int red = penColor.red(), green = penColor.green(), blue = penColor.blue();
     bool taken = true;
     auto render = [&](bool written) {
         QImage image(QSize(200, 180) * ratio, QImage::Format(format));
@@ -1069,9 +1097,10 @@ void tst_ChartPainter::wideLines()
         }
         // A block of the pen's own colour, checkered with colours one step off it in a channel or in alpha: those
         // pixels are passed over, these must still be blended.
-        const QRgb own = qRgb(30, 90, 200);
-        const QRgb off[] = {qRgb(31, 90, 200), qRgb(30, 89, 200), qRgb(30, 90, 201), qRgba(30, 90, 200, 254),
-                qRgba(30, 90, 200, 200), qRgb(29, 91, 199)};
+        const QRgb own = qRgb(red, green, blue);
+        const QRgb off[] = {qRgb(red + 1, green, blue), qRgb(red, green - 1, blue), qRgb(red, green, blue + 1),
+                qRgba(red, green, blue, 254), qRgba(qMin(red, 200), qMin(green, 200), qMin(blue, 200), 200),
+                qRgb(red - 1, green + 1, blue - 1)};
         for (int y = 50 * ratio; y < 130 * ratio; ++y) {
             for (int x = 40 * ratio; x < 160 * ratio; ++x) {
                 QRgb color = (x + y) % 2 ? own : off[(x / 2 + y) % 6];
@@ -1085,7 +1114,7 @@ void tst_ChartPainter::wideLines()
         p.translate(shift);
         if (!clip.isNull())
             p.setClipRect(clip);
-        QPen pen(QColor(30, 90, 200), width);
+        QPen pen(penColor, width);
         pen.setCapStyle(Qt::PenCapStyle(cap));
         pen.setCosmetic(cosmetic);
         p.setPen(pen);

@@ -590,9 +590,10 @@ bool vln_chartThinPolyline(QPainter *p, const QPointF *points, int count)
     ImageSink sink(target, qPremultiply(pen.color().rgba()));
     ThinStroker<ImageSink> stroker(sink);
     const double sx = target.shift.x(), sy = target.shift.y();
+    // Only the first and the last piece can have caps.
     for (int i = 1; i < count; ++i) {
-        stroker.line(points[i - 1].x() + sx, points[i - 1].y() + sy, points[i].x() + sx, points[i].y() + sy,
-                capsOf(pen, points, count, i));
+        const int caps = i == 1 || i == count - 1 ? capsOf(pen, points, count, i) : 0;
+        stroker.line(points[i - 1].x() + sx, points[i - 1].y() + sy, points[i].x() + sx, points[i].y() + sy, caps);
     }
     return true;
 }

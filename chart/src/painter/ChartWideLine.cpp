@@ -190,6 +190,11 @@ bool ChartWideLine::begin(QPainter *painter)
     m_color = QColor(qPremultiply(color.rgba64())).rgba();
     for (uint a = 0; a < 256; ++a)
         m_colors[a] = vln_chartByteMul(m_color, a);
+    // The blend's rounding moves some channel values by a step over themselves, 152 at coverage 26 among them:
+    // pixels in such a colour are blended like any other.
+    m_keepsOwn = true;
+    for (uint a = 1; a < 255; ++a)
+        m_keepsOwn = m_keepsOwn && m_colors[a] + vln_chartByteMul(m_color, 255 - a) == m_color;
     m_clip = target.clip;
     m_bytesPerLine = image->bytesPerLine();
     // Last: bits() may detach the image, which the painter holds already.
@@ -399,6 +404,8 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
     WideFixed yFP = iTopFP;
     const uint penColor = m_color;
     const uint *const penColors = m_colors;
+    // Pixels equal to this are passed over: the pen's colour where its blend keeps it, else no pixel at all.
+    const quint64 keptColor = m_keepsOwn ? quint64(penColor) : quint64(1) << 32;
     uchar *const bits = m_bits;
     const qsizetype bytesPerLine = m_bytesPerLine;
     // A row of the piece. A row other than the corners' lies above or below each side corner's row, as the phases
@@ -491,18 +498,16 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
             return excluded;
         };
         uint *pixels = reinterpret_cast<uint *>(bits + row * bytesPerLine);
-        // One pixel of an edge, as a span of one would write it.
+        // One pixel of an edge, as a span of one would write it. The blend gives the pen's colour at a whole
+        // coverage and keeps the pixel at none: no branch, for which coverage comes next follows no pattern.
         auto edgePixel = [&](int x, WideFixed covered) WIDE_INLINE {
             const uint c = uchar(intOfFixed(255 * covered));
-            if (c == 255)
-                pixels[x] = penColor;
-            else if (c)
-                pixels[x] = penColors[c] + vln_chartByteMul(pixels[x], 255 - c);
+            pixels[x] = penColors[c] + vln_chartByteMul(pixels[x], 255 - c);
         };
         int x = leftMin;
         while (x <= leftMax) {
-            // A pixel in the pen's colour stays so under any coverage of it.
-            if (pixels[x] == penColor) {
+            // A pixel in the pen's colour stays so under any coverage of it, when its blend keeps it.
+            if (pixels[x] == keptColor) {
                 ++x;
                 continue;
             }
@@ -532,7 +537,7 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
             x = rightMin;
         }
         while (x <= rightMax) {
-            if (pixels[x] != penColor)
+            if (pixels[x] != keptColor)
                 edgePixel(x, rowHeight - rightOut(x));
             ++x;
         }
@@ -548,13 +553,31 @@ void ChartWideLine::rasterize(const QPointF &a, const QPointF &b, double width, 
     using Looked = std::integral_constant<int, 0>;
     using Above = std::integral_constant<int, -1>;
     using Below = std::integral_constant<int, 1>;
+    // The rows between two corners' rows share their phases: chosen once a stretch, not once a row.
     while (yFP <= iBottomFP) {
-        if (yFP == iLeftFP || yFP == iRightFP || yFP == iBottomFP)
-            rowAt(Looked(), Looked());
-        else if (yFP < iLeftFP)
-            yFP < iRightFP ? rowAt(Above(), Above()) : rowAt(Above(), Below());
-        else
-            yFP < iRightFP ? rowAt(Below(), Above()) : rowAt(Below(), Below());
+        WideFixed corner = iBottomFP;
+        if (iLeftFP >= yFP && iLeftFP < corner)
+            corner = iLeftFP;
+        if (iRightFP >= yFP && iRightFP < corner)
+            corner = iRightFP;
+        if (yFP < corner) {
+            if (yFP < iLeftFP) {
+                if (yFP < iRightFP) {
+                    while (yFP < corner)
+                        rowAt(Above(), Above());
+                } else {
+                    while (yFP < corner)
+                        rowAt(Above(), Below());
+                }
+            } else if (yFP < iRightFP) {
+                while (yFP < corner)
+                    rowAt(Below(), Above());
+            } else {
+                while (yFP < corner)
+                    rowAt(Below(), Below());
+            }
+        }
+        rowAt(Looked(), Looked());
     }
 }
 

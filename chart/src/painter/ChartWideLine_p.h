@@ -45,6 +45,7 @@ private:
     bool m_flatCap = false;
     uint m_color = 0;
     uint m_colors[256]; // the colour times each coverage
+    bool m_keepsOwn = false; // whether the colour blended over itself at every coverage stays the same
 };
 
 VORLIN_END_NAMESPACE
