@@ -908,7 +908,6 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
             taken = 0;
         }
         const double start = sum;
-        double magnitude = 0;
         walk(first, last, progress, [&](int from, int to) {
             for (int r = from; r <= to; ++r) {
                 prefetchAhead(numbers, entries, r, to);
@@ -916,14 +915,15 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
                 const double x = numbers[entries[r].row];
                 const bool in = !std::isnan(x);
                 sum += in ? x : 0.0;
-                magnitude += in ? std::fabs(x) : 0.0;
                 taken += in;
             }
         });
         bool exact = false;
 #ifdef VLN_GRID_WHOLE_SUMS
-        // Below 2^53 no step can have rounded a sum of whole numbers.
-        if (start == 0 && !(magnitude < 9007199254740992.0))
+        // Whole numbers give a whole total, and fewer than 2^21 ints cannot have reached 2^53 on
+        // the way: only then can a step have rounded.
+        const bool fewInts = (kept->typeId == QMetaType::Int || kept->typeId == QMetaType::UInt) && taken < (1 << 21);
+        if (start == 0 && sum == std::trunc(sum) && !fewInts)
             exact = wholeSum(numbers, entries, first, last, sum);
 #endif
         if (!exact && !std::isfinite(sum)) {
