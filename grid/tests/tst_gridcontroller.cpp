@@ -467,6 +467,14 @@ void tst_GridController::compareVariant_data()
     QTest::newRow("date-times") << QVariant(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC))
                                 << QVariant(QDateTime(QDate(2020, 1, 1), QTime(0, 1), Qt::UTC)) << true << -1;
     QTest::newRow("dates before times") << QVariant(QDate(2030, 1, 1)) << QVariant(QTime(0, 0)) << true << -1;
+    // An empty date or date-time (a database NULL) comes before every real one, the epoch included.
+    QTest::newRow("empty date before the earliest")
+            << QVariant(QDate()) << QVariant(QDate(-4713, 1, 2)) << true << -1;
+    QTest::newRow("empty date-time before the epoch")
+            << QVariant(QDateTime()) << QVariant(QDateTime::fromMSecsSinceEpoch(0, Qt::UTC)) << true << -1;
+    QTest::newRow("empty date-time before year -30000")
+            << QVariant(QDateTime()) << QVariant(QDateTime(QDate(-30000, 1, 1), QTime(0, 0), Qt::UTC)) << true << -1;
+    QTest::newRow("empty date-times alike") << QVariant(QDateTime()) << QVariant(QDateTime()) << true << 0;
     QTest::newRow("byte arrays") << QVariant(QByteArray("a")) << QVariant(QByteArray("b")) << true << -1;
 }
 
@@ -488,7 +496,9 @@ void tst_GridController::compareVariantTotalOrder()
     const QList<QVariant> values
             = {QVariant(), QVariant(nan), QVariant(1), QVariant(1.5), QVariant(qlonglong(-4)), QVariant(uint(7)),
                     QVariant(true), QVariant(false), QVariant("1"), QVariant("a"), QVariant("B"), QVariant(QChar('x')),
-                    QVariant(QDate(2000, 1, 1)), QVariant(QTime(1, 0)), QVariant(QByteArray("z")), QVariant(-nan)};
+                    QVariant(QDate(2000, 1, 1)), QVariant(QTime(1, 0)), QVariant(QByteArray("z")), QVariant(-nan),
+                    QVariant(QDateTime()), QVariant(QDateTime::fromMSecsSinceEpoch(0, Qt::UTC)),
+                    QVariant(QDateTime(QDate(-30000, 1, 1), QTime(0, 0), Qt::UTC))};
     for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
         for (const QVariant &a : values) {
             QCOMPARE(vln_compareVariant(a, a, cs, false), 0);

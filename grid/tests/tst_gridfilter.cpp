@@ -285,6 +285,8 @@ private Q_SLOTS:
     void saveFailureKeepsOldFile();
     void summaries_data();
     void summaries();
+    void summaryTotals_data();
+    void summaryTotals();
     void summaryTiesFollowRecordOrder_data();
     void summaryTiesFollowRecordOrder();
     void summaryFollowsCellsThatChangeType();
@@ -1278,6 +1280,94 @@ void tst_GridFilter::summaries()
         QCOMPARE(w.value.typeId(), expected.typeId());
         if (expected.isValid())
             QCOMPARE(w.value, expected);
+    }
+}
+
+void tst_GridFilter::summaryTotals_data()
+{
+    // Totals and averages of numbers at the edges of a double and of 64-bit integers.
+    QTest::addColumn<QVariantList>("cells");
+    QTest::addColumn<double>("sum");
+    QTest::addColumn<double>("average");
+    const qint64 p53 = qint64(1) << 53;
+    const qint64 top = std::numeric_limits<qint64>::max();
+    const quint64 utop = std::numeric_limits<quint64>::max();
+    QTest::newRow("two huge") << QVariantList {1e308, 1e308} << kInf << 1e308;
+    QTest::newRow("the largest, thrice") << QVariantList {DBL_MAX, DBL_MAX, DBL_MAX} << kInf << DBL_MAX;
+    QTest::newRow("below the lowest") << QVariantList {-1e308, -1e308, -1e308, -1e308} << -kInf << -1e308;
+    QTest::newRow("past the largest among others")
+            << QVariantList {1e308, 1e308, QStringLiteral("x"), QVariant(), 1e308, -1e308} << kInf << 5e307;
+    QTest::newRow("back in range") << QVariantList {1e308, 1e308, -1e308} << 1e308 << 1e308 / 3;
+    QTest::newRow("with infinity") << QVariantList {kInf, 1e308, 1e308} << kInf << kInf;
+    QTest::newRow("opposite infinities") << QVariantList {kInf, -kInf} << kNaN << kNaN;
+    QTest::newRow("plain") << QVariantList {1, 2} << 3.0 << 1.5;
+    // Whole numbers add up to their true total, rounded once.
+    QTest::newRow("64-bit past 2^53") << QVariantList {p53, qint64(1), qint64(1)} << 9007199254740994.0
+                                      << 9007199254740994.0 / 3;
+    QTest::newRow("64-bit beyond a double")
+            << QVariantList {p53 + 1, -p53, QVariant()} << 1.0 << 0.5;
+    QTest::newRow("64-bit extremes") << QVariantList {top, qint64(1), -top} << 1.0 << 1.0 / 3;
+    QTest::newRow("unsigned 64-bit extreme")
+            << QVariantList {utop, -top, -top} << 1.0 << 1.0 / 3;
+    QTest::newRow("whole doubles and ints past 2^53")
+            << QVariantList {9007199254740992.0, 1, 1} << 9007199254740994.0 << 9007199254740994.0 / 3;
+}
+
+static bool sameNumber(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
+
+void tst_GridFilter::summaryTotals()
+{
+    QFETCH(QVariantList, cells);
+    QFETCH(double, sum);
+    QFETCH(double, average);
+    // Column 0 groups the cells under "a", with one more record under "b", so the group's records
+    // are a part of the model's.
+    QList<QList<QVariant>> rows;
+    for (const QVariant &c : cells)
+        rows.append({QStringLiteral("a"), c});
+    rows.append({QStringLiteral("b"), QVariant()});
+    auto check = [&](GridModelController &controller, const char *where) {
+        GridSummary *s = controller.summary();
+        GridModelDataBinding *b = controller.getDataBinding(1);
+        for (const GridSummary::SummaryType type : {GridSummary::Sum, GridSummary::Avg}) {
+            s->setFooterSetting(b, Qt::DisplayRole, type);
+            const GridSummary::SummaryValue &v = s->getFooterSummaryValue(b);
+            QVERIFY2(sameNumber(v.value.toDouble(), sum),
+                    qPrintable(QStringLiteral("%1: sum %2").arg(where).arg(v.value.toDouble(), 0, 'g', 17)));
+            QVERIFY2(sameNumber(GridSummary::average(v).toDouble(), average),
+                    qPrintable(QStringLiteral("%1: average %2").arg(where).arg(GridSummary::average(v).toDouble(), 0, 'g', 17)));
+        }
+    };
+    {
+        Grid g(rows);
+        check(g.controller, "footer");
+        GridSummary *s = g.controller.summary();
+        GridModelDataBinding *b = g.controller.getDataBinding(1);
+        s->setFooterSetting(b, Qt::DisplayRole, GridSummary::None);
+        s->setDefaultGroupSetting(b, Qt::DisplayRole, GridSummary::Avg);
+        g.controller.setGroupOrder(g.controller.getDataBinding(0), 0, SortAscending);
+        const QList<GridModelGroup> groups = g.controller.groups();
+        QCOMPARE(groups.size(), 2);
+        const GridSummary::SummaryValue &v = s->getGroupSummaryValue(&groups.first(), b);
+        QVERIFY2(sameNumber(v.value.toDouble(), sum), qPrintable(QString::number(v.value.toDouble(), 'g', 17)));
+        QVERIFY(sameNumber(GridSummary::average(v).toDouble(), average));
+    }
+    for (const bool ownIndex : {false, true}) {
+        FlatGrid flat(ownIndex, rows, 2);
+        check(flat.controller, ownIndex ? "own index" : "table");
+    }
+    {
+        // A tree's records are read cell by cell.
+        Grid tree(rows);
+        auto *view = new CaptionView;
+        view->tree = true;
+        GridModelController controller(view);
+        tree.model.appendRow({QStringLiteral("c"), QVariant()}, tree.model.index(0, 0));
+        controller.setModel(&tree.model);
+        check(controller, "tree");
     }
 }
 

@@ -122,6 +122,8 @@ private Q_SLOTS:
     void summaryValueText();
     void summaryTextOfFarDates_data();
     void summaryTextOfFarDates();
+    void footerWritesNumbersAsCells_data();
+    void footerWritesNumbersAsCells();
     void footerTextTakesHandlerOverrides();
     void groupLessEngineCardRects();
     void footerHiddenSizeHint();
@@ -193,9 +195,11 @@ void tst_GridPanels::summaryValueText_data()
     QTest::newRow("avg divides by count") << true << 1 << "en_US" << 16 << 4 << QVariant(10.0) << "AVG=2.5";
     QTest::newRow("none") << true << 2 << "en_US" << 0 << 0 << QVariant(5) << "";
     QTest::newRow("unknown type") << true << 2 << "en_US" << 3 << 0 << QVariant(5) << "";
-    QTest::newRow("nan sum") << true << 2 << "en_US" << 1 << 1 << QVariant(std::nan("")) << "SUM=NaN";
-    QTest::newRow("infinite sum") << true << 2 << "en_US" << 1 << 1 << QVariant(HUGE_VAL) << "SUM=\u221E";
-    QTest::newRow("avg of nothing") << true << 2 << "en_US" << 16 << 0 << QVariant(0.0) << "AVG=NaN";
+    // Not-a-number and infinity as the locale writes them, as the column's cells show them.
+    QTest::newRow("nan sum") << true << 2 << "en_US" << 1 << 1 << QVariant(std::nan("")) << "SUM=nan";
+    QTest::newRow("infinite sum") << true << 2 << "en_US" << 1 << 1 << QVariant(HUGE_VAL) << "SUM=inf";
+    QTest::newRow("minus infinite sum") << true << 0 << "de_DE" << 1 << 1 << QVariant(-HUGE_VAL) << "SUM=-inf";
+    QTest::newRow("avg of nothing") << true << 2 << "en_US" << 16 << 0 << QVariant(0.0) << "AVG=nan";
     // Huge sums in the shortest text that reads back, not hundreds of fixed digits.
     QTest::newRow("huge sum") << true << 2 << "en_US" << 1 << 2 << QVariant(1e308) << "SUM=1E+308";
     QTest::newRow("huge avg") << true << 2 << "en_US" << 16 << 2 << QVariant(-3e300) << "AVG=-1.5E+300";
@@ -249,6 +253,48 @@ void tst_GridPanels::summaryTextOfFarDates()
     v.count = 1;
     v.value = value;
     QCOMPARE(vln_summaryValueText(v, &repository), text);
+}
+
+// The footer of a column writes infinity, NaN and huge numbers as that column's cells do.
+void tst_GridPanels::footerWritesNumbersAsCells_data()
+{
+    QTest::addColumn<QVariantList>("cells");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("footer");
+    QTest::addColumn<QString>("cell");
+    const double inf = HUGE_VAL;
+    QTest::newRow("sum to infinity") << QVariantList {inf, 1.0} << 1 << "SUM=inf" << "inf";
+    QTest::newRow("sum of opposite infinities") << QVariantList {inf, -inf} << 1 << "SUM=nan" << "inf";
+    QTest::newRow("max of minus infinity") << QVariantList {-inf} << 4 << "MAX=-inf" << "-inf";
+    QTest::newRow("average of two huge") << QVariantList {1e308, 1e308} << 16 << "AVG=1E+308" << "1E+308";
+    QTest::newRow("average of a NaN") << QVariantList {std::nan(""), 3.0} << 16 << "AVG=3.00" << "nan";
+    QTest::newRow("average of nothing") << QVariantList {QVariant()} << 16 << "AVG=nan" << "";
+}
+
+void tst_GridPanels::footerWritesNumbersAsCells()
+{
+    QFETCH(QVariantList, cells);
+    QFETCH(int, type);
+    QFETCH(QString, footer);
+    QFETCH(QString, cell);
+    QList<QList<QVariant>> rows;
+    for (const QVariant &c : cells)
+        rows.append({QStringLiteral("r"), 1, c});
+    Fixture f(rows);
+    GridColumn *price = f.column(2);
+    QVERIFY(price);
+    price->setEditorType(GridEditor::Numeric);
+    auto *repository = qobject_cast<GridNumericEditorRepository *>(price->editorRepository());
+    QVERIFY(repository);
+    repository->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    repository->setDecimals(2);
+    f.controller->summary()->setFooterSetting(price->dataBinding(), Qt::DisplayRole, GridSummary::SummaryType(type));
+    f.controller->refresh();
+    auto *strip = new GridTableFooterSummaryPrimitive(f.view, f.view->layout()); // the tree deletes it
+    GridSummaryCellPrimitive *summary = strip->layoutEngine()->createCell(price);
+    summary->updateText();
+    QCOMPARE(summary->text(), footer);
+    QCOMPARE(repository->valueToText(f.model.index(0, 2).data()), cell);
 }
 
 void tst_GridPanels::footerTextTakesHandlerOverrides()

@@ -273,6 +273,7 @@ private Q_SLOTS:
     void previewExtent_data();
     void previewExtent();
     void previewExpandedThroughView();
+    void cellsFollowColumnWidths();
     void textButtonFitsShortPreview_data();
     void textButtonFitsShortPreview();
     void hostileMetricsStayFinite_data();
@@ -577,6 +578,35 @@ void tst_GridRows::previewExtent()
     f.layout->m.horizontalLineWidth = 1;
     f.layout->m.zoom = 1.0;
     QCOMPARE(f.layout->rowHeight(row, false), 21 + extent);
+}
+
+// Widths changed on a shown grid move and size the cells of rows that keep their own rectangles.
+void tst_GridRows::cellsFollowColumnWidths()
+{
+    QStandardItemModel model(3, 3);
+    Grid grid;
+    grid.resize(600, 260);
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(view->layout()->rowsPrimitive());
+    QVERIFY(rows);
+    GridRowLayoutItem *item = rows->layoutEngine()->findItem(0);
+    QVERIFY(item && item->dataRowPrimitive());
+    const QRect rowRect = item->rect();
+    view->column(0)->setWidth(200);
+    view->column(1)->setWidth(150);
+    item = rows->layoutEngine()->findItem(0);
+    QVERIFY(item && item->dataRowPrimitive());
+    QCOMPARE(item->rect(), rowRect);
+    const GridTableCellPrimitive *first = item->dataRowPrimitive()->cell(view->column(0));
+    const GridTableCellPrimitive *second = item->dataRowPrimitive()->cell(view->column(1));
+    QVERIFY(first && second);
+    QCOMPARE(first->rect().width(), 200);
+    QCOMPARE(second->rect().left(), first->rect().left() + 200);
+    QCOMPARE(second->rect().width(), 150);
 }
 
 void tst_GridRows::previewExpandedThroughView()

@@ -118,8 +118,15 @@ int vln_compareVariant(const QVariant &a, const QVariant &b, Qt::CaseSensitivity
         const QTime y = b.toTime();
         return sign3(x.isValid() ? x.msecsSinceStartOfDay() : 0, y.isValid() ? y.msecsSinceStartOfDay() : 0);
     }
-    case GridKindDateTime:
-        return sign3(a.toDateTime().toMSecsSinceEpoch(), b.toDateTime().toMSecsSinceEpoch());
+    case GridKindDateTime: {
+        // An empty date-time (a database NULL) has no time since the epoch: it comes before every
+        // real one, as an empty date does, instead of among the values of 1970.
+        const QDateTime x = a.toDateTime();
+        const QDateTime y = b.toDateTime();
+        if (!x.isValid() || !y.isValid())
+            return int(x.isValid()) - int(y.isValid());
+        return sign3(x.toMSecsSinceEpoch(), y.toMSecsSinceEpoch());
+    }
     case GridKindOther:
         break;
     }

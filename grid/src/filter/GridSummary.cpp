@@ -6,6 +6,7 @@
 #include <QtGui/QGuiApplication>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -77,6 +78,9 @@ struct GridSummaryColumnValues
     static constexpr qint32 kTagNone = -1;
     std::vector<qint32> tags;
     std::vector<QVariant> others;
+    // Whether a 64-bit integer beyond what a double holds was read: its kept number is not its
+    // value, so sums read the cells again.
+    bool wideIntegers = false;
 };
 
 class GridSummaryPrivate
@@ -405,7 +409,11 @@ QVariant GridSummary::average(const SummaryValue &value)
 {
     if (value.count <= 0)
         return QVariant();
-    return value.value.toDouble() / value.count;
+    const double sum = value.value.toDouble();
+    // The mean of finite values is finite even when their total is not.
+    if (std::isinf(sum) && value.scaledSum != 0 && std::isfinite(value.scaledSum))
+        return qBound(-DBL_MAX, std::ldexp(value.scaledSum / value.count, 600), DBL_MAX);
+    return sum / value.count;
 }
 
 void GridSummaryPrivate::report(GridSummaryProgress *progress)
@@ -470,6 +478,62 @@ static constexpr double kSumScale = 0x1p-600;
 static inline double unscaledSum(double scaled)
 {
     return std::ldexp(scaled, 600);
+}
+
+// The re-added total; a total still out of range keeps its scaled form for the average.
+static inline double rescuedSum(double scaled, GridSummary::SummaryValue &acc)
+{
+    const double sum = unscaledSum(scaled);
+    if (std::isinf(sum) && std::isfinite(scaled))
+        acc.scaledSum = scaled;
+    return sum;
+}
+
+// Whole numbers add up exactly in 128 bits in any order: a sum of whole numbers is their true
+// total, rounded once to a double, not a double rounded at every step past 2^53.
+#if defined(__SIZEOF_INT128__)
+#define VLN_GRID_WHOLE_SUMS 1
+using GridWholeSum = __int128;
+static constexpr double kWholeLimit = 0x1p63;
+
+static inline bool addWhole(GridWholeSum &total, double x)
+{
+    if (!(std::fabs(x) < kWholeLimit) || x != std::trunc(x))
+        return false;
+    total += qint64(x);
+    return true;
+}
+
+// The kept numbers of the records first..last (NaN: none), or false when one is not whole.
+static bool wholeSum(const double *numbers, const GridRecordEntry *entries, int first, int last, double &sum)
+{
+    GridWholeSum total = 0;
+    for (int r = first; r <= last; ++r) {
+        const double x = numbers[entries[r].row];
+        if (!std::isnan(x) && !addWhole(total, x))
+            return false;
+    }
+    sum = double(total);
+    return true;
+}
+#endif
+
+// A 64-bit integer that a double does not hold.
+static bool wideInteger(const QVariant &v)
+{
+    constexpr qint64 limit = qint64(1) << 53;
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Long: {
+        const qint64 x = v.toLongLong();
+        return x < -limit || x > limit;
+    }
+    case QMetaType::ULongLong:
+    case QMetaType::ULong:
+        return v.toULongLong() > quint64(limit);
+    default:
+        return false;
+    }
 }
 
 // The number types whose values a double holds exactly (64-bit ones only within 2^53).
@@ -685,6 +749,8 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
             double d = 0;
             type = value.typeId();
             numbers[row] = numeric(value, d) ? d : noNumber;
+            if (wideInteger(value))
+                kept->wideIntegers = true;
         }
         // Most cells: the column's one type, which a double always holds.
         if (type == typeId && (type == QMetaType::Int || type == QMetaType::Double))
@@ -776,9 +842,10 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
     }
     GridSummaryColumnValues *kept = keptValues(binding, acc.role, first, last);
     const bool minMax = acc.type == GridSummary::Min || acc.type == GridSummary::Max;
+    const bool summing = acc.type == GridSummary::Sum || acc.type == GridSummary::Avg;
     // Min and Max keep their result in its own type: from the numbers alone while all share one,
-    // else from the tags.
-    if (!kept || (minMax && kept->typeId == -1 && kept->tags.size() != kept->size)) {
+    // else from the tags. Sums of integers a double does not hold read the cells themselves.
+    if (!kept || (minMax && kept->typeId == -1 && kept->tags.size() != kept->size) || (summing && kept->wideIntegers)) {
         feedVariants(acc, binding, first, last, progress);
         return;
     }
@@ -829,6 +896,14 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
                 acc.count += taken;
                 break;
             }
+#ifdef VLN_GRID_WHOLE_SUMS
+            if (integral && wholeSum(numbers, entries, first, last, sum)) {
+                walk(first, last, progress, [](int, int) {});
+                acc.value = sum;
+                acc.count += taken;
+                break;
+            }
+#endif
             sum = 0;
             taken = 0;
         }
@@ -843,13 +918,21 @@ void GridSummaryPrivate::feed(GridSummary::SummaryValue &acc, GridModelDataBindi
                 taken += in;
             }
         });
-        if (!std::isfinite(sum)) {
+        bool exact = false;
+#ifdef VLN_GRID_WHOLE_SUMS
+        // Whole numbers give a whole total, and fewer than 2^21 ints cannot have reached 2^53 on
+        // the way: only then can a step have rounded.
+        const bool fewInts = (kept->typeId == QMetaType::Int || kept->typeId == QMetaType::UInt) && taken < (1 << 21);
+        if (start == 0 && sum == std::trunc(sum) && !fewInts)
+            exact = wholeSum(numbers, entries, first, last, sum);
+#endif
+        if (!exact && !std::isfinite(sum)) {
             double scaled = start * kSumScale;
             for (int r = first; r <= last; ++r) {
                 const double x = numbers[entries[r].row];
                 scaled += std::isnan(x) ? 0.0 : x * kSumScale;
             }
-            sum = unscaledSum(scaled);
+            sum = rescuedSum(scaled, acc);
         }
         acc.value = sum;
         acc.count += taken;
@@ -1154,6 +1237,10 @@ void GridSummaryPrivate::feedVariants(GridSummary::SummaryValue &acc, GridModelD
     const bool direct = binding->relationMode() != GridModelDataBinding::ModelRelation;
     double sum = acc.value.toDouble();
     double scaled = sum * kSumScale;
+#ifdef VLN_GRID_WHOLE_SUMS
+    GridWholeSum wholeTotal = 0;
+    bool allWhole = sum == 0;
+#endif
     for (int r = first; r <= last; ++r) {
         QVariant value;
         const QModelIndex index = c->recordModelIndex(r, column);
@@ -1172,6 +1259,18 @@ void GridSummaryPrivate::feedVariants(GridSummary::SummaryValue &acc, GridModelD
                 sum += d;
                 scaled += d * kSumScale;
                 ++acc.count;
+#ifdef VLN_GRID_WHOLE_SUMS
+                // 64-bit integers by their own value, which the double may have lost.
+                if (allWhole) {
+                    const int type = value.typeId();
+                    if (type == QMetaType::LongLong || type == QMetaType::Long)
+                        wholeTotal += value.toLongLong();
+                    else if (type == QMetaType::ULongLong || type == QMetaType::ULong)
+                        wholeTotal += value.toULongLong();
+                    else
+                        allWhole = addWhole(wholeTotal, d);
+                }
+#endif
             }
             break;
         }
@@ -1211,8 +1310,15 @@ void GridSummaryPrivate::feedVariants(GridSummary::SummaryValue &acc, GridModelD
         // Every record read advances, whether its value was taken in or not.
         advance(progress);
     }
-    if ((acc.type == GridSummary::Sum || acc.type == GridSummary::Avg) && !std::isfinite(sum))
-        sum = unscaledSum(scaled);
+    if (acc.type == GridSummary::Sum || acc.type == GridSummary::Avg) {
+#ifdef VLN_GRID_WHOLE_SUMS
+        if (allWhole)
+            sum = double(wholeTotal);
+        else
+#endif
+        if (!std::isfinite(sum))
+            sum = rescuedSum(scaled, acc);
+    }
     if (acc.type == GridSummary::Sum || acc.type == GridSummary::Avg || acc.type == GridSummary::Count)
         acc.value = sum;
 }

@@ -44,6 +44,9 @@ public:
         Qt::ItemDataRole role = Qt::DisplayRole;
         int count = 0;   // values taken in
         QVariant value;
+        // A Sum or Avg of finite values whose total is beyond the largest double (value infinite):
+        // the total times 2^-600, from which the average is taken. 0 otherwise.
+        double scaledSum = 0;
     };
 
     explicit GridSummary(GridModelController *controller);
@@ -73,7 +76,8 @@ public:
 
     const SummaryValue &getFooterSummaryValue(GridModelDataBinding *binding) const;
     const SummaryValue &getGroupSummaryValue(const GridModelGroup *group, GridModelDataBinding *binding) const;
-    // Average of a value: its sum over the values taken in; invalid when none was.
+    // Average of a value: its sum over the values taken in, within range whenever the values are
+    // finite; invalid when none was taken in.
     static QVariant average(const SummaryValue &value);
 
     void calculate();

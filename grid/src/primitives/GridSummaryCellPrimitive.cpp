@@ -67,15 +67,18 @@ bool holdsInt(const QVariant &v)
 
 QString localeNumber(const QLocale &locale, double value, int decimals)
 {
-    // Non-finite sums stay readable instead of printing platform junk.
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("\u221E") : QStringLiteral("-\u221E");
-    // As the cells write huge values: fixed notation would spell out hundreds of digits.
-    if (std::fabs(value) >= 1e21)
+    // As the cells write huge values: fixed notation would spell out hundreds of digits. Infinity
+    // and NaN read as the locale writes them in the column's cells too.
+    if (std::isfinite(value) && std::fabs(value) >= 1e21)
         return locale.toString(value, 'g', QLocale::FloatingPointShortest);
     return locale.toString(value, 'f', qBound(0, decimals, 30));
+}
+
+// The average of a summary value; NaN when no value was taken in.
+double averageOf(const GridSummary::SummaryValue &value)
+{
+    const QVariant mean = GridSummary::average(value);
+    return mean.isValid() ? mean.toDouble() : std::nan("");
 }
 
 // The plain text of a minimum or maximum; a value with no plain text (a date before year 0 or
@@ -109,8 +112,7 @@ QString vln_summaryValueText(const GridSummary::SummaryValue &value, GridEditorR
     case GridSummary::Count:
         return QStringLiteral("%1").arg(value.value.toLongLong());
     case GridSummary::Avg:
-        return label("AVG").arg(
-                localeNumber(locale, value.count != 0 ? value.value.toDouble() / value.count : std::nan(""), decimals));
+        return label("AVG").arg(localeNumber(locale, averageOf(value), decimals));
     default:
         return QString();
     }
@@ -431,7 +433,7 @@ void GridSummaryCellPrimitive::takeText(GridSummary::SummaryValue value, const Q
 QVariant GridSummaryCellPrimitive::handedValue(const GridSummary::SummaryValue &value) const
 {
     if (value.type == GridSummary::Avg)
-        return QVariant(value.count != 0 ? value.value.toDouble() / value.count : std::nan(""));
+        return QVariant(averageOf(value));
     return value.value;
 }
 

@@ -324,6 +324,9 @@ void GridViewBase::applyChanges(GridModelController::ChangeFlags c, GridViewStat
 
     if (full) {
         layout->updateLayout();
+        // A column that changed width moves cells inside rows that keep their rectangles.
+        if (s.testFlag(LayoutChanged))
+            layout->layoutRows(true);
     } else {
         layout->layoutRows();
         layout->updateRows();
