@@ -692,7 +692,9 @@ QPolygonF vln_chartFinePolygon(const QPainterPath &path, const QTransform &devic
             // Pieces of about two device pixels along the curve: the chord then lies within a hundredth of a
             // pixel of an arc of the pie's sizes, far below what an edge pixel's coverage rounds to.
             const double length = (QLineF(p0, p1).length() + QLineF(p1, p2).length() + QLineF(p2, p3).length()) * scale;
-            const int pieces = qBound(1, int(std::ceil(length / 2)), 4096);
+            // Bounded before it is made a whole number: a far or broken point gives a huge or undefined length.
+            const double want = std::ceil(length / 2);
+            const int pieces = want >= 4096 ? 4096 : want >= 1 ? int(want) : 1;
             for (int k = 1; k <= pieces; ++k) {
                 const double t = double(k) / pieces, u = 1 - t;
                 outline.append(u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3);
