@@ -448,8 +448,9 @@ void DCStylePrivate::recreateNativeWindow(QWidget *widget, bool later)
 QFont DCStylePrivate::optionFont(const QStyleOption *option, const QWidget *widget)
 {
     if (option && option->version >= 1) {
+        // A menu bar measures its items in its own font and leaves the option's unset.
         if (auto *o = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
-            return o->font;
+            return widget && widget->inherits("QMenuBar") ? widget->font() : o->font;
         if (auto *o = qstyleoption_cast<const QStyleOptionToolButton *>(option))
             return o->font;
         if (auto *o = qstyleoption_cast<const QStyleOptionViewItem *>(option))
@@ -610,9 +611,6 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
                 context->setParts();
                 context->text = o->text;
                 context->icon = o->icon;
-                // Drawn in the font the tab was measured with, or the caption outgrows its room.
-                context->textFont = optionFont(option, widget);
-                context->textFontGiven = true;
             }
             break;
         case QStyleOption::SO_MenuItem:
@@ -761,6 +759,28 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
                 context->palette.setBrush(QPalette::BrightText, QBrush(o->textColor));
             break;
         }
+        default:
+            break;
+        }
+        // A control's text is drawn in the font it was measured with, the option's or the widget's, also where
+        // that is the application's default: the design's own font would outgrow or underfill the room.
+        switch (int(option->type)) {
+        case QStyleOption::SO_Button:
+        case QStyleOption::SO_Tab:
+        case QStyleOption::SO_MenuItem:
+        case QStyleOption::SO_ProgressBar:
+        case QStyleOption::SO_ToolBox:
+        case QStyleOption::SO_Header:
+        case QStyleOption::SO_DockWidget:
+        case QStyleOption::SO_ViewItem:
+        case QStyleOption::SO_ToolButton:
+        case QStyleOption::SO_ComboBox:
+        case QStyleOption::SO_GroupBox:
+            if (!context->textPart.isEmpty()) {
+                context->textFont = optionFont(option, widget);
+                context->textFontGiven = true;
+            }
+            break;
         default:
             break;
         }
