@@ -2540,6 +2540,24 @@ const QList<FontCase> &fontCases()
                     return p;
                 },
                 [](QWidget *w, const QString &t) { static_cast<QProgressBar *>(w)->setFormat(t); }, self, whole });
+        c.append({ "tool box",
+                [](const QString &t) {
+                    auto *b = new QToolBox;
+                    auto *page = new QWidget;
+                    page->setMinimumSize(16, 16);
+                    b->addItem(page, t);
+                    return b;
+                },
+                [](QWidget *w, const QString &t) { static_cast<QToolBox *>(w)->setItemText(0, t); }, self,
+                [](QWidget *w) {
+                    const auto buttons = w->findChildren<QAbstractButton *>();
+                    if (buttons.isEmpty())
+                        return QRect();
+                    // The caption keeps clear of the arrow at the tab's end.
+                    QRect r = buttons.first()->geometry();
+                    r.setRight(r.right() - r.height() / 2);
+                    return r;
+                } });
         c.append({ "dock title",
                 [](const QString &t) {
                     auto *window = new QMainWindow;
