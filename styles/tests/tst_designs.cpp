@@ -2425,6 +2425,10 @@ struct FontCase
     std::function<QRect(QWidget *)> room;
     // Brings the control to the size it asks for its text; empty: its hint, as a layout gives it.
     std::function<void(QWidget *)> fit = nullptr;
+    // The font the control measures its text in; empty: the text widget's.
+    std::function<QFont(QWidget *)> font = nullptr;
+    // Drawn by the style only when it is the application's.
+    bool applicationStyle = false;
 };
 
 template<typename T>
@@ -2451,6 +2455,17 @@ const QList<FontCase> &fontCases()
                     return b;
                 },
                 [](QWidget *w, const QString &t) { static_cast<QToolButton *>(w)->setText(t); }, self, whole });
+        // Its title is measured in the bold face of the button's font at 9 points, its note in the button's font.
+        c.append({ "command link",
+                [](const QString &t) { return new QCommandLinkButton(t); },
+                [](QWidget *w, const QString &t) { static_cast<QCommandLinkButton *>(w)->setText(t); }, self, whole,
+                nullptr, [](QWidget *w) {
+                    QFont f = w->font();
+                    f.setBold(true);
+                    f.setPointSizeF(9);
+                    return f;
+                },
+                true });
         const auto afterIndicator = [](QStyle::SubElement indicator) {
             return [indicator](QWidget *w) {
                 QStyleOptionButton o;
@@ -2655,6 +2670,13 @@ void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure()
     const FontCase &fc = fontCases().at(control);
     const QString text = QStringLiteral("Simplified Ribbon options");
     std::unique_ptr<DCStyle> s = makeStyle(style);
+    // The application owns its style; the test program's comes back at the end.
+    if (fc.applicationStyle)
+        QApplication::setStyle(makeStyle(style).release());
+    const auto restore = qScopeGuard([&] {
+        if (fc.applicationStyle)
+            QApplication::setStyle(QStringLiteral("Fusion"));
+    });
     std::unique_ptr<QWidget> w(fc.make(text));
     // Every picture is of one state, with no cross-fade from the one before.
     w->setProperty("_vln_no_animation", true);
@@ -2666,7 +2688,8 @@ void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure()
         font.setPointSizeF(points);
         w->setFont(font);
     }
-    applyStyle(w.get(), s.get());
+    if (!fc.applicationStyle)
+        applyStyle(w.get(), s.get());
     w->ensurePolished();
     w->resize(w->sizeHint());
     w->show();
@@ -2693,14 +2716,15 @@ void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure()
     }
     QVERIFY2(!ink.isEmpty(), "no text drawn");
     const QRectF logical(ink.x() / dpr, ink.y() / dpr, ink.width() / dpr, ink.height() / dpr);
-    const qreal advance = QFontMetricsF(fc.textWidget(w.get())->font()).horizontalAdvance(text);
+    const QFont measured = fc.font ? fc.font(w.get()) : fc.textWidget(w.get())->font();
+    const qreal advance = QFontMetricsF(measured).horizontalAdvance(text);
     // Glyph edges and hinting move the ink a little from the advance; another font moves it by a tenth or more.
     const qreal slack = 2 + advance * 0.05;
     QVERIFY2(qAbs(logical.width() - advance) <= slack,
             qPrintable(QStringLiteral("text drawn %1 px wide, %2 px in the control's font (%3), control %4x%5")
                                .arg(logical.width())
                                .arg(advance)
-                               .arg(fc.textWidget(w.get())->font().toString())
+                               .arg(measured.toString())
                                .arg(fc.textWidget(w.get())->width())
                                .arg(fc.textWidget(w.get())->height())));
     const QRect room = fc.room(w.get());

@@ -780,6 +780,14 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
                 context->textFont = optionFont(option, widget);
                 context->textFontGiven = true;
             }
+            if (!context->descriptionPart.isEmpty()) {
+                // A command link measures its title in the bold face of its font at 9 points and its note
+                // in its font.
+                context->descriptionFont = context->textFont;
+                context->descriptionFontGiven = true;
+                context->textFont.setBold(true);
+                context->textFont.setPointSizeF(9);
+            }
             break;
         default:
             break;
@@ -841,7 +849,7 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
             context->textFont = fromDeviceFont(context->textFont, widget);
             context->textFont.setResolveMask(0xfffff);
         }
-        if (context->descriptionFont != QFont()) {
+        if (context->descriptionFontGiven || context->descriptionFont != QFont()) {
             context->descriptionFont = fromDeviceFont(context->descriptionFont, widget);
             context->descriptionFont.setResolveMask(0xfffff);
         }

@@ -81,7 +81,7 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
         }
     }
     if (description) {
-        if (context->descriptionFont != QFont())
+        if (context->descriptionFontGiven || context->descriptionFont != QFont())
             textInfo->font = context->descriptionFont;
         textInfo->drawText(painter, context->description, true);
     } else if (context->document) {
