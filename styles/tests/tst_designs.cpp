@@ -2603,6 +2603,26 @@ const QList<FontCase> &fontCases()
                                                                      + 120,
                             0)));
                 } });
+        // At its minimum the spin box shows its special value text, measured for its hint.
+        c.append({ "spin box",
+                [](const QString &t) {
+                    auto *b = new QSpinBox;
+                    b->setSpecialValueText(t);
+                    return b;
+                },
+                [](QWidget *w, const QString &t) {
+                    static_cast<QSpinBox *>(w)->setSpecialValueText(t.isEmpty() ? QStringLiteral(" ") : t);
+                },
+                self,
+                [](QWidget *w) {
+                    QStyleOptionSpinBox o;
+                    o.initFrom(w);
+                    o.subControls = QStyle::SC_All;
+                    o.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+                    QRect r = w->rect();
+                    r.setRight(w->style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxUp, w).left() - 1);
+                    return r;
+                } });
         // A line edit's hint is not its text's: it gets the width of its text, and its text must show whole.
         c.append({ "line edit", [](const QString &t) { return new QLineEdit(t); },
                 [](QWidget *w, const QString &t) { static_cast<QLineEdit *>(w)->setText(t); }, self, whole,

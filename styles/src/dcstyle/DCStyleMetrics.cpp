@@ -305,6 +305,10 @@ QRect DCStyle::subElementRect(SubElement se, const QStyleOption *option, const Q
         element = CE_ItemViewItem, part = "[Text]";
         break;
     case SE_LineEditContents:
+        // A spin box's editor lies in the spin box's own text part, which keeps the design's paddings: the
+        // line edit's paddings again would cut the text the spin box measured.
+        if (widget && widget->parentWidget() && widget->parentWidget()->inherits("QAbstractSpinBox"))
+            return CommonStyle::subElementRect(se, option, widget);
         table = 0, element = PE_PanelLineEdit, part = "[Text]";
         break;
     case SE_DockWidgetCloseButton:
