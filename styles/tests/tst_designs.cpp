@@ -2936,11 +2936,14 @@ void tst_Designs::headerLabelTakesTheWidthAtRest_data()
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("text");
     QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<qreal>("points"); // of the application's font; 0: as it is
     for (const char *style : {"Microsoft365 Light", "Microsoft365 Dark"}) {
-        for (const char *text : {"City", "Quantity"}) {
-            for (const qreal dpr : {1.0, 2.0})
-                QTest::addRow("%s, %s @%g", style, text, dpr)
-                        << QString::fromLatin1(style) << QString::fromLatin1(text) << dpr;
+        for (const char *text : {"City", "Quantity", "Delivery address"}) {
+            for (const qreal points : {0.0, 7.0, 12.0}) {
+                for (const qreal dpr : {1.0, 2.0})
+                    QTest::addRow("%s, %s, %gpt @%g", style, text, points, dpr)
+                            << QString::fromLatin1(style) << QString::fromLatin1(text) << dpr << points;
+            }
         }
     }
 }
@@ -2955,6 +2958,15 @@ void tst_Designs::headerLabelTakesTheWidthAtRest()
     QFETCH(QString, style);
     QFETCH(QString, text);
     QFETCH(qreal, dpr);
+    QFETCH(qreal, points);
+    // The grid hands the header its own font, which is the application's unless the program chose another.
+    const QFont appFont = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(appFont); });
+    if (points > 0) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
     std::unique_ptr<DCStyle> s = makeStyle(style);
     QWidget host;
     applyStyle(&host, s.get());
@@ -2999,8 +3011,9 @@ void tst_Designs::headerLabelTakesTheWidthAtRest()
         }
     }
     QVERIFY(right >= left);
-    // An elided caption ("C…") inks clearly less than the caption's advance.
-    QVERIFY2(right - left + 1 >= (advance - 2) * dpr,
+    // An elided caption ("C…") inks clearly less than the caption's advance; one in another font than the
+    // header's, measured for, inks another width.
+    QVERIFY2(right - left + 1 >= (advance - 2) * dpr && right - left + 1 <= (advance + 2 + advance * 0.1) * dpr,
             qPrintable(QStringLiteral("ink %1 px, caption %2 px").arg(right - left + 1).arg(advance * dpr)));
 #endif
 }

@@ -776,6 +776,7 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
         case QStyleOption::SO_ToolButton:
         case QStyleOption::SO_ComboBox:
         case QStyleOption::SO_GroupBox:
+        case GridHeaderStyleOption::Type:
             if (!context->textPart.isEmpty()) {
                 context->textFont = optionFont(option, widget);
                 context->textFontGiven = true;
