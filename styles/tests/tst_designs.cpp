@@ -2455,7 +2455,7 @@ const QList<FontCase> &fontCases()
                     return b;
                 },
                 [](QWidget *w, const QString &t) { static_cast<QToolButton *>(w)->setText(t); }, self, whole });
-        // Its title is measured in the bold face of the button's font at 9 points, its note in the button's font.
+        // Its title is measured in the button's font made bold at 9 points where the font sets no weight or size.
         c.append({ "command link",
                 [](const QString &t) { return new QCommandLinkButton(t); },
                 [](QWidget *w, const QString &t) { static_cast<QCommandLinkButton *>(w)->setText(t); }, self, whole,
@@ -2463,7 +2463,7 @@ const QList<FontCase> &fontCases()
                     QFont f = w->font();
                     f.setBold(true);
                     f.setPointSizeF(9);
-                    return f;
+                    return w->font().resolve(f);
                 },
                 true });
         const auto afterIndicator = [](QStyle::SubElement indicator) {

@@ -782,12 +782,14 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
                 context->textFontGiven = true;
             }
             if (!context->descriptionPart.isEmpty()) {
-                // A command link measures its title in the bold face of its font at 9 points and its note
-                // in its font.
+                // A command link measures its note in its font and its title in that font made bold at 9
+                // points, where the font does not set its own weight or size.
                 context->descriptionFont = context->textFont;
                 context->descriptionFontGiven = true;
-                context->textFont.setBold(true);
-                context->textFont.setPointSizeF(9);
+                QFont title = context->textFont;
+                title.setBold(true);
+                title.setPointSizeF(9);
+                context->textFont = context->textFont.resolve(title);
             }
             break;
         default:
