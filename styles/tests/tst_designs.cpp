@@ -196,6 +196,8 @@ private slots:
     void menuBarShowsItems();
     void labelsFitTheirSizeHint_data();
     void labelsFitTheirSizeHint();
+    void controlsDrawTheirTextInTheFontTheyMeasure_data();
+    void controlsDrawTheirTextInTheFontTheyMeasure();
     void buttonLabelClearOfIconAndArrow_data();
     void buttonLabelClearOfIconAndArrow();
     void headerLabelClearOfFilter_data();
@@ -2409,6 +2411,361 @@ void tst_Designs::labelsFitTheirSizeHint()
 #endif
 }
 
+#ifdef VORLIN_HAVE_DESIGN_STYLES
+namespace {
+
+// A control that shows one text: how to make it, change its text, which widget's font the text is
+// measured in, and the room its text must stay in (logical pixels of the rendered widget).
+struct FontCase
+{
+    const char *name;
+    std::function<QWidget *(const QString &)> make;
+    std::function<void(QWidget *, const QString &)> setText;
+    std::function<QWidget *(QWidget *)> textWidget;
+    std::function<QRect(QWidget *)> room;
+    // Brings the control to the size it asks for its text; empty: its hint, as a layout gives it.
+    std::function<void(QWidget *)> fit = nullptr;
+    // The font the control measures its text in; empty: the text widget's.
+    std::function<QFont(QWidget *)> font = nullptr;
+    // Drawn by the style only when it is the application's.
+    bool applicationStyle = false;
+};
+
+template<typename T>
+T *findChild(QWidget *w)
+{
+    if (auto *self = qobject_cast<T *>(w))
+        return self;
+    return w->findChild<T *>();
+}
+
+const QList<FontCase> &fontCases()
+{
+    static const QList<FontCase> cases = [] {
+        QList<FontCase> c;
+        const auto self = [](QWidget *w) { return w; };
+        const auto whole = [](QWidget *w) { return w->rect(); };
+        c.append({ "push button", [](const QString &t) { return new QPushButton(t); },
+                [](QWidget *w, const QString &t) { static_cast<QPushButton *>(w)->setText(t); }, self, whole });
+        c.append({ "tool button",
+                [](const QString &t) {
+                    auto *b = new QToolButton;
+                    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+                    b->setText(t);
+                    return b;
+                },
+                [](QWidget *w, const QString &t) { static_cast<QToolButton *>(w)->setText(t); }, self, whole });
+        // Its title is measured in the button's font made bold at 9 points where the font sets no weight or size.
+        c.append({ "command link",
+                [](const QString &t) { return new QCommandLinkButton(t); },
+                [](QWidget *w, const QString &t) { static_cast<QCommandLinkButton *>(w)->setText(t); }, self, whole,
+                nullptr, [](QWidget *w) {
+                    QFont f = w->font();
+                    f.setBold(true);
+                    f.setPointSizeF(9);
+                    return w->font().resolve(f);
+                },
+                true });
+        const auto afterIndicator = [](QStyle::SubElement indicator) {
+            return [indicator](QWidget *w) {
+                QStyleOptionButton o;
+                o.initFrom(w);
+                o.text = static_cast<QAbstractButton *>(w)->text();
+                QRect r = w->rect();
+                r.setLeft(w->style()->subElementRect(indicator, &o, w).right() + 1);
+                return r;
+            };
+        };
+        c.append({ "check box", [](const QString &t) { return new QCheckBox(t); },
+                [](QWidget *w, const QString &t) { static_cast<QCheckBox *>(w)->setText(t); }, self,
+                afterIndicator(QStyle::SE_CheckBoxIndicator) });
+        c.append({ "radio button", [](const QString &t) { return new QRadioButton(t); },
+                [](QWidget *w, const QString &t) { static_cast<QRadioButton *>(w)->setText(t); }, self,
+                afterIndicator(QStyle::SE_RadioButtonIndicator) });
+        c.append({ "combo box",
+                [](const QString &t) {
+                    auto *b = new QComboBox;
+                    b->addItem(t);
+                    return b;
+                },
+                [](QWidget *w, const QString &t) { static_cast<QComboBox *>(w)->setItemText(0, t); }, self,
+                [](QWidget *w) {
+                    QStyleOptionComboBox o;
+                    o.initFrom(w);
+                    QRect r = w->rect();
+                    r.setRight(w->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, w).left()
+                            - 1);
+                    return r;
+                } });
+        c.append({ "menu",
+                [](const QString &t) {
+                    auto *m = new QMenu;
+                    m->addAction(t);
+                    return m;
+                },
+                [](QWidget *w, const QString &t) { w->actions().first()->setText(t); }, self,
+                [](QWidget *w) { return static_cast<QMenu *>(w)->actionGeometry(w->actions().first()); } });
+        c.append({ "menu bar item",
+                [](const QString &t) {
+                    auto *m = new QMenuBar;
+                    m->addMenu(t);
+                    return m;
+                },
+                // An empty title would drop the item into the extension.
+                [](QWidget *w, const QString &t) { w->actions().first()->setText(t.isEmpty() ? QStringLiteral(" ") : t); },
+                self, [](QWidget *w) { return static_cast<QMenuBar *>(w)->actionGeometry(w->actions().first()); } });
+        c.append({ "group box",
+                [](const QString &t) {
+                    auto *g = new QGroupBox(t);
+                    auto *inside = new QWidget;
+                    inside->setMinimumSize(16, 16);
+                    (new QVBoxLayout(g))->addWidget(inside);
+                    return g;
+                },
+                [](QWidget *w, const QString &t) { static_cast<QGroupBox *>(w)->setTitle(t); }, self, whole });
+        c.append({ "header",
+                [](const QString &t) {
+                    auto *model = new QStandardItemModel(1, 1);
+                    model->setHorizontalHeaderLabels({ t });
+                    auto *h = new QHeaderView(Qt::Horizontal);
+                    model->setParent(h);
+                    h->setModel(model);
+                    h->setStretchLastSection(false);
+                    return h;
+                },
+                [](QWidget *w, const QString &t) {
+                    static_cast<QStandardItemModel *>(static_cast<QHeaderView *>(w)->model())
+                            ->setHorizontalHeaderLabels({ t });
+                },
+                self,
+                [](QWidget *w) {
+                    auto *h = static_cast<QHeaderView *>(w);
+                    return QRect(h->sectionViewportPosition(0), 0, h->sectionSize(0), h->height());
+                },
+                [](QWidget *w) {
+                    auto *h = static_cast<QHeaderView *>(w);
+                    h->resizeSection(0, h->sectionSizeHint(0));
+                    w->resize(h->sectionSize(0) + 20, h->sizeHint().height());
+                } });
+        c.append({ "progress bar",
+                [](const QString &t) {
+                    auto *p = new QProgressBar;
+                    p->setValue(50);
+                    p->setFormat(t);
+                    return p;
+                },
+                [](QWidget *w, const QString &t) { static_cast<QProgressBar *>(w)->setFormat(t); }, self, whole });
+        c.append({ "tool box",
+                [](const QString &t) {
+                    auto *b = new QToolBox;
+                    auto *page = new QWidget;
+                    page->setMinimumSize(16, 16);
+                    b->addItem(page, t);
+                    return b;
+                },
+                [](QWidget *w, const QString &t) { static_cast<QToolBox *>(w)->setItemText(0, t); }, self,
+                [](QWidget *w) {
+                    const auto buttons = w->findChildren<QAbstractButton *>();
+                    if (buttons.isEmpty())
+                        return QRect();
+                    // The caption keeps clear of the arrow at the tab's end.
+                    QRect r = buttons.first()->geometry();
+                    r.setRight(r.right() - r.height() / 2);
+                    return r;
+                } });
+        c.append({ "dock title",
+                [](const QString &t) {
+                    auto *window = new QMainWindow;
+                    auto *dock = new QDockWidget(t);
+                    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+                    auto *inside = new QWidget;
+                    inside->setMinimumSize(16, 16);
+                    dock->setWidget(inside);
+                    window->addDockWidget(Qt::TopDockWidgetArea, dock);
+                    auto *central = new QWidget;
+                    central->setMinimumSize(16, 16);
+                    window->setCentralWidget(central);
+                    return window;
+                },
+                [](QWidget *w, const QString &t) { findChild<QDockWidget>(w)->setWindowTitle(t); },
+                [](QWidget *w) -> QWidget * { return findChild<QDockWidget>(w); },
+                [](QWidget *w) {
+                    QDockWidget *dock = findChild<QDockWidget>(w);
+                    QRect r = dock->geometry();
+                    r.setBottom(dock->mapTo(w, dock->widget()->geometry().topLeft()).y() - 1);
+                    return r;
+                },
+                // A dock's hint leaves its title to be elided; it gets the width the title needs and more.
+                [](QWidget *w) {
+                    const QFont font = findChild<QDockWidget>(w)->font();
+                    w->resize(w->sizeHint().expandedTo(QSize(QFontMetrics(font).horizontalAdvance(
+                                                                     findChild<QDockWidget>(w)->windowTitle())
+                                                                     + 120,
+                            0)));
+                } });
+        // At its minimum the spin box shows its special value text, measured for its hint.
+        c.append({ "spin box",
+                [](const QString &t) {
+                    auto *b = new QSpinBox;
+                    b->setSpecialValueText(t);
+                    return b;
+                },
+                [](QWidget *w, const QString &t) {
+                    static_cast<QSpinBox *>(w)->setSpecialValueText(t.isEmpty() ? QStringLiteral(" ") : t);
+                },
+                self,
+                [](QWidget *w) {
+                    QStyleOptionSpinBox o;
+                    o.initFrom(w);
+                    o.subControls = QStyle::SC_All;
+                    o.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+                    QRect r = w->rect();
+                    r.setRight(w->style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxUp, w).left() - 1);
+                    return r;
+                } });
+        // A line edit's hint is not its text's: it gets the width of its text, and its text must show whole.
+        c.append({ "line edit", [](const QString &t) { return new QLineEdit(t); },
+                [](QWidget *w, const QString &t) { static_cast<QLineEdit *>(w)->setText(t); }, self, whole,
+                [](QWidget *w) {
+                    auto *edit = static_cast<QLineEdit *>(w);
+                    QStyleOptionFrame o;
+                    o.initFrom(edit);
+                    o.rect = QRect(0, 0, 200, edit->sizeHint().height());
+                    const QRect field = edit->style()->subElementRect(QStyle::SE_LineEditContents, &o, edit);
+                    const int margins = o.rect.width() - field.width() + edit->textMargins().left()
+                            + edit->textMargins().right() + 4;
+                    w->resize(QFontMetrics(w->font()).horizontalAdvance(edit->text()) + margins + 4,
+                            edit->sizeHint().height());
+                } });
+        return c;
+    }();
+    return cases;
+}
+
+} // namespace
+#endif
+
+void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<qreal>("dpr");
+#ifdef VORLIN_HAVE_DESIGN_STYLES
+    const struct
+    {
+        const char *family;
+        qreal points;
+    } fonts[] = { { "", 0 }, { "DejaVu Sans", 9 }, { "Roboto", 12 }, { "DejaVu Sans Mono", 11 },
+        { "Roboto Condensed", 9 } };
+    for (const char *style : { "WindowsUI Light", "Microsoft365 Light", "FluentColorized Red" }) {
+        for (int control = 0; control < fontCases().size(); ++control) {
+            for (const auto &font : fonts) {
+                for (const qreal dpr : { 1.0, 2.0 })
+                    QTest::addRow("%s, %s, %s @%g", style, fontCases().at(control).name,
+                            font.points > 0 ? qPrintable(QStringLiteral("%1 %2pt").arg(font.family).arg(font.points))
+                                            : "application font",
+                            dpr)
+                            << QString::fromLatin1(style) << control << QString::fromLatin1(font.family)
+                            << font.points << dpr;
+            }
+        }
+    }
+#endif
+}
+
+// A control sized for its text in its font draws that text in the same font: the whole text shows, as wide
+// as the font makes it, and stays in the control's room (clear of an indicator, an arrow, the neighbours).
+void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(int, control);
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    QFETCH(qreal, dpr);
+    const FontCase &fc = fontCases().at(control);
+    const QString text = QStringLiteral("Simplified Ribbon options");
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    // The application owns its style; the test program's comes back at the end.
+    if (fc.applicationStyle)
+        QApplication::setStyle(makeStyle(style).release());
+    const auto restore = qScopeGuard([&] {
+        if (fc.applicationStyle)
+            QApplication::setStyle(QStringLiteral("Fusion"));
+    });
+    std::unique_ptr<QWidget> w(fc.make(text));
+    // Every picture is of one state, with no cross-fade from the one before.
+    w->setProperty("_vln_no_animation", true);
+    for (QWidget *child : w->findChildren<QWidget *>())
+        child->setProperty("_vln_no_animation", true);
+    // The font is the control's when the style comes, as in a program that sets it before showing.
+    if (points > 0) {
+        QFont font(family);
+        font.setPointSizeF(points);
+        w->setFont(font);
+    }
+    if (!fc.applicationStyle)
+        applyStyle(w.get(), s.get());
+    w->ensurePolished();
+    w->resize(w->sizeHint());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    // As a layout sizes it.
+    if (fc.fit)
+        fc.fit(w.get());
+    else
+        w->resize(w->sizeHint().expandedTo(w->minimumSizeHint()));
+    QApplication::processEvents();
+    const QSize size = w->size();
+    const QImage with = render(w.get(), dpr);
+    fc.setText(w.get(), QString());
+    w->resize(size);
+    const QImage without = render(w.get(), dpr);
+    fc.setText(w.get(), text);
+    w->resize(size);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(!ink.isEmpty(), "no text drawn");
+    const QRectF logical(ink.x() / dpr, ink.y() / dpr, ink.width() / dpr, ink.height() / dpr);
+    const QFont measured = fc.font ? fc.font(w.get()) : fc.textWidget(w.get())->font();
+    const qreal advance = QFontMetricsF(measured).horizontalAdvance(text);
+    // Glyph edges and hinting move the ink a little from the advance; another font moves it by a tenth or more.
+    const qreal slack = 2 + advance * 0.05;
+    QVERIFY2(qAbs(logical.width() - advance) <= slack,
+            qPrintable(QStringLiteral("text drawn %1 px wide, %2 px in the control's font (%3), control %4x%5")
+                               .arg(logical.width())
+                               .arg(advance)
+                               .arg(measured.toString())
+                               .arg(fc.textWidget(w.get())->width())
+                               .arg(fc.textWidget(w.get())->height())));
+    const QRect room = fc.room(w.get());
+    QVERIFY2(room.isValid(), "no room");
+    const qreal grain = 1 / dpr;
+    QVERIFY2(logical.left() >= room.left() - grain && logical.right() <= room.right() + 1 + grain
+                    && logical.top() >= room.top() - grain && logical.bottom() <= room.bottom() + 1 + grain,
+            qPrintable(QStringLiteral("text ink %1,%2 %3x%4 outside its room %5,%6 %7x%8 (control %9x%10)")
+                               .arg(logical.x())
+                               .arg(logical.y())
+                               .arg(logical.width())
+                               .arg(logical.height())
+                               .arg(room.x())
+                               .arg(room.y())
+                               .arg(room.width())
+                               .arg(room.height())
+                               .arg(size.width())
+                               .arg(size.height())));
+#endif
+}
+
 void tst_Designs::buttonLabelClearOfIconAndArrow_data()
 {
     QTest::addColumn<QString>("style");
@@ -2579,11 +2936,14 @@ void tst_Designs::headerLabelTakesTheWidthAtRest_data()
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("text");
     QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<qreal>("points"); // of the application's font; 0: as it is
     for (const char *style : {"Microsoft365 Light", "Microsoft365 Dark"}) {
-        for (const char *text : {"City", "Quantity"}) {
-            for (const qreal dpr : {1.0, 2.0})
-                QTest::addRow("%s, %s @%g", style, text, dpr)
-                        << QString::fromLatin1(style) << QString::fromLatin1(text) << dpr;
+        for (const char *text : {"City", "Quantity", "Delivery address"}) {
+            for (const qreal points : {0.0, 7.0, 12.0}) {
+                for (const qreal dpr : {1.0, 2.0})
+                    QTest::addRow("%s, %s, %gpt @%g", style, text, points, dpr)
+                            << QString::fromLatin1(style) << QString::fromLatin1(text) << dpr << points;
+            }
         }
     }
 }
@@ -2598,6 +2958,15 @@ void tst_Designs::headerLabelTakesTheWidthAtRest()
     QFETCH(QString, style);
     QFETCH(QString, text);
     QFETCH(qreal, dpr);
+    QFETCH(qreal, points);
+    // The grid hands the header its own font, which is the application's unless the program chose another.
+    const QFont appFont = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(appFont); });
+    if (points > 0) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
     std::unique_ptr<DCStyle> s = makeStyle(style);
     QWidget host;
     applyStyle(&host, s.get());
@@ -2642,8 +3011,9 @@ void tst_Designs::headerLabelTakesTheWidthAtRest()
         }
     }
     QVERIFY(right >= left);
-    // An elided caption ("C…") inks clearly less than the caption's advance.
-    QVERIFY2(right - left + 1 >= (advance - 2) * dpr,
+    // An elided caption ("C…") inks clearly less than the caption's advance; one in another font than the
+    // header's, measured for, inks another width.
+    QVERIFY2(right - left + 1 >= (advance - 2) * dpr && right - left + 1 <= (advance + 2 + advance * 0.1) * dpr,
             qPrintable(QStringLiteral("ink %1 px, caption %2 px").arg(right - left + 1).arg(advance * dpr)));
 #endif
 }

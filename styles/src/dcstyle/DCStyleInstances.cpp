@@ -448,8 +448,9 @@ void DCStylePrivate::recreateNativeWindow(QWidget *widget, bool later)
 QFont DCStylePrivate::optionFont(const QStyleOption *option, const QWidget *widget)
 {
     if (option && option->version >= 1) {
+        // A menu bar measures its items in its own font and leaves the option's unset.
         if (auto *o = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
-            return o->font;
+            return widget && widget->inherits("QMenuBar") ? widget->font() : o->font;
         if (auto *o = qstyleoption_cast<const QStyleOptionToolButton *>(option))
             return o->font;
         if (auto *o = qstyleoption_cast<const QStyleOptionViewItem *>(option))
@@ -610,9 +611,6 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
                 context->setParts();
                 context->text = o->text;
                 context->icon = o->icon;
-                // Drawn in the font the tab was measured with, or the caption outgrows its room.
-                context->textFont = optionFont(option, widget);
-                context->textFontGiven = true;
             }
             break;
         case QStyleOption::SO_MenuItem:
@@ -764,6 +762,39 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
         default:
             break;
         }
+        // A control's text is drawn in the font it was measured with, the option's or the widget's, also where
+        // that is the application's default: the design's own font would outgrow or underfill the room.
+        switch (int(option->type)) {
+        case QStyleOption::SO_Button:
+        case QStyleOption::SO_Tab:
+        case QStyleOption::SO_MenuItem:
+        case QStyleOption::SO_ProgressBar:
+        case QStyleOption::SO_ToolBox:
+        case QStyleOption::SO_Header:
+        case QStyleOption::SO_DockWidget:
+        case QStyleOption::SO_ViewItem:
+        case QStyleOption::SO_ToolButton:
+        case QStyleOption::SO_ComboBox:
+        case QStyleOption::SO_GroupBox:
+        case GridHeaderStyleOption::Type:
+            if (!context->textPart.isEmpty()) {
+                context->textFont = optionFont(option, widget);
+                context->textFontGiven = true;
+            }
+            if (!context->descriptionPart.isEmpty()) {
+                // A command link measures its note in its font and its title in that font made bold at 9
+                // points, where the font does not set its own weight or size.
+                context->descriptionFont = context->textFont;
+                context->descriptionFontGiven = true;
+                QFont title = context->textFont;
+                title.setBold(true);
+                title.setPointSizeF(9);
+                context->textFont = context->textFont.resolve(title);
+            }
+            break;
+        default:
+            break;
+        }
     }
 
     componentRect = fromDevice(componentRect, widget);
@@ -821,7 +852,7 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
             context->textFont = fromDeviceFont(context->textFont, widget);
             context->textFont.setResolveMask(0xfffff);
         }
-        if (context->descriptionFont != QFont()) {
+        if (context->descriptionFontGiven || context->descriptionFont != QFont()) {
             context->descriptionFont = fromDeviceFont(context->descriptionFont, widget);
             context->descriptionFont.setResolveMask(0xfffff);
         }

@@ -305,6 +305,10 @@ QRect DCStyle::subElementRect(SubElement se, const QStyleOption *option, const Q
         element = CE_ItemViewItem, part = "[Text]";
         break;
     case SE_LineEditContents:
+        // A spin box's editor lies in the spin box's own text part, which keeps the design's paddings: the
+        // line edit's paddings again would cut the text the spin box measured.
+        if (widget && widget->parentWidget() && widget->parentWidget()->inherits("QAbstractSpinBox"))
+            return CommonStyle::subElementRect(se, option, widget);
         table = 0, element = PE_PanelLineEdit, part = "[Text]";
         break;
     case SE_DockWidgetCloseButton:
@@ -902,11 +906,9 @@ QSize DCStyle::sizeFromContents(
     case CT_CheckBox:
     case CT_RadioButton:
         if (auto *b = qstyleoption_cast<const QStyleOptionButton *>(option)) {
-            // The widget measured its label in its own font, the design draws it in the text
-            // part's font (a larger type ramp): the label keeps the room the design's text needs.
-            const QFont font = res->textPartFont(c);
-            if (!b->text.isEmpty() && font != QFont()) {
-                QSizeF text = res->textSize(c, font, b->text, false);
+            // The label keeps the room the design's text part needs for it, in the font it is drawn in.
+            if (!b->text.isEmpty() && res->textPartFont(c) != QFont()) {
+                QSizeF text = measure(c, b->text, false);
                 if (!b->icon.isNull())
                     text.rwidth() += (b->iconSize.width() + 4) / s;
                 content = content.expandedTo(QSizeF(std::ceil(text.width() + 2 / s), text.height()));
@@ -914,13 +916,12 @@ QSize DCStyle::sizeFromContents(
         }
         break;
     case CT_PushButton:
-        // A label beside an icon or a menu arrow is drawn in the text part's font between them, and
-        // the design lays both over the content's ends: the content keeps room for all three.
+        // A label beside an icon or a menu arrow is drawn between them, and the design lays both over
+        // the content's ends: the content keeps room for all three.
         if (auto *b = qstyleoption_cast<const QStyleOptionButton *>(option)) {
-            const QFont font = res->textPartFont(c);
             const bool beside = !b->icon.isNull() || (b->features & QStyleOptionButton::HasMenu);
-            if (beside && !b->text.isEmpty() && font != QFont()) {
-                QSizeF needed = res->textSize(c, font, b->text, false);
+            if (beside && !b->text.isEmpty() && res->textPartFont(c) != QFont()) {
+                QSizeF needed = measure(c, b->text, false);
                 needed.rwidth() = std::ceil(needed.width() + 2 / s);
                 if (!b->icon.isNull())
                     needed.rwidth() += (b->iconSize.width() + 4) / s;
@@ -935,12 +936,10 @@ QSize DCStyle::sizeFromContents(
         }
         break;
     case CommonStyle::CT_ToggleSwitch:
-        // Measured by the widget in its own font, drawn in the text part's: the label
-        // keeps the room the design's text needs.
+        // The label keeps the room the design's text part needs for it, in the font it is drawn in.
         if (auto *b = qstyleoption_cast<const QStyleOptionButton *>(option)) {
-            const QFont font = res->textPartFont(c);
-            if (!b->text.isEmpty() && font != QFont()) {
-                const QSizeF text = res->textSize(c, font, b->text, false);
+            if (!b->text.isEmpty() && res->textPartFont(c) != QFont()) {
+                const QSizeF text = measure(c, b->text, false);
                 content = content.expandedTo(QSizeF(std::ceil(text.width() + 2 / s), text.height()));
             }
         }

@@ -81,7 +81,7 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
         }
     }
     if (description) {
-        if (context->descriptionFont != QFont())
+        if (context->descriptionFontGiven || context->descriptionFont != QFont())
             textInfo->font = context->descriptionFont;
         textInfo->drawText(painter, context->description, true);
     } else if (context->document) {
@@ -104,14 +104,25 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
         // A label the design's frame is too narrow for first takes the room its component has, then
         // what still does not fit is elided.
         if ((context->flags & DCStylePaintContext::WidenText) && !wrap && context->rect.width() > 0) {
-            const qreal needed = QFontMetricsF(textInfo->font).horizontalAdvance(text) + 1;
-            const qreal shortBy = needed - textInfo->frameRect.width();
             bool invertible = false;
             const QTransform toLocal
                     = context->instanceTransform * painter->transform().inverted(&invertible);
-            if (shortBy > 0 && invertible) {
-                const QRectF bounds = toLocal.mapRect(context->rect);
+            const QRectF bounds = invertible ? toLocal.mapRect(context->rect) : QRectF();
+            // Wide enough for what the elision below measures, which reads the frame it measures in: a
+            // second round adds what the wider frame still lacks. What an edge of the component stops on
+            // one side goes to the other.
+            for (int round = 0; round < 2 && invertible; ++round) {
+                const qreal needed = qMax(QFontMetricsF(textInfo->font).horizontalAdvance(text) + 1,
+                        StyleText::measureText(asStyleShape(object), textInfo->font, QRectF(), text, wrap, true)
+                                .width());
+                const qreal shortBy = needed - textInfo->frameRect.width();
+                if (!(shortBy > 0))
+                    break;
                 QRectF wide = textInfo->frameRect.adjusted(-shortBy / 2, 0, shortBy / 2, 0);
+                if (wide.right() > bounds.right())
+                    wide.setLeft(wide.left() - (wide.right() - bounds.right()));
+                if (wide.left() < bounds.left())
+                    wide.setRight(wide.right() + (bounds.left() - wide.left()));
                 wide.setLeft(qMax(wide.left(), bounds.left()));
                 wide.setRight(qMin(wide.right(), bounds.right()));
                 textInfo->frameRect = wide;

@@ -55,6 +55,45 @@ void setApplicationFontKeepingClassFonts(const QFont &font)
         QApplication::setFont(it.value(), it.key().constData());
 }
 
+bool isToolBoxTab(const QObject *o)
+{
+    return o->objectName() == QLatin1String("qt_toolbox_toolboxbutton") && qobject_cast<const QAbstractButton *>(o);
+}
+
+// A tool box tab is as high as the design's tab for its font, and as wide as the design's tab around its
+// caption: the button's own hint leaves out the design's paddings and arrow, and the caption ran under the
+// arrow.
+void fitToolBoxTab(const QStyle *style, QAbstractButton *button)
+{
+    QStyleOption base;
+    base.initFrom(button);
+    QStyleOptionToolBox option;
+    option.state = base.state;
+    if (button->isDown())
+        option.state |= QStyle::State_Sunken;
+    option.rect = base.rect;
+    option.palette = base.palette;
+    option.fontMetrics = base.fontMetrics;
+    option.direction = base.direction;
+    option.styleObject = button;
+    option.text = button->text();
+    option.icon = button->icon();
+    const auto tab = QStyle::ContentsType(QStyle::CT_CustomBase + 5);
+    const QSize size = style->sizeFromContents(tab, &option, QSize(-1, -1), button);
+    if (size.width() > 0 && size.height() > 0) {
+        button->setMinimumHeight(size.height());
+        button->setMaximumHeight(size.height());
+    }
+    QSize caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    if (caption.width() <= 0 || caption.width() >= QWIDGETSIZE_MAX / 2)
+        return;
+    if (!button->icon().isNull())
+        caption.rwidth() += style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, button->parentWidget()) + 2;
+    const QSize around = style->sizeFromContents(tab, &option, caption, button);
+    if (around.width() > 0)
+        button->setMinimumWidth(qMin(around.width(), QWIDGETSIZE_MAX));
+}
+
 } // namespace
 
 void DCStyle::polish(QWidget *widget)
@@ -107,25 +146,8 @@ void DCStyle::polish(QWidget *widget)
     }
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         button->setAttribute(Qt::WA_Hover, true);
-        if (button->objectName() == QLatin1String("qt_toolbox_toolboxbutton")) {
-            QStyleOption base;
-            base.initFrom(button);
-            QStyleOptionToolBox option;
-            option.state = base.state;
-            if (button->isDown())
-                option.state |= State_Sunken;
-            option.rect = base.rect;
-            option.palette = base.palette;
-            option.fontMetrics = base.fontMetrics;
-            option.direction = base.direction;
-            option.text = button->text();
-            option.icon = button->icon();
-            const QSize size = sizeFromContents(ContentsType(CT_CustomBase + 5), &option, QSize(-1, -1), button);
-            if (size.width() > 0 && size.height() > 0) {
-                button->setMinimumHeight(size.height());
-                button->setMaximumHeight(size.height());
-            }
-        }
+        if (isToolBoxTab(button))
+            fitToolBoxTab(this, button);
     }
 }
 
@@ -158,9 +180,10 @@ void DCStyle::unpolish(QWidget *widget)
             DCStylePrivate::recreateNativeWindow(widget, true);
     }
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-        if (button->objectName() == QLatin1String("qt_toolbox_toolboxbutton")) {
+        if (isToolBoxTab(button)) {
             button->setMinimumHeight(0);
             button->setMaximumHeight(QWIDGETSIZE_MAX);
+            button->setMinimumWidth(0);
         }
     }
     d->removeWidget(widget);
@@ -227,6 +250,20 @@ bool DCStyle::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Destroy:
         d->removeWidget(watched);
+        break;
+    case QEvent::FontChange:
+        // The tab's height and width follow its font.
+        if (isToolBoxTab(watched) && d->widgetInstances.contains(static_cast<QWidget *>(watched)))
+            fitToolBoxTab(this, static_cast<QAbstractButton *>(watched));
+        break;
+    case QEvent::LayoutRequest:
+        // A tab's caption changed: the tool box asks for a new layout.
+        if (watched->inherits("QToolBox")) {
+            for (QObject *child : watched->children()) {
+                if (isToolBoxTab(child) && d->widgetInstances.contains(static_cast<QWidget *>(child)))
+                    fitToolBoxTab(this, static_cast<QAbstractButton *>(child));
+            }
+        }
         break;
     case QEvent::FocusIn:
         if (watched->isWidgetType() && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)

@@ -48,6 +48,7 @@ struct DC_EXPORT DCStylePaintContext
     // The text font is the widget's even where that equals the application's default (a tab is sized by it).
     bool textFontGiven = false;
     QFont descriptionFont;
+    bool descriptionFontGiven = false;
     int elideMode = Qt::ElideNone;
     quint8 flags = 0;
     QPalette palette;
