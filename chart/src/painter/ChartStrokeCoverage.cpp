@@ -358,6 +358,44 @@ Q_ALWAYS_INLINE bool ChartStrokeCoverage::Rows::span(double y, int *first, int *
     return *first <= *last;
 }
 
+void ChartStrokeCoverage::Rows::fix(int top, int bottom)
+{
+    // An axis along the rows bounds the rows, which the doubles look at.
+    fixed = false;
+    if (anyFlat)
+        return;
+    const double d0 = top + 0.5 - my, d1 = bottom + 0.5 - my;
+    const double most = 1 << 30;
+    for (int j = 0; j < 2; ++j) {
+        const double ends[4] = {slope[j] * d0 + low[j], slope[j] * d1 + low[j], slope[j] * d0 + high[j],
+                slope[j] * d1 + high[j]};
+        for (const double end : ends) {
+            if (!(std::fabs(end) < most))
+                return;
+        }
+        // A unit out either way: the spans are never narrower for the fixed numbers.
+        lowAt[j] = int64_t(ends[0] * kRowFixedOne) - 1;
+        highAt[j] = int64_t(ends[2] * kRowFixedOne) + 1;
+        step[j] = int64_t(slope[j] * kRowFixedOne);
+    }
+    fixedTop = top;
+    fixed = true;
+}
+
+Q_ALWAYS_INLINE bool ChartStrokeCoverage::Rows::spanAt(int row, int *first, int *last) const
+{
+    if (!fixed)
+        return span(row + 0.5, first, last);
+    const int64_t n = row - fixedTop;
+    const int64_t lo = qMax(lowAt[0] + step[0] * n, lowAt[1] + step[1] * n);
+    const int64_t hi = qMin(highAt[0] + step[0] * n, highAt[1] + step[1] * n);
+    // The first pixel at or past the low end, the last at or before the high end.
+    const int64_t a = (lo + (int64_t(1) << 32) - 1) >> 32, b = hi >> 32;
+    *first = int(qMax(int64_t(0), a));
+    *last = int(qMin(int64_t(w) - 1, b));
+    return *first <= *last;
+}
+
 Q_ALWAYS_INLINE void ChartStrokeCoverage::Rows::band(double y0, double y1, int *first, int *last) const
 {
     // Each window end moves linearly with the height: its nearest place over the rows is at one of the two.
@@ -798,7 +836,8 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     const int64_t acrossTop = int64_t((pen.ux * topY - pen.uy * (0.5 - pen.mx)) * kRowFixedOne);
     const int64_t alongTop = int64_t((pen.uy * topY + pen.ux * (0.5 - pen.mx)) * kRowFixedOne);
     const int64_t alongWholeWithin = int64_t((pen.halfLength - wholeFrom) * kRowFixedOne);
-    const Rows rows(reach, w);
+    Rows rows(reach, w);
+    rows.fix(top, bottom);
     uint8_t *alpha = m_alpha->data();
     int touchedTop = INT_MAX, touchedBottom = -1, touchedLeft = INT_MAX, touchedRight = -1;
     const Sweep sweep(ax, ay, bx, by, reachPast, w);
@@ -836,7 +875,7 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
         }
         for (int row = bandTop; row <= bandBottom; ++row) {
             int first, last;
-            if (!rows.span(row + 0.5, &first, &last))
+            if (!rows.spanAt(row, &first, &last))
                 continue;
             const uint64_t *bits = m_bits.data() + size_t(row) * size_t(m_words);
             uint8_t *line = alpha + size_t(row) * size_t(w);

@@ -70,11 +70,18 @@ private:
         bool span(double y, int *first, int *last) const;
         // Columns that hold the spans of every row from y0 to y1 (centres), cut to the region, maybe wider.
         void band(double y0, double y1, int *first, int *last) const;
+        // From row `top` to `bottom`, where every window end stays well inside the range of fixed numbers of
+        // 1 / 2^32 pixel, the spans are taken in them: integers from row to row, no rounding of a double.
+        void fix(int top, int bottom);
+        bool spanAt(int row, int *first, int *last) const;
         double my;
         double slope[2], low[2], high[2];
         double flatSlope[2], level[2];
         bool anyFlat;
         double w;
+        bool fixed = false;
+        int fixedTop = 0;
+        int64_t lowAt[2], highAt[2], step[2];
     };
     // Whether every tile within `reach` of the piece from (ax, ay) to (bx, by) (device pixels, relative to the
     // region) is covered whole; looked at in blocks first, then in tiles where a block is not.
