@@ -825,7 +825,8 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
         return; // nothing of it can show
     const int top = qMax(0, r0), bottom = qMin(h - 1, r1);
     const int left = qMax(0, c0), right = qMin(w - 1, c1);
-    if (tilesCovered(top, bottom, left, right)) {
+    // The box of a long slanting piece holds far more tiles than its rows reach: its bands look at them.
+    if (bottom - top < 64 && right - left < 64 && tilesCovered(top, bottom, left, right)) {
         ++m_skipped;
         return;
     }
