@@ -365,7 +365,7 @@ void ChartStrokeCoverage::Rows::fix(int top, int bottom)
     if (anyFlat)
         return;
     const double d0 = top + 0.5 - my, d1 = bottom + 0.5 - my;
-    const double most = 1 << 30;
+    const double most = 1 << 28;
     for (int j = 0; j < 2; ++j) {
         const double ends[4] = {slope[j] * d0 + low[j], slope[j] * d1 + low[j], slope[j] * d0 + high[j],
                 slope[j] * d1 + high[j]};
@@ -373,7 +373,8 @@ void ChartStrokeCoverage::Rows::fix(int top, int bottom)
             if (!(std::fabs(end) < most))
                 return;
         }
-        // A unit out either way: the spans are never narrower for the fixed numbers.
+        // Both ends of a window within 2^28 pixels hold its slope there too, so no sum or product below leaves
+        // 64 bits. A unit out either way: the spans are never narrower for the fixed numbers.
         lowAt[j] = int64_t(ends[0] * kRowFixedOne) - 1;
         highAt[j] = int64_t(ends[2] * kRowFixedOne) + 1;
         step[j] = int64_t(slope[j] * kRowFixedOne);
