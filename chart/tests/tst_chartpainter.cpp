@@ -890,6 +890,21 @@ void tst_ChartPainter::strokeCoverage_data()
             << rounds << 2.0 << 1.0 << QPointF() << none << true << centre << true;
     QTest::newRow("round a ring, hub outside the picture")
             << ring << 2.0 << 1.0 << QPointF() << none << true << QPointF(-300, 40) << false;
+    // Pieces a hair off level or upright, from a hundredth to a millionth of a millionth: their rows' spans swing
+    // by up to ten thousand million pixels for a pixel of height, beyond what fixed numbers hold. The last ones
+    // lie below the picture but for the edge of their pen, a single row.
+    QList<QLineF> nearAxes;
+    for (int i = 0; i < 6; ++i) {
+        const double tilt = std::pow(10.0, -2 - 2 * i);
+        nearAxes << QLineF(-500, 20.3 + 12 * i, 700, 20.3 + 12 * i + 1200 * tilt)
+                 << QLineF(30.6 + 25 * i, -400, 30.6 + 25 * i + 1000 * tilt, 600)
+                 << QLineF(20.3, 100.6 + 11 * i, 60.7, 100.6 + 11 * i - 40 * tilt)
+                 << QLineF(10 + 30 * i, 180.6, 35 + 30 * i, 180.6 + 25 * tilt);
+    }
+    QTest::newRow("a hair off level and upright")
+            << nearAxes << 2.0 << 1.0 << QPointF() << none << false << QPointF() << false;
+    QTest::newRow("a hair off level and upright, width 3, fractional shift, ratio 2")
+            << nearAxes << 3.0 << 2.0 << QPointF(0.3, 0.7) << none << false << QPointF() << false;
     // A square covered whole but for pixel (63, 40), the last of its tile; the last piece stands in the next
     // tile and reaches that pixel with its edge alone: its band must not be passed over.
     QList<QLineF> edgeHole;

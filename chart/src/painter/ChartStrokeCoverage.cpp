@@ -321,45 +321,92 @@ bool ChartStrokeCoverage::begin(QPainter *p)
     return true;
 }
 
-ChartStrokeCoverage::Rows::Rows(const Box &box) : mx(box.mx), my(box.my)
+ChartStrokeCoverage::Rows::Rows(const Box &box, int width) : my(box.my), w(width)
 {
     // Points (x, y) with |along| < halfLength and |across| < halfWidth; with t = x - mx and d = y - my,
-    // along = ux t + uy d and across = -uy t + ux d.
+    // along = ux t + uy d and across = -uy t + ux d. An axis along the rows bounds the rows only.
     const double k[2] = {box.ux, -box.uy}, m[2] = {box.uy, box.ux}, limit[2] = {box.halfLength, box.halfWidth};
+    anyFlat = false;
     for (int j = 0; j < 2; ++j) {
-        flat[j] = std::fabs(k[j]) < 1e-12;
-        const double inverse = flat[j] ? 1 : 1 / k[j];
-        slope[j] = flat[j] ? m[j] : -m[j] * inverse;
-        half[j] = flat[j] ? limit[j] : limit[j] * std::fabs(inverse);
-        level[j] = limit[j];
+        const bool flat = std::fabs(k[j]) < 1e-12;
+        anyFlat |= flat;
+        const double inverse = flat ? 1 : 1 / k[j];
+        const double half = limit[j] * std::fabs(inverse);
+        slope[j] = flat ? 0 : -m[j] * inverse;
+        // Pixel places: a pixel's centre is at its index plus a half.
+        low[j] = flat ? -std::numeric_limits<double>::infinity() : box.mx - half - 0.5;
+        high[j] = flat ? std::numeric_limits<double>::infinity() : box.mx + half - 0.5;
+        flatSlope[j] = flat ? m[j] : 0;
+        level[j] = flat ? limit[j] : std::numeric_limits<double>::infinity();
     }
 }
 
-Q_ALWAYS_INLINE bool ChartStrokeCoverage::rowSpan(const Rows &rows, double y, int *first, int *last) const
+Q_ALWAYS_INLINE bool ChartStrokeCoverage::Rows::span(double y, int *first, int *last) const
 {
-    const double d = y - rows.my;
-    double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
-    for (int j = 0; j < 2; ++j) {
-        if (rows.flat[j]) {
-            if (std::fabs(rows.slope[j] * d) >= rows.level[j])
-                return false;
-            continue;
-        }
-        const double centre = rows.slope[j] * d;
-        lo = qMax(lo, centre - rows.half[j]);
-        hi = qMin(hi, centre + rows.half[j]);
-    }
-    if (!(lo <= hi))
+    const double d = y - my;
+    if (anyFlat && (std::fabs(flatSlope[0] * d) >= level[0] || std::fabs(flatSlope[1] * d) >= level[1]))
         return false;
-    // The pixels whose centres lie in the span.
-    // Cut to a pixel past either side, which decides alike.
-    const int w = m_region.width();
-    const int a = ceilWithin(lo + rows.mx - 0.5, -1, w), b = floorWithin(hi + rows.mx - 0.5, -1, w);
-    if (b < 0 || a > w - 1 || a > b)
-        return false;
+    double lo = qMax(slope[0] * d + low[0], slope[1] * d + low[1]);
+    double hi = qMin(slope[0] * d + high[0], slope[1] * d + high[1]);
+    // Cut to a pixel past either side, which decides alike; there truncation is a floor and its mirror a ceil.
+    lo = qMin(qMax(lo, -1.0), w);
+    hi = qMin(qMax(hi, -1.0), w);
+    const int wide = int(w) + 1;
+    const int a = wide - int(wide - lo), b = int(hi + 1) - 1;
     *first = qMax(0, a);
-    *last = qMin(w - 1, b);
-    return true;
+    *last = qMin(int(w) - 1, b);
+    return *first <= *last;
+}
+
+void ChartStrokeCoverage::Rows::fix(int top, int bottom)
+{
+    // An axis along the rows bounds the rows, which the doubles look at.
+    fixed = false;
+    if (anyFlat)
+        return;
+    const double d0 = top + 0.5 - my, d1 = bottom + 0.5 - my;
+    const double most = 1 << 28;
+    for (int j = 0; j < 2; ++j) {
+        const double ends[4] = {slope[j] * d0 + low[j], slope[j] * d1 + low[j], slope[j] * d0 + high[j],
+                slope[j] * d1 + high[j]};
+        for (const double end : ends) {
+            if (!(std::fabs(end) < most))
+                return;
+        }
+        // Both ends of a window within 2^28 pixels hold its slope there too, so no sum or product below leaves
+        // 64 bits. A unit out either way: the spans are never narrower for the fixed numbers.
+        lowAt[j] = int64_t(ends[0] * kRowFixedOne) - 1;
+        highAt[j] = int64_t(ends[2] * kRowFixedOne) + 1;
+        step[j] = int64_t(slope[j] * kRowFixedOne);
+    }
+    fixedTop = top;
+    fixed = true;
+}
+
+Q_ALWAYS_INLINE bool ChartStrokeCoverage::Rows::spanAt(int row, int *first, int *last) const
+{
+    if (!fixed)
+        return span(row + 0.5, first, last);
+    const int64_t n = row - fixedTop;
+    const int64_t lo = qMax(lowAt[0] + step[0] * n, lowAt[1] + step[1] * n);
+    const int64_t hi = qMin(highAt[0] + step[0] * n, highAt[1] + step[1] * n);
+    // The first pixel at or past the low end, the last at or before the high end.
+    const int64_t a = (lo + (int64_t(1) << 32) - 1) >> 32, b = hi >> 32;
+    *first = int(qMax(int64_t(0), a));
+    *last = int(qMin(int64_t(w) - 1, b));
+    return *first <= *last;
+}
+
+Q_ALWAYS_INLINE void ChartStrokeCoverage::Rows::band(double y0, double y1, int *first, int *last) const
+{
+    // Each window end moves linearly with the height: its nearest place over the rows is at one of the two.
+    const double d0 = y0 - my, d1 = y1 - my;
+    double lo = qMax(qMin(slope[0] * d0, slope[0] * d1) + low[0], qMin(slope[1] * d0, slope[1] * d1) + low[1]);
+    double hi = qMin(qMax(slope[0] * d0, slope[0] * d1) + high[0], qMax(slope[1] * d0, slope[1] * d1) + high[1]);
+    lo = qMin(qMax(lo, 0.0), w - 1);
+    hi = qMin(qMax(hi, 0.0), w - 1);
+    *first = int(lo);
+    *last = int(hi);
 }
 
 bool ChartStrokeCoverage::tilesCovered(int top, int bottom, int left, int right) const
@@ -779,7 +826,8 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
         return; // nothing of it can show
     const int top = qMax(0, r0), bottom = qMin(h - 1, r1);
     const int left = qMax(0, c0), right = qMin(w - 1, c1);
-    if (tilesCovered(top, bottom, left, right)) {
+    // The box of a long slanting piece holds far more tiles than its rows reach: its bands look at them.
+    if (bottom - top < 64 && right - left < 64 && tilesCovered(top, bottom, left, right)) {
         ++m_skipped;
         return;
     }
@@ -790,7 +838,8 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
     const int64_t acrossTop = int64_t((pen.ux * topY - pen.uy * (0.5 - pen.mx)) * kRowFixedOne);
     const int64_t alongTop = int64_t((pen.uy * topY + pen.ux * (0.5 - pen.mx)) * kRowFixedOne);
     const int64_t alongWholeWithin = int64_t((pen.halfLength - wholeFrom) * kRowFixedOne);
-    const Rows rows(reach);
+    Rows rows(reach, w);
+    rows.fix(top, bottom);
     uint8_t *alpha = m_alpha->data();
     int touchedTop = INT_MAX, touchedBottom = -1, touchedLeft = INT_MAX, touchedRight = -1;
     const Sweep sweep(ax, ay, bx, by, reachPast, w);
@@ -805,8 +854,9 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             const int block = band >> (kBlockShift - kTileShift);
             const int blockBottom = qMin(bottom, ((block + 1) << kBlockShift) - 1);
             int first, last;
-            sweep.columns(bandTop, blockBottom, kBlockShift, &first, &last);
-            if (allSet(m_fullBlocks.data() + size_t(block) * size_t(m_blockWords), first, last)) {
+            rows.band(bandTop + 0.5, blockBottom + 0.5, &first, &last);
+            if (allSet(m_fullBlocks.data() + size_t(block) * size_t(m_blockWords), first >> kBlockShift,
+                        last >> kBlockShift)) {
                 band = ((block + 1) << (kBlockShift - kTileShift)) - 1;
                 continue;
             }
@@ -820,13 +870,14 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
         // A band whose tiles within the pen's reach of the piece are covered whole is passed over.
         {
             int first, last;
-            sweep.columns(bandTop, bandBottom, kTileShift, &first, &last);
-            if (allSet(m_fullTiles.data() + size_t(band) * size_t(m_tileWords), first, last))
+            rows.band(bandTop + 0.5, bandBottom + 0.5, &first, &last);
+            if (allSet(m_fullTiles.data() + size_t(band) * size_t(m_tileWords), first >> kTileShift,
+                        last >> kTileShift))
                 continue;
         }
         for (int row = bandTop; row <= bandBottom; ++row) {
             int first, last;
-            if (!rowSpan(rows, row + 0.5, &first, &last))
+            if (!rows.spanAt(row, &first, &last))
                 continue;
             const uint64_t *bits = m_bits.data() + size_t(row) * size_t(m_words);
             uint8_t *line = alpha + size_t(row) * size_t(w);

@@ -62,14 +62,27 @@ private:
         double mx, my, ux, uy, halfLength, halfWidth;
     };
     // The pixels of a row inside a box: along each of its two axes, the span is a moving window of fixed width.
+    // The window's ends are kept as pixel places, so that a row's span takes a multiply-add per end.
     struct Rows
     {
-        Rows(const Box &box);
-        double mx, my;
-        double slope[2], half[2], level[2];
-        bool flat[2];
+        Rows(const Box &box, int width);
+        // The pixels of the row whose centre is at height y, cut to the region; false when none.
+        bool span(double y, int *first, int *last) const;
+        // Columns that hold the spans of every row from y0 to y1 (centres), cut to the region, maybe wider.
+        void band(double y0, double y1, int *first, int *last) const;
+        // From row `top` to `bottom`, where every window end stays well inside the range of fixed numbers of
+        // 1 / 2^32 pixel, the spans are taken in them: integers from row to row, no rounding of a double.
+        void fix(int top, int bottom);
+        bool spanAt(int row, int *first, int *last) const;
+        double my;
+        double slope[2], low[2], high[2];
+        double flatSlope[2], level[2];
+        bool anyFlat;
+        double w;
+        bool fixed = false;
+        int fixedTop = 0;
+        int64_t lowAt[2], highAt[2], step[2];
     };
-    bool rowSpan(const Rows &rows, double y, int *first, int *last) const;
     // Whether every tile within `reach` of the piece from (ax, ay) to (bx, by) (device pixels, relative to the
     // region) is covered whole; looked at in blocks first, then in tiles where a block is not.
     bool sweptCovered(double ax, double ay, double bx, double by, double reach) const;
