@@ -14,12 +14,23 @@ class tst_HostileNumbers : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void chart_data() { addHostileRows(chartHostileTables()); }
-    void chart() { run(chartHostileTables()); }
-    void ribbon_data() { addHostileRows(ribbonHostileTables()); }
-    void ribbon() { run(ribbonHostileTables()); }
+    void chart_data() { addHostileRows(charts()); }
+    void chart() { run(charts()); }
+    void ribbon_data() { addHostileRows(ribbons()); }
+    void ribbon() { run(ribbons()); }
 
 private:
+    // Built once, not for every row.
+    static const QList<HostileTable> &charts()
+    {
+        static const QList<HostileTable> tables = chartHostileTables();
+        return tables;
+    }
+    static const QList<HostileTable> &ribbons()
+    {
+        static const QList<HostileTable> tables = ribbonHostileTables();
+        return tables;
+    }
     void run(const QList<HostileTable> &tables)
     {
         QFETCH(int, table);
