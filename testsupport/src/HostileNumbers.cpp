@@ -281,8 +281,7 @@ void checkKeptPlace(const HostileTable &table, const NumericSetter &setter, doub
     Usual &usualPair = kept[ordinary < 0 ? 1 : 0];
     if (usualPair.table != &table || usualPair.tableName != table.name || usualPair.setterName != setter.name
             || usualPair.ordinary != ordinary || usualPair.plain.isNull()) {
-        usualPair = Usual{&table, table.name, setter.name, ordinary,
-                renderFed(table, setter, ordinary, {}, nullptr),
+        usualPair = Usual {&table, table.name, setter.name, ordinary, renderFed(table, setter, ordinary, {}, nullptr),
                 renderFed(table, setter, ordinary, table.target.markData, nullptr)};
     }
     const QImage usual = usualPair.plain;
