@@ -393,13 +393,13 @@ endif()
 set(VORLIN_TEST_COSTS
     tst_dockinggallery=70 tst_chartpolar=61 tst_gridlayout=55 tst_gridlayout_dpr2=50
     tst_gridrowsgallery_dpr2=45 tst_gridpanelsgallery_dpr2=44 tst_dockinggallery_dpr2=43 tst_samplegallery=43
-    tst_gridrowsgallery=34 tst_gridpanelsgallery=31 tst_chartpainter=30 tst_hostilenumbers=29
+    tst_gridrowsgallery=34 tst_gridpanelsgallery=31 tst_chartpainter=30
     tst_navigationgallery=28 tst_paintedlooks=28 tst_samplegallery_dpr2=24 tst_chartdata=21 tst_designs=18
-    tst_gridcards=18 tst_navigationgallery_dpr2=18 tst_ribboneditorsample_dpr2=18 tst_charthostile=15
+    tst_gridcards=18 tst_navigationgallery_dpr2=18 tst_ribboneditorsample_dpr2=18
     tst_fastinfosetinterop=13 tst_grideditorsgallery_dpr2=11 tst_chartfunnel=10 tst_chartpyramid=10
-    tst_grideditorsgallery=10 tst_handover=9 tst_gridoperations=8 tst_chartcartesian=7 tst_fastinfosetroundtrip=7
+    tst_grideditorsgallery=10 tst_charthostile=10 tst_handover=9 tst_gridoperations=8 tst_chartcartesian=7 tst_fastinfosetroundtrip=7
     tst_chartpie=6 tst_demoribbonwindow=6 tst_designribbon=6 tst_fastinfosetreader=6 tst_ribbonchildwindowsample=6
-    tst_ribboncontrolssample=6 install_consumer=6 tst_dockingstate=5 tst_gridheaders_dpr2=5)
+    tst_ribboncontrolssample=6 install_consumer=6 tst_hostilenumbers=6 tst_dockingstate=5 tst_gridheaders_dpr2=5)
 
 # The entry's COST from the table above in <out>, or empty.
 function(_vorlin_test_cost name out)

@@ -1,7 +1,10 @@
 #include <VorlinTestSupport/HostileNumbers.h>
 #include <VorlinTestSupport/PixelChecks.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QStringList>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
@@ -58,17 +61,66 @@ QList<HostileValue> hostileIntegers()
     };
 }
 
+namespace {
+
+// The row the current call of the test function's data function is for, or an empty string for all rows.
+// A program run in parts is handed its rows on the command line ("function:row"), and Qt Test calls the data
+// function once for each of them, in their order: adding every row each time made a part's cost grow with the
+// square of its rows. Should a call ever not match its row, Qt Test fails it as a row not found.
+QString rowOfThisCall()
+{
+    struct Named
+    {
+        QStringList rows; // in command line order; an empty one for the function named without a row
+        int calls = 0;
+    };
+    static QHash<QByteArray, Named> byFunction;
+    const QByteArray function = QTest::currentTestFunction();
+    if (function.isEmpty())
+        return QString();
+    auto found = byFunction.find(function);
+    if (found == byFunction.end()) {
+        Named named;
+        const QString name = QString::fromLatin1(function);
+        const QStringList arguments = QCoreApplication::arguments();
+        for (int i = 1; i < arguments.size(); ++i) {
+            const QString &argument = arguments.at(i);
+            if (argument == name)
+                named.rows.append(QString());
+            else if (argument.startsWith(name + QLatin1Char(':')))
+                named.rows.append(argument.mid(name.size() + 1));
+        }
+        found = byFunction.insert(function, named);
+    }
+    const int call = found->calls++;
+    return call < found->rows.size() ? found->rows.at(call) : QString();
+}
+
+} // namespace
+
 void addHostileRows(const QList<HostileTable> &tables)
 {
     QTest::addColumn<int>("table");
     QTest::addColumn<int>("setter");
     QTest::addColumn<double>("value");
+    const QString only = rowOfThisCall();
+    const QList<HostileValue> doubles = hostileDoubles();
+    const QList<HostileValue> integers = hostileIntegers();
     for (int t = 0; t < tables.size(); ++t) {
         const HostileTable &table = tables.at(t);
+        const QString tablePrefix = table.name + QLatin1Char('/');
+        if (!only.isEmpty() && !only.startsWith(tablePrefix))
+            continue;
         for (int i = 0; i < table.setters.size(); ++i) {
             const NumericSetter &s = table.setters.at(i);
-            for (const HostileValue &v : s.integer ? hostileIntegers() : hostileDoubles())
-                QTest::newRow(qPrintable(table.name + QLatin1Char('/') + s.name + QLatin1Char('/') + v.name)) << t << i << v.value;
+            const QString setterPrefix = tablePrefix + s.name + QLatin1Char('/');
+            if (!only.isEmpty() && !only.startsWith(setterPrefix))
+                continue;
+            for (const HostileValue &v : s.integer ? integers : doubles) {
+                const QString tag = setterPrefix + v.name;
+                if (only.isEmpty() || only == tag)
+                    QTest::newRow(qPrintable(tag)) << t << i << v.value;
+            }
         }
     }
 }
@@ -214,8 +266,26 @@ void checkKeptPlace(const HostileTable &table, const NumericSetter &setter, doub
     const double ordinary = std::copysign(1e6, value);
     const QString what = QStringLiteral("%1 %2(%3)").arg(table.name, setter.name).arg(value);
     const QImage marked = renderFed(table, setter, value, table.target.markData, nullptr);
-    const QImage usual = renderFed(table, setter, ordinary, {}, nullptr);
-    const QImage usualMarked = renderFed(table, setter, ordinary, table.target.markData, nullptr);
+    // The pictures with 1e6 in the value's place are the same for every huge value of its sign: rows of one
+    // setter come one after another, so the last setter's pair of each sign is kept.
+    struct Usual
+    {
+        const HostileTable *table = nullptr;
+        QString tableName;
+        QString setterName;
+        double ordinary = 0;
+        QImage plain;
+        QImage marked;
+    };
+    static Usual kept[2];
+    Usual &usualPair = kept[ordinary < 0 ? 1 : 0];
+    if (usualPair.table != &table || usualPair.tableName != table.name || usualPair.setterName != setter.name
+            || usualPair.ordinary != ordinary || usualPair.plain.isNull()) {
+        usualPair = Usual {&table, table.name, setter.name, ordinary, renderFed(table, setter, ordinary, {}, nullptr),
+                renderFed(table, setter, ordinary, table.target.markData, nullptr)};
+    }
+    const QImage usual = usualPair.plain;
+    const QImage usualMarked = usualPair.marked;
     const QRect hugeBox = differingBox(image, marked, area);
     const QRect usualBox = differingBox(usual, usualMarked, area);
     QVERIFY2(!usualBox.isEmpty(), qPrintable(what + QStringLiteral(": marking the data changes nothing even with %1").arg(ordinary)));

@@ -35,5 +35,5 @@ if(TARGET VorlinTestSupportBase AND TARGET VorlinTestSupportRibbon AND TARGET Vo
     vorlin_add_test(tst_handover SOURCES tests/tst_handover.cpp
         LIBS Vorlin::TestSupportBase Vorlin::TestSupportRibbon Vorlin::TestSupportChart TIMEOUT 600)
     vorlin_add_test(tst_hostilenumbers SOURCES tests/tst_hostilenumbers.cpp
-        LIBS Vorlin::TestSupportRibbon Vorlin::TestSupportChart TIMEOUT 600)
+        LIBS Vorlin::TestSupportRibbon TIMEOUT 600)
 endif()

@@ -1,6 +1,5 @@
 #include <QtTest/QtTest>
 
-#include <VorlinTestSupport/ChartTables.h>
 #include <VorlinTestSupport/HostileNumbers.h>
 #include <VorlinTestSupport/RibbonTables.h>
 
@@ -8,18 +7,22 @@ VORLIN_USE_NAMESPACE
 using namespace Vorlin::TestSupport;
 
 // NaN, infinities, overflowing pairs and integer limits through every numeric
-// setter of the chart series and the ribbon's metrics: no crash, no hang, and
-// the finite data beside them still drawn.
+// setter of the ribbon's metrics: no crash, no hang, and the finite data beside
+// them still drawn. The chart tables run in the chart library's tst_charthostile.
 class tst_HostileNumbers : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void chart_data() { addHostileRows(chartHostileTables()); }
-    void chart() { run(chartHostileTables()); }
-    void ribbon_data() { addHostileRows(ribbonHostileTables()); }
-    void ribbon() { run(ribbonHostileTables()); }
+    void ribbon_data() { addHostileRows(ribbons()); }
+    void ribbon() { run(ribbons()); }
 
 private:
+    // Built once, not for every row.
+    static const QList<HostileTable> &ribbons()
+    {
+        static const QList<HostileTable> tables = ribbonHostileTables();
+        return tables;
+    }
     void run(const QList<HostileTable> &tables)
     {
         QFETCH(int, table);
