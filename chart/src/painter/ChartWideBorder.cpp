@@ -50,10 +50,15 @@ inline double ramp(double u)
     return u <= 0 ? 0 : u < 1 ? 0.5 * u * u : u - 0.5;
 }
 
-// The engine takes the outline's points in 64ths of a pixel.
+// The engine takes the outline's points in 64ths of a pixel. Rounded half away from zero, as std::round does,
+// without the call the library makes of it for every corner.
 inline double sixtyFourths(double v)
 {
-    return std::round(v * 64) / 64;
+    const double u = v * 64;
+    if (!(std::fabs(u) < 1e15))
+        return std::round(u) / 64;
+    const double t = double(qint64(u)), r = u - t;
+    return (t + double(r >= 0.5) - double(r <= -0.5)) / 64;
 }
 
 // Sums the coverage of convex figures in a box of w by h pixels, one figure at a time: each is laid as cells of
