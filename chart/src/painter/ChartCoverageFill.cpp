@@ -730,29 +730,14 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     auto place = [&](const QPointF &point) {
         return QPointF(roundOf((point.x() * sx + dx) * 64) / 64 - ox, roundOf((point.y() * sy + dy) * 64) / 64 - oy);
     };
-    // Placed a batch at a time, apart from the edges: the rounding of one point then overlaps the next's.
-    constexpr int kBatch = 256;
-    double placed[2 * (kBatch + 1)];
-    const QPointF last = place(points[count - 1]);
-    placed[0] = last.x();
-    placed[1] = last.y();
-    for (int from = 0; from < count; from += kBatch) {
-        const int n = qMin(kBatch, count - from);
-        for (int k = 0; k < n; ++k) {
-            const QPointF at = place(points[from + k]);
-            placed[2 * k + 2] = at.x();
-            placed[2 * k + 3] = at.y();
-        }
-        for (int k = 0; k < n; ++k) {
-            const double *e = placed + 2 * k;
-            if (underBorder)
-                raster.edge<true>(e[0], e[1], e[2], e[3]);
-            else
-                raster.edge<false>(e[0], e[1], e[2], e[3]);
-        }
-        // The last point of this batch begins the next one's first edge.
-        placed[0] = placed[2 * n];
-        placed[1] = placed[2 * n + 1];
+    QPointF previous = place(points[count - 1]);
+    for (int i = 0; i < count; ++i) {
+        const QPointF next = place(points[i]);
+        if (underBorder)
+            raster.edge<true>(previous.x(), previous.y(), next.x(), next.y());
+        else
+            raster.edge<false>(previous.x(), previous.y(), next.x(), next.y());
+        previous = next;
     }
 
     const bool plain = brush.style() == Qt::SolidPattern;

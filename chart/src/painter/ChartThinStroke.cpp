@@ -60,6 +60,9 @@ public:
 #endif
     }
 
+    static constexpr bool kAhead = false;
+    inline void ahead(int, int) { }
+
     const QRect &clip() const
     {
         return m_target.clip;
@@ -131,6 +134,11 @@ private:
 #endif
 };
 
+// Steps of a piece whose pixels a sink that asks for it (kAhead) is told of before they are wanted; a flat piece
+// tells it once for each few columns, which share their lines of memory.
+const int kAheadSteps = 8;
+const int kAheadColumns = 4;
+
 // Lays pieces out as the engine's thin antialiased pen does and hands each pixel with its coverage to the sink.
 template<typename Sink>
 class ThinStroker
@@ -197,6 +205,11 @@ private:
                 }
                 last = qMin(ys, clip.bottom() + 1);
             }
+            if (!Clipped && Sink::kAhead) {
+                // The piece's first rows at once, before their pixels are wanted.
+                for (int k = 0; k < kAheadSteps && y + k < ys; ++k)
+                    m_sink.ahead((x + k * xinc) >> 16, y + k);
+            }
             if (!Clipped) {
                 // The same steps as one by one: the place along the row is a whole number of increments on.
                 const int from = qMax(y, skipFrom), to = qMin(ys, skipTo);
@@ -209,6 +222,8 @@ private:
                     y = to;
                 }
                 for (; y < ys; ++y) {
+                    if (Sink::kAhead && y + kAheadSteps < ys)
+                        m_sink.ahead((x + kAheadSteps * xinc) >> 16, y + kAheadSteps);
                     m_sink.across(x >> 16, y, quint8(x >> 8));
                     x += xinc;
                 }
@@ -275,6 +290,12 @@ private:
             }
             last = qMin(xs, clip.right() + 1);
         }
+        if (!Clipped && Sink::kAhead) {
+            for (int k = 0; k < kAheadSteps && x + k < xs; k += kAheadColumns) {
+                m_sink.ahead(x + k, (y + k * yinc) >> 16);
+                m_sink.ahead(x + k, ((y + k * yinc) >> 16) + 1);
+            }
+        }
         if (!Clipped) {
             const int from = qMax(x, skipFrom), to = qMin(xs, skipTo);
             if (to > from) {
@@ -286,6 +307,10 @@ private:
                 x = to;
             }
             for (; x < xs; ++x) {
+                if (Sink::kAhead && x + kAheadSteps < xs && (x & (kAheadColumns - 1)) == 0) {
+                    m_sink.ahead(x + kAheadSteps, (y + kAheadSteps * yinc) >> 16);
+                    m_sink.ahead(x + kAheadSteps, ((y + kAheadSteps * yinc) >> 16) + 1);
+                }
                 m_sink.down(x, y >> 16, quint8(y >> 8));
                 y += yinc;
             }
@@ -561,6 +586,15 @@ public:
     }
 
     const QRect &clip() const { return m_clip; }
+
+    // The pair of images' pixel (x, y) will be wanted soon, unless its block is closed: the pieces out of order
+    // reach a new line of memory at nearly every step, far apart.
+    static constexpr bool kAhead = true;
+    inline void ahead(int x, int y) const
+    {
+        if (m_open[size_t(y >> kSettleBlockShift) * size_t(m_blocksPerRow) + size_t(x >> kSettleBlockShift)])
+            __builtin_prefetch(m_pixels + size_t(y) * size_t(m_width) + size_t(x), 1);
+    }
 
     inline void pixel(int x, int y, uint coverage)
     {

@@ -157,6 +157,13 @@ public:
             return;
         const int first = qMax(0, int(std::floor(minY))), last = qMin(m_h, int(std::ceil(maxY)));
         const float orientation = twiceArea > 0 ? -1.0f : 1.0f;
+        // Every block its bounds reach whole already: no row of it changes a pixel.
+        if (s_passesOver && last > first
+                && boundsWhole(int(std::floor(qBound(0.0, minX, double(m_w - 1)))),
+                        int(std::floor(qBound(0.0, maxX, double(m_w - 1)))), first, last - 1)) {
+            counted();
+            return;
+        }
         // Block row by block row: where every block the figure reaches is whole already, it changes nothing.
         int pendingFrom = first, pendingTo = first;
         for (int top = first; top < last;) {
@@ -182,10 +189,35 @@ public:
             top = bottom;
         }
         rows(v, n, pendingFrom, pendingTo, orientation);
+        counted();
+    }
+
+    // A figure laid or passed over: now and then, how far the whole pixels reach round the hub is looked at anew.
+    void counted()
+    {
         if (m_hub && ++m_shapes % kShapesPerLook == 0 && m_newlyWhole) {
             m_newlyWhole = 0;
             look();
         }
+    }
+
+    // Whether every block from pixel column c0 to c1 and row r0 to r1 of the box is whole.
+    bool boundsWhole(int c0, int c1, int r0, int r1) const
+    {
+        const int b0 = c0 / kBlock, b1 = c1 / kBlock;
+        for (int by = r0 / kBlock; by <= r1 / kBlock; ++by) {
+            const quint64 *open = m_b.open.data() + size_t(by) * size_t(m_wordsPerRow);
+            for (int word = b0 / 64; word <= b1 / 64; ++word) {
+                quint64 mask = ~quint64(0);
+                if (word == b0 / 64)
+                    mask &= ~quint64(0) << (b0 % 64);
+                if (word == b1 / 64 && b1 % 64 != 63)
+                    mask &= (quint64(1) << (b1 % 64 + 1)) - 1;
+                if (open[word] & mask)
+                    return false;
+            }
+        }
+        return true;
     }
 
     // The figure's rows from `from` to `to`, laid and added up one at a time in a row of cells that stays in
