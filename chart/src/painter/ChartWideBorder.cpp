@@ -301,6 +301,16 @@ public:
         return true;
     }
 
+    // Whether every block the box's pixels from (x0, y0) to (x1, y1) reach is whole already: a figure lying
+    // there changes nothing, and need not be made.
+    bool wholeWithin(double x0, double y0, double x1, double y1) const
+    {
+        if (!s_passesOver || !(x1 >= 0) || !(x0 < m_w) || !(y1 >= 0) || !(y0 < m_h))
+            return false;
+        return boundsWhole(int(std::floor(qMax(0.0, x0))), int(std::floor(qMin(double(m_w - 1), x1))),
+                int(std::floor(qMax(0.0, y0))), int(std::floor(qMin(double(m_h - 1), y1))));
+    }
+
     int passedOver() const { return m_passed; }
     double wholeRadius() const { return m_radius; }
 
@@ -546,7 +556,17 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
     };
     QPointF corners[4];
     QPointF firstDirection;
+    // A band's corners lie within its width and a square cap's of its ends, a rounding and a pixel to spare.
+    const double bandReach = half * 1.5 + 1;
     for (int i = 0; i + 1 < n; ++i) {
+        if (i > 0) {
+            const QPointF &u = b.points[size_t(i)], &w = b.points[size_t(i + 1)];
+            if (sum.wholeWithin(qMin(u.x(), w.x()) - ox - bandReach, qMin(u.y(), w.y()) - oy - bandReach,
+                        qMax(u.x(), w.x()) - ox + bandReach, qMax(u.y(), w.y()) - oy + bandReach)) {
+                sum.counted();
+                continue;
+            }
+        }
         const QPointF d = direction(i);
         const QPointF normal(-d.y() * half, d.x() * half);
         QPointF a = b.points[size_t(i)], e = b.points[size_t(i + 1)];
@@ -573,6 +593,12 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
             return; // straight on, or straight back
         const double side = turn > 0 ? -1 : 1;
         const QPointF &v = b.points[size_t(at)];
+        // Its corners lie within the pen's half width of the point.
+        const double reach = half + 1;
+        if (sum.wholeWithin(v.x() - ox - reach, v.y() - oy - reach, v.x() - ox + reach, v.y() - oy + reach)) {
+            sum.counted();
+            return;
+        }
         QPointF bevel[3];
         bevel[0] = place(v.x(), v.y());
         bevel[1] = place(v.x() + side * n1.x(), v.y() + side * n1.y());
