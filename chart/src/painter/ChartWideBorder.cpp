@@ -27,6 +27,9 @@ constexpr int kShapesPerLook = 512;
 constexpr double kRounding = 0.125;
 // Rows of coverage fetched ahead of the one laid.
 constexpr int kAhead = 6;
+// Pixels of a row whose being whole is counted together, so that a figure's row over whole pixels only is added
+// up without their coverage being read.
+constexpr int kRun = 8;
 
 struct Buffers
 {
@@ -35,6 +38,7 @@ struct Buffers
     std::vector<int> coveredLo, coveredHi; // per row: the pixels any shape touched
     std::vector<quint8> whole; // per block: its pixels whole so far
     std::vector<quint64> open; // per row of blocks: a bit for each block not yet whole
+    std::vector<quint8> wholeInRun; // per row and run of kRun pixels: its pixels whole so far
     std::vector<QPointF> points; // distinct points on the device
 };
 
@@ -78,6 +82,8 @@ public:
         m_blockRows = (m_h + kBlock - 1) / kBlock;
         m_b.whole.assign(size_t(m_blocksPerRow) * size_t(m_blockRows), 0);
         m_wordsPerRow = (m_blocksPerRow + 63) / 64;
+        m_runsPerRow = (m_w + kRun - 1) / kRun;
+        m_b.wholeInRun.assign(size_t(m_runsPerRow) * size_t(m_h), 0);
         m_b.open.assign(size_t(m_wordsPerRow) * size_t(m_blockRows), 0);
         for (int by = 0; by < m_blockRows; ++by) {
             for (int bx = 0; bx < m_blocksPerRow; ++bx)
@@ -243,6 +249,22 @@ public:
         }
         float *cells = m_b.cells.data();
         for (int row = from; row < to; ++row) {
+            if (s_passesOver) {
+                // The pixels the row's pieces reach, a pixel past the right for the share carried on, and one
+                // more for a piece split at a border: where all are whole, the row changes nothing.
+                double left = qInf(), right = -qInf();
+                for (int e = 0; e < count; ++e) {
+                    const Edge &edge = edges[e];
+                    const double ya = qMax(edge.top, double(row)), yb = qMin(edge.bottom, double(row + 1));
+                    if (!(yb > ya))
+                        continue;
+                    const double xa = edge.x1 + (ya - edge.y1) * edge.slope, xb = edge.x1 + (yb - edge.y1) * edge.slope;
+                    left = qMin(left, qMin(xa, xb));
+                    right = qMax(right, qMax(xa, xb));
+                }
+                if (left >= 0 && right < m_w - 2 && rowWhole(row, int(left), int(right) + 2))
+                    continue;
+            }
             int lo = INT_MAX, hi = -1;
             for (int e = 0; e < count; ++e) {
                 const Edge &edge = edges[e];
@@ -373,6 +395,14 @@ private:
     {
         if (hi < lo)
             return;
+        int &coveredLo = m_b.coveredLo[size_t(row)], &coveredHi = m_b.coveredHi[size_t(row)];
+        coveredLo = qMin(coveredLo, lo);
+        coveredHi = qMax(coveredHi, hi);
+        if (rowWhole(row, lo, hi)) {
+            // Whole pixels stay as they are: only the cells are handed back zeroed.
+            std::fill(cells + lo, cells + hi + 1, 0.0f);
+            return;
+        }
         float *coverage = m_b.coverage.data() + size_t(row) * size_t(m_w);
         float run = 0;
         for (int x = lo; x <= hi; ++x) {
@@ -387,9 +417,17 @@ private:
             if (open && after >= 1)
                 becameWhole(x, row);
         }
-        int &coveredLo = m_b.coveredLo[size_t(row)], &coveredHi = m_b.coveredHi[size_t(row)];
-        coveredLo = qMin(coveredLo, lo);
-        coveredHi = qMax(coveredHi, hi);
+    }
+
+    // Whether every pixel of the row from lo to hi is whole, by whole runs.
+    bool rowWhole(int row, int lo, int hi) const
+    {
+        const quint8 *runs = m_b.wholeInRun.data() + size_t(row) * size_t(m_runsPerRow);
+        for (int r = lo / kRun; r <= hi / kRun; ++r) {
+            if (runs[r] != qMin(kRun, m_w - r * kRun))
+                return false;
+        }
+        return true;
     }
 
     int blockPixels(int bx, int by) const
@@ -399,6 +437,7 @@ private:
 
     void becameWhole(int x, int row)
     {
+        ++m_b.wholeInRun[size_t(row) * size_t(m_runsPerRow) + size_t(x / kRun)];
         const int bx = x / kBlock, by = row / kBlock;
         quint8 &count = m_b.whole[size_t(by) * size_t(m_blocksPerRow) + size_t(bx)];
         if (++count == blockPixels(bx, by)) {
@@ -434,7 +473,7 @@ private:
     const size_t m_stride;
     bool m_hub = false;
     double m_hx = 0, m_hy = 0;
-    int m_blocksPerRow = 0, m_blockRows = 0, m_wordsPerRow = 0;
+    int m_blocksPerRow = 0, m_blockRows = 0, m_wordsPerRow = 0, m_runsPerRow = 0;
     int m_newlyWhole = 0;
     int m_shapes = 0;
     int m_passed = 0;
