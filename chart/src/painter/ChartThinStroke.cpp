@@ -877,24 +877,21 @@ bool ChartThinBorder::stroke(QPainter *p) const
     ImageSink sink(target, qPremultiply(m_pen.color().rgba()), m_settledBlocks.data(), m_blocksPerRow);
     ThinStroker<ImageSink> stroker(sink);
     const double sx = target.shift.x(), sy = target.shift.y();
-    const uint8_t *settled = m_settledBlocks.data();
-    const size_t perRow = size_t(m_blocksPerRow);
-    auto settledBlock = [settled, perRow](int by, int bx) { return settled[size_t(by) * perRow + size_t(bx)] != 0; };
     const int words = bitWordsPerRow(m_blocksPerRow);
     for (int i = 1; i < m_count; ++i) {
         if (!m_drawn[size_t(i)])
             continue;
         const double x1 = m_points[i - 1].x() + sx, y1 = m_points[i - 1].y() + sy;
         const double x2 = m_points[i].x() + sx, y2 = m_points[i].y() + sy;
-        // A piece whose pixels all lie in blocks written whole afterwards changes nothing that shows.
+        // A short piece whose pixels all lie in blocks written whole afterwards changes nothing that shows; a
+        // long one seldom does, and is not looked at.
         const int left = qMax(m_clip.left(), int(qMin(x1, x2)) - 2), right = qMin(m_clip.right(), int(qMax(x1, x2)) + 2);
         const int top = qMax(m_clip.top(), int(qMin(y1, y2)) - 2), bottom = qMin(m_clip.bottom(), int(qMax(y1, y2)) + 2);
         const int bx0 = left >> kSettleBlockShift, bx1 = right >> kSettleBlockShift;
         const int by0 = top >> kSettleBlockShift, by1 = bottom >> kSettleBlockShift;
         if (left > right || top > bottom
                 || (bx1 - bx0 < kBoundBlocks && by1 - by0 < kBoundBlocks
-                        && bitsAllSet(m_settledBits.data(), words, bx0, bx1, by0, by1))
-                || sweptBlocks(x1, y1, x2, y2, left, top, right, bottom, settledBlock))
+                        && bitsAllSet(m_settledBits.data(), words, bx0, bx1, by0, by1)))
             continue;
         // Steps inside the disc of blocks written whole afterwards are left out.
         int skipFrom = 0, skipTo = 0;
