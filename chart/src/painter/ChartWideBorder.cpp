@@ -27,9 +27,40 @@ constexpr int kShapesPerLook = 512;
 constexpr double kRounding = 0.125;
 // Rows of coverage fetched ahead of the one laid.
 constexpr int kAhead = 6;
-// Pixels of a row whose being whole is counted together, so that a figure's row over whole pixels only is added
-// up without their coverage being read.
+// Pixels of a row whose being whole is counted together, so that a figure's row over whole pixels only is passed
+// over before it is laid.
 constexpr int kRun = 8;
+// Figures laid over at least this many rows at once are looked at row by row against the whole runs.
+constexpr int kLookRows = 8;
+
+// When to look whether what comes next lies over whole pixels only: after each look that finds it does not, the
+// next is put off twice as long, up to a limit; after one that finds it does, the next comes at once. Where
+// little is whole the looks then cost little.
+class Looks
+{
+public:
+    bool due()
+    {
+        if (m_wait == 0)
+            return true;
+        --m_wait;
+        return false;
+    }
+    void found(bool whole)
+    {
+        if (whole) {
+            m_gap = 1;
+        } else {
+            m_wait = m_gap;
+            m_gap = qMin(2 * m_gap, kMostWait);
+        }
+    }
+
+private:
+    static constexpr int kMostWait = 32;
+    int m_wait = 0;
+    int m_gap = 1;
+};
 
 struct Buffers
 {
@@ -226,16 +257,34 @@ public:
         return true;
     }
 
+    struct Edge
+    {
+        double x1, y1, top, bottom, slope, sign, across; // across: rows per column, infinite upright
+    };
+
+    // Whether every pixel the figure's row reaches is whole: a pixel past the right for the share carried on,
+    // and one more for a piece split at a border. Kept apart from the laying of rows, which it would slow.
+    __attribute__((noinline)) bool rowWhole(const Edge *edges, int count, int row) const
+    {
+        double left = qInf(), right = -qInf();
+        for (int e = 0; e < count; ++e) {
+            const Edge &edge = edges[e];
+            const double ya = qMax(edge.top, double(row)), yb = qMin(edge.bottom, double(row + 1));
+            if (!(yb > ya))
+                continue;
+            const double xa = edge.x1 + (ya - edge.y1) * edge.slope, xb = edge.x1 + (yb - edge.y1) * edge.slope;
+            left = qMin(left, qMin(xa, xb));
+            right = qMax(right, qMax(xa, xb));
+        }
+        return left >= 0 && right < m_w - 2 && rowWhole(row, int(left), int(right) + 2);
+    }
+
     // The figure's rows from `from` to `to`, laid and added up one at a time in a row of cells that stays in
     // the cache: a long piece out of order reaches a new row of the coverage at each step.
     void rows(const QPointF *v, int n, int from, int to, float orientation)
     {
         if (to <= from)
             return;
-        struct Edge
-        {
-            double x1, y1, top, bottom, slope, sign, across; // across: rows per column, infinite upright
-        };
         Edge edges[4];
         int count = 0;
         for (int i = 0; i < n; ++i) {
@@ -248,21 +297,15 @@ public:
             edges[count++] = {p.x(), p.y(), p.y(), q.y(), slope, down ? 1.0 : -1.0, 1 / std::fabs(slope)};
         }
         float *cells = m_b.cells.data();
+        // A long figure, as a piece across the plot, may run over many rows already whole; a short one seldom
+        // does. Rows found not whole are looked at less and less often, rows found whole at once again.
+        const bool lookAtRows = s_passesOver && to - from >= kLookRows;
+        Looks looks;
         for (int row = from; row < to; ++row) {
-            if (s_passesOver) {
-                // The pixels the row's pieces reach, a pixel past the right for the share carried on, and one
-                // more for a piece split at a border: where all are whole, the row changes nothing.
-                double left = qInf(), right = -qInf();
-                for (int e = 0; e < count; ++e) {
-                    const Edge &edge = edges[e];
-                    const double ya = qMax(edge.top, double(row)), yb = qMin(edge.bottom, double(row + 1));
-                    if (!(yb > ya))
-                        continue;
-                    const double xa = edge.x1 + (ya - edge.y1) * edge.slope, xb = edge.x1 + (yb - edge.y1) * edge.slope;
-                    left = qMin(left, qMin(xa, xb));
-                    right = qMax(right, qMax(xa, xb));
-                }
-                if (left >= 0 && right < m_w - 2 && rowWhole(row, int(left), int(right) + 2))
+            if (lookAtRows && looks.due()) {
+                const bool whole = rowWhole(edges, count, row);
+                looks.found(whole);
+                if (whole)
                     continue;
             }
             int lo = INT_MAX, hi = -1;
@@ -395,14 +438,6 @@ private:
     {
         if (hi < lo)
             return;
-        int &coveredLo = m_b.coveredLo[size_t(row)], &coveredHi = m_b.coveredHi[size_t(row)];
-        coveredLo = qMin(coveredLo, lo);
-        coveredHi = qMax(coveredHi, hi);
-        if (rowWhole(row, lo, hi)) {
-            // Whole pixels stay as they are: only the cells are handed back zeroed.
-            std::fill(cells + lo, cells + hi + 1, 0.0f);
-            return;
-        }
         float *coverage = m_b.coverage.data() + size_t(row) * size_t(m_w);
         float run = 0;
         for (int x = lo; x <= hi; ++x) {
@@ -417,6 +452,9 @@ private:
             if (open && after >= 1)
                 becameWhole(x, row);
         }
+        int &coveredLo = m_b.coveredLo[size_t(row)], &coveredHi = m_b.coveredHi[size_t(row)];
+        coveredLo = qMin(coveredLo, lo);
+        coveredHi = qMax(coveredHi, hi);
     }
 
     // Whether every pixel of the row from lo to hi is whole, by whole runs.
@@ -597,11 +635,14 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
     QPointF firstDirection;
     // A band's corners lie within its width and a square cap's of its ends, a rounding and a pixel to spare.
     const double bandReach = half * 1.5 + 1;
+    wideborder::Looks bandLooks, joinLooks;
     for (int i = 0; i + 1 < n; ++i) {
-        if (i > 0) {
+        if (i > 0 && bandLooks.due()) {
             const QPointF &u = b.points[size_t(i)], &w = b.points[size_t(i + 1)];
-            if (sum.wholeWithin(qMin(u.x(), w.x()) - ox - bandReach, qMin(u.y(), w.y()) - oy - bandReach,
-                        qMax(u.x(), w.x()) - ox + bandReach, qMax(u.y(), w.y()) - oy + bandReach)) {
+            const bool whole = sum.wholeWithin(qMin(u.x(), w.x()) - ox - bandReach, qMin(u.y(), w.y()) - oy - bandReach,
+                    qMax(u.x(), w.x()) - ox + bandReach, qMax(u.y(), w.y()) - oy + bandReach);
+            bandLooks.found(whole);
+            if (whole) {
                 sum.counted();
                 continue;
             }
@@ -634,9 +675,14 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
         const QPointF &v = b.points[size_t(at)];
         // Its corners lie within the pen's half width of the point.
         const double reach = half + 1;
-        if (sum.wholeWithin(v.x() - ox - reach, v.y() - oy - reach, v.x() - ox + reach, v.y() - oy + reach)) {
-            sum.counted();
-            return;
+        if (joinLooks.due()) {
+            const bool whole
+                    = sum.wholeWithin(v.x() - ox - reach, v.y() - oy - reach, v.x() - ox + reach, v.y() - oy + reach);
+            joinLooks.found(whole);
+            if (whole) {
+                sum.counted();
+                return;
+            }
         }
         QPointF bevel[3];
         bevel[0] = place(v.x(), v.y());
