@@ -89,6 +89,8 @@ private Q_SLOTS:
     void fillsUnderThinBorder_data();
     void fillsUnderThinBorder();
     void thinBorderSettles();
+    void settledBorderStrokesAsPlain_data();
+    void settledBorderStrokesAsPlain();
     void fillsUnderBorderAroundHub_data();
     void fillsUnderBorderAroundHub();
     void lines();
@@ -1931,6 +1933,74 @@ void tst_ChartPainter::fillsUnderBorderAroundHub()
         // Nothing settled: the painter's own up to an edge pixel's rounding.
         QVERIFY(largestDifference(painter, together) <= 3);
     }
+}
+
+void tst_ChartPainter::settledBorderStrokesAsPlain_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<QPointF>("hub");
+    QTest::addColumn<QPoint>("shift");
+    QTest::addColumn<QRect>("cut");
+    const QPointF none(qQNaN(), qQNaN());
+    // Short pieces in strides round a ring, as unsorted arguments give: blocks settle while pieces still cross
+    // them, and most pieces end up lying over settled blocks only, near others that are not.
+    const QList<QPointF> strides = scrambled(100, 90, 60, 40000, 331);
+    QTest::newRow("strides round a ring") << strides << none << QPoint() << QRect();
+    // Fewer and longer: more pieces lie at the edge of what settles, a pixel or two from blocks that do not.
+    QTest::newRow("longer strides") << scrambled(100, 90, 60, 16000, 997) << none << QPoint() << QRect();
+    QTest::newRow("strides, shifted and clipped") << strides << none << QPoint(5, -3) << QRect(12, 9, 150, 140);
+    // Long jumps across a hub: the parts inside the settled disc are left out, those outside looked at.
+    QTest::newRow("jumps round a hub") << shuffled(100, 90, 65, 40000) << QPointF(100, 90) << QPoint(3, -2)
+                                       << QRect(0, 0, 190, 170);
+}
+
+void tst_ChartPainter::settledBorderStrokesAsPlain()
+{
+    // Settled and then stroked, over a picture of every shade, a border is pixel for pixel the plain stroke:
+    // pieces passed over, whether while settling or at the stroke, changed nothing.
+    QFETCH(QList<QPointF>, points);
+    QFETCH(QPointF, hub);
+    QFETCH(QPoint, shift);
+    QFETCH(QRect, cut);
+    QList<QPointF> outline = points;
+    outline.append(points.first());
+    const QPen pen(QBrush(QColor(20, 40, 110)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    int passed = 0;
+    auto render = [&](bool settled) {
+        QImage image(200, 180, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qPremultiply(qRgba(x * 37 % 256, y * 53 % 256, (x + y) % 256, (x * y) % 256)));
+        }
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(shift);
+        if (!cut.isNull())
+            p.setClipRect(cut);
+        p.setPen(pen);
+        if (settled) {
+            ChartThinBorder border;
+            if (!border.settle(&p, pen, outline.constData(), int(outline.size()), hub) || !border.stroke(&p))
+                return QImage();
+            passed = border.passedOver();
+        } else if (!vln_chartThinPolyline(&p, outline.constData(), int(outline.size()))) {
+            return QImage();
+        }
+        return image;
+    };
+    const int saved = vln_chartThinStrokePoints();
+    const double savedCrossings = ChartThinBorder::settleCrossings();
+    vln_setChartThinStrokePoints(0);
+    ChartThinBorder::setSettleCrossings(0);
+    const QImage plain = render(false);
+    const QImage settled = render(true);
+    vln_setChartThinStrokePoints(saved);
+    ChartThinBorder::setSettleCrossings(savedCrossings);
+    QVERIFY(!plain.isNull() && !settled.isNull());
+    QVERIFY2(passed > points.size() / 10, qPrintable(QString::number(passed)));
+    int differing = 0;
+    const int largest = largestDifference(plain, settled, &differing);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 
 void tst_ChartPainter::thinBorderSettles()

@@ -60,6 +60,9 @@ public:
 #endif
     }
 
+    static constexpr bool kAhead = false;
+    inline void ahead(int, int) { }
+
     const QRect &clip() const
     {
         return m_target.clip;
@@ -131,6 +134,11 @@ private:
 #endif
 };
 
+// Steps of a piece whose pixels a sink that asks for it (kAhead) is told of before they are wanted; a flat piece
+// tells it once for each few columns, which share their lines of memory.
+const int kAheadSteps = 8;
+const int kAheadColumns = 4;
+
 // Lays pieces out as the engine's thin antialiased pen does and hands each pixel with its coverage to the sink.
 template<typename Sink>
 class ThinStroker
@@ -197,6 +205,11 @@ private:
                 }
                 last = qMin(ys, clip.bottom() + 1);
             }
+            if (!Clipped && Sink::kAhead) {
+                // The piece's first rows at once, before their pixels are wanted.
+                for (int k = 0; k < kAheadSteps && y + k < ys; ++k)
+                    m_sink.ahead((x + k * xinc) >> 16, y + k);
+            }
             if (!Clipped) {
                 // The same steps as one by one: the place along the row is a whole number of increments on.
                 const int from = qMax(y, skipFrom), to = qMin(ys, skipTo);
@@ -209,6 +222,8 @@ private:
                     y = to;
                 }
                 for (; y < ys; ++y) {
+                    if (Sink::kAhead && y + kAheadSteps < ys)
+                        m_sink.ahead((x + kAheadSteps * xinc) >> 16, y + kAheadSteps);
                     m_sink.across(x >> 16, y, quint8(x >> 8));
                     x += xinc;
                 }
@@ -275,6 +290,12 @@ private:
             }
             last = qMin(xs, clip.right() + 1);
         }
+        if (!Clipped && Sink::kAhead) {
+            for (int k = 0; k < kAheadSteps && x + k < xs; k += kAheadColumns) {
+                m_sink.ahead(x + k, (y + k * yinc) >> 16);
+                m_sink.ahead(x + k, ((y + k * yinc) >> 16) + 1);
+            }
+        }
         if (!Clipped) {
             const int from = qMax(x, skipFrom), to = qMin(xs, skipTo);
             if (to > from) {
@@ -286,6 +307,10 @@ private:
                 x = to;
             }
             for (; x < xs; ++x) {
+                if (Sink::kAhead && x + kAheadSteps < xs && (x & (kAheadColumns - 1)) == 0) {
+                    m_sink.ahead(x + kAheadSteps, (y + kAheadSteps * yinc) >> 16);
+                    m_sink.ahead(x + kAheadSteps, ((y + kAheadSteps * yinc) >> 16) + 1);
+                }
                 m_sink.down(x, y >> 16, quint8(y >> 8));
                 y += yinc;
             }
@@ -344,7 +369,22 @@ void vln_setChartThinStrokePoints(int points)
 }
 
 namespace {
-// The checks vln_chartThinPolyline makes of its pen, points and painter; the target when they pass.
+// Whether every point, moved by the target's shift, lies on the device.
+bool onDevice(QPainter *p, const ChartDirectTarget &target, const QPointF *points, int count)
+{
+    QPaintDevice *device = p->paintEngine()->paintDevice();
+    const double right = device->width() - 1, bottom = device->height() - 1;
+    const double sx = target.shift.x(), sy = target.shift.y();
+    for (int i = 0; i < count; ++i) {
+        const double x = points[i].x() + sx, y = points[i].y() + sy;
+        if (!(x >= 0 && x <= right && y >= 0 && y <= bottom))
+            return false;
+    }
+    return true;
+}
+
+// The checks vln_chartThinPolyline makes of its pen, points and painter; the target when they pass. The points
+// are left to the caller when `points` is null.
 bool thinTarget(QPainter *p, const QPen &pen, const QPointF *points, int count, ChartDirectTarget *target)
 {
     if (count < 2 || count < s_thinStrokePoints || !p || !p->isActive() || !p->testRenderHint(QPainter::Antialiasing))
@@ -357,15 +397,7 @@ bool thinTarget(QPainter *p, const QPen &pen, const QPointF *points, int count, 
     if (!target->usable())
         return false;
     // The engine cuts pieces that leave the device in its own way: such a polyline is left to it.
-    QPaintDevice *device = p->paintEngine()->paintDevice();
-    const double right = device->width() - 1, bottom = device->height() - 1;
-    const double sx = target->shift.x(), sy = target->shift.y();
-    for (int i = 0; i < count; ++i) {
-        const double x = points[i].x() + sx, y = points[i].y() + sy;
-        if (!(x >= 0 && x <= right && y >= 0 && y <= bottom))
-            return false;
-    }
-    return true;
+    return !points || onDevice(p, *target, points, count);
 }
 
 // The caps of piece i (1..count-1) of a polyline stroked with `pen`.
@@ -448,6 +480,64 @@ inline void stepsInDisc(double x1, double y1, double x2, double y2, double t0, d
     *to = int(std::floor(qMax(u, v))) - 1;
 }
 
+// Whether every block of pixels (kSettleBlockShift) the piece from (x1, y1) to (x2, y2) may touch, within its
+// bounds from (left, top) to (right, bottom), is closed, as `closed` says of a block row and column. Taken by rows
+// of blocks: in each, the pixels lie within two of the piece where its height is within two of the rows.
+template<typename Closed>
+bool sweptBlocks(double x1, double y1, double x2, double y2, int left, int top, int right, int bottom, Closed closed)
+{
+    const double low = qMin(y1, y2), high = qMax(y1, y2);
+    const double slope = high - low > 1e-9 ? (x2 - x1) / (y2 - y1) : 0;
+    const int blockSize = 1 << kSettleBlockShift;
+    for (int by = top >> kSettleBlockShift; by <= bottom >> kSettleBlockShift; ++by) {
+        int first = left, last = right;
+        if (slope != 0 || high - low > 1e-9) {
+            const int r0 = qMax(top, by * blockSize), r1 = qMin(bottom, by * blockSize + blockSize - 1);
+            const double ya = qBound(low, double(r0 - 2), high), yb = qBound(low, double(r1 + 2), high);
+            const double xa = x1 + (ya - y1) * slope, xb = x1 + (yb - y1) * slope;
+            first = qMax(left, int(qMax(0.0, qMin(xa, xb))) - 2);
+            last = qMin(right, int(qMax(0.0, qMax(xa, xb))) + 2);
+        }
+        for (int bx = first >> kSettleBlockShift; bx <= last >> kSettleBlockShift; ++bx) {
+            if (!closed(by, bx))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Blocks of pixels (kSettleBlockShift) a bit each, a row of blocks in whole words: set for those closed.
+inline int bitWordsPerRow(int blocksPerRow)
+{
+    return (blocksPerRow + 63) >> 6;
+}
+
+// Whether every block from column bx0 to bx1 of rows by0 to by1 has its bit set.
+inline bool bitsAllSet(const quint64 *bits, int wordsPerRow, int bx0, int bx1, int by0, int by1)
+{
+    const int w0 = bx0 >> 6, w1 = bx1 >> 6;
+    const quint64 first = ~quint64(0) << (bx0 & 63), last = ~quint64(0) >> (63 - (bx1 & 63));
+    for (int by = by0; by <= by1; ++by) {
+        const quint64 *row = bits + size_t(by) * size_t(wordsPerRow);
+        if (w0 == w1) {
+            if ((row[w0] & (first & last)) != (first & last))
+                return false;
+            continue;
+        }
+        if ((row[w0] & first) != first || (row[w1] & last) != last)
+            return false;
+        for (int w = w0 + 1; w < w1; ++w) {
+            if (row[w] != ~quint64(0))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A piece's bounds (in blocks) up to this many blocks across and down are looked at whole first: the bits of its
+// blocks are read at once, without following the piece.
+const int kBoundBlocks = 4;
+
 // How many times over a border must cross its clip, in steps per pixel, for settling to pay.
 double s_settleCrossings = 4;
 
@@ -456,6 +546,7 @@ struct SettleBuffers
 {
     std::vector<quint64> pixels; // per pixel: the image from 0 in the low half, from 255 in the high half
     std::vector<uint8_t> open;
+    std::vector<quint64> closed; // the blocks whose open count is 0, as bits (bitWordsPerRow)
 };
 
 SettleBuffers &settleBuffers()
@@ -473,8 +564,9 @@ class SettleSink
 public:
     SettleSink(const QRect &clip, int width, uint color, SettleBuffers &b)
         : m_clip(clip), m_width(width), m_color(color), m_both(quint64(color) | (quint64(color) << 32)),
-          m_pixels(b.pixels.data()), m_open(b.open.data()),
-          m_blocksPerRow((width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift)
+          m_pixels(b.pixels.data()), m_open(b.open.data()), m_closed(b.closed.data()),
+          m_blocksPerRow((width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift),
+          m_wordsPerRow(bitWordsPerRow(m_blocksPerRow))
     {
         for (uint a = 0; a < 256; ++a) {
             m_colors[a] = vln_chartByteMul(color, a);
@@ -495,6 +587,15 @@ public:
 
     const QRect &clip() const { return m_clip; }
 
+    // The pair of images' pixel (x, y) will be wanted soon, unless its block is closed: the pieces out of order
+    // reach a new line of memory at nearly every step, far apart.
+    static constexpr bool kAhead = true;
+    inline void ahead(int x, int y) const
+    {
+        if (m_open[size_t(y >> kSettleBlockShift) * size_t(m_blocksPerRow) + size_t(x >> kSettleBlockShift)])
+            __builtin_prefetch(m_pixels + size_t(y) * size_t(m_width) + size_t(x), 1);
+    }
+
     inline void pixel(int x, int y, uint coverage)
     {
         if (coverage != 0)
@@ -512,29 +613,19 @@ public:
     }
 
     // Whether every pixel the piece from (x1, y1) to (x2, y2) may touch, within its bounds from (left, top) to
-    // (right, bottom), has the colour on both images. Taken by rows of blocks: in each, the pixels lie within two
-    // of the piece where its height is within two of the rows.
+    // (right, bottom), has the colour on both images.
     bool sweptSettled(double x1, double y1, double x2, double y2, int left, int top, int right, int bottom) const
     {
-        const double low = qMin(y1, y2), high = qMax(y1, y2);
-        const double slope = high - low > 1e-9 ? (x2 - x1) / (y2 - y1) : 0;
-        const int blockSize = 1 << kSettleBlockShift;
-        for (int by = top >> kSettleBlockShift; by <= bottom >> kSettleBlockShift; ++by) {
-            int first = left, last = right;
-            if (slope != 0 || high - low > 1e-9) {
-                const int r0 = qMax(top, by * blockSize), r1 = qMin(bottom, by * blockSize + blockSize - 1);
-                const double ya = qBound(low, double(r0 - 2), high), yb = qBound(low, double(r1 + 2), high);
-                const double xa = x1 + (ya - y1) * slope, xb = x1 + (yb - y1) * slope;
-                first = qMax(left, int(qMax(0.0, qMin(xa, xb))) - 2);
-                last = qMin(right, int(qMax(0.0, qMax(xa, xb))) + 2);
-            }
-            const uint8_t *row = m_open + size_t(by) * size_t(m_blocksPerRow);
-            for (int bx = first >> kSettleBlockShift; bx <= last >> kSettleBlockShift; ++bx) {
-                if (row[bx])
-                    return false;
-            }
+        const int bx0 = left >> kSettleBlockShift, bx1 = right >> kSettleBlockShift;
+        const int by0 = top >> kSettleBlockShift, by1 = bottom >> kSettleBlockShift;
+        if (bx1 - bx0 < kBoundBlocks && by1 - by0 < kBoundBlocks) {
+            if (bitsAllSet(m_closed, m_wordsPerRow, bx0, bx1, by0, by1))
+                return true;
         }
-        return true;
+        const uint8_t *open = m_open;
+        const size_t perRow = size_t(m_blocksPerRow);
+        return sweptBlocks(x1, y1, x2, y2, left, top, right, bottom,
+                [open, perRow](int by, int bx) { return open[size_t(by) * perRow + size_t(bx)] == 0; });
     }
 
 private:
@@ -564,8 +655,10 @@ private:
         both = quint64(c + vln_chartByteMul(uint(both), keep)) | (quint64(c + vln_chartByteMul(uint(both >> 32), keep)) << 32);
         *d = both;
 #endif
-        if (both == m_both)
-            --open;
+        if (both == m_both && --open == 0) {
+            const int bx = x >> kSettleBlockShift;
+            m_closed[size_t(y >> kSettleBlockShift) * size_t(m_wordsPerRow) + size_t(bx >> 6)] |= quint64(1) << (bx & 63);
+        }
     }
 
     QRect m_clip;
@@ -574,7 +667,9 @@ private:
     quint64 m_both;
     quint64 *m_pixels;
     uint8_t *m_open;
+    quint64 *m_closed;
     int m_blocksPerRow;
+    int m_wordsPerRow;
     uint m_colors[256];
     uint m_keep[256];
     quint64 m_colorPairs[256];
@@ -615,7 +710,7 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
 {
     m_settled = false;
     ChartDirectTarget target;
-    if (!thinTarget(p, pen, points, count, &target) || pen.color().alpha() != 255)
+    if (!points || !thinTarget(p, pen, nullptr, count, &target) || pen.color().alpha() != 255)
         return false;
     QPaintDevice *device = p->paintEngine()->paintDevice();
     const int width = device->width(), height = device->height();
@@ -623,10 +718,24 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
     if (clip.isEmpty())
         return false;
     // Settling pays where the border crosses each pixel many times over, as one out of order across a ring
-    // does; a border in order, or one that jumps a little way at a time, is cheaper stroked once.
+    // does; a border in order, or one that jumps a little way at a time, is cheaper stroked once. Every point
+    // must lie on the device, as vln_chartThinPolyline asks: both in one pass.
     double steps = 0;
-    for (int i = 1; i < count; ++i)
-        steps += qMax(std::fabs(points[i].x() - points[i - 1].x()), std::fabs(points[i].y() - points[i - 1].y()));
+    {
+        const double right = width - 1, bottom = height - 1;
+        const double sx = target.shift.x(), sy = target.shift.y();
+        double px = points[0].x(), py = points[0].y();
+        bool inside = px + sx >= 0 && px + sx <= right && py + sy >= 0 && py + sy <= bottom;
+        for (int i = 1; i < count; ++i) {
+            const double x = points[i].x(), y = points[i].y();
+            inside &= x + sx >= 0 && x + sx <= right && y + sy >= 0 && y + sy <= bottom;
+            steps += qMax(std::fabs(x - px), std::fabs(y - py));
+            px = x;
+            py = y;
+        }
+        if (!inside)
+            return false;
+    }
     if (steps < s_settleCrossings * double(clip.width()) * double(clip.height()))
         return false;
     SettleBuffers &b = settleBuffers();
@@ -638,6 +747,7 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
     // Every block starts open with all its pixels; those outside the clip are never stroked, so a block they
     // share never closes.
     b.open.assign(size_t(blocksPerRow) * size_t(blockRows), uint8_t(1 << (2 * kSettleBlockShift)));
+    b.closed.assign(size_t(bitWordsPerRow(blocksPerRow)) * size_t(blockRows), 0);
     for (int y = clip.top(); y <= clip.bottom(); ++y)
         std::fill_n(b.pixels.begin() + qsizetype(y) * width + clip.left(), clip.width(), quint64(~0u) << 32);
     SettleSink sink(clip, width, qPremultiply(pen.color().rgba()), b);
@@ -645,6 +755,7 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
         return false;
     ThinStroker<SettleSink> stroker(sink);
     m_pen = pen;
+    m_shift = target.shift;
     m_points = points;
     m_count = count;
     m_width = width;
@@ -723,6 +834,7 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
     // Blocks inside the clip whose every pixel came out alike: the stroke writes them whole afterwards.
     m_blocksPerRow = blocksPerRow;
     m_settledBlocks.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
+    m_settledBits.assign(size_t(bitWordsPerRow(blocksPerRow)) * size_t(blockRows), 0);
     const int blockSize = 1 << kSettleBlockShift;
     for (int by = (clip.top() + blockSize - 1) >> kSettleBlockShift; (by + 1) * blockSize - 1 <= clip.bottom(); ++by) {
         for (int bx = (clip.left() + blockSize - 1) >> kSettleBlockShift; (bx + 1) * blockSize - 1 <= clip.right();
@@ -734,6 +846,8 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
                     same = uint(both[x]) == uint(both[x] >> 32);
             }
             m_settledBlocks[size_t(by) * size_t(blocksPerRow) + size_t(bx)] = same ? 1 : 0;
+            if (same)
+                m_settledBits[size_t(by) * size_t(bitWordsPerRow(blocksPerRow)) + size_t(bx >> 6)] |= quint64(1) << (bx & 63);
         }
     }
     m_hub = QPointF(hx, hy);
@@ -755,18 +869,31 @@ const uint8_t *ChartThinBorder::settledRuns(int y) const
 bool ChartThinBorder::stroke(QPainter *p) const
 {
     ChartDirectTarget target;
-    if (!m_settled || !thinTarget(p, m_pen, m_points, m_count, &target)
+    // The points were looked at by settle(): again only where they moved on the device since.
+    if (!m_settled || !thinTarget(p, m_pen, nullptr, m_count, &target)
+            || (target.shift != m_shift && !onDevice(p, target, m_points, m_count))
             || (target.clip & QRect(0, 0, m_width, p->paintEngine()->paintDevice()->height())) != m_clip)
         return false;
     // Pixels of blocks the stroke decides alone are not blended step by step: they take their end value at once.
     ImageSink sink(target, qPremultiply(m_pen.color().rgba()), m_settledBlocks.data(), m_blocksPerRow);
     ThinStroker<ImageSink> stroker(sink);
     const double sx = target.shift.x(), sy = target.shift.y();
+    const int words = bitWordsPerRow(m_blocksPerRow);
     for (int i = 1; i < m_count; ++i) {
         if (!m_drawn[size_t(i)])
             continue;
         const double x1 = m_points[i - 1].x() + sx, y1 = m_points[i - 1].y() + sy;
         const double x2 = m_points[i].x() + sx, y2 = m_points[i].y() + sy;
+        // A short piece whose pixels all lie in blocks written whole afterwards changes nothing that shows; a
+        // long one seldom does, and is not looked at.
+        const int left = qMax(m_clip.left(), int(qMin(x1, x2)) - 2), right = qMin(m_clip.right(), int(qMax(x1, x2)) + 2);
+        const int top = qMax(m_clip.top(), int(qMin(y1, y2)) - 2), bottom = qMin(m_clip.bottom(), int(qMax(y1, y2)) + 2);
+        const int bx0 = left >> kSettleBlockShift, bx1 = right >> kSettleBlockShift;
+        const int by0 = top >> kSettleBlockShift, by1 = bottom >> kSettleBlockShift;
+        if (left > right || top > bottom
+                || (bx1 - bx0 < kBoundBlocks && by1 - by0 < kBoundBlocks
+                        && bitsAllSet(m_settledBits.data(), words, bx0, bx1, by0, by1)))
+            continue;
         // Steps inside the disc of blocks written whole afterwards are left out.
         int skipFrom = 0, skipTo = 0;
         double t0 = 0, t1 = 0;

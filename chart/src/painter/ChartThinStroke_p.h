@@ -61,6 +61,7 @@ public:
 
 private:
     QPen m_pen;
+    QPoint m_shift; // the device shift settle() found
     const QPointF *m_points = nullptr;
     int m_count = 0;
     int m_width = 0;
@@ -73,6 +74,7 @@ private:
     std::vector<uint8_t> m_runs;
     int m_blocksPerRow = 0;
     std::vector<uint8_t> m_settledBlocks;
+    std::vector<quint64> m_settledBits; // the same a bit each, a row of blocks in whole words
     // The hub in device pixels and the radius around it of blocks all settled, less a piece's reach; 0 for none.
     QPointF m_hub;
     double m_settledDisc = 0;

@@ -27,6 +27,40 @@ constexpr int kShapesPerLook = 512;
 constexpr double kRounding = 0.125;
 // Rows of coverage fetched ahead of the one laid.
 constexpr int kAhead = 6;
+// Pixels of a row whose being whole is counted together, so that a figure's row over whole pixels only is passed
+// over before it is laid.
+constexpr int kRun = 8;
+// Figures laid over at least this many rows at once are looked at row by row against the whole runs.
+constexpr int kLookRows = 8;
+
+// When to look whether what comes next lies over whole pixels only: after each look that finds it does not, the
+// next is put off twice as long, up to a limit; after one that finds it does, the next comes at once. Where
+// little is whole the looks then cost little.
+class Looks
+{
+public:
+    bool due()
+    {
+        if (m_wait == 0)
+            return true;
+        --m_wait;
+        return false;
+    }
+    void found(bool whole)
+    {
+        if (whole) {
+            m_gap = 1;
+        } else {
+            m_wait = m_gap;
+            m_gap = qMin(2 * m_gap, kMostWait);
+        }
+    }
+
+private:
+    static constexpr int kMostWait = 32;
+    int m_wait = 0;
+    int m_gap = 1;
+};
 
 struct Buffers
 {
@@ -35,6 +69,7 @@ struct Buffers
     std::vector<int> coveredLo, coveredHi; // per row: the pixels any shape touched
     std::vector<quint8> whole; // per block: its pixels whole so far
     std::vector<quint64> open; // per row of blocks: a bit for each block not yet whole
+    std::vector<quint8> wholeInRun; // per row and run of kRun pixels: its pixels whole so far
     std::vector<QPointF> points; // distinct points on the device
 };
 
@@ -50,10 +85,15 @@ inline double ramp(double u)
     return u <= 0 ? 0 : u < 1 ? 0.5 * u * u : u - 0.5;
 }
 
-// The engine takes the outline's points in 64ths of a pixel.
+// The engine takes the outline's points in 64ths of a pixel. Rounded half away from zero, as std::round does,
+// without the call the library makes of it for every corner.
 inline double sixtyFourths(double v)
 {
-    return std::round(v * 64) / 64;
+    const double u = v * 64;
+    if (!(std::fabs(u) < 1e15))
+        return std::round(u) / 64;
+    const double t = double(qint64(u)), r = u - t;
+    return (t + double(r >= 0.5) - double(r <= -0.5)) / 64;
 }
 
 // Sums the coverage of convex figures in a box of w by h pixels, one figure at a time: each is laid as cells of
@@ -73,6 +113,8 @@ public:
         m_blockRows = (m_h + kBlock - 1) / kBlock;
         m_b.whole.assign(size_t(m_blocksPerRow) * size_t(m_blockRows), 0);
         m_wordsPerRow = (m_blocksPerRow + 63) / 64;
+        m_runsPerRow = (m_w + kRun - 1) / kRun;
+        m_b.wholeInRun.assign(size_t(m_runsPerRow) * size_t(m_h), 0);
         m_b.open.assign(size_t(m_wordsPerRow) * size_t(m_blockRows), 0);
         for (int by = 0; by < m_blockRows; ++by) {
             for (int bx = 0; bx < m_blocksPerRow; ++bx)
@@ -152,6 +194,13 @@ public:
             return;
         const int first = qMax(0, int(std::floor(minY))), last = qMin(m_h, int(std::ceil(maxY)));
         const float orientation = twiceArea > 0 ? -1.0f : 1.0f;
+        // Every block its bounds reach whole already: no row of it changes a pixel.
+        if (s_passesOver && last > first
+                && boundsWhole(int(std::floor(qBound(0.0, minX, double(m_w - 1)))),
+                        int(std::floor(qBound(0.0, maxX, double(m_w - 1)))), first, last - 1)) {
+            counted();
+            return;
+        }
         // Block row by block row: where every block the figure reaches is whole already, it changes nothing.
         int pendingFrom = first, pendingTo = first;
         for (int top = first; top < last;) {
@@ -177,10 +226,57 @@ public:
             top = bottom;
         }
         rows(v, n, pendingFrom, pendingTo, orientation);
+        counted();
+    }
+
+    // A figure laid or passed over: now and then, how far the whole pixels reach round the hub is looked at anew.
+    void counted()
+    {
         if (m_hub && ++m_shapes % kShapesPerLook == 0 && m_newlyWhole) {
             m_newlyWhole = 0;
             look();
         }
+    }
+
+    // Whether every block from pixel column c0 to c1 and row r0 to r1 of the box is whole.
+    bool boundsWhole(int c0, int c1, int r0, int r1) const
+    {
+        const int b0 = c0 / kBlock, b1 = c1 / kBlock;
+        for (int by = r0 / kBlock; by <= r1 / kBlock; ++by) {
+            const quint64 *open = m_b.open.data() + size_t(by) * size_t(m_wordsPerRow);
+            for (int word = b0 / 64; word <= b1 / 64; ++word) {
+                quint64 mask = ~quint64(0);
+                if (word == b0 / 64)
+                    mask &= ~quint64(0) << (b0 % 64);
+                if (word == b1 / 64 && b1 % 64 != 63)
+                    mask &= (quint64(1) << (b1 % 64 + 1)) - 1;
+                if (open[word] & mask)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    struct Edge
+    {
+        double x1, y1, top, bottom, slope, sign, across; // across: rows per column, infinite upright
+    };
+
+    // Whether every pixel the figure's row reaches is whole: a pixel past the right for the share carried on,
+    // and one more for a piece split at a border. Kept apart from the laying of rows, which it would slow.
+    __attribute__((noinline)) bool rowWhole(const Edge *edges, int count, int row) const
+    {
+        double left = qInf(), right = -qInf();
+        for (int e = 0; e < count; ++e) {
+            const Edge &edge = edges[e];
+            const double ya = qMax(edge.top, double(row)), yb = qMin(edge.bottom, double(row + 1));
+            if (!(yb > ya))
+                continue;
+            const double xa = edge.x1 + (ya - edge.y1) * edge.slope, xb = edge.x1 + (yb - edge.y1) * edge.slope;
+            left = qMin(left, qMin(xa, xb));
+            right = qMax(right, qMax(xa, xb));
+        }
+        return left >= 0 && right < m_w - 2 && rowWhole(row, int(left), int(right) + 2);
     }
 
     // The figure's rows from `from` to `to`, laid and added up one at a time in a row of cells that stays in
@@ -189,10 +285,6 @@ public:
     {
         if (to <= from)
             return;
-        struct Edge
-        {
-            double x1, y1, top, bottom, slope, sign, across; // across: rows per column, infinite upright
-        };
         Edge edges[4];
         int count = 0;
         for (int i = 0; i < n; ++i) {
@@ -205,7 +297,17 @@ public:
             edges[count++] = {p.x(), p.y(), p.y(), q.y(), slope, down ? 1.0 : -1.0, 1 / std::fabs(slope)};
         }
         float *cells = m_b.cells.data();
+        // A long figure, as a piece across the plot, may run over many rows already whole; a short one seldom
+        // does. Rows found not whole are looked at less and less often, rows found whole at once again.
+        const bool lookAtRows = s_passesOver && to - from >= kLookRows;
+        Looks looks;
         for (int row = from; row < to; ++row) {
+            if (lookAtRows && looks.due()) {
+                const bool whole = rowWhole(edges, count, row);
+                looks.found(whole);
+                if (whole)
+                    continue;
+            }
             int lo = INT_MAX, hi = -1;
             for (int e = 0; e < count; ++e) {
                 const Edge &edge = edges[e];
@@ -262,6 +364,16 @@ public:
                 return false;
         }
         return true;
+    }
+
+    // Whether every block the box's pixels from (x0, y0) to (x1, y1) reach is whole already: a figure lying
+    // there changes nothing, and need not be made.
+    bool wholeWithin(double x0, double y0, double x1, double y1) const
+    {
+        if (!s_passesOver || !(x1 >= 0) || !(x0 < m_w) || !(y1 >= 0) || !(y0 < m_h))
+            return false;
+        return boundsWhole(int(std::floor(qMax(0.0, x0))), int(std::floor(qMin(double(m_w - 1), x1))),
+                int(std::floor(qMax(0.0, y0))), int(std::floor(qMin(double(m_h - 1), y1))));
     }
 
     int passedOver() const { return m_passed; }
@@ -345,6 +457,17 @@ private:
         coveredHi = qMax(coveredHi, hi);
     }
 
+    // Whether every pixel of the row from lo to hi is whole, by whole runs.
+    bool rowWhole(int row, int lo, int hi) const
+    {
+        const quint8 *runs = m_b.wholeInRun.data() + size_t(row) * size_t(m_runsPerRow);
+        for (int r = lo / kRun; r <= hi / kRun; ++r) {
+            if (runs[r] != qMin(kRun, m_w - r * kRun))
+                return false;
+        }
+        return true;
+    }
+
     int blockPixels(int bx, int by) const
     {
         return qMin(kBlock, m_w - bx * kBlock) * qMin(kBlock, m_h - by * kBlock);
@@ -352,6 +475,7 @@ private:
 
     void becameWhole(int x, int row)
     {
+        ++m_b.wholeInRun[size_t(row) * size_t(m_runsPerRow) + size_t(x / kRun)];
         const int bx = x / kBlock, by = row / kBlock;
         quint8 &count = m_b.whole[size_t(by) * size_t(m_blocksPerRow) + size_t(bx)];
         if (++count == blockPixels(bx, by)) {
@@ -387,7 +511,7 @@ private:
     const size_t m_stride;
     bool m_hub = false;
     double m_hx = 0, m_hy = 0;
-    int m_blocksPerRow = 0, m_blockRows = 0, m_wordsPerRow = 0;
+    int m_blocksPerRow = 0, m_blockRows = 0, m_wordsPerRow = 0, m_runsPerRow = 0;
     int m_newlyWhole = 0;
     int m_shapes = 0;
     int m_passed = 0;
@@ -509,7 +633,20 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
     };
     QPointF corners[4];
     QPointF firstDirection;
+    // A band's corners lie within its width and a square cap's of its ends, a rounding and a pixel to spare.
+    const double bandReach = half * 1.5 + 1;
+    wideborder::Looks bandLooks, joinLooks;
     for (int i = 0; i + 1 < n; ++i) {
+        if (i > 0 && bandLooks.due()) {
+            const QPointF &u = b.points[size_t(i)], &w = b.points[size_t(i + 1)];
+            const bool whole = sum.wholeWithin(qMin(u.x(), w.x()) - ox - bandReach, qMin(u.y(), w.y()) - oy - bandReach,
+                    qMax(u.x(), w.x()) - ox + bandReach, qMax(u.y(), w.y()) - oy + bandReach);
+            bandLooks.found(whole);
+            if (whole) {
+                sum.counted();
+                continue;
+            }
+        }
         const QPointF d = direction(i);
         const QPointF normal(-d.y() * half, d.x() * half);
         QPointF a = b.points[size_t(i)], e = b.points[size_t(i + 1)];
@@ -536,6 +673,17 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
             return; // straight on, or straight back
         const double side = turn > 0 ? -1 : 1;
         const QPointF &v = b.points[size_t(at)];
+        // Its corners lie within the pen's half width of the point.
+        const double reach = half + 1;
+        if (joinLooks.due()) {
+            const bool whole
+                    = sum.wholeWithin(v.x() - ox - reach, v.y() - oy - reach, v.x() - ox + reach, v.y() - oy + reach);
+            joinLooks.found(whole);
+            if (whole) {
+                sum.counted();
+                return;
+            }
+        }
         QPointF bevel[3];
         bevel[0] = place(v.x(), v.y());
         bevel[1] = place(v.x() + side * n1.x(), v.y() + side * n1.y());
