@@ -709,24 +709,38 @@ GridLayoutReplayReader::~GridLayoutReplayReader()
         spareText.swap(m_text);
 }
 
-qsizetype GridLayoutReplayReader::keepText(QStringView text)
+inline QChar *GridLayoutReplayReader::textRoom(qsizetype more)
 {
-    const qsizetype at = m_text.size();
-    m_text.append(text);
+    if (m_text.size() - m_textUsed < more)
+        m_text.resize(qMax(m_textUsed + more, 2 * m_text.size()));
+    return m_text.data();
+}
+
+inline qsizetype GridLayoutReplayReader::keepText(QChar *base, QStringView text)
+{
+    const qsizetype at = m_textUsed;
+    const qsizetype n = text.size();
+    // Most texts are a few characters: copied without a call.
+    if (n <= 16) {
+        for (qsizetype i = 0; i < n; ++i)
+            base[at + i] = text[i];
+    } else {
+        std::memcpy(static_cast<void *>(base + at), text.data(), size_t(n) * sizeof(QChar));
+    }
+    m_textUsed += n;
     return at;
 }
 
-qsizetype GridLayoutReplayReader::keepAttributeName(QStringView name)
+inline qsizetype GridLayoutReplayReader::keepAttributeName(QChar *base, QStringView name)
 {
     const qsizetype n = name.size();
     if (n == 0)
-        return m_text.size();
+        return m_textUsed;
     qsizetype &slot = m_attributeSlots[(uint(n) * 31u + name.at(n - 1).unicode() * 7u + name.at(0).unicode())
             % AttributeSlots];
-    if (slot >= 0 && slot + n <= m_text.size()
-            && std::memcmp(m_text.constData() + slot, name.data(), size_t(n) * sizeof(QChar)) == 0)
+    if (slot >= 0 && slot + n <= m_textUsed && sameChars(base + slot, name))
         return slot;
-    return slot = keepText(name);
+    return slot = keepText(base, name);
 }
 
 static inline uint layoutFileNameSlot(QStringView qualified)
@@ -794,7 +808,9 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
     m_text.resize(0);
     if (m_text.capacity() == 0)
         m_text.swap(layoutFileSpareText());
-    m_text.resize(0);
+    // Used up to m_textUsed; the rest is room, filled in place.
+    m_text.resize(m_text.capacity());
+    m_textUsed = 0;
     std::fill(std::begin(m_attributeSlots), std::end(m_attributeSlots), qsizetype(-1));
     m_names.clear();
     m_nameIndex.clear();
@@ -836,26 +852,27 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
             const QXmlStreamAttributes shared = source->attributes();
             token.firstAttribute = m_attributes.size();
             token.attributeCount = int(qMin<qsizetype>(shared.size(), INT_MAX));
+            m_attributes.resize(token.firstAttribute + token.attributeCount);
+            Attribute *const out = m_attributes.data() + token.firstAttribute;
             for (int i = 0; i < token.attributeCount; ++i) {
                 const QXmlStreamAttribute &from = shared.at(i);
                 const QStringView qualified = from.qualifiedName();
                 const QStringView value = from.value();
-                Attribute kept;
+                Attribute &kept = out[i];
                 kept.nameSize = int(qMin<qsizetype>(qualified.size(), INT_MAX));
                 kept.valueSize = int(qMin<qsizetype>(value.size(), INT_MAX));
-                kept.nameAt = keepAttributeName(qualified.first(kept.nameSize));
-                kept.valueAt = keepText(value.first(kept.valueSize));
-                // A plain name is given back from its qualified name alone; a namespaced,
-                // prefixed or defaulted one is kept as it came.
-                const QStringView local = from.name();
-                if (from.isDefault() || !from.prefix().isEmpty() || !from.namespaceUri().isEmpty()
-                        || local.size() != qualified.size() || kept.nameSize != qualified.size()
-                        || kept.valueSize != value.size() || local != qualified
+                QChar *const base = textRoom(qsizetype(kept.nameSize) + kept.valueSize);
+                kept.nameAt = keepAttributeName(base, qualified.first(kept.nameSize));
+                kept.valueAt = keepText(base, value.first(kept.valueSize));
+                // A name as long as its qualified name has no prefix; without namespace or colon
+                // it is its qualified name, and is given back from it alone. Any other is kept as
+                // it came.
+                if (from.isDefault() || !from.namespaceUri().isEmpty() || from.name().size() != qualified.size()
+                        || kept.nameSize != qualified.size() || kept.valueSize != value.size()
                         || std::find(qualified.begin(), qualified.end(), u':') != qualified.end()) {
                     kept.whole = m_whole.size();
                     m_whole.append(from);
                 }
-                m_attributes.append(kept);
             }
         } else if (type == QXmlStreamReader::EndElement) {
             // The source checked that the end matches its start.
@@ -863,7 +880,7 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
         } else if (type == QXmlStreamReader::Characters) {
             const QStringView text = source->text();
             token.textSize = text.size();
-            token.textAt = keepText(text);
+            token.textAt = keepText(textRoom(text.size()), text);
         }
         m_tokens.append(std::move(token));
         if (type == QXmlStreamReader::EndDocument)

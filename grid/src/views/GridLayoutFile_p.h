@@ -116,19 +116,16 @@ public:
     // The first attribute of that name: true, with its value.
     bool find(QLatin1String name, QStringView *value) const
     {
-        if (m_replay) {
-            const GridLayoutReplayReader::Attribute *found = m_replay->find(name);
-            if (found)
-                *value = m_replay->valueOf(*found);
-            return found;
+        // The loaders ask whether a name is there and then for its value: the second look is
+        // answered from the first.
+        if (name.data() == m_lastName.data() && name.size() == m_lastName.size()) {
+            *value = m_lastValue;
+            return m_lastFound;
         }
-        for (const QXmlStreamAttribute &attribute : m_copy) {
-            if (attribute.qualifiedName() == name) {
-                *value = attribute.value();
-                return true;
-            }
-        }
-        return false;
+        m_lastName = name;
+        m_lastFound = findFirst(name, &m_lastValue);
+        *value = m_lastValue;
+        return m_lastFound;
     }
     bool has(QLatin1String name) const
     {
@@ -150,8 +147,27 @@ public:
     double real(QLatin1String name, bool *ok) const { return toReal(text(name), ok); }
 
 private:
+    bool findFirst(QLatin1String name, QStringView *value) const
+    {
+        if (m_replay) {
+            const GridLayoutReplayReader::Attribute *found = m_replay->find(name);
+            if (found)
+                *value = m_replay->valueOf(*found);
+            return found;
+        }
+        for (const QXmlStreamAttribute &attribute : m_copy) {
+            if (attribute.qualifiedName() == name) {
+                *value = attribute.value();
+                return true;
+            }
+        }
+        return false;
+    }
     const GridLayoutReplayReader *m_replay;
     QXmlStreamAttributes m_copy;
+    mutable QLatin1String m_lastName;
+    mutable QStringView m_lastValue;
+    mutable bool m_lastFound = false;
 };
 
 // Columns, bands and their children compare their local names exactly, whatever the prefix.

@@ -71,10 +71,28 @@ public:
         const Token &token = current();
         const Attribute *first = attributesOf(token);
         for (int i = 0; i < token.attributeCount; ++i) {
-            if (first[i].nameSize == qualifiedName.size() && nameOf(first[i]) == qualifiedName)
+            if (first[i].nameSize == qualifiedName.size()
+                    && sameChars(m_text.constData() + first[i].nameAt, qualifiedName))
                 return first + i;
         }
         return nullptr;
+    }
+    // Names are short: compared in place, code unit by code unit, without a call.
+    static bool sameChars(const QChar *kept, QLatin1String name)
+    {
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            if (kept[i].unicode() != uchar(name.data()[i]))
+                return false;
+        }
+        return true;
+    }
+    static bool sameChars(const QChar *kept, QStringView name)
+    {
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            if (kept[i] != name[i])
+                return false;
+        }
+        return true;
     }
 
     // Reads every token of `source` up to the end of the document. False, with a reason, when
@@ -120,8 +138,10 @@ private:
     enum { InternScan = 64, InternSlots = 64, AttributeSlots = 64 };
     qsizetype internNames(IXmlStreamReader *source);
     // Appends to the document's text; an attribute name seen before is found again instead.
-    qsizetype keepText(QStringView text);
-    qsizetype keepAttributeName(QStringView name);
+    // Room for `more` characters after the used ones, kept in place, and the text's start.
+    QChar *textRoom(qsizetype more);
+    qsizetype keepText(QChar *base, QStringView text);
+    qsizetype keepAttributeName(QChar *base, QStringView name);
     QList<Token> m_tokens;
     // Every element's attributes, in document order: one list for the whole document, not one
     // allocation per element.
@@ -130,6 +150,7 @@ private:
     // The names and values of every attribute and the characters of the document, one after
     // the other.
     QString m_text;
+    qsizetype m_textUsed = 0;
     // An attribute name's last place in the text, by its length and a few of its characters.
     qsizetype m_attributeSlots[AttributeSlots];
     // The names of the elements open at the token being recorded: an end element names the
