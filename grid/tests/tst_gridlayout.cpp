@@ -6,6 +6,10 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinGrid/EmbedGraphicPrimitive.h>
@@ -126,6 +130,7 @@ private Q_SLOTS:
     void endFixedPlacement();
     void treeMoves();
     void cloneIndependent();
+    void itemsFoundAfterChanges();
     void verticalLineShared();
     void hostileWidths();
 
@@ -452,6 +457,53 @@ void tst_GridLayout::treeMoves()
         QCOMPARE(layout.parentColumn(&x), &bottom);
         QCOMPARE(layout.indexInParent(&x), 1);
     }
+}
+
+void tst_GridLayout::itemsFoundAfterChanges()
+{
+    TableFixture f(0, 0);
+    GridColumnHeaderLayout layout(f.view());
+    std::vector<std::unique_ptr<Part>> parts;
+    for (const char *name : {"a", "b", "c", "d", "e", "f"}) {
+        parts.push_back(std::make_unique<Part>(f.view(), name));
+        layout.addColumn(parts.back().get());
+    }
+    const auto checkPlaces = [&] {
+        for (const auto &p : parts) {
+            GridColumnHeaderItem *item = layout.findItem(p.get());
+            if (!item)
+                return false;
+            if (layout.indexInParent(p.get()) != layout.rootItems().indexOf(item))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(checkPlaces());
+    // Moves shift the items between by one place, or farther after several moves.
+    for (const auto &[from, to] : {std::pair {5, 0}, {0, 5}, {2, 4}, {4, 1}, {1, 3}}) {
+        layout.moveColumn(layout.rootItems().at(from)->column(), to);
+        QVERIFY2(checkPlaces(), qPrintable(QStringLiteral("after %1 to %2").arg(from).arg(to)));
+    }
+    for (int i = 0; i < 3; ++i)
+        layout.moveColumn(layout.rootItems().at(0)->column(), 5);
+    QVERIFY(checkPlaces());
+    // A column taken away has no item any more, even just after it was looked up; put back, it has
+    // its new one.
+    Part *c = parts.at(2).get();
+    QVERIFY(layout.findItem(c));
+    layout.removeColumn(c);
+    QCOMPARE(layout.findItem(c), nullptr);
+    QCOMPARE(layout.indexInParent(c), -1);
+    layout.addColumn(c);
+    QVERIFY(layout.findItem(c));
+    QCOMPARE(layout.findItem(c)->column(), c);
+    QCOMPARE(layout.indexInParent(c), 5);
+    QVERIFY(checkPlaces());
+    // A copy answers with its own items, whatever the original looked up last.
+    QVERIFY(layout.findItem(parts.at(0).get()));
+    std::unique_ptr<GridColumnHeaderLayout> copy(layout.clone());
+    QVERIFY(copy->findItem(parts.at(0).get()) != layout.findItem(parts.at(0).get()));
+    QCOMPARE(copy->findItem(parts.at(0).get())->column(), parts.at(0).get());
 }
 
 void tst_GridLayout::cloneIndependent()

@@ -9,6 +9,9 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 
+#include <algorithm>
+#include <vector>
+
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
 #include <VorlinFastInfoset/FastInfosetStreamWriter.h>
 #include <VorlinFastInfoset/XmlStreamReader.h>
@@ -181,6 +184,58 @@ QByteArray fastInfosetOf(const QByteArray &xml)
     return bytes;
 }
 
+// Hands out every text of a token from one buffer that it writes over on the next token, as a
+// reader that reuses its storage may: whatever a loader keeps of a token it must copy.
+class ReusingReader : public IXmlStreamReader
+{
+public:
+    explicit ReusingReader(const QByteArray &xml) : m_reader(xml), m_buffer(1 << 16, QChar(u'#')) { }
+    QXmlStreamReader::TokenType readNext() override
+    {
+        std::fill(m_buffer.begin(), m_buffer.begin() + m_used, QChar(u'#'));
+        m_used = 0;
+        m_attributes.clear();
+        const QXmlStreamReader::TokenType type = m_reader.readNext();
+        m_name = keep(m_reader.name());
+        m_qualifiedName = keep(m_reader.qualifiedName());
+        m_prefix = keep(m_reader.prefix());
+        m_namespaceUri = keep(m_reader.namespaceUri());
+        m_text = keep(m_reader.text());
+        for (const QXmlStreamAttribute &a : m_reader.attributes())
+            m_attributes.append(QXmlStreamAttribute(raw(a.qualifiedName()), raw(a.value())));
+        return type;
+    }
+    QXmlStreamReader::TokenType tokenType() const override { return m_reader.tokenType(); }
+    bool atEnd() const override { return m_reader.atEnd(); }
+    QXmlStreamAttributes attributes() const override { return m_attributes; }
+    QStringView name() const override { return m_name; }
+    QStringView qualifiedName() const override { return m_qualifiedName; }
+    QStringView prefix() const override { return m_prefix; }
+    QStringView namespaceUri() const override { return m_namespaceUri; }
+    QStringView text() const override { return m_text; }
+    QString errorString() const override { return m_reader.errorString(); }
+    bool hasError() const override { return m_reader.hasError(); }
+
+private:
+    QStringView keep(QStringView text)
+    {
+        const qsizetype at = m_used;
+        std::copy(text.begin(), text.end(), m_buffer.begin() + at);
+        m_used += text.size();
+        return QStringView(m_buffer.data() + at, text.size());
+    }
+    QString raw(QStringView text)
+    {
+        const QStringView kept = keep(text);
+        return QString::fromRawData(kept.data(), kept.size());
+    }
+    QXmlStreamReader m_reader;
+    std::vector<QChar> m_buffer;
+    qsizetype m_used = 0;
+    QXmlStreamAttributes m_attributes;
+    QStringView m_name, m_qualifiedName, m_prefix, m_namespaceUri, m_text;
+};
+
 } // namespace
 
 class tst_GridLayoutFile : public QObject
@@ -210,6 +265,7 @@ private Q_SLOTS:
     void partialDocuments();
     void roundTrip_data();
     void roundTrip();
+    void textsOfAReusingReader();
     void loadInsideALoad_data();
     void loadInsideALoad();
     void writeErrorsKeepTheOldFile();
@@ -621,6 +677,26 @@ void tst_GridLayoutFile::roundTrip()
     QVERIFY(to.view()->modelController()->filter()->isActive());
     // Saved again, the document is the same text.
     QCOMPARE(to.save(), xml);
+}
+
+void tst_GridLayoutFile::textsOfAReusingReader()
+{
+    Sheet from;
+    from.arrange();
+    // Auto-formatted, so that the document carries characters between its elements as well.
+    const QByteArray xml = from.save(GridBase::SaveOptions(0x7f));
+    Sheet to;
+    ReusingReader reader(xml);
+    QVERIFY(to.grid.loadLayoutFromXML(&reader));
+    QCOMPARE(to.column(2)->visualIndex(), 0);
+    QCOMPARE(to.item(0)->widthValue(), 120.5);
+    QVERIFY(!to.column(1)->isVisible());
+    QCOMPARE(to.column(0)->textAlignment(), Qt::AlignHCenter | Qt::AlignTop);
+    QCOMPARE(to.sortOrderOf(0), int(SortDescending));
+    QCOMPARE(to.groupOf(1), 0);
+    QCOMPARE(to.view()->options()->zoomFactor(), 1.5);
+    QVERIFY(to.view()->modelController()->filter()->isActive());
+    QCOMPARE(to.save(GridBase::SaveOptions(0x7f)), xml);
 }
 
 void tst_GridLayoutFile::loadInsideALoad_data()

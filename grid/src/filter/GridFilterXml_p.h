@@ -44,11 +44,9 @@ inline bool vln_gridAtStart(IXmlStreamReader *reader, QLatin1String name)
 // Empty counts as absent.
 inline QString vln_gridAttribute(IXmlStreamReader *reader, const QString &name)
 {
-    const QXmlStreamAttribute *first = nullptr;
-    qsizetype count = 0;
-    if (GridLayoutReplayReader::keptAttributes(reader, &first, &count)) {
-        const QXmlStreamAttribute *found = GridLayoutReplayReader::find(first, count, name);
-        return found ? found->value().toString() : QString();
+    if (const GridLayoutReplayReader *replay = GridLayoutReplayReader::active(reader)) {
+        const GridLayoutReplayReader::Attribute *found = replay->find(name);
+        return found ? replay->valueOf(*found).toString() : QString();
     }
     return reader->attributes().value(name).toString();
 }

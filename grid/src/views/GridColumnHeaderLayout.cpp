@@ -149,8 +149,19 @@ int GridColumnHeaderItem::indexInParent() const
 {
     // Items mostly keep their places between two looks: the last place is tried first.
     const QList<GridColumnHeaderItem *> &list = siblings();
-    if (m_indexHint >= 0 && m_indexHint < list.size() && list.at(m_indexHint) == this)
-        return m_indexHint;
+    const int n = int(list.size());
+    if (m_indexHint >= 0 && m_indexHint < n) {
+        if (list.at(m_indexHint) == this)
+            return m_indexHint;
+        // A move elsewhere shifts an item by a few places: looked for outwards from the last one.
+        for (int d = 1; m_indexHint - d >= 0 || m_indexHint + d < n; ++d) {
+            if (m_indexHint + d < n && list.at(m_indexHint + d) == this)
+                return m_indexHint += d;
+            if (m_indexHint - d >= 0 && list.at(m_indexHint - d) == this)
+                return m_indexHint -= d;
+        }
+        return m_indexHint = -1;
+    }
     return m_indexHint = int(list.indexOf(const_cast<GridColumnHeaderItem *>(this)));
 }
 
@@ -739,6 +750,7 @@ void GridColumnHeaderLayout::addColumn(GridColumnBase *column)
     if (!column || m_items.contains(column))
         return;
     GridColumnHeaderItem *item = new GridColumnHeaderItem(this, column);
+    m_lastFound = nullptr;
     m_items.insert(column, item);
     m_rootItems.append(item);
     markColumnsChanged();
@@ -749,6 +761,7 @@ void GridColumnHeaderLayout::addBand(GridColumnBase *band)
     if (!band || m_items.contains(band))
         return;
     GridColumnHeaderItem *item = new GridGroupColumnHeaderItem(this, band);
+    m_lastFound = nullptr;
     m_items.insert(band, item);
     m_rootItems.append(item);
     markColumnsChanged();
@@ -756,6 +769,7 @@ void GridColumnHeaderLayout::addBand(GridColumnBase *band)
 
 void GridColumnHeaderLayout::removeColumn(GridColumnBase *column)
 {
+    m_lastFound = nullptr;
     GridColumnHeaderItem *item = m_items.take(column);
     if (!item)
         return;
@@ -859,7 +873,13 @@ void GridColumnHeaderLayout::moveColumn(GridColumnBase *column, int index)
 
 GridColumnHeaderItem *GridColumnHeaderLayout::findItem(const GridColumnBase *column) const
 {
-    return column ? m_items.value(column) : nullptr;
+    if (!column)
+        return nullptr;
+    if (column != m_lastFound) {
+        m_lastFoundItem = m_items.value(column);
+        m_lastFound = column;
+    }
+    return m_lastFoundItem;
 }
 
 GridColumnBase *GridColumnHeaderLayout::parentColumn(const GridColumnBase *column) const

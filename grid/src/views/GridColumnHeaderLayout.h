@@ -225,6 +225,10 @@ private:
 
     GridViewBase *m_view;
     QHash<const GridColumnBase *, GridColumnHeaderItem *> m_items;
+    // The last item found: one column's settings ask for its item many times in a row. Forgotten
+    // whenever an item is added or taken away.
+    mutable const GridColumnBase *m_lastFound = nullptr;
+    mutable GridColumnHeaderItem *m_lastFoundItem = nullptr;
     QList<GridColumnHeaderItem *> m_rootItems;
     QList<GridColumnHeaderItem *> m_orderedItems;
     QSize m_totalSize {-1, -1};

@@ -69,21 +69,17 @@ static QString layoutFileBoolText(bool value)
 
 static QString layoutFileAttributeOf(IXmlStreamReader *reader, const QString &name)
 {
-    const QXmlStreamAttribute *first = nullptr;
-    qsizetype count = 0;
-    if (GridLayoutReplayReader::keptAttributes(reader, &first, &count)) {
-        const QXmlStreamAttribute *found = GridLayoutReplayReader::find(first, count, name);
-        return found ? found->value().toString() : QString();
+    if (const GridLayoutReplayReader *replay = GridLayoutReplayReader::active(reader)) {
+        const GridLayoutReplayReader::Attribute *found = replay->find(name);
+        return found ? replay->valueOf(*found).toString() : QString();
     }
     return reader->attributes().value(name).toString();
 }
 
 static bool layoutFileHasAttributeOf(IXmlStreamReader *reader, const QString &name)
 {
-    const QXmlStreamAttribute *first = nullptr;
-    qsizetype count = 0;
-    if (GridLayoutReplayReader::keptAttributes(reader, &first, &count))
-        return GridLayoutReplayReader::find(first, count, name) != nullptr;
+    if (const GridLayoutReplayReader *replay = GridLayoutReplayReader::active(reader))
+        return replay->find(name) != nullptr;
     return reader->attributes().hasAttribute(name);
 }
 
@@ -159,10 +155,10 @@ static bool layoutFileCheckLayoutValues(const GridLayoutReplayReader &replay)
         // The first of each name is the one the loaders read.
         bool width = false;
         bool zoom = false;
-        const QXmlStreamAttribute *const attributes = replay.attributesOf(token);
+        const GridLayoutReplayReader::Attribute *const attributes = replay.attributesOf(token);
         for (qsizetype i = 0; i < token.attributeCount; ++i) {
-            const QXmlStreamAttribute &attribute = attributes[i];
-            const QStringView name = attribute.qualifiedName();
+            const QStringView name = replay.nameOf(attributes[i]);
+            const QStringView value = replay.valueOf(attributes[i]);
             const bool isWidth = name == QLatin1String("width");
             if (!isWidth && name != QLatin1String("zoom"))
                 continue;
@@ -171,10 +167,10 @@ static bool layoutFileCheckLayoutValues(const GridLayoutReplayReader &replay)
                 continue;
             seen = true;
             bool ok = false;
-            const double value = GridLayoutFile::toReal(attribute.value(), &ok);
-            if (ok && !std::isfinite(value))
+            const double number = GridLayoutFile::toReal(value, &ok);
+            if (ok && !std::isfinite(number))
                 return layoutFileLayoutFail(QStringLiteral("the %1 \"%2\" of \"%3\" is not a finite number")
-                                                    .arg(name.toString(), attribute.value().toString(),
+                                                    .arg(name.toString(), value.toString(),
                                                             replay.namesOf(token).qualifiedName));
         }
     }
@@ -495,14 +491,15 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
             return false;
         GridColumn *found = nullptr;
         const GridLayoutFile::Attributes attributes(reader);
-        if (const QXmlStreamAttribute *hid = attributes.find(QLatin1String("hid"))) {
+        QStringView hid;
+        if (attributes.find(QLatin1String("hid"), &hid)) {
             if (!idsRead)
                 readIds();
-            found = byId.value(hid->value().toString()).data();
+            found = byId.value(hid.toString()).data();
         }
-        const QXmlStreamAttribute *name = found ? nullptr : attributes.find(QLatin1String("name"));
-        if (name) {
-            const QString text = name->value().toString();
+        QStringView name;
+        if (!found && attributes.find(QLatin1String("name"), &name)) {
+            const QString text = name.toString();
             found = columnNamed(byName.value(text, -1), text);
         } else if (!found && attributes.has(QLatin1String("id"))) {
             found = columnByModelColumn(attributes.integer(QLatin1String("id")));
@@ -675,22 +672,22 @@ GridLayoutReplayReader::GridLayoutReplayReader() : m_outer(layoutFileActiveRepla
     layoutFileActiveReplay = this;
 }
 
-bool GridLayoutReplayReader::keptAttributes(
-        const IXmlStreamReader *reader, const QXmlStreamAttribute **first, qsizetype *count)
+const GridLayoutReplayReader *GridLayoutReplayReader::active(const IXmlStreamReader *reader)
 {
     const GridLayoutReplayReader *replay = layoutFileActiveReplay;
-    if (!replay || reader != replay)
-        return false;
-    const Token &token = replay->current();
-    *first = replay->attributesOf(token);
-    *count = token.attributeCount;
-    return true;
+    return replay && reader == replay ? replay : nullptr;
 }
 
-// The attributes list of the last finished load on this thread, kept with its room.
-static QList<QXmlStreamAttribute> &layoutFileSpareAttributes()
+// The attributes list and the text of the last finished load on this thread, kept with their room.
+static QList<GridLayoutReplayReader::Attribute> &layoutFileSpareAttributes()
 {
-    static thread_local QList<QXmlStreamAttribute> spare;
+    static thread_local QList<GridLayoutReplayReader::Attribute> spare;
+    return spare;
+}
+
+static QString &layoutFileSpareText()
+{
+    static thread_local QString spare;
     return spare;
 }
 
@@ -703,9 +700,47 @@ GridLayoutReplayReader::~GridLayoutReplayReader()
     if (m_tokens.capacity() > spare.capacity())
         spare.swap(m_tokens);
     m_attributes.clear();
-    QList<QXmlStreamAttribute> &spareAttributes = layoutFileSpareAttributes();
+    QList<Attribute> &spareAttributes = layoutFileSpareAttributes();
     if (m_attributes.capacity() > spareAttributes.capacity())
         spareAttributes.swap(m_attributes);
+    m_text.resize(0);
+    QString &spareText = layoutFileSpareText();
+    if (m_text.capacity() > spareText.capacity())
+        spareText.swap(m_text);
+}
+
+inline QChar *GridLayoutReplayReader::textRoom(qsizetype more)
+{
+    if (m_text.size() - m_textUsed < more)
+        m_text.resize(qMax(m_textUsed + more, 2 * m_text.size()));
+    return m_text.data();
+}
+
+inline qsizetype GridLayoutReplayReader::keepText(QChar *base, QStringView text)
+{
+    const qsizetype at = m_textUsed;
+    const qsizetype n = text.size();
+    // Most texts are a few characters: copied without a call.
+    if (n <= 16) {
+        for (qsizetype i = 0; i < n; ++i)
+            base[at + i] = text[i];
+    } else {
+        std::memcpy(static_cast<void *>(base + at), text.data(), size_t(n) * sizeof(QChar));
+    }
+    m_textUsed += n;
+    return at;
+}
+
+inline qsizetype GridLayoutReplayReader::keepAttributeName(QChar *base, QStringView name)
+{
+    const qsizetype n = name.size();
+    if (n == 0)
+        return m_textUsed;
+    qsizetype &slot = m_attributeSlots[(uint(n) * 31u + name.at(n - 1).unicode() * 7u + name.at(0).unicode())
+            % AttributeSlots];
+    if (slot >= 0 && slot + n <= m_textUsed && sameChars(base + slot, name))
+        return slot;
+    return slot = keepText(base, name);
 }
 
 static inline uint layoutFileNameSlot(QStringView qualified)
@@ -769,6 +804,14 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
     m_attributes.clear();
     if (m_attributes.capacity() == 0)
         m_attributes.swap(layoutFileSpareAttributes());
+    m_whole.clear();
+    m_text.resize(0);
+    if (m_text.capacity() == 0)
+        m_text.swap(layoutFileSpareText());
+    // Used up to m_textUsed; the rest is room, filled in place.
+    m_text.resize(m_text.capacity());
+    m_textUsed = 0;
+    std::fill(std::begin(m_attributeSlots), std::end(m_attributeSlots), qsizetype(-1));
     m_names.clear();
     m_nameIndex.clear();
     m_open.clear();
@@ -785,12 +828,14 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
             m_error = why.isEmpty() ? QStringLiteral("the document ends early") : why;
             m_tokens.clear();
             m_attributes.clear();
+            m_whole.clear();
             return false;
         }
         if (m_tokens.size() >= maxTokens) {
             m_error = QStringLiteral("the document holds more than %1 items").arg(maxTokens);
             m_tokens.clear();
             m_attributes.clear();
+            m_whole.clear();
             return false;
         }
         // Layout readers never look at comments, processing instructions or the DTD.
@@ -802,17 +847,40 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
         if (type == QXmlStreamReader::StartElement) {
             token.names = internNames(source);
             m_open.append(token.names);
-            // Copied into the document's list, and the source's own list left to it alone: a
+            // Copied into the document's text, and the source's own strings left to it alone: a
             // reader may keep room for many attributes, and start afresh while a copy is held.
             const QXmlStreamAttributes shared = source->attributes();
             token.firstAttribute = m_attributes.size();
             token.attributeCount = int(qMin<qsizetype>(shared.size(), INT_MAX));
-            m_attributes.append(shared.constBegin(), shared.constBegin() + token.attributeCount);
+            m_attributes.resize(token.firstAttribute + token.attributeCount);
+            Attribute *const out = m_attributes.data() + token.firstAttribute;
+            for (int i = 0; i < token.attributeCount; ++i) {
+                const QXmlStreamAttribute &from = shared.at(i);
+                const QStringView qualified = from.qualifiedName();
+                const QStringView value = from.value();
+                Attribute &kept = out[i];
+                kept.nameSize = int(qMin<qsizetype>(qualified.size(), INT_MAX));
+                kept.valueSize = int(qMin<qsizetype>(value.size(), INT_MAX));
+                QChar *const base = textRoom(qsizetype(kept.nameSize) + kept.valueSize);
+                kept.nameAt = keepAttributeName(base, qualified.first(kept.nameSize));
+                kept.valueAt = keepText(base, value.first(kept.valueSize));
+                // A name as long as its qualified name has no prefix; without namespace or colon
+                // it is its qualified name, and is given back from it alone. Any other is kept as
+                // it came.
+                if (from.isDefault() || !from.namespaceUri().isEmpty() || from.name().size() != qualified.size()
+                        || kept.nameSize != qualified.size() || kept.valueSize != value.size()
+                        || std::find(qualified.begin(), qualified.end(), u':') != qualified.end()) {
+                    kept.whole = m_whole.size();
+                    m_whole.append(from);
+                }
+            }
         } else if (type == QXmlStreamReader::EndElement) {
             // The source checked that the end matches its start.
             token.names = m_open.isEmpty() ? internNames(source) : m_open.takeLast();
         } else if (type == QXmlStreamReader::Characters) {
-            token.text = source->text().toString();
+            const QStringView text = source->text();
+            token.textSize = text.size();
+            token.textAt = keepText(textRoom(text.size()), text);
         }
         m_tokens.append(std::move(token));
         if (type == QXmlStreamReader::EndDocument)
@@ -857,30 +925,33 @@ QXmlStreamAttributes GridLayoutReplayReader::attributes() const
 {
     const Token &token = current();
     QXmlStreamAttributes list;
-    if (token.attributeCount > 0) {
-        const auto first = m_attributes.constBegin() + token.firstAttribute;
-        list.append(first, first + token.attributeCount);
+    list.reserve(token.attributeCount);
+    const Attribute *first = attributesOf(token);
+    for (int i = 0; i < token.attributeCount; ++i) {
+        const Attribute &attribute = first[i];
+        if (attribute.whole >= 0)
+            list.append(m_whole.at(attribute.whole));
+        else
+            list.append(QXmlStreamAttribute(nameOf(attribute).toString(), valueOf(attribute).toString()));
     }
     return list;
 }
 
 bool GridLayoutReplayReader::hasAttribute(const QString &qualifiedName) const
 {
-    const Token &token = current();
-    return find(attributesOf(token), token.attributeCount, qualifiedName) != nullptr;
+    return find(qualifiedName) != nullptr;
 }
 
 QVariant GridLayoutReplayReader::attributeValue(const QString &qualifiedName) const
 {
-    const Token &token = current();
-    const QXmlStreamAttribute *found = find(attributesOf(token), token.attributeCount, qualifiedName);
-    return QVariant(found ? found->value().toString() : QString());
+    const Attribute *found = find(qualifiedName);
+    return QVariant(found ? valueOf(*found).toString() : QString());
 }
 
 bool GridLayoutReplayReader::isWhitespace() const
 {
     const Token &token = current();
-    return token.type == QXmlStreamReader::Characters && token.text.trimmed().isEmpty();
+    return token.type == QXmlStreamReader::Characters && text().trimmed().isEmpty();
 }
 
 VORLIN_END_NAMESPACE

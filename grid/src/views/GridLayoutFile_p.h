@@ -105,35 +105,37 @@ inline int integer(IXmlStreamReader *reader, const QString &name)
 class Attributes
 {
 public:
-    explicit Attributes(IXmlStreamReader *reader)
+    explicit Attributes(IXmlStreamReader *reader) : m_replay(GridLayoutReplayReader::active(reader))
     {
-        // The replay's own list is looked at in place; any other reader's is copied once.
-        if (!GridLayoutReplayReader::keptAttributes(reader, &m_first, &m_count)) {
+        // The replay's own record is looked at in place; any other reader's list is copied once.
+        if (!m_replay)
             m_copy = reader->attributes();
-            m_first = m_copy.constData();
-            m_count = m_copy.size();
-        }
     }
     Attributes(const Attributes &) = delete;
     Attributes &operator=(const Attributes &) = delete;
-    const QXmlStreamAttribute *find(QLatin1String name) const
+    // The first attribute of that name: true, with its value.
+    bool find(QLatin1String name, QStringView *value) const
     {
-        // Compared in place: the names are short, and several have the same length.
-        for (qsizetype i = 0; i < m_count; ++i) {
-            const QXmlStreamAttribute &attribute = m_first[i];
-            const QStringView qualified = attribute.qualifiedName();
-            if (qualified.size() == name.size()
-                    && std::equal(qualified.begin(), qualified.end(), name.begin(),
-                            [](QChar a, char b) { return a.unicode() == uchar(b); }))
-                return &attribute;
+        // The loaders ask whether a name is there and then for its value: the second look is
+        // answered from the first.
+        if (name.data() == m_lastName.data() && name.size() == m_lastName.size()) {
+            *value = m_lastValue;
+            return m_lastFound;
         }
-        return nullptr;
+        m_lastName = name;
+        m_lastFound = findFirst(name, &m_lastValue);
+        *value = m_lastValue;
+        return m_lastFound;
     }
-    bool has(QLatin1String name) const { return find(name) != nullptr; }
+    bool has(QLatin1String name) const
+    {
+        QStringView value;
+        return find(name, &value);
+    }
     QStringView text(QLatin1String name) const
     {
-        const QXmlStreamAttribute *attribute = find(name);
-        return attribute ? attribute->value() : QStringView();
+        QStringView value;
+        return find(name, &value) ? value : QStringView();
     }
     // Decimal int; anything else, or a number outside the int range, reads as 0.
     int integer(QLatin1String name) const
@@ -145,9 +147,27 @@ public:
     double real(QLatin1String name, bool *ok) const { return toReal(text(name), ok); }
 
 private:
-    const QXmlStreamAttribute *m_first = nullptr;
-    qsizetype m_count = 0;
+    bool findFirst(QLatin1String name, QStringView *value) const
+    {
+        if (m_replay) {
+            const GridLayoutReplayReader::Attribute *found = m_replay->find(name);
+            if (found)
+                *value = m_replay->valueOf(*found);
+            return found;
+        }
+        for (const QXmlStreamAttribute &attribute : m_copy) {
+            if (attribute.qualifiedName() == name) {
+                *value = attribute.value();
+                return true;
+            }
+        }
+        return false;
+    }
+    const GridLayoutReplayReader *m_replay;
     QXmlStreamAttributes m_copy;
+    mutable QLatin1String m_lastName;
+    mutable QStringView m_lastValue;
+    mutable bool m_lastFound = false;
 };
 
 // Columns, bands and their children compare their local names exactly, whatever the prefix.

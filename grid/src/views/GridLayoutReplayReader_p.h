@@ -4,6 +4,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringView>
 
 #include <VorlinFastInfoset/IXmlStreamReader.h>
 
@@ -24,36 +25,74 @@ public:
         QString prefix;
         QString namespaceUri;
     };
+    // An attribute as recorded: its qualified name and value are places in the document's one
+    // text, so that recording and dropping a document counts no strings. An attribute whose
+    // other names do not follow from its qualified name is also kept whole.
+    struct Attribute
+    {
+        qsizetype nameAt = 0;
+        qsizetype valueAt = 0;
+        int nameSize = 0;
+        int valueSize = 0;
+        qsizetype whole = -1; // into the list of attributes kept whole
+    };
     struct Token
     {
         QXmlStreamReader::TokenType type = QXmlStreamReader::NoToken;
         int attributeCount = 0;
         qsizetype names = -1; // into names(), for start and end elements
         qsizetype firstAttribute = 0; // into the document's one list of attributes
-        QString text;
+        qsizetype textAt = 0; // characters: a place in the document's one text
+        qsizetype textSize = 0;
     };
 
     GridLayoutReplayReader();
     ~GridLayoutReplayReader();
 
-    // The attributes of the element the replay stands on, when `reader` is the replay the loaders
-    // on this thread read now: true, with the first of them and their count; false for any other
-    // reader. Borrowed: the recorded list stays as it is while the replay lives, and the loaders
-    // look at it thousands of times in one load.
-    static bool keptAttributes(const IXmlStreamReader *reader, const QXmlStreamAttribute **first, qsizetype *count);
-    // The first attribute of that name, as QXmlStreamAttributes::value finds it, or null.
-    static const QXmlStreamAttribute *find(const QXmlStreamAttribute *first, qsizetype count, QStringView qualifiedName)
+    // The replay the loaders on this thread read now, when `reader` is it; null for any other
+    // reader. Its recorded attributes stay as they are while it lives, and the loaders look at
+    // them thousands of times in one load.
+    static const GridLayoutReplayReader *active(const IXmlStreamReader *reader);
+    // The attributes of a recorded start element.
+    const Attribute *attributesOf(const Token &token) const { return m_attributes.constData() + token.firstAttribute; }
+    QStringView nameOf(const Attribute &attribute) const
     {
-        for (qsizetype i = 0; i < count; ++i) {
-            if (first[i].qualifiedName() == qualifiedName)
+        return QStringView(m_text).sliced(attribute.nameAt, attribute.nameSize);
+    }
+    QStringView valueOf(const Attribute &attribute) const
+    {
+        return QStringView(m_text).sliced(attribute.valueAt, attribute.valueSize);
+    }
+    // The first attribute of that name on the current element, as QXmlStreamAttributes::value
+    // finds it, or null.
+    template<typename Name>
+    const Attribute *find(const Name &qualifiedName) const
+    {
+        const Token &token = current();
+        const Attribute *first = attributesOf(token);
+        for (int i = 0; i < token.attributeCount; ++i) {
+            if (first[i].nameSize == qualifiedName.size()
+                    && sameChars(m_text.constData() + first[i].nameAt, qualifiedName))
                 return first + i;
         }
         return nullptr;
     }
-    // The attributes of a recorded start element.
-    const QXmlStreamAttribute *attributesOf(const Token &token) const
+    // Names are short: compared in place, code unit by code unit, without a call.
+    static bool sameChars(const QChar *kept, QLatin1String name)
     {
-        return m_attributes.constData() + token.firstAttribute;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            if (kept[i].unicode() != uchar(name.data()[i]))
+                return false;
+        }
+        return true;
+    }
+    static bool sameChars(const QChar *kept, QStringView name)
+    {
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            if (kept[i] != name[i])
+                return false;
+        }
+        return true;
     }
 
     // Reads every token of `source` up to the end of the document. False, with a reason, when
@@ -79,7 +118,11 @@ public:
     QStringView namespaceUri() const override { return namesOf(current()).namespaceUri; }
     QStringView qualifiedName() const override { return namesOf(current()).qualifiedName; }
     QStringView prefix() const override { return namesOf(current()).prefix; }
-    QStringView text() const override { return current().text; }
+    QStringView text() const override
+    {
+        const Token &token = current();
+        return QStringView(m_text).sliced(token.textAt, token.textSize);
+    }
     bool isWhitespace() const override;
     qint64 lineNumber() const override { return m_pos; }
     QString errorString() const override { return QString(); }
@@ -92,12 +135,24 @@ private:
         return m_pos >= 0 && m_pos < m_tokens.size() ? m_tokens.at(m_pos) : none;
     }
 
-    enum { InternScan = 64, InternSlots = 64 };
+    enum { InternScan = 64, InternSlots = 64, AttributeSlots = 64 };
     qsizetype internNames(IXmlStreamReader *source);
+    // Appends to the document's text; an attribute name seen before is found again instead.
+    // Room for `more` characters after the used ones, kept in place, and the text's start.
+    QChar *textRoom(qsizetype more);
+    qsizetype keepText(QChar *base, QStringView text);
+    qsizetype keepAttributeName(QChar *base, QStringView name);
     QList<Token> m_tokens;
     // Every element's attributes, in document order: one list for the whole document, not one
     // allocation per element.
-    QList<QXmlStreamAttribute> m_attributes;
+    QList<Attribute> m_attributes;
+    QList<QXmlStreamAttribute> m_whole;
+    // The names and values of every attribute and the characters of the document, one after
+    // the other.
+    QString m_text;
+    qsizetype m_textUsed = 0;
+    // An attribute name's last place in the text, by its length and a few of its characters.
+    qsizetype m_attributeSlots[AttributeSlots];
     // The names of the elements open at the token being recorded: an end element names the
     // element it closes.
     QList<qsizetype> m_open;
