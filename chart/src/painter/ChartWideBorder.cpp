@@ -351,19 +351,7 @@ public:
             return false;
         const int c0 = int(std::floor(qBound(0.0, lo, double(m_w - 1))));
         const int c1 = int(std::floor(qBound(0.0, hi, double(m_w - 1))));
-        // A word at a time of the blocks not yet whole.
-        const quint64 *open = m_b.open.data() + size_t(top / kBlock) * size_t(m_wordsPerRow);
-        const int b0 = c0 / kBlock, b1 = c1 / kBlock;
-        for (int word = b0 / 64; word <= b1 / 64; ++word) {
-            quint64 mask = ~quint64(0);
-            if (word == b0 / 64)
-                mask &= ~quint64(0) << (b0 % 64);
-            if (word == b1 / 64 && b1 % 64 != 63)
-                mask &= (quint64(1) << (b1 % 64 + 1)) - 1;
-            if (open[word] & mask)
-                return false;
-        }
-        return true;
+        return boundsWhole(c0, c1, top, top);
     }
 
     // Whether every block the box's pixels from (x0, y0) to (x1, y1) reach is whole already: a figure lying
