@@ -21,6 +21,8 @@
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -232,6 +234,35 @@ private:
     QList<QPointF> &m_positions;
     QList<QPointF> &m_outline;
     std::vector<uint8_t> &m_ends;
+};
+
+// No place: a NaN value, or an argument the angular axis cannot map. Spelt out here, as the library's own is a call.
+constexpr QPointF kNowhere(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN());
+
+// Where a walk takes its places from: mapped as it goes, or kept from an earlier update. Both give the same
+// doubles; `at` and `distance` are asked only for finite values.
+struct MappedPlaces
+{
+    ChartPolarViewItem::Placer placeOf;
+    const double *xs;
+    const double *ys;
+    double distance(int i) const { return placeOf.distance(ys[i]); }
+    double angle(int i) const { return placeOf.angle(xs[i]); }
+    bool hasAngle(int i) const { return std::isfinite(placeOf.angle(xs[i])); }
+    QPointF at(int i) const { return placeOf(xs[i], ys[i]); }
+};
+
+struct KeptPlaces
+{
+    ChartPolarViewItem::Placer placeOf;
+    const double *xs;
+    const double *ys;
+    const ChartPolarPlaces *kept;
+    // Not finite where the angle is not: the walk asks for a distance only together with a finite angle.
+    double distance(int i) const { return kept->distance(i, placeOf, xs, ys); }
+    double angle(int i) const { return placeOf.angle(xs[i]); }
+    bool hasAngle(int i) const { return std::isfinite(distance(i)); }
+    QPointF at(int i) const { return kept->at(i, placeOf, xs, ys); }
 };
 
 // A clip that takes whole pixels or none: copies hidden by later ones are hidden the same way inside it.
@@ -505,6 +536,133 @@ const double *ChartPolarViewSeriesItem::placeValues() const
     return m_table ? m_table->summary().ys.constData() : nullptr;
 }
 
+// Kept places
+
+namespace {
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+} // namespace
+
+bool ChartPolarPlaces::sameMapping(const ChartPolarViewItem::Placer &p, double logBase) const
+{
+    const ChartPolarViewItem::Placer &k = m_placer;
+    return p.usable == k.usable && sameBits(p.angle.base, k.angle.base) && sameBits(p.angle.scale, k.angle.scale)
+            && sameBits(p.angle.rangeStart, k.angle.rangeStart) && sameBits(p.angle.span, k.angle.span)
+            && p.distance.logarithmic == k.distance.logarithmic && p.distance.empty == k.distance.empty
+            && p.distance.reversed == k.distance.reversed && sameBits(p.distance.scale, k.distance.scale)
+            && sameBits(p.distance.min, k.distance.min) && sameBits(p.distance.span, k.distance.span)
+            && sameBits(p.distance.radius, k.distance.radius) && sameBits(p.cx, k.cx) && sameBits(p.cy, k.cy)
+            && sameBits(logBase, m_logBase);
+}
+
+bool ChartPolarPlaces::holds(
+        const ChartPolarViewItem::Placer &placer, double logBase, quint64 revision, int count) const
+{
+    return m_count > 0 && m_count >= count && m_revision == revision && sameMapping(placer, logBase);
+}
+
+void ChartPolarPlaces::reserve(int count)
+{
+    // Appended points grow the lists by half again; a series that shrank a lot gives the room back.
+    if (count <= m_capacity && count >= m_capacity / 4)
+        return;
+    const int capacity = count <= m_capacity
+            ? count
+            : int(qMin<qint64>(INT_MAX / 2, qMax<qint64>(count, qint64(m_capacity) + m_capacity / 2)));
+    std::unique_ptr<double[]> xy(new double[size_t(capacity) * 2]);
+    std::unique_ptr<double[]> distances(new double[size_t(capacity)]);
+    const int keep = qMin(m_count, capacity);
+    if (keep > 0) {
+        std::memcpy(xy.get(), m_xy.get(), size_t(keep) * 2 * sizeof(double));
+        std::memcpy(distances.get(), m_distances.get(), size_t(keep) * sizeof(double));
+    }
+    m_xy = std::move(xy);
+    m_distances = std::move(distances);
+    m_capacity = capacity;
+}
+
+void ChartPolarPlaces::update(const ChartPolarViewItem::Placer &placer, double logBase, quint64 revision, int count)
+{
+    if (count <= 0) {
+        clear();
+        return;
+    }
+    // Points appended since are placed on top of those kept; any other change places all anew.
+    const bool extend = m_count > 0 && m_revision == revision && sameMapping(placer, logBase);
+    if (!extend)
+        m_count = 0;
+    if (m_count >= count)
+        return;
+    reserve(count);
+    const size_t words = (size_t(count) + 63) / 64;
+    if (extend) {
+        // Bits past the points kept were never set.
+        m_placed.resize(words, 0);
+        m_measured.resize(words, 0);
+    } else {
+        m_placed.assign(words, 0);
+        m_measured.assign(words, 0);
+    }
+    m_placer = placer;
+    m_placer.distance.axis = nullptr; // compared by its terms only, never followed
+    m_logBase = logBase;
+    m_revision = revision;
+    m_count = count;
+}
+
+QPointF ChartPolarPlaces::place(
+        int i, const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys) const
+{
+    const QPointF p = std::isfinite(ys[i]) ? placer(xs[i], ys[i]) : kNowhere;
+    m_xy[2 * size_t(i)] = p.x();
+    m_xy[2 * size_t(i) + 1] = p.y();
+    m_placed[size_t(i) >> 6] |= quint64(1) << (i & 63);
+    return p;
+}
+
+double ChartPolarPlaces::measure(
+        int i, const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys) const
+{
+    const double y = ys[i];
+    const double d = std::isfinite(y) && std::isfinite(placer.angle(xs[i])) ? placer.distance(y)
+                                                                            : std::numeric_limits<double>::quiet_NaN();
+    m_distances[size_t(i)] = d;
+    m_measured[size_t(i) >> 6] |= quint64(1) << (i & 63);
+    return d;
+}
+
+void ChartPolarPlaces::clear()
+{
+    m_count = m_capacity = 0;
+    m_xy.reset();
+    m_distances.reset();
+    m_placed = std::vector<quint64>();
+    m_measured = std::vector<quint64>();
+}
+
+const ChartPolarPlaces *ChartPolarViewSeriesItem::keptPlaces(bool make) const
+{
+    // Only arguments read straight from the table are known unchanged by its revision.
+    const ChartTableSummary *summary = tableSummary();
+    ChartPolarPointSeries2D *s = polarSeries();
+    ChartPolarViewItem *view = polarViewItem();
+    ChartPolarAxisYItem *axisY = view ? view->axisYItem() : nullptr;
+    const int n = placeCount();
+    if (!summary || !s || s->data() != m_table || !view || !view->axisXItem() || !axisY || !axisY->axis() || n <= 0)
+        return nullptr;
+    ChartPolarPlaces &places = pointPrivate(s)->places;
+    const ChartPolarViewItem::Placer placer = view->placer();
+    const double logBase = placer.distance.logarithmic ? axisY->axis()->logarithmicBase() : 0;
+    if (places.holds(placer, logBase, summary->revision, n))
+        return &places;
+    if (!make)
+        return nullptr;
+    places.update(placer, logBase, summary->revision, n);
+    return &places;
+}
+
 void ChartPolarViewSeriesItem::sortPoints()
 {
     m_sortedArguments = false;
@@ -525,6 +683,28 @@ template<typename To, typename Gap, typename Reach>
 void ChartPolarViewSeriesItem::walkPositions(
         Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks, Reach nearReach) const
 {
+    ChartPolarViewItem *view = polarViewItem();
+    if (!view || !view->axisXItem() || placeCount() == 0) {
+        if (marks)
+            marks->clear();
+        return;
+    }
+    // Points in order on crowded spokes are mostly left out unplaced: only a walk that places most points keeps
+    // the places, though it takes those kept already.
+    const bool most = !m_sortedArguments || reduction == EveryPoint || !(s_fastPaths & ReduceAngles);
+    if (const ChartPolarPlaces *kept = keptPlaces(most)) {
+        const KeptPlaces source {view->placer(), m_arguments.constData(), placeValues(), kept};
+        walkPlaces(source, reduction, to, gap, marks, nearReach);
+    } else {
+        const MappedPlaces source {view->placer(), m_arguments.constData(), placeValues()};
+        walkPlaces(source, reduction, to, gap, marks, nearReach);
+    }
+}
+
+template<typename Source, typename To, typename Gap, typename Reach>
+void ChartPolarViewSeriesItem::walkPlaces(
+        const Source &source, Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks, Reach nearReach) const
+{
     constexpr bool nearCentre = !std::is_same_v<Reach, std::nullptr_t>;
     if (marks)
         marks->clear();
@@ -535,7 +715,7 @@ void ChartPolarViewSeriesItem::walkPositions(
         return;
     const double *xs = m_arguments.constData();
     const double *ys = placeValues();
-    const ChartPolarViewItem::Placer placeOf = view->placer();
+    const ChartPolarViewItem::Placer &placeOf = source.placeOf;
     // Points are placed a batch at a time, apart from what is done with them: the places of a batch do not wait
     // for each other, so the processor works on several at once. A break waits in the batch in its turn.
     struct Pending
@@ -557,16 +737,15 @@ void ChartPolarViewSeriesItem::walkPositions(
                 bool near[kPlaceBatch];
                 for (int k = 0; k < waiting; ++k) {
                     const int i = pending[k].index;
-                    near[k] = i >= 0 && std::isfinite(ys[i]) && std::fabs(placeOf.distance(ys[i])) <= within
-                            && std::isfinite(placeOf.angle(xs[i]));
+                    near[k] = i >= 0 && std::isfinite(ys[i]) && std::fabs(source.distance(i)) <= within
+                            && source.hasAngle(i);
                 }
                 for (int k = 0; k < waiting; ++k) {
                     const int i = pending[k].index;
                     const bool needed = !near[k] || k == 0 || k == waiting - 1
                             || (pending[k - 1].index >= 0 && !near[k - 1])
                             || (pending[k + 1].index >= 0 && !near[k + 1]);
-                    placed[k] = i >= 0 && std::isfinite(ys[i]) && needed ? placeOf(xs[i], ys[i])
-                                                                         : QPointF(qQNaN(), qQNaN());
+                    placed[k] = i >= 0 && std::isfinite(ys[i]) && needed ? source.at(i) : kNowhere;
                 }
                 for (int k = 0; k < waiting; ++k) {
                     if (pending[k].index >= 0 && near[k])
@@ -590,12 +769,12 @@ void ChartPolarViewSeriesItem::walkPositions(
                     near[k] = inRing[k] = false;
                     if (i < 0 || !std::isfinite(ys[i]))
                         continue;
-                    const double d = placeOf.distance(ys[i]);
+                    const double d = source.distance(i);
                     const bool inside = within > 0 && std::fabs(d) <= within;
                     const bool between = d >= reach.ringInner && d <= reach.ringOuter;
                     if (!inside && !between)
                         continue;
-                    const double a = placeOf.angle(xs[i]);
+                    const double a = source.angle(i);
                     if (!std::isfinite(a))
                         continue;
                     near[k] = inside;
@@ -618,8 +797,7 @@ void ChartPolarViewSeriesItem::walkPositions(
                     const int i = pending[k].index;
                     const bool needed = !(near[k] || inRing[k]) || k == 0 || k == waiting - 1
                             || (pending[k - 1].index >= 0 && !skip[k]) || (pending[k + 1].index >= 0 && !skip[k + 1]);
-                    placed[k] = i >= 0 && std::isfinite(ys[i]) && needed ? placeOf(xs[i], ys[i])
-                                                                         : QPointF(qQNaN(), qQNaN());
+                    placed[k] = i >= 0 && std::isfinite(ys[i]) && needed ? source.at(i) : kNowhere;
                 }
                 for (int k = 0; k < waiting; ++k) {
                     if (pending[k].index >= 0 && (near[k] || inRing[k]))
@@ -635,7 +813,7 @@ void ChartPolarViewSeriesItem::walkPositions(
         }
         for (int k = 0; k < waiting; ++k) {
             const int i = pending[k].index;
-            placed[k] = i >= 0 && std::isfinite(ys[i]) ? placeOf(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
+            placed[k] = i >= 0 && std::isfinite(ys[i]) ? source.at(i) : kNowhere;
         }
         for (int k = 0; k < waiting; ++k) {
             if (pending[k].index >= 0 && finitePoint(placed[k])) {
@@ -938,7 +1116,10 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     HiddenCopies hidden;
     // The circle and the markers on its rim; a hostile radius or centre leaves no region.
     const qint64 r = qint64(view->radius()) + side, cx = view->center().x(), cy = view->center().y();
-    const ChartPolarViewItem::Placer placeOf = view->placer();
+    const ChartPolarViewItem::Placer placer = view->placer();
+    // Every marker is placed: the places kept are taken, made first when they are not.
+    const ChartPolarPlaces *kept = keptPlaces(true);
+    auto placeOf = [&](int i) { return kept ? kept->at(i, placer, xs, ys) : placer(xs[i], ys[i]); };
     const bool regionFits
             = r >= 0 && r <= HiddenCopies::kLargestRegion && qAbs(cx) < INT_MAX / 2 - r && qAbs(cy) < INT_MAX / 2 - r;
     if (copies && plain && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers) && regionFits
@@ -963,7 +1144,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             firstTested = i;
             if (!std::isfinite(ys[i]))
                 continue;
-            const QPointF c = placeOf(xs[i], ys[i]);
+            const QPointF c = placeOf(i);
             if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
@@ -983,7 +1164,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         for (int i = 0; i < firstTested; ++i) {
             if (!std::isfinite(ys[i]))
                 continue;
-            const QPointF c = placeOf(xs[i], ys[i]);
+            const QPointF c = placeOf(i);
             if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
@@ -998,7 +1179,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     for (int i = 0; i < n; ++i) {
         if (!std::isfinite(ys[i]))
             continue;
-        const QPointF c = placeOf(xs[i], ys[i]);
+        const QPointF c = placeOf(i);
         if (!finitePoint(c))
             continue;
         const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
