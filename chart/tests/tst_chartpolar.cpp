@@ -2139,7 +2139,8 @@ void tst_ChartPolar::keptPlacesFollowChanges_data()
             "a pixel lower, the same centre", "ratio 2", "markers shown"};
     // Out of order (a crowded line gathered round the centre; an area), and in order with markers, whose copies
     // keep the places the line walk then takes.
-    for (const char *kind : {"line out of order", "area out of order", "line in order, markers"}) {
+    for (const char *kind :
+            {"line out of order", "area out of order", "two areas out of order", "line in order, markers"}) {
         for (const char *change : changes)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, change)))
                     << QString::fromLatin1(kind) << QString::fromLatin1(change);
@@ -2150,7 +2151,7 @@ void tst_ChartPolar::keptPlacesFollowChanges()
 {
     QFETCH(QString, kind);
     QFETCH(QString, change);
-    const bool area = kind.startsWith("area");
+    const bool area = kind.contains("area");
     const bool markers = kind.endsWith("markers");
     const int count = 12000;
     auto make = [&](Chart &chart) {
@@ -2162,6 +2163,14 @@ void tst_ChartPolar::keptPlacesFollowChanges()
         series->setMarkerVisible(markers && change != "markers shown");
         series->setMarkerSize(5);
         series->setColor(QColor(20, 60, 200));
+        if (kind.startsWith("two")) {
+            // Painted in turn with another outline of as many points, in the same view: each finds its own in
+            // the lists, or makes it again.
+            QList<QPointF> others = crowdedPoints(count, true);
+            for (QPointF &p : others)
+                p.setY(100 - p.y());
+            addNumbers<ChartPolarAreaSeries2D>(chart, others)->setMarkerVisible(false);
+        }
         // Without tick labels the circle stays where it is whatever the axes show: each change below moves the
         // points alone.
         polarView(chart)->axisX()->label()->setVisible(false);
@@ -2230,19 +2239,22 @@ void tst_ChartPolar::keptPlacesFollowChanges()
     ChartPolarPointSeries2D *series = make(changed);
     const QImage before = paint(changed, 1);
     const ChartPolarPlaces &kept = static_cast<ChartPolarPointSeries2DPrivate *>(series->seriesPrivate())->places;
-    // In order without markers, the line's walk places few points and keeps none.
-    QCOMPARE(kept.count(), markers && change == "markers shown" ? 0 : count);
+    // In order without markers, the line's walk places few points and keeps none; an area keeps its outline
+    // instead.
+    QCOMPARE(kept.count(), area || (markers && change == "markers shown") ? 0 : count);
     apply(changed, series);
     const QImage after = paint(changed, ratio);
-    QVERIFY(kept.count() > 0);
+    // Painted again unchanged, from the places or the outline kept.
+    QVERIFY(area || kept.count() > 0);
+    ChartPolarViewSeriesItem::takeHeldOutlines();
+    changed.updateView();
+    int differing = 0;
+    QCOMPARE(largestDifference(paint(changed, ratio), after, &differing), 0);
+    QCOMPARE(ChartPolarViewSeriesItem::takeHeldOutlines(), area && !kind.startsWith("two") ? 1 : 0);
     Chart fresh;
     apply(fresh, make(fresh));
-    int differing = 0;
     QCOMPARE(largestDifference(after, paint(fresh, ratio), &differing), 0);
     QVERIFY(after.size() != before.size() || largestDifference(after, before, &differing) > 0);
-    // Painted again unchanged, from the places kept.
-    changed.updateView();
-    QCOMPARE(largestDifference(paint(changed, ratio), after, &differing), 0);
 }
 
 QTEST_MAIN(tst_ChartPolar)

@@ -36,6 +36,7 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
 int s_hiddenCopies = 0;
+int s_heldOutlines = 0;
 
 // Marker images are made for this many places within a pixel along each axis. A copy then sits at most 1/128 of
 // a pixel off, which moves an antialiased edge pixel by a step or two of 255.
@@ -212,12 +213,19 @@ bool valueExtremes(const double *ys, int from, int to, int *low, int *high)
 // The lists a paint places points into, kept from one paint to the next. A crowded series places tens of
 // thousands of points, and its items are made anew at each update: lists of their own would grow again, page
 // by page, every time. While a paint borrows them they are the item's own.
+// An area painted again unchanged takes them as its last paint left them: `s_borrowedKey` says what they hold.
+ChartPolarWalkKey s_borrowedKey;
+bool s_borrowedKeyValid = false;
+
 class BorrowedPlaces
 {
 public:
-    BorrowedPlaces(QList<QPointF> &positions, QList<QPointF> &outline, std::vector<uint8_t> &ends)
+    // Without `keyed` the lists may change and no longer hold what the key says.
+    BorrowedPlaces(QList<QPointF> &positions, QList<QPointF> &outline, std::vector<uint8_t> &ends, bool keyed = false)
         : m_positions(positions), m_outline(outline), m_ends(ends)
     {
+        if (!keyed)
+            s_borrowedKeyValid = false;
         swapAll();
     }
     ~BorrowedPlaces() { swapAll(); }
@@ -543,18 +551,34 @@ bool sameBits(double a, double b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
-} // namespace
 
-bool ChartPolarPlaces::sameMapping(const ChartPolarViewItem::Placer &p, double logBase) const
+bool samePlacer(const ChartPolarViewItem::Placer &p, const ChartPolarViewItem::Placer &k)
 {
-    const ChartPolarViewItem::Placer &k = m_placer;
     return p.usable == k.usable && sameBits(p.angle.base, k.angle.base) && sameBits(p.angle.scale, k.angle.scale)
             && sameBits(p.angle.rangeStart, k.angle.rangeStart) && sameBits(p.angle.span, k.angle.span)
             && p.distance.logarithmic == k.distance.logarithmic && p.distance.empty == k.distance.empty
             && p.distance.reversed == k.distance.reversed && sameBits(p.distance.scale, k.distance.scale)
             && sameBits(p.distance.min, k.distance.min) && sameBits(p.distance.span, k.distance.span)
-            && sameBits(p.distance.radius, k.distance.radius) && sameBits(p.cx, k.cx) && sameBits(p.cy, k.cy)
-            && sameBits(logBase, m_logBase);
+            && sameBits(p.distance.radius, k.distance.radius) && sameBits(p.cx, k.cx) && sameBits(p.cy, k.cy);
+}
+} // namespace
+
+bool ChartPolarPlaces::sameMapping(const ChartPolarViewItem::Placer &placer, double logBase) const
+{
+    return samePlacer(placer, m_placer) && sameBits(logBase, m_logBase);
+}
+
+quint64 ChartPolarPointSeries2DPrivate::nextSerial()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+
+bool ChartPolarWalkKey::sameAs(const ChartPolarWalkKey &o) const
+{
+    return serial == o.serial && revision == o.revision && count == o.count && kind == o.kind
+            && fastPaths == o.fastPaths && sorted == o.sorted && sameBits(rangeStart, o.rangeStart)
+            && sameBits(rangeEnd, o.rangeEnd) && sameBits(logBase, o.logBase) && samePlacer(placer, o.placer);
 }
 
 bool ChartPolarPlaces::holds(
@@ -663,6 +687,29 @@ const ChartPolarPlaces *ChartPolarViewSeriesItem::keptPlaces(bool make) const
     return &places;
 }
 
+bool ChartPolarViewSeriesItem::walkKey(int kind, ChartPolarWalkKey *key) const
+{
+    const ChartTableSummary *summary = tableSummary();
+    ChartPolarPointSeries2D *s = polarSeries();
+    ChartPolarViewItem *view = polarViewItem();
+    ChartPolarAxisXItem *axisX = view ? view->axisXItem() : nullptr;
+    ChartPolarAxisYItem *axisY = view ? view->axisYItem() : nullptr;
+    if (!summary || !s || s->data() != m_table || !axisX || !axisY || !axisY->axis())
+        return false;
+    key->serial = pointPrivate(s)->serial;
+    key->revision = summary->revision;
+    key->count = placeCount();
+    key->kind = kind;
+    key->fastPaths = s_fastPaths;
+    key->sorted = m_sortedArguments;
+    key->rangeStart = axisX->rangeStart();
+    key->rangeEnd = axisX->rangeEnd();
+    key->placer = view->placer();
+    key->placer.distance.axis = nullptr; // compared by its terms only, never followed
+    key->logBase = key->placer.distance.logarithmic ? axisY->axis()->logarithmicBase() : 0;
+    return true;
+}
+
 void ChartPolarViewSeriesItem::sortPoints()
 {
     m_sortedArguments = false;
@@ -692,7 +739,7 @@ void ChartPolarViewSeriesItem::walkPositions(
     // Points in order on crowded spokes are mostly left out unplaced: only a walk that places most points keeps
     // the places, though it takes those kept already.
     const bool most = !m_sortedArguments || reduction == EveryPoint || !(s_fastPaths & ReduceAngles);
-    if (const ChartPolarPlaces *kept = keptPlaces(most)) {
+    if (const ChartPolarPlaces *kept = keptPlaces(most && keepsPlaces())) {
         const KeptPlaces source {view->placer(), m_arguments.constData(), placeValues(), kept};
         walkPlaces(source, reduction, to, gap, marks, nearReach);
     } else {
@@ -996,6 +1043,11 @@ int ChartPolarViewSeriesItem::takeHiddenCopies()
     return std::exchange(s_hiddenCopies, 0);
 }
 
+int ChartPolarViewSeriesItem::takeHeldOutlines()
+{
+    return std::exchange(s_heldOutlines, 0);
+}
+
 void ChartPolarViewSeriesItem::paint(QPainter *painter)
 {
     paintPoints(painter);
@@ -1118,7 +1170,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     const qint64 r = qint64(view->radius()) + side, cx = view->center().x(), cy = view->center().y();
     const ChartPolarViewItem::Placer placer = view->placer();
     // Every marker is placed: the places kept are taken, made first when they are not.
-    const ChartPolarPlaces *kept = keptPlaces(true);
+    const ChartPolarPlaces *kept = keptPlaces(keepsPlaces());
     auto placeOf = [&](int i) { return kept ? kept->at(i, placer, xs, ys) : placer(xs[i], ys[i]); };
     const bool regionFits
             = r >= 0 && r <= HiddenCopies::kLargestRegion && qAbs(cx) < INT_MAX / 2 - r && qAbs(cy) < INT_MAX / 2 - r;
@@ -1495,7 +1547,8 @@ QColor ChartPolarViewLineSeriesItem::borderColor() const
 
 void ChartPolarViewLineSeriesItem::paint(QPainter *painter)
 {
-    const BorrowedPlaces places(m_positions, m_outline, m_ends);
+    // The outline may be the one the lists still hold from the last paint.
+    const BorrowedPlaces places(m_positions, m_outline, m_ends, true);
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
     ChartPolarAreaSeries2DPrivate *d = areaPrivate();
@@ -1513,35 +1566,51 @@ const QList<QPointF> &ChartPolarViewLineSeriesItem::closedPositions(Reduction re
     return m_positions;
 }
 
+bool ChartPolarViewLineSeriesItem::listsHold(int kind)
+{
+    // Whatever is made now replaces what the lists held.
+    ChartPolarWalkKey key;
+    const bool keyed = walkKey(kind, &key);
+    const bool held = keyed && s_borrowedKeyValid && key.sameAs(s_borrowedKey);
+    s_heldOutlines += held ? 1 : 0;
+    s_borrowedKey = key;
+    s_borrowedKeyValid = keyed;
+    return held;
+}
+
 void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
     QColor c1, c2;
     fillColors(&c1, &c2);
     if (!d->border->isVisible()) {
-        if (closedPositions(RunEnds).size() > 2)
+        if (!listsHold(RunEnds))
+            closedPositions(RunEnds);
+        if (m_positions.size() > 2)
             d->fill->fillPolygon(painter, m_positions, c1, c2);
         return;
     }
     // The border keeps the extremes of a crowded spoke, the fill its ends only: one walk places both. Out of
     // order nothing is left out: the lists are made as long as the series at once, not grown copy by copy.
-    m_positions.clear();
-    if (!m_sortedArguments) {
-        m_positions.reserve(placeCount() + 1);
-        m_ends.reserve(size_t(placeCount()));
+    if (!listsHold(RunExtremes)) {
+        m_positions.clear();
+        if (!m_sortedArguments) {
+            m_positions.reserve(placeCount() + 1);
+            m_ends.reserve(size_t(placeCount()));
+        }
+        walkPositions(
+                RunExtremes, [this](const QPointF &p) { m_positions.append(p); }, [] {}, &m_ends);
+        m_outline.clear();
+        m_outline.reserve(m_positions.size() + 1);
+        for (qsizetype i = 0; i < m_positions.size(); ++i) {
+            if (m_ends[size_t(i)])
+                m_outline.append(m_positions.at(i));
+        }
+        // Closed back to the first point, not through the centre.
+        if (m_outline.size() > 1)
+            m_outline.append(m_outline.first());
+        if (m_positions.size() > 1)
+            m_positions.append(m_positions.first());
     }
-    walkPositions(
-            RunExtremes, [this](const QPointF &p) { m_positions.append(p); }, [] {}, &m_ends);
-    m_outline.clear();
-    m_outline.reserve(m_positions.size() + 1);
-    for (qsizetype i = 0; i < m_positions.size(); ++i) {
-        if (m_ends[size_t(i)])
-            m_outline.append(m_positions.at(i));
-    }
-    // Closed back to the first point, not through the centre.
-    if (m_outline.size() > 1)
-        m_outline.append(m_outline.first());
-    if (m_positions.size() > 1)
-        m_positions.append(m_positions.first());
     ChartPainter *chartPainter = ChartPainter::painter();
     // The border goes over the fill: the fill strokes it itself where that lets it leave out what the border
     // hides.
@@ -1587,7 +1656,9 @@ void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRe
 void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
     // The spline area is filled in the first colour only, and bends through every point.
-    if (closedPositions(EveryPoint).size() <= 2)
+    if (!listsHold(EveryPoint))
+        closedPositions(EveryPoint);
+    if (m_positions.size() <= 2)
         return;
     QColor c1, c2;
     fillColors(&c1, &c2);

@@ -79,6 +79,26 @@ public:
     ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem) override;
     ChartMarker *marker = nullptr;
     ChartPolarPlaces places;
+    // Tells this series from every other made in the process, also from one made later at the same address.
+    const quint64 serial = nextSerial();
+
+private:
+    static quint64 nextSerial();
+};
+
+// Everything the lists a walk fills depend on: the series, its points as they stand, what places them and how
+// the walk reduces them.
+struct ChartPolarWalkKey
+{
+    quint64 serial = 0;
+    quint64 revision = 0;
+    int count = 0;
+    int kind = 0;
+    int fastPaths = 0;
+    bool sorted = false;
+    double rangeStart = 0, rangeEnd = 0, logBase = 0;
+    ChartPolarViewItem::Placer placer;
+    bool sameAs(const ChartPolarWalkKey &other) const;
 };
 
 class VORLIN_CHART_EXPORT ChartPolarLineSeries2DPrivate : public ChartPolarPointSeries2DPrivate
@@ -173,6 +193,8 @@ public:
     static void setFastPaths(int paths);
     // Marker copies left out as hidden since the count was last taken, for tests.
     static int takeHiddenCopies();
+    // Area outlines taken from the lists of the paint before since the count was last taken, for tests.
+    static int takeHeldOutlines();
 
 protected:
     // Paints the children: the point items' markers, copied from images where that keeps the picture.
@@ -210,6 +232,10 @@ protected:
     // The places kept for this update's points, made first when `make`; null when they are not kept (the
     // arguments are not the table's, or the view is not laid out).
     const ChartPolarPlaces *keptPlaces(bool make) const;
+    // The key of the lists a walk of `kind` fills at this update; false when there is none.
+    bool walkKey(int kind, ChartPolarWalkKey *key) const;
+    // Whether walks keep the places of the points between updates, where they place most of them.
+    virtual bool keepsPlaces() const { return true; }
     // Whether the place of `index` shows its marker under the mouse; reports the hit through its item.
     bool hitPlace(int index, const QPoint &point, ChartHitInfo *info, unsigned mask);
 
@@ -255,6 +281,11 @@ public:
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
 
 protected:
+    // An area keeps its outline between paints instead, in the lists it borrows.
+    bool keepsPlaces() const override { return false; }
+    // Whether the borrowed lists hold what a walk of `kind` would fill them with now; they are taken to hold it
+    // from here on.
+    bool listsHold(int kind);
     // Fills and outlines the closed outline of the positions.
     virtual void paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d);
     // The positions closed back to the first, into the reused buffer.
