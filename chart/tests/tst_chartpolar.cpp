@@ -2137,10 +2137,11 @@ void tst_ChartPolar::keptPlacesFollowChanges_data()
             "cleared, refilled alike but some", "value not finite", "radial range", "angular range", "start angle",
             "reversed radial axis", "logarithmic radial axis", "logarithm base", "resized", "widened, the same radius",
             "a pixel lower, the same centre", "ratio 2", "markers shown"};
-    // Out of order (a crowded line gathered round the centre; an area), and in order with markers, whose copies
-    // keep the places the line walk then takes.
-    for (const char *kind :
-            {"line out of order", "area out of order", "two areas out of order", "line in order, markers"}) {
+    // Out of order (a crowded line gathered round the centre; an area), in turns ten points at a time on one
+    // argument (the runs along the spokes keep their extremes), and in order with markers, whose copies keep the
+    // places the line walk then takes.
+    for (const char *kind : {"line out of order", "line in turns", "area out of order", "two areas out of order",
+                 "line in order, markers"}) {
         for (const char *change : changes)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, change)))
                     << QString::fromLatin1(kind) << QString::fromLatin1(change);
@@ -2154,9 +2155,17 @@ void tst_ChartPolar::keptPlacesFollowChanges()
     const bool area = kind.contains("area");
     const bool markers = kind.endsWith("markers");
     const int count = 12000;
+    auto pointsOf = [&] {
+        QList<QPointF> points = crowdedPoints(count, !markers);
+        if (kind.endsWith("turns")) {
+            for (int i = 0; i < points.size(); ++i)
+                points[i].setX((i / 10) % 600);
+        }
+        return points;
+    };
     auto make = [&](Chart &chart) {
         chart.resize(320, 300);
-        const QList<QPointF> points = crowdedPoints(count, !markers);
+        const QList<QPointF> points = pointsOf();
         ChartPolarPointSeries2D *series = area
                 ? static_cast<ChartPolarPointSeries2D *>(addNumbers<ChartPolarAreaSeries2D>(chart, points))
                 : addNumbers<ChartPolarLineSeries2D>(chart, points);
@@ -2199,7 +2208,7 @@ void tst_ChartPolar::keptPlacesFollowChanges()
             for (int i = 0; i < 30; ++i)
                 series->addXY(i * 389 % count + 0.25, 20 + i % 5);
         } else if (change == "cleared, refilled alike but some") {
-            const QList<QPointF> points = crowdedPoints(count, !markers);
+            const QList<QPointF> points = pointsOf();
             series->clear();
             for (int i = 0; i < points.size(); ++i)
                 series->addXY(points.at(i).x(), i % 1001 == 7 ? 5.0 + i % 13 : points.at(i).y());

@@ -687,6 +687,12 @@ const ChartPolarPlaces *ChartPolarViewSeriesItem::keptPlaces(bool make) const
     return &places;
 }
 
+ChartPolarRuns *ChartPolarViewSeriesItem::keptRuns() const
+{
+    ChartPolarPointSeries2D *s = polarSeries();
+    return keepsPlaces() && s && s->data() == m_table ? &pointPrivate(s)->runs : nullptr;
+}
+
 bool ChartPolarViewSeriesItem::walkKey(int kind, ChartPolarWalkKey *key) const
 {
     const ChartTableSummary *summary = tableSummary();
@@ -911,6 +917,7 @@ void ChartPolarViewSeriesItem::walkPlaces(
     // shrinks with the value alike for every point, so extremes of the value are extremes of the distance.
     // An outline to fill keeps a run's ends only: its pieces along the spoke enclose nothing.
     const bool ends = reduction == RunEnds;
+    std::vector<quint32> *record = nullptr;
     auto placeRun = [&](int first, int low, int high, int last) {
         const int order[4] = {first, ends ? first : qMin(low, high), ends ? first : qMax(low, high), last};
         int done = -1;
@@ -918,6 +925,8 @@ void ChartPolarViewSeriesItem::walkPlaces(
             if (k <= done)
                 continue;
             place(k, k == first || k == last);
+            if (record)
+                record->push_back(quint32(k) << 1 | (k == first || k == last ? 1 : 0));
             done = k;
         }
     };
@@ -989,6 +998,26 @@ void ChartPolarViewSeriesItem::walkPlaces(
         drain();
         return;
     }
+    // Out of order the runs are found point by point: a walk that keeps places keeps them too.
+    ChartPolarRuns *kept = keptRuns();
+    ChartPolarWalkKey key;
+    const bool keyed = kept && walkKey(reduction, &key);
+    if (keyed && kept->valid && key.sameAs(kept->key)) {
+        for (const quint32 code : kept->codes) {
+            if (code == ChartPolarRuns::kBreak)
+                lineBreak();
+            else
+                place(int(code >> 1), (code & 1) != 0);
+        }
+        drain();
+        return;
+    }
+    if (keyed) {
+        kept->valid = false;
+        kept->codes.clear();
+        kept->codes.reserve(size_t(n));
+        record = &kept->codes;
+    }
     double spoke = 0;
     int first = -1, low = -1, high = -1, last = -1;
     auto flush = [&] {
@@ -1002,6 +1031,8 @@ void ChartPolarViewSeriesItem::walkPlaces(
         if (!std::isfinite(y) || !std::isfinite(s)) {
             flush();
             lineBreak();
+            if (record)
+                record->push_back(ChartPolarRuns::kBreak);
             continue;
         }
         if (first >= 0 && s == spoke) {
@@ -1018,6 +1049,10 @@ void ChartPolarViewSeriesItem::walkPlaces(
     }
     flush();
     drain();
+    if (keyed) {
+        kept->key = key;
+        kept->valid = true;
+    }
 }
 
 const QList<QPointF> &ChartPolarViewSeriesItem::collectPositions(Reduction reduction)

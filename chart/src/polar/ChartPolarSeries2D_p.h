@@ -73,19 +73,6 @@ private:
     mutable std::vector<quint64> m_measured;
 };
 
-class VORLIN_CHART_EXPORT ChartPolarPointSeries2DPrivate : public ChartPolarSeriesPrivate
-{
-public:
-    ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem) override;
-    ChartMarker *marker = nullptr;
-    ChartPolarPlaces places;
-    // Tells this series from every other made in the process, also from one made later at the same address.
-    const quint64 serial = nextSerial();
-
-private:
-    static quint64 nextSerial();
-};
-
 // Everything the lists a walk fills depend on: the series, its points as they stand, what places them and how
 // the walk reduces them.
 struct ChartPolarWalkKey
@@ -99,6 +86,30 @@ struct ChartPolarWalkKey
     double rangeStart = 0, rangeEnd = 0, logBase = 0;
     ChartPolarViewItem::Placer placer;
     bool sameAs(const ChartPolarWalkKey &other) const;
+};
+
+// The runs a walk out of order found along the spokes, kept for the next update: each place handed on as its
+// index, shifted up a bit, with a 1 below where the run's ends keep it; kBreak for a break.
+struct ChartPolarRuns
+{
+    static constexpr quint32 kBreak = 0xFFFFFFFFu;
+    ChartPolarWalkKey key;
+    bool valid = false;
+    std::vector<quint32> codes;
+};
+
+class VORLIN_CHART_EXPORT ChartPolarPointSeries2DPrivate : public ChartPolarSeriesPrivate
+{
+public:
+    ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem) override;
+    ChartMarker *marker = nullptr;
+    ChartPolarPlaces places;
+    ChartPolarRuns runs;
+    // Tells this series from every other made in the process, also from one made later at the same address.
+    const quint64 serial = nextSerial();
+
+private:
+    static quint64 nextSerial();
 };
 
 class VORLIN_CHART_EXPORT ChartPolarLineSeries2DPrivate : public ChartPolarPointSeries2DPrivate
@@ -232,6 +243,8 @@ protected:
     // The places kept for this update's points, made first when `make`; null when they are not kept (the
     // arguments are not the table's, or the view is not laid out).
     const ChartPolarPlaces *keptPlaces(bool make) const;
+    // The runs kept for this series, where its walks keep places; null otherwise.
+    ChartPolarRuns *keptRuns() const;
     // The key of the lists a walk of `kind` fills at this update; false when there is none.
     bool walkKey(int kind, ChartPolarWalkKey *key) const;
     // Whether walks keep the places of the points between updates, where they place most of them.
