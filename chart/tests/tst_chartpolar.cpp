@@ -217,6 +217,8 @@ private Q_SLOTS:
     void bisectedHitsAnswerAlike_data();
     void bisectedHitsAnswerAlike();
     void pointItemsMadeOnDemand();
+    void keptPlacesFollowChanges_data();
+    void keptPlacesFollowChanges();
 };
 
 void tst_ChartPolar::defaults()
@@ -2123,6 +2125,145 @@ void tst_ChartPolar::pointItemsMadeOnDemand()
     const QPointF hit = polarItem(chart)->pointOf(info.index2, series->at(info.index2)->valueY());
     QVERIFY(info.index2 <= 1234);
     QVERIFY(qAbs(hit.x() - p.toPoint().x()) <= 4.5 && qAbs(hit.y() - p.toPoint().y()) <= 4.5);
+}
+
+void tst_ChartPolar::keptPlacesFollowChanges_data()
+{
+    // The places of the points are kept from one update to the next: a change of anything that places them shows
+    // between two paints as it does on a fresh chart.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("change");
+    const char *changes[] = {"appended", "value changed", "argument changed", "removed", "removed, as many appended",
+            "cleared, refilled alike but some", "value not finite", "radial range", "angular range", "start angle",
+            "reversed radial axis", "logarithmic radial axis", "logarithm base", "resized", "widened, the same radius",
+            "a pixel lower, the same centre", "ratio 2", "markers shown"};
+    // Out of order (a crowded line gathered round the centre; an area), in turns ten points at a time on one
+    // argument (the runs along the spokes keep their extremes), and in order with markers, whose copies keep the
+    // places the line walk then takes.
+    for (const char *kind : {"line out of order", "line in turns", "area out of order", "two areas out of order",
+                 "line in order, markers"}) {
+        for (const char *change : changes)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, change)))
+                    << QString::fromLatin1(kind) << QString::fromLatin1(change);
+    }
+}
+
+void tst_ChartPolar::keptPlacesFollowChanges()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, change);
+    const bool area = kind.contains("area");
+    const bool markers = kind.endsWith("markers");
+    const int count = 12000;
+    auto pointsOf = [&] {
+        QList<QPointF> points = crowdedPoints(count, !markers);
+        if (kind.endsWith("turns")) {
+            for (int i = 0; i < points.size(); ++i)
+                points[i].setX((i / 10) % 600);
+        }
+        return points;
+    };
+    auto make = [&](Chart &chart) {
+        chart.resize(320, 300);
+        const QList<QPointF> points = pointsOf();
+        ChartPolarPointSeries2D *series = area
+                ? static_cast<ChartPolarPointSeries2D *>(addNumbers<ChartPolarAreaSeries2D>(chart, points))
+                : addNumbers<ChartPolarLineSeries2D>(chart, points);
+        series->setMarkerVisible(markers && change != "markers shown");
+        series->setMarkerSize(5);
+        series->setColor(QColor(20, 60, 200));
+        if (kind.startsWith("two")) {
+            // Painted in turn with another outline of as many points, in the same view: each finds its own in
+            // the lists, or makes it again.
+            QList<QPointF> others = crowdedPoints(count, true);
+            for (QPointF &p : others)
+                p.setY(100 - p.y());
+            addNumbers<ChartPolarAreaSeries2D>(chart, others)->setMarkerVisible(false);
+        }
+        // Without tick labels the circle stays where it is whatever the axes show: each change below moves the
+        // points alone.
+        polarView(chart)->axisX()->label()->setVisible(false);
+        polarView(chart)->axisY()->label()->setVisible(false);
+        if (change == "logarithm base") {
+            polarView(chart)->axisY()->setLogarithmic(true);
+            polarView(chart)->axisY()->setLogarithmicBase(10);
+        }
+        return series;
+    };
+    auto apply = [&](Chart &chart, ChartPolarPointSeries2D *series) {
+        ChartPolarView2D *view = polarView(chart);
+        if (change == "appended") {
+            for (int i = 0; i < 40; ++i)
+                series->addXY(i * 211 % count + 0.5, 95 - i % 9);
+        } else if (change == "value changed") {
+            for (int i = 7; i < count; i += 1001)
+                series->at(i)->setValueY(5 + i % 13);
+        } else if (change == "argument changed") {
+            for (int i = 7; i < count; i += 1001)
+                series->at(i)->setValueX((i * 37) % count);
+        } else if (change == "removed") {
+            series->removeRange(100, 30);
+        } else if (change == "removed, as many appended") {
+            series->removeRange(100, 30);
+            for (int i = 0; i < 30; ++i)
+                series->addXY(i * 389 % count + 0.25, 20 + i % 5);
+        } else if (change == "cleared, refilled alike but some") {
+            const QList<QPointF> points = pointsOf();
+            series->clear();
+            for (int i = 0; i < points.size(); ++i)
+                series->addXY(points.at(i).x(), i % 1001 == 7 ? 5.0 + i % 13 : points.at(i).y());
+        } else if (change == "value not finite") {
+            for (int i = 11; i < count; i += 997)
+                series->at(i)->setValueY(i % 2 ? qQNaN() : qInf());
+        } else if (change == "radial range") {
+            view->axisY()->setFixedRange(0, 200);
+            view->axisY()->setAutoRange(false);
+        } else if (change == "angular range") {
+            view->axisX()->setFixedRange(0, count / 3.0);
+            view->axisX()->setAutoRange(false);
+        } else if (change == "start angle") {
+            view->setStartAngle(70);
+        } else if (change == "reversed radial axis") {
+            view->axisY()->setReversed(true);
+        } else if (change == "logarithmic radial axis") {
+            view->axisY()->setLogarithmic(true);
+        } else if (change == "logarithm base") {
+            view->axisY()->setLogarithmicBase(2);
+        } else if (change == "resized") {
+            chart.resize(280, 340);
+        } else if (change == "widened, the same radius") {
+            chart.resize(380, 300);
+        } else if (change == "a pixel lower, the same centre") {
+            chart.resize(320, 299); // the radius alone shrinks
+        } else if (change == "markers shown") {
+            series->setMarkerVisible(true);
+        }
+        // What an application does after changing its points: the next paint updates the chart.
+        chart.updateView();
+    };
+    const qreal ratio = change == "ratio 2" ? 2 : 1;
+    auto paint = [](Chart &chart, qreal r) { return renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, r); };
+    FastPathGuard guard;
+    Chart changed;
+    ChartPolarPointSeries2D *series = make(changed);
+    const QImage before = paint(changed, 1);
+    const ChartPolarPlaces &kept = static_cast<ChartPolarPointSeries2DPrivate *>(series->seriesPrivate())->places;
+    // In order without markers, the line's walk places few points and keeps none; an area keeps its outline
+    // instead.
+    QCOMPARE(kept.count(), area || (markers && change == "markers shown") ? 0 : count);
+    apply(changed, series);
+    const QImage after = paint(changed, ratio);
+    // Painted again unchanged, from the places or the outline kept.
+    QVERIFY(area || kept.count() > 0);
+    ChartPolarViewSeriesItem::takeHeldOutlines();
+    changed.updateView();
+    int differing = 0;
+    QCOMPARE(largestDifference(paint(changed, ratio), after, &differing), 0);
+    QCOMPARE(ChartPolarViewSeriesItem::takeHeldOutlines(), area && !kind.startsWith("two") ? 1 : 0);
+    Chart fresh;
+    apply(fresh, make(fresh));
+    QCOMPARE(largestDifference(after, paint(fresh, ratio), &differing), 0);
+    QVERIFY(after.size() != before.size() || largestDifference(after, before, &differing) > 0);
 }
 
 QTEST_MAIN(tst_ChartPolar)

@@ -21,6 +21,8 @@
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -34,6 +36,7 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
 int s_hiddenCopies = 0;
+int s_heldOutlines = 0;
 
 // Marker images are made for this many places within a pixel along each axis. A copy then sits at most 1/128 of
 // a pixel off, which moves an antialiased edge pixel by a step or two of 255.
@@ -210,12 +213,19 @@ bool valueExtremes(const double *ys, int from, int to, int *low, int *high)
 // The lists a paint places points into, kept from one paint to the next. A crowded series places tens of
 // thousands of points, and its items are made anew at each update: lists of their own would grow again, page
 // by page, every time. While a paint borrows them they are the item's own.
+// An area painted again unchanged takes them as its last paint left them: `s_borrowedKey` says what they hold.
+ChartPolarWalkKey s_borrowedKey;
+bool s_borrowedKeyValid = false;
+
 class BorrowedPlaces
 {
 public:
-    BorrowedPlaces(QList<QPointF> &positions, QList<QPointF> &outline, std::vector<uint8_t> &ends)
+    // Without `keyed` the lists may change and no longer hold what the key says.
+    BorrowedPlaces(QList<QPointF> &positions, QList<QPointF> &outline, std::vector<uint8_t> &ends, bool keyed = false)
         : m_positions(positions), m_outline(outline), m_ends(ends)
     {
+        if (!keyed)
+            s_borrowedKeyValid = false;
         swapAll();
     }
     ~BorrowedPlaces() { swapAll(); }
@@ -232,6 +242,35 @@ private:
     QList<QPointF> &m_positions;
     QList<QPointF> &m_outline;
     std::vector<uint8_t> &m_ends;
+};
+
+// No place: a NaN value, or an argument the angular axis cannot map. Spelt out here, as the library's own is a call.
+constexpr QPointF kNowhere(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN());
+
+// Where a walk takes its places from: mapped as it goes, or kept from an earlier update. Both give the same
+// doubles; `at` and `distance` are asked only for finite values.
+struct MappedPlaces
+{
+    ChartPolarViewItem::Placer placeOf;
+    const double *xs;
+    const double *ys;
+    double distance(int i) const { return placeOf.distance(ys[i]); }
+    double angle(int i) const { return placeOf.angle(xs[i]); }
+    bool hasAngle(int i) const { return std::isfinite(placeOf.angle(xs[i])); }
+    QPointF at(int i) const { return placeOf(xs[i], ys[i]); }
+};
+
+struct KeptPlaces
+{
+    ChartPolarViewItem::Placer placeOf;
+    const double *xs;
+    const double *ys;
+    const ChartPolarPlaces *kept;
+    // Not finite where the angle is not: the walk asks for a distance only together with a finite angle.
+    double distance(int i) const { return kept->distance(i, placeOf, xs, ys); }
+    double angle(int i) const { return placeOf.angle(xs[i]); }
+    bool hasAngle(int i) const { return std::isfinite(distance(i)); }
+    QPointF at(int i) const { return kept->at(i, placeOf, xs, ys); }
 };
 
 // A clip that takes whole pixels or none: copies hidden by later ones are hidden the same way inside it.
@@ -505,6 +544,178 @@ const double *ChartPolarViewSeriesItem::placeValues() const
     return m_table ? m_table->summary().ys.constData() : nullptr;
 }
 
+// Kept places
+
+namespace {
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool samePlacer(const ChartPolarViewItem::Placer &p, const ChartPolarViewItem::Placer &k)
+{
+    return p.usable == k.usable && sameBits(p.angle.base, k.angle.base) && sameBits(p.angle.scale, k.angle.scale)
+            && sameBits(p.angle.rangeStart, k.angle.rangeStart) && sameBits(p.angle.span, k.angle.span)
+            && p.distance.logarithmic == k.distance.logarithmic && p.distance.empty == k.distance.empty
+            && p.distance.reversed == k.distance.reversed && sameBits(p.distance.scale, k.distance.scale)
+            && sameBits(p.distance.min, k.distance.min) && sameBits(p.distance.span, k.distance.span)
+            && sameBits(p.distance.radius, k.distance.radius) && sameBits(p.cx, k.cx) && sameBits(p.cy, k.cy);
+}
+} // namespace
+
+bool ChartPolarPlaces::sameMapping(const ChartPolarViewItem::Placer &placer, double logBase) const
+{
+    return samePlacer(placer, m_placer) && sameBits(logBase, m_logBase);
+}
+
+quint64 ChartPolarPointSeries2DPrivate::nextSerial()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+
+bool ChartPolarWalkKey::sameAs(const ChartPolarWalkKey &o) const
+{
+    return serial == o.serial && revision == o.revision && count == o.count && kind == o.kind
+            && fastPaths == o.fastPaths && sorted == o.sorted && sameBits(rangeStart, o.rangeStart)
+            && sameBits(rangeEnd, o.rangeEnd) && sameBits(logBase, o.logBase) && samePlacer(placer, o.placer);
+}
+
+bool ChartPolarPlaces::holds(
+        const ChartPolarViewItem::Placer &placer, double logBase, quint64 revision, int count) const
+{
+    return m_count > 0 && m_count >= count && m_revision == revision && sameMapping(placer, logBase);
+}
+
+void ChartPolarPlaces::reserve(int count)
+{
+    // Appended points grow the lists by half again; a series that shrank a lot gives the room back.
+    if (count <= m_capacity && count >= m_capacity / 4)
+        return;
+    const int capacity = count <= m_capacity
+            ? count
+            : int(qMin<qint64>(INT_MAX / 2, qMax<qint64>(count, qint64(m_capacity) + m_capacity / 2)));
+    std::unique_ptr<double[]> xy(new double[size_t(capacity) * 2]);
+    std::unique_ptr<double[]> distances(new double[size_t(capacity)]);
+    const int keep = qMin(m_count, capacity);
+    if (keep > 0) {
+        std::memcpy(xy.get(), m_xy.get(), size_t(keep) * 2 * sizeof(double));
+        std::memcpy(distances.get(), m_distances.get(), size_t(keep) * sizeof(double));
+    }
+    m_xy = std::move(xy);
+    m_distances = std::move(distances);
+    m_capacity = capacity;
+}
+
+void ChartPolarPlaces::update(const ChartPolarViewItem::Placer &placer, double logBase, quint64 revision, int count)
+{
+    if (count <= 0) {
+        clear();
+        return;
+    }
+    // Points appended since are placed on top of those kept; any other change places all anew.
+    const bool extend = m_count > 0 && m_revision == revision && sameMapping(placer, logBase);
+    if (!extend)
+        m_count = 0;
+    if (m_count >= count)
+        return;
+    reserve(count);
+    const size_t words = (size_t(count) + 63) / 64;
+    if (extend) {
+        // Bits past the points kept were never set.
+        m_placed.resize(words, 0);
+        m_measured.resize(words, 0);
+    } else {
+        m_placed.assign(words, 0);
+        m_measured.assign(words, 0);
+    }
+    m_placer = placer;
+    m_placer.distance.axis = nullptr; // compared by its terms only, never followed
+    m_logBase = logBase;
+    m_revision = revision;
+    m_count = count;
+}
+
+QPointF ChartPolarPlaces::place(
+        int i, const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys) const
+{
+    const QPointF p = std::isfinite(ys[i]) ? placer(xs[i], ys[i]) : kNowhere;
+    m_xy[2 * size_t(i)] = p.x();
+    m_xy[2 * size_t(i) + 1] = p.y();
+    m_placed[size_t(i) >> 6] |= quint64(1) << (i & 63);
+    return p;
+}
+
+double ChartPolarPlaces::measure(
+        int i, const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys) const
+{
+    const double y = ys[i];
+    const double d = std::isfinite(y) && std::isfinite(placer.angle(xs[i])) ? placer.distance(y)
+                                                                            : std::numeric_limits<double>::quiet_NaN();
+    m_distances[size_t(i)] = d;
+    m_measured[size_t(i) >> 6] |= quint64(1) << (i & 63);
+    return d;
+}
+
+void ChartPolarPlaces::clear()
+{
+    m_count = m_capacity = 0;
+    m_xy.reset();
+    m_distances.reset();
+    m_placed = std::vector<quint64>();
+    m_measured = std::vector<quint64>();
+}
+
+const ChartPolarPlaces *ChartPolarViewSeriesItem::keptPlaces(bool make) const
+{
+    // Only arguments read straight from the table are known unchanged by its revision.
+    const ChartTableSummary *summary = tableSummary();
+    ChartPolarPointSeries2D *s = polarSeries();
+    ChartPolarViewItem *view = polarViewItem();
+    ChartPolarAxisYItem *axisY = view ? view->axisYItem() : nullptr;
+    const int n = placeCount();
+    if (!summary || !s || s->data() != m_table || !view || !view->axisXItem() || !axisY || !axisY->axis() || n <= 0)
+        return nullptr;
+    ChartPolarPlaces &places = pointPrivate(s)->places;
+    const ChartPolarViewItem::Placer placer = view->placer();
+    const double logBase = placer.distance.logarithmic ? axisY->axis()->logarithmicBase() : 0;
+    if (places.holds(placer, logBase, summary->revision, n))
+        return &places;
+    if (!make)
+        return nullptr;
+    places.update(placer, logBase, summary->revision, n);
+    return &places;
+}
+
+ChartPolarRuns *ChartPolarViewSeriesItem::keptRuns() const
+{
+    ChartPolarPointSeries2D *s = polarSeries();
+    return keepsPlaces() && s && s->data() == m_table ? &pointPrivate(s)->runs : nullptr;
+}
+
+bool ChartPolarViewSeriesItem::walkKey(int kind, ChartPolarWalkKey *key) const
+{
+    const ChartTableSummary *summary = tableSummary();
+    ChartPolarPointSeries2D *s = polarSeries();
+    ChartPolarViewItem *view = polarViewItem();
+    ChartPolarAxisXItem *axisX = view ? view->axisXItem() : nullptr;
+    ChartPolarAxisYItem *axisY = view ? view->axisYItem() : nullptr;
+    if (!summary || !s || s->data() != m_table || !axisX || !axisY || !axisY->axis())
+        return false;
+    key->serial = pointPrivate(s)->serial;
+    key->revision = summary->revision;
+    key->count = placeCount();
+    key->kind = kind;
+    key->fastPaths = s_fastPaths;
+    key->sorted = m_sortedArguments;
+    key->rangeStart = axisX->rangeStart();
+    key->rangeEnd = axisX->rangeEnd();
+    key->placer = view->placer();
+    key->placer.distance.axis = nullptr; // compared by its terms only, never followed
+    key->logBase = key->placer.distance.logarithmic ? axisY->axis()->logarithmicBase() : 0;
+    return true;
+}
+
 void ChartPolarViewSeriesItem::sortPoints()
 {
     m_sortedArguments = false;
@@ -525,6 +736,28 @@ template<typename To, typename Gap, typename Reach>
 void ChartPolarViewSeriesItem::walkPositions(
         Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks, Reach nearReach) const
 {
+    ChartPolarViewItem *view = polarViewItem();
+    if (!view || !view->axisXItem() || placeCount() == 0) {
+        if (marks)
+            marks->clear();
+        return;
+    }
+    // Points in order on crowded spokes are mostly left out unplaced: only a walk that places most points keeps
+    // the places, though it takes those kept already.
+    const bool most = !m_sortedArguments || reduction == EveryPoint || !(s_fastPaths & ReduceAngles);
+    if (const ChartPolarPlaces *kept = keptPlaces(most && keepsPlaces())) {
+        const KeptPlaces source {view->placer(), m_arguments.constData(), placeValues(), kept};
+        walkPlaces(source, reduction, to, gap, marks, nearReach);
+    } else {
+        const MappedPlaces source {view->placer(), m_arguments.constData(), placeValues()};
+        walkPlaces(source, reduction, to, gap, marks, nearReach);
+    }
+}
+
+template<typename Source, typename To, typename Gap, typename Reach>
+void ChartPolarViewSeriesItem::walkPlaces(
+        const Source &source, Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks, Reach nearReach) const
+{
     constexpr bool nearCentre = !std::is_same_v<Reach, std::nullptr_t>;
     if (marks)
         marks->clear();
@@ -535,7 +768,7 @@ void ChartPolarViewSeriesItem::walkPositions(
         return;
     const double *xs = m_arguments.constData();
     const double *ys = placeValues();
-    const ChartPolarViewItem::Placer placeOf = view->placer();
+    const ChartPolarViewItem::Placer &placeOf = source.placeOf;
     // Points are placed a batch at a time, apart from what is done with them: the places of a batch do not wait
     // for each other, so the processor works on several at once. A break waits in the batch in its turn.
     struct Pending
@@ -557,16 +790,15 @@ void ChartPolarViewSeriesItem::walkPositions(
                 bool near[kPlaceBatch];
                 for (int k = 0; k < waiting; ++k) {
                     const int i = pending[k].index;
-                    near[k] = i >= 0 && std::isfinite(ys[i]) && std::fabs(placeOf.distance(ys[i])) <= within
-                            && std::isfinite(placeOf.angle(xs[i]));
+                    near[k] = i >= 0 && std::isfinite(ys[i]) && std::fabs(source.distance(i)) <= within
+                            && source.hasAngle(i);
                 }
                 for (int k = 0; k < waiting; ++k) {
                     const int i = pending[k].index;
                     const bool needed = !near[k] || k == 0 || k == waiting - 1
                             || (pending[k - 1].index >= 0 && !near[k - 1])
                             || (pending[k + 1].index >= 0 && !near[k + 1]);
-                    placed[k] = i >= 0 && std::isfinite(ys[i]) && needed ? placeOf(xs[i], ys[i])
-                                                                         : QPointF(qQNaN(), qQNaN());
+                    placed[k] = i >= 0 && std::isfinite(ys[i]) && needed ? source.at(i) : kNowhere;
                 }
                 for (int k = 0; k < waiting; ++k) {
                     if (pending[k].index >= 0 && near[k])
@@ -590,12 +822,12 @@ void ChartPolarViewSeriesItem::walkPositions(
                     near[k] = inRing[k] = false;
                     if (i < 0 || !std::isfinite(ys[i]))
                         continue;
-                    const double d = placeOf.distance(ys[i]);
+                    const double d = source.distance(i);
                     const bool inside = within > 0 && std::fabs(d) <= within;
                     const bool between = d >= reach.ringInner && d <= reach.ringOuter;
                     if (!inside && !between)
                         continue;
-                    const double a = placeOf.angle(xs[i]);
+                    const double a = source.angle(i);
                     if (!std::isfinite(a))
                         continue;
                     near[k] = inside;
@@ -618,8 +850,7 @@ void ChartPolarViewSeriesItem::walkPositions(
                     const int i = pending[k].index;
                     const bool needed = !(near[k] || inRing[k]) || k == 0 || k == waiting - 1
                             || (pending[k - 1].index >= 0 && !skip[k]) || (pending[k + 1].index >= 0 && !skip[k + 1]);
-                    placed[k] = i >= 0 && std::isfinite(ys[i]) && needed ? placeOf(xs[i], ys[i])
-                                                                         : QPointF(qQNaN(), qQNaN());
+                    placed[k] = i >= 0 && std::isfinite(ys[i]) && needed ? source.at(i) : kNowhere;
                 }
                 for (int k = 0; k < waiting; ++k) {
                     if (pending[k].index >= 0 && (near[k] || inRing[k]))
@@ -635,7 +866,7 @@ void ChartPolarViewSeriesItem::walkPositions(
         }
         for (int k = 0; k < waiting; ++k) {
             const int i = pending[k].index;
-            placed[k] = i >= 0 && std::isfinite(ys[i]) ? placeOf(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
+            placed[k] = i >= 0 && std::isfinite(ys[i]) ? source.at(i) : kNowhere;
         }
         for (int k = 0; k < waiting; ++k) {
             if (pending[k].index >= 0 && finitePoint(placed[k])) {
@@ -686,6 +917,7 @@ void ChartPolarViewSeriesItem::walkPositions(
     // shrinks with the value alike for every point, so extremes of the value are extremes of the distance.
     // An outline to fill keeps a run's ends only: its pieces along the spoke enclose nothing.
     const bool ends = reduction == RunEnds;
+    std::vector<quint32> *record = nullptr;
     auto placeRun = [&](int first, int low, int high, int last) {
         const int order[4] = {first, ends ? first : qMin(low, high), ends ? first : qMax(low, high), last};
         int done = -1;
@@ -693,6 +925,8 @@ void ChartPolarViewSeriesItem::walkPositions(
             if (k <= done)
                 continue;
             place(k, k == first || k == last);
+            if (record)
+                record->push_back(quint32(k) << 1 | (k == first || k == last ? 1 : 0));
             done = k;
         }
     };
@@ -764,6 +998,26 @@ void ChartPolarViewSeriesItem::walkPositions(
         drain();
         return;
     }
+    // Out of order the runs are found point by point: a walk that keeps places keeps them too.
+    ChartPolarRuns *kept = keptRuns();
+    ChartPolarWalkKey key;
+    const bool keyed = kept && walkKey(reduction, &key);
+    if (keyed && kept->valid && key.sameAs(kept->key)) {
+        for (const quint32 code : kept->codes) {
+            if (code == ChartPolarRuns::kBreak)
+                lineBreak();
+            else
+                place(int(code >> 1), (code & 1) != 0);
+        }
+        drain();
+        return;
+    }
+    if (keyed) {
+        kept->valid = false;
+        kept->codes.clear();
+        kept->codes.reserve(size_t(n));
+        record = &kept->codes;
+    }
     double spoke = 0;
     int first = -1, low = -1, high = -1, last = -1;
     auto flush = [&] {
@@ -777,6 +1031,8 @@ void ChartPolarViewSeriesItem::walkPositions(
         if (!std::isfinite(y) || !std::isfinite(s)) {
             flush();
             lineBreak();
+            if (record)
+                record->push_back(ChartPolarRuns::kBreak);
             continue;
         }
         if (first >= 0 && s == spoke) {
@@ -793,6 +1049,10 @@ void ChartPolarViewSeriesItem::walkPositions(
     }
     flush();
     drain();
+    if (keyed) {
+        kept->key = key;
+        kept->valid = true;
+    }
 }
 
 const QList<QPointF> &ChartPolarViewSeriesItem::collectPositions(Reduction reduction)
@@ -816,6 +1076,11 @@ void ChartPolarViewSeriesItem::setFastPaths(int paths)
 int ChartPolarViewSeriesItem::takeHiddenCopies()
 {
     return std::exchange(s_hiddenCopies, 0);
+}
+
+int ChartPolarViewSeriesItem::takeHeldOutlines()
+{
+    return std::exchange(s_heldOutlines, 0);
 }
 
 void ChartPolarViewSeriesItem::paint(QPainter *painter)
@@ -938,7 +1203,10 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     HiddenCopies hidden;
     // The circle and the markers on its rim; a hostile radius or centre leaves no region.
     const qint64 r = qint64(view->radius()) + side, cx = view->center().x(), cy = view->center().y();
-    const ChartPolarViewItem::Placer placeOf = view->placer();
+    const ChartPolarViewItem::Placer placer = view->placer();
+    // Every marker is placed: the places kept are taken, made first when they are not.
+    const ChartPolarPlaces *kept = keptPlaces(keepsPlaces());
+    auto placeOf = [&](int i) { return kept ? kept->at(i, placer, xs, ys) : placer(xs[i], ys[i]); };
     const bool regionFits
             = r >= 0 && r <= HiddenCopies::kLargestRegion && qAbs(cx) < INT_MAX / 2 - r && qAbs(cy) < INT_MAX / 2 - r;
     if (copies && plain && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers) && regionFits
@@ -963,7 +1231,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             firstTested = i;
             if (!std::isfinite(ys[i]))
                 continue;
-            const QPointF c = placeOf(xs[i], ys[i]);
+            const QPointF c = placeOf(i);
             if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
@@ -983,7 +1251,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         for (int i = 0; i < firstTested; ++i) {
             if (!std::isfinite(ys[i]))
                 continue;
-            const QPointF c = placeOf(xs[i], ys[i]);
+            const QPointF c = placeOf(i);
             if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
@@ -998,7 +1266,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     for (int i = 0; i < n; ++i) {
         if (!std::isfinite(ys[i]))
             continue;
-        const QPointF c = placeOf(xs[i], ys[i]);
+        const QPointF c = placeOf(i);
         if (!finitePoint(c))
             continue;
         const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
@@ -1314,7 +1582,8 @@ QColor ChartPolarViewLineSeriesItem::borderColor() const
 
 void ChartPolarViewLineSeriesItem::paint(QPainter *painter)
 {
-    const BorrowedPlaces places(m_positions, m_outline, m_ends);
+    // The outline may be the one the lists still hold from the last paint.
+    const BorrowedPlaces places(m_positions, m_outline, m_ends, true);
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
     ChartPolarAreaSeries2DPrivate *d = areaPrivate();
@@ -1332,35 +1601,51 @@ const QList<QPointF> &ChartPolarViewLineSeriesItem::closedPositions(Reduction re
     return m_positions;
 }
 
+bool ChartPolarViewLineSeriesItem::listsHold(int kind)
+{
+    // Whatever is made now replaces what the lists held.
+    ChartPolarWalkKey key;
+    const bool keyed = walkKey(kind, &key);
+    const bool held = keyed && s_borrowedKeyValid && key.sameAs(s_borrowedKey);
+    s_heldOutlines += held ? 1 : 0;
+    s_borrowedKey = key;
+    s_borrowedKeyValid = keyed;
+    return held;
+}
+
 void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
     QColor c1, c2;
     fillColors(&c1, &c2);
     if (!d->border->isVisible()) {
-        if (closedPositions(RunEnds).size() > 2)
+        if (!listsHold(RunEnds))
+            closedPositions(RunEnds);
+        if (m_positions.size() > 2)
             d->fill->fillPolygon(painter, m_positions, c1, c2);
         return;
     }
     // The border keeps the extremes of a crowded spoke, the fill its ends only: one walk places both. Out of
     // order nothing is left out: the lists are made as long as the series at once, not grown copy by copy.
-    m_positions.clear();
-    if (!m_sortedArguments) {
-        m_positions.reserve(placeCount() + 1);
-        m_ends.reserve(size_t(placeCount()));
+    if (!listsHold(RunExtremes)) {
+        m_positions.clear();
+        if (!m_sortedArguments) {
+            m_positions.reserve(placeCount() + 1);
+            m_ends.reserve(size_t(placeCount()));
+        }
+        walkPositions(
+                RunExtremes, [this](const QPointF &p) { m_positions.append(p); }, [] {}, &m_ends);
+        m_outline.clear();
+        m_outline.reserve(m_positions.size() + 1);
+        for (qsizetype i = 0; i < m_positions.size(); ++i) {
+            if (m_ends[size_t(i)])
+                m_outline.append(m_positions.at(i));
+        }
+        // Closed back to the first point, not through the centre.
+        if (m_outline.size() > 1)
+            m_outline.append(m_outline.first());
+        if (m_positions.size() > 1)
+            m_positions.append(m_positions.first());
     }
-    walkPositions(
-            RunExtremes, [this](const QPointF &p) { m_positions.append(p); }, [] {}, &m_ends);
-    m_outline.clear();
-    m_outline.reserve(m_positions.size() + 1);
-    for (qsizetype i = 0; i < m_positions.size(); ++i) {
-        if (m_ends[size_t(i)])
-            m_outline.append(m_positions.at(i));
-    }
-    // Closed back to the first point, not through the centre.
-    if (m_outline.size() > 1)
-        m_outline.append(m_outline.first());
-    if (m_positions.size() > 1)
-        m_positions.append(m_positions.first());
     ChartPainter *chartPainter = ChartPainter::painter();
     // The border goes over the fill: the fill strokes it itself where that lets it leave out what the border
     // hides.
@@ -1406,7 +1691,9 @@ void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRe
 void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
     // The spline area is filled in the first colour only, and bends through every point.
-    if (closedPositions(EveryPoint).size() <= 2)
+    if (!listsHold(EveryPoint))
+        closedPositions(EveryPoint);
+    if (m_positions.size() <= 2)
         return;
     QColor c1, c2;
     fillColors(&c1, &c2);

@@ -2,9 +2,13 @@
 #define VORLIN_CHARTPOLARSERIES2D_P_H
 
 #include "ChartPolarSeries2D.h"
+#include "ChartPolarView2D_p.h"
 #include "cartesian/ChartSeries2D_p.h"
 #include "series/ChartSeriesLabel_p.h"
 
+#include <cstring>
+#include <limits>
+#include <memory>
 #include <vector>
 
 VORLIN_BEGIN_NAMESPACE
@@ -19,11 +23,93 @@ public:
     bool isCompatibleView(ChartView *view) override;
 };
 
+// The pixel of each point and its distance from the centre, as a placer gave them, kept from one update to the
+// next: items are made anew at each update, and a crowded series out of order would map every point again though
+// neither its points nor its view changed. Kept for the table's points as they stood at one revision: points
+// appended since are placed on top; any other change of the points, or of what places them, places all anew.
+// Each point is mapped the first time it is asked for: a walk leaves most points of a crowded line unplaced.
+class VORLIN_CHART_EXPORT ChartPolarPlaces
+{
+public:
+    // Makes the places kept those of `placer` for the first `count` points of a table at `revision`, keeping
+    // what still holds. `logBase` is the value axis' logarithm base when it is logarithmic.
+    void update(const ChartPolarViewItem::Placer &placer, double logBase, quint64 revision, int count);
+    // Whether the places kept are those of `placer` for at least `count` points of the table at `revision`.
+    bool holds(const ChartPolarViewItem::Placer &placer, double logBase, quint64 revision, int count) const;
+    // The position of point i as `placer`, the one the places are kept for, places it. Not finite where the
+    // value is not.
+    QPointF at(int i, const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys) const
+    {
+        if (Q_UNLIKELY(!(m_placed[size_t(i) >> 6] & (quint64(1) << (i & 63)))))
+            return place(i, placer, xs, ys);
+        return QPointF(m_xy[2 * size_t(i)], m_xy[2 * size_t(i) + 1]);
+    }
+    // The distance of point i from the centre; not finite where the value or the angle is not.
+    double distance(int i, const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys) const
+    {
+        if (Q_UNLIKELY(!(m_measured[size_t(i) >> 6] & (quint64(1) << (i & 63)))))
+            return measure(i, placer, xs, ys);
+        return m_distances[size_t(i)];
+    }
+    int count() const { return m_count; }
+    void clear();
+
+private:
+    QPointF place(int i, const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys) const;
+    double measure(int i, const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys) const;
+    bool sameMapping(const ChartPolarViewItem::Placer &placer, double logBase) const;
+    void reserve(int count);
+
+    ChartPolarViewItem::Placer m_placer;
+    double m_logBase = 0;
+    quint64 m_revision = 0;
+    int m_count = 0; // 0: nothing kept
+    int m_capacity = 0;
+    // Left unwritten until asked for: pages of points never placed are never touched.
+    std::unique_ptr<double[]> m_xy; // x and y of each position, side by side
+    std::unique_ptr<double[]> m_distances;
+    // A bit per point: placed, measured.
+    mutable std::vector<quint64> m_placed;
+    mutable std::vector<quint64> m_measured;
+};
+
+// Everything the lists a walk fills depend on: the series, its points as they stand, what places them and how
+// the walk reduces them.
+struct ChartPolarWalkKey
+{
+    quint64 serial = 0;
+    quint64 revision = 0;
+    int count = 0;
+    int kind = 0;
+    int fastPaths = 0;
+    bool sorted = false;
+    double rangeStart = 0, rangeEnd = 0, logBase = 0;
+    ChartPolarViewItem::Placer placer;
+    bool sameAs(const ChartPolarWalkKey &other) const;
+};
+
+// The runs a walk out of order found along the spokes, kept for the next update: each place handed on as its
+// index, shifted up a bit, with a 1 below where the run's ends keep it; kBreak for a break.
+struct ChartPolarRuns
+{
+    static constexpr quint32 kBreak = 0xFFFFFFFFu;
+    ChartPolarWalkKey key;
+    bool valid = false;
+    std::vector<quint32> codes;
+};
+
 class VORLIN_CHART_EXPORT ChartPolarPointSeries2DPrivate : public ChartPolarSeriesPrivate
 {
 public:
     ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem) override;
     ChartMarker *marker = nullptr;
+    ChartPolarPlaces places;
+    ChartPolarRuns runs;
+    // Tells this series from every other made in the process, also from one made later at the same address.
+    const quint64 serial = nextSerial();
+
+private:
+    static quint64 nextSerial();
 };
 
 class VORLIN_CHART_EXPORT ChartPolarLineSeries2DPrivate : public ChartPolarPointSeries2DPrivate
@@ -118,6 +204,8 @@ public:
     static void setFastPaths(int paths);
     // Marker copies left out as hidden since the count was last taken, for tests.
     static int takeHiddenCopies();
+    // Area outlines taken from the lists of the paint before since the count was last taken, for tests.
+    static int takeHeldOutlines();
 
 protected:
     // Paints the children: the point items' markers, copied from images where that keeps the picture.
@@ -149,6 +237,18 @@ protected:
     template<typename To, typename Gap, typename Reach = std::nullptr_t>
     void walkPositions(Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks = nullptr,
             Reach nearReach = nullptr) const;
+    template<typename Source, typename To, typename Gap, typename Reach>
+    void walkPlaces(const Source &source, Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks,
+            Reach nearReach) const;
+    // The places kept for this update's points, made first when `make`; null when they are not kept (the
+    // arguments are not the table's, or the view is not laid out).
+    const ChartPolarPlaces *keptPlaces(bool make) const;
+    // The runs kept for this series, where its walks keep places; null otherwise.
+    ChartPolarRuns *keptRuns() const;
+    // The key of the lists a walk of `kind` fills at this update; false when there is none.
+    bool walkKey(int kind, ChartPolarWalkKey *key) const;
+    // Whether walks keep the places of the points between updates, where they place most of them.
+    virtual bool keepsPlaces() const { return true; }
     // Whether the place of `index` shows its marker under the mouse; reports the hit through its item.
     bool hitPlace(int index, const QPoint &point, ChartHitInfo *info, unsigned mask);
 
@@ -194,6 +294,11 @@ public:
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
 
 protected:
+    // An area keeps its outline between paints instead, in the lists it borrows.
+    bool keepsPlaces() const override { return false; }
+    // Whether the borrowed lists hold what a walk of `kind` would fill them with now; they are taken to hold it
+    // from here on.
+    bool listsHold(int kind);
     // Fills and outlines the closed outline of the positions.
     virtual void paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d);
     // The positions closed back to the first, into the reused buffer.

@@ -8,8 +8,9 @@
 #include "items/GraphicsItem_p.h"
 
 #include <QtCore/QPointF>
-#include <cmath>
 #include <QtCore/QSizeF>
+#include <cmath>
+#include <limits>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -122,7 +123,7 @@ public:
             if (span != 0)
                 a -= 360.0 * (argument * scale - rangeStart) / span;
             if (!std::isfinite(a))
-                return qQNaN();
+                return std::numeric_limits<double>::quiet_NaN();
             if (!(std::fabs(a) < 360)) // inside a turn either way the remainder is the angle itself
                 a = std::fmod(a, 360.0);
             if (a < 0)
@@ -264,14 +265,13 @@ public:
         ChartPolarAxisXItem::AngleMap angle;
         ChartPolarAxisYItem::DistanceMap distance;
         double cx = 0, cy = 0;
-        QPointF operator()(double argument, double value) const
+        QPointF operator()(double argument, double value) const { return at(angle(argument), distance(value)); }
+        // The point at an angle and a distance these maps gave.
+        QPointF at(double a, double d) const
         {
-            if (!usable)
-                return QPointF(qQNaN(), qQNaN());
-            const double a = angle(argument);
-            const double d = distance(value);
-            if (!std::isfinite(a))
-                return QPointF(qQNaN(), qQNaN());
+            constexpr double nowhere = std::numeric_limits<double>::quiet_NaN();
+            if (!usable || !std::isfinite(a))
+                return QPointF(nowhere, nowhere);
             double sine, cosine;
             sineAndCosine(a, &sine, &cosine);
             return QPointF(cx + d * cosine, cy - d * sine);
