@@ -16,10 +16,44 @@ bool given(const QBrush &brush)
     return brush.color().isValid() && brush.style() != Qt::NoBrush;
 }
 
+// Set while a plain body is drawn: faces are filled unsmoothed, each pixel the face's whose shape covers its centre,
+// and nothing is outlined.
+class PlainBody
+{
+public:
+    PlainBody(QPainter *p, bool on) : m_painter(on ? p : nullptr)
+    {
+        if (!m_painter)
+            return;
+        m_painter->save();
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setPen(Qt::NoPen);
+        s_current = m_painter;
+    }
+    ~PlainBody()
+    {
+        if (!m_painter)
+            return;
+        s_current = nullptr;
+        m_painter->restore();
+    }
+    static bool on(QPainter *p) { return p && p == s_current; }
+
+private:
+    QPainter *m_painter;
+    static thread_local QPainter *s_current;
+};
+thread_local QPainter *PlainBody::s_current = nullptr;
+
 void fillAndOutline(QPainter *p, const QList<QPointF> &points, const QBrush &brush, const QColor &outline)
 {
     if (points.size() <= 2)
         return;
+    if (PlainBody::on(p)) {
+        p->setBrush(brush);
+        p->drawPolygon(points.constData(), int(points.size()));
+        return;
+    }
     ChartPainter *painter = ChartPainter::painter();
     painter->fillPolygon(p, points, brush);
     painter->drawPolygonOutline(p, points, outline, 1);
@@ -30,6 +64,10 @@ void fillAndOutline(QPainter *p, ChartContour *contour, const QBrush &brush, con
     // The path made once for the fill and the outline: bodies are painted again for every hit test.
     QPainterPath path;
     ChartPainter::painter()->appendContourToPath(path, contour);
+    if (PlainBody::on(p)) {
+        p->fillPath(path, brush);
+        return;
+    }
     vln_chartFillContourPath(p, path, brush);
     vln_chartStrokeContourPath(p, path, outline, 1.0);
 }
@@ -38,6 +76,13 @@ void drawEllipse(QPainter *p, const QPointF &center, double rx, double ry, const
 {
     if (rx <= 0 || ry <= 0)
         return;
+    if (PlainBody::on(p)) {
+        if (fill) {
+            p->setBrush(*fill);
+            p->drawEllipse(center, rx, ry);
+        }
+        return;
+    }
     ChartPainter *painter = ChartPainter::painter();
     if (fill)
         painter->fillEllipse(p, center, rx, ry, *fill);
@@ -203,11 +248,12 @@ void ChartBodyPainter::drawPieSlice3D(QPainter *p, const ChartEllipse &ellipse, 
 
 void ChartBodyPainter::drawPyramidPart3D(QPainter *p, const QRectF &rect, double depth, const QBrush &front,
         const QBrush &side, const QColor &outline, double apexOffset, double top, double bottom, bool transparent,
-        bool circular, const QBrush &topBrush)
+        bool circular, const QBrush &topBrush, bool plain)
 {
     const double x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
     if (w <= 0 || h <= 0)
         return;
+    const PlainBody plainBody(p, plain);
     depth = qMin(depth, qMin(h / 2 - 1, w / 2 - 1));
     if (depth <= 4)
         depth = 0;
@@ -314,7 +360,7 @@ void ChartBodyPainter::drawPyramidPart3D(QPainter *p, const QRectF &rect, double
         fillAndOutline(p, sidePolygon, side, outline);
         fillAndOutline(p, topPolygon, topFill, outline);
     }
-    if (hidden.size() == 4) {
+    if (hidden.size() == 4 && !plain) {
         QColor dim = outline;
         dim.setAlpha(outline.alpha() / 5);
         ChartPainter *painter = ChartPainter::painter();
@@ -331,12 +377,14 @@ void ChartBodyPainter::drawPyramidPart2D(QPainter *p, const QRectF &rect, double
 }
 
 void ChartBodyPainter::drawFunnelPart3D(QPainter *p, const QRectF &rect, double depth, double neckHeight,
-        double neckWidth, const QBrush &side, const QColor &outline, double top, double bottom, const QBrush &topBrush)
+        double neckWidth, const QBrush &side, const QColor &outline, double top, double bottom, const QBrush &topBrush,
+        bool plain)
 {
     double x = rect.x(), y = rect.y();
     const double w = rect.width(), h = rect.height();
     if (w <= 0 || h <= 0)
         return;
+    const PlainBody plainBody(p, plain);
     const double nw = qMin(neckWidth, w);
     double nh = qMin(neckHeight, h);
     const bool flat = depth < 1;

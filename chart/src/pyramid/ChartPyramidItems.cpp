@@ -136,12 +136,14 @@ QRectF ChartPyramidSeriesItem::measure(const QRect &cell)
         return point ? point->valueY() : 0.0;
     };
     const ChartShareTotal total(parts, valueAt);
+    // The widest label only moves the body when labels are shown beside it.
+    const bool measureLabels = label && label->isVisible();
     for (int i = 0; i < parts; ++i) {
         auto *part = static_cast<ChartPyramidSeriesPartItem *>(m_pointsItem->at(i));
         if (!vln_chartIsShareValue(valueAt(i)))
             continue;
         ++n;
-        if (label) {
+        if (measureLabels) {
             const ChartTextPainter text(label->pointLabel(part->point(), -1), label->font(), label->antialiasing());
             m_labelWidth = qMax(m_labelWidth, text.size().width());
             m_labelHeight = qMax(m_labelHeight, text.size().height());
@@ -205,6 +207,44 @@ void ChartPyramidSeriesItem::calculateRect(const QRect &cell)
         part->setPlace(std::trunc(s), std::trunc(s + part->partHeight()), body);
         s += m_gap + part->partHeight();
     }
+    markThinRuns();
+}
+
+void ChartPyramidSeriesItem::markThinRuns()
+{
+    QList<ChartPyramidSeriesPartItem *> parts;
+    paintingOrder(parts);
+    // From the apex or mouth down. Parts apart by a gap are never joined, but one under a pixel is still plain.
+    ChartPyramidSeriesPartItem *widest = nullptr;
+    qsizetype first = -1;
+    double runHeight = 0;
+    auto close = [&](qsizetype last) {
+        if (first < 0)
+            return;
+        const double top = parts.at(first)->top(), bottom = parts.at(last)->bottom();
+        for (qsizetype k = first; k >= last; --k)
+            parts.at(k)->setRun(parts.at(k) == widest, true, top, bottom);
+        first = -1;
+        widest = nullptr;
+        runHeight = 0;
+    };
+    for (qsizetype i = parts.size() - 1; i >= 0; --i) {
+        ChartPyramidSeriesPartItem *part = parts.at(i);
+        const double height = part->partHeight();
+        if (height >= 1.0 || !(height >= 0)) {
+            close(i + 1);
+            part->setRun(true, false, part->top(), part->bottom());
+            continue;
+        }
+        if (first >= 0 && (runHeight >= 1.0 || m_gap > 0))
+            close(i + 1);
+        if (first < 0)
+            first = i;
+        runHeight += height;
+        if (!widest || height > widest->partHeight())
+            widest = part;
+    }
+    close(0);
 }
 
 // Part item
@@ -216,6 +256,15 @@ void ChartPyramidSeriesPartItem::setPlace(double top, double bottom, const QRect
     m_bodyTopLeft = body.topLeft();
     m_bodyBottomRight = body.bottomRight();
     m_partRect = QRectF(body.x(), body.y() + top, body.width(), bottom - top);
+    setRun(true, false, top, bottom);
+}
+
+void ChartPyramidSeriesPartItem::setRun(bool drawn, bool thin, double top, double bottom)
+{
+    m_drawn = drawn;
+    m_thin = thin;
+    m_runTop = top;
+    m_runBottom = bottom;
 }
 
 QString ChartPyramidSeriesPartItem::legendText()
@@ -268,17 +317,28 @@ void ChartPyramidSeriesPartItem::paint(QPainter *painter)
     m_shown = true;
     ChartPyramidSeriesItem *item = pyramidSeriesItem();
     ChartPyramidSeries *series = item ? item->pyramidSeries() : nullptr;
-    if (!series)
+    if (!series || !m_drawn)
         return;
     const ChartPyramidSeriesPrivate *d = ChartPyramidSeriesPrivate::get(series);
     QColor c1, c2, edge;
     colors(&c1, &c2, &edge);
     const bool translucent = d->transparency < 255;
-    const QBrush gradient = d->fill->gradientBrush(r, c1, c2);
     double depth = 0, shift = 0;
     bool circular = false;
     depthAndShift(series, r, &depth, &shift, &circular);
-    if (!qobject_cast<ChartPyramidSeries3D *>(series)) {
+    const bool threeD = qobject_cast<ChartPyramidSeries3D *>(series) != nullptr;
+    if (m_thin) {
+        // Under a pixel high no gradient along the part or border can show: the run's faces in its part's colours,
+        // unsmoothed; a round body keeps its shading across.
+        const bool round = threeD && circular;
+        ChartBodyPainter::drawPyramidPart3D(painter, r, threeD ? depth : 0,
+                round ? ChartBodyPainter::roundBodyBrush(r, c1) : QBrush(c1),
+                QBrush(threeD && !circular ? c1.lighter(150) : QColor()), edge, shift, m_runTop, m_runBottom,
+                translucent, round, QBrush(c1.darker(150)), true);
+        return;
+    }
+    const QBrush gradient = d->fill->gradientBrush(r, c1, c2);
+    if (!threeD) {
         ChartBodyPainter::drawPyramidPart2D(painter, r, m_top, m_bottom, gradient, edge, translucent);
     } else if (!circular) {
         ChartBodyPainter::drawPyramidPart3D(painter, r, depth, gradient, QBrush(c1.lighter(150)), edge, shift, m_top,
@@ -291,15 +351,23 @@ void ChartPyramidSeriesPartItem::paint(QPainter *painter)
 
 bool ChartPyramidSeriesPartItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
 {
-    if (!(mask & ChartHitInfo::HitDataPoint) || !m_shown || m_bottom <= m_top)
+    const double top = drawnTop(), bottom = drawnBottom();
+    if (!(mask & ChartHitInfo::HitDataPoint) || !m_shown || !m_drawn || bottom <= top)
         return false;
     const QRectF r = bodyRect();
-    // The 3D top face reaches above the part by at most the body's depth.
-    const double reach = r.height() * 45 / 100 + 2;
-    if (point.x() < r.left() - 1 || point.x() > r.right() + 1 || point.y() < r.y() + m_top - reach
-            || point.y() > r.y() + m_bottom + reach)
+    const double reach = hitReach();
+    if (point.x() < r.left() - 1 || point.x() > r.right() + 1 || point.y() < r.y() + top - reach
+            || point.y() > r.y() + bottom + reach)
         return false;
     return vln_chartPaintCovers(this, point) && vln_chartReportPointHit(m_point, info);
+}
+
+double ChartPyramidSeriesPartItem::hitReach() const
+{
+    // A 3D part's top face reaches above it by at most the body's depth.
+    ChartPyramidSeriesItem *item = pyramidSeriesItem();
+    auto *series3D = item ? qobject_cast<const ChartPyramidSeries3D *>(item->pyramidSeries()) : nullptr;
+    return 2 + (series3D ? series3D->depthPercent() * bodyRect().height() / 100 : 0.0);
 }
 
 void ChartPyramidSeriesPartItem::drawLegendPolygon(QPainter *painter, const QList<QPointF> &points) const

@@ -104,6 +104,9 @@ public:
     void paintingOrder(QList<ChartPyramidSeriesPartItem *> &parts) const;
 
 protected:
+    // After the parts are placed: neighbouring parts under a pixel high are drawn together as runs (see the part's
+    // run).
+    void markThinRuns();
     // Part heights and the gap for the cell; returns the body rectangle.
     QRectF measure(const QRect &cell);
     // The parts ordered by height, the smallest first; equal heights in reverse data order.
@@ -130,6 +133,13 @@ public:
 
     void setHeight(double height) { m_height = m_height2 = height; }
     void setPlace(double top, double bottom, const QRectF &body);
+    // A run of neighbouring parts under a pixel high is drawn once, by its highest part, as one plain body from
+    // the run's top to its bottom; the others draw nothing and take no hits.
+    void setRun(bool drawn, bool thin, double top, double bottom);
+    bool isDrawn() const { return m_drawn; }
+    bool isThin() const { return m_thin; }
+    double drawnTop() const { return m_thin ? m_runTop : m_top; }
+    double drawnBottom() const { return m_thin ? m_runBottom : m_bottom; }
 
     void paint(QPainter *painter) override;
     bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
@@ -142,6 +152,8 @@ protected:
     const ChartPyramidSeriesPrivate *seriesPrivate() const;
     // Part colours with the series alpha, and the outline colour.
     void colors(QColor *c1, QColor *c2, QColor *edge) const;
+    // How far above or below its own rows the part's drawing may reach.
+    virtual double hitReach() const;
     // Fills the legend polygon and outlines it when the border is visible.
     void drawLegendPolygon(QPainter *painter, const QList<QPointF> &points) const;
 
@@ -153,6 +165,10 @@ protected:
     QPointF m_bodyTopLeft;
     QPointF m_bodyBottomRight;
     QRectF m_partRect;
+    bool m_drawn = true;
+    bool m_thin = false;
+    double m_runTop = 0;
+    double m_runBottom = 0;
 };
 
 class VORLIN_CHART_EXPORT ChartPyramidSeriesLabelItem : public ChartSeriesLabelItem
