@@ -2,6 +2,7 @@
 #include "geometry/ChartGeometry.h"
 #include "painter/ChartPainter.h"
 #include "painter/ChartPainter_p.h"
+#include "painter/ChartCoverageFill_p.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -55,7 +56,14 @@ void fillAndOutline(QPainter *p, const QList<QPointF> &points, const QBrush &bru
         return;
     }
     ChartPainter *painter = ChartPainter::painter();
-    painter->fillPolygon(p, points, brush);
+    // A slab is long and thin whatever its area: the engine's smoothed fill costs it hundreds of times its pixels.
+    const QPen pen = p->pen();
+    p->setPen(Qt::NoPen);
+    const bool covered = vln_chartFillCoverage(
+            p, points.constData(), int(points.size()), Qt::OddEvenFill, brush, ChartCoverageTake::Always);
+    p->setPen(pen);
+    if (!covered)
+        painter->fillPolygon(p, points, brush);
     painter->drawPolygonOutline(p, points, outline, 1);
 }
 
@@ -68,7 +76,7 @@ void fillAndOutline(QPainter *p, ChartContour *contour, const QBrush &brush, con
         p->fillPath(path, brush);
         return;
     }
-    vln_chartFillContourPath(p, path, brush);
+    vln_chartFillContourPath(p, path, brush, true);
     vln_chartStrokeContourPath(p, path, outline, 1.0);
 }
 
@@ -84,8 +92,11 @@ void drawEllipse(QPainter *p, const QPointF &center, double rx, double ry, const
         return;
     }
     ChartPainter *painter = ChartPainter::painter();
-    if (fill)
-        painter->fillEllipse(p, center, rx, ry, *fill);
+    if (fill) {
+        QPainterPath path;
+        path.addEllipse(center, rx, ry);
+        vln_chartFillContourPath(p, path, *fill, true);
+    }
     painter->drawEllipseOutline(p, center, rx, ry, outline, 1);
 }
 } // namespace

@@ -345,9 +345,10 @@ void vln_setChartThinStrokePoints(int points)
 
 namespace {
 // The checks vln_chartThinPolyline makes of its pen, points and painter; the target when they pass.
-bool thinTarget(QPainter *p, const QPen &pen, const QPointF *points, int count, ChartDirectTarget *target)
+bool thinTarget(QPainter *p, const QPen &pen, const QPointF *points, int count, ChartDirectTarget *target,
+        int least = s_thinStrokePoints)
 {
-    if (count < 2 || count < s_thinStrokePoints || !p || !p->isActive() || !p->testRenderHint(QPainter::Antialiasing))
+    if (count < 2 || count < least || !p || !p->isActive() || !p->testRenderHint(QPainter::Antialiasing))
         return false;
     // A pen one pixel wide, or a cosmetic one no wider: the engine's thin pen draws those, whatever the width.
     if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern
@@ -593,6 +594,28 @@ bool vln_chartThinPolyline(QPainter *p, const QPointF *points, int count)
     for (int i = 1; i < count; ++i) {
         stroker.line(points[i - 1].x() + sx, points[i - 1].y() + sy, points[i].x() + sx, points[i].y() + sy,
                 capsOf(pen, points, count, i));
+    }
+    return true;
+}
+
+bool vln_chartThinPolygonOutline(QPainter *p, const QPointF *points, int count)
+{
+    if (count < 3 || count >= 64)
+        return false;
+    // Closed by its first point again, as the engine closes a polygon.
+    QPointF closed[65];
+    std::copy_n(points, count, closed);
+    closed[count] = points[0];
+    ChartDirectTarget target;
+    const QPen pen = p ? p->pen() : QPen();
+    if (!thinTarget(p, pen, closed, count + 1, &target, 0))
+        return false;
+    ImageSink sink(target, qPremultiply(pen.color().rgba()));
+    ThinStroker<ImageSink> stroker(sink);
+    const double sx = target.shift.x(), sy = target.shift.y();
+    for (int i = 1; i <= count; ++i) {
+        stroker.line(closed[i - 1].x() + sx, closed[i - 1].y() + sy, closed[i].x() + sx, closed[i].y() + sy,
+                capsOf(pen, closed, count + 1, i));
     }
     return true;
 }
