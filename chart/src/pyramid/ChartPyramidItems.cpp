@@ -212,39 +212,52 @@ void ChartPyramidSeriesItem::calculateRect(const QRect &cell)
 
 void ChartPyramidSeriesItem::markThinRuns()
 {
+    if (!m_pointsItem)
+        return;
+    // From the apex or mouth down; parts of one whole-pixel row keep their order of placing. Parts apart by a gap
+    // are never joined, but one under a pixel is still plain.
     QList<ChartPyramidSeriesPartItem *> parts;
-    paintingOrder(parts);
-    // From the apex or mouth down. Parts apart by a gap are never joined, but one under a pixel is still plain.
+    parts.reserve(m_pointsItem->count());
+    for (GraphicsItem *child : m_pointsItem->childItems())
+        parts.append(static_cast<ChartPyramidSeriesPartItem *>(child));
+    std::stable_sort(
+            parts.begin(), parts.end(), [](const ChartPyramidSeriesPartItem *a, const ChartPyramidSeriesPartItem *b) {
+                return a->top() < b->top() || (a->top() == b->top() && a->bottom() < b->bottom());
+            });
     ChartPyramidSeriesPartItem *widest = nullptr;
     qsizetype first = -1;
     double runHeight = 0;
-    auto close = [&](qsizetype last) {
+    auto close = [&](qsizetype end) {
         if (first < 0)
             return;
-        const double top = parts.at(first)->top(), bottom = parts.at(last)->bottom();
-        for (qsizetype k = first; k >= last; --k)
+        double top = parts.at(first)->top(), bottom = parts.at(first)->bottom();
+        for (qsizetype k = first; k < end; ++k) {
+            top = qMin(top, parts.at(k)->top());
+            bottom = qMax(bottom, parts.at(k)->bottom());
+        }
+        for (qsizetype k = first; k < end; ++k)
             parts.at(k)->setRun(parts.at(k) == widest, true, top, bottom);
         first = -1;
         widest = nullptr;
         runHeight = 0;
     };
-    for (qsizetype i = parts.size() - 1; i >= 0; --i) {
+    for (qsizetype i = 0; i < parts.size(); ++i) {
         ChartPyramidSeriesPartItem *part = parts.at(i);
         const double height = part->partHeight();
         if (height >= 1.0 || !(height >= 0)) {
-            close(i + 1);
+            close(i);
             part->setRun(true, false, part->top(), part->bottom());
             continue;
         }
         if (first >= 0 && (runHeight >= 1.0 || m_gap > 0))
-            close(i + 1);
+            close(i);
         if (first < 0)
             first = i;
         runHeight += height;
         if (!widest || height > widest->partHeight())
             widest = part;
     }
-    close(0);
+    close(parts.size());
 }
 
 // Part item
