@@ -80,24 +80,34 @@ void ChartPyramidSeriesItem::drawLegendMarker(QPainter *painter, const QRect &re
 
 void ChartPyramidSeriesItem::paintingOrder(QList<ChartPyramidSeriesPartItem *> &parts) const
 {
-    parts.clear();
+    parts = paintingOrder();
+}
+
+const QList<ChartPyramidSeriesPartItem *> &ChartPyramidSeriesItem::paintingOrder() const
+{
+    // Kept from one layout to the next: each hit test of a mouse move asks for it.
+    const qsizetype count = m_pointsItem ? m_pointsItem->count() : 0;
+    if (m_orderValid && m_order.size() == count)
+        return m_order;
+    m_order.clear();
+    m_orderValid = true;
     if (!m_pointsItem)
-        return;
-    parts.reserve(m_pointsItem->count());
+        return m_order;
+    m_order.reserve(count);
     for (GraphicsItem *child : m_pointsItem->childItems())
-        parts.append(static_cast<ChartPyramidSeriesPartItem *>(child));
-    std::stable_sort(
-            parts.begin(), parts.end(), [](const ChartPyramidSeriesPartItem *a, const ChartPyramidSeriesPartItem *b) {
+        m_order.append(static_cast<ChartPyramidSeriesPartItem *>(child));
+    std::stable_sort(m_order.begin(), m_order.end(),
+            [](const ChartPyramidSeriesPartItem *a, const ChartPyramidSeriesPartItem *b) {
                 return a->partRect().top() > b->partRect().top();
             });
+    return m_order;
 }
 
 void ChartPyramidSeriesItem::paint(QPainter *painter)
 {
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
-    QList<ChartPyramidSeriesPartItem *> parts;
-    paintingOrder(parts);
+    const QList<ChartPyramidSeriesPartItem *> parts = paintingOrder();
     for (GraphicsItem *child : childItems()) {
         if (child != m_pointsItem) {
             child->paint(painter);
@@ -114,8 +124,7 @@ bool ChartPyramidSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, un
     if (!(mask & ChartHitInfo::HitDataPoint))
         return false;
     // The part painted last at the point is the one seen there.
-    QList<ChartPyramidSeriesPartItem *> parts;
-    paintingOrder(parts);
+    const QList<ChartPyramidSeriesPartItem *> parts = paintingOrder();
     for (qsizetype i = parts.size() - 1; i >= 0; --i) {
         if (parts.at(i)->hitTest(point, info, mask))
             return true;
@@ -212,6 +221,7 @@ void ChartPyramidSeriesItem::calculateRect(const QRect &cell)
 
 void ChartPyramidSeriesItem::markThinRuns()
 {
+    m_orderValid = false;
     if (!m_pointsItem)
         return;
     // From the apex or mouth down; parts of one whole-pixel row keep their order of placing. Parts apart by a gap

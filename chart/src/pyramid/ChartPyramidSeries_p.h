@@ -102,6 +102,7 @@ public:
     // The parts in painting order: from the bottom of the body up, whatever the order of the data, so that each
     // slab covers the top face of the one below it.
     void paintingOrder(QList<ChartPyramidSeriesPartItem *> &parts) const;
+    const QList<ChartPyramidSeriesPartItem *> &paintingOrder() const;
 
 protected:
     // After the parts are placed: neighbouring parts under a pixel high are drawn together as runs (see the part's
@@ -115,6 +116,10 @@ protected:
     double m_labelWidth = 0;
     double m_labelHeight = 0;
     int m_gap = 0;
+
+private:
+    mutable QList<ChartPyramidSeriesPartItem *> m_order;
+    mutable bool m_orderValid = false;
 };
 
 class VORLIN_CHART_EXPORT ChartPyramidSeriesPartItem : public ChartSeriesPointItem
