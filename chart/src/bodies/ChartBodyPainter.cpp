@@ -259,7 +259,7 @@ void ChartBodyPainter::drawPieSlice3D(QPainter *p, const ChartEllipse &ellipse, 
 
 void ChartBodyPainter::drawPyramidPart3D(QPainter *p, const QRectF &rect, double depth, const QBrush &front,
         const QBrush &side, const QColor &outline, double apexOffset, double top, double bottom, bool transparent,
-        bool circular, const QBrush &topBrush, bool plain)
+        bool circular, const QBrush &topBrush, bool plain, bool topCovered)
 {
     const double x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
     if (w <= 0 || h <= 0)
@@ -364,12 +364,15 @@ void ChartBodyPainter::drawPyramidPart3D(QPainter *p, const QRectF &rect, double
     const QBrush &topFill = given(topBrush) ? topBrush : front;
     if (hasContour) {
         fillAndOutline(p, &contour, front, outline);
-        drawEllipse(p, topCenter, topRx, topRy, &topFill, outline);
+        drawEllipse(p, topCenter, topRx, topRy, topCovered ? nullptr : &topFill, outline);
         drawEllipse(p, baseCenter, baseRx, baseRy, nullptr, outline);
     } else {
         fillAndOutline(p, frontPolygon, front, outline);
         fillAndOutline(p, sidePolygon, side, outline);
-        fillAndOutline(p, topPolygon, topFill, outline);
+        if (!topCovered)
+            fillAndOutline(p, topPolygon, topFill, outline);
+        else if (topPolygon.size() > 2 && !plain)
+            ChartPainter::painter()->drawPolygonOutline(p, topPolygon, outline, 1);
     }
     if (hidden.size() == 4 && !plain) {
         QColor dim = outline;

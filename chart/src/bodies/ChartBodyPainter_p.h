@@ -17,6 +17,8 @@ VORLIN_BEGIN_NAMESPACE
 // Solids of the pyramid family, seen slightly from above; with no depth they are drawn flat. Top and bottom are
 // distances of the part's edges from the top of the whole body's rectangle. A plain body (a run of parts under a
 // pixel high) is filled unsmoothed with its brushes and has no outline: at that size an outline would be all of it.
+// A pyramid part's covered top (the part above lies on it with no gap) is only outlined: the outline shows along
+// the seam. A funnel's rims reach out of the part above, so they are always drawn.
 class VORLIN_CHART_EXPORT ChartBodyPainter
 {
 public:
@@ -31,7 +33,7 @@ public:
             const QBrush &top, const QBrush &side, const QBrush &outline, double explode, int faces);
     static void drawPyramidPart3D(QPainter *p, const QRectF &rect, double depth, const QBrush &front,
             const QBrush &side, const QColor &outline, double apexOffset, double top, double bottom, bool transparent,
-            bool circular, const QBrush &topBrush, bool plain = false);
+            bool circular, const QBrush &topBrush, bool plain = false, bool topCovered = false);
     static void drawPyramidPart2D(QPainter *p, const QRectF &rect, double top, double bottom, const QBrush &brush,
             const QColor &outline, bool transparent);
     // A slab of a cone narrowing to a straight neck of the given height and width at the bottom.

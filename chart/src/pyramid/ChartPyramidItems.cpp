@@ -268,6 +268,15 @@ void ChartPyramidSeriesItem::markThinRuns()
             widest = part;
     }
     close(parts.size());
+    // A top face lies under the part drawn just above it, when no gap parts them.
+    const ChartPyramidSeriesPartItem *above = nullptr;
+    for (ChartPyramidSeriesPartItem *part : std::as_const(parts)) {
+        if (!part->isDrawn())
+            continue;
+        part->setTopCovered(m_gap == 0 && above && above->drawnBottom() == part->drawnTop()
+                && above->drawnBottom() > above->drawnTop());
+        above = part;
+    }
 }
 
 // Part item
@@ -357,7 +366,7 @@ void ChartPyramidSeriesPartItem::paint(QPainter *painter)
         ChartBodyPainter::drawPyramidPart3D(painter, r, threeD ? depth : 0,
                 round ? ChartBodyPainter::roundBodyBrush(r, c1) : QBrush(c1),
                 QBrush(threeD && !circular ? c1.lighter(150) : QColor()), edge, shift, m_runTop, m_runBottom,
-                translucent, round, QBrush(c1.darker(150)), true);
+                translucent, round, QBrush(c1.darker(150)), true, m_topCovered && !translucent);
         return;
     }
     const QBrush gradient = d->fill->gradientBrush(r, c1, c2);
@@ -365,10 +374,11 @@ void ChartPyramidSeriesPartItem::paint(QPainter *painter)
         ChartBodyPainter::drawPyramidPart2D(painter, r, m_top, m_bottom, gradient, edge, translucent);
     } else if (!circular) {
         ChartBodyPainter::drawPyramidPart3D(painter, r, depth, gradient, QBrush(c1.lighter(150)), edge, shift, m_top,
-                m_bottom, translucent, false, QBrush(c1.darker(150)));
+                m_bottom, translucent, false, QBrush(c1.darker(150)), false, m_topCovered && !translucent);
     } else {
         ChartBodyPainter::drawPyramidPart3D(painter, r, depth, ChartBodyPainter::roundBodyBrush(r, c1),
-                QBrush(QColor()), edge, shift, m_top, m_bottom, translucent, true, QBrush(c1.darker(150)));
+                QBrush(QColor()), edge, shift, m_top, m_bottom, translucent, true, QBrush(c1.darker(150)), false,
+                m_topCovered && !translucent);
     }
 }
 

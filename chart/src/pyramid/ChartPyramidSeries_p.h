@@ -141,6 +141,9 @@ public:
     // A run of neighbouring parts under a pixel high is drawn once, by its highest part, as one plain body from
     // the run's top to its bottom; the others draw nothing and take no hits.
     void setRun(bool drawn, bool thin, double top, double bottom);
+    // Whether the part drawn above lies on this one's top with no gap, hiding its top face.
+    void setTopCovered(bool covered) { m_topCovered = covered; }
+    bool isTopCovered() const { return m_topCovered; }
     bool isDrawn() const { return m_drawn; }
     bool isThin() const { return m_thin; }
     double drawnTop() const { return m_thin ? m_runTop : m_top; }
@@ -172,6 +175,7 @@ protected:
     QRectF m_partRect;
     bool m_drawn = true;
     bool m_thin = false;
+    bool m_topCovered = false;
     double m_runTop = 0;
     double m_runBottom = 0;
 };
