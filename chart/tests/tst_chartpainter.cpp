@@ -1322,6 +1322,30 @@ void tst_ChartPainter::thinPolygonOutlines()
     int differing = 0;
     const int largest = largestDifference(painted, ours, &differing);
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    // The same outline as a closed path of straight pieces, as the bodies stroke a funnel's flat faces.
+    QPainterPath path(points.first());
+    for (qsizetype i = 1; i < points.size(); ++i)
+        path.lineTo(points.at(i));
+    path.closeSubpath();
+    QList<QPointF> closed = points;
+    closed.append(points.first());
+    auto renderPath = [&](bool ours) {
+        QImage image(QSize(200, 160) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(shift);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        const QPen pen(QBrush(color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        p.setPen(pen);
+        if (!ours || !vln_chartThinClosedOutline(&p, closed.constData(), int(points.size())))
+            p.strokePath(path, pen);
+        p.end();
+        return image;
+    };
+    QCOMPARE(largestDifference(renderPath(false), renderPath(true), &differing), 0);
     QImage paper(painted.size(), painted.format());
     paper.fill(QColor(250, 240, 230));
     QVERIFY(painted != paper);

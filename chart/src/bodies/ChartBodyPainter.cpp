@@ -3,7 +3,9 @@
 #include "painter/ChartPainter.h"
 #include "painter/ChartPainter_p.h"
 #include "painter/ChartCoverageFill_p.h"
+#include "painter/ChartThinStroke_p.h"
 
+#include <QtCore/QVarLengthArray>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <cmath>
@@ -46,6 +48,32 @@ private:
 };
 thread_local QPainter *PlainBody::s_current = nullptr;
 
+// A closed outline of straight pieces is stroked by the suite's thin pen, pixel for pixel the engine's: its own
+// stroke of a long thin body costs a quarter of a millisecond. Curves are left to the engine, whose cutting of them
+// another pen would not follow.
+void strokeOutline(QPainter *p, const QPainterPath &path, const QColor &outline)
+{
+    const int count = path.elementCount();
+    if (count > 3 && QPointF(path.elementAt(0)) == QPointF(path.elementAt(count - 1))) {
+        QVarLengthArray<QPointF, 16> points;
+        for (int i = 0; i < count; ++i) {
+            const QPainterPath::Element &e = path.elementAt(i);
+            if (i > 0 && !e.isLineTo())
+                break;
+            points.append(QPointF(e));
+        }
+        if (points.size() == count) {
+            const QPen pen = p->pen();
+            p->setPen(QPen(QBrush(outline), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            const bool stroked = vln_chartThinClosedOutline(p, points.constData(), count - 1);
+            p->setPen(pen);
+            if (stroked)
+                return;
+        }
+    }
+    vln_chartStrokeContourPath(p, path, outline, 1.0);
+}
+
 void fillAndOutline(QPainter *p, const QList<QPointF> &points, const QBrush &brush, const QColor &outline)
 {
     if (points.size() <= 2)
@@ -77,7 +105,7 @@ void fillAndOutline(QPainter *p, ChartContour *contour, const QBrush &brush, con
         return;
     }
     vln_chartFillContourPath(p, path, brush, true);
-    vln_chartStrokeContourPath(p, path, outline, 1.0);
+    strokeOutline(p, path, outline);
 }
 
 void drawEllipse(QPainter *p, const QPointF &center, double rx, double ry, const QBrush *fill, const QColor &outline)
@@ -91,13 +119,12 @@ void drawEllipse(QPainter *p, const QPointF &center, double rx, double ry, const
         }
         return;
     }
-    ChartPainter *painter = ChartPainter::painter();
     if (fill) {
         QPainterPath path;
         path.addEllipse(center, rx, ry);
         vln_chartFillContourPath(p, path, *fill, true);
     }
-    painter->drawEllipseOutline(p, center, rx, ry, outline, 1);
+    ChartPainter::painter()->drawEllipseOutline(p, center, rx, ry, outline, 1);
 }
 } // namespace
 

@@ -606,6 +606,11 @@ bool vln_chartThinPolygonOutline(QPainter *p, const QPointF *points, int count)
     QPointF closed[65];
     std::copy_n(points, count, closed);
     closed[count] = points[0];
+    return vln_chartThinClosedOutline(p, closed, count);
+}
+
+bool vln_chartThinClosedOutline(QPainter *p, const QPointF *closed, int count)
+{
     ChartDirectTarget target;
     const QPen pen = p ? p->pen() : QPen();
     if (!thinTarget(p, pen, closed, count + 1, &target, 0))
