@@ -90,6 +90,7 @@ const QList<ChartPyramidSeriesPartItem *> &ChartPyramidSeriesItem::paintingOrder
     if (m_orderValid && m_order.size() == count)
         return m_order;
     m_order.clear();
+    m_drawnOrder.clear();
     m_orderValid = true;
     if (!m_pointsItem)
         return m_order;
@@ -100,6 +101,11 @@ const QList<ChartPyramidSeriesPartItem *> &ChartPyramidSeriesItem::paintingOrder
             [](const ChartPyramidSeriesPartItem *a, const ChartPyramidSeriesPartItem *b) {
                 return a->partRect().top() > b->partRect().top();
             });
+    m_drawnOrder.clear();
+    for (ChartPyramidSeriesPartItem *part : std::as_const(m_order)) {
+        if (part->isDrawn())
+            m_drawnOrder.append(part);
+    }
     return m_order;
 }
 
@@ -123,8 +129,9 @@ bool ChartPyramidSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, un
 {
     if (!(mask & ChartHitInfo::HitDataPoint))
         return false;
-    // The part painted last at the point is the one seen there.
-    const QList<ChartPyramidSeriesPartItem *> parts = paintingOrder();
+    // The part painted last at the point is the one seen there; of a run only the part that draws it is asked.
+    (void)paintingOrder();
+    const QList<ChartPyramidSeriesPartItem *> &parts = m_drawnOrder;
     for (qsizetype i = parts.size() - 1; i >= 0; --i) {
         if (parts.at(i)->hitTest(point, info, mask))
             return true;

@@ -119,6 +119,7 @@ protected:
 
 private:
     mutable QList<ChartPyramidSeriesPartItem *> m_order;
+    mutable QList<ChartPyramidSeriesPartItem *> m_drawnOrder;
     mutable bool m_orderValid = false;
 };
 
