@@ -194,12 +194,24 @@ void ChartFunnelSeriesItem::calculateRect(const QRect &cell)
     markThinRuns();
 }
 
-double ChartFunnelSeriesPartItem::hitReach() const
+void ChartFunnelSeriesPartItem::hitRows(double *from, double *to) const
 {
-    // A 3D part starts half the depth lower, and its rims are ellipses at least 5 pixels high.
+    // As the body is drawn: a 3D body starts half its depth lower, squeezed by what the depth takes, and each
+    // part's rims are ellipses at least 5 pixels high.
     ChartFunnelSeriesItem *item = funnelSeriesItem();
     auto *series3D = item ? qobject_cast<ChartFunnelSeries3D *>(item->series()) : nullptr;
-    return series3D ? 8 + series3D->depthPercent() * bodyRect().height() / 100 : 2.0;
+    const QRectF r = bodyRect();
+    const double h = r.height(), depth = series3D ? series3D->depthPercent() * h / 100 : 0;
+    const double top = drawnTop(), bottom = drawnBottom();
+    if (depth < 1 || h <= depth) {
+        *from = r.y() + top - 2;
+        *to = r.y() + bottom + 2;
+        return;
+    }
+    const double H = h - depth, k = H / h, d2 = depth / 2;
+    const double ryT = qMax(d2 * top * k / H, 5.0), ryB = qMax(d2 * bottom * k / H, 5.0);
+    *from = r.y() + d2 + top * k + 1 - ryT - 2;
+    *to = r.y() + d2 + bottom * k + ryB + 2;
 }
 
 void ChartFunnelSeriesPartItem::shape(double *y0, double *body, double *neckTop, double *scale) const

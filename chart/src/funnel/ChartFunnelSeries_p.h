@@ -100,7 +100,7 @@ public:
     QPointF labelPoint() const override;
 
 protected:
-    double hitReach() const override;
+    void hitRows(double *from, double *to) const override;
 
 private:
     // Body top, body height and the neck's top of the funnel as drawn.

@@ -395,19 +395,21 @@ bool ChartPyramidSeriesPartItem::hitTest(const QPoint &point, ChartHitInfo *info
     if (!(mask & ChartHitInfo::HitDataPoint) || !m_shown || !m_drawn || bottom <= top)
         return false;
     const QRectF r = bodyRect();
-    const double reach = hitReach();
-    if (point.x() < r.left() - 1 || point.x() > r.right() + 1 || point.y() < r.y() + top - reach
-            || point.y() > r.y() + bottom + reach)
+    double from = 0, to = 0;
+    hitRows(&from, &to);
+    if (point.x() < r.left() - 1 || point.x() > r.right() + 1 || point.y() < from || point.y() > to)
         return false;
     return vln_chartPaintCovers(this, point) && vln_chartReportPointHit(m_point, info);
 }
 
-double ChartPyramidSeriesPartItem::hitReach() const
+void ChartPyramidSeriesPartItem::hitRows(double *from, double *to) const
 {
     // A 3D part's top face reaches above it by at most the body's depth.
     ChartPyramidSeriesItem *item = pyramidSeriesItem();
     auto *series3D = item ? qobject_cast<const ChartPyramidSeries3D *>(item->pyramidSeries()) : nullptr;
-    return 2 + (series3D ? series3D->depthPercent() * bodyRect().height() / 100 : 0.0);
+    const QRectF r = bodyRect();
+    *from = r.y() + drawnTop() - 2 - (series3D ? series3D->depthPercent() * r.height() / 100 : 0.0);
+    *to = r.y() + drawnBottom() + 2;
 }
 
 void ChartPyramidSeriesPartItem::drawLegendPolygon(QPainter *painter, const QList<QPointF> &points) const

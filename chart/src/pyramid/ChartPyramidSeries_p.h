@@ -161,8 +161,8 @@ protected:
     const ChartPyramidSeriesPrivate *seriesPrivate() const;
     // Part colours with the series alpha, and the outline colour.
     void colors(QColor *c1, QColor *c2, QColor *edge) const;
-    // How far above or below its own rows the part's drawing may reach.
-    virtual double hitReach() const;
+    // The device rows the part's drawing may reach, a little to spare.
+    virtual void hitRows(double *from, double *to) const;
     // Fills the legend polygon and outlines it when the border is visible.
     void drawLegendPolygon(QPainter *painter, const QList<QPointF> &points) const;
 
