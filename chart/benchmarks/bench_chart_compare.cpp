@@ -17,7 +17,10 @@
 #include <VorlinChart/Chart.h>
 #include <VorlinChart/ChartBarSeries2D.h>
 #include <VorlinChart/ChartLineSeries2D.h>
+#include <VorlinChart/ChartFunnelSeries.h>
 #include <VorlinChart/ChartPieSeries.h>
+#include <VorlinChart/ChartPyramidSeries.h>
+#include <VorlinChart/ChartSeriesLabel.h>
 #include <VorlinChart/ChartPolarSeries2D.h>
 #include <VorlinChart/ChartPolarView2D.h>
 #include <algorithm>
@@ -861,6 +864,127 @@ int pies()
     }
     return 0;
 }
+// Radial diagrams of many counts, labels off: a fresh chart's first paint (build, layout, paint), the steady
+// repaint and a mouse move, the other library's pie on the same values in the same run.
+int radials(int rounds, const char *only)
+{
+    using namespace Vorlin;
+    const char *const kinds[] = {"pie", "pie3d", "doughnut", "doughnut3d", "pyramid", "pyramid3d", "funnel",
+            "funnel3d", "QtCh pie"};
+    const int counts[] = {10, 100, 300, 1000, 3000, 10000, 30000, 100000};
+    auto make = [](int kind) -> ChartSeries * {
+        switch (kind) {
+        case 0: return new ChartPieSeries2D;
+        case 1: return new ChartPieSeries3D;
+        case 2: return new ChartDoughnutSeries2D;
+        case 3: return new ChartDoughnutSeries3D;
+        case 4: return new ChartPyramidSeries2D;
+        case 5: return new ChartPyramidSeries3D;
+        case 6: return new ChartFunnelSeries2D;
+        default: return new ChartFunnelSeries3D;
+        }
+    };
+    auto add = [](ChartSeries *series, double v) {
+        if (auto *pie = qobject_cast<ChartPieSeries *>(series))
+            pie->add(v);
+        else if (auto *pyramid = qobject_cast<ChartPyramidSeries *>(series))
+            pyramid->add(v);
+    };
+    // Fonts and caches are filled by a small chart of each kind first.
+    for (int kind = 0; kind < 8; ++kind) {
+        Chart chart;
+        chart.resize(imageSize);
+        ChartSeries *series = make(kind);
+        for (int i = 0; i < 50; ++i)
+            add(series, i + 1);
+        chart.appendSeries(series);
+        QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        chart.render(&painter);
+    }
+    std::printf("radial diagrams, labels off, ms: first paint best (worst) of %d fresh charts, steady repaint best "
+                "(worst), mouse move\n",
+            rounds);
+    for (Shape s : {Distinct, Repeating}) {
+        shape = s;
+        for (int count : counts) {
+            for (int kind = 0; kind < 9; ++kind) {
+                if (only && !std::strstr(kinds[kind], only))
+                    continue;
+                // The other library's pie makes an item per slice: past a few thousand it takes minutes.
+                if (kind == 8 && count > 10000)
+                    continue;
+                QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+                double firstBest = 1e300, firstWorst = 0, move = 0;
+                Result steady;
+                for (int round = 0; round < rounds; ++round) {
+                    QElapsedTimer timer;
+                    if (kind == 8) {
+                        auto *series = new QPieSeries;
+                        for (int i = 0; i < count; ++i)
+                            series->append(QString(), value(i));
+                        auto *qchart = new QChart;
+                        qchart->addSeries(series);
+                        QChartView view(qchart);
+                        view.resize(imageSize);
+                        timer.start();
+                        {
+                            QPainter painter(&image);
+                            view.render(&painter);
+                        }
+                        const double ms = elapsedMs(timer);
+                        firstBest = std::min(firstBest, ms);
+                        firstWorst = std::max(firstWorst, ms);
+                        if (round == rounds - 1) {
+                            timeRounds(steady, rounds + 1, [&]() {
+                                QPainter painter(&image);
+                                view.render(&painter);
+                            });
+                        }
+                        continue;
+                    }
+                    Chart chart;
+                    chart.resize(imageSize);
+                    ChartSeries *series = make(kind);
+                    for (int i = 0; i < count; ++i)
+                        add(series, value(i));
+                    series->label()->setVisible(false);
+                    chart.appendSeries(series);
+                    timer.start();
+                    {
+                        QPainter painter(&image);
+                        chart.render(&painter);
+                    }
+                    const double ms = elapsedMs(timer);
+                    firstBest = std::min(firstBest, ms);
+                    firstWorst = std::max(firstWorst, ms);
+                    if (round < rounds - 1)
+                        continue;
+                    timeRounds(steady, rounds + 1, [&]() {
+                        QPainter painter(&image);
+                        chart.render(&painter);
+                    });
+                    chart.enableMouseTrackingMode(0xFFFFFFFF);
+                    const int moves = 200;
+                    timer.start();
+                    for (int k = 0; k < moves; ++k) {
+                        const QPointF pos(300 + k * (imageSize.width() - 600) / moves, 150 + (k % 40) * 15);
+                        QMouseEvent event(QEvent::MouseMove, pos, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                        QCoreApplication::sendEvent(&chart, &event);
+                    }
+                    move = elapsedMs(timer) / moves;
+                }
+                std::printf("  %-10s %-9s %6d  first %8.1f (%8.1f)  steady %8.1f (%8.1f)", kinds[kind], shapeNames[s],
+                        count, firstBest, firstWorst, steady.paintMs, steady.worstMs);
+                if (kind < 8)
+                    std::printf("  move %.3f", move);
+                std::printf("\n");
+                std::fflush(stdout);
+            }
+        }
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -895,6 +1019,10 @@ int main(int argc, char **argv)
     const bool smallOnly = argc == 2 && std::strcmp(argv[1], "--small") == 0;
     if (argc == 2 && std::strcmp(argv[1], "--pies") == 0)
         return pies();
+    if (argc >= 2 && std::strcmp(argv[1], "--radial") == 0) {
+        // --radial [rounds] [kind]: pies, doughnuts, pyramids and funnels of many counts.
+        return radials(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 3, argc >= 4 ? argv[3] : nullptr);
+    }
     if (argc >= 2 && std::strcmp(argv[1], "--polar") == 0)
         return polars(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 4, argc >= 4 ? argv[3] : nullptr);
     if (argc == 2 && std::strcmp(argv[1], "--polar-extras") == 0)

@@ -1,4 +1,5 @@
 #include "ChartTestSupport.h"
+#include "ChartThinParts.h"
 #include "bodies/ChartBodyPainter_p.h"
 #include "chart/Chart_p.h"
 #include "funnel/ChartFunnelSeries_p.h"
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void hostileValues_data();
     void hostileValues();
     void bodies();
+    void crowdedPartsDrawnInRuns_data();
+    void crowdedPartsDrawnInRuns();
 };
 
 void tst_ChartFunnel::settings()
@@ -362,6 +365,30 @@ void tst_ChartFunnel::bodies()
         ChartBodyPainter::drawFunnelPart2D(&painter, QRectF(0, 0, 0, 10), 5, 5, QBrush(Qt::red), Qt::black, 0, 5);
     }
     QVERIFY(none.engine().ops.isEmpty());
+}
+
+void tst_ChartFunnel::crowdedPartsDrawnInRuns_data()
+{
+    QTest::addColumn<bool>("threeD");
+    QTest::newRow("flat") << false;
+    QTest::newRow("3D") << true;
+}
+
+void tst_ChartFunnel::crowdedPartsDrawnInRuns()
+{
+    QFETCH(bool, threeD);
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(400, 360);
+    ChartFunnelSeries *series = threeD ? new ChartFunnelSeries3D : static_cast<ChartFunnelSeries *>(new ChartFunnelSeries2D);
+    for (double v : crowdedValues())
+        series->add(v);
+    series->label()->setVisible(false);
+    chart.appendSeries(series);
+    const QList<int> hues = {0, 90, 180, 270};
+    colourCrowded(series, hues);
+    (void)chart.grab();
+    checkCrowdedParts(chart, seriesItem(chart), hues, 0);
 }
 
 QTEST_MAIN(tst_ChartFunnel)

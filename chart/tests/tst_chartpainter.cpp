@@ -77,6 +77,8 @@ private Q_SLOTS:
     void thinPolylines_data();
     void thinPolylines();
     void thinPolylineGuards();
+    void thinPolygonOutlines_data();
+    void thinPolygonOutlines();
     void widePolylines_data();
     void widePolylines();
     void widePolylineGuards();
@@ -1304,6 +1306,92 @@ void tst_ChartPainter::thinPolylines()
     const int largest = largestDifference(painted, thin, &differing);
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
     // Something was drawn on the paper (an image made without a fill holds whatever memory it got).
+    QImage paper(painted.size(), painted.format());
+    paper.fill(QColor(250, 240, 230));
+    QVERIFY(painted != paper);
+}
+
+void tst_ChartPainter::thinPolygonOutlines_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<QPoint>("shift");
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QColor>("color");
+    const QColor dark(40, 20, 10);
+    // A slab of a crowded pyramid, its front and side, a funnel's trapezoid, a top face, an apex triangle.
+    const QList<QPointF> slab = {QPointF(20.4, 60.2), QPointF(10.7, 63.1), QPointF(189.3, 63.1), QPointF(179.6, 60.2)};
+    const QList<QPointF> side = {QPointF(100, 60), QPointF(179.6, 58.2), QPointF(189.3, 63.1), QPointF(100, 64)};
+    const QList<QPointF> top = {QPointF(100, 40), QPointF(30.5, 45.5), QPointF(100, 51), QPointF(169.5, 45.5)};
+    const QList<QPointF> apex = {QPointF(100.5, 12), QPointF(60.25, 140.75), QPointF(140.75, 140.75)};
+    const QList<QPointF> line = {QPointF(12, 90), QPointF(188, 90), QPointF(100, 90)};
+    QTest::newRow("slab") << slab << QPoint() << QRect() << qreal(1) << dark;
+    QTest::newRow("side wall") << side << QPoint() << QRect() << qreal(1) << dark;
+    QTest::newRow("top face") << top << QPoint() << QRect() << qreal(1) << dark;
+    QTest::newRow("apex") << apex << QPoint() << QRect() << qreal(1) << dark;
+    QTest::newRow("no height") << line << QPoint() << QRect() << qreal(1) << dark;
+    QTest::newRow("translucent") << apex << QPoint() << QRect() << qreal(1) << QColor(200, 40, 30, 90);
+    QTest::newRow("shifted and clipped") << apex << QPoint(5, -4) << QRect(40, 30, 90, 80) << qreal(1) << dark;
+    QTest::newRow("ratio 2") << slab << QPoint() << QRect() << qreal(2) << dark;
+    QTest::newRow("reaching out of the image") << QList<QPointF>({QPointF(-20, 20), QPointF(220, 25), QPointF(90, 30)})
+                                               << QPoint() << QRect() << qreal(1) << dark;
+}
+
+void tst_ChartPainter::thinPolygonOutlines()
+{
+    // The outline of a small polygon, as every pyramid or funnel face has, is pixel for pixel the painter's own.
+    QFETCH(QList<QPointF>, points);
+    QFETCH(QPoint, shift);
+    QFETCH(QRect, clip);
+    QFETCH(qreal, ratio);
+    QFETCH(QColor, color);
+    auto render = [&](bool ours) {
+        QImage image(QSize(200, 160) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(shift);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        if (ours) {
+            ChartPainter::painter()->drawPolygonOutline(&p, points, color, 1);
+        } else {
+            p.setPen(QPen(QBrush(color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            p.drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+        }
+        p.end();
+        return image;
+    };
+    const QImage painted = render(false);
+    const QImage ours = render(true);
+    int differing = 0;
+    const int largest = largestDifference(painted, ours, &differing);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    // The same outline as a closed path of straight pieces, as the bodies stroke a funnel's flat faces.
+    QPainterPath path(points.first());
+    for (qsizetype i = 1; i < points.size(); ++i)
+        path.lineTo(points.at(i));
+    path.closeSubpath();
+    QList<QPointF> closed = points;
+    closed.append(points.first());
+    auto renderPath = [&](bool ours) {
+        QImage image(QSize(200, 160) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(shift);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        const QPen pen(QBrush(color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        p.setPen(pen);
+        if (!ours || !vln_chartThinClosedOutline(&p, closed.constData(), int(points.size())))
+            p.strokePath(path, pen);
+        p.end();
+        return image;
+    };
+    QCOMPARE(largestDifference(renderPath(false), renderPath(true), &differing), 0);
     QImage paper(painted.size(), painted.format());
     paper.fill(QColor(250, 240, 230));
     QVERIFY(painted != paper);

@@ -1,4 +1,5 @@
 #include "ChartTestSupport.h"
+#include "ChartThinParts.h"
 #include "bodies/ChartBodyPainter_p.h"
 #include "chart/Chart_p.h"
 #include "pyramid/ChartPyramidSeries_p.h"
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void paintedBottomUp();
     void hitsFollowPaint_data();
     void hitsFollowPaint();
+    void crowdedPartsDrawnInRuns_data();
+    void crowdedPartsDrawnInRuns();
 };
 
 void tst_ChartPyramid::settings()
@@ -526,6 +529,34 @@ void tst_ChartPyramid::hitsFollowPaint()
     const HitProbeResult result = probeHitsAgainstPaint(chart, priv(chart)->rootItem, hues);
     QVERIFY(result.checked > 1000);
     QVERIFY2(result.wrong == 0, qPrintable(result.report()));
+}
+
+void tst_ChartPyramid::crowdedPartsDrawnInRuns_data()
+{
+    QTest::addColumn<bool>("threeD");
+    QTest::addColumn<bool>("circular");
+    QTest::addColumn<double>("columnShift");
+    QTest::newRow("flat") << false << false << 0.0;
+    // Beside the front edge, on the front face.
+    QTest::newRow("square") << true << false << -4.0;
+    QTest::newRow("circular") << true << true << 0.0;
+}
+
+void tst_ChartPyramid::crowdedPartsDrawnInRuns()
+{
+    QFETCH(bool, threeD);
+    QFETCH(bool, circular);
+    QFETCH(double, columnShift);
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(400, 360);
+    ChartPyramidSeries *series = addPyramid(chart, crowdedValues(), threeD);
+    if (auto *series3D = qobject_cast<ChartPyramidSeries3D *>(series))
+        series3D->setCircular(circular);
+    const QList<int> hues = {0, 90, 180, 270};
+    colourCrowded(series, hues);
+    (void)chart.grab();
+    checkCrowdedParts(chart, seriesItem(chart), hues, columnShift);
 }
 
 QTEST_MAIN(tst_ChartPyramid)

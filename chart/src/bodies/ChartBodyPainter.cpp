@@ -2,7 +2,10 @@
 #include "geometry/ChartGeometry.h"
 #include "painter/ChartPainter.h"
 #include "painter/ChartPainter_p.h"
+#include "painter/ChartCoverageFill_p.h"
+#include "painter/ChartThinStroke_p.h"
 
+#include <QtCore/QVarLengthArray>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <cmath>
@@ -16,12 +19,79 @@ bool given(const QBrush &brush)
     return brush.color().isValid() && brush.style() != Qt::NoBrush;
 }
 
+// Set while a plain body is drawn: faces are filled unsmoothed, each pixel the face's whose shape covers its centre,
+// and nothing is outlined.
+class PlainBody
+{
+public:
+    PlainBody(QPainter *p, bool on) : m_painter(on ? p : nullptr)
+    {
+        if (!m_painter)
+            return;
+        m_painter->save();
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setPen(Qt::NoPen);
+        s_current = m_painter;
+    }
+    ~PlainBody()
+    {
+        if (!m_painter)
+            return;
+        s_current = nullptr;
+        m_painter->restore();
+    }
+    static bool on(QPainter *p) { return p && p == s_current; }
+
+private:
+    QPainter *m_painter;
+    static thread_local QPainter *s_current;
+};
+thread_local QPainter *PlainBody::s_current = nullptr;
+
+// A closed outline of straight pieces is stroked by the suite's thin pen, pixel for pixel the engine's: its own
+// stroke of a long thin body costs a quarter of a millisecond. Curves are left to the engine, whose cutting of them
+// another pen would not follow.
+void strokeOutline(QPainter *p, const QPainterPath &path, const QColor &outline)
+{
+    const int count = path.elementCount();
+    if (count > 3 && QPointF(path.elementAt(0)) == QPointF(path.elementAt(count - 1))) {
+        QVarLengthArray<QPointF, 16> points;
+        for (int i = 0; i < count; ++i) {
+            const QPainterPath::Element &e = path.elementAt(i);
+            if (i > 0 && !e.isLineTo())
+                break;
+            points.append(QPointF(e));
+        }
+        if (points.size() == count) {
+            const QPen pen = p->pen();
+            p->setPen(QPen(QBrush(outline), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            const bool stroked = vln_chartThinClosedOutline(p, points.constData(), count - 1);
+            p->setPen(pen);
+            if (stroked)
+                return;
+        }
+    }
+    vln_chartStrokeContourPath(p, path, outline, 1.0);
+}
+
 void fillAndOutline(QPainter *p, const QList<QPointF> &points, const QBrush &brush, const QColor &outline)
 {
     if (points.size() <= 2)
         return;
+    if (PlainBody::on(p)) {
+        p->setBrush(brush);
+        p->drawPolygon(points.constData(), int(points.size()));
+        return;
+    }
     ChartPainter *painter = ChartPainter::painter();
-    painter->fillPolygon(p, points, brush);
+    // A slab is long and thin whatever its area: the engine's smoothed fill costs it hundreds of times its pixels.
+    const QPen pen = p->pen();
+    p->setPen(Qt::NoPen);
+    const bool covered = vln_chartFillCoverage(
+            p, points.constData(), int(points.size()), Qt::OddEvenFill, brush, ChartCoverageTake::Always);
+    p->setPen(pen);
+    if (!covered)
+        painter->fillPolygon(p, points, brush);
     painter->drawPolygonOutline(p, points, outline, 1);
 }
 
@@ -30,18 +100,31 @@ void fillAndOutline(QPainter *p, ChartContour *contour, const QBrush &brush, con
     // The path made once for the fill and the outline: bodies are painted again for every hit test.
     QPainterPath path;
     ChartPainter::painter()->appendContourToPath(path, contour);
-    vln_chartFillContourPath(p, path, brush);
-    vln_chartStrokeContourPath(p, path, outline, 1.0);
+    if (PlainBody::on(p)) {
+        p->fillPath(path, brush);
+        return;
+    }
+    vln_chartFillContourPath(p, path, brush, true);
+    strokeOutline(p, path, outline);
 }
 
 void drawEllipse(QPainter *p, const QPointF &center, double rx, double ry, const QBrush *fill, const QColor &outline)
 {
     if (rx <= 0 || ry <= 0)
         return;
-    ChartPainter *painter = ChartPainter::painter();
-    if (fill)
-        painter->fillEllipse(p, center, rx, ry, *fill);
-    painter->drawEllipseOutline(p, center, rx, ry, outline, 1);
+    if (PlainBody::on(p)) {
+        if (fill) {
+            p->setBrush(*fill);
+            p->drawEllipse(center, rx, ry);
+        }
+        return;
+    }
+    if (fill) {
+        QPainterPath path;
+        path.addEllipse(center, rx, ry);
+        vln_chartFillContourPath(p, path, *fill, true);
+    }
+    ChartPainter::painter()->drawEllipseOutline(p, center, rx, ry, outline, 1);
 }
 } // namespace
 
@@ -203,11 +286,12 @@ void ChartBodyPainter::drawPieSlice3D(QPainter *p, const ChartEllipse &ellipse, 
 
 void ChartBodyPainter::drawPyramidPart3D(QPainter *p, const QRectF &rect, double depth, const QBrush &front,
         const QBrush &side, const QColor &outline, double apexOffset, double top, double bottom, bool transparent,
-        bool circular, const QBrush &topBrush)
+        bool circular, const QBrush &topBrush, bool plain, bool topCovered)
 {
     const double x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
     if (w <= 0 || h <= 0)
         return;
+    const PlainBody plainBody(p, plain);
     depth = qMin(depth, qMin(h / 2 - 1, w / 2 - 1));
     if (depth <= 4)
         depth = 0;
@@ -307,14 +391,17 @@ void ChartBodyPainter::drawPyramidPart3D(QPainter *p, const QRectF &rect, double
     const QBrush &topFill = given(topBrush) ? topBrush : front;
     if (hasContour) {
         fillAndOutline(p, &contour, front, outline);
-        drawEllipse(p, topCenter, topRx, topRy, &topFill, outline);
+        drawEllipse(p, topCenter, topRx, topRy, topCovered ? nullptr : &topFill, outline);
         drawEllipse(p, baseCenter, baseRx, baseRy, nullptr, outline);
     } else {
         fillAndOutline(p, frontPolygon, front, outline);
         fillAndOutline(p, sidePolygon, side, outline);
-        fillAndOutline(p, topPolygon, topFill, outline);
+        if (!topCovered)
+            fillAndOutline(p, topPolygon, topFill, outline);
+        else if (topPolygon.size() > 2 && !plain)
+            ChartPainter::painter()->drawPolygonOutline(p, topPolygon, outline, 1);
     }
-    if (hidden.size() == 4) {
+    if (hidden.size() == 4 && !plain) {
         QColor dim = outline;
         dim.setAlpha(outline.alpha() / 5);
         ChartPainter *painter = ChartPainter::painter();
@@ -331,12 +418,14 @@ void ChartBodyPainter::drawPyramidPart2D(QPainter *p, const QRectF &rect, double
 }
 
 void ChartBodyPainter::drawFunnelPart3D(QPainter *p, const QRectF &rect, double depth, double neckHeight,
-        double neckWidth, const QBrush &side, const QColor &outline, double top, double bottom, const QBrush &topBrush)
+        double neckWidth, const QBrush &side, const QColor &outline, double top, double bottom, const QBrush &topBrush,
+        bool plain)
 {
     double x = rect.x(), y = rect.y();
     const double w = rect.width(), h = rect.height();
     if (w <= 0 || h <= 0)
         return;
+    const PlainBody plainBody(p, plain);
     const double nw = qMin(neckWidth, w);
     double nh = qMin(neckHeight, h);
     const bool flat = depth < 1;

@@ -15,7 +15,10 @@ VORLIN_END_NAMESPACE
 VORLIN_BEGIN_NAMESPACE
 
 // Solids of the pyramid family, seen slightly from above; with no depth they are drawn flat. Top and bottom are
-// distances of the part's edges from the top of the whole body's rectangle.
+// distances of the part's edges from the top of the whole body's rectangle. A plain body (a run of parts under a
+// pixel high) is filled unsmoothed with its brushes and has no outline: at that size an outline would be all of it.
+// A pyramid part's covered top (the part above lies on it with no gap) is only outlined: the outline shows along
+// the seam. A funnel's rims reach out of the part above, so they are always drawn.
 class VORLIN_CHART_EXPORT ChartBodyPainter
 {
 public:
@@ -30,12 +33,13 @@ public:
             const QBrush &top, const QBrush &side, const QBrush &outline, double explode, int faces);
     static void drawPyramidPart3D(QPainter *p, const QRectF &rect, double depth, const QBrush &front,
             const QBrush &side, const QColor &outline, double apexOffset, double top, double bottom, bool transparent,
-            bool circular, const QBrush &topBrush);
+            bool circular, const QBrush &topBrush, bool plain = false, bool topCovered = false);
     static void drawPyramidPart2D(QPainter *p, const QRectF &rect, double top, double bottom, const QBrush &brush,
             const QColor &outline, bool transparent);
     // A slab of a cone narrowing to a straight neck of the given height and width at the bottom.
     static void drawFunnelPart3D(QPainter *p, const QRectF &rect, double depth, double neckHeight, double neckWidth,
-            const QBrush &side, const QColor &outline, double top, double bottom, const QBrush &topBrush);
+            const QBrush &side, const QColor &outline, double top, double bottom, const QBrush &topBrush,
+            bool plain = false);
     // The shading of a round body: dark at both sides, light in the middle, across the rectangle's bottom.
     static QBrush roundBodyBrush(const QRectF &rect, const QColor &color);
     static void drawFunnelPart2D(QPainter *p, const QRectF &rect, double neckHeight, double neckWidth,

@@ -191,6 +191,27 @@ void ChartFunnelSeriesItem::calculateRect(const QRect &cell)
             m_neckHeight += part->partHeight() + m_gap;
         s += part->partHeight() + m_gap;
     }
+    markThinRuns();
+}
+
+void ChartFunnelSeriesPartItem::hitRows(double *from, double *to) const
+{
+    // As the body is drawn: a 3D body starts half its depth lower, squeezed by what the depth takes, and each
+    // part's rims are ellipses at least 5 pixels high.
+    ChartFunnelSeriesItem *item = funnelSeriesItem();
+    auto *series3D = item ? qobject_cast<ChartFunnelSeries3D *>(item->series()) : nullptr;
+    const QRectF r = bodyRect();
+    const double h = r.height(), depth = series3D ? series3D->depthPercent() * h / 100 : 0;
+    const double top = drawnTop(), bottom = drawnBottom();
+    if (depth < 1 || h <= depth) {
+        *from = r.y() + top - 2;
+        *to = r.y() + bottom + 2;
+        return;
+    }
+    const double H = h - depth, k = H / h, d2 = depth / 2;
+    const double ryT = qMax(d2 * top * k / H, 5.0), ryB = qMax(d2 * bottom * k / H, 5.0);
+    *from = r.y() + d2 + top * k + 1 - ryT - 2;
+    *to = r.y() + d2 + bottom * k + ryB + 2;
 }
 
 void ChartFunnelSeriesPartItem::shape(double *y0, double *body, double *neckTop, double *scale) const
@@ -250,12 +271,22 @@ void ChartFunnelSeriesPartItem::paint(QPainter *painter)
     m_shown = true;
     ChartFunnelSeriesItem *item = funnelSeriesItem();
     ChartFunnelSeries *series = item ? item->funnelSeries() : nullptr;
-    if (!series)
+    if (!series || !m_drawn)
         return;
     const ChartFunnelSeriesPrivate *d = ChartFunnelSeriesPrivate::get(series);
     QColor c1, c2, edge;
     colors(&c1, &c2, &edge);
-    if (auto *series3D = qobject_cast<ChartFunnelSeries3D *>(series)) {
+    auto *series3D = qobject_cast<ChartFunnelSeries3D *>(series);
+    if (m_thin) {
+        // Under a pixel high no gradient along the part or border can show: the run's wall and rim in its part's
+        // colours, unsmoothed; a round wall keeps its shading across.
+        ChartBodyPainter::drawFunnelPart3D(painter, r, series3D ? series3D->depthPercent() * r.height() / 100 : 0,
+                item->neckHeightPixels(), item->neckWidthPixels(),
+                series3D ? ChartBodyPainter::roundBodyBrush(r, c1) : QBrush(c1), edge, m_runTop, m_runBottom,
+                QBrush(c2.darker(150)), true);
+        return;
+    }
+    if (series3D) {
         ChartBodyPainter::drawFunnelPart3D(painter, r, series3D->depthPercent() * r.height() / 100,
                 item->neckHeightPixels(), item->neckWidthPixels(), ChartBodyPainter::roundBodyBrush(r, c1), edge, m_top,
                 m_bottom, QBrush(c2.darker(150)));

@@ -99,6 +99,9 @@ public:
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
     QPointF labelPoint() const override;
 
+protected:
+    void hitRows(double *from, double *to) const override;
+
 private:
     // Body top, body height and the neck's top of the funnel as drawn.
     void shape(double *y0, double *body, double *neckTop, double *scale) const;

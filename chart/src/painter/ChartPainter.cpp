@@ -526,7 +526,8 @@ void ChartPainter::drawPolygonOutline(QPainter *p, const QList<QPointF> &points,
 {
     const QPen saved = p->pen();
     p->setPen(chartPen(color, width));
-    p->drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+    if (!vln_chartThinPolygonOutline(p, points.constData(), int(points.size())))
+        p->drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
     p->setPen(saved);
 }
 
@@ -835,33 +836,33 @@ void ChartPainter::fillContour(QPainter *p, ChartGeometry *geometry, const QBrus
 
 // A long thin outline, as a face of a narrow 3D slice, filled from its pixels' coverage (see fillGradientPie);
 // any other by the painter.
-static void fillContourOutline(QPainter *p, const QPainterPath &path, const QBrush &brush)
+static void fillContourOutline(QPainter *p, const QPainterPath &path, const QBrush &brush, bool anySize)
 {
     const QRectF box = p->deviceTransform().mapRect(path.controlPointRect());
-    if (box.width() * box.height() >= 2048) {
+    if (anySize || box.width() * box.height() >= 2048) {
         const QPolygonF outline = vln_chartFinePolygon(path, p->deviceTransform());
         PenBrushGuard guard(p);
         p->setPen(Qt::NoPen);
-        if (vln_chartFillCoverage(
-                    p, outline.constData(), int(outline.size()), path.fillRule(), brush, ChartCoverageTake::Thin))
+        if (vln_chartFillCoverage(p, outline.constData(), int(outline.size()), path.fillRule(), brush,
+                    anySize ? ChartCoverageTake::Always : ChartCoverageTake::Thin))
             return;
     }
     p->fillPath(path, brush);
 }
 
-void vln_chartFillContourPath(QPainter *p, const QPainterPath &path, const QBrush &brush)
+void vln_chartFillContourPath(QPainter *p, const QPainterPath &path, const QBrush &brush, bool anySize)
 {
     if (brush.style() == Qt::LinearGradientPattern && brush.gradient()) {
         const QRectF r = path.controlPointRect();
         QLinearGradient gradient(QPointF(r.x(), r.y() + r.height()), QPointF(r.x() + r.width(), r.y() + r.height()));
         gradient.setStops(brush.gradient()->stops());
         if (r.width() > 0)
-            fillContourOutline(p, path, gradient);
+            fillContourOutline(p, path, gradient, anySize);
         else
-            fillContourOutline(p, path, brush.gradient()->stops().value(0).second);
+            fillContourOutline(p, path, brush.gradient()->stops().value(0).second, anySize);
         return;
     }
-    fillContourOutline(p, path, brush);
+    fillContourOutline(p, path, brush, anySize);
 }
 
 void ChartPainter::drawArc(QPainter *p, const QPointF &start, const QPointF &end, double rx, double ry, bool sweep,

@@ -384,10 +384,11 @@ bool onDevice(QPainter *p, const ChartDirectTarget &target, const QPointF *point
 }
 
 // The checks vln_chartThinPolyline makes of its pen, points and painter; the target when they pass. The points
-// are left to the caller when `points` is null.
-bool thinTarget(QPainter *p, const QPen &pen, const QPointF *points, int count, ChartDirectTarget *target)
+// are left to the caller when `points` is null; polylines of fewer than `least` points are declined.
+bool thinTarget(QPainter *p, const QPen &pen, const QPointF *points, int count, ChartDirectTarget *target,
+        int least = s_thinStrokePoints)
 {
-    if (count < 2 || count < s_thinStrokePoints || !p || !p->isActive() || !p->testRenderHint(QPainter::Antialiasing))
+    if (count < 2 || count < least || !p || !p->isActive() || !p->testRenderHint(QPainter::Antialiasing))
         return false;
     // A pen one pixel wide, or a cosmetic one no wider: the engine's thin pen draws those, whatever the width.
     if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern
@@ -689,6 +690,33 @@ bool vln_chartThinPolyline(QPainter *p, const QPointF *points, int count)
     for (int i = 1; i < count; ++i) {
         const int caps = i == 1 || i == count - 1 ? capsOf(pen, points, count, i) : 0;
         stroker.line(points[i - 1].x() + sx, points[i - 1].y() + sy, points[i].x() + sx, points[i].y() + sy, caps);
+    }
+    return true;
+}
+
+bool vln_chartThinPolygonOutline(QPainter *p, const QPointF *points, int count)
+{
+    if (count < 3 || count >= 64)
+        return false;
+    // Closed by its first point again, as the engine closes a polygon.
+    QPointF closed[65];
+    std::copy_n(points, count, closed);
+    closed[count] = points[0];
+    return vln_chartThinClosedOutline(p, closed, count);
+}
+
+bool vln_chartThinClosedOutline(QPainter *p, const QPointF *closed, int count)
+{
+    ChartDirectTarget target;
+    const QPen pen = p ? p->pen() : QPen();
+    if (!thinTarget(p, pen, closed, count + 1, &target, 0))
+        return false;
+    ImageSink sink(target, qPremultiply(pen.color().rgba()));
+    ThinStroker<ImageSink> stroker(sink);
+    const double sx = target.shift.x(), sy = target.shift.y();
+    for (int i = 1; i <= count; ++i) {
+        stroker.line(closed[i - 1].x() + sx, closed[i - 1].y() + sy, closed[i].x() + sx, closed[i].y() + sy,
+                capsOf(pen, closed, count + 1, i));
     }
     return true;
 }

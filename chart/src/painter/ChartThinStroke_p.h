@@ -26,6 +26,11 @@ VORLIN_CHART_EXPORT void vln_setChartThinStrokePoints(int points);
 // or patterned pen, a transform other than a whole-pixel shift, a clip of more than one rectangle, or a point
 // outside the device.
 VORLIN_CHART_EXPORT bool vln_chartThinPolyline(QPainter *painter, const QPointF *points, int count);
+// The outline of a small polygon (under 64 points) the same way, whatever its number of points: the engine's thin
+// pen spends a quarter of a millisecond on a long thin slab however small it is.
+VORLIN_CHART_EXPORT bool vln_chartThinPolygonOutline(QPainter *painter, const QPointF *points, int count);
+// The same for a closed outline of any length whose last point repeats its first: count + 1 points.
+VORLIN_CHART_EXPORT bool vln_chartThinClosedOutline(QPainter *painter, const QPointF *closed, int count);
 
 // A polyline of the thin pen laid over a fill, in two steps around it. An opaque pen crossing the same pixels
 // many times makes most of them its own colour whatever lay below, as an area's border out of order does over

@@ -80,24 +80,40 @@ void ChartPyramidSeriesItem::drawLegendMarker(QPainter *painter, const QRect &re
 
 void ChartPyramidSeriesItem::paintingOrder(QList<ChartPyramidSeriesPartItem *> &parts) const
 {
-    parts.clear();
+    parts = paintingOrder();
+}
+
+const QList<ChartPyramidSeriesPartItem *> &ChartPyramidSeriesItem::paintingOrder() const
+{
+    // Kept from one layout to the next: each hit test of a mouse move asks for it.
+    const qsizetype count = m_pointsItem ? m_pointsItem->count() : 0;
+    if (m_orderValid && m_order.size() == count)
+        return m_order;
+    m_order.clear();
+    m_drawnOrder.clear();
+    m_orderValid = true;
     if (!m_pointsItem)
-        return;
-    parts.reserve(m_pointsItem->count());
+        return m_order;
+    m_order.reserve(count);
     for (GraphicsItem *child : m_pointsItem->childItems())
-        parts.append(static_cast<ChartPyramidSeriesPartItem *>(child));
-    std::stable_sort(
-            parts.begin(), parts.end(), [](const ChartPyramidSeriesPartItem *a, const ChartPyramidSeriesPartItem *b) {
+        m_order.append(static_cast<ChartPyramidSeriesPartItem *>(child));
+    std::stable_sort(m_order.begin(), m_order.end(),
+            [](const ChartPyramidSeriesPartItem *a, const ChartPyramidSeriesPartItem *b) {
                 return a->partRect().top() > b->partRect().top();
             });
+    m_drawnOrder.clear();
+    for (ChartPyramidSeriesPartItem *part : std::as_const(m_order)) {
+        if (part->isDrawn())
+            m_drawnOrder.append(part);
+    }
+    return m_order;
 }
 
 void ChartPyramidSeriesItem::paint(QPainter *painter)
 {
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
-    QList<ChartPyramidSeriesPartItem *> parts;
-    paintingOrder(parts);
+    const QList<ChartPyramidSeriesPartItem *> parts = paintingOrder();
     for (GraphicsItem *child : childItems()) {
         if (child != m_pointsItem) {
             child->paint(painter);
@@ -113,9 +129,9 @@ bool ChartPyramidSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, un
 {
     if (!(mask & ChartHitInfo::HitDataPoint))
         return false;
-    // The part painted last at the point is the one seen there.
-    QList<ChartPyramidSeriesPartItem *> parts;
-    paintingOrder(parts);
+    // The part painted last at the point is the one seen there; of a run only the part that draws it is asked.
+    (void)paintingOrder();
+    const QList<ChartPyramidSeriesPartItem *> &parts = m_drawnOrder;
     for (qsizetype i = parts.size() - 1; i >= 0; --i) {
         if (parts.at(i)->hitTest(point, info, mask))
             return true;
@@ -136,12 +152,14 @@ QRectF ChartPyramidSeriesItem::measure(const QRect &cell)
         return point ? point->valueY() : 0.0;
     };
     const ChartShareTotal total(parts, valueAt);
+    // The widest label only moves the body when labels are shown beside it.
+    const bool measureLabels = label && label->isVisible();
     for (int i = 0; i < parts; ++i) {
         auto *part = static_cast<ChartPyramidSeriesPartItem *>(m_pointsItem->at(i));
         if (!vln_chartIsShareValue(valueAt(i)))
             continue;
         ++n;
-        if (label) {
+        if (measureLabels) {
             const ChartTextPainter text(label->pointLabel(part->point(), -1), label->font(), label->antialiasing());
             m_labelWidth = qMax(m_labelWidth, text.size().width());
             m_labelHeight = qMax(m_labelHeight, text.size().height());
@@ -205,6 +223,67 @@ void ChartPyramidSeriesItem::calculateRect(const QRect &cell)
         part->setPlace(std::trunc(s), std::trunc(s + part->partHeight()), body);
         s += m_gap + part->partHeight();
     }
+    markThinRuns();
+}
+
+void ChartPyramidSeriesItem::markThinRuns()
+{
+    m_orderValid = false;
+    if (!m_pointsItem)
+        return;
+    // From the apex or mouth down; parts of one whole-pixel row keep their order of placing. Parts apart by a gap
+    // are never joined, but one under a pixel is still plain.
+    QList<ChartPyramidSeriesPartItem *> parts;
+    parts.reserve(m_pointsItem->count());
+    for (GraphicsItem *child : m_pointsItem->childItems())
+        parts.append(static_cast<ChartPyramidSeriesPartItem *>(child));
+    std::stable_sort(
+            parts.begin(), parts.end(), [](const ChartPyramidSeriesPartItem *a, const ChartPyramidSeriesPartItem *b) {
+                return a->top() < b->top() || (a->top() == b->top() && a->bottom() < b->bottom());
+            });
+    ChartPyramidSeriesPartItem *widest = nullptr;
+    qsizetype first = -1;
+    double runHeight = 0;
+    auto close = [&](qsizetype end) {
+        if (first < 0)
+            return;
+        double top = parts.at(first)->top(), bottom = parts.at(first)->bottom();
+        for (qsizetype k = first; k < end; ++k) {
+            top = qMin(top, parts.at(k)->top());
+            bottom = qMax(bottom, parts.at(k)->bottom());
+        }
+        for (qsizetype k = first; k < end; ++k)
+            parts.at(k)->setRun(parts.at(k) == widest, true, top, bottom);
+        first = -1;
+        widest = nullptr;
+        runHeight = 0;
+    };
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        ChartPyramidSeriesPartItem *part = parts.at(i);
+        const double height = part->partHeight();
+        if (height >= 1.0 || !(height >= 0)) {
+            close(i);
+            part->setRun(true, false, part->top(), part->bottom());
+            continue;
+        }
+        if (first >= 0 && (runHeight >= 1.0 || m_gap > 0))
+            close(i);
+        if (first < 0)
+            first = i;
+        runHeight += height;
+        if (!widest || height > widest->partHeight())
+            widest = part;
+    }
+    close(parts.size());
+    // A top face lies under the part drawn just above it, when no gap parts them.
+    const ChartPyramidSeriesPartItem *above = nullptr;
+    for (ChartPyramidSeriesPartItem *part : std::as_const(parts)) {
+        if (!part->isDrawn())
+            continue;
+        part->setTopCovered(m_gap == 0 && above && above->drawnBottom() == part->drawnTop()
+                && above->drawnBottom() > above->drawnTop());
+        above = part;
+    }
 }
 
 // Part item
@@ -216,6 +295,15 @@ void ChartPyramidSeriesPartItem::setPlace(double top, double bottom, const QRect
     m_bodyTopLeft = body.topLeft();
     m_bodyBottomRight = body.bottomRight();
     m_partRect = QRectF(body.x(), body.y() + top, body.width(), bottom - top);
+    setRun(true, false, top, bottom);
+}
+
+void ChartPyramidSeriesPartItem::setRun(bool drawn, bool thin, double top, double bottom)
+{
+    m_drawn = drawn;
+    m_thin = thin;
+    m_runTop = top;
+    m_runBottom = bottom;
 }
 
 QString ChartPyramidSeriesPartItem::legendText()
@@ -268,38 +356,60 @@ void ChartPyramidSeriesPartItem::paint(QPainter *painter)
     m_shown = true;
     ChartPyramidSeriesItem *item = pyramidSeriesItem();
     ChartPyramidSeries *series = item ? item->pyramidSeries() : nullptr;
-    if (!series)
+    if (!series || !m_drawn)
         return;
     const ChartPyramidSeriesPrivate *d = ChartPyramidSeriesPrivate::get(series);
     QColor c1, c2, edge;
     colors(&c1, &c2, &edge);
     const bool translucent = d->transparency < 255;
-    const QBrush gradient = d->fill->gradientBrush(r, c1, c2);
     double depth = 0, shift = 0;
     bool circular = false;
     depthAndShift(series, r, &depth, &shift, &circular);
-    if (!qobject_cast<ChartPyramidSeries3D *>(series)) {
+    const bool threeD = qobject_cast<ChartPyramidSeries3D *>(series) != nullptr;
+    if (m_thin) {
+        // Under a pixel high no gradient along the part or border can show: the run's faces in its part's colours,
+        // unsmoothed; a round body keeps its shading across.
+        const bool round = threeD && circular;
+        ChartBodyPainter::drawPyramidPart3D(painter, r, threeD ? depth : 0,
+                round ? ChartBodyPainter::roundBodyBrush(r, c1) : QBrush(c1),
+                QBrush(threeD && !circular ? c1.lighter(150) : QColor()), edge, shift, m_runTop, m_runBottom,
+                translucent, round, QBrush(c1.darker(150)), true, m_topCovered && !translucent);
+        return;
+    }
+    const QBrush gradient = d->fill->gradientBrush(r, c1, c2);
+    if (!threeD) {
         ChartBodyPainter::drawPyramidPart2D(painter, r, m_top, m_bottom, gradient, edge, translucent);
     } else if (!circular) {
         ChartBodyPainter::drawPyramidPart3D(painter, r, depth, gradient, QBrush(c1.lighter(150)), edge, shift, m_top,
-                m_bottom, translucent, false, QBrush(c1.darker(150)));
+                m_bottom, translucent, false, QBrush(c1.darker(150)), false, m_topCovered && !translucent);
     } else {
         ChartBodyPainter::drawPyramidPart3D(painter, r, depth, ChartBodyPainter::roundBodyBrush(r, c1),
-                QBrush(QColor()), edge, shift, m_top, m_bottom, translucent, true, QBrush(c1.darker(150)));
+                QBrush(QColor()), edge, shift, m_top, m_bottom, translucent, true, QBrush(c1.darker(150)), false,
+                m_topCovered && !translucent);
     }
 }
 
 bool ChartPyramidSeriesPartItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
 {
-    if (!(mask & ChartHitInfo::HitDataPoint) || !m_shown || m_bottom <= m_top)
+    const double top = drawnTop(), bottom = drawnBottom();
+    if (!(mask & ChartHitInfo::HitDataPoint) || !m_shown || !m_drawn || bottom <= top)
         return false;
     const QRectF r = bodyRect();
-    // The 3D top face reaches above the part by at most the body's depth.
-    const double reach = r.height() * 45 / 100 + 2;
-    if (point.x() < r.left() - 1 || point.x() > r.right() + 1 || point.y() < r.y() + m_top - reach
-            || point.y() > r.y() + m_bottom + reach)
+    double from = 0, to = 0;
+    hitRows(&from, &to);
+    if (point.x() < r.left() - 1 || point.x() > r.right() + 1 || point.y() < from || point.y() > to)
         return false;
     return vln_chartPaintCovers(this, point) && vln_chartReportPointHit(m_point, info);
+}
+
+void ChartPyramidSeriesPartItem::hitRows(double *from, double *to) const
+{
+    // A 3D part's top face reaches above it by at most the body's depth.
+    ChartPyramidSeriesItem *item = pyramidSeriesItem();
+    auto *series3D = item ? qobject_cast<const ChartPyramidSeries3D *>(item->pyramidSeries()) : nullptr;
+    const QRectF r = bodyRect();
+    *from = r.y() + drawnTop() - 2 - (series3D ? series3D->depthPercent() * r.height() / 100 : 0.0);
+    *to = r.y() + drawnBottom() + 2;
 }
 
 void ChartPyramidSeriesPartItem::drawLegendPolygon(QPainter *painter, const QList<QPointF> &points) const

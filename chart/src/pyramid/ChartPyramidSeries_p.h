@@ -102,8 +102,12 @@ public:
     // The parts in painting order: from the bottom of the body up, whatever the order of the data, so that each
     // slab covers the top face of the one below it.
     void paintingOrder(QList<ChartPyramidSeriesPartItem *> &parts) const;
+    const QList<ChartPyramidSeriesPartItem *> &paintingOrder() const;
 
 protected:
+    // After the parts are placed: neighbouring parts under a pixel high are drawn together as runs (see the part's
+    // run).
+    void markThinRuns();
     // Part heights and the gap for the cell; returns the body rectangle.
     QRectF measure(const QRect &cell);
     // The parts ordered by height, the smallest first; equal heights in reverse data order.
@@ -112,6 +116,11 @@ protected:
     double m_labelWidth = 0;
     double m_labelHeight = 0;
     int m_gap = 0;
+
+private:
+    mutable QList<ChartPyramidSeriesPartItem *> m_order;
+    mutable QList<ChartPyramidSeriesPartItem *> m_drawnOrder;
+    mutable bool m_orderValid = false;
 };
 
 class VORLIN_CHART_EXPORT ChartPyramidSeriesPartItem : public ChartSeriesPointItem
@@ -130,6 +139,16 @@ public:
 
     void setHeight(double height) { m_height = m_height2 = height; }
     void setPlace(double top, double bottom, const QRectF &body);
+    // A run of neighbouring parts under a pixel high is drawn once, by its highest part, as one plain body from
+    // the run's top to its bottom; the others draw nothing and take no hits.
+    void setRun(bool drawn, bool thin, double top, double bottom);
+    // Whether the part drawn above lies on this one's top with no gap, hiding its top face.
+    void setTopCovered(bool covered) { m_topCovered = covered; }
+    bool isTopCovered() const { return m_topCovered; }
+    bool isDrawn() const { return m_drawn; }
+    bool isThin() const { return m_thin; }
+    double drawnTop() const { return m_thin ? m_runTop : m_top; }
+    double drawnBottom() const { return m_thin ? m_runBottom : m_bottom; }
 
     void paint(QPainter *painter) override;
     bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
@@ -142,6 +161,8 @@ protected:
     const ChartPyramidSeriesPrivate *seriesPrivate() const;
     // Part colours with the series alpha, and the outline colour.
     void colors(QColor *c1, QColor *c2, QColor *edge) const;
+    // The device rows the part's drawing may reach, a little to spare.
+    virtual void hitRows(double *from, double *to) const;
     // Fills the legend polygon and outlines it when the border is visible.
     void drawLegendPolygon(QPainter *painter, const QList<QPointF> &points) const;
 
@@ -153,6 +174,11 @@ protected:
     QPointF m_bodyTopLeft;
     QPointF m_bodyBottomRight;
     QRectF m_partRect;
+    bool m_drawn = true;
+    bool m_thin = false;
+    bool m_topCovered = false;
+    double m_runTop = 0;
+    double m_runBottom = 0;
 };
 
 class VORLIN_CHART_EXPORT ChartPyramidSeriesLabelItem : public ChartSeriesLabelItem
