@@ -273,10 +273,11 @@ void GridTableSummaryLayoutEngine::layoutCells()
     }
     const int across = captionHeight();
     const QPen pen = o->gridLinePen();
-    const bool inRow = isGroupSummary() && o->groupSummaryPlace() == GridViewOptions::SummaryGroupRow;
-    const int lineWidth = qMax(0, pen.width());
-    const int top = inRow ? lineWidth : 0;
-    const int bottom = inRow ? lineWidth : 0;
+    const bool group = isGroupSummary();
+    const bool inRow = group && o->groupSummaryPlace() == GridViewOptions::SummaryGroupRow;
+    const GridLayoutMetrics metrics = layout->layoutMetrics();
+    const int top = inRow ? qMax(0, metrics.verticalLineWidth) : 0;
+    const int bottom = inRow ? qMax(0, metrics.horizontalLineWidth) : 0;
     const int extent = m_parent ? (orientation == 2 ? m_parent->width() : m_parent->height()) : 0;
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
         GridSummaryCellPrimitive *cell = it.value();
@@ -290,15 +291,21 @@ void GridTableSummaryLayoutEngine::layoutCells()
         // A hostile zoom puts columns near the end of the int range: the offsets saturate and the
         // extent is cut so that the far edge stays representable.
         const auto span = [](int start, int length) { return qMax(0, qMin(length, INT_MAX - qMax(0, start))); };
+        // A group cell takes its line of the summary rows (banded views stack several); it never
+        // reaches past the row that hosts it. The footer's cells span the footer across.
+        const QRect line = group ? item->dataRect() : QRect();
+        const int lineStart = group ? vln_addSat(across, orientation == 2 ? line.left() : line.top()) : across;
+        const int room = qMax(0, extent - lineStart);
+        const int lineExtent = group ? qMin(room, qMax(0, orientation == 2 ? line.width() : line.height())) : room;
         QRect r;
         if (orientation == 2) {
             const int start = vln_addSat(vln_addSat(g.top(), indent), along);
-            r = QRect(across, start, span(across, qMax(0, extent - across)), span(start, g.height()));
+            r = QRect(lineStart, start, span(lineStart, lineExtent), span(start, g.height()));
             if (leftmost)
                 r.setTop(along);
         } else {
             const int start = vln_addSat(vln_addSat(g.left(), along), indent);
-            r = QRect(start, across, span(start, g.width()), span(across, qMax(0, extent - across)));
+            r = QRect(start, lineStart, span(start, g.width()), span(lineStart, lineExtent));
             if (leftmost)
                 r.setLeft(along);
         }
@@ -316,7 +323,8 @@ void GridTableSummaryLayoutEngine::layoutCells()
             ScrollableGraphicPrimitive::setFixedGPY(cell, true);
         }
         // Scrolled cells stay inside the footer; the footer itself clips them to its own rectangle.
-        cell->setMasked(false);
+        // In a row, a scrolled cell must stay clear of the fixed columns, as the data cells do.
+        cell->setMasked(group && !fixed);
     }
 }
 
