@@ -279,6 +279,18 @@ void GridTableSummaryLayoutEngine::layoutCells()
     const int top = inRow ? qMax(0, metrics.verticalLineWidth) : 0;
     const int bottom = inRow ? qMax(0, metrics.horizontalLineWidth) : 0;
     const int extent = m_parent ? (orientation == 2 ? m_parent->width() : m_parent->height()) : 0;
+    // The last line of group cells takes what the row leaves after it, as a footer cell does:
+    // the row's margin under the lines is room for the cell's own insets.
+    int lastLineStart = 0;
+    if (group) {
+        for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+            GridColumnHeaderItem *item = header->findItem(it.key());
+            if (item && item->isVisible()) {
+                const QRect line = item->dataRect();
+                lastLineStart = qMax(lastLineStart, orientation == 2 ? line.left() : line.top());
+            }
+        }
+    }
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
         GridSummaryCellPrimitive *cell = it.value();
         GridColumnHeaderItem *item = header->findItem(it.key());
@@ -294,9 +306,12 @@ void GridTableSummaryLayoutEngine::layoutCells()
         // A group cell takes its line of the summary rows (banded views stack several); it never
         // reaches past the row that hosts it. The footer's cells span the footer across.
         const QRect line = group ? item->dataRect() : QRect();
-        const int lineStart = group ? vln_addSat(across, orientation == 2 ? line.left() : line.top()) : across;
+        const int lineOffset = orientation == 2 ? line.left() : line.top();
+        const int lineStart = group ? vln_addSat(across, lineOffset) : across;
         const int room = qMax(0, extent - lineStart);
-        const int lineExtent = group ? qMin(room, qMax(0, orientation == 2 ? line.width() : line.height())) : room;
+        const int lineExtent = group && lineOffset < lastLineStart
+                ? qMin(room, qMax(0, orientation == 2 ? line.width() : line.height()))
+                : room;
         QRect r;
         if (orientation == 2) {
             const int start = vln_addSat(vln_addSat(g.top(), indent), along);
@@ -343,9 +358,20 @@ int GridCardSummaryLayoutEngine::itemHeight() const
         return h;
     if (!m_view || !m_view->options())
         return 0;
-    return vln_columnHeaderSizeHint(vln_gridWidget(m_view), nullptr, m_view->options()->cellFont(),
-            m_view->options()->zoomFactor(), QStringLiteral("Ag"))
-            .height();
+    // A header line can be lower than a cell's text with the cell's insets around it.
+    return qMax(vln_columnHeaderSizeHint(vln_gridWidget(m_view), nullptr, m_view->options()->cellFont(),
+                        m_view->options()->zoomFactor(), QStringLiteral("Ag"))
+                        .height(),
+            vln_summaryCellTextRoom(m_view));
+}
+
+int vln_summaryCellTextRoom(GridViewBase *view)
+{
+    GridViewOptions *o = view ? view->options() : nullptr;
+    if (!o)
+        return 0;
+    // The frame's 4 px and the text's 2 px on either side (painting, above).
+    return QFontMetrics(vln_scaledFont(o->cellFont(), o->zoomFactor())).height() + 12;
 }
 
 void GridCardSummaryLayoutEngine::layoutCells()
@@ -474,6 +500,10 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
         QColor pen = textSet
                 ? textColour
                 : palette.color(QPalette::Current, selected ? QPalette::HighlightedText : QPalette::BrightText);
+        // The level's band darkens with depth: an unset colour falls back to one that reads on it,
+        // as the group row's own caption does.
+        if (!textSet && !selected && vln_gridContrast(pen, palette.color(QPalette::Dark)) < 4.5)
+            pen = vln_gridBlackOrWhite(palette.color(QPalette::Dark));
         painter.setFont(vln_scaledFont(o->groupRowFont(), o->zoomFactor()));
         if (backSet) {
             QColor fill = backColour;
@@ -521,10 +551,18 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
     // An unset text colour must still read on what lies under it: the control's button colour under
     // the cell's light wash, with the margin small text needs.
     if (!textSet && control()) {
-        // A footer cell lies on the style's strip; a group summary on the rows' own background.
-        const QColor base = m_engine->isGroupSummary() ? control()->palette().color(QPalette::Button)
-                                                       : summaryStripColor(vln_gridWidget(view), control()->palette(),
-                                                               boundedRect().height() + 8, painter.background());
+        // A footer cell lies on the style's strip; a group summary under the caption on its level's
+        // band, in a group footer on the strip the summary row fills with the cell palette.
+        QColor base;
+        if (!m_engine->isGroupSummary()) {
+            base = summaryStripColor(
+                    vln_gridWidget(view), control()->palette(), boundedRect().height() + 8, painter.background());
+        } else if (o->groupSummaryPlace() == GridViewOptions::SummaryGroupRowPlus) {
+            GridRowLayoutItem *item = m_engine->rowLayoutItem();
+            base = o->groupPalette(qMax(0, item ? item->gridRow().depth() : 0)).color(QPalette::Dark);
+        } else {
+            base = o->cellPalette().color(QPalette::AlternateBase);
+        }
         const qreal a = back.alphaF();
         const QColor under = QColor::fromRgbF(back.redF() * a + base.redF() * (1 - a),
                 back.greenF() * a + base.greenF() * (1 - a), back.blueF() * a + base.blueF() * (1 - a));
