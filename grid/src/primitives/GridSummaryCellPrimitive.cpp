@@ -699,8 +699,10 @@ void GridTableGroupSummaryCellPrimitive::setSummaryType(GridSummary::SummaryType
     GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
     if (!view || !view->modelController() || !binding)
         return;
+    // A group footer row is bound to the record that closes its group: that record's group is the
+    // one the cell summarises, as for its text.
     const GridRow row = view->modelController()->getGridRow(item ? item->rowIndex() : -1);
-    if (!row.isValid() || row.type() != GridRow::GroupRow || !row.modelGroup())
+    if (!row.isValid() || !row.modelGroup())
         return;
     view->modelController()->summary()->setGroupSetting(
             row.modelGroup()->binding, binding, binding->summaryRole(), type);
