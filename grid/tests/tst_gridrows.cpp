@@ -1899,9 +1899,8 @@ void tst_GridRows::groupSummaryCells()
         QCOMPARE(priceCell->mapToSite(QPoint(0, 0)).x(), data->mapToSite(QPoint(0, 0)).x());
         QCOMPARE(priceCell->rect().width(), data->rect().width());
         // Under the caption with place 2, at the top of the host otherwise.
-        const int captionHeight = place == 2
-                ? vln_groupRowHeight(item->gridRow().depth(), f.view->grid(), f.view->options())
-                : 0;
+        const int captionHeight
+                = place == 2 ? vln_groupRowHeight(item->gridRow().depth(), f.view->grid(), f.view->options()) : 0;
         QCOMPARE(engine->captionHeight(), captionHeight);
         QCOMPARE(priceCell->rect().top(), captionHeight);
         QVERIFY(priceCell->rect().bottom() < host->rect().height());
@@ -1950,7 +1949,7 @@ void tst_GridRows::groupSummaryMenuAndSlots()
     GridSummary *summary = f.view->modelController()->summary();
     QCOMPARE(summary->groupSettingsCount(f.region()->dataBinding()), 1);
     // Both groups are groups of Region: both now show the minimum.
-    for (const auto &[region, text] : {std::pair<QString, QString>{"North", "MIN=2.5"}, {"South", "MIN=7.5"}}) {
+    for (const auto &[region, text] : {std::pair<QString, QString> {"North", "MIN=2.5"}, {"South", "MIN=7.5"}}) {
         GridRowLayoutItem *item = f.summaryItem(region);
         QVERIFY(item);
         QCOMPARE(item->summaryLayoutEngine()->cell(f.price())->text(), text);
@@ -1970,8 +1969,7 @@ void tst_GridRows::groupSummaryFollowsRebinding()
         QCOMPARE(south->summaryLayoutEngine()->cell(f.price())->text(), QStringLiteral("SUM=17.50"));
         f.view->modelController()->collapseAllGroup();
         f.settle();
-        for (const auto &[region, text] :
-                {std::pair<QString, QString>{"North", "SUM=7.50"}, {"South", "SUM=17.50"}}) {
+        for (const auto &[region, text] : {std::pair<QString, QString> {"North", "SUM=7.50"}, {"South", "SUM=17.50"}}) {
             GridRowLayoutItem *item = f.summaryItem(region);
             QVERIFY2(item, qPrintable(region));
             QCOMPARE(item->summaryLayoutEngine()->cell(f.price())->text(), text);

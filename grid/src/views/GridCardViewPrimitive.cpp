@@ -295,8 +295,8 @@ int GridCardViewPrimitive::groupSummaryExtent(const GridRow &row)
         if (!group)
             return 40;
         // Each summary line has room for its cell's text (the card summary layout's line height).
-        const int r = qMax(o ? vln_defaultRowHeight(m_view->grid(), o, true) : lineHeight(),
-                vln_summaryCellTextRoom(m_view));
+        const int r = qMax(
+                o ? vln_defaultRowHeight(m_view->grid(), o, true) : lineHeight(), vln_summaryCellTextRoom(m_view));
         const int k = qMax(
                 1, summary ? summary->defaultGroupSettingsCount() + summary->groupSettingsCount(group->binding) : 1);
         const int w = place == 3 ? m_layoutMetrics.horizontalLineWidth : 0;
@@ -304,8 +304,8 @@ int GridCardViewPrimitive::groupSummaryExtent(const GridRow &row)
     }
     if (m_orientation == 2)
         return 108;
-    const int r = qMax(o ? vln_defaultRowHeight(m_view->grid(), o, false) : lineHeight(),
-            vln_summaryCellTextRoom(m_view));
+    const int r
+            = qMax(o ? vln_defaultRowHeight(m_view->grid(), o, false) : lineHeight(), vln_summaryCellTextRoom(m_view));
     const int k = qMax(1, summary ? summary->footerSettingsCount() : 1);
     return saturate(qint64(k) * (r + 4) + 4);
 }
