@@ -552,7 +552,7 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
     // the cell's light wash, with the margin small text needs.
     if (!textSet && control()) {
         // A footer cell lies on the style's strip; a group summary under the caption on its level's
-        // band, in a group footer on the strip the summary row fills with the cell palette.
+        // band, in a group footer on the same strip in the cell palette.
         QColor base;
         if (!m_engine->isGroupSummary()) {
             base = summaryStripColor(
@@ -561,7 +561,8 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
             GridRowLayoutItem *item = m_engine->rowLayoutItem();
             base = o->groupPalette(qMax(0, item ? item->gridRow().depth() : 0)).color(QPalette::Dark);
         } else {
-            base = o->cellPalette().color(QPalette::AlternateBase);
+            base = summaryStripColor(
+                    vln_gridWidget(view), o->cellPalette(), boundedRect().height() + 8, painter.background());
         }
         const qreal a = back.alphaF();
         const QColor under = QColor::fromRgbF(back.redF() * a + base.redF() * (1 - a),
