@@ -1,4 +1,5 @@
 // Rows area, fixed strips, row items and row extents of table views.
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QTextDocument>
@@ -19,11 +20,17 @@
 #include <VorlinGrid/GridEditor.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridGroupRowPrimitive.h>
+#include <VorlinGrid/GridSummaryRowPrimitive.h>
 #include <VorlinGrid/GridModelDataBinding.h>
 #include "primitives/GridPreviewExpandButtonPrimitive_p.h"
 #include <VorlinGrid/GridRowLayoutItem.h>
 #include <VorlinGrid/GridRowsPrimitiveAbstract.h>
 #include <VorlinGrid/GridSelection.h>
+#include <VorlinGrid/GridCellPainting.h>
+#include <VorlinGrid/GridModelGroup.h>
+#include <VorlinGrid/GridNumericEditor.h>
+#include <VorlinGrid/GridSummaryCellPrimitive.h>
+#include <VorlinGrid/GridSummary.h>
 #include <VorlinGrid/GridTableCellButtonGraphic.h>
 #include <VorlinGrid/GridTableCellPrimitive.h>
 #include <VorlinGrid/GridTablePreviewRowPrimitive.h>
@@ -255,6 +262,84 @@ QList<int> sizesFromText(const QString &text)
     return sizes;
 }
 
+// Four records in two regions, grouped by region; every group shows the number of its records
+// under Region and a summary of the kind under test under Price (numeric, two decimals).
+// Rows when expanded: 0 North, 1-2 its records, 3 South, 4-5 its records.
+struct GroupSummaryGrid
+{
+    QPointer<QStandardItemModel> model = new QStandardItemModel(4, 3);
+    Grid grid;
+    GridViewBase *view = nullptr;
+    GroupSummaryGrid(bool banded, int place, GridSummary::SummaryType priceKind)
+    {
+        model->setHorizontalHeaderLabels({QStringLiteral("Region"), QStringLiteral("Qty"), QStringLiteral("Price")});
+        const double prices[] = {2.5, 5.0, 7.5, 10.0};
+        for (int r = 0; r < 4; ++r) {
+            model->setData(model->index(r, 0), r < 2 ? QStringLiteral("North") : QStringLiteral("South"));
+            model->setData(model->index(r, 1), r + 1);
+            model->setData(model->index(r, 2), prices[r]);
+        }
+        grid.setViewType(banded ? Grid::BandedTableView : Grid::TableView);
+        view = grid.rootView();
+        view->setModel(model);
+        price()->setEditorType(GridEditor::Numeric);
+        if (auto *numeric = qobject_cast<GridNumericEditorRepository *>(price()->editorRepository()))
+            numeric->setDecimals(2);
+        GridSummary *summary = view->modelController()->summary();
+        summary->setDefaultGroupSetting(region()->dataBinding(), Qt::DisplayRole, GridSummary::Count);
+        summary->setDefaultGroupSetting(price()->dataBinding(), Qt::DisplayRole, priceKind);
+        region()->setWidth(140);
+        price()->setWidth(120);
+        view->options()->setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(place));
+        region()->setGroupIndex(0);
+        view->modelController()->expandAllGroup();
+        grid.resize(560, 340);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        settle();
+    }
+    ~GroupSummaryGrid() { delete model.data(); }
+    GridColumn *region() const { return qobject_cast<GridColumn *>(view->column(0)); }
+    GridColumn *price() const { return qobject_cast<GridColumn *>(view->column(2)); }
+    // Lays out and paints once: a summary cell composes its text as it paints.
+    QImage settle()
+    {
+        view->requestUpdateLayout(true);
+        QCoreApplication::processEvents();
+        GraphicControl *control = grid.viewportControl();
+        control->updateLayout();
+        QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
+        control->render(&image);
+        return image;
+    }
+    QList<GridRowLayoutItem *> items() const
+    {
+        auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(view->layout()->rowsPrimitive());
+        return rows && rows->layoutEngine() ? rows->layoutEngine()->layoutItems() : QList<GridRowLayoutItem *>();
+    }
+    // The item that shows the summaries of a group: its group row, or its group footer row with place 3.
+    GridRowLayoutItem *summaryItem(const QString &region) const
+    {
+        const bool footer = view->options()->groupSummaryPlace() == GridViewOptions::SummaryGroupFooter;
+        for (GridRowLayoutItem *item : items()) {
+            const GridRow row = item->gridRow();
+            if (item->kind() != (footer ? GridRowLayoutItem::GroupSummaryRow : GridRowLayoutItem::GroupRow))
+                continue;
+            if (row.modelGroup() && row.modelGroup()->value.toString() == region)
+                return item;
+        }
+        return nullptr;
+    }
+    GridTableCellPrimitive *dataCell(int rowIndex, GridColumnBase *column) const
+    {
+        for (GridRowLayoutItem *item : items()) {
+            if (item->kind() == GridRowLayoutItem::DataRow && item->rowIndex() == rowIndex)
+                return item->dataRowPrimitive() ? item->dataRowPrimitive()->cell(column) : nullptr;
+        }
+        return nullptr;
+    }
+};
+
 } // namespace
 
 class tst_GridRows : public QObject
@@ -317,6 +402,12 @@ private Q_SLOTS:
     void rowSpanSizing();
     void checkBoxPrimitive_data();
     void checkBoxPrimitive();
+    void groupSummaryCells_data();
+    void groupSummaryCells();
+    void groupSummaryMenuAndSlots();
+    void groupSummaryFollowsRebinding();
+    void groupSummaryOutlivesColumnsAndModel_data();
+    void groupSummaryOutlivesColumnsAndModel();
     void renderedSheet_data();
     void renderedSheet();
 };
@@ -1733,6 +1824,189 @@ void tst_GridRows::checkBoxPrimitive()
     primitive->setText(QStringLiteral("x"));
     primitive->setFont(QFont());
     control->setRoot(nullptr); // the control deletes the root it replaces
+}
+
+void tst_GridRows::groupSummaryCells_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<bool>("banded");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("north");
+    QTest::addColumn<QString>("south");
+    // North: 2.5 and 5; South: 7.5 and 10. Sum and average in the column's decimals, minimum and
+    // maximum as the value's own text, a count bare.
+    const struct
+    {
+        const char *name;
+        GridSummary::SummaryType kind;
+        const char *north;
+        const char *south;
+    } kinds[] = {
+            {"sum", GridSummary::Sum, "SUM=7.50", "SUM=17.50"},
+            {"min", GridSummary::Min, "MIN=2.5", "MIN=7.5"},
+            {"max", GridSummary::Max, "MAX=5", "MAX=10"},
+            {"count", GridSummary::Count, "2", "2"},
+            {"avg", GridSummary::Avg, "AVG=3.75", "AVG=8.75"},
+    };
+    const char *places[] = {"", "in group row", "under caption", "group footer"};
+    for (int place = 1; place <= 3; ++place) {
+        for (const bool banded : {false, true}) {
+            for (const auto &k : kinds) {
+                QTest::addRow("%s, %s, %s", places[place], banded ? "banded" : "table", k.name)
+                        << place << banded << int(k.kind) << QString::fromLatin1(k.north)
+                        << QString::fromLatin1(k.south);
+            }
+        }
+    }
+}
+
+// Each group shows its own summaries: hosted by the group row (places 1 and 2) or by the group
+// footer row (3), one cell per column under that column's cells, the first cell carrying the
+// group's caption when it takes the caption's place.
+void tst_GridRows::groupSummaryCells()
+{
+    QFETCH(int, place);
+    QFETCH(bool, banded);
+    QFETCH(int, kind);
+    QFETCH(QString, north);
+    QFETCH(QString, south);
+    GroupSummaryGrid f(banded, place, GridSummary::SummaryType(kind));
+    const QImage shown = f.settle();
+    const QHash<QString, QString> expected = {{QStringLiteral("North"), north}, {QStringLiteral("South"), south}};
+    const int firstRecord[] = {1, 4};
+    int g = 0;
+    for (const QString &region : {QStringLiteral("North"), QStringLiteral("South")}) {
+        GridRowLayoutItem *item = f.summaryItem(region);
+        QVERIFY2(item, qPrintable(region));
+        GridSummaryLayoutEngine *engine = item->summaryLayoutEngine();
+        QVERIFY(engine);
+        QCOMPARE(engine->rowLayoutItem(), item);
+        GraphicPrimitive *host = place == 3 ? static_cast<GraphicPrimitive *>(item->summaryRowPrimitive())
+                                            : static_cast<GraphicPrimitive *>(item->groupRowPrimitive());
+        QCOMPARE(engine->parentPrimitive(), host);
+        QVERIFY(host->visibility());
+        GridSummaryCellPrimitive *priceCell = engine->cell(f.price());
+        GridSummaryCellPrimitive *regionCell = engine->cell(f.region());
+        QVERIFY(priceCell && regionCell);
+        QCOMPARE(priceCell->id(), 13);
+        QCOMPARE(priceCell->parentGP(), host);
+        QVERIFY(priceCell->visibility());
+        QCOMPARE(priceCell->text(), expected.value(region));
+        QCOMPARE(regionCell->text(), QStringLiteral("2"));
+        // Under the column's cells: same left edge and width on screen.
+        GridTableCellPrimitive *data = f.dataCell(firstRecord[g++], f.price());
+        QVERIFY(data);
+        QCOMPARE(priceCell->mapToSite(QPoint(0, 0)).x(), data->mapToSite(QPoint(0, 0)).x());
+        QCOMPARE(priceCell->rect().width(), data->rect().width());
+        // Under the caption with place 2, at the top of the host otherwise.
+        const int captionHeight
+                = place == 2 ? vln_groupRowHeight(item->gridRow().depth(), f.view->grid(), f.view->options()) : 0;
+        QCOMPARE(engine->captionHeight(), captionHeight);
+        QCOMPARE(priceCell->rect().top(), captionHeight);
+        QVERIFY(priceCell->rect().bottom() < host->rect().height());
+        QCOMPARE(regionCell->isGroupCaption(), place == 1);
+        QVERIFY(!priceCell->isGroupCaption());
+    }
+    // The texts are drawn: without them the cells' pictures change.
+    GridSummaryCellPrimitive *cell = f.summaryItem(QStringLiteral("North"))->summaryLayoutEngine()->cell(f.price());
+    const QRect r(cell->mapToSite(QPoint(0, 0)), cell->rect().size());
+    QObject::connect(f.view, &GridViewBase::summaryGroupTextChanging,
+            [](SummaryGroupTextEventArgs *args) { args->setText(QString()); });
+    const QImage blank = f.settle();
+    QVERIFY(!r.isEmpty());
+    QVERIFY(shown.copy(r) != blank.copy(r));
+}
+
+// A group cell is found by the view's hit test, opens the summary menu with its own type checked,
+// and the view's slots set the group's own summary for that column.
+void tst_GridRows::groupSummaryMenuAndSlots()
+{
+    GroupSummaryGrid f(false, 3, GridSummary::Max);
+    GridSummaryCellPrimitive *cell = f.summaryItem(QStringLiteral("North"))->summaryLayoutEngine()->cell(f.price());
+    QVERIFY(cell);
+    const QPoint centre = cell->mapToSite(cell->rect().center() - cell->rect().topLeft());
+    QCOMPARE(f.view->summaryCellAt(centre), cell);
+    int hitInfo = -1, rowIndex = -2, columnIndex = -2;
+    QString checked;
+    QObject::connect(f.view, &GridViewBase::contextMenu, [&](ContextMenuEventArgs *args) {
+        hitInfo = int(args->hitInfo().info());
+        rowIndex = args->hitInfo().rowIndex();
+        columnIndex = args->hitInfo().columnIndex();
+        for (QAction *action : args->contextMenu()->actions()) {
+            if (action->isChecked())
+                checked = action->text();
+        }
+        args->setHandled(true);
+    });
+    f.view->showSummaryContextMenu(centre);
+    QCOMPARE(hitInfo, 13);
+    QCOMPARE(rowIndex, cell->engine()->rowLayoutItem()->rowIndex());
+    QCOMPARE(columnIndex, 2);
+    QCOMPARE(checked, QStringLiteral("Max"));
+
+    f.view->summaryMin(cell);
+    f.settle();
+    GridSummary *summary = f.view->modelController()->summary();
+    QCOMPARE(summary->groupSettingsCount(f.region()->dataBinding()), 1);
+    // Both groups are groups of Region: both now show the minimum.
+    for (const auto &[region, text] : {std::pair<QString, QString> {"North", "MIN=2.5"}, {"South", "MIN=7.5"}}) {
+        GridRowLayoutItem *item = f.summaryItem(region);
+        QVERIFY(item);
+        QCOMPARE(item->summaryLayoutEngine()->cell(f.price())->text(), text);
+    }
+}
+
+// Rows bound to other groups after a collapse or a sort show those groups' values.
+void tst_GridRows::groupSummaryFollowsRebinding()
+{
+    for (const int place : {1, 3}) {
+        GroupSummaryGrid f(false, place, GridSummary::Sum);
+        f.price()->setSortOrder(SortAscending);
+        f.region()->setSortOrder(SortDescending);
+        f.settle();
+        GridRowLayoutItem *south = f.summaryItem(QStringLiteral("South"));
+        QVERIFY(south);
+        QCOMPARE(south->summaryLayoutEngine()->cell(f.price())->text(), QStringLiteral("SUM=17.50"));
+        f.view->modelController()->collapseAllGroup();
+        f.settle();
+        for (const auto &[region, text] : {std::pair<QString, QString> {"North", "SUM=7.50"}, {"South", "SUM=17.50"}}) {
+            GridRowLayoutItem *item = f.summaryItem(region);
+            QVERIFY2(item, qPrintable(region));
+            QCOMPARE(item->summaryLayoutEngine()->cell(f.price())->text(), text);
+        }
+    }
+}
+
+void tst_GridRows::groupSummaryOutlivesColumnsAndModel_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::newRow("in group row") << 1;
+    QTest::newRow("under caption") << 2;
+    QTest::newRow("group footer") << 3;
+}
+
+// The application removes a summarised column, then deletes the model, while the summaries show.
+void tst_GridRows::groupSummaryOutlivesColumnsAndModel()
+{
+    QFETCH(int, place);
+    GroupSummaryGrid f(false, place, GridSummary::Sum);
+    GridRowLayoutItem *item = f.summaryItem(QStringLiteral("North"));
+    QVERIFY(item);
+    QCOMPARE(item->summaryLayoutEngine()->cells().size(), 3);
+    QVERIFY(f.view->removeColumn(2));
+    f.settle();
+    for (GridRowLayoutItem *i : f.items()) {
+        if (GridSummaryLayoutEngine *engine = i->summaryLayoutEngine())
+            QCOMPARE(engine->cells().size(), 2);
+    }
+    GridRowLayoutItem *north = f.summaryItem(QStringLiteral("North"));
+    QVERIFY(north);
+    QCOMPARE(north->summaryLayoutEngine()->cell(f.region())->text(), QStringLiteral("2"));
+    delete f.model.data();
+    f.settle();
+    QTest::mouseMove(f.grid.viewport(), QPoint(60, 60));
+    f.settle();
+    QVERIFY(!f.summaryItem(QStringLiteral("North")));
 }
 
 void tst_GridRows::renderedSheet_data()

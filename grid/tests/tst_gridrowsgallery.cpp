@@ -17,6 +17,7 @@
 #include <VorlinGrid/GridEditor.h>
 #include <VorlinGrid/GridMemoEditor.h>
 #include <VorlinGrid/GridStringEditor.h>
+#include <VorlinGrid/GridSummary.h>
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
@@ -129,6 +130,43 @@ QRect rowRect(QWidget *w, int index)
             .translated(static_cast<GridBase *>(w)->viewport()->geometry().topLeft());
 }
 
+// Grouped rows whose groups show a sum, a maximum and a count, with the summaries in the group
+// row (place 1), under its caption (2) or in a group footer row (3).
+QWidget *makeGroupSummaryGrid(int place, bool cards)
+{
+    GridBase *g = nullptr;
+    if (cards) {
+        auto *c = new CardGrid;
+        c->setViewType(CardGrid::CardView);
+        g = c;
+    } else {
+        auto *t = new Grid;
+        t->setViewType(Grid::TableView);
+        g = t;
+    }
+    auto *model = new QStandardItemModel(4, 3, g);
+    model->setHorizontalHeaderLabels({QStringLiteral("Region"), QStringLiteral("Qty"), QStringLiteral("Price")});
+    for (int r = 0; r < 4; ++r) {
+        model->setData(model->index(r, 0), r < 2 ? QStringLiteral("North") : QStringLiteral("South"));
+        model->setData(model->index(r, 1), r + 1);
+        model->setData(model->index(r, 2), 2.5 * (r + 1));
+    }
+    GridViewBase *view = g->rootView();
+    view->setModel(model);
+    GridSummary *summary = view->modelController()->summary();
+    const GridSummary::SummaryType types[] = {GridSummary::Count, GridSummary::Sum, GridSummary::Max};
+    for (int i = 0; i < 3; ++i) {
+        auto *column = qobject_cast<GridColumn *>(view->column(i));
+        summary->setDefaultGroupSetting(column->dataBinding(), Qt::DisplayRole, types[i]);
+        if (!cards)
+            column->setWidth(i == 0 ? 150 : 110);
+    }
+    view->options()->setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(place));
+    qobject_cast<GridColumn *>(view->column(0))->setGroupIndex(0);
+    view->modelController()->expandAllGroup();
+    return g;
+}
+
 // The viewport draws the rows: they are measured against what the grid paints under it.
 QWidget *viewportOf(QWidget *w)
 {
@@ -178,6 +216,19 @@ QList<TestSupport::GalleryCase> rowCases()
     buttonsSelected.differs = {{QStringLiteral("normal"), QStringLiteral("selected row"),
             [](QWidget *w) { return rowRect(w, 1); }}};
     cases << buttons << buttonsSelected;
+    const char *places[] = {"", "in group row", "under caption", "group footer"};
+    for (int place = 1; place <= 3; ++place) {
+        for (const bool cards : {false, true}) {
+            TestSupport::GalleryCase groups;
+            groups.widget = cards ? QStringLiteral("GridCardGroupSummaries") : QStringLiteral("GridGroupSummaries");
+            groups.state = QString::fromLatin1(places[place]);
+            groups.size = cards ? QSize(420, 640) : QSize(460, 300);
+            groups.create = [place, cards] { return makeGroupSummaryGrid(place, cards); };
+            // The pointer rests on the empty space below the rows, away from any cell.
+            groups.enter = [](QWidget *w) { TestSupport::hover(w, QPoint(w->width() - 8, w->height() - 8)); };
+            cases << groups;
+        }
+    }
     return cases;
 }
 

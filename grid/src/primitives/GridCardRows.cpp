@@ -20,6 +20,7 @@
 #include "primitives/GridContrast_p.h"
 #include "primitives/GridGroupRowPrimitive.h"
 #include "primitives/GridRowsViewLayout_p.h"
+#include "primitives/GridSummaryCellPrimitive.h"
 #include "primitives/GridSummaryRowPrimitive.h"
 #include "primitives/GridTableCellPrimitive.h"
 #include "primitives/GridTablePreviewRowPrimitive.h"
@@ -359,11 +360,14 @@ void GridCardRowLayoutItem::createGroupRowPrimitive()
 
 void GridCardRowLayoutItem::createSummaryRowPrimitive()
 {
+    m_summaryEngine = new GridCardSummaryLayoutEngine(view(), this);
     m_summaryRow = new GridCardSummaryRowPrimitive(engine() ? engine()->rowsPrimitive() : nullptr, this);
 }
 
 void GridCardRowLayoutItem::columnCreated(GridColumnBase *column)
 {
+    if (m_summaryEngine && qobject_cast<GridColumn *>(column))
+        m_summaryEngine->createCell(column);
     GridCardDataRowPrimitive *row = cardRow();
     if (!row || !column || row->captions().contains(column) || !qobject_cast<GridColumn *>(column))
         return;
@@ -378,6 +382,8 @@ void GridCardRowLayoutItem::columnCreated(GridColumnBase *column)
 
 void GridCardRowLayoutItem::columnDestroyed(GridColumnBase *column)
 {
+    if (m_summaryEngine)
+        m_summaryEngine->removeCell(column);
     GridCardDataRowPrimitive *row = cardRow();
     if (!row)
         return;
@@ -489,13 +495,23 @@ void GridCardRowLayoutItem::setGroupRowVisible(bool visible)
     if (GraphicPrimitive *branch = m_groupRow->branchButton())
         branch->setRect(QStyle::alignedRect(
                 grid ? grid->layoutDirection() : Qt::LeftToRight, align, QSize(kBranchSize, kBranchSize), area));
+    layoutSummaryCells(m_groupRow);
 }
 
 void GridCardRowLayoutItem::setSummaryRowVisible(bool visible)
 {
     GridRowLayoutItem::setSummaryRowVisible(visible);
-    if (visible && m_summaryRow)
+    if (visible && m_summaryRow) {
         m_summaryRow->setRect(rect());
+        layoutSummaryCells(m_summaryRow);
+    }
+}
+
+void GridCardRowLayoutItem::layoutSummaryCells(GraphicPrimitive *host)
+{
+    attachSummaryHost();
+    if (m_summaryEngine && m_summaryEngine->parentPrimitive() == host)
+        m_summaryEngine->layoutCells();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -97,6 +97,7 @@ public:
     GridCardViewPrimitive *root() const;
 
 private:
+    void layoutSummaryCells(GraphicPrimitive *host);
     int m_cardOffset = 0;
 };
 

@@ -273,11 +273,24 @@ void GridTableSummaryLayoutEngine::layoutCells()
     }
     const int across = captionHeight();
     const QPen pen = o->gridLinePen();
-    const bool inRow = isGroupSummary() && o->groupSummaryPlace() == GridViewOptions::SummaryGroupRow;
-    const int lineWidth = qMax(0, pen.width());
-    const int top = inRow ? lineWidth : 0;
-    const int bottom = inRow ? lineWidth : 0;
+    const bool group = isGroupSummary();
+    const bool inRow = group && o->groupSummaryPlace() == GridViewOptions::SummaryGroupRow;
+    const GridLayoutMetrics metrics = layout->layoutMetrics();
+    const int top = inRow ? qMax(0, metrics.verticalLineWidth) : 0;
+    const int bottom = inRow ? qMax(0, metrics.horizontalLineWidth) : 0;
     const int extent = m_parent ? (orientation == 2 ? m_parent->width() : m_parent->height()) : 0;
+    // The last line of group cells takes what the row leaves after it, as a footer cell does:
+    // the row's margin under the lines is room for the cell's own insets.
+    int lastLineStart = 0;
+    if (group) {
+        for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
+            GridColumnHeaderItem *item = header->findItem(it.key());
+            if (item && item->isVisible()) {
+                const QRect line = item->dataRect();
+                lastLineStart = qMax(lastLineStart, orientation == 2 ? line.left() : line.top());
+            }
+        }
+    }
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
         GridSummaryCellPrimitive *cell = it.value();
         GridColumnHeaderItem *item = header->findItem(it.key());
@@ -290,15 +303,24 @@ void GridTableSummaryLayoutEngine::layoutCells()
         // A hostile zoom puts columns near the end of the int range: the offsets saturate and the
         // extent is cut so that the far edge stays representable.
         const auto span = [](int start, int length) { return qMax(0, qMin(length, INT_MAX - qMax(0, start))); };
+        // A group cell takes its line of the summary rows (banded views stack several); it never
+        // reaches past the row that hosts it. The footer's cells span the footer across.
+        const QRect line = group ? item->dataRect() : QRect();
+        const int lineOffset = orientation == 2 ? line.left() : line.top();
+        const int lineStart = group ? vln_addSat(across, lineOffset) : across;
+        const int room = qMax(0, extent - lineStart);
+        const int lineExtent = group && lineOffset < lastLineStart
+                ? qMin(room, qMax(0, orientation == 2 ? line.width() : line.height()))
+                : room;
         QRect r;
         if (orientation == 2) {
             const int start = vln_addSat(vln_addSat(g.top(), indent), along);
-            r = QRect(across, start, span(across, qMax(0, extent - across)), span(start, g.height()));
+            r = QRect(lineStart, start, span(lineStart, lineExtent), span(start, g.height()));
             if (leftmost)
                 r.setTop(along);
         } else {
             const int start = vln_addSat(vln_addSat(g.left(), along), indent);
-            r = QRect(start, across, span(start, g.width()), span(across, qMax(0, extent - across)));
+            r = QRect(start, lineStart, span(start, g.width()), span(lineStart, lineExtent));
             if (leftmost)
                 r.setLeft(along);
         }
@@ -316,7 +338,8 @@ void GridTableSummaryLayoutEngine::layoutCells()
             ScrollableGraphicPrimitive::setFixedGPY(cell, true);
         }
         // Scrolled cells stay inside the footer; the footer itself clips them to its own rectangle.
-        cell->setMasked(false);
+        // In a row, a scrolled cell must stay clear of the fixed columns, as the data cells do.
+        cell->setMasked(group && !fixed);
     }
 }
 
@@ -335,9 +358,20 @@ int GridCardSummaryLayoutEngine::itemHeight() const
         return h;
     if (!m_view || !m_view->options())
         return 0;
-    return vln_columnHeaderSizeHint(vln_gridWidget(m_view), nullptr, m_view->options()->cellFont(),
-            m_view->options()->zoomFactor(), QStringLiteral("Ag"))
-            .height();
+    // A header line can be lower than a cell's text with the cell's insets around it.
+    return qMax(vln_columnHeaderSizeHint(vln_gridWidget(m_view), nullptr, m_view->options()->cellFont(),
+                        m_view->options()->zoomFactor(), QStringLiteral("Ag"))
+                        .height(),
+            vln_summaryCellTextRoom(m_view));
+}
+
+int vln_summaryCellTextRoom(GridViewBase *view)
+{
+    GridViewOptions *o = view ? view->options() : nullptr;
+    if (!o)
+        return 0;
+    // The frame's 4 px and the text's 2 px on either side (painting, above).
+    return QFontMetrics(vln_scaledFont(o->cellFont(), o->zoomFactor())).height() + 12;
 }
 
 void GridCardSummaryLayoutEngine::layoutCells()
@@ -466,6 +500,10 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
         QColor pen = textSet
                 ? textColour
                 : palette.color(QPalette::Current, selected ? QPalette::HighlightedText : QPalette::BrightText);
+        // The level's band darkens with depth: an unset colour falls back to one that reads on it,
+        // as the group row's own caption does.
+        if (!textSet && !selected && vln_gridContrast(pen, palette.color(QPalette::Dark)) < 4.5)
+            pen = vln_gridBlackOrWhite(palette.color(QPalette::Dark));
         painter.setFont(vln_scaledFont(o->groupRowFont(), o->zoomFactor()));
         if (backSet) {
             QColor fill = backColour;
@@ -513,10 +551,19 @@ void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
     // An unset text colour must still read on what lies under it: the control's button colour under
     // the cell's light wash, with the margin small text needs.
     if (!textSet && control()) {
-        // A footer cell lies on the style's strip; a group summary on the rows' own background.
-        const QColor base = m_engine->isGroupSummary() ? control()->palette().color(QPalette::Button)
-                                                       : summaryStripColor(vln_gridWidget(view), control()->palette(),
-                                                               boundedRect().height() + 8, painter.background());
+        // A footer cell lies on the style's strip; a group summary under the caption on its level's
+        // band, in a group footer on the same strip in the cell palette.
+        QColor base;
+        if (!m_engine->isGroupSummary()) {
+            base = summaryStripColor(
+                    vln_gridWidget(view), control()->palette(), boundedRect().height() + 8, painter.background());
+        } else if (o->groupSummaryPlace() == GridViewOptions::SummaryGroupRowPlus) {
+            GridRowLayoutItem *item = m_engine->rowLayoutItem();
+            base = o->groupPalette(qMax(0, item ? item->gridRow().depth() : 0)).color(QPalette::Dark);
+        } else {
+            base = summaryStripColor(
+                    vln_gridWidget(view), o->cellPalette(), boundedRect().height() + 8, painter.background());
+        }
         const qreal a = back.alphaF();
         const QColor under = QColor::fromRgbF(back.redF() * a + base.redF() * (1 - a),
                 back.greenF() * a + base.greenF() * (1 - a), back.blueF() * a + base.blueF() * (1 - a));
@@ -653,8 +700,10 @@ void GridTableGroupSummaryCellPrimitive::setSummaryType(GridSummary::SummaryType
     GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
     if (!view || !view->modelController() || !binding)
         return;
+    // A group footer row is bound to the record that closes its group: that record's group is the
+    // one the cell summarises, as for its text.
     const GridRow row = view->modelController()->getGridRow(item ? item->rowIndex() : -1);
-    if (!row.isValid() || row.type() != GridRow::GroupRow || !row.modelGroup())
+    if (!row.isValid() || !row.modelGroup())
         return;
     view->modelController()->summary()->setGroupSetting(
             row.modelGroup()->binding, binding, binding->summaryRole(), type);

@@ -28,6 +28,9 @@ class GridViewBase;
 // number in the repository's locale and decimals; a count is the bare number.
 VORLIN_GRID_EXPORT QString vln_summaryValueText(const GridSummary::SummaryValue &value, GridEditorRepository *repository);
 
+// The height a summary cell needs for one line of its text inside its frame.
+VORLIN_GRID_EXPORT int vln_summaryCellTextRoom(GridViewBase *view);
+
 // The summary cells of one footer or group summary row, one per column.
 class VORLIN_GRID_EXPORT GridSummaryLayoutEngine
 {

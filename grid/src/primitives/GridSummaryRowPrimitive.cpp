@@ -3,6 +3,7 @@
 #include <QtGui/QPainter>
 
 #include "primitives/GridRowsViewLayout_p.h"
+#include "primitives/GridSummaryCellPrimitive.h"
 #include "views/GridRowLayoutItem.h"
 #include "views/GridViewOptions.h"
 
@@ -20,7 +21,11 @@ void GridSummaryRowPrimitive::paintEvent(QPainter &painter)
     // The strip behind the summary cells, in the cell palette.
     GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
     GridViewOptions *o = layout ? layout->options() : nullptr;
-    if (o)
+    if (!o)
+        return;
+    if (GridSummaryLayoutEngine *engine = item() ? item()->summaryLayoutEngine() : nullptr)
+        engine->drawBackground(painter, QPalette(o->cellPalette()), dataRect(false));
+    else
         painter.fillRect(dataRect(false), o->cellPalette().brush(QPalette::AlternateBase));
 }
 

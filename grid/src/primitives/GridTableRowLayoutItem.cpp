@@ -8,6 +8,7 @@
 #include "primitives/GridGroupRowPrimitive.h"
 #include "primitives/GridPreviewExpandButtonPrimitive_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
+#include "primitives/GridSummaryCellPrimitive.h"
 #include "primitives/GridSummaryRowPrimitive.h"
 #include "primitives/GridTableCellPrimitive.h"
 #include "primitives/GridTablePreviewRowPrimitive.h"
@@ -42,12 +43,16 @@ void GridTableRowLayoutItem::columnAdded(GridColumnBase *column)
 {
     if (m_dataRow)
         m_dataRow->createCell(column);
+    if (m_summaryEngine)
+        m_summaryEngine->createCell(column);
 }
 
 void GridTableRowLayoutItem::columnRemoved(GridColumnBase *column)
 {
     if (m_dataRow)
         m_dataRow->removeCell(column);
+    if (m_summaryEngine)
+        m_summaryEngine->removeCell(column);
 }
 
 void GridTableRowLayoutItem::createDataRow()
@@ -62,7 +67,8 @@ void GridTableRowLayoutItem::createGroupRow()
 
 void GridTableRowLayoutItem::createSummaryRow()
 {
-    // The group summary cells belong to the summary layout; the row keeps their room.
+    // No cells and no host yet: the columns and the summary place give them.
+    m_summaryEngine = new GridTableSummaryLayoutEngine(view(), this);
     m_summaryRow = new GridTableSummaryRowPrimitive(engine() ? engine()->rowsPrimitive() : nullptr, this);
 }
 
@@ -214,6 +220,10 @@ void GridTableRowLayoutItem::placeGroupRow()
                                              QSize(15, 15), strip);
     if (GraphicPrimitive *branch = m_groupRow->branchButton())
         branch->setRect(turnRect(square, horizontal));
+    // Summaries shown inside the group row are laid out with it.
+    attachSummaryHost();
+    if (m_summaryEngine && m_summaryEngine->parentPrimitive() == m_groupRow)
+        m_summaryEngine->layoutCells();
 }
 
 void GridTableRowLayoutItem::placeSummaryRow()
@@ -227,6 +237,9 @@ void GridTableRowLayoutItem::placeSummaryRow()
     if (!isRowStyle1())
         r.setLeft(r.left() + layout->rowHeaderExtent());
     m_summaryRow->setRect(turnRect(r, horizontal));
+    attachSummaryHost();
+    if (m_summaryEngine && m_summaryEngine->parentPrimitive() == m_summaryRow)
+        m_summaryEngine->layoutCells();
 }
 
 VORLIN_END_NAMESPACE

@@ -27,6 +27,7 @@
 #include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridGroupPanelPrimitive.h"
 #include "primitives/GridRowsViewLayout_p.h"
+#include "primitives/GridSummaryCellPrimitive.h"
 #include "primitives/GridTabColumnPrimitive.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -293,7 +294,9 @@ int GridCardViewPrimitive::groupSummaryExtent(const GridRow &row)
         const GridModelGroup *group = row.modelGroup();
         if (!group)
             return 40;
-        const int r = o ? vln_defaultRowHeight(m_view->grid(), o, true) : lineHeight();
+        // Each summary line has room for its cell's text (the card summary layout's line height).
+        const int r = qMax(
+                o ? vln_defaultRowHeight(m_view->grid(), o, true) : lineHeight(), vln_summaryCellTextRoom(m_view));
         const int k = qMax(
                 1, summary ? summary->defaultGroupSettingsCount() + summary->groupSettingsCount(group->binding) : 1);
         const int w = place == 3 ? m_layoutMetrics.horizontalLineWidth : 0;
@@ -301,7 +304,8 @@ int GridCardViewPrimitive::groupSummaryExtent(const GridRow &row)
     }
     if (m_orientation == 2)
         return 108;
-    const int r = o ? vln_defaultRowHeight(m_view->grid(), o, false) : lineHeight();
+    const int r
+            = qMax(o ? vln_defaultRowHeight(m_view->grid(), o, false) : lineHeight(), vln_summaryCellTextRoom(m_view));
     const int k = qMax(1, summary ? summary->footerSettingsCount() : 1);
     return saturate(qint64(k) * (r + 4) + 4);
 }

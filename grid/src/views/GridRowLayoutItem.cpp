@@ -11,6 +11,7 @@
 #include "primitives/GridDataRowPrimitive.h"
 #include "primitives/GridGroupRowPrimitive.h"
 #include "primitives/GridRowsViewLayout_p.h"
+#include "primitives/GridSummaryCellPrimitive.h"
 #include "primitives/GridSummaryRowPrimitive.h"
 #include "primitives/GridTableRowHeaderPrimitive.h"
 
@@ -25,6 +26,8 @@ GridRowLayoutItem::GridRowLayoutItem(GridRowsLayoutEngine *engine)
 GridRowLayoutItem::~GridRowLayoutItem()
 {
     // Each pointer is cleared at once: the row primitives ask the item for the others as they go.
+    // The summary engine goes first: its cells are children of the summary or group row.
+    delete std::exchange(m_summaryEngine, nullptr);
     delete std::exchange(m_summaryRow, nullptr);
     delete std::exchange(m_rowHeader, nullptr);
     delete std::exchange(m_dataRow, nullptr);
@@ -46,7 +49,20 @@ void GridRowLayoutItem::createPrimitives()
     }
 }
 
-void GridRowLayoutItem::attachSummaryHost() { }
+void GridRowLayoutItem::attachSummaryHost()
+{
+    if (!m_summaryEngine)
+        return;
+    GridViewOptions *o = m_view ? m_view->options() : nullptr;
+    const int place = o ? int(o->groupSummaryPlace()) : 0;
+    GraphicPrimitive *host = nullptr;
+    if (place == GridViewOptions::SummaryGroupFooter)
+        host = m_summaryRow;
+    else if (place == GridViewOptions::SummaryGroupRow || place == GridViewOptions::SummaryGroupRowPlus)
+        host = m_groupRow;
+    if (m_summaryEngine->parentPrimitive() != host)
+        m_summaryEngine->setParentPrimitive(host);
+}
 
 void GridRowLayoutItem::setDataRowVisible(bool visible)
 {
@@ -91,6 +107,9 @@ void GridRowLayoutItem::setRow(int rowIndex, int kind)
     m_row = (controller && rowIndex >= 0) ? controller->getGridRow(rowIndex) : GridRow();
     m_rowIndex = rowIndex;
     m_kind = kind;
+    // A rebound item shows another group's values: its summary texts are composed afresh.
+    if (m_summaryEngine)
+        m_summaryEngine->invalidateCells();
     if (kind == Free) {
         m_rect = QRect();
         if (m_rowHeader)
