@@ -523,6 +523,11 @@ bool GraphicControl::event(QEvent *event)
     case QEvent::Gesture:
     case QEvent::GestureOverride:
         return gestureEvent(static_cast<QGestureEvent *>(event));
+    case QEvent::Paint:
+        // Embedded widgets are drawn at their own geometry: it is placed before the first picture,
+        // which a render or grab of a grid never shown would otherwise draw from stale positions.
+        layoutUpdated();
+        break;
     default:
         break;
     }
