@@ -524,8 +524,8 @@ bool GraphicControl::event(QEvent *event)
     case QEvent::GestureOverride:
         return gestureEvent(static_cast<QGestureEvent *>(event));
     case QEvent::Paint:
-        // Embedded widgets are drawn at their own geometry: it is placed before the first picture,
-        // which a render or grab of a grid never shown would otherwise draw from stale positions.
+        // Embedded widgets draw at their own geometry: they follow moved cells before the picture,
+        // for a render or grab of a grid not on screen has no other event that would place them.
         layoutUpdated();
         break;
     default:
