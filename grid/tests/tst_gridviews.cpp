@@ -6,6 +6,7 @@
 #include <QtSql/QSqlTableModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
@@ -19,6 +20,8 @@
 #include <VorlinGrid/GridCardView.h>
 #include <VorlinGrid/GridCardViewOptions.h>
 #include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridComboBoxEditor.h>
+#include <VorlinGrid/GridEditor.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridSQLSupport.h>
 #include <VorlinGrid/GridStyleSheetInfo.h>
@@ -174,6 +177,8 @@ private Q_SLOTS:
     void pictures();
     void millionRowsRendered_data();
     void millionRowsRendered();
+    void renderedBeforeShownAlike_data();
+    void renderedBeforeShownAlike();
     void gallery();
 };
 
@@ -1518,6 +1523,112 @@ void tst_GridViews::millionRowsRendered()
     const QString out = TestSupport::galleryOutputDir();
     if (!out.isEmpty())
         image.save(QStringLiteral("%1/grid-million-dpr%2.png").arg(out).arg(ratio));
+}
+
+void tst_GridViews::renderedBeforeShownAlike_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("editor");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("changed");
+    const QList<QPair<const char *, int>> views = {{"table", 0}, {"banded", 1}, {"vertical", 2}, {"tree", 3},
+            {"card", 4}};
+    const QList<QPair<const char *, int>> editors = {{"text", GridEditor::String},
+            {"check box", GridEditor::CheckBox}, {"progress", GridEditor::Progress}, {"colour", GridEditor::Color},
+            {"combo box", GridEditor::ComboBox}, {"date", GridEditor::Date}, {"picture", GridEditor::Picture}};
+    for (const auto &view : views) {
+        for (const auto &editor : editors) {
+            for (double ratio : {1.0, 2.0}) {
+                QTest::addRow("%s, %s, ratio %g, first picture", view.first, editor.first, ratio)
+                        << view.second << editor.second << ratio << false;
+                QTest::addRow("%s, %s, ratio %g, column widened after a picture", view.first, editor.first, ratio)
+                        << view.second << editor.second << ratio << true;
+            }
+        }
+    }
+}
+
+// Export and thumbnails draw a grid that was never on screen: the picture must be the
+// one the shown grid draws, embedded widgets included.
+void tst_GridViews::renderedBeforeShownAlike()
+{
+    QFETCH(int, view);
+    QFETCH(int, editor);
+    QFETCH(double, ratio);
+    QFETCH(bool, changed);
+    QStandardItemModel model(3, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value")});
+    QImage picture(24, 12, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 60, 60));
+    for (int r = 0; r < 3; ++r) {
+        model.setData(model.index(r, 0), QStringLiteral("row %1").arg(r));
+        const QModelIndex value = model.index(r, 1);
+        switch (editor) {
+        case GridEditor::CheckBox: model.setData(value, r != 1); break;
+        case GridEditor::Progress: model.setData(value, 30 * r + 10); break;
+        case GridEditor::Color: model.setData(value, QColor(30, 120 + 40 * r, 200)); break;
+        case GridEditor::ComboBox:
+            model.setData(value, QStringLiteral("Second"));
+            model.setData(value, QStringList {"First", "Second", "Third"}, ComboBoxRole);
+            break;
+        case GridEditor::Date: model.setData(value, QDate(2024, 3, 9 + r)); break;
+        case GridEditor::Picture: model.setData(value, picture); break;
+        default: model.setData(value, QStringLiteral("value %1").arg(r)); break;
+        }
+    }
+    // The focus stays on a line edit beside the grid: a focused grid draws its focused cell's frame.
+    QWidget window;
+    auto *edit = new QLineEdit(&window);
+    edit->setGeometry(0, 0, 420, 24);
+    GridBase *grid = nullptr;
+    if (view == 3) {
+        auto *tree = new TreeGrid;
+        tree->setViewType(TreeGrid::TreeView);
+        grid = tree;
+    } else if (view == 4) {
+        auto *cards = new CardGrid;
+        cards->setViewType(CardGrid::CardView);
+        grid = cards;
+    } else {
+        auto *table = new Grid;
+        table->setViewType(view == 0 ? Grid::TableView : view == 1 ? Grid::BandedTableView : Grid::TableViewVertical);
+        grid = table;
+    }
+    grid->setParent(&window);
+    grid->setGeometry(0, 30, 420, 260);
+    window.resize(420, 290);
+    edit->setFocus();
+    grid->rootView()->setModel(&model);
+    auto *column = qobject_cast<GridColumn *>(grid->rootView()->column(1));
+    QVERIFY(column);
+    column->setEditorType(GridEditor::Type(editor));
+    const auto render = [&] {
+        QImage image(grid->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::magenta);
+        grid->render(&image);
+        return image;
+    };
+    QCoreApplication::processEvents();
+    if (changed) {
+        // Cells move under widgets already placed by an earlier picture.
+        render();
+        column->setWidth(150);
+        QCoreApplication::processEvents();
+    }
+    const QImage before = render();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QVERIFY(!grid->hasFocus());
+    const QImage shown = render();
+    const QString out = TestSupport::galleryOutputDir();
+    if (!out.isEmpty() && before != shown) {
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[ ,]+"), "-");
+        before.save(QStringLiteral("%1/before-%2.png").arg(out, name));
+        shown.save(QStringLiteral("%1/shown-%2.png").arg(out, name));
+    }
+    QVERIFY(before == shown);
 }
 
 void tst_GridViews::gallery()

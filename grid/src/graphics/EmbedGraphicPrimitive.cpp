@@ -13,6 +13,18 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+namespace {
+
+// Where the widget sits in the control: the primitive's widget rectangle, less the borders.
+QRect embeddedGeometry(const EmbedGraphicPrimitive *primitive)
+{
+    const QRect r = primitive->widgetRect();
+    return QRect(primitive->mapToSite(r.topLeft()) - QPoint(primitive->borderLeft(), primitive->borderTop()),
+            r.size());
+}
+
+} // namespace
+
 EmbededWidgetHolder::EmbededWidgetHolder(EmbedGraphicPrimitive *primitive)
     : QObject(nullptr), m_primitive(primitive) { }
 
@@ -39,6 +51,11 @@ void EmbededWidgetHolder::setWidget(QWidget *widget)
     widget->setFocusPolicy(Qt::NoFocus);
     if (control && widget->parentWidget() != control)
         widget->setParent(control);
+    // Placed at once: a cell takes its widget while it paints, and the widget draws itself at its
+    // own size, so a first picture (a grab of a grid never shown) must not wait for the clip pass.
+    const QRect geometry = embeddedGeometry(m_primitive);
+    if (geometry.width() > 0 && geometry.height() > 0 && widget->geometry() != geometry)
+        widget->setGeometry(geometry);
     widget->setVisible(m_primitive->visibility());
     installFilter(widget);
     // The application may delete the widget while it is embedded: forget it then.
@@ -100,9 +117,7 @@ void EmbededWidgetHolder::updateGeometry(const QRegion &region)
     QRegion v = region.intersected(r);
     if (v.boundingRect() == r)
         v = QRegion();
-    const QRect geometry(
-            m_primitive->mapToSite(r.topLeft()) - QPoint(m_primitive->borderLeft(), m_primitive->borderTop()),
-            r.size());
+    const QRect geometry = embeddedGeometry(m_primitive);
     if (widget->geometry() != geometry)
         widget->setGeometry(geometry);
     // The mask is in the widget's own coordinates.

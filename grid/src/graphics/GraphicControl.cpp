@@ -523,6 +523,11 @@ bool GraphicControl::event(QEvent *event)
     case QEvent::Gesture:
     case QEvent::GestureOverride:
         return gestureEvent(static_cast<QGestureEvent *>(event));
+    case QEvent::Paint:
+        // Embedded widgets draw at their own geometry: they follow moved cells before the picture,
+        // for a render or grab of a grid not on screen has no other event that would place them.
+        layoutUpdated();
+        break;
     default:
         break;
     }
