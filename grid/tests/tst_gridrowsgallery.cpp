@@ -104,6 +104,21 @@ QWidget *makeButtonsGrid()
     return g;
 }
 
+// Plain text cells in a table.
+QWidget *makeTextGrid()
+{
+    auto *g = new Grid;
+    g->setViewType(Grid::TableView);
+    auto *model = new QStandardItemModel(3, 2, g);
+    model->setHorizontalHeaderLabels({QStringLiteral("Order"), QStringLiteral("City")});
+    for (int r = 0; r < 3; ++r) {
+        model->setData(model->index(r, 0), QStringLiteral("A-%1").arg(r + 1));
+        model->setData(model->index(r, 1), QStringLiteral("Harbour %1").arg(r + 1));
+    }
+    g->rootView()->setModel(model);
+    return g;
+}
+
 // Once shown, every preview is opened.
 void expandPreviews(QWidget *w)
 {
@@ -216,6 +231,17 @@ QList<TestSupport::GalleryCase> rowCases()
     buttonsSelected.differs = {{QStringLiteral("normal"), QStringLiteral("selected row"),
             [](QWidget *w) { return rowRect(w, 1); }}};
     cases << buttons << buttonsSelected;
+    // The pointer resting on a data cell: the cell's text reads on the hover fill.
+    TestSupport::GalleryCase hoveredCell;
+    hoveredCell.widget = QStringLiteral("GridCells");
+    hoveredCell.state = QStringLiteral("hover cell");
+    hoveredCell.size = QSize(300, 220);
+    hoveredCell.create = makeTextGrid;
+    hoveredCell.enter = [](QWidget *w) {
+        const QRect row = rowRect(w, 1);
+        TestSupport::hover(w, QPoint(row.left() + 30, row.center().y()));
+    };
+    cases << hoveredCell;
     const char *places[] = {"", "in group row", "under caption", "group footer"};
     for (int place = 1; place <= 3; ++place) {
         for (const bool cards : {false, true}) {

@@ -24,6 +24,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QMenuBar>
@@ -399,6 +400,8 @@ private slots:
     void menus();
     void itemViews_data() { lookTable(); }
     void itemViews();
+    void itemViewHover_data() { lookTable(); }
+    void itemViewHover();
     void lineEditSelection_data() { lookTable(); }
     void lineEditSelection();
     void scrollBars_data() { lookTable(); }
@@ -1152,6 +1155,97 @@ void tst_PaintedLooks::itemViews()
     QVERIFY2(disabledRatio >= 1.5,
             qPrintable(QStringLiteral("disabled selected row: contrast %1").arg(disabledRatio)));
     QVERIFY2(differing(disabledWritten, written) > 0, "disabled selected row looks enabled");
+}
+
+// The item under the resting pointer, plain and selected, in a list, a tree and a table (the grid
+// draws its data cells as a table's items): its text reads on the hover fill.
+void tst_PaintedLooks::itemViewHover()
+{
+    QFETCH(qreal, dpr);
+    applyLook();
+
+    struct Case
+    {
+        const char *name;
+        std::function<QAbstractItemView *()> make;
+        std::function<void(QAbstractItemView *, const QString &)> setText;
+        std::function<QRect(QAbstractItemView *)> itemRect;
+    };
+    const QList<Case> cases = {
+            {"list",
+                    [] {
+                        auto *v = new QListWidget;
+                        v->addItems({QString(), QStringLiteral("Other")});
+                        return v;
+                    },
+                    [](QAbstractItemView *v, const QString &t) { static_cast<QListWidget *>(v)->item(0)->setText(t); },
+                    [](QAbstractItemView *v) {
+                        return static_cast<QListWidget *>(v)->visualItemRect(static_cast<QListWidget *>(v)->item(0));
+                    }},
+            {"tree",
+                    [] {
+                        auto *v = new QTreeWidget;
+                        v->setHeaderHidden(true);
+                        new QTreeWidgetItem(v, QStringList(QString()));
+                        new QTreeWidgetItem(v, QStringList(QStringLiteral("Other")));
+                        return v;
+                    },
+                    [](QAbstractItemView *v, const QString &t) {
+                        static_cast<QTreeWidget *>(v)->topLevelItem(0)->setText(0, t);
+                    },
+                    [](QAbstractItemView *v) {
+                        auto *tree = static_cast<QTreeWidget *>(v);
+                        return tree->visualItemRect(tree->topLevelItem(0));
+                    }},
+            {"table",
+                    [] {
+                        auto *v = new QTableWidget(2, 1);
+                        v->setItem(0, 0, new QTableWidgetItem);
+                        v->setItem(1, 0, new QTableWidgetItem(QStringLiteral("Other")));
+                        return v;
+                    },
+                    [](QAbstractItemView *v, const QString &t) { static_cast<QTableWidget *>(v)->item(0, 0)->setText(t); },
+                    [](QAbstractItemView *v) { return v->visualRect(v->model()->index(0, 0)); }},
+    };
+    for (const Case &c : cases) {
+        for (bool selected : {false, true}) {
+            QAbstractItemView *view = c.make();
+            view->setFixedSize(180, 90);
+            view->setFocusPolicy(Qt::NoFocus);
+            // hover as an application that asks for it gets it, whatever the look polishes
+            view->viewport()->setAttribute(Qt::WA_Hover);
+            OnScreen<QAbstractItemView> host(view, QSize(200, 110));
+            QVERIFY(host.exposed);
+            if (selected)
+                view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::Select);
+            const QRect item = c.itemRect(view);
+            QVERIFY(!item.isEmpty());
+            QWidget *viewport = view->viewport();
+            const QImage resting = render(&host.window, dpr);
+            moveMouse(&host.window, viewport->mapTo(&host.window, item.center()));
+            QVERIFY2(viewport->underMouse(), c.name);
+            const QImage blank = render(&host.window, dpr);
+            if (!selected)
+                QVERIFY2(differing(blank, resting) > 0, qPrintable(QStringLiteral("%1: hover not shown").arg(c.name)));
+            c.setText(view, QString::fromLatin1(kText));
+            QCoreApplication::processEvents();
+            const QImage written = render(&host.window, dpr);
+            const QString dir = qEnvironmentVariable("VORLIN_LOOKS_DIR");
+            if (!dir.isEmpty()) {
+                QFETCH(Look, look);
+                written.save(QStringLiteral("%1/%2@%3x-hover-%4%5.png")
+                                     .arg(dir, lookName(look).replace(QLatin1Char('/'), QLatin1Char('-')))
+                                     .arg(dpr)
+                                     .arg(QLatin1String(c.name), selected ? QStringLiteral("-selected") : QString()));
+            }
+            const QRect r(viewport->mapTo(&host.window, item.topLeft()), item.size());
+            const double ratio = inkContrast(written, blank, QRect(r.topLeft() * dpr, r.size() * dpr));
+            QVERIFY2(ratio >= 3.0,
+                    qPrintable(QStringLiteral("hovered %1 %2 item: contrast %3")
+                                       .arg(selected ? "selected" : "plain", c.name)
+                                       .arg(ratio)));
+        }
+    }
 }
 
 // Selected text of a line edit reads on the selection, in an active and in an inactive window.

@@ -314,6 +314,26 @@ bool AdobePhotoshopStylePrivate::drawHeaderSection(const QStyleOption *opt, QPai
 
 // -- item views ---------------------------------------------------------------------------------------------
 
+// The hover tint of an item: the text keeps its own colour on it, so on a dark theme, whose light
+// text does not read on the pale tint, the tint is the highlight mixed into the item's background,
+// as strong as the text allows and still visible against the resting item.
+static QColor hoverFill(const QColor &pale, const QColor &highlight, const QColor &resting, const QColor &text)
+{
+    if (vln_contrastRatio(text, pale) >= 4.5)
+        return pale;
+    for (int step = 9; step >= 1; --step) {
+        const double t = step / 10.0;
+        const QColor c = QColor::fromRgbF(float(resting.redF() + (highlight.redF() - resting.redF()) * t),
+                float(resting.greenF() + (highlight.greenF() - resting.greenF()) * t),
+                float(resting.blueF() + (highlight.blueF() - resting.blueF()) * t));
+        if (vln_contrastRatio(c, resting) < 1.12)
+            break;
+        if (vln_contrastRatio(text, c) >= 4.5)
+            return c;
+    }
+    return pale;
+}
+
 bool AdobePhotoshopStylePrivate::drawPanelItemViewItem(const QStyleOption *opt, QPainter *p, const QWidget *w) const
 {
     const auto *vopt = qstyleoption_cast<const QStyleOptionViewItem *>(opt);
@@ -351,7 +371,11 @@ bool AdobePhotoshopStylePrivate::drawPanelItemViewItem(const QStyleOption *opt, 
                     : active                                                          ? QPalette::Active
                                                                                       : QPalette::Inactive;
             const QColor highlight = vopt->palette.color(group, QPalette::Highlight);
-            const QColor fill = selected ? highlight : vln_lighten(highlight, 0.6);
+            const QColor resting = vopt->palette.color(
+                    group, (vopt->features & QStyleOptionViewItem::Alternate) ? QPalette::AlternateBase : QPalette::Base);
+            const QColor fill = selected ? highlight
+                                         : hoverFill(vln_lighten(highlight, 0.6), highlight, resting,
+                                                 vopt->palette.color(group, QPalette::Text));
             // The fill is part of the key: a disabled view, another theme or a palette of its own
             // must not reuse a picture of another colour.
             const QString key = QStringLiteral("vlnvdelegate-%1-%2-%3-%4-%5-%6")
