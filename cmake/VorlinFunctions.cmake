@@ -381,7 +381,8 @@ endfunction()
 # PARTS argument of vorlin_add_test does the same. Being the long ones, their
 # parts start first in a build that has no timings yet, so no long part is left
 # running alone at the end.
-set(VORLIN_TEST_PARTS tst_paintedlooks=4 tst_designs=3 tst_chartdata=2 tst_charthostile=2 tst_samplegallery=2)
+set(VORLIN_TEST_PARTS tst_paintedlooks=4 tst_designs=3 tst_chartdata=2 tst_charthostile=2 tst_samplegallery=2
+    tst_chartpolar=2)
 set(_vorlin_cmake_dir "${CMAKE_CURRENT_LIST_DIR}")
 if(VORLIN_BUILD_TESTS)
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -391,15 +392,16 @@ endif()
 # parts; name=seconds). CTest starts the highest COST first in a build that has no timings yet: the
 # longest start first and the short ones fill the end, so no long entry is left running alone there.
 set(VORLIN_TEST_COSTS
-    tst_dockinggallery=70 tst_chartpolar=61 tst_gridlayout=55 tst_gridlayout_dpr2=50
-    tst_gridrowsgallery_dpr2=45 tst_gridpanelsgallery_dpr2=44 tst_dockinggallery_dpr2=43 tst_samplegallery=43
-    tst_gridrowsgallery=34 tst_gridpanelsgallery=31 tst_chartpainter=30
-    tst_navigationgallery=28 tst_paintedlooks=28 tst_samplegallery_dpr2=24 tst_chartdata=21 tst_designs=18
-    tst_gridcards=18 tst_navigationgallery_dpr2=18 tst_ribboneditorsample_dpr2=18
-    tst_fastinfosetinterop=13 tst_grideditorsgallery_dpr2=11 tst_chartfunnel=10 tst_chartpyramid=10
-    tst_grideditorsgallery=10 tst_charthostile=10 tst_handover=9 tst_gridoperations=8 tst_chartcartesian=7 tst_fastinfosetroundtrip=7
-    tst_chartpie=6 tst_demoribbonwindow=6 tst_designribbon=6 tst_fastinfosetreader=6 tst_ribbonchildwindowsample=6
-    tst_ribboncontrolssample=6 install_consumer=6 tst_hostilenumbers=6 tst_dockingstate=5 tst_gridheaders_dpr2=5)
+    tst_dockinggallery=54 tst_gridrowsgallery_dpr2=99 tst_chartpainter=58 tst_gridlayout=28 tst_gridlayout_dpr2=37
+    tst_chartpolar=35 tst_gridpanelsgallery_dpr2=42 tst_dockinggallery_dpr2=33 tst_samplegallery=49
+    tst_gridrowsgallery=32 tst_gridpanelsgallery=35 tst_designs=39
+    tst_navigationgallery=30 tst_paintedlooks=26 tst_samplegallery_dpr2=26 tst_chartdata=21
+    tst_gridcards=21 tst_navigationgallery_dpr2=17 tst_ribboneditorsample_dpr2=25
+    tst_fastinfosetinterop=14 tst_grideditorsgallery_dpr2=11 tst_chartfunnel=12 tst_chartpyramid=10
+    tst_grideditorsgallery=10 tst_charthostile=17 tst_handover=11 tst_gridoperations=8 tst_chartcartesian=7 tst_fastinfosetroundtrip=7
+    tst_chartpie=6 tst_demoribbonwindow=6 tst_designribbon=11 tst_fastinfosetreader=12 tst_ribbonchildwindowsample=11
+    tst_ribboncontrolssample=13 install_consumer=6 tst_hostilenumbers=9 tst_dockingstate=5 tst_gridheaders_dpr2=10
+    tst_styleswitch=13 tst_ribbongalleriessample=10)
 
 # The entry's COST from the table above in <out>, or empty.
 function(_vorlin_test_cost name out)
