@@ -179,6 +179,8 @@ private Q_SLOTS:
     void millionRowsRendered();
     void renderedBeforeShownAlike_data();
     void renderedBeforeShownAlike();
+    void cardsLaidOutRightAfterChange_data();
+    void cardsLaidOutRightAfterChange();
     void gallery();
 };
 
@@ -1614,7 +1616,6 @@ void tst_GridViews::renderedBeforeShownAlike()
         // Cells move under widgets already placed by an earlier picture.
         render();
         column->setWidth(150);
-        QCoreApplication::processEvents();
     }
     const QImage before = render();
     window.show();
@@ -1629,6 +1630,49 @@ void tst_GridViews::renderedBeforeShownAlike()
         shown.save(QStringLiteral("%1/shown-%2.png").arg(out, name));
     }
     QVERIFY(before == shown);
+}
+
+void tst_GridViews::cardsLaidOutRightAfterChange_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("to");
+    // Each brings a scroll bar: cards past the view's end, or a wider card than the view.
+    QTest::newRow("card, many records") << int(CardGrid::CardView) << 40 << 400;
+    QTest::newRow("card, two records") << int(CardGrid::CardView) << 2 << 400;
+    QTest::newRow("vertical card, two records") << int(CardGrid::CardViewVertical) << 2 << 400;
+}
+
+// A picture taken right after a change through the API is the one the next event-loop turn
+// would give: the scroll bars a change brings or takes away size the cards at once.
+void tst_GridViews::cardsLaidOutRightAfterChange()
+{
+    QFETCH(int, type);
+    QFETCH(int, records);
+    QFETCH(int, to);
+    QStandardItemModel model(records, 3);
+    for (int r = 0; r < records; ++r) {
+        for (int c = 0; c < 3; ++c)
+            model.setData(model.index(r, c), QStringLiteral("r%1 c%2").arg(r).arg(c));
+    }
+    CardGrid grid;
+    grid.setViewType(CardGrid::GridViewType(type));
+    grid.resize(420, 260);
+    grid.rootView()->setModel(&model);
+    GridColumnBase *column = grid.rootView()->column(1);
+    QVERIFY(column);
+    const auto render = [&] {
+        QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        grid.render(&image);
+        return image;
+    };
+    QCoreApplication::processEvents();
+    render();
+    column->setWidth(to);
+    const QImage now = render();
+    QCoreApplication::processEvents();
+    QVERIFY(now == render());
 }
 
 void tst_GridViews::gallery()
