@@ -117,6 +117,8 @@ private Q_SLOTS:
     void fastPathsKeepPixels();
     void columnReductionKeepsPicture_data();
     void columnReductionKeepsPicture();
+    void stepColumnReductionKeepsPicture_data();
+    void stepColumnReductionKeepsPicture();
     void editsAfterPaintShow_data();
     void editsAfterPaintShow();
     void deletedPartsLeaveChartWorking_data();
@@ -1719,6 +1721,78 @@ void tst_ChartCartesian::columnReductionKeepsPicture()
     QCOMPARE(largestDifference(full3, renderWith(chart, all)), 0);
 }
 
+void tst_ChartCartesian::stepColumnReductionKeepsPicture_data()
+{
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<bool>("repeating");
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<bool>("markers");
+    // Of the painter: under a scale the painter draws zero-length pieces wider than the line, so only whole
+    // pixels at scale 1 reduce; the others must fall back to every step.
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("plain") << false << false << false << false << false << 1.0 << 255;
+    QTest::newRow("inverted") << true << false << false << false << false << 1.0 << 255;
+    QTest::newRow("rotated") << false << true << false << false << true << 1.0 << 255;
+    QTest::newRow("rotated, inverted") << true << true << false << false << false << 1.0 << 255;
+    QTest::newRow("repeating values") << false << false << true << false << false << 1.0 << 255;
+    QTest::newRow("scrambled, repeating, inverted") << true << false << true << true << true << 1.0 << 255;
+    QTest::newRow("scale 2") << false << false << false << false << false << 2.0 << 255;
+    QTest::newRow("scale 1.5") << false << false << false << false << false << 1.5 << 255;
+    QTest::newRow("translucent pen") << true << false << false << false << false << 1.0 << 128;
+}
+
+void tst_ChartCartesian::stepColumnReductionKeepsPicture()
+{
+    QFETCH(bool, inverted);
+    QFETCH(bool, rotated);
+    QFETCH(bool, repeating);
+    QFETCH(bool, scrambled);
+    QFETCH(bool, markers);
+    QFETCH(qreal, scale);
+    QFETCH(int, alpha);
+    // Far more steps than pixel columns: a crowded column drawn from its first, lowest, highest and last point
+    // must cover the same pixels as every step through it, NaN gaps and all.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(600, 300);
+    auto *series = new ChartStepLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setMarkerVisible(markers);
+    series->setInvertedStep(inverted);
+    QColor color(30, 90, 200);
+    color.setAlpha(alpha);
+    series->setColor(color);
+    const int count = 30000;
+    for (int i = 0; i < count; ++i) {
+        const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
+        const double v = repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 0.002) + (x % 5);
+        series->addXY(x, x % 1200 == 0 ? qQNaN() : v);
+    }
+    chart.appendSeries(series);
+    qobject_cast<ChartView2D *>(series->view())->setRotated(rotated);
+    auto render = [&](int fastPaths) {
+        ChartLineSeriesItem::setFastPaths(fastPaths);
+        QImage image(chart.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        chart.render(&painter);
+        return image;
+    };
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QImage every = render(all & ~ChartLineSeriesItem::ReduceColumns);
+    const QImage reduced = render(all);
+    int differing = 0;
+    const int largest = largestDifference(every, reduced, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    // Without any short cut the steps are the ones the points give (markers copied from images may differ).
+    if (!markers)
+        QCOMPARE(largestDifference(render(0), reduced), 0);
+}
+
 void tst_ChartCartesian::editsAfterPaintShow_data()
 {
     QTest::addColumn<int>("edit");
@@ -2073,31 +2147,35 @@ void tst_ChartCartesian::labelsMakePointItemsWhenAsked()
 
 void tst_ChartCartesian::stepCorners()
 {
-    Chart chart;
-    chart.resize(400, 300);
-    auto *step = new ChartStepLineSeries2D;
-    step->setXScaleType(ChartSeries2D::Numerical);
-    step->label()->setVisible(false);
-    step->addXY(0, 1);
-    step->addXY(1, 2);
-    chart.appendSeries(step);
-    (void)chart.grab();
-    auto *item = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0));
-    auto segments = [&] {
-        QList<QPointF> points;
-        for (const auto &op : paintSeries(chart, 0)) {
-            if (op.kind == QLatin1String("line") && op.pen.width() == 2)
-                points += op.points;
-        }
-        return points;
-    };
-    QCOMPARE(segments(),
-            (QList<QPointF> {item->pixelOf(0, 1), item->pixelOf(1, 1), item->pixelOf(1, 1), item->pixelOf(1, 2)}));
-    step->setInvertedStep(true);
-    (void)chart.grab();
-    item = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0));
-    QCOMPARE(segments(),
-            (QList<QPointF> {item->pixelOf(0, 1), item->pixelOf(0, 2), item->pixelOf(0, 2), item->pixelOf(1, 2)}));
+    // Corners are taken in data space, so a rotated diagram turns the steps with its axes.
+    for (bool rotated : {false, true}) {
+        Chart chart;
+        chart.resize(400, 300);
+        auto *step = new ChartStepLineSeries2D;
+        step->setXScaleType(ChartSeries2D::Numerical);
+        step->label()->setVisible(false);
+        step->addXY(0, 1);
+        step->addXY(1, 2);
+        chart.appendSeries(step);
+        qobject_cast<ChartView2D *>(step->view())->setRotated(rotated);
+        (void)chart.grab();
+        auto *item = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0));
+        auto segments = [&] {
+            QList<QPointF> points;
+            for (const auto &op : paintSeries(chart, 0)) {
+                if (op.kind == QLatin1String("line") && op.pen.width() == 2)
+                    points += op.points;
+            }
+            return points;
+        };
+        QCOMPARE(segments(),
+                (QList<QPointF> {item->pixelOf(0, 1), item->pixelOf(1, 1), item->pixelOf(1, 1), item->pixelOf(1, 2)}));
+        step->setInvertedStep(true);
+        (void)chart.grab();
+        item = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0));
+        QCOMPARE(segments(),
+                (QList<QPointF> {item->pixelOf(0, 1), item->pixelOf(0, 2), item->pixelOf(0, 2), item->pixelOf(1, 2)}));
+    }
 }
 
 void tst_ChartCartesian::rotation()

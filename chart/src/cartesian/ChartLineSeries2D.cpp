@@ -69,6 +69,7 @@ bool copiesLandOnPixels(QPainter *painter)
         return false;
     return t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
+
 } // namespace
 
 int ChartLineSeriesItem::fastPaths()
@@ -411,59 +412,24 @@ void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int 
     }
 }
 
-void ChartLineSeriesItem::paintLines(QPainter *painter)
+bool ChartLineSeriesItem::reducesColumns(int first, int last, const ChartLineDrawHelper *style) const
 {
-    ChartLineSeries2D *s = lineSeries();
-    if (!s)
-        return;
-    const QColor color = baseColor();
-    ChartLineDrawHelper *style = s->lineStyle();
-    if (s->isShadow()) {
-        // The shadow is drawn under each piece: piece by piece, as the painter's shadow mode wants.
-        const QList<QPointF> p = pixels();
-        for (int i = 1; i < p.size(); ++i) {
-            if (!finitePoint(p.at(i - 1)) || !finitePoint(p.at(i)))
-                continue;
-            withShadow(painter, [&] { style->drawLine(painter, p.at(i - 1), p.at(i), color); });
-        }
-        return;
-    }
-    if (style->dashStyle() == Qt::NoPen || pointItemCount() < 2)
-        return;
-    const int thickness = style->thickness();
-    int first = 0, last = -1;
-    visiblePoints(2 * thickness + 2, &first, &last);
-    const bool rotated = isRotated();
-    const bool dropDuplicates = s_fastPaths & DropDuplicates;
     // Crowded columns: every piece of a column runs straight along it, so first, lowest, highest and last cover
     // the same pixels. Only an even width keeps those pieces on whole pixels, and only a solid pen looks the same
     // however the column is walked.
     const QRect plot = plotRect();
-    const int columns = rotated ? plot.height() : plot.width();
-    const bool reduce = (s_fastPaths & ReduceColumns) && style->dashStyle() == Qt::SolidLine && thickness % 2 == 0
+    const int columns = isRotated() ? plot.height() : plot.width();
+    return (s_fastPaths & ReduceColumns) && style->dashStyle() == Qt::SolidLine && style->thickness() % 2 == 0
             && orderedByArgument() && columns > 0 && last - first + 1 > 2 * columns;
+}
 
-    const Chart2DPixelMaps maps = pixelMaps();
-    const QPen saved = painter->pen();
-    painter->setPen(ChartPainter::painter()->linePen(color, thickness, Qt::PenStyle(style->dashStyle())));
-    QPointF previous;
-    bool started = false;
-    bool zeroDrawn = false;
-    auto lineTo = [&](const QPointF &p) {
-        if (started) {
-            const bool zero = p == previous;
-            if (!(zero && zeroDrawn && dropDuplicates))
-                painter->drawLine(previous, p);
-            zeroDrawn = zero;
-        }
-        previous = p;
-        started = true;
-    };
-    auto breakLine = [&] {
-        started = false;
-        zeroDrawn = false;
-    };
-
+// The points from first to last as the line meets them, each crowded pixel column given as its first, lowest,
+// highest and last point when `reduce` holds; lineTo takes each pixel in turn, breakLine each gap.
+template<typename LineTo, typename BreakLine>
+void ChartLineSeriesItem::walkLine(int first, int last, bool reduce, const Chart2DPixelMaps &maps, LineTo &lineTo,
+        BreakLine &breakLine) const
+{
+    const bool rotated = isRotated();
     if (!reduce) {
         for (int i = first; i <= last; ++i) {
             const QPointF p = pointPixel(i, maps);
@@ -582,6 +548,55 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
         }
         flush();
     }
+}
+
+void ChartLineSeriesItem::paintLines(QPainter *painter)
+{
+    ChartLineSeries2D *s = lineSeries();
+    if (!s)
+        return;
+    const QColor color = baseColor();
+    ChartLineDrawHelper *style = s->lineStyle();
+    if (s->isShadow()) {
+        // The shadow is drawn under each piece: piece by piece, as the painter's shadow mode wants.
+        const QList<QPointF> p = pixels();
+        for (int i = 1; i < p.size(); ++i) {
+            if (!finitePoint(p.at(i - 1)) || !finitePoint(p.at(i)))
+                continue;
+            withShadow(painter, [&] { style->drawLine(painter, p.at(i - 1), p.at(i), color); });
+        }
+        return;
+    }
+    if (style->dashStyle() == Qt::NoPen || pointItemCount() < 2)
+        return;
+    const int thickness = style->thickness();
+    int first = 0, last = -1;
+    visiblePoints(2 * thickness + 2, &first, &last);
+    const bool dropDuplicates = s_fastPaths & DropDuplicates;
+    const bool reduce = reducesColumns(first, last, style);
+
+    const Chart2DPixelMaps maps = pixelMaps();
+    const QPen saved = painter->pen();
+    painter->setPen(ChartPainter::painter()->linePen(color, thickness, Qt::PenStyle(style->dashStyle())));
+    QPointF previous;
+    bool started = false;
+    bool zeroDrawn = false;
+    auto lineTo = [&](const QPointF &p) {
+        if (started) {
+            const bool zero = p == previous;
+            if (!(zero && zeroDrawn && dropDuplicates))
+                painter->drawLine(previous, p);
+            zeroDrawn = zero;
+        }
+        previous = p;
+        started = true;
+    };
+    auto breakLine = [&] {
+        started = false;
+        zeroDrawn = false;
+    };
+
+    walkLine(first, last, reduce, maps, lineTo, breakLine);
     painter->setPen(saved);
 }
 
@@ -690,8 +705,8 @@ ChartSeriesPointItem *ChartStepLineSeriesItem::createPointItem(ChartDataPoint *p
 void ChartStepLineSeriesItem::paint(QPainter *painter)
 {
     // Steps keep the painter's antialiasing as it is.
-    paintLines(painter);
     beginPixelPass();
+    paintLines(painter);
     paintPoints(painter);
     endPixelPass();
 }
@@ -702,33 +717,53 @@ void ChartStepLineSeriesItem::paintLines(QPainter *painter)
     if (!s || !m_pointsItem)
         return;
     const QColor color = baseColor();
+    ChartLineDrawHelper *style = s->lineStyle();
     const Chart2DPixelMaps maps = pixelMaps();
-    const bool inverted = s->invertedStep();
-    bool havePrevious = false;
-    double previousArgument = 0, previousValue = 0;
-    const int n = pointItemCount();
-    for (int i = 0; i < n; ++i) {
-        const double value = valueAt(i);
-        if (!std::isfinite(value)) {
-            havePrevious = false;
-            continue;
+    // The corner takes one pixel coordinate from each end: the maps are made per axis.
+    const bool cornerAtFromX = s->invertedStep() != maps.rotated;
+    auto cornerOf = [cornerAtFromX](const QPointF &from, const QPointF &to) {
+        return cornerAtFromX ? QPointF(from.x(), to.y()) : QPointF(to.x(), from.y());
+    };
+    if (s->isShadow()) {
+        // The shadow is drawn under each pair of pieces, as the painter's shadow mode wants.
+        const QList<QPointF> p = pixels();
+        for (int i = 1; i < p.size(); ++i) {
+            const QPointF from = p.at(i - 1), to = p.at(i);
+            if (!finitePoint(from) || !finitePoint(to))
+                continue;
+            const QPointF corner = cornerOf(from, to);
+            withShadow(painter, [&] {
+                style->drawLine(painter, from, corner, color);
+                style->drawLine(painter, corner, to, color);
+            });
         }
-        const double argument = argumentAt(i);
-        if (havePrevious) {
-            const QPointF from = maps(previousArgument, previousValue);
-            const QPointF to = maps(argument, value);
-            const QPointF corner = inverted ? maps(previousArgument, value) : maps(argument, previousValue);
-            if (finitePoint(from) && finitePoint(to) && finitePoint(corner)) {
-                withShadow(painter, [&] {
-                    s->lineStyle()->drawLine(painter, from, corner, color);
-                    s->lineStyle()->drawLine(painter, corner, to, color);
-                });
-            }
-        }
-        havePrevious = true;
-        previousArgument = argument;
-        previousValue = value;
+        return;
     }
+    if (style->dashStyle() == Qt::NoPen || pointItemCount() < 2)
+        return;
+    int first = 0, last = -1;
+    visiblePoints(2 * style->thickness() + 2, &first, &last);
+    // Crowded columns reduce as a line's do: within a column every piece is upright and the pieces between
+    // columns are the same. Pieces overlap, so only an opaque pen on whole device pixels gives the same picture
+    // whatever is drawn twice; and a scaling painter draws the zero-length pieces inside a column wider than the
+    // line, so each of them would have to be drawn.
+    const bool reduce = reducesColumns(first, last, style) && color.alpha() == 255 && copiesLandOnPixels(painter);
+    const QPen saved = painter->pen();
+    painter->setPen(ChartPainter::painter()->linePen(color, style->thickness(), Qt::PenStyle(style->dashStyle())));
+    QPointF previous;
+    bool started = false;
+    auto stepTo = [&](const QPointF &p) {
+        if (started) {
+            const QPointF corner = cornerOf(previous, p);
+            painter->drawLine(previous, corner);
+            painter->drawLine(corner, p);
+        }
+        previous = p;
+        started = true;
+    };
+    auto breakLine = [&] { started = false; };
+    walkLine(first, last, reduce, maps, stepTo, breakLine);
+    painter->setPen(saved);
 }
 
 void ChartStepLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)

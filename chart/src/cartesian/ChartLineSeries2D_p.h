@@ -75,6 +75,14 @@ protected:
     // Lines, markers and the merging of markers read each visible point's pixel from one pass made here.
     void beginPixelPass();
     void endPixelPass() { m_pixelsValid = false; }
+    // Whether crowded pixel columns of the points first..last are drawn from their first, lowest, highest and
+    // last point.
+    bool reducesColumns(int first, int last, const ChartLineDrawHelper *style) const;
+    // Feeds lineTo with the pixels of points first..last in order (reduced per column when `reduce`), and
+    // breakLine at each point that breaks the line.
+    template<typename LineTo, typename BreakLine>
+    void walkLine(int first, int last, bool reduce, const Chart2DPixelMaps &maps, LineTo &lineTo,
+            BreakLine &breakLine) const;
 
 private:
     QPointF mapPoint(int index, const Chart2DPixelMaps &maps) const;
