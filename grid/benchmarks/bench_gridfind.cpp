@@ -8,7 +8,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
+#include <VorlinGrid/CardGrid.h>
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/TreeGrid.h>
 #include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridViewBase.h>
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -115,6 +118,27 @@ std::vector<Timing> measureInTurns(const std::vector<std::function<void()>> &sid
 
 } // namespace
 
+// A grid whose root view is of the named kind.
+std::unique_ptr<GridBase> makeGrid(const QString &kind)
+{
+    if (kind.startsWith(QLatin1String("card"))) {
+        auto grid = std::make_unique<CardGrid>();
+        grid->setViewType(kind == QLatin1String("cardvertical") ? CardGrid::CardViewVertical : CardGrid::CardView);
+        return grid;
+    }
+    if (kind == QLatin1String("tree") || kind == QLatin1String("bandedtree")) {
+        auto grid = std::make_unique<TreeGrid>();
+        grid->setViewType(kind == QLatin1String("tree") ? TreeGrid::TreeView : TreeGrid::BandedTreeView);
+        return grid;
+    }
+    auto grid = std::make_unique<Grid>();
+    grid->setViewType(kind == QLatin1String("banded")  ? Grid::BandedTableView
+                    : kind == QLatin1String("vertical") ? Grid::TableViewVertical
+                    : kind == QLatin1String("bandedvertical") ? Grid::BandedTableViewVertical
+                                                              : Grid::TableView);
+    return grid;
+}
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -166,8 +190,14 @@ int main(int argc, char **argv)
     // "filter": as "quick", with filtering by matches.
     const bool filterOnly = app.arguments().contains(QStringLiteral("filter"));
     const bool quick = filterOnly || app.arguments().contains(QStringLiteral("quick"));
-    std::printf("find over %d rows x %d columns, text in the last row; ms (cold / best of %d); limit 300 ms\n", kRows,
-            kColumns, kRounds);
+    // "view=KIND": the search in another view kind (banded, vertical, bandedvertical, card, cardvertical, tree,
+    // bandedtree); the table view by default.
+    QString viewKind = QStringLiteral("table");
+    for (const QString &a : app.arguments())
+        if (a.startsWith(QLatin1String("view=")))
+            viewKind = a.mid(5);
+    std::printf("find over %d rows x %d columns, text in the last row, %s view; ms (cold / best of %d); limit 300 ms\n",
+            kRows, kColumns, qPrintable(viewKind), kRounds);
     std::printf("  %-18s %20s %22s %20s %8s %8s\n", "shape", "find panel", "QSortFilterProxyModel", "plain loop",
             "/proxy", "/loop");
     const struct
@@ -183,10 +213,9 @@ int main(int argc, char **argv)
         if (quick && s.shape != quickShape)
             continue;
         TextModel model(s.shape);
-        Grid grid;
-        grid.resize(800, 600);
-        grid.setViewType(Grid::TableView);
-        GridViewBase *view = grid.rootView();
+        std::unique_ptr<GridBase> grid = makeGrid(viewKind);
+        grid->resize(800, 600);
+        GridViewBase *view = grid->rootView();
         view->setModel(&model);
         GridFindPanelPrimitive panel(view->layout(), view);
         QSortFilterProxyModel proxy;
