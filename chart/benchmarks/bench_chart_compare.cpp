@@ -16,6 +16,7 @@
 #include <QtWidgets/QApplication>
 #include <VorlinChart/Chart.h>
 #include <VorlinChart/ChartBarSeries2D.h>
+#include <VorlinChart/ChartDataPoint.h>
 #include <VorlinChart/ChartLineSeries2D.h>
 #include <VorlinChart/ChartFunnelSeries.h>
 #include <VorlinChart/ChartPieSeries.h>
@@ -472,6 +473,9 @@ double oursLabelLayoutMs(int count)
     return elapsedMs(timer);
 }
 
+// Whether ours change one point's value before each timed update (--polar-changing).
+bool changingValues = false;
+
 // A bare series of ours in the same shape: 0 a Cartesian line, 1 a polar line, 2 a polar area; labels and markers
 // off.
 Vorlin::ChartSeries2D *oursPolarFilled(int count, int kind, double *ms)
@@ -526,7 +530,14 @@ Result oursPolar(int count, int kind, int repeats, qreal ratio = 1)
     windPolarAxis(series, count);
     QImage image(imageSize * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
+    int round = 0;
     timeRounds(r, repeats, [&]() {
+        if (changingValues && count > 0) {
+            // One value moved each round, as a live chart's data moves: nothing drawn before may be reused whole.
+            const int k = int((qint64(round) * 7919 + 13) % count);
+            series->at(k)->setValueY(value(k) + (round % 2 == 0 ? 0.25 : 0.0));
+        }
+        ++round;
         chart.updateView();
         QPainter painter(&image);
         chart.render(&painter);
@@ -1025,6 +1036,11 @@ int main(int argc, char **argv)
     }
     if (argc >= 2 && std::strcmp(argv[1], "--polar") == 0)
         return polars(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 4, argc >= 4 ? argv[3] : nullptr);
+    if (argc >= 2 && std::strcmp(argv[1], "--polar-changing") == 0) {
+        // --polar-changing [rounds] [shape]: the polar table with one value of ours changed before every update.
+        changingValues = true;
+        return polars(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 4, argc >= 4 ? argv[3] : nullptr);
+    }
     if (argc == 2 && std::strcmp(argv[1], "--polar-extras") == 0)
         return polarExtras();
     if (argc >= 4 && std::strcmp(argv[1], "--polar-one") == 0) {
