@@ -1485,6 +1485,21 @@ ChartLineSeries2D *largeLine(Chart &chart, int count, bool scrambled, Value valu
     return series;
 }
 
+// The same points as largeLine's in a point series: markers only.
+template<typename Value>
+ChartPointSeries *largePoints(Chart &chart, int count, bool scrambled, Value value)
+{
+    auto *series = new ChartPointSeries;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    for (int i = 0; i < count; ++i) {
+        const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
+        series->addXY(x, value(x));
+    }
+    chart.appendSeries(series);
+    return series;
+}
+
 // The largest colour step between two pictures that cover the same pixels; -1 when a pixel is background in
 // one and not in the other.
 int largestStepOverSameCover(const QImage &a, const QImage &b)
@@ -1901,17 +1916,23 @@ void tst_ChartCartesian::coveredMarkersKeepPicture_data()
     QTest::addColumn<bool>("nanArgument");
     QTest::addColumn<bool>("ownColour");
     QTest::addColumn<bool>("scrambled");
-    QTest::newRow("plain") << false << false << false << true << false;
-    QTest::newRow("rotated") << true << false << false << true << false;
-    QTest::newRow("reversed") << false << true << false << true << false;
+    QTest::addColumn<bool>("points"); // a point series: markers only, in the order they were added
+    QTest::newRow("plain") << false << false << false << true << false << false;
+    QTest::newRow("rotated") << true << false << false << true << false << false;
+    QTest::newRow("reversed") << false << true << false << true << false << false;
     // An argument that is no number leaves the points unordered: the whole plot is searched for covered markers.
-    QTest::newRow("unordered") << false << false << true << true << false;
+    QTest::newRow("unordered") << false << false << true << true << false << false;
     // Every marker of the series' colours: the pixels are counted column by column straight from the table.
-    QTest::newRow("one colour") << false << false << false << false << false;
-    QTest::newRow("one colour, rotated") << true << false << false << false << false;
-    QTest::newRow("one colour, reversed") << false << true << false << false << false;
+    QTest::newRow("one colour") << false << false << false << false << false << false;
+    QTest::newRow("one colour, rotated") << true << false << false << false << false << false;
+    QTest::newRow("one colour, reversed") << false << true << false << false << false << false;
     // Arguments added out of order, all finite: counted column by column in the order the table keeps.
-    QTest::newRow("one colour, scrambled") << false << false << false << false << true;
+    QTest::newRow("one colour, scrambled") << false << false << false << false << true << false;
+    // A point series added in order is walked as a line's markers are; out of order, markers stay in their turn.
+    QTest::newRow("points") << false << false << false << true << false << true;
+    QTest::newRow("points, rotated") << true << false << false << false << false << true;
+    QTest::newRow("points, scrambled") << false << false << false << false << true << true;
+    QTest::newRow("points, unordered") << false << false << true << true << false << true;
 }
 
 void tst_ChartCartesian::coveredMarkersKeepPicture()
@@ -1921,12 +1942,14 @@ void tst_ChartCartesian::coveredMarkersKeepPicture()
     QFETCH(bool, nanArgument);
     QFETCH(bool, ownColour);
     QFETCH(bool, scrambled);
+    QFETCH(bool, points);
     // Far more markers than pixel columns: the markers copied to one pixel are drawn together, in the last one's turn.
     FastPathGuard guard;
     Chart chart;
     chart.resize(500, 350);
-    auto *series = largeLine(
-            chart, 20000, scrambled, [](int x) { return 50 + 40 * std::sin(x * 0.001) + (x % 7); });
+    auto value = [](int x) { return 50 + 40 * std::sin(x * 0.001) + (x % 7); };
+    ChartPointSeries *series = points ? largePoints(chart, 20000, scrambled, value)
+                                      : static_cast<ChartPointSeries *>(largeLine(chart, 20000, scrambled, value));
     if (nanArgument)
         series->addXY(qQNaN(), 50);
     if (ownColour)
@@ -1997,25 +2020,29 @@ void tst_ChartCartesian::bisectedHits_data()
 {
     QTest::addColumn<bool>("rotated");
     QTest::addColumn<bool>("reversed");
-    QTest::newRow("plain") << false << false;
-    QTest::newRow("reversed") << false << true;
-    QTest::newRow("rotated") << true << false;
+    QTest::addColumn<bool>("points"); // a point series, whose points keep the order they were added in
+    QTest::newRow("plain") << false << false << false;
+    QTest::newRow("reversed") << false << true << false;
+    QTest::newRow("rotated") << true << false << false;
+    QTest::newRow("points") << false << false << true;
+    QTest::newRow("points, rotated") << true << false << true;
 }
 
 void tst_ChartCartesian::bisectedHits()
 {
     QFETCH(bool, rotated);
     QFETCH(bool, reversed);
+    QFETCH(bool, points);
     FastPathGuard guard;
     Chart chart;
     chart.resize(400, 300);
-    auto *series = new ChartLineSeries2D;
+    ChartPointSeries *series = points ? new ChartPointSeries : new ChartLineSeries2D;
     series->setXScaleType(ChartSeries2D::Numerical);
     series->label()->setVisible(false);
     // Points 1 and 2 share their place: the first of them answers. Points 3 and 4 are so close that their
     // markers overlap. Point 6 comes before 5 in X.
-    const QList<QPointF> points = {{0, 10}, {2, 20}, {2, 20}, {4, 30}, {4.05, 30.2}, {9, 5}, {6, 25}, {8, qQNaN()}};
-    for (const QPointF &p : points)
+    const QList<QPointF> data = {{0, 10}, {2, 20}, {2, 20}, {4, 30}, {4.05, 30.2}, {9, 5}, {6, 25}, {8, qQNaN()}};
+    for (const QPointF &p : data)
         series->addXY(p.x(), p.y());
     chart.appendSeries(series);
     auto *view = qobject_cast<ChartView2D *>(series->view());
@@ -2033,7 +2060,7 @@ void tst_ChartCartesian::bisectedHits()
     };
     auto pixel = [&](double x, double y) { return item->pixelOf(x, y).toPoint(); };
     // Painting made no point item; a hit makes the one it reports, and only that one.
-    QCOMPARE(item->pointsItem()->count(), points.size());
+    QCOMPARE(item->pointsItem()->count(), data.size());
     QCOMPARE(item->pointsItem()->childItems().size(), 0);
     QCOMPARE(hitAt(pixel(6, 25), true), 6);
     QCOMPARE(item->pointsItem()->childItems().size(), 1);

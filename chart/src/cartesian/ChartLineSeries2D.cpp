@@ -82,8 +82,8 @@ void ChartLineSeriesItem::setFastPaths(int paths)
     s_fastPaths = paths;
 }
 
-ChartLineSeriesItem::ChartLineSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
-    : ChartPointSeriesItem(table, viewItem, true)
+ChartLineSeriesItem::ChartLineSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem, bool sortPointsByX)
+    : ChartPointSeriesItem(table, viewItem, sortPointsByX)
 { }
 
 void ChartLineSeriesItem::createPointItems()
@@ -297,7 +297,10 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     // Blending is associative, so inside and on the rim the result is the one of the k copies.
     std::vector<int> times;
     const QRect plot = plotRect().adjusted(-half, -half, half, half);
-    if ((s_fastPaths & SkipCoveredMarkers) && last - first > 2 * qMax(1, plot.width()) && !plot.isEmpty()) {
+    // Markers kept in the order they were added may meet their pixel again far apart: drawn together, their rims
+    // would blend in another order over many neighbours; they are merged only when they come column by column.
+    const bool mayMerge = sortsPointsByX() || orderedByArgument();
+    if ((s_fastPaths & SkipCoveredMarkers) && mayMerge && last - first > 2 * qMax(1, plot.width()) && !plot.isEmpty()) {
         const double *xs = nullptr, *ys = nullptr;
         if (!ownColours && columnWalk(maps, &xs, &ys) && tableSummary()->plain) {
             paintStackedMarkers(

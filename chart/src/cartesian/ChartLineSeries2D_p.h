@@ -35,7 +35,7 @@ class VORLIN_CHART_EXPORT ChartLineSeriesItem : public ChartPointSeriesItem
 {
     Q_OBJECT
 public:
-    ChartLineSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem);
+    ChartLineSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem, bool sortPointsByX = true);
 
     ChartLineSeries2D *lineSeries() const { return qobject_cast<ChartLineSeries2D *>(series()); }
 
@@ -105,6 +105,22 @@ private:
     std::vector<QPointF> m_pixels; // of points m_pixelsFirst onwards, kept for the next pass
     int m_pixelsFirst = 0;
     bool m_pixelsValid = false;
+};
+
+// Series item of a plain point series: a line series' markers without its line, drawn and hit the same way,
+// in the order the points were added.
+class VORLIN_CHART_EXPORT ChartPointMarkersSeriesItem : public ChartLineSeriesItem
+{
+    Q_OBJECT
+public:
+    ChartPointMarkersSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
+        : ChartLineSeriesItem(table, viewItem, false)
+    { }
+    void paintLines(QPainter *) override { }
+    void drawLegendMarker(QPainter *painter, const QRect &rect) override
+    {
+        ChartPointSeriesItem::drawLegendMarker(painter, rect);
+    }
 };
 
 class VORLIN_CHART_EXPORT ChartSplineSeriesItem : public ChartLineSeriesItem

@@ -1,5 +1,6 @@
 #include "ChartSeries2D.h"
 #include "ChartSeries2D_p.h"
+#include "ChartLineSeries2D_p.h"
 #include "ChartAxis.h"
 #include "ChartAxisItem_p.h"
 #include "ChartMarker.h"
@@ -57,7 +58,7 @@ ChartPointSeriesPrivate::~ChartPointSeriesPrivate() = default;
 
 ChartSeriesItem *ChartPointSeriesPrivate::createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)
 {
-    return new ChartPointSeriesItem(table, viewItem, false);
+    return new ChartPointMarkersSeriesItem(table, viewItem);
 }
 
 ChartSeriesLabelItem *ChartPointSeriesLabelPrivate::createLabelItem(
@@ -470,9 +471,16 @@ const ChartTableSummary *Chart2DViewSeriesItem::tableSummary() const
 void Chart2DViewSeriesItem::sortPoints()
 {
     m_orderedByArgument = false;
-    if (!m_sortPointsByX || !m_pointsItem)
+    if (!m_pointsItem)
         return;
     const int n = m_pointsItem->count();
+    if (!m_sortPointsByX) {
+        // Points that keep their order were added in order of their arguments already, or are taken as they came.
+        const ChartTableSummary *summary = m_onDemand ? tableSummary() : nullptr;
+        m_placesFromTable = false;
+        m_orderedByArgument = summary && summary->sortedX && summary->count == n;
+        return;
+    }
     // Arguments read straight from a table known to be in order need no look.
     m_placesFromTable = false;
     if (m_onDemand) {
