@@ -2651,24 +2651,28 @@ void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure_data()
     QTest::addColumn<int>("control");
     QTest::addColumn<QString>("family");
     QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("pixels");
     QTest::addColumn<qreal>("dpr");
 #ifdef VORLIN_HAVE_DESIGN_STYLES
+    // Small sizes are where a font drawn scaled keeps least of its measure; a pixel size has no points to
+    // scale.
     const struct
     {
         const char *family;
         qreal points;
-    } fonts[] = { { "", 0 }, { "DejaVu Sans", 9 }, { "Roboto", 12 }, { "DejaVu Sans Mono", 11 },
-        { "Roboto Condensed", 9 } };
+        int pixels;
+    } fonts[] = { { "", 0, 0 }, { "DejaVu Sans", 9, 0 }, { "Roboto", 12, 0 }, { "DejaVu Sans Mono", 11, 0 },
+        { "Roboto Condensed", 9, 0 }, { "DejaVu Sans", 7, 0 }, { "Roboto", 0, 11 } };
     for (const char *style : { "WindowsUI Light", "Microsoft365 Light", "FluentColorized Red" }) {
         for (int control = 0; control < fontCases().size(); ++control) {
             for (const auto &font : fonts) {
+                const QString name = font.points > 0 ? QStringLiteral("%1 %2pt").arg(font.family).arg(font.points)
+                        : font.pixels > 0           ? QStringLiteral("%1 %2px").arg(font.family).arg(font.pixels)
+                                                    : QStringLiteral("application font");
                 for (const qreal dpr : { 1.0, 2.0 })
-                    QTest::addRow("%s, %s, %s @%g", style, fontCases().at(control).name,
-                            font.points > 0 ? qPrintable(QStringLiteral("%1 %2pt").arg(font.family).arg(font.points))
-                                            : "application font",
-                            dpr)
+                    QTest::addRow("%s, %s, %s @%g", style, fontCases().at(control).name, qPrintable(name), dpr)
                             << QString::fromLatin1(style) << control << QString::fromLatin1(font.family)
-                            << font.points << dpr;
+                            << font.points << font.pixels << dpr;
             }
         }
     }
@@ -2686,6 +2690,7 @@ void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure()
     QFETCH(int, control);
     QFETCH(QString, family);
     QFETCH(qreal, points);
+    QFETCH(int, pixels);
     QFETCH(qreal, dpr);
     const FontCase &fc = fontCases().at(control);
     const QString text = QStringLiteral("Simplified Ribbon options");
@@ -2703,9 +2708,12 @@ void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure()
     for (QWidget *child : w->findChildren<QWidget *>())
         child->setProperty("_vln_no_animation", true);
     // The font is the control's when the style comes, as in a program that sets it before showing.
-    if (points > 0) {
+    if (points > 0 || pixels > 0) {
         QFont font(family);
-        font.setPointSizeF(points);
+        if (pixels > 0)
+            font.setPixelSize(pixels);
+        else
+            font.setPointSizeF(points);
         w->setFont(font);
     }
     if (!fc.applicationStyle)
@@ -2740,7 +2748,9 @@ void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure()
     const qreal advance = QFontMetricsF(measured).horizontalAdvance(text);
     // Glyph edges and hinting move the ink a little from the advance; another font moves it by a tenth or more.
     const qreal slack = 2 + advance * 0.05;
-    QVERIFY2(qAbs(logical.width() - advance) <= slack,
+    // Ink wider than the advance runs over the room the control measured for it; a glyph's smoothed edges
+    // may stand out by a pixel.
+    QVERIFY2(qAbs(logical.width() - advance) <= slack && logical.width() <= advance + 2,
             qPrintable(QStringLiteral("text drawn %1 px wide, %2 px in the control's font (%3), control %4x%5")
                                .arg(logical.width())
                                .arg(advance)

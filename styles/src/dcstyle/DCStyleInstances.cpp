@@ -848,11 +848,16 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
             const QRectF turned = transform.mapRect(QRectF(QPointF(0, 0), componentRect.size()));
             context->rect = QRectF(0, 0, turned.width(), turned.height());
         }
+        context->scale = dpiScale(widget);
         if (context->textFontGiven || context->textFont != QFont()) {
+            context->deviceTextFont = context->textFont;
+            context->deviceTextFont.setResolveMask(0xfffff);
             context->textFont = fromDeviceFont(context->textFont, widget);
             context->textFont.setResolveMask(0xfffff);
         }
         if (context->descriptionFontGiven || context->descriptionFont != QFont()) {
+            context->deviceDescriptionFont = context->descriptionFont;
+            context->deviceDescriptionFont.setResolveMask(0xfffff);
             context->descriptionFont = fromDeviceFont(context->descriptionFont, widget);
             context->descriptionFont.setResolveMask(0xfffff);
         }

@@ -772,8 +772,8 @@ QSize DCStyle::sizeFromContents(
     DCStyleResource *res = d->resource;
     const qreal s = d->dpiScale(widget);
     auto measure = [&](StyleComponent *c, const QString &text, bool wrap) {
-        const QFont font = d->fromDeviceFont(DCStylePrivate::optionFont(option, widget), widget);
-        return res->textSize(c, font, text, wrap);
+        // In the font the text is drawn in, at its own size.
+        return res->textSize(c, DCStylePrivate::optionFont(option, widget), text, wrap, s);
     };
     int table = 1;
     int element = -1;
