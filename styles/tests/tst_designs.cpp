@@ -2655,14 +2655,14 @@ void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure_data()
     QTest::addColumn<qreal>("dpr");
 #ifdef VORLIN_HAVE_DESIGN_STYLES
     // Small sizes are where a font drawn scaled keeps least of its measure; a pixel size has no points to
-    // scale.
+    // scale; a large one outgrows the rooms the design gives for a title.
     const struct
     {
         const char *family;
         qreal points;
         int pixels;
     } fonts[] = { { "", 0, 0 }, { "DejaVu Sans", 9, 0 }, { "Roboto", 12, 0 }, { "DejaVu Sans Mono", 11, 0 },
-        { "Roboto Condensed", 9, 0 }, { "DejaVu Sans", 7, 0 }, { "Roboto", 0, 11 } };
+        { "Roboto Condensed", 9, 0 }, { "DejaVu Sans", 7, 0 }, { "Roboto", 0, 11 }, { "DejaVu Sans", 16, 0 } };
     for (const char *style : { "WindowsUI Light", "Microsoft365 Light", "FluentColorized Red" }) {
         for (int control = 0; control < fontCases().size(); ++control) {
             for (const auto &font : fonts) {

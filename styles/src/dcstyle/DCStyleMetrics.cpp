@@ -1029,6 +1029,24 @@ QSize DCStyle::sizeFromContents(
             widenField(probe, SC_ComboBoxEditField);
         }
     }
+    if (ct == CT_GroupBox) {
+        // The design's box has a size of its own; a title longer than its label part would be cut at the
+        // box's edge, so the box grows by what the label lacks.
+        auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (box && !box->text.isEmpty()) {
+            const QFontMetricsF metrics(DCStylePrivate::optionFont(option, widget));
+            const qreal advance = metrics.horizontalAdvance(box->text) + metrics.horizontalAdvance(QLatin1Char(' '));
+            const int needed = int(std::ceil(qMin(advance, qreal(QWIDGETSIZE_MAX / 2))));
+            QStyleOptionGroupBox probe(*box);
+            for (int round = 0; round < 2; ++round) {
+                probe.rect = QRect(QPoint(0, 0), out);
+                const QRect label = proxy()->subControlRect(CC_GroupBox, &probe, SC_GroupBoxLabel, widget);
+                if (label.isEmpty() || label.width() >= needed || out.width() >= QWIDGETSIZE_MAX / 2)
+                    break;
+                out.rwidth() += needed - label.width();
+            }
+        }
+    }
     if (ct == CT_MenuItem) {
         // The design's row holds a small icon; a menu that draws larger ones (the application
         // menu's 32 px pictures) gets rows that hold them with room between, as the common style
