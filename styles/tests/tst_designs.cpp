@@ -204,6 +204,8 @@ private slots:
     void headerLabelClearOfFilter();
     void headerLabelTakesTheWidthAtRest_data();
     void headerLabelTakesTheWidthAtRest();
+    void windowTitleClearOfItsButtons_data();
+    void windowTitleClearOfItsButtons();
     void comboFieldClearOfArrow_data();
     void comboFieldClearOfArrow();
     void contextualHeaderShowsItsTitle_data();
@@ -3025,6 +3027,82 @@ void tst_Designs::headerLabelTakesTheWidthAtRest()
     // header's, measured for, inks another width.
     QVERIFY2(right - left + 1 >= (advance - 2) * dpr && right - left + 1 <= (advance + 2 + advance * 0.1) * dpr,
             qPrintable(QStringLiteral("ink %1 px, caption %2 px").arg(right - left + 1).arg(advance * dpr)));
+#endif
+}
+
+void tst_Designs::windowTitleClearOfItsButtons_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<qreal>("points"); // of the application's font; 0: as it is
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : { "WindowsUI Light", "Microsoft365 Light" }) {
+        for (const qreal points : { 0.0, 7.0, 12.0 }) {
+            for (const qreal dpr : { 1.0, 2.0 })
+                QTest::addRow("%s, %gpt @%g", style, points, dpr) << QString::fromLatin1(style) << points << dpr;
+        }
+    }
+}
+
+// A sub-window shortens a long title to its label in its own title font; the design draws the title in its
+// font, which may be wider: the title still ends before the caption buttons.
+void tst_Designs::windowTitleClearOfItsButtons()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(qreal, points);
+    QFETCH(qreal, dpr);
+    const QFont appFont = QApplication::font();
+    QApplication::setStyle(makeStyle(style).release());
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(appFont);
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    });
+    if (points > 0) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
+    QMdiArea area;
+    area.resize(600, 400);
+    QMdiSubWindow *sub = area.addSubWindow(new QWidget);
+    sub->setProperty("_vln_no_animation", true);
+    const QString title = QStringLiteral("Simplified Ribbon options and a few more words");
+    sub->setWindowTitle(title);
+    sub->resize(220, 150);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QApplication::processEvents();
+    const QImage with = render(sub, dpr);
+    sub->setWindowTitle(QStringLiteral(" "));
+    QApplication::processEvents();
+    const QImage without = render(sub, dpr);
+    QStyleOptionTitleBar o;
+    o.initFrom(sub);
+    o.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub));
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = sub->windowFlags();
+    o.text = title;
+    const QRect label = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, sub);
+    QVERIFY(label.isValid());
+    int left = with.width();
+    int right = -1;
+    for (int y = 0; y < qMin(with.height(), int(o.rect.height() * dpr)); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    QVERIFY2(right >= left, "no title drawn");
+    QVERIFY2(left / dpr >= label.left() && (right + 1) / dpr <= label.right() + 1,
+            qPrintable(QStringLiteral("title ink %1..%2, its label %3..%4")
+                               .arg(left / dpr)
+                               .arg((right + 1) / dpr)
+                               .arg(label.left())
+                               .arg(label.right() + 1)));
 #endif
 }
 

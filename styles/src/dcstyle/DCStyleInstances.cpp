@@ -729,8 +729,12 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
             if (auto *o = qstyleoption_cast<const QStyleOptionTitleBar *>(option)) {
                 context->setParts();
                 context->icon = o->icon;
-                if ((o->subControls & QStyle::SC_TitleBarLabel) && (o->titleBarFlags & Qt::WindowTitleHint))
+                if ((o->subControls & QStyle::SC_TitleBarLabel) && (o->titleBarFlags & Qt::WindowTitleHint)) {
                     context->text = o->text;
+                    // The window shortened its title in its own font; drawn in the design's, it may still be
+                    // too long and would run under the caption buttons.
+                    context->elideMode = Qt::ElideRight;
+                }
             }
             break;
         case QStyleOption::SO_GroupBox:
