@@ -683,6 +683,11 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
         case TextStyleOption::Type:
             context->textPart = QLatin1String("[:text]");
             context->text = static_cast<const TextStyleOption *>(option)->text;
+            // A key tip is sized for its text in its own font.
+            if (widget && widget->inherits("Vorlin::RibbonKeyTip")) {
+                context->textFont = widget->font();
+                context->textFontGiven = true;
+            }
             break;
         case RibbonGroupStyleOption::Type: {
             auto *o = static_cast<const RibbonGroupStyleOption *>(option);
