@@ -204,6 +204,8 @@ private slots:
     void headerLabelClearOfFilter();
     void headerLabelTakesTheWidthAtRest_data();
     void headerLabelTakesTheWidthAtRest();
+    void headerRichCaptionInItsFont_data();
+    void headerRichCaptionInItsFont();
     void windowTitleClearOfItsButtons_data();
     void windowTitleClearOfItsButtons();
     void comboFieldClearOfArrow_data();
@@ -3027,6 +3029,94 @@ void tst_Designs::headerLabelTakesTheWidthAtRest()
     // header's, measured for, inks another width.
     QVERIFY2(right - left + 1 >= (advance - 2) * dpr && right - left + 1 <= (advance + 2 + advance * 0.1) * dpr,
             qPrintable(QStringLiteral("ink %1 px, caption %2 px").arg(right - left + 1).arg(advance * dpr)));
+#endif
+}
+
+void tst_Designs::headerRichCaptionInItsFont_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<qreal>("points"); // of the application's font; 0: as it is
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : { "Microsoft365 Light", "Microsoft365 Dark" }) {
+        for (const qreal points : { 0.0, 7.0, 12.0 }) {
+            for (const qreal dpr : { 1.0, 2.0 })
+                QTest::addRow("%s, %gpt @%g", style, points, dpr) << QString::fromLatin1(style) << points << dpr;
+        }
+    }
+}
+
+// A grid header with a rich caption, a little wider than the caption's document, which is in the header's
+// font: the caption shows on one line, as wide as the document lays it out.
+void tst_Designs::headerRichCaptionInItsFont()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(qreal, points);
+    QFETCH(qreal, dpr);
+    const QFont appFont = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(appFont); });
+    if (points > 0) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QWidget host;
+    applyStyle(&host, s.get());
+    host.resize(300, 40);
+    host.ensurePolished();
+    QTextDocument document;
+    document.setDefaultFont(host.font());
+    document.setDocumentMargin(0);
+    document.setHtml(QStringLiteral("Delivery <b>address</b> line"));
+    const qreal ideal = document.idealWidth();
+    GridHeaderStyleOption option;
+    option.initFrom(&host);
+    option.rect = QRect(0, 0, int(std::ceil(ideal)) + 16, 38);
+    option.state = QStyle::State_Active | QStyle::State_Enabled | QStyle::State_Horizontal | QStyle::State_Raised;
+    option.font = host.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // The filter button shows only under the mouse.
+    option.subControls = QStyle::SubControls(2);
+    option.position = QStyleOptionHeader::Middle;
+    option.section = 1;
+    option.textColor = host.palette().color(QPalette::ButtonText);
+    option.overlayColor = Qt::transparent;
+    const auto control = QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection);
+    auto draw = [&](QTextDocument *caption) {
+        QImage image((QSizeF(option.rect.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(host.palette().color(QPalette::Window));
+        QPainter painter(&image);
+        GridHeaderStyleOption o = option;
+        o.text = caption ? caption->toPlainText() : QString();
+        o.document = caption;
+        s->drawComplexControl(control, &o, &painter, &host);
+        painter.end();
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage with = draw(&document);
+    const QImage without = draw(nullptr);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!ink.isEmpty());
+    const QSizeF logical = QSizeF(ink.size()) / dpr;
+    const qreal line = QFontMetricsF(host.font()).height();
+    // A smaller font inks a narrower caption; a wrapped one inks two lines.
+    QVERIFY2(qAbs(logical.width() - ideal) <= 2 + ideal * 0.05 && logical.height() <= line + 1,
+            qPrintable(QStringLiteral("caption inked %1x%2 px, its document %3 px wide, a line %4 px high")
+                               .arg(logical.width())
+                               .arg(logical.height())
+                               .arg(ideal)
+                               .arg(line)));
 #endif
 }
 

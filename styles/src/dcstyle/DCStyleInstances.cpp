@@ -762,7 +762,7 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
                     && ((o->state & QStyle::State_MouseOver) || o->filtered);
             const bool besides = filterShown || (o->subControls & QStyle::SubControl(0x5)) || o->sortIndicator != 0
                     || !o->icon.isNull();
-            if (!besides && !o->document)
+            if (!besides)
                 context->flags |= DCStylePaintContext::WidenText;
             if (o->textColor != QColor(Qt::transparent))
                 context->palette.setBrush(QPalette::BrightText, QBrush(o->textColor));

@@ -2,6 +2,8 @@
 #include "DCStyleResource_p.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
+
+#include <functional>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
@@ -97,6 +99,30 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
             textInfo->frameRect = narrowed;
         }
     }
+    // A label the design's frame is too narrow for takes the room its component has, as far as it needs
+    // (needed() in design units, measured in the frame it reads). What an edge of the component stops on one
+    // side goes to the other.
+    auto widen = [&](const std::function<qreal()> &needed) {
+        if (!(context->flags & DCStylePaintContext::WidenText) || wrap || !(context->rect.width() > 0))
+            return;
+        bool invertible = false;
+        const QTransform toLocal = context->instanceTransform * painter->transform().inverted(&invertible);
+        const QRectF bounds = invertible ? toLocal.mapRect(context->rect) : QRectF();
+        // A second round adds what the wider frame still lacks.
+        for (int round = 0; round < 2 && invertible; ++round) {
+            const qreal shortBy = needed() - textInfo->frameRect.width();
+            if (!(shortBy > 0))
+                break;
+            QRectF wide = textInfo->frameRect.adjusted(-shortBy / 2, 0, shortBy / 2, 0);
+            if (wide.right() > bounds.right())
+                wide.setLeft(wide.left() - (wide.right() - bounds.right()));
+            if (wide.left() < bounds.left())
+                wide.setRight(wide.right() + (bounds.left() - wide.left()));
+            wide.setLeft(qMax(wide.left(), bounds.left()));
+            wide.setRight(qMin(wide.right(), bounds.right()));
+            textInfo->frameRect = wide;
+        }
+    };
     if (description) {
         if (context->descriptionFontGiven || context->descriptionFont != QFont()) {
             textInfo->font = context->deviceDescriptionFont;
@@ -109,6 +135,7 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
         if (doc->defaultFont() != painter->font())
             painter->setFont(doc->defaultFont());
         // The document is in the control's fonts, laid out and drawn in pixels.
+        widen([&] { return (doc->idealWidth() + 1) / s; });
         const QRectF r = textInfo->frameRect;
         const qreal width = r.width() * s;
         if (qRound(doc->textWidth()) != qRound(width))
@@ -138,31 +165,8 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
                            .width()
                     * unit;
         };
-        // A label the design's frame is too narrow for first takes the room its component has, then
-        // what still does not fit is elided.
-        if ((context->flags & DCStylePaintContext::WidenText) && !wrap && context->rect.width() > 0) {
-            bool invertible = false;
-            const QTransform toLocal
-                    = context->instanceTransform * painter->transform().inverted(&invertible);
-            const QRectF bounds = invertible ? toLocal.mapRect(context->rect) : QRectF();
-            // Wide enough for what the elision below measures, which reads the frame it measures in: a
-            // second round adds what the wider frame still lacks. What an edge of the component stops on
-            // one side goes to the other.
-            for (int round = 0; round < 2 && invertible; ++round) {
-                const qreal needed = qMax((metrics.horizontalAdvance(text) + 1) * unit, textWidth(text));
-                const qreal shortBy = needed - textInfo->frameRect.width();
-                if (!(shortBy > 0))
-                    break;
-                QRectF wide = textInfo->frameRect.adjusted(-shortBy / 2, 0, shortBy / 2, 0);
-                if (wide.right() > bounds.right())
-                    wide.setLeft(wide.left() - (wide.right() - bounds.right()));
-                if (wide.left() < bounds.left())
-                    wide.setRight(wide.right() + (bounds.left() - wide.left()));
-                wide.setLeft(qMax(wide.left(), bounds.left()));
-                wide.setRight(qMin(wide.right(), bounds.right()));
-                textInfo->frameRect = wide;
-            }
-        }
+        // What still does not fit once widened is elided.
+        widen([&] { return qMax((metrics.horizontalAdvance(text) + 1) * unit, textWidth(text)); });
         if (context->elideMode != Qt::ElideNone) {
             const double width = textInfo->frameRect.width();
             if (textWidth(text) > width)
