@@ -2,8 +2,6 @@
 #include "DCStyleResource_p.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
-
-#include <functional>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
@@ -102,7 +100,7 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
     // A label the design's frame is too narrow for takes the room its component has, as far as it needs
     // (needed() in design units, measured in the frame it reads). What an edge of the component stops on one
     // side goes to the other.
-    auto widen = [&](const std::function<qreal()> &needed) {
+    auto widen = [&](auto &&needed) {
         if (!(context->flags & DCStylePaintContext::WidenText) || wrap || !(context->rect.width() > 0))
             return;
         bool invertible = false;
