@@ -16,6 +16,7 @@
 #include <VorlinRibbon/RibbonGallery.h>
 #include <VorlinRibbon/RibbonGalleryGroup.h>
 #include <VorlinRibbon/RibbonGroup.h>
+#include <VorlinRibbon/RibbonKeyTip.h>
 #include <VorlinRibbon/RibbonMainWindow.h>
 #include <VorlinRibbon/RibbonPage.h>
 #include <VorlinRibbon/RibbonSystemButton.h>
@@ -110,6 +111,8 @@ private Q_SLOTS:
     void popupGalleryInsideItsMenu();
     void systemMenuIconsInTheirRows_data();
     void systemMenuIconsInTheirRows();
+    void keyTipTextInsideItsTip_data();
+    void keyTipTextInsideItsTip();
 };
 
 void tst_DesignRibbon::ribbon_data()
@@ -241,6 +244,69 @@ void tst_DesignRibbon::iconOnlyButtonWidth()
                                    .arg(part.y())
                                    .arg(part.width())
                                    .arg(part.height())));
+    }
+}
+
+void tst_DesignRibbon::keyTipTextInsideItsTip_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<qreal>("points"); // of the application's font, set after the style; 0: as it is
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : { "Microsoft365 Light", "WindowsUI Light" }) {
+        for (const qreal points : { 0.0, 7.0, 12.0 }) {
+            for (const qreal dpr : { 1.0, 2.0 })
+                QTest::addRow("%s, %gpt @%g", style, points, dpr) << QString::fromLatin1(style) << points << dpr;
+        }
+    }
+}
+
+// The ribbon sizes a key tip for its text in the tip's font, with a few pixels round it: the text is drawn in
+// that font, as wide as measured and inside the tip.
+void tst_DesignRibbon::keyTipTextInsideItsTip()
+{
+    QFETCH(QString, style);
+    QFETCH(qreal, points);
+    QFETCH(qreal, dpr);
+    const QFont appFont = QApplication::font();
+    QApplication::setStyle(makeStyle(style));
+    const auto restore = qScopeGuard([&] { QApplication::setFont(appFont); });
+    if (points > 0) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
+    RibbonMainWindow window;
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    RibbonBar *bar = window.ribbonBar();
+    window.show();
+    for (const QString &text : { QStringLiteral("WM"), QStringLiteral("FX") }) {
+        std::unique_ptr<RibbonKeyTip> tip(new RibbonKeyTip(bar, bar, text, QPoint(0, 0), 0, true));
+        tip->setProperty("_vln_no_animation", true);
+        tip->setText(text);
+        // As the ribbon places it (4 and 6 pixels round the text at 96 DPI).
+        const QRect measured = tip->fontMetrics().boundingRect(text);
+        tip->resize(qMax(16, measured.width() + 6), qMax(15, measured.height() + 4));
+        const QImage with = render(tip.get(), dpr);
+        tip->setText(QString());
+        const QImage without = render(tip.get(), dpr);
+        QRect ink;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(!ink.isEmpty(), qPrintable(text));
+        const QRectF logical(ink.x() / dpr, ink.y() / dpr, ink.width() / dpr, ink.height() / dpr);
+        QVERIFY2(logical.width() <= measured.width() + 2 && logical.left() >= 1
+                        && logical.right() <= tip->width() - 1,
+                qPrintable(QStringLiteral("%1: ink %2..%3 (%4 px), measured %5 px, tip %6 px wide")
+                                   .arg(text)
+                                   .arg(logical.left())
+                                   .arg(logical.right())
+                                   .arg(logical.width())
+                                   .arg(measured.width())
+                                   .arg(tip->width())));
     }
 }
 

@@ -204,6 +204,10 @@ private slots:
     void headerLabelClearOfFilter();
     void headerLabelTakesTheWidthAtRest_data();
     void headerLabelTakesTheWidthAtRest();
+    void headerRichCaptionInItsFont_data();
+    void headerRichCaptionInItsFont();
+    void windowTitleClearOfItsButtons_data();
+    void windowTitleClearOfItsButtons();
     void comboFieldClearOfArrow_data();
     void comboFieldClearOfArrow();
     void contextualHeaderShowsItsTitle_data();
@@ -2651,24 +2655,28 @@ void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure_data()
     QTest::addColumn<int>("control");
     QTest::addColumn<QString>("family");
     QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("pixels");
     QTest::addColumn<qreal>("dpr");
 #ifdef VORLIN_HAVE_DESIGN_STYLES
+    // Small sizes are where a font drawn scaled keeps least of its measure; a pixel size has no points to
+    // scale; a large one outgrows the rooms the design gives for a title.
     const struct
     {
         const char *family;
         qreal points;
-    } fonts[] = { { "", 0 }, { "DejaVu Sans", 9 }, { "Roboto", 12 }, { "DejaVu Sans Mono", 11 },
-        { "Roboto Condensed", 9 } };
+        int pixels;
+    } fonts[] = { { "", 0, 0 }, { "DejaVu Sans", 9, 0 }, { "Roboto", 12, 0 }, { "DejaVu Sans Mono", 11, 0 },
+        { "Roboto Condensed", 9, 0 }, { "DejaVu Sans", 7, 0 }, { "Roboto", 0, 11 }, { "DejaVu Sans", 16, 0 } };
     for (const char *style : { "WindowsUI Light", "Microsoft365 Light", "FluentColorized Red" }) {
         for (int control = 0; control < fontCases().size(); ++control) {
             for (const auto &font : fonts) {
+                const QString name = font.points > 0 ? QStringLiteral("%1 %2pt").arg(font.family).arg(font.points)
+                        : font.pixels > 0           ? QStringLiteral("%1 %2px").arg(font.family).arg(font.pixels)
+                                                    : QStringLiteral("application font");
                 for (const qreal dpr : { 1.0, 2.0 })
-                    QTest::addRow("%s, %s, %s @%g", style, fontCases().at(control).name,
-                            font.points > 0 ? qPrintable(QStringLiteral("%1 %2pt").arg(font.family).arg(font.points))
-                                            : "application font",
-                            dpr)
+                    QTest::addRow("%s, %s, %s @%g", style, fontCases().at(control).name, qPrintable(name), dpr)
                             << QString::fromLatin1(style) << control << QString::fromLatin1(font.family)
-                            << font.points << dpr;
+                            << font.points << font.pixels << dpr;
             }
         }
     }
@@ -2686,6 +2694,7 @@ void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure()
     QFETCH(int, control);
     QFETCH(QString, family);
     QFETCH(qreal, points);
+    QFETCH(int, pixels);
     QFETCH(qreal, dpr);
     const FontCase &fc = fontCases().at(control);
     const QString text = QStringLiteral("Simplified Ribbon options");
@@ -2703,9 +2712,12 @@ void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure()
     for (QWidget *child : w->findChildren<QWidget *>())
         child->setProperty("_vln_no_animation", true);
     // The font is the control's when the style comes, as in a program that sets it before showing.
-    if (points > 0) {
+    if (points > 0 || pixels > 0) {
         QFont font(family);
-        font.setPointSizeF(points);
+        if (pixels > 0)
+            font.setPixelSize(pixels);
+        else
+            font.setPointSizeF(points);
         w->setFont(font);
     }
     if (!fc.applicationStyle)
@@ -2740,7 +2752,9 @@ void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure()
     const qreal advance = QFontMetricsF(measured).horizontalAdvance(text);
     // Glyph edges and hinting move the ink a little from the advance; another font moves it by a tenth or more.
     const qreal slack = 2 + advance * 0.05;
-    QVERIFY2(qAbs(logical.width() - advance) <= slack,
+    // Ink wider than the advance runs over the room the control measured for it; a glyph's smoothed edges
+    // may stand out by a pixel.
+    QVERIFY2(qAbs(logical.width() - advance) <= slack && logical.width() <= advance + 2,
             qPrintable(QStringLiteral("text drawn %1 px wide, %2 px in the control's font (%3), control %4x%5")
                                .arg(logical.width())
                                .arg(advance)
@@ -3015,6 +3029,170 @@ void tst_Designs::headerLabelTakesTheWidthAtRest()
     // header's, measured for, inks another width.
     QVERIFY2(right - left + 1 >= (advance - 2) * dpr && right - left + 1 <= (advance + 2 + advance * 0.1) * dpr,
             qPrintable(QStringLiteral("ink %1 px, caption %2 px").arg(right - left + 1).arg(advance * dpr)));
+#endif
+}
+
+void tst_Designs::headerRichCaptionInItsFont_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<qreal>("points"); // of the application's font; 0: as it is
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : { "Microsoft365 Light", "Microsoft365 Dark" }) {
+        for (const qreal points : { 0.0, 7.0, 12.0 }) {
+            for (const qreal dpr : { 1.0, 2.0 })
+                QTest::addRow("%s, %gpt @%g", style, points, dpr) << QString::fromLatin1(style) << points << dpr;
+        }
+    }
+}
+
+// A grid header with a rich caption, a little wider than the caption's document, which is in the header's
+// font: the caption shows on one line, as wide as the document lays it out.
+void tst_Designs::headerRichCaptionInItsFont()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(qreal, points);
+    QFETCH(qreal, dpr);
+    const QFont appFont = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(appFont); });
+    if (points > 0) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QWidget host;
+    applyStyle(&host, s.get());
+    host.resize(300, 40);
+    host.ensurePolished();
+    QTextDocument document;
+    document.setDefaultFont(host.font());
+    document.setDocumentMargin(0);
+    document.setHtml(QStringLiteral("Delivery <b>address</b> line"));
+    const qreal ideal = document.idealWidth();
+    GridHeaderStyleOption option;
+    option.initFrom(&host);
+    option.rect = QRect(0, 0, int(std::ceil(ideal)) + 16, 38);
+    option.state = QStyle::State_Active | QStyle::State_Enabled | QStyle::State_Horizontal | QStyle::State_Raised;
+    option.font = host.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // The filter button shows only under the mouse.
+    option.subControls = QStyle::SubControls(2);
+    option.position = QStyleOptionHeader::Middle;
+    option.section = 1;
+    option.textColor = host.palette().color(QPalette::ButtonText);
+    option.overlayColor = Qt::transparent;
+    const auto control = QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection);
+    auto draw = [&](QTextDocument *caption) {
+        QImage image((QSizeF(option.rect.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(host.palette().color(QPalette::Window));
+        QPainter painter(&image);
+        GridHeaderStyleOption o = option;
+        o.text = caption ? caption->toPlainText() : QString();
+        o.document = caption;
+        s->drawComplexControl(control, &o, &painter, &host);
+        painter.end();
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage with = draw(&document);
+    const QImage without = draw(nullptr);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!ink.isEmpty());
+    const QSizeF logical = QSizeF(ink.size()) / dpr;
+    const qreal line = QFontMetricsF(host.font()).height();
+    // A smaller font inks a narrower caption; a wrapped one inks two lines.
+    QVERIFY2(qAbs(logical.width() - ideal) <= 2 + ideal * 0.05 && logical.height() <= line + 1,
+            qPrintable(QStringLiteral("caption inked %1x%2 px, its document %3 px wide, a line %4 px high")
+                               .arg(logical.width())
+                               .arg(logical.height())
+                               .arg(ideal)
+                               .arg(line)));
+#endif
+}
+
+void tst_Designs::windowTitleClearOfItsButtons_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<qreal>("points"); // of the application's font; 0: as it is
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : { "WindowsUI Light", "Microsoft365 Light" }) {
+        for (const qreal points : { 0.0, 7.0, 12.0 }) {
+            for (const qreal dpr : { 1.0, 2.0 })
+                QTest::addRow("%s, %gpt @%g", style, points, dpr) << QString::fromLatin1(style) << points << dpr;
+        }
+    }
+}
+
+// A sub-window shortens a long title to its label in its own title font; the design draws the title in its
+// font, which may be wider: the title still ends before the caption buttons.
+void tst_Designs::windowTitleClearOfItsButtons()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(qreal, points);
+    QFETCH(qreal, dpr);
+    const QFont appFont = QApplication::font();
+    QApplication::setStyle(makeStyle(style).release());
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(appFont);
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    });
+    if (points > 0) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
+    QMdiArea area;
+    area.resize(600, 400);
+    QMdiSubWindow *sub = area.addSubWindow(new QWidget);
+    sub->setProperty("_vln_no_animation", true);
+    const QString title = QStringLiteral("Simplified Ribbon options and a few more words");
+    sub->setWindowTitle(title);
+    sub->resize(220, 150);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QApplication::processEvents();
+    const QImage with = render(sub, dpr);
+    sub->setWindowTitle(QStringLiteral(" "));
+    QApplication::processEvents();
+    const QImage without = render(sub, dpr);
+    QStyleOptionTitleBar o;
+    o.initFrom(sub);
+    o.rect = QRect(0, 0, sub->width(), sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub));
+    o.subControls = QStyle::SC_All;
+    o.titleBarFlags = sub->windowFlags();
+    o.text = title;
+    const QRect label = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarLabel, sub);
+    QVERIFY(label.isValid());
+    int left = with.width();
+    int right = -1;
+    for (int y = 0; y < qMin(with.height(), int(o.rect.height() * dpr)); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    QVERIFY2(right >= left, "no title drawn");
+    QVERIFY2(left / dpr >= label.left() && (right + 1) / dpr <= label.right() + 1,
+            qPrintable(QStringLiteral("title ink %1..%2, its label %3..%4")
+                               .arg(left / dpr)
+                               .arg((right + 1) / dpr)
+                               .arg(label.left())
+                               .arg(label.right() + 1)));
 #endif
 }
 

@@ -683,6 +683,11 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
         case TextStyleOption::Type:
             context->textPart = QLatin1String("[:text]");
             context->text = static_cast<const TextStyleOption *>(option)->text;
+            // A key tip is sized for its text in its own font.
+            if (widget && widget->inherits("Vorlin::RibbonKeyTip")) {
+                context->textFont = widget->font();
+                context->textFontGiven = true;
+            }
             break;
         case RibbonGroupStyleOption::Type: {
             auto *o = static_cast<const RibbonGroupStyleOption *>(option);
@@ -729,8 +734,12 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
             if (auto *o = qstyleoption_cast<const QStyleOptionTitleBar *>(option)) {
                 context->setParts();
                 context->icon = o->icon;
-                if ((o->subControls & QStyle::SC_TitleBarLabel) && (o->titleBarFlags & Qt::WindowTitleHint))
+                if ((o->subControls & QStyle::SC_TitleBarLabel) && (o->titleBarFlags & Qt::WindowTitleHint)) {
                     context->text = o->text;
+                    // The window shortened its title in its own font; drawn in the design's, it may still be
+                    // too long and would run under the caption buttons.
+                    context->elideMode = Qt::ElideRight;
+                }
             }
             break;
         case QStyleOption::SO_GroupBox:
@@ -753,7 +762,7 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
                     && ((o->state & QStyle::State_MouseOver) || o->filtered);
             const bool besides = filterShown || (o->subControls & QStyle::SubControl(0x5)) || o->sortIndicator != 0
                     || !o->icon.isNull();
-            if (!besides && !o->document)
+            if (!besides)
                 context->flags |= DCStylePaintContext::WidenText;
             if (o->textColor != QColor(Qt::transparent))
                 context->palette.setBrush(QPalette::BrightText, QBrush(o->textColor));
@@ -848,11 +857,16 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
             const QRectF turned = transform.mapRect(QRectF(QPointF(0, 0), componentRect.size()));
             context->rect = QRectF(0, 0, turned.width(), turned.height());
         }
+        context->scale = dpiScale(widget);
         if (context->textFontGiven || context->textFont != QFont()) {
+            context->deviceTextFont = context->textFont;
+            context->deviceTextFont.setResolveMask(0xfffff);
             context->textFont = fromDeviceFont(context->textFont, widget);
             context->textFont.setResolveMask(0xfffff);
         }
         if (context->descriptionFontGiven || context->descriptionFont != QFont()) {
+            context->deviceDescriptionFont = context->descriptionFont;
+            context->deviceDescriptionFont.setResolveMask(0xfffff);
             context->descriptionFont = fromDeviceFont(context->descriptionFont, widget);
             context->descriptionFont.setResolveMask(0xfffff);
         }

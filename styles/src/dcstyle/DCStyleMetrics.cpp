@@ -772,8 +772,8 @@ QSize DCStyle::sizeFromContents(
     DCStyleResource *res = d->resource;
     const qreal s = d->dpiScale(widget);
     auto measure = [&](StyleComponent *c, const QString &text, bool wrap) {
-        const QFont font = d->fromDeviceFont(DCStylePrivate::optionFont(option, widget), widget);
-        return res->textSize(c, font, text, wrap);
+        // In the font the text is drawn in, at its own size.
+        return res->textSize(c, DCStylePrivate::optionFont(option, widget), text, wrap, s);
     };
     int table = 1;
     int element = -1;
@@ -1027,6 +1027,24 @@ QSize DCStyle::sizeFromContents(
             if (auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option))
                 probe = *combo;
             widenField(probe, SC_ComboBoxEditField);
+        }
+    }
+    if (ct == CT_GroupBox) {
+        // The design's box has a size of its own; a title longer than its label part would be cut at the
+        // box's edge, so the box grows by what the label lacks.
+        auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (box && !box->text.isEmpty()) {
+            const QFontMetricsF metrics(DCStylePrivate::optionFont(option, widget));
+            const qreal advance = metrics.horizontalAdvance(box->text) + metrics.horizontalAdvance(QLatin1Char(' '));
+            const int needed = int(std::ceil(qMin(advance, qreal(QWIDGETSIZE_MAX / 2))));
+            QStyleOptionGroupBox probe(*box);
+            for (int round = 0; round < 2; ++round) {
+                probe.rect = QRect(QPoint(0, 0), out);
+                const QRect label = proxy()->subControlRect(CC_GroupBox, &probe, SC_GroupBoxLabel, widget);
+                if (label.isEmpty() || label.width() >= needed || out.width() >= QWIDGETSIZE_MAX / 2)
+                    break;
+                out.rwidth() += needed - label.width();
+            }
         }
     }
     if (ct == CT_MenuItem) {

@@ -69,6 +69,23 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
     const QFont designFont = textInfo->font;
     const QRectF designFrame = textInfo->frameRect;
     const bool wrap = context->flags & 1;
+    const qreal s = context->scale > 0 && qIsFinite(context->scale) ? context->scale : 1.0;
+    // A font the control measured in is drawn at its own size, one pixel a unit; the design's own font is
+    // sized in design units and drawn in them.
+    bool inPixels = false;
+    auto drawFramed = [&](const QString &text, bool wrapped) {
+        if (!inPixels) {
+            textInfo->drawText(painter, text, wrapped);
+            return;
+        }
+        const QRectF frame = textInfo->frameRect;
+        painter->save();
+        painter->scale(1 / s, 1 / s);
+        textInfo->frameRect = QRectF(frame.x() * s, frame.y() * s, frame.width() * s, frame.height() * s);
+        textInfo->drawText(painter, text, wrapped);
+        textInfo->frameRect = frame;
+        painter->restore();
+    };
     if (!description && !context->labelBounds.isNull()) {
         bool invertible = false;
         const QTransform toLocal = context->instanceTransform * painter->transform().inverted(&invertible);
@@ -80,72 +97,90 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
             textInfo->frameRect = narrowed;
         }
     }
+    // A label the design's frame is too narrow for takes the room its component has, as far as it needs
+    // (needed() in design units, measured in the frame it reads). What an edge of the component stops on one
+    // side goes to the other.
+    auto widen = [&](auto &&needed) {
+        if (!(context->flags & DCStylePaintContext::WidenText) || wrap || !(context->rect.width() > 0))
+            return;
+        bool invertible = false;
+        const QTransform toLocal = context->instanceTransform * painter->transform().inverted(&invertible);
+        const QRectF bounds = invertible ? toLocal.mapRect(context->rect) : QRectF();
+        // A second round adds what the wider frame still lacks.
+        for (int round = 0; round < 2 && invertible; ++round) {
+            const qreal shortBy = needed() - textInfo->frameRect.width();
+            if (!(shortBy > 0))
+                break;
+            QRectF wide = textInfo->frameRect.adjusted(-shortBy / 2, 0, shortBy / 2, 0);
+            if (wide.right() > bounds.right())
+                wide.setLeft(wide.left() - (wide.right() - bounds.right()));
+            if (wide.left() < bounds.left())
+                wide.setRight(wide.right() + (bounds.left() - wide.left()));
+            wide.setLeft(qMax(wide.left(), bounds.left()));
+            wide.setRight(qMin(wide.right(), bounds.right()));
+            textInfo->frameRect = wide;
+        }
+    };
     if (description) {
-        if (context->descriptionFontGiven || context->descriptionFont != QFont())
-            textInfo->font = context->descriptionFont;
-        textInfo->drawText(painter, context->description, true);
+        if (context->descriptionFontGiven || context->descriptionFont != QFont()) {
+            textInfo->font = context->deviceDescriptionFont;
+            inPixels = true;
+        }
+        drawFramed(context->description, true);
     } else if (context->document) {
         QTextDocument *doc = context->document;
         painter->setFont(context->textFont);
         if (doc->defaultFont() != painter->font())
             painter->setFont(doc->defaultFont());
+        // The document is in the control's fonts, laid out and drawn in pixels.
+        widen([&] { return (doc->idealWidth() + 1) / s; });
         const QRectF r = textInfo->frameRect;
-        if (qRound(doc->textWidth()) != qRound(r.width()))
-            doc->setTextWidth(r.width());
+        const qreal width = r.width() * s;
+        if (qRound(doc->textWidth()) != qRound(width))
+            doc->setTextWidth(width);
         const int alignment = int(doc->defaultTextOption().alignment()) & 0x1ff;
         if (alignment != (textInfo->textFlags & 0x1ff))
             doc->setDefaultTextOption(QTextOption(Qt::Alignment(textInfo->textFlags & 0x1ff)));
         painter->translate(r.topLeft());
-        doc->drawContents(painter, QRectF(0, 0, r.width(), r.height()));
+        painter->scale(1 / s, 1 / s);
+        doc->drawContents(painter, QRectF(0, 0, width, r.height() * s));
     } else {
         QString text = context->text;
-        if (context->textFontGiven || context->textFont != QFont())
-            textInfo->font = context->textFont;
-        // A label the design's frame is too narrow for first takes the room its component has, then
-        // what still does not fit is elided.
-        if ((context->flags & DCStylePaintContext::WidenText) && !wrap && context->rect.width() > 0) {
-            bool invertible = false;
-            const QTransform toLocal
-                    = context->instanceTransform * painter->transform().inverted(&invertible);
-            const QRectF bounds = invertible ? toLocal.mapRect(context->rect) : QRectF();
-            // Wide enough for what the elision below measures, which reads the frame it measures in: a
-            // second round adds what the wider frame still lacks. What an edge of the component stops on
-            // one side goes to the other.
-            for (int round = 0; round < 2 && invertible; ++round) {
-                const qreal needed = qMax(QFontMetricsF(textInfo->font).horizontalAdvance(text) + 1,
-                        StyleText::measureText(asStyleShape(object), textInfo->font, QRectF(), text, wrap, true)
-                                .width());
-                const qreal shortBy = needed - textInfo->frameRect.width();
-                if (!(shortBy > 0))
-                    break;
-                QRectF wide = textInfo->frameRect.adjusted(-shortBy / 2, 0, shortBy / 2, 0);
-                if (wide.right() > bounds.right())
-                    wide.setLeft(wide.left() - (wide.right() - bounds.right()));
-                if (wide.left() < bounds.left())
-                    wide.setRight(wide.right() + (bounds.left() - wide.left()));
-                wide.setLeft(qMax(wide.left(), bounds.left()));
-                wide.setRight(qMin(wide.right(), bounds.right()));
-                textInfo->frameRect = wide;
-            }
+        if (context->textFontGiven || context->textFont != QFont()) {
+            textInfo->font = context->deviceTextFont;
+            inPixels = true;
         }
+        // Widths in design units of the text as it is drawn.
+        const QFontMetricsF metrics(textInfo->font);
+        const qreal unit = inPixels ? 1 / s : 1.0;
+        auto textWidth = [&](const QString &t) {
+            if (!inPixels)
+                return StyleText::measureText(asStyleShape(object), textInfo->font, QRectF(), t, wrap, true).width();
+            if (!wrap)
+                return metrics.horizontalAdvance(t) * unit;
+            return metrics.boundingRect(QRectF(0, 0, textInfo->frameRect.width() * s, 1e6),
+                                   int(Qt::TextWordWrap | Qt::TextShowMnemonic), t)
+                           .width()
+                    * unit;
+        };
+        // What still does not fit once widened is elided.
+        widen([&] { return qMax((metrics.horizontalAdvance(text) + 1) * unit, textWidth(text)); });
         if (context->elideMode != Qt::ElideNone) {
-            const QRectF needed
-                    = StyleText::measureText(asStyleShape(object), context->textFont, QRectF(), text, wrap, true);
             const double width = textInfo->frameRect.width();
-            if (needed.width() > width)
-                text = QFontMetricsF(context->textFont)
-                               .elidedText(text, Qt::TextElideMode(context->elideMode), width, Qt::TextShowMnemonic);
+            if (textWidth(text) > width)
+                text = metrics.elidedText(
+                        text, Qt::TextElideMode(context->elideMode), width / unit, Qt::TextShowMnemonic);
         }
         // A menu item's "label<tab>shortcut": the shortcut goes to the right edge, as menus show it.
         const int tab = text.indexOf(QLatin1Char('\t'));
         if (tab >= 0) {
             const int flags = textInfo->textFlags;
-            textInfo->drawText(painter, text.left(tab), false);
+            drawFramed(text.left(tab), false);
             textInfo->textFlags = (flags & ~int(Qt::AlignHorizontal_Mask)) | Qt::AlignRight;
-            textInfo->drawText(painter, text.mid(tab + 1), false);
+            drawFramed(text.mid(tab + 1), false);
             textInfo->textFlags = flags;
         } else {
-            textInfo->drawText(painter, text, wrap);
+            drawFramed(text, wrap);
         }
     }
     textInfo->font = designFont;

@@ -403,8 +403,10 @@ QSizeF DCStyleResource::sizeFromContents(StyleObject *instance, const QSizeF &co
     return StyleShape::geometryInParent(part, contents).size();
 }
 
-QSizeF DCStyleResource::textSize(StyleObject *instance, const QFont &font, const QString &text, bool wordWrap) const
+QSizeF DCStyleResource::textSize(
+        StyleObject *instance, const QFont &font, const QString &text, bool wordWrap, qreal pixelsPerUnit) const
 {
+    const qreal unit = pixelsPerUnit > 0 && qIsFinite(pixelsPerUnit) ? pixelsPerUnit : 1.0;
     StyleShape *part = findPart(instance, QStringLiteral("[:text]"));
     if (!part)
         return QSizeF(-1, -1);
@@ -436,7 +438,7 @@ QSizeF DCStyleResource::textSize(StyleObject *instance, const QFont &font, const
     const QFontMetricsF fm(font);
     QSizeF size;
     if (wordWrap && width > 0) {
-        size = fm.boundingRect(QRectF(0, 0, width, 1e6), int(Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop),
+        size = fm.boundingRect(QRectF(0, 0, width * unit, 1e6), int(Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop),
                                measured)
                        .size();
     } else {
@@ -444,7 +446,7 @@ QSizeF DCStyleResource::textSize(StyleObject *instance, const QFont &font, const
     }
     if (text.isEmpty())
         size.setWidth(0);
-    return size;
+    return size / unit;
 }
 
 QFont DCStyleResource::textPartFont(StyleObject *instance) const

@@ -63,7 +63,9 @@ public:
 
     QSizeF componentSize(dc::StyleObject *instance) const;
     QSizeF sizeFromContents(dc::StyleObject *instance, const QSizeF &contents) const;
-    QSizeF textSize(dc::StyleObject *instance, const QFont &font, const QString &text, bool wordWrap) const;
+    // The size in design units of text in a font of pixelsPerUnit pixels to the unit.
+    QSizeF textSize(dc::StyleObject *instance, const QFont &font, const QString &text, bool wordWrap,
+            qreal pixelsPerUnit = 1.0) const;
     // The font the design draws its "[:text]" part in (design units); a default font without one.
     QFont textPartFont(dc::StyleObject *instance) const;
     double frameWidth(dc::StyleObject *instance) const;

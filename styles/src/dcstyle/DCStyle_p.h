@@ -49,6 +49,13 @@ struct DC_EXPORT DCStylePaintContext
     bool textFontGiven = false;
     QFont descriptionFont;
     bool descriptionFontGiven = false;
+    // The given fonts as the control measured them, in pixels. Scaled to design units they would
+    // round their glyphs' advances at another size and draw wider or narrower than measured, so
+    // text in them is drawn at one pixel a unit.
+    QFont deviceTextFont;
+    QFont deviceDescriptionFont;
+    // Pixels per design unit.
+    qreal scale = 1.0;
     int elideMode = Qt::ElideNone;
     quint8 flags = 0;
     QPalette palette;
