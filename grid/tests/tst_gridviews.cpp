@@ -19,12 +19,14 @@
 #include <VorlinGrid/GridBandedTableViewOptions.h>
 #include <VorlinGrid/GridCardView.h>
 #include <VorlinGrid/GridCardViewOptions.h>
+#include <VorlinGrid/GridColumnHeaderLayout.h>
 #include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridComboBoxEditor.h>
 #include <VorlinGrid/GridEditor.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridSQLSupport.h>
 #include <VorlinGrid/GridStyleSheetInfo.h>
+#include <VorlinGrid/GridTableBand.h>
 #include <VorlinGrid/GridTableColumn.h>
 #include <VorlinGrid/GridTableView.h>
 #include <VorlinGrid/GridTranslucentWindow.h>
@@ -37,6 +39,10 @@
 #include <VorlinGrid/TreeGrid.h>
 #include <VorlinTestSupport/GridTables.h>
 #include <VorlinTestSupport/HandOver.h>
+#include <VorlinTestSupport/PixelChecks.h>
+
+#include "primitives/GridFieldChooserPrimitive.h"
+#include "primitives/GridGroupPanelPrimitive.h"
 #include <VorlinTestSupport/StyleGallery.h>
 
 VORLIN_USE_NAMESPACE
@@ -181,6 +187,9 @@ private Q_SLOTS:
     void renderedBeforeShownAlike();
     void cardsLaidOutRightAfterChange_data();
     void cardsLaidOutRightAfterChange();
+    void captionShownWhenChanged_data();
+    void captionShownWhenChanged();
+    void captionsLaidOutOncePerBatch();
     void gallery();
 };
 
@@ -1673,6 +1682,155 @@ void tst_GridViews::cardsLaidOutRightAfterChange()
     const QImage now = render();
     QCoreApplication::processEvents();
     QVERIFY(now == render());
+}
+
+void tst_GridViews::captionShownWhenChanged_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("shows");
+    QTest::addColumn<double>("ratio");
+    // What shows the caption: 0 the column header (or a card's caption), 1 a band's header,
+    // 2 the group panel and the group rows, 3 the field chooser.
+    const QList<std::tuple<const char *, int, int>> kinds
+            = {{"table", 0, 0}, {"banded", 1, 0}, {"banded, band", 1, 1}, {"vertical", 2, 0}, {"tree", 3, 0},
+                    {"card", 4, 0}, {"vertical card", 5, 0}, {"table, grouped", 0, 2}, {"card, field chooser", 4, 3}};
+    for (const auto &[name, view, shows] : kinds) {
+        for (double ratio : {1.0, 2.0})
+            QTest::addRow("%s, ratio %g", name, ratio) << view << shows << ratio;
+    }
+}
+
+// A caption changed on a shown grid shows at once wherever the caption is drawn, whole and
+// inside its room.
+void tst_GridViews::captionShownWhenChanged()
+{
+    QFETCH(int, view);
+    QFETCH(int, shows);
+    QFETCH(double, ratio);
+    QStandardItemModel model(3, 3);
+    model.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value"), QStringLiteral("Note")});
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            model.setData(model.index(r, c), QStringLiteral("r%1 c%2").arg(r).arg(c));
+    }
+    QWidget window;
+    GridBase *grid = nullptr;
+    if (view == 3) {
+        auto *tree = new TreeGrid(&window);
+        tree->setViewType(TreeGrid::TreeView);
+        grid = tree;
+    } else if (view >= 4) {
+        auto *cards = new CardGrid(&window);
+        cards->setViewType(view == 4 ? CardGrid::CardView : CardGrid::CardViewVertical);
+        grid = cards;
+    } else {
+        auto *table = new Grid(&window);
+        table->setViewType(view == 0 ? Grid::TableView : view == 1 ? Grid::BandedTableView : Grid::TableViewVertical);
+        grid = table;
+    }
+    grid->setGeometry(0, 0, 520, 360);
+    window.resize(520, 360);
+    GridViewBase *v = grid->rootView();
+    v->setModel(&model);
+    GridColumnBase *target = v->column(1);
+    if (shows == 1)
+        target = qobject_cast<GridBandedTableView *>(v)->getBand(0);
+    if (shows == 2) {
+        v->options()->setGroupsHeader(true);
+        qobject_cast<GridColumn *>(target)->setGroupIndex(0);
+    }
+    if (shows == 3)
+        v->showFieldChooser();
+    QVERIFY(target);
+    // Room for the whole caption.
+    if (auto *banded = qobject_cast<GridBandedTableView *>(v))
+        banded->getBand(0)->setWidth(480);
+    v->column(1)->setWidth(160);
+    const QString old = target->caption();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+
+    struct Painted : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            count += e->type() == QEvent::Paint;
+            return false;
+        }
+    } painted;
+    grid->viewport()->installEventFilter(&painted);
+    // Longer than the old one, with a letter that only a fallback font has.
+    const QLatin1String words("Quantity on hand");
+    const QString caption = words + QStringLiteral(" \U0001D4D0");
+    target->setCaption(caption);
+    QCoreApplication::processEvents();
+    grid->viewport()->removeEventFilter(&painted);
+    QVERIFY(painted.count > 0);
+
+    const QList<TestSupport::TextRun> runs = TestSupport::recordTexts(grid, ratio);
+    int found = 0;
+    for (const TestSupport::TextRun &run : runs) {
+        QVERIFY2(run.text != old && !run.text.startsWith(old + QLatin1Char(':')), qPrintable(run.text));
+        // The letter of the fallback font comes as a run of its own.
+        const QString text = run.text.trimmed();
+        const bool ours = shows == 2 ? text.contains(words) : text == words;
+        if (!ours || !run.elidedFrom.isEmpty())
+            continue;
+        ++found;
+        // Inside its clip, half a pixel given for fractional metrics.
+        if (run.clipped) {
+            const QRect box = run.box.adjusted(0.5, 0.5, -0.5, -0.5).toAlignedRect();
+            QVERIFY2(run.clip.boundingRect().contains(box.adjusted(1, 1, -1, -1)),
+                    qPrintable(QStringLiteral("%1 outside its clip").arg(run.text)));
+        }
+    }
+    // Cards: every card's caption; grouped: the group panel's tab and every group row.
+    QVERIFY2(found >= (shows >= 2 || view >= 4 ? 2 : 1), qPrintable(QString::number(found)));
+    GraphicPrimitive *panel = nullptr;
+    if (shows == 2)
+        panel = v->layout()->groupPanel();
+    else if (shows == 3)
+        panel = v->layout()->fieldChooser();
+    if (panel) {
+        const QPoint at = grid->viewport()->mapTo(grid, panel->mapToSite(QPoint(0, 0)));
+        const QRectF area = QRectF(QRect(at, panel->rect().size())).adjusted(0, 0, 1, 1);
+        const QRectF scaled(area.topLeft() * ratio, area.size() * ratio);
+        QVERIFY(std::any_of(runs.cbegin(), runs.cend(), [&](const TestSupport::TextRun &run) {
+            return run.text.trimmed() == words && scaled.contains(run.box);
+        }));
+    }
+}
+
+// Captions changed inside a batch are laid out once, at its end; one changed alone at once.
+void tst_GridViews::captionsLaidOutOncePerBatch()
+{
+    QStandardItemModel model(3, 3);
+    Grid grid;
+    grid.setViewType(Grid::BandedTableView);
+    grid.resize(420, 260);
+    auto *v = qobject_cast<GridBandedTableView *>(grid.rootView());
+    QVERIFY(v);
+    v->setModel(&model);
+    QCoreApplication::processEvents();
+    GridColumnHeaderLayout *header = v->layout()->columnHeaderLayout();
+    int generation = header->layoutGeneration();
+    v->beginUpdate();
+    for (int i = 0; i < 3; ++i)
+        v->column(i)->setCaption(QStringLiteral("Caption %1").arg(i));
+    v->getBand(0)->setCaption(QStringLiteral("Band"));
+    QCOMPARE(header->layoutGeneration(), generation);
+    v->endUpdate();
+    QCOMPARE(header->layoutGeneration() - generation, 1);
+    QCOMPARE(v->column(2)->caption(), QStringLiteral("Caption 2"));
+
+    generation = header->layoutGeneration();
+    v->column(0)->setCaption(QStringLiteral("Other"));
+    QCOMPARE(header->layoutGeneration() - generation, 1);
+    generation = header->layoutGeneration();
+    v->column(0)->setCaption(QStringLiteral("Other"));
+    QCOMPARE(header->layoutGeneration(), generation);
 }
 
 void tst_GridViews::gallery()
