@@ -6,6 +6,7 @@
 #include <QtSql/QSqlTableModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QScrollBar>
@@ -185,8 +186,10 @@ private Q_SLOTS:
     void millionRowsRendered();
     void renderedBeforeShownAlike_data();
     void renderedBeforeShownAlike();
-    void cardsLaidOutRightAfterChange_data();
-    void cardsLaidOutRightAfterChange();
+    void laidOutRightAfterChange_data();
+    void laidOutRightAfterChange();
+    void rootFollowsViewport_data();
+    void rootFollowsViewport();
     void captionShownWhenChanged_data();
     void captionShownWhenChanged();
     void captionsLaidOutOncePerBatch();
@@ -1641,47 +1644,139 @@ void tst_GridViews::renderedBeforeShownAlike()
     QVERIFY(before == shown);
 }
 
-void tst_GridViews::cardsLaidOutRightAfterChange_data()
+void tst_GridViews::laidOutRightAfterChange_data()
 {
-    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("view");
     QTest::addColumn<int>("records");
-    QTest::addColumn<int>("to");
-    // Each brings a scroll bar: cards past the view's end, or a wider card than the view.
-    QTest::newRow("card, many records") << int(CardGrid::CardView) << 40 << 400;
-    QTest::newRow("card, two records") << int(CardGrid::CardView) << 2 << 400;
-    QTest::newRow("vertical card, two records") << int(CardGrid::CardViewVertical) << 2 << 400;
+    QTest::addColumn<int>("change");
+    // Each change brings a scroll bar or takes one away. Changes: 0 a column widened past the view's
+    // width (or a card wider than the view), 1 records added past the view's end, 2 the wide columns
+    // (in a banded view their band) hidden again.
+    QTest::newRow("card, many records") << 4 << 40 << 0;
+    QTest::newRow("card, two records") << 4 << 2 << 0;
+    QTest::newRow("vertical card, two records") << 5 << 2 << 0;
+    const QList<QPair<const char *, int>> views = {{"table", 0}, {"banded", 1}, {"vertical", 2}, {"tree", 3}};
+    for (const auto &view : views) {
+        // Widening brings no bar to the vertical table at this size; adding and hiding do.
+        if (view.second != 2)
+            QTest::addRow("%s, column widened", view.first) << view.second << 2 << 0;
+        QTest::addRow("%s, records added", view.first) << view.second << 2 << 1;
+        QTest::addRow("%s, wide columns hidden", view.first) << view.second << 2 << 2;
+    }
+    QTest::newRow("card, records added") << 4 << 2 << 1;
 }
 
 // A picture taken right after a change through the API is the one the next event-loop turn
-// would give: the scroll bars a change brings or takes away size the cards at once.
-void tst_GridViews::cardsLaidOutRightAfterChange()
+// would give: the scroll bars a change brings or takes away size the view at once.
+void tst_GridViews::laidOutRightAfterChange()
 {
-    QFETCH(int, type);
+    QFETCH(int, view);
     QFETCH(int, records);
-    QFETCH(int, to);
+    QFETCH(int, change);
     QStandardItemModel model(records, 3);
     for (int r = 0; r < records; ++r) {
         for (int c = 0; c < 3; ++c)
             model.setData(model.index(r, c), QStringLiteral("r%1 c%2").arg(r).arg(c));
     }
-    CardGrid grid;
-    grid.setViewType(CardGrid::GridViewType(type));
-    grid.resize(420, 260);
-    grid.rootView()->setModel(&model);
-    GridColumnBase *column = grid.rootView()->column(1);
-    QVERIFY(column);
+    std::unique_ptr<GridBase> grid;
+    if (view == 3) {
+        auto *tree = new TreeGrid;
+        tree->setViewType(TreeGrid::TreeView);
+        grid.reset(tree);
+    } else if (view >= 4) {
+        auto *cards = new CardGrid;
+        cards->setViewType(view == 4 ? CardGrid::CardView : CardGrid::CardViewVertical);
+        grid.reset(cards);
+    } else {
+        auto *table = new Grid;
+        table->setViewType(view == 0 ? Grid::TableView : view == 1 ? Grid::BandedTableView : Grid::TableViewVertical);
+        grid.reset(table);
+    }
+    grid->resize(420, 260);
+    GridViewBase *v = grid->rootView();
+    v->setModel(&model);
     const auto render = [&] {
-        QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::magenta);
-        grid.render(&image);
+        grid->render(&image);
         return image;
     };
+    const auto widen = [v] {
+        if (auto *banded = qobject_cast<GridBandedTableView *>(v))
+            banded->getBand(0)->setWidth(800);
+        v->column(1)->setWidth(400);
+        v->column(2)->setWidth(400);
+    };
+    if (change == 2)
+        widen();
     QCoreApplication::processEvents();
     render();
-    column->setWidth(to);
+    auto *banded = qobject_cast<GridBandedTableView *>(v);
+    if (change == 0) {
+        v->column(1)->setWidth(400);
+        if (banded)
+            banded->getBand(0)->setWidth(800);
+    } else if (change == 1) {
+        for (int r = 0; r < 40; ++r)
+            model.appendRow(
+                    {new QStandardItem(QStringLiteral("added %1").arg(r)), new QStandardItem, new QStandardItem});
+    } else if (banded) {
+        banded->getBand(0)->setVisible(false);
+    } else {
+        v->column(1)->setVisible(false);
+        v->column(2)->setVisible(false);
+    }
     const QImage now = render();
     QCoreApplication::processEvents();
     QVERIFY(now == render());
+}
+
+void tst_GridViews::rootFollowsViewport_data()
+{
+    QTest::addColumn<int>("view");
+    const QList<QPair<const char *, int>> views
+            = {{"table", 0}, {"banded", 1}, {"vertical", 2}, {"tree", 3}, {"card", 4}, {"vertical card", 5}};
+    for (const auto &view : views)
+        QTest::newRow(view.first) << view.second;
+}
+
+// A grid filled while it is still small (both bars due) and then laid out large in a window:
+// the bars go while the viewport's first resize is delivered, and the view still takes the
+// viewport's whole size.
+void tst_GridViews::rootFollowsViewport()
+{
+    QFETCH(int, view);
+    QStandardItemModel model(3, 3);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            model.setData(model.index(r, c), QStringLiteral("r%1 c%2").arg(r).arg(c));
+    }
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    GridBase *grid = nullptr;
+    if (view == 3) {
+        auto *tree = new TreeGrid(&window);
+        tree->setViewType(TreeGrid::TreeView);
+        grid = tree;
+    } else if (view >= 4) {
+        auto *cards = new CardGrid(&window);
+        cards->setViewType(view == 4 ? CardGrid::CardView : CardGrid::CardViewVertical);
+        grid = cards;
+    } else {
+        auto *table = new Grid(&window);
+        table->setViewType(view == 0 ? Grid::TableView : view == 1 ? Grid::BandedTableView : Grid::TableViewVertical);
+        grid = table;
+    }
+    layout->addWidget(grid);
+    grid->rootView()->setModel(&model);
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QVERIFY(grid->horizontalScrollBar()->parentWidget()->isHidden());
+    QVERIFY(grid->verticalScrollBar()->parentWidget()->isHidden());
+    QCOMPARE(grid->rootView()->layout()->rect().size(), grid->viewport()->size());
 }
 
 void tst_GridViews::captionShownWhenChanged_data()
@@ -1778,10 +1873,13 @@ void tst_GridViews::captionShownWhenChanged()
         const bool ours = shows == 2 ? text.contains(words) : text == words;
         if (!ours || !run.elidedFrom.isEmpty())
             continue;
+        // A card partly scrolled out of the view is cut by scrolling, not clipped.
+        const QRect box = run.box.adjusted(0.5, 0.5, -0.5, -0.5).toAlignedRect();
+        if (!run.widgetVisible.boundingRect().contains(box))
+            continue;
         ++found;
         // Inside its clip, half a pixel given for fractional metrics.
         if (run.clipped) {
-            const QRect box = run.box.adjusted(0.5, 0.5, -0.5, -0.5).toAlignedRect();
             QVERIFY2(run.clip.boundingRect().contains(box.adjusted(1, 1, -1, -1)),
                     qPrintable(QStringLiteral("%1 outside its clip").arg(run.text)));
         }
