@@ -1929,6 +1929,12 @@ void tst_GridViews::captionsLaidOutOncePerBatch()
     generation = header->layoutGeneration();
     v->column(0)->setCaption(QStringLiteral("Other"));
     QCOMPARE(header->layoutGeneration(), generation);
+
+    // The model renames a column inside the controller's own bracket.
+    generation = header->layoutGeneration();
+    QVERIFY(model.setHeaderData(1, Qt::Horizontal, QStringLiteral("Renamed")));
+    QCOMPARE(v->column(1)->caption(), QStringLiteral("Renamed"));
+    QCOMPARE(header->layoutGeneration() - generation, 1);
 }
 
 void tst_GridViews::gallery()
