@@ -1,6 +1,7 @@
 #include "GridViewPrimitiveBase.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
@@ -693,7 +694,7 @@ int GridViewPrimitiveBase::firstVisibleRow(int &offset)
 }
 
 namespace {
-void applyScrollBarVisibility(GridViewBase *view, GraphicPrimitive *root)
+void applyScrollBarVisibility(GridViewBase *view, GridViewPrimitiveBase *root)
 {
     // The scroll area shows or hides a bar for a new range only on a later event-loop turn, and
     // the viewport changes size with it: a picture taken before then is laid out for the old
@@ -714,8 +715,12 @@ void applyScrollBarVisibility(GridViewBase *view, GraphicPrimitive *root)
             && (due(grid->horizontalScrollBar(), grid->horizontalScrollBarPolicy())
                     || due(grid->verticalScrollBar(), grid->verticalScrollBarPolicy()));
             ++round) {
+        const QPointer<GridViewBase> alive(view);
         QEvent request(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(grid, &request);
+        // The application may have replaced or deleted the view meanwhile.
+        if (!alive || alive->layout() != root)
+            break;
         // A viewport resized while its own deferred resize event is being delivered never gets
         // the event for the new size: the root takes that size itself.
         GraphicControl *control = root->control();
