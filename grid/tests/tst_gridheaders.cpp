@@ -1414,12 +1414,13 @@ void tst_GridHeaders::tabWidthClamp()
     GridGroupPanelPrimitive *panel = f.root()->groupPanel();
     f.view()->column(0)->setCaption(QString(300, QLatin1Char('W')));
     f.view()->column(1)->setCaption(QString());
+    // Captions first: a caption change lays the view out, which drops tabs of ungrouped columns.
+    f.view()->column(2)->setCaption(QStringLiteral("Middle"));
     panel->insertGroupItem(0, f.view()->column(0));
     panel->insertGroupItem(1, f.view()->column(1));
     QCOMPARE(panel->items().at(0)->sizeHint().width(), 250);
     QVERIFY(panel->items().at(1)->sizeHint().width() >= 40);
     // Without a close button the tab is narrower by the button, the margin and one pixel.
-    f.view()->column(2)->setCaption(QStringLiteral("Middle"));
     panel->insertGroupItem(2, f.view()->column(2));
     GridTabColumnPrimitive *tab = panel->items().at(2);
     const int with = tab->sizeHint().width();

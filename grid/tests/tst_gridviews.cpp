@@ -6,6 +6,7 @@
 #include <QtSql/QSqlTableModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QScrollBar>
@@ -19,12 +20,14 @@
 #include <VorlinGrid/GridBandedTableViewOptions.h>
 #include <VorlinGrid/GridCardView.h>
 #include <VorlinGrid/GridCardViewOptions.h>
+#include <VorlinGrid/GridColumnHeaderLayout.h>
 #include <VorlinGrid/GridColumn.h>
 #include <VorlinGrid/GridComboBoxEditor.h>
 #include <VorlinGrid/GridEditor.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridSQLSupport.h>
 #include <VorlinGrid/GridStyleSheetInfo.h>
+#include <VorlinGrid/GridTableBand.h>
 #include <VorlinGrid/GridTableColumn.h>
 #include <VorlinGrid/GridTableView.h>
 #include <VorlinGrid/GridTranslucentWindow.h>
@@ -37,6 +40,10 @@
 #include <VorlinGrid/TreeGrid.h>
 #include <VorlinTestSupport/GridTables.h>
 #include <VorlinTestSupport/HandOver.h>
+#include <VorlinTestSupport/PixelChecks.h>
+
+#include "primitives/GridFieldChooserPrimitive.h"
+#include "primitives/GridGroupPanelPrimitive.h"
 #include <VorlinTestSupport/StyleGallery.h>
 
 VORLIN_USE_NAMESPACE
@@ -179,8 +186,13 @@ private Q_SLOTS:
     void millionRowsRendered();
     void renderedBeforeShownAlike_data();
     void renderedBeforeShownAlike();
-    void cardsLaidOutRightAfterChange_data();
-    void cardsLaidOutRightAfterChange();
+    void laidOutRightAfterChange_data();
+    void laidOutRightAfterChange();
+    void rootFollowsViewport_data();
+    void rootFollowsViewport();
+    void captionShownWhenChanged_data();
+    void captionShownWhenChanged();
+    void captionsLaidOutOncePerBatch();
     void gallery();
 };
 
@@ -1632,47 +1644,297 @@ void tst_GridViews::renderedBeforeShownAlike()
     QVERIFY(before == shown);
 }
 
-void tst_GridViews::cardsLaidOutRightAfterChange_data()
+void tst_GridViews::laidOutRightAfterChange_data()
 {
-    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("view");
     QTest::addColumn<int>("records");
-    QTest::addColumn<int>("to");
-    // Each brings a scroll bar: cards past the view's end, or a wider card than the view.
-    QTest::newRow("card, many records") << int(CardGrid::CardView) << 40 << 400;
-    QTest::newRow("card, two records") << int(CardGrid::CardView) << 2 << 400;
-    QTest::newRow("vertical card, two records") << int(CardGrid::CardViewVertical) << 2 << 400;
+    QTest::addColumn<int>("change");
+    // Each change brings a scroll bar or takes one away. Changes: 0 a column widened past the view's
+    // width (or a card wider than the view), 1 records added past the view's end, 2 the wide columns
+    // (in a banded view their band) hidden again.
+    QTest::newRow("card, many records") << 4 << 40 << 0;
+    QTest::newRow("card, two records") << 4 << 2 << 0;
+    QTest::newRow("vertical card, two records") << 5 << 2 << 0;
+    const QList<QPair<const char *, int>> views = {{"table", 0}, {"banded", 1}, {"vertical", 2}, {"tree", 3}};
+    for (const auto &view : views) {
+        // Widening brings no bar to the vertical table at this size; adding and hiding do.
+        if (view.second != 2)
+            QTest::addRow("%s, column widened", view.first) << view.second << 2 << 0;
+        QTest::addRow("%s, records added", view.first) << view.second << 2 << 1;
+        QTest::addRow("%s, wide columns hidden", view.first) << view.second << 2 << 2;
+    }
+    QTest::newRow("card, records added") << 4 << 2 << 1;
 }
 
 // A picture taken right after a change through the API is the one the next event-loop turn
-// would give: the scroll bars a change brings or takes away size the cards at once.
-void tst_GridViews::cardsLaidOutRightAfterChange()
+// would give: the scroll bars a change brings or takes away size the view at once.
+void tst_GridViews::laidOutRightAfterChange()
 {
-    QFETCH(int, type);
+    QFETCH(int, view);
     QFETCH(int, records);
-    QFETCH(int, to);
+    QFETCH(int, change);
     QStandardItemModel model(records, 3);
     for (int r = 0; r < records; ++r) {
         for (int c = 0; c < 3; ++c)
             model.setData(model.index(r, c), QStringLiteral("r%1 c%2").arg(r).arg(c));
     }
-    CardGrid grid;
-    grid.setViewType(CardGrid::GridViewType(type));
-    grid.resize(420, 260);
-    grid.rootView()->setModel(&model);
-    GridColumnBase *column = grid.rootView()->column(1);
-    QVERIFY(column);
+    std::unique_ptr<GridBase> grid;
+    if (view == 3) {
+        auto *tree = new TreeGrid;
+        tree->setViewType(TreeGrid::TreeView);
+        grid.reset(tree);
+    } else if (view >= 4) {
+        auto *cards = new CardGrid;
+        cards->setViewType(view == 4 ? CardGrid::CardView : CardGrid::CardViewVertical);
+        grid.reset(cards);
+    } else {
+        auto *table = new Grid;
+        table->setViewType(view == 0 ? Grid::TableView : view == 1 ? Grid::BandedTableView : Grid::TableViewVertical);
+        grid.reset(table);
+    }
+    grid->resize(420, 260);
+    GridViewBase *v = grid->rootView();
+    v->setModel(&model);
     const auto render = [&] {
-        QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::magenta);
-        grid.render(&image);
+        grid->render(&image);
         return image;
     };
+    const auto widen = [v] {
+        if (auto *banded = qobject_cast<GridBandedTableView *>(v))
+            banded->getBand(0)->setWidth(800);
+        v->column(1)->setWidth(400);
+        v->column(2)->setWidth(400);
+    };
+    if (change == 2)
+        widen();
     QCoreApplication::processEvents();
     render();
-    column->setWidth(to);
+    auto *banded = qobject_cast<GridBandedTableView *>(v);
+    if (change == 0) {
+        v->column(1)->setWidth(400);
+        if (banded)
+            banded->getBand(0)->setWidth(800);
+    } else if (change == 1) {
+        for (int r = 0; r < 40; ++r)
+            model.appendRow(
+                    {new QStandardItem(QStringLiteral("added %1").arg(r)), new QStandardItem, new QStandardItem});
+    } else if (banded) {
+        banded->getBand(0)->setVisible(false);
+    } else {
+        v->column(1)->setVisible(false);
+        v->column(2)->setVisible(false);
+    }
     const QImage now = render();
     QCoreApplication::processEvents();
     QVERIFY(now == render());
+}
+
+void tst_GridViews::rootFollowsViewport_data()
+{
+    QTest::addColumn<int>("view");
+    const QList<QPair<const char *, int>> views
+            = {{"table", 0}, {"banded", 1}, {"vertical", 2}, {"tree", 3}, {"card", 4}, {"vertical card", 5}};
+    for (const auto &view : views)
+        QTest::newRow(view.first) << view.second;
+}
+
+// A grid filled while it is still small (both bars due) and then laid out large in a window:
+// the bars go while the viewport's first resize is delivered, and the view still takes the
+// viewport's whole size.
+void tst_GridViews::rootFollowsViewport()
+{
+    QFETCH(int, view);
+    QStandardItemModel model(3, 3);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            model.setData(model.index(r, c), QStringLiteral("r%1 c%2").arg(r).arg(c));
+    }
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    GridBase *grid = nullptr;
+    if (view == 3) {
+        auto *tree = new TreeGrid(&window);
+        tree->setViewType(TreeGrid::TreeView);
+        grid = tree;
+    } else if (view >= 4) {
+        auto *cards = new CardGrid(&window);
+        cards->setViewType(view == 4 ? CardGrid::CardView : CardGrid::CardViewVertical);
+        grid = cards;
+    } else {
+        auto *table = new Grid(&window);
+        table->setViewType(view == 0 ? Grid::TableView : view == 1 ? Grid::BandedTableView : Grid::TableViewVertical);
+        grid = table;
+    }
+    layout->addWidget(grid);
+    grid->rootView()->setModel(&model);
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QVERIFY(grid->horizontalScrollBar()->parentWidget()->isHidden());
+    QVERIFY(grid->verticalScrollBar()->parentWidget()->isHidden());
+    QCOMPARE(grid->rootView()->layout()->rect().size(), grid->viewport()->size());
+}
+
+void tst_GridViews::captionShownWhenChanged_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<int>("shows");
+    QTest::addColumn<double>("ratio");
+    // What shows the caption: 0 the column header (or a card's caption), 1 a band's header,
+    // 2 the group panel and the group rows, 3 the field chooser.
+    const QList<std::tuple<const char *, int, int>> kinds
+            = {{"table", 0, 0}, {"banded", 1, 0}, {"banded, band", 1, 1}, {"vertical", 2, 0}, {"tree", 3, 0},
+                    {"card", 4, 0}, {"vertical card", 5, 0}, {"table, grouped", 0, 2}, {"card, field chooser", 4, 3}};
+    for (const auto &[name, view, shows] : kinds) {
+        for (double ratio : {1.0, 2.0})
+            QTest::addRow("%s, ratio %g", name, ratio) << view << shows << ratio;
+    }
+}
+
+// A caption changed on a shown grid shows at once wherever the caption is drawn, whole and
+// inside its room.
+void tst_GridViews::captionShownWhenChanged()
+{
+    QFETCH(int, view);
+    QFETCH(int, shows);
+    QFETCH(double, ratio);
+    QStandardItemModel model(3, 3);
+    model.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Value"), QStringLiteral("Note")});
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c)
+            model.setData(model.index(r, c), QStringLiteral("r%1 c%2").arg(r).arg(c));
+    }
+    QWidget window;
+    GridBase *grid = nullptr;
+    if (view == 3) {
+        auto *tree = new TreeGrid(&window);
+        tree->setViewType(TreeGrid::TreeView);
+        grid = tree;
+    } else if (view >= 4) {
+        auto *cards = new CardGrid(&window);
+        cards->setViewType(view == 4 ? CardGrid::CardView : CardGrid::CardViewVertical);
+        grid = cards;
+    } else {
+        auto *table = new Grid(&window);
+        table->setViewType(view == 0 ? Grid::TableView : view == 1 ? Grid::BandedTableView : Grid::TableViewVertical);
+        grid = table;
+    }
+    grid->setGeometry(0, 0, 520, 360);
+    window.resize(520, 360);
+    GridViewBase *v = grid->rootView();
+    v->setModel(&model);
+    GridColumnBase *target = v->column(1);
+    if (shows == 1)
+        target = qobject_cast<GridBandedTableView *>(v)->getBand(0);
+    if (shows == 2) {
+        v->options()->setGroupsHeader(true);
+        qobject_cast<GridColumn *>(target)->setGroupIndex(0);
+    }
+    if (shows == 3)
+        v->showFieldChooser();
+    QVERIFY(target);
+    // Room for the whole caption.
+    if (auto *banded = qobject_cast<GridBandedTableView *>(v))
+        banded->getBand(0)->setWidth(480);
+    v->column(1)->setWidth(160);
+    const QString old = target->caption();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+
+    struct Painted : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            count += e->type() == QEvent::Paint;
+            return false;
+        }
+    } painted;
+    grid->viewport()->installEventFilter(&painted);
+    // Longer than the old one, with a letter that only a fallback font has.
+    const QLatin1String words("Quantity on hand");
+    const QString caption = words + QStringLiteral(" \U0001D4D0");
+    target->setCaption(caption);
+    QCoreApplication::processEvents();
+    grid->viewport()->removeEventFilter(&painted);
+    QVERIFY(painted.count > 0);
+
+    const QList<TestSupport::TextRun> runs = TestSupport::recordTexts(grid, ratio);
+    int found = 0;
+    for (const TestSupport::TextRun &run : runs) {
+        QVERIFY2(run.text != old && !run.text.startsWith(old + QLatin1Char(':')), qPrintable(run.text));
+        // The letter of the fallback font comes as a run of its own.
+        const QString text = run.text.trimmed();
+        const bool ours = shows == 2 ? text.contains(words) : text == words;
+        if (!ours || !run.elidedFrom.isEmpty())
+            continue;
+        // A card partly scrolled out of the view is cut by scrolling, not clipped.
+        const QRect box = run.box.adjusted(0.5, 0.5, -0.5, -0.5).toAlignedRect();
+        if (!run.widgetVisible.boundingRect().contains(box))
+            continue;
+        ++found;
+        // Inside its clip, half a pixel given for fractional metrics.
+        if (run.clipped) {
+            QVERIFY2(run.clip.boundingRect().contains(box.adjusted(1, 1, -1, -1)),
+                    qPrintable(QStringLiteral("%1 outside its clip").arg(run.text)));
+        }
+    }
+    // Cards: every card's caption; grouped: the group panel's tab and every group row.
+    QVERIFY2(found >= (shows >= 2 || view >= 4 ? 2 : 1), qPrintable(QString::number(found)));
+    GraphicPrimitive *panel = nullptr;
+    if (shows == 2)
+        panel = v->layout()->groupPanel();
+    else if (shows == 3)
+        panel = v->layout()->fieldChooser();
+    if (panel) {
+        const QPoint at = grid->viewport()->mapTo(grid, panel->mapToSite(QPoint(0, 0)));
+        const QRectF area = QRectF(QRect(at, panel->rect().size())).adjusted(0, 0, 1, 1);
+        const QRectF scaled(area.topLeft() * ratio, area.size() * ratio);
+        QVERIFY(std::any_of(runs.cbegin(), runs.cend(), [&](const TestSupport::TextRun &run) {
+            return run.text.trimmed() == words && scaled.contains(run.box);
+        }));
+    }
+}
+
+// Captions changed inside a batch are laid out once, at its end; one changed alone at once.
+void tst_GridViews::captionsLaidOutOncePerBatch()
+{
+    QStandardItemModel model(3, 3);
+    Grid grid;
+    grid.setViewType(Grid::BandedTableView);
+    grid.resize(420, 260);
+    auto *v = qobject_cast<GridBandedTableView *>(grid.rootView());
+    QVERIFY(v);
+    v->setModel(&model);
+    QCoreApplication::processEvents();
+    GridColumnHeaderLayout *header = v->layout()->columnHeaderLayout();
+    int generation = header->layoutGeneration();
+    v->beginUpdate();
+    for (int i = 0; i < 3; ++i)
+        v->column(i)->setCaption(QStringLiteral("Caption %1").arg(i));
+    v->getBand(0)->setCaption(QStringLiteral("Band"));
+    QCOMPARE(header->layoutGeneration(), generation);
+    v->endUpdate();
+    QCOMPARE(header->layoutGeneration() - generation, 1);
+    QCOMPARE(v->column(2)->caption(), QStringLiteral("Caption 2"));
+
+    generation = header->layoutGeneration();
+    v->column(0)->setCaption(QStringLiteral("Other"));
+    QCOMPARE(header->layoutGeneration() - generation, 1);
+    generation = header->layoutGeneration();
+    v->column(0)->setCaption(QStringLiteral("Other"));
+    QCOMPARE(header->layoutGeneration(), generation);
+
+    // The model renames a column inside the controller's own bracket.
+    generation = header->layoutGeneration();
+    QVERIFY(model.setHeaderData(1, Qt::Horizontal, QStringLiteral("Renamed")));
+    QCOMPARE(v->column(1)->caption(), QStringLiteral("Renamed"));
+    QCOMPARE(header->layoutGeneration() - generation, 1);
 }
 
 void tst_GridViews::gallery()

@@ -3,10 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
-#include <QtWidgets/QScrollBar>
 
 #include <VorlinBase/DPIHelper.h>
 #include <VorlinGrid/GraphicControl.h>
@@ -345,36 +343,6 @@ int GridCardViewPrimitive::recordStart(int rowIndex, int *count) const
 bool GridCardViewPrimitive::isAlternateRow(const GridRow &) const
 {
     return false;
-}
-
-void GridCardViewPrimitive::updateScrollBars()
-{
-    GridViewPrimitiveBase::updateScrollBars();
-    if (!m_view)
-        return;
-    // The scroll area shows or hides a bar for a new range only on a later event-loop turn, and
-    // the viewport changes size with it: a picture taken before then is laid out for the old
-    // size. When a bar is due to appear or go, the area lays out its children now.
-    GridBase *grid = m_view->grid();
-    static int applying = 0;
-    if (!grid || applying > 0)
-        return;
-    const auto due = [grid](QScrollBar *bar, Qt::ScrollBarPolicy policy) {
-        if (!bar || !bar->parentWidget() || bar->parentWidget() == grid || policy != Qt::ScrollBarAsNeeded)
-            return false;
-        return bar->parentWidget()->isHidden() == (bar->minimum() < bar->maximum());
-    };
-    // The new viewport size sets new ranges, which may take a bar away again: a few rounds at most,
-    // so ranges that flip with the bars cannot loop.
-    ++applying;
-    for (int round = 0; round < 3
-            && (due(grid->horizontalScrollBar(), grid->horizontalScrollBarPolicy())
-                    || due(grid->verticalScrollBar(), grid->verticalScrollBarPolicy()));
-            ++round) {
-        QEvent request(QEvent::LayoutRequest);
-        QCoreApplication::sendEvent(grid, &request);
-    }
-    --applying;
 }
 
 bool GridCardViewPrimitive::columnsScrollRange(int &min, int &max, int &page, int &step)

@@ -56,7 +56,6 @@ public:
     bool isAlternateRow(const GridRow &row) const override;
     GraphicPrimitive *createRowsPrimitive(GraphicPrimitive *parent) override;
     bool columnsScrollRange(int &min, int &max, int &page, int &step) override;
-    void updateScrollBars() override;
     // Cuts a card line into page strips: width shrinks by the cards that fit, first advances past
     // them; true when the strip reaches the line's last card. Nothing is printed.
     bool printHeader(QPainter *painter, int &width, int &first);

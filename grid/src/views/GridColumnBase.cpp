@@ -71,6 +71,20 @@ void relayout(GridViewBase *view, bool columns)
 }
 } // namespace
 
+void GridColumnBase::setCaption(const QString &caption)
+{
+    if (m_caption == caption)
+        return;
+    m_caption = caption;
+    GridViewPrimitiveBase *root = m_view && !m_view->isDestroying() ? m_view->layout() : nullptr;
+    if (!root)
+        return;
+    // The header is as tall as its tallest caption: measured again by the next pass, which inside
+    // a batch is the batch's end, once for every caption changed in it.
+    root->invalidateColumnHeaderLayout(false);
+    m_view->requestUpdateLayout(false);
+}
+
 void GridColumnBase::setHtmlCaption(const QString &text)
 {
     if (m_htmlCaption == text)

@@ -57,7 +57,7 @@ public:
     int index() const;
     void resetIndexCache() { m_indexCache = -1; }
     QString caption() const { return m_caption; }
-    void setCaption(const QString &caption) { m_caption = caption; }
+    void setCaption(const QString &caption);
     QString htmlCaption() const { return m_htmlCaption; }
     void setHtmlCaption(const QString &text);
     bool isCaptionVisible() const { return m_captionVisible; }

@@ -138,6 +138,15 @@ void GridViewBase::initialize()
     VORLIN_D(GridViewBase);
     GridViewInterfaceImpl *bridge = new GridViewInterfaceImpl(this);
     d->controller = d->grid ? d->grid->createController(bridge) : new GridModelController(bridge);
+    // A pass without change flags leaves the view's pending state alone (a caption the model
+    // renamed inside the controller's own bracket): applied once the pass is over.
+    connect(d->controller, &GridModelController::changed, this, [this, d] {
+        if (!d->state || d->state.testFlag(Destroying) || !d->controller || d->controller->isDataUpdating())
+            return;
+        const GridViewState taken = d->state;
+        d->state = GridViewState();
+        applyChanges(GridModelController::ChangeFlags(), taken);
+    });
     d->selectionContext = new GridSelectionContext(d);
     d->options = new GridViewOptions(this);
     d->layout = createLayout();

@@ -173,9 +173,6 @@ int GridViewLayoutPrimitive::footerHeight() const
 
 void GridViewLayoutPrimitive::updateLayout()
 {
-    const QRect b = boundedRect();
-    const int W = b.width();
-    const int H = b.height();
     const int headerHeight = m_header->visibility() ? m_header->sizeHint().height() : 0;
     int footerH = 0;
     if (m_footer->visibility()) {
@@ -194,6 +191,10 @@ void GridViewLayoutPrimitive::updateLayout()
     const QSize columnsHint = m_columns->visibility() ? m_columns->sizeHint() : QSize();
 
     updateScrollBars();
+    // Only now: the scroll bars this pass brings or takes away may have resized the viewport.
+    const QRect b = boundedRect();
+    const int W = b.width();
+    const int H = b.height();
 
     m_header->setRect(QRect(0, 0, W, headerHeight));
     m_footerTop = H - m_footerReserved;

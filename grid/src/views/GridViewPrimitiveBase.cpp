@@ -1,5 +1,7 @@
 #include "GridViewPrimitiveBase.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
@@ -691,6 +693,44 @@ int GridViewPrimitiveBase::firstVisibleRow(int &offset)
     return row;
 }
 
+namespace {
+void applyScrollBarVisibility(GridViewBase *view, GridViewPrimitiveBase *root)
+{
+    // The scroll area shows or hides a bar for a new range only on a later event-loop turn, and
+    // the viewport changes size with it: a picture taken before then is laid out for the old
+    // size. When a bar is due to appear or go, the area lays out its children now.
+    GridBase *grid = view ? view->grid() : nullptr;
+    static int applying = 0;
+    if (!grid || applying > 0)
+        return;
+    const auto due = [grid](QScrollBar *bar, Qt::ScrollBarPolicy policy) {
+        if (!bar || !bar->parentWidget() || bar->parentWidget() == grid || policy != Qt::ScrollBarAsNeeded)
+            return false;
+        return bar->parentWidget()->isHidden() == (bar->minimum() < bar->maximum());
+    };
+    // The new viewport size sets new ranges, which may take a bar away again: a few rounds at most,
+    // so ranges that flip with the bars cannot loop.
+    ++applying;
+    for (int round = 0; round < 3
+            && (due(grid->horizontalScrollBar(), grid->horizontalScrollBarPolicy())
+                    || due(grid->verticalScrollBar(), grid->verticalScrollBarPolicy()));
+            ++round) {
+        const QPointer<GridViewBase> alive(view);
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(grid, &request);
+        // The application may have replaced or deleted the view meanwhile.
+        if (!alive || alive->layout() != root)
+            break;
+        // A viewport resized while its own deferred resize event is being delivered never gets
+        // the event for the new size: the root takes that size itself.
+        GraphicControl *control = root->control();
+        if (control && control->rootPrimitive() == root && root->rect().size() != control->size())
+            root->setRect(QRect(QPoint(0, 0), control->size()));
+    }
+    --applying;
+}
+} // namespace
+
 void GridViewPrimitiveBase::updateScrollBars()
 {
     setHorScrollBarVisible(false);
@@ -713,6 +753,7 @@ void GridViewPrimitiveBase::updateScrollBars()
         rowsBar->setPageStep(rpage);
         rowsBar->setSingleStep(rstep);
     }
+    applyScrollBarVisibility(m_view, this);
 }
 
 void GridViewPrimitiveBase::scrollXEvent(int)
