@@ -6,6 +6,7 @@
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartThinStroke_p.h"
+#include "painter/ChartWideBorder_p.h"
 #include "painter/ChartWideLine_p.h"
 
 #include <QtTest/QtTest>
@@ -219,6 +220,8 @@ private Q_SLOTS:
     void pointItemsMadeOnDemand();
     void keptPlacesFollowChanges_data();
     void keptPlacesFollowChanges();
+    void keptFillFollowsChanges_data();
+    void keptFillFollowsChanges();
 };
 
 void tst_ChartPolar::defaults()
@@ -2264,6 +2267,131 @@ void tst_ChartPolar::keptPlacesFollowChanges()
     apply(fresh, make(fresh));
     QCOMPARE(largestDifference(after, paint(fresh, ratio), &differing), 0);
     QVERIFY(after.size() != before.size() || largestDifference(after, before, &differing) > 0);
+}
+
+void tst_ChartPolar::keptFillFollowsChanges_data()
+{
+    // An area painted again with its outline held takes the fill's picture of its box and the border's settled
+    // work from the paint before: whatever else changed between the two paints shows as on a fresh chart.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("kept");
+    const struct
+    {
+        const char *change;
+        bool kept;
+    } rows[] = {{"nothing", true}, {"interlacing off", true}, {"a border stroked between", true},
+            {"another area between", false}, {"a crowded fill between", false}, {"fill colour", false},
+            {"border colour", false}, {"border thickness", false}, {"transparency", false}, {"fill style", false},
+            {"clipped", false}, {"shifted", false}, {"other ratio before", false}};
+    // At ratio 2 the border is wider than a device pixel, and laid as a wide one.
+    for (qreal ratio : {1.0, 2.0}) {
+        for (const auto &row : rows)
+            QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2").arg(QLatin1String(row.change)).arg(ratio)))
+                    << QString::fromLatin1(row.change) << ratio << row.kept;
+    }
+}
+
+void tst_ChartPolar::keptFillFollowsChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, kept);
+    const int count = 12000;
+    auto make = [&](Chart &chart, int seed) {
+        chart.resize(320, 300);
+        QList<QPointF> points = crowdedPoints(count, true);
+        if (seed) {
+            for (QPointF &p : points)
+                p.setY(100 - p.y());
+        }
+        auto *series = addNumbers<ChartPolarAreaSeries2D>(chart, points);
+        series->setMarkerVisible(false);
+        series->setColor(QColor(20, 60, 200));
+        series->border()->setColor(QColor(90, 10, 10));
+        series->fillHelper()->setFillStyle(Qt::SolidPattern);
+        return series;
+    };
+    auto apply = [&](Chart &chart, ChartPolarAreaSeries2D *series) {
+        if (change == "interlacing off")
+            polarView(chart)->axisX()->setInterlaced(false);
+        else if (change == "fill colour")
+            series->setColor(QColor(200, 150, 20));
+        else if (change == "border colour")
+            series->border()->setColor(QColor(10, 90, 10));
+        else if (change == "border thickness")
+            series->border()->setThickness(2);
+        else if (change == "transparency")
+            series->setTransparency(220);
+        else if (change == "fill style")
+            series->fillHelper()->setFillStyle(Qt::LinearGradientPattern);
+        chart.updateView();
+    };
+    auto paint = [&](Chart &chart, qreal r, bool moved) {
+        QImage image(chart.size() * r, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(r);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (moved && change == "clipped")
+            painter.setClipRect(QRect(40, 30, 200, 170));
+        if (moved && change == "shifted")
+            painter.translate(3, 2);
+        chart.render(&painter);
+        return image;
+    };
+    FastPathGuard guard;
+    Chart changed;
+    ChartPolarAreaSeries2D *series = make(changed, 0);
+    const qreal first = change == "other ratio before" ? 3 - ratio : ratio;
+    (void)paint(changed, first, false);
+    changed.updateView();
+    (void)paint(changed, first, false);
+    // The fill under the border is taken from the paint before.
+    QVERIFY(vln_chartLastFillKept());
+    if (change == "another area between") {
+        Chart other;
+        make(other, 1);
+        (void)paint(other, ratio, false);
+    } else if (change == "a crowded fill between") {
+        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        QPolygonF star;
+        for (int i = 0; i < 2000; ++i)
+            star.append(QPointF(100 + 90 * std::cos(i * 2.4), 100 + 90 * std::sin(i * 2.4)));
+        QVERIFY(vln_chartFillCoverage(&painter, star.constData(), int(star.size()), Qt::OddEvenFill, QBrush(Qt::red)));
+    } else if (change == "a border stroked between") {
+        // Another border laid out on the buffers the area's border keeps its work in.
+        QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPolygonF star;
+        for (int i = 0; i < 6000; ++i)
+            star.append(QPointF(150 + 140 * std::cos(i * 2.4), 150 + 140 * std::sin(i * 2.4)));
+        if (ratio == 1) {
+            const double saved = ChartThinBorder::settleCrossings();
+            ChartThinBorder::setSettleCrossings(0);
+            ChartThinBorder border;
+            const bool settled = border.settle(&painter, QPen(Qt::black, 1), star.constData(), int(star.size()));
+            ChartThinBorder::setSettleCrossings(saved);
+            QVERIFY(settled);
+            QVERIFY(border.stroke(&painter));
+        } else {
+            QPen pen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+            painter.setPen(pen);
+            QVERIFY(vln_chartWidePolyline(&painter, star.constData(), int(star.size())));
+        }
+    }
+    apply(changed, series);
+    const QImage after = paint(changed, ratio, true);
+    QCOMPARE(vln_chartLastFillKept(), kept);
+    Chart fresh;
+    apply(fresh, make(fresh, 0));
+    int differing = 0;
+    QCOMPARE(largestDifference(after, paint(fresh, ratio, true), &differing), 0);
 }
 
 QTEST_MAIN(tst_ChartPolar)

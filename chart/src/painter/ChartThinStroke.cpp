@@ -548,6 +548,7 @@ struct SettleBuffers
     std::vector<quint64> pixels; // per pixel: the image from 0 in the low half, from 255 in the high half
     std::vector<uint8_t> open;
     std::vector<quint64> closed; // the blocks whose open count is 0, as bits (bitWordsPerRow)
+    quint64 laid = 0; // how many times the images were laid out anew
 };
 
 SettleBuffers &settleBuffers()
@@ -734,15 +735,31 @@ void ChartThinBorder::setSettleCrossings(double crossings)
 ChartThinBorder::ChartThinBorder() = default;
 ChartThinBorder::~ChartThinBorder() = default;
 
-bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points, int count, const QPointF &hub)
+bool ChartThinBorder::settle(
+        QPainter *p, const QPen &pen, const QPointF *points, int count, const QPointF &hub, quint64 key)
 {
-    m_settled = false;
+    m_keptLast = false;
     ChartDirectTarget target;
-    if (!points || !thinTarget(p, pen, nullptr, count, &target) || pen.color().alpha() != 255)
+    if (!points || !thinTarget(p, pen, nullptr, count, &target) || pen.color().alpha() != 255) {
+        m_settled = false;
         return false;
+    }
     QPaintDevice *device = p->paintEngine()->paintDevice();
     const int width = device->width(), height = device->height();
     const QRect clip = target.clip & QRect(0, 0, width, height);
+    // The same points laid out the same way again give the same images: what the last settling found stands,
+    // as long as no other has laid the images out since.
+    auto sameHub = [](const QPointF &a, const QPointF &b) {
+        return (a.x() == b.x() || (std::isnan(a.x()) && std::isnan(b.x())))
+                && (a.y() == b.y() || (std::isnan(a.y()) && std::isnan(b.y())));
+    };
+    if (key != 0 && m_settled && key == m_key && points == m_points && count == m_count && pen == m_pen
+            && target.shift == m_shift && clip == m_clip && width == m_width && height == m_height
+            && sameHub(hub, m_hubGiven) && s_settleCrossings == m_crossings && settleBuffers().laid == m_laid) {
+        m_keptLast = true;
+        return true;
+    }
+    m_settled = false;
     if (clip.isEmpty())
         return false;
     // Settling pays where the border crosses each pixel many times over, as one out of order across a ring
@@ -767,6 +784,7 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
     if (steps < s_settleCrossings * double(clip.width()) * double(clip.height()))
         return false;
     SettleBuffers &b = settleBuffers();
+    ++b.laid; // whatever another settling left there is gone
     const size_t pixels = size_t(width) * size_t(height);
     if (b.pixels.size() < pixels)
         b.pixels.resize(pixels);
@@ -883,6 +901,11 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
         return m_settledBlocks[size_t(by) * size_t(blocksPerRow) + size_t(bx)] != 0;
     }) - kPieceReach)
                            : 0;
+    m_key = key;
+    m_laid = b.laid;
+    m_hubGiven = hub;
+    m_crossings = s_settleCrossings;
+    m_height = height;
     m_settled = true;
     return true;
 }
