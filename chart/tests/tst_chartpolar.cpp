@@ -2263,9 +2263,12 @@ void tst_ChartPolar::keptPlacesFollowChanges()
     int differing = 0;
     QCOMPARE(largestDifference(paint(changed, ratio), after, &differing), 0);
     QCOMPARE(ChartPolarViewSeriesItem::takeHeldOutlines(), area && !kind.startsWith("two") ? 1 : 0);
+    // A fresh chart's area fill and border are worked out whole.
     Chart fresh;
     apply(fresh, make(fresh));
-    QCOMPARE(largestDifference(after, paint(fresh, ratio), &differing), 0);
+    const QImage whole = renderWith(
+            fresh, ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill, ratio);
+    QCOMPARE(largestDifference(after, whole, &differing), 0);
     QVERIFY(after.size() != before.size() || largestDifference(after, before, &differing) > 0);
 }
 
@@ -2297,10 +2300,23 @@ void tst_ChartPolar::keptFillFollowsChanges()
     QFETCH(QString, change);
     QFETCH(qreal, ratio);
     QFETCH(bool, kept);
-    const int count = 12000;
+    // Few enough points for the fill to show between the border's pieces, the border settled all the same.
+    const int count = 5000;
+    struct CrossingsGuard
+    {
+        double saved = ChartThinBorder::settleCrossings();
+        CrossingsGuard() { ChartThinBorder::setSettleCrossings(0); }
+        ~CrossingsGuard() { ChartThinBorder::setSettleCrossings(saved); }
+    } crossings;
     auto make = [&](Chart &chart, int seed) {
         chart.resize(320, 300);
-        QList<QPointF> points = crowdedPoints(count, true);
+        // Round the circle 13 times in short steps, after a few hundred long chords through the centre, which
+        // the border settles.
+        QList<QPointF> points;
+        for (int i = 0; i < count; ++i) {
+            const int x = int(qint64(i) * (i < 300 ? 7919 : 13) % count);
+            points.append(QPointF(x, x == count / 3 ? qQNaN() : 50 + 40 * std::sin(x * 0.05) + (x % 7)));
+        }
         if (seed) {
             for (QPointF &p : points)
                 p.setY(100 - p.y());
@@ -2327,7 +2343,8 @@ void tst_ChartPolar::keptFillFollowsChanges()
             series->fillHelper()->setFillStyle(Qt::LinearGradientPattern);
         chart.updateView();
     };
-    auto paint = [&](Chart &chart, qreal r, bool moved) {
+    auto paint = [&](Chart &chart, qreal r, bool moved, int fastPaths = ChartPolarViewSeriesItem::AllFastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
         QImage image(chart.size() * r, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(r);
         image.fill(Qt::white);
@@ -2372,12 +2389,8 @@ void tst_ChartPolar::keptFillFollowsChanges()
         for (int i = 0; i < 6000; ++i)
             star.append(QPointF(150 + 140 * std::cos(i * 2.4), 150 + 140 * std::sin(i * 2.4)));
         if (ratio == 1) {
-            const double saved = ChartThinBorder::settleCrossings();
-            ChartThinBorder::setSettleCrossings(0);
             ChartThinBorder border;
-            const bool settled = border.settle(&painter, QPen(Qt::black, 1), star.constData(), int(star.size()));
-            ChartThinBorder::setSettleCrossings(saved);
-            QVERIFY(settled);
+            QVERIFY(border.settle(&painter, QPen(Qt::black, 1), star.constData(), int(star.size())));
             QVERIFY(border.stroke(&painter));
         } else {
             QPen pen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
@@ -2387,11 +2400,15 @@ void tst_ChartPolar::keptFillFollowsChanges()
     }
     apply(changed, series);
     const QImage after = paint(changed, ratio, true);
-    QCOMPARE(vln_chartLastFillKept(), kept);
+    const bool keptAfter = vln_chartLastFillKept();
+    // The fresh chart's fill and border are worked out whole.
     Chart fresh;
     apply(fresh, make(fresh, 0));
     int differing = 0;
-    QCOMPARE(largestDifference(after, paint(fresh, ratio, true), &differing), 0);
+    const int whole = ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill;
+    QCOMPARE(largestDifference(after, paint(fresh, ratio, true, whole), &differing), 0);
+    QVERIFY(!vln_chartLastFillKept());
+    QCOMPARE(keptAfter, kept);
 }
 
 QTEST_MAIN(tst_ChartPolar)

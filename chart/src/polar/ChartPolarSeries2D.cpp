@@ -1660,7 +1660,7 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
     border.hub = polarViewItem()->center();
     border.wide = true;
     // The lists are the ones the last fill under this key was given, unless made anew since.
-    border.outlineKey = s_listsMade;
+    border.outlineKey = s_fastPaths & KeepFill ? s_listsMade : 0;
     if (m_outline.size() > 2) {
         vln_chartSetFillBorder(m_positions.size() > 2 ? &border : nullptr);
         d->fill->fillPolygon(painter, m_outline, c1, c2);
