@@ -2278,6 +2278,7 @@ void tst_ChartPolar::keptFillFollowsChanges_data()
     // work from the paint before: whatever else changed between the two paints shows as on a fresh chart.
     QTest::addColumn<QString>("change");
     QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("settled");
     QTest::addColumn<bool>("kept");
     const struct
     {
@@ -2287,11 +2288,15 @@ void tst_ChartPolar::keptFillFollowsChanges_data()
             {"another area between", false}, {"a crowded fill between", false}, {"fill colour", false},
             {"border colour", false}, {"border thickness", false}, {"transparency", false}, {"fill style", false},
             {"clipped", false}, {"shifted", false}, {"other ratio before", false}};
-    // At ratio 2 the border is wider than a device pixel, and laid as a wide one.
-    for (qreal ratio : {1.0, 2.0}) {
+    // The thin border settled first or not (stroked after the fill), and at ratio 2 the border wider than a
+    // device pixel, laid as a wide one.
+    for (const auto &form : {std::make_pair(1.0, true), std::make_pair(1.0, false), std::make_pair(2.0, true)}) {
         for (const auto &row : rows)
-            QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2").arg(QLatin1String(row.change)).arg(ratio)))
-                    << QString::fromLatin1(row.change) << ratio << row.kept;
+            QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2%3")
+                                             .arg(QLatin1String(row.change))
+                                             .arg(form.first)
+                                             .arg(form.second ? "" : ", not settled")))
+                    << QString::fromLatin1(row.change) << form.first << form.second << row.kept;
     }
 }
 
@@ -2299,15 +2304,16 @@ void tst_ChartPolar::keptFillFollowsChanges()
 {
     QFETCH(QString, change);
     QFETCH(qreal, ratio);
+    QFETCH(bool, settled);
     QFETCH(bool, kept);
-    // Few enough points for the fill to show between the border's pieces, the border settled all the same.
+    // Few enough points for the fill to show between the border's pieces, the border settled or not at will.
     const int count = 5000;
     struct CrossingsGuard
     {
         double saved = ChartThinBorder::settleCrossings();
-        CrossingsGuard() { ChartThinBorder::setSettleCrossings(0); }
+        explicit CrossingsGuard(double crossings) { ChartThinBorder::setSettleCrossings(crossings); }
         ~CrossingsGuard() { ChartThinBorder::setSettleCrossings(saved); }
-    } crossings;
+    } crossings(settled ? 0 : 1e9);
     auto make = [&](Chart &chart, int seed) {
         chart.resize(320, 300);
         // Round the circle 13 times in short steps, after a few hundred long chords through the centre, which
@@ -2360,17 +2366,19 @@ void tst_ChartPolar::keptFillFollowsChanges()
     Chart changed;
     ChartPolarAreaSeries2D *series = make(changed, 0);
     const qreal first = change == "other ratio before" ? 3 - ratio : ratio;
-    (void)paint(changed, first, false);
-    changed.updateView();
-    (void)paint(changed, first, false);
-    // The fill under the border is taken from the paint before.
+    // An outline not settled under its border is kept from its second paint on, and taken from its third.
+    for (int k = 0; k < (settled ? 2 : 3); ++k) {
+        changed.updateView();
+        (void)paint(changed, first, false);
+    }
     QVERIFY(vln_chartLastFillKept());
     if (change == "another area between") {
         Chart other;
         make(other, 1);
         (void)paint(other, ratio, false);
     } else if (change == "a crowded fill between") {
-        QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+        // Not premultiplied, the fill is made in the buffers' picture before it is drawn.
+        QImage image(200, 200, QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -2390,7 +2398,10 @@ void tst_ChartPolar::keptFillFollowsChanges()
             star.append(QPointF(150 + 140 * std::cos(i * 2.4), 150 + 140 * std::sin(i * 2.4)));
         if (ratio == 1) {
             ChartThinBorder border;
-            QVERIFY(border.settle(&painter, QPen(Qt::black, 1), star.constData(), int(star.size())));
+            ChartThinBorder::setSettleCrossings(0);
+            const bool laid = border.settle(&painter, QPen(Qt::black, 1), star.constData(), int(star.size()));
+            ChartThinBorder::setSettleCrossings(settled ? 0 : 1e9);
+            QVERIFY(laid);
             QVERIFY(border.stroke(&painter));
         } else {
             QPen pen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);

@@ -99,11 +99,14 @@ struct FillMemo
     QRect box;
     bool sliver = false;
     bool underThin = false;
+    bool underWide = false;
     double disc = 0;
     qint64 rowsPassedOver = 0;
     // The borders settle into these, so that what they worked out outlives the fill.
     ChartThinBorder thin;
     ChartWideBorder wideBorder;
+    // The key of the last fill given one, kept or not.
+    quint64 lastKey = 0;
 };
 
 FillMemo &fillMemo()
@@ -885,18 +888,23 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
             = border && border->wide && !underThin
             && wide.settle(p, border->pen, border->points, border->count, border->hub, key);
     const bool underBorder = underThin || underWide;
-    if (kept && underBorder && underThin == memo.underThin) {
-        // The runs the border settles are the same again, and so is the fill's picture of the box.
+    if (kept && underThin == memo.underThin && underWide == memo.underWide) {
+        // The runs the border settles, if any, are the same again, and so is the fill's picture of the box.
         s_lastDisc = memo.disc;
         s_lastRowsPassedOver = memo.rowsPassedOver;
         s_lastKept = true;
         drawBox(p, QImage(reinterpret_cast<uchar *>(b.pixels.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied),
                 box.topLeft());
-        border->drawn = underThin ? thin.stroke(p) : wide.stroke(p);
+        if (underBorder)
+            border->drawn = underThin ? thin.stroke(p) : wide.stroke(p);
         return true;
     }
     // The buffers are about to take another picture.
     memo.valid = false;
+    // The picture is kept for the next paint where the border's settling makes it anyway, or where the outline
+    // came the paint before as well: one that changes at every paint is blended straight on, as it is made.
+    const bool keep = key != 0 && (underBorder || memo.lastKey == key);
+    memo.lastKey = key;
     double discRadius = 0;
     std::vector<const uint8_t *> settledRows;
     constexpr int run = ChartThinBorder::kSettledRun;
@@ -984,7 +992,7 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         moved.setTransform(brush.transform() * t * QTransform::fromTranslate(-ox, -oy));
     // Straight into the painter's image where it is one and the box lies inside its clip: each pixel is blended
     // there as the image of the box drawn over it would blend it, without the image.
-    const ChartDirectTarget target = underBorder ? ChartDirectTarget() : ChartDirectTarget::of(p);
+    const ChartDirectTarget target = underBorder || keep ? ChartDirectTarget() : ChartDirectTarget::of(p);
     if (target.usable() && target.clip.contains(box)) {
         // The colours: one pixel for a plain brush; a row of them, or a column, for a gradient that changes
         // along one axis only, painted as the brush paints that row or column of the box; else the brush painted
@@ -1138,7 +1146,7 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     }
 
     drawBox(p, image, box.topLeft());
-    if (underBorder && key != 0) {
+    if (keep) {
         memo.valid = true;
         memo.key = key;
         memo.points = points;
@@ -1163,6 +1171,7 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         memo.box = box;
         memo.sliver = sliver;
         memo.underThin = underThin;
+        memo.underWide = underWide;
         memo.disc = s_lastDisc;
         memo.rowsPassedOver = s_lastRowsPassedOver;
     }

@@ -45,7 +45,8 @@ struct ChartFillBorder
     // A pen wider than a device pixel is taken too, as vln_chartWidePolyline strokes it.
     bool wide = false;
     // Nonzero: the caller's promise that the fill's points and the border's are the ones of the last fill given
-    // the same key. With all else alike, that fill's coverage and the border's are taken as they are.
+    // the same key. With all else alike, the picture of the fill that fill kept, and the border's settled work,
+    // are taken as they are.
     quint64 outlineKey = 0;
     bool drawn = false;
 };
