@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -917,7 +918,7 @@ const uint8_t *ChartThinBorder::settledRuns(int y) const
     return m_runs.data() + size_t(y - m_top) * size_t(m_runsPerRow);
 }
 
-bool ChartThinBorder::stroke(QPainter *p) const
+bool ChartThinBorder::stroke(QPainter *p)
 {
     ChartDirectTarget target;
     // The points were looked at by settle(): again only where they moved on the device since.
@@ -930,8 +931,23 @@ bool ChartThinBorder::stroke(QPainter *p) const
     ThinStroker<ImageSink> stroker(sink);
     const double sx = target.shift.x(), sy = target.shift.y();
     const int words = bitWordsPerRow(m_blocksPerRow);
+    // Where the device shift is settle()'s, a piece found to change nothing that shows is marked so for the
+    // next stroke.
+    const bool mark = target.shift == m_shift;
+    const uint8_t *drawn = m_drawn.data();
     for (int i = 1; i < m_count; ++i) {
-        if (!m_drawn[size_t(i)])
+        // Most pieces were passed over when settled: eight of them at a time.
+        while ((i & 7) == 0 && i + 8 <= m_count) {
+            quint64 eight;
+            std::memcpy(&eight, drawn + i, sizeof eight);
+            if (eight)
+                break;
+            i += 8;
+        }
+        if (i >= m_count)
+            break;
+        // 0: passed over when settled; 2: found by a stroke at settle()'s shift to change nothing that shows.
+        if (!drawn[size_t(i)] || (mark && drawn[size_t(i)] == 2))
             continue;
         const double x1 = m_points[i - 1].x() + sx, y1 = m_points[i - 1].y() + sy;
         const double x2 = m_points[i].x() + sx, y2 = m_points[i].y() + sy;
@@ -943,8 +959,11 @@ bool ChartThinBorder::stroke(QPainter *p) const
         const int by0 = top >> kSettleBlockShift, by1 = bottom >> kSettleBlockShift;
         if (left > right || top > bottom
                 || (bx1 - bx0 < kBoundBlocks && by1 - by0 < kBoundBlocks
-                        && bitsAllSet(m_settledBits.data(), words, bx0, bx1, by0, by1)))
+                        && bitsAllSet(m_settledBits.data(), words, bx0, bx1, by0, by1))) {
+            if (mark)
+                m_drawn[size_t(i)] = 2;
             continue;
+        }
         // Steps inside the disc of blocks written whole afterwards are left out.
         int skipFrom = 0, skipTo = 0;
         double t0 = 0, t1 = 0;

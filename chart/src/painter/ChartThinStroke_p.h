@@ -61,8 +61,9 @@ public:
     // pixel of the run whatever lies below it. Null for a row outside the clip, or before settle().
     const uint8_t *settledRuns(int y) const;
     // Strokes onto the painter, as vln_chartThinPolyline would, passing over the pieces that change no pixel.
-    // False, drawing nothing, where the painter is not as settle() found it.
-    bool stroke(QPainter *painter) const;
+    // False, drawing nothing, where the painter is not as settle() found it. Pieces it finds to lie in blocks
+    // written whole are not looked at again by the next stroke() after the same settle().
+    bool stroke(QPainter *painter);
     // Pieces found to change no pixel, for tests.
     int passedOver() const { return m_passedOver; }
     // Whether the last settle() took what an earlier one found, for tests.
