@@ -57,7 +57,7 @@ VORLIN_CHART_EXPORT void vln_chartSetFillBorder(ChartFillBorder *border);
 VORLIN_CHART_EXPORT double vln_chartLastFillDisc();
 // The whole rows of edges the last fill under a border on this thread passed over a stretch at a time, for tests.
 VORLIN_CHART_EXPORT qint64 vln_chartLastFillRowsPassedOver();
-// Whether the last fill under a border on this thread took its coverage from an earlier one, for tests.
+// Whether the last fill under a border on this thread took its picture from an earlier one, for tests.
 VORLIN_CHART_EXPORT bool vln_chartLastFillKept();
 
 VORLIN_END_NAMESPACE
