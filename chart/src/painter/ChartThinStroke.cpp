@@ -4,6 +4,7 @@
 
 #include <QtGui/QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -96,6 +97,12 @@ public:
         pair(d, reinterpret_cast<uint *>(reinterpret_cast<uchar *>(d) + m_target.bytesPerLine), a);
     }
 
+    // Whether a step over (x0, y0) and (x1, y1) leaves both alone.
+    inline bool leaves(int x0, int y0, int x1, int y1) const
+    {
+        return m_skip && skipped(x0, y0) && skipped(x1, y1);
+    }
+
 private:
     inline bool skipped(int x, int y) const
     {
@@ -133,6 +140,76 @@ private:
     alignas(16) quint16 m_pairKeep[256][8];
     quint32 m_pairColors[256][2];
 #endif
+};
+
+// An image sink that also finds a piece's longest run of steps it leaves alone, the steps the stroker leaves out
+// counted in: stroked again over the same blocks, the piece may leave that run out, with the same pixels.
+class RunSink
+{
+public:
+    explicit RunSink(ImageSink &sink) : m_sink(sink) { }
+
+    static constexpr bool kAhead = false;
+    inline void ahead(int, int) { }
+
+    const QRect &clip() const { return m_sink.clip(); }
+
+    void begin()
+    {
+        m_last = m_open = kNone;
+        m_from = m_to = 0;
+    }
+    // The longest run since begin(), along the piece's longer axis: from *from to *to (none where they are equal).
+    void end(int *from, int *to)
+    {
+        if (m_open != kNone)
+            take(m_open, m_last + 1);
+        *from = m_from;
+        *to = m_to;
+    }
+
+    inline void pixel(int x, int y, uint coverage) { m_sink.pixel(x, y, coverage); }
+    inline void across(int x, int y, uint a)
+    {
+        step(y, m_sink.leaves(x, y, x + 1, y));
+        m_sink.across(x, y, a);
+    }
+    inline void down(int x, int y, uint a)
+    {
+        step(x, m_sink.leaves(x, y, x, y + 1));
+        m_sink.down(x, y, a);
+    }
+
+private:
+    static constexpr int kNone = INT_MIN;
+
+    // A step at `at` along the longer axis, which only rises; `left` when its pixels are left alone.
+    inline void step(int at, bool left)
+    {
+        if (m_last != kNone && at > m_last + 1 && m_open == kNone)
+            m_open = m_last + 1; // steps the stroker left out
+        if (left) {
+            if (m_open == kNone)
+                m_open = at;
+        } else if (m_open != kNone) {
+            take(m_open, at);
+            m_open = kNone;
+        }
+        m_last = at;
+    }
+    void take(int from, int to)
+    {
+        if (to - from > m_to - m_from) {
+            m_from = from;
+            m_to = to;
+        }
+    }
+
+    ImageSink &m_sink;
+    int m_last = kNone;
+    int m_open = kNone;
+    int m_from = 0;
+    int m_to = 0;
 };
 
 // Steps of a piece whose pixels a sink that asks for it (kAhead) is told of before they are wanted; a flat piece
@@ -808,6 +885,8 @@ bool ChartThinBorder::settle(
     m_width = width;
     m_clip = clip;
     m_drawn.assign(size_t(count), 0);
+    m_leftOut.clear();
+    m_runsFound = false;
     m_passedOver = 0;
     const double sx = target.shift.x(), sy = target.shift.y();
     const bool hasHub = std::isfinite(hub.x()) && std::isfinite(hub.y());
@@ -934,6 +1013,14 @@ bool ChartThinBorder::stroke(QPainter *p)
     // Where the device shift is settle()'s, a piece found to change nothing that shows is marked so for the
     // next stroke.
     const bool mark = target.shift == m_shift;
+    // There the first stroke also finds each piece's longest run of steps left alone, which the next ones leave
+    // out.
+    const bool findRuns = mark && !m_runsFound, takeRuns = mark && m_runsFound;
+    RunSink runSink(sink);
+    ThinStroker<RunSink> runStroker(runSink);
+    if (findRuns)
+        m_leftOut.clear();
+    size_t nextRun = 0;
     const uint8_t *drawn = m_drawn.data();
     for (int i = 1; i < m_count; ++i) {
         // Most pieces were passed over when settled: eight of them at a time.
@@ -951,6 +1038,13 @@ bool ChartThinBorder::stroke(QPainter *p)
             continue;
         const double x1 = m_points[i - 1].x() + sx, y1 = m_points[i - 1].y() + sy;
         const double x2 = m_points[i].x() + sx, y2 = m_points[i].y() + sy;
+        const int caps = capsOf(m_pen, m_points, m_count, i);
+        if (takeRuns && nextRun < m_leftOut.size()) {
+            // Looked at by the first stroke, which found it to show.
+            const std::pair<int, int> &run = m_leftOut[nextRun++];
+            stroker.line(x1, y1, x2, y2, caps, run.first, run.second);
+            continue;
+        }
         // A short piece whose pixels all lie in blocks written whole afterwards changes nothing that shows; a
         // long one seldom does, and is not looked at.
         const int left = qMax(m_clip.left(), int(qMin(x1, x2)) - 2), right = qMin(m_clip.right(), int(qMax(x1, x2)) + 2);
@@ -969,8 +1063,18 @@ bool ChartThinBorder::stroke(QPainter *p)
         double t0 = 0, t1 = 0;
         if (m_settledDisc > 0 && partInDisc(x1, y1, x2, y2, m_hub.x(), m_hub.y(), m_settledDisc, &t0, &t1))
             stepsInDisc(x1, y1, x2, y2, t0, t1, &skipFrom, &skipTo);
-        stroker.line(x1, y1, x2, y2, capsOf(m_pen, m_points, m_count, i), skipFrom, skipTo);
+        if (findRuns) {
+            runSink.begin();
+            runStroker.line(x1, y1, x2, y2, caps, skipFrom, skipTo);
+            int from = 0, to = 0;
+            runSink.end(&from, &to);
+            m_leftOut.emplace_back(from, to);
+        } else {
+            stroker.line(x1, y1, x2, y2, caps, skipFrom, skipTo);
+        }
     }
+    if (findRuns)
+        m_runsFound = true;
     const SettleBuffers &b = settleBuffers();
     const int blockSize = 1 << kSettleBlockShift;
     for (size_t k = 0; k < m_settledBlocks.size(); ++k) {

@@ -7,6 +7,7 @@
 #include <VorlinGlobal/VorlinGlobal.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -88,6 +89,9 @@ private:
     int m_height = 0;
     bool m_keptLast = false;
     std::vector<uint8_t> m_drawn;
+    // Per piece stroked at settle()'s shift, in order: the steps the next strokes leave out, once found.
+    std::vector<std::pair<int, int>> m_leftOut;
+    bool m_runsFound = false;
     std::vector<uint8_t> m_runs;
     int m_blocksPerRow = 0;
     std::vector<uint8_t> m_settledBlocks;
