@@ -1018,8 +1018,11 @@ bool ChartThinBorder::stroke(QPainter *p)
     const bool findRuns = mark && !m_runsFound, takeRuns = mark && m_runsFound;
     RunSink runSink(sink);
     ThinStroker<RunSink> runStroker(runSink);
-    if (findRuns)
+    if (findRuns) {
+        // At most one run for each piece settle() laid: held as that many, not grown by doubling.
         m_leftOut.clear();
+        m_leftOut.reserve(size_t(std::count(m_drawn.begin(), m_drawn.end(), uint8_t(1))));
+    }
     size_t nextRun = 0;
     const uint8_t *drawn = m_drawn.data();
     for (int i = 1; i < m_count; ++i) {
@@ -1041,8 +1044,8 @@ bool ChartThinBorder::stroke(QPainter *p)
         const int caps = capsOf(m_pen, m_points, m_count, i);
         if (takeRuns && nextRun < m_leftOut.size()) {
             // Looked at by the first stroke, which found it to show.
-            const std::pair<int, int> &run = m_leftOut[nextRun++];
-            stroker.line(x1, y1, x2, y2, caps, run.first, run.second);
+            const quint32 run = m_leftOut[nextRun++];
+            stroker.line(x1, y1, x2, y2, caps, int(run >> 16), int(run & 0xffff));
             continue;
         }
         // A short piece whose pixels all lie in blocks written whole afterwards changes nothing that shows; a
@@ -1068,7 +1071,9 @@ bool ChartThinBorder::stroke(QPainter *p)
             runStroker.line(x1, y1, x2, y2, caps, skipFrom, skipTo);
             int from = 0, to = 0;
             runSink.end(&from, &to);
-            m_leftOut.emplace_back(from, to);
+            // Steps are device rows or columns; on a device too large for 16 bits none are left out.
+            const bool fits = from >= 0 && to <= 0xffff && from < to;
+            m_leftOut.push_back(fits ? quint32(from) << 16 | quint32(to) : 0u);
         } else {
             stroker.line(x1, y1, x2, y2, caps, skipFrom, skipTo);
         }

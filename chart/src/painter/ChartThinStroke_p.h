@@ -7,7 +7,6 @@
 #include <VorlinGlobal/VorlinGlobal.h>
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 class QPainter;
@@ -89,8 +88,9 @@ private:
     int m_height = 0;
     bool m_keptLast = false;
     std::vector<uint8_t> m_drawn;
-    // Per piece stroked at settle()'s shift, in order: the steps the next strokes leave out, once found.
-    std::vector<std::pair<int, int>> m_leftOut;
+    // Per piece stroked at settle()'s shift, in order: the steps the next strokes leave out, once found, from
+    // (high 16 bits) to (low 16 bits).
+    std::vector<quint32> m_leftOut;
     bool m_runsFound = false;
     std::vector<uint8_t> m_runs;
     int m_blocksPerRow = 0;
