@@ -2054,7 +2054,9 @@ void tst_ChartPainter::settledBorderStrokesAsPlain()
     outline.append(points.first());
     const QPen pen(QBrush(QColor(20, 40, 110)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     int passed = 0;
-    auto render = [&](bool settled) {
+    ChartThinBorder border;
+    // 0: plain; 1: settled and stroked; 2: the same border stroked again, as a repaint does, onto a fresh picture.
+    auto render = [&](int settled) {
         QImage image(200, 180, QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)
@@ -2066,8 +2068,10 @@ void tst_ChartPainter::settledBorderStrokesAsPlain()
         if (!cut.isNull())
             p.setClipRect(cut);
         p.setPen(pen);
-        if (settled) {
-            ChartThinBorder border;
+        if (settled == 2) {
+            if (!border.stroke(&p))
+                return QImage();
+        } else if (settled) {
             if (!border.settle(&p, pen, outline.constData(), int(outline.size()), hub) || !border.stroke(&p))
                 return QImage();
             passed = border.passedOver();
@@ -2080,15 +2084,19 @@ void tst_ChartPainter::settledBorderStrokesAsPlain()
     const double savedCrossings = ChartThinBorder::settleCrossings();
     vln_setChartThinStrokePoints(0);
     ChartThinBorder::setSettleCrossings(0);
-    const QImage plain = render(false);
-    const QImage settled = render(true);
+    const QImage plain = render(0);
+    const QImage settled = render(1);
+    const QImage again = render(2);
     vln_setChartThinStrokePoints(saved);
     ChartThinBorder::setSettleCrossings(savedCrossings);
-    QVERIFY(!plain.isNull() && !settled.isNull());
+    QVERIFY(!plain.isNull() && !settled.isNull() && !again.isNull());
     QVERIFY2(passed > points.size() / 10, qPrintable(QString::number(passed)));
-    int differing = 0;
-    const int largest = largestDifference(plain, settled, &differing);
-    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    for (const QImage *image : {&settled, &again}) {
+        int differing = 0;
+        const int largest = largestDifference(plain, *image, &differing);
+        QVERIFY2(differing == 0,
+                qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    }
 }
 
 void tst_ChartPainter::thinBorderSettles()

@@ -6,6 +6,7 @@
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartThinStroke_p.h"
+#include "painter/ChartWideBorder_p.h"
 #include "painter/ChartWideLine_p.h"
 
 #include <QtTest/QtTest>
@@ -219,6 +220,8 @@ private Q_SLOTS:
     void pointItemsMadeOnDemand();
     void keptPlacesFollowChanges_data();
     void keptPlacesFollowChanges();
+    void keptFillFollowsChanges_data();
+    void keptFillFollowsChanges();
 };
 
 void tst_ChartPolar::defaults()
@@ -2260,10 +2263,163 @@ void tst_ChartPolar::keptPlacesFollowChanges()
     int differing = 0;
     QCOMPARE(largestDifference(paint(changed, ratio), after, &differing), 0);
     QCOMPARE(ChartPolarViewSeriesItem::takeHeldOutlines(), area && !kind.startsWith("two") ? 1 : 0);
+    // A fresh chart's area fill and border are worked out whole.
     Chart fresh;
     apply(fresh, make(fresh));
-    QCOMPARE(largestDifference(after, paint(fresh, ratio), &differing), 0);
+    const QImage whole = renderWith(
+            fresh, ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill, ratio);
+    QCOMPARE(largestDifference(after, whole, &differing), 0);
     QVERIFY(after.size() != before.size() || largestDifference(after, before, &differing) > 0);
+}
+
+void tst_ChartPolar::keptFillFollowsChanges_data()
+{
+    // An area painted again with its outline held takes the fill's picture of its box and the border's settled
+    // work from the paint before: whatever else changed between the two paints shows as on a fresh chart.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("settled");
+    QTest::addColumn<bool>("kept");
+    const struct
+    {
+        const char *change;
+        bool kept;
+    } rows[] = {{"nothing", true}, {"interlacing off", true}, {"a border stroked between", true},
+            {"another area between", false}, {"a crowded fill between", false}, {"fill colour", false},
+            {"border colour", false}, {"border thickness", false}, {"transparency", false}, {"fill style", false},
+            {"clipped", false}, {"shifted", false}, {"other ratio before", false}};
+    // The thin border settled first or not (stroked after the fill), and at ratio 2 the border wider than a
+    // device pixel, laid as a wide one.
+    for (const auto &form : {std::make_pair(1.0, true), std::make_pair(1.0, false), std::make_pair(2.0, true)}) {
+        for (const auto &row : rows)
+            QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2%3")
+                                             .arg(QLatin1String(row.change))
+                                             .arg(form.first)
+                                             .arg(form.second ? "" : ", not settled")))
+                    << QString::fromLatin1(row.change) << form.first << form.second << row.kept;
+    }
+}
+
+void tst_ChartPolar::keptFillFollowsChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, settled);
+    QFETCH(bool, kept);
+    // Few enough points for the fill to show between the border's pieces, the border settled or not at will.
+    const int count = 5000;
+    struct CrossingsGuard
+    {
+        double saved = ChartThinBorder::settleCrossings();
+        explicit CrossingsGuard(double crossings) { ChartThinBorder::setSettleCrossings(crossings); }
+        ~CrossingsGuard() { ChartThinBorder::setSettleCrossings(saved); }
+    } crossings(settled ? 0 : 1e9);
+    auto make = [&](Chart &chart, int seed) {
+        chart.resize(320, 300);
+        // Round the circle 13 times in short steps, after a few hundred long chords through the centre, which
+        // the border settles.
+        QList<QPointF> points;
+        for (int i = 0; i < count; ++i) {
+            const int x = int(qint64(i) * (i < 300 ? 7919 : 13) % count);
+            points.append(QPointF(x, x == count / 3 ? qQNaN() : 50 + 40 * std::sin(x * 0.05) + (x % 7)));
+        }
+        if (seed) {
+            for (QPointF &p : points)
+                p.setY(100 - p.y());
+        }
+        auto *series = addNumbers<ChartPolarAreaSeries2D>(chart, points);
+        series->setMarkerVisible(false);
+        series->setColor(QColor(20, 60, 200));
+        series->border()->setColor(QColor(90, 10, 10));
+        series->fillHelper()->setFillStyle(Qt::SolidPattern);
+        return series;
+    };
+    auto apply = [&](Chart &chart, ChartPolarAreaSeries2D *series) {
+        if (change == "interlacing off")
+            polarView(chart)->axisX()->setInterlaced(false);
+        else if (change == "fill colour")
+            series->setColor(QColor(200, 150, 20));
+        else if (change == "border colour")
+            series->border()->setColor(QColor(10, 90, 10));
+        else if (change == "border thickness")
+            series->border()->setThickness(2);
+        else if (change == "transparency")
+            series->setTransparency(220);
+        else if (change == "fill style")
+            series->fillHelper()->setFillStyle(Qt::LinearGradientPattern);
+        chart.updateView();
+    };
+    auto paint = [&](Chart &chart, qreal r, bool moved, int fastPaths = ChartPolarViewSeriesItem::AllFastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+        QImage image(chart.size() * r, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(r);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (moved && change == "clipped")
+            painter.setClipRect(QRect(40, 30, 200, 170));
+        if (moved && change == "shifted")
+            painter.translate(3, 2);
+        chart.render(&painter);
+        return image;
+    };
+    FastPathGuard guard;
+    Chart changed;
+    ChartPolarAreaSeries2D *series = make(changed, 0);
+    const qreal first = change == "other ratio before" ? 3 - ratio : ratio;
+    // An outline not settled under its border is kept from its second paint on, and taken from its third.
+    for (int k = 0; k < (settled ? 2 : 3); ++k) {
+        changed.updateView();
+        (void)paint(changed, first, false);
+    }
+    QVERIFY(vln_chartLastFillKept());
+    if (change == "another area between") {
+        Chart other;
+        make(other, 1);
+        (void)paint(other, ratio, false);
+    } else if (change == "a crowded fill between") {
+        // Not premultiplied, the fill is made in the buffers' picture before it is drawn.
+        QImage image(200, 200, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        QPolygonF star;
+        for (int i = 0; i < 2000; ++i)
+            star.append(QPointF(100 + 90 * std::cos(i * 2.4), 100 + 90 * std::sin(i * 2.4)));
+        QVERIFY(vln_chartFillCoverage(&painter, star.constData(), int(star.size()), Qt::OddEvenFill, QBrush(Qt::red)));
+    } else if (change == "a border stroked between") {
+        // Another border laid out on the buffers the area's border keeps its work in.
+        QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPolygonF star;
+        for (int i = 0; i < 6000; ++i)
+            star.append(QPointF(150 + 140 * std::cos(i * 2.4), 150 + 140 * std::sin(i * 2.4)));
+        if (ratio == 1) {
+            ChartThinBorder border;
+            ChartThinBorder::setSettleCrossings(0);
+            const bool laid = border.settle(&painter, QPen(Qt::black, 1), star.constData(), int(star.size()));
+            ChartThinBorder::setSettleCrossings(settled ? 0 : 1e9);
+            QVERIFY(laid);
+            QVERIFY(border.stroke(&painter));
+        } else {
+            QPen pen(Qt::black, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+            painter.setPen(pen);
+            QVERIFY(vln_chartWidePolyline(&painter, star.constData(), int(star.size())));
+        }
+    }
+    apply(changed, series);
+    const QImage after = paint(changed, ratio, true);
+    const bool keptAfter = vln_chartLastFillKept();
+    // The fresh chart's fill and border are worked out whole.
+    Chart fresh;
+    apply(fresh, make(fresh, 0));
+    int differing = 0;
+    const int whole = ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill;
+    QCOMPARE(largestDifference(after, paint(fresh, ratio, true, whole), &differing), 0);
+    QVERIFY(!vln_chartLastFillKept());
+    QCOMPARE(keptAfter, kept);
 }
 
 QTEST_MAIN(tst_ChartPolar)

@@ -26,6 +26,8 @@ thread_local ChartFillBorder *s_pendingBorder = nullptr;
 thread_local double s_lastDisc = 0;
 // The whole rows the last fill under a border passed over a stretch at a time, for tests.
 thread_local qint64 s_lastRowsPassedOver = 0;
+// Whether the last fill under a border took its picture from the one before, for tests.
+thread_local bool s_lastKept = false;
 // Larger fills are left to the painter rather than held in buffers this big.
 const qint64 kLargestArea = qint64(4096) * 4096;
 // Points farther out than this on the device are left to the painter.
@@ -60,6 +62,58 @@ CoverageBuffers &buffers()
 {
     static thread_local CoverageBuffers b;
     return b;
+}
+
+inline bool samePoint(const QPointF &a, const QPointF &b)
+{
+    return (a.x() == b.x() || (std::isnan(a.x()) && std::isnan(b.x())))
+            && (a.y() == b.y() || (std::isnan(a.y()) && std::isnan(b.y())));
+}
+
+inline bool sameRect(const QRectF &a, const QRectF &b)
+{
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
+// The last fill under a border given an outline key, with what it was given: painted again with the same
+// outline on the same device, its picture of the box (in the buffers' pixels) and its border's work stand.
+struct FillMemo
+{
+    bool valid = false;
+    quint64 key = 0;
+    const QPointF *points = nullptr;
+    int count = 0;
+    const QPointF *borderPoints = nullptr;
+    int borderCount = 0;
+    QPen pen;
+    QPointF hub;
+    bool wide = false;
+    Qt::FillRule rule = Qt::OddEvenFill;
+    QBrush brush;
+    ChartCoverageTake take = ChartCoverageTake::Crowded;
+    double sx = 0, sy = 0, dx = 0, dy = 0;
+    int deviceWidth = 0, deviceHeight = 0;
+    double ratio = 0;
+    bool clipping = false;
+    QRectF clipBounds;
+    QRect box;
+    bool sliver = false;
+    bool underThin = false;
+    bool underWide = false;
+    double disc = 0;
+    qint64 rowsPassedOver = 0;
+    // The borders settle into these, so that what they worked out outlives the fill.
+    ChartThinBorder thin;
+    ChartWideBorder wideBorder;
+    // The key of the last fill given one, kept or not.
+    quint64 lastKey = 0;
+};
+
+FillMemo &fillMemo()
+{
+    // Never destroyed: the borders hand their buffers, held in other files' thread storage, back on destruction.
+    static thread_local FillMemo *const memo = new FillMemo;
+    return *memo;
 }
 
 // floor, done here for the values a buffer's rows and columns take: without the processor's rounding
@@ -712,6 +766,11 @@ qint64 vln_chartLastFillRowsPassedOver()
     return s_lastRowsPassedOver;
 }
 
+bool vln_chartLastFillKept()
+{
+    return s_lastKept;
+}
+
 namespace {
 bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush,
         ChartCoverageTake take);
@@ -729,6 +788,16 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
 }
 
 namespace {
+// The box's picture onto the device at its place, pixel for pixel, whatever scale the device's own ratio adds.
+void drawBox(QPainter *p, const QImage &image, const QPoint &at)
+{
+    p->save();
+    p->setWorldTransform(QTransform());
+    p->setWorldTransform(p->deviceTransform().inverted());
+    p->drawImage(QPointF(at), image);
+    p->restore();
+}
+
 bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush,
         ChartCoverageTake take)
 {
@@ -738,6 +807,7 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     if (border) {
         s_lastDisc = 0;
         s_lastRowsPassedOver = 0;
+        s_lastKept = false;
     }
     if (count < 3 || (take == ChartCoverageTake::Crowded && !crowded) || !p->isActive() || !p->paintEngine()
             || p->paintEngine()->type() != QPaintEngine::Raster || !p->testRenderHint(QPainter::Antialiasing)
@@ -750,55 +820,91 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     if (t.type() > QTransform::TxScale)
         return false;
     const double sx = t.m11(), sy = t.m22(), dx = t.dx(), dy = t.dy();
-    // The polygon's bounds on the device, cut to the device and the clip.
-    double minX = qInf(), minY = qInf(), maxX = -qInf(), maxY = -qInf();
-    // Twice the outline's signed area, from its first point: a small outline far thinner than its box is swept
-    // only where it reaches.
-    double twiceArea = 0;
-    const double x0 = points[0].x() * sx + dx, y0 = points[0].y() * sy + dy;
-    for (int i = 0; i < count; ++i) {
-        const double x = points[i].x() * sx + dx, y = points[i].y() * sy + dy;
-        // Beyond this the 64ths a point is placed in are lost, and the differences of two points may overflow.
-        if (!(std::fabs(x) <= kFarthest) || !(std::fabs(y) <= kFarthest))
-            return false;
-        minX = qMin(minX, x);
-        maxX = qMax(maxX, x);
-        minY = qMin(minY, y);
-        maxY = qMax(maxY, y);
-        if (i > 0) {
-            const double xp = points[i - 1].x() * sx + dx - x0, yp = points[i - 1].y() * sy + dy - y0;
-            twiceArea += xp * (y - y0) - (x - x0) * yp;
-        }
-    }
-    const bool sliver = count < kThinPoints && 16 * std::fabs(twiceArea) < (maxX - minX) * (maxY - minY);
-    if (!(take == ChartCoverageTake::Always || (take != ChartCoverageTake::Thin && crowded) || sliver))
-        return false;
     // The pixels painted on: a widget's painter is redirected into its window's image, which the engine holds.
     QPaintDevice *device = p->paintEngine()->paintDevice() ? p->paintEngine()->paintDevice() : p->device();
     const double ratio = device->devType() == QInternal::Widget ? device->devicePixelRatioF() : 1.0;
-    QRectF area(0, 0, std::ceil(device->width() * ratio), std::ceil(device->height() * ratio));
-    if (p->hasClipping())
-        area &= t.mapRect(p->clipBoundingRect());
-    area &= QRectF(QPointF(std::floor(minX), std::floor(minY)), QPointF(std::ceil(maxX), std::ceil(maxY)));
-    if (area.isEmpty())
-        return true; // nothing of it can show
-    const QRect box(int(std::floor(area.x())), int(std::floor(area.y())),
-            int(std::ceil(area.right()) - std::floor(area.x())), int(std::ceil(area.bottom()) - std::floor(area.y())));
-    if (qint64(box.width()) * box.height() > kLargestArea)
-        return false;
+    const bool clipping = p->hasClipping();
+    const QRectF clipBounds = clipping ? p->clipBoundingRect() : QRectF();
+    // The same outline, brush and border on the same device as the last fill under a border: its box stands.
+    FillMemo &memo = fillMemo();
+    const quint64 key = border ? border->outlineKey : 0;
+    const bool kept = key != 0 && memo.valid && memo.key == key && memo.points == points && memo.count == count
+            && memo.borderPoints == border->points && memo.borderCount == border->count && memo.pen == border->pen
+            && samePoint(memo.hub, border->hub) && memo.wide == border->wide && memo.rule == rule
+            && memo.brush == brush && memo.take == take && memo.sx == sx && memo.sy == sy && memo.dx == dx
+            && memo.dy == dy && memo.deviceWidth == device->width() && memo.deviceHeight == device->height()
+            && memo.ratio == ratio && memo.clipping == clipping && sameRect(memo.clipBounds, clipBounds);
+    bool sliver = false;
+    QRect box;
+    if (kept) {
+        box = memo.box;
+        sliver = memo.sliver;
+    } else {
+        // The polygon's bounds on the device, cut to the device and the clip.
+        double minX = qInf(), minY = qInf(), maxX = -qInf(), maxY = -qInf();
+        // Twice the outline's signed area, from its first point: a small outline far thinner than its box is
+        // swept only where it reaches.
+        double twiceArea = 0;
+        const double x0 = points[0].x() * sx + dx, y0 = points[0].y() * sy + dy;
+        for (int i = 0; i < count; ++i) {
+            const double x = points[i].x() * sx + dx, y = points[i].y() * sy + dy;
+            // Beyond this the 64ths a point is placed in are lost, and the differences of two points may overflow.
+            if (!(std::fabs(x) <= kFarthest) || !(std::fabs(y) <= kFarthest))
+                return false;
+            minX = qMin(minX, x);
+            maxX = qMax(maxX, x);
+            minY = qMin(minY, y);
+            maxY = qMax(maxY, y);
+            if (i > 0) {
+                const double xp = points[i - 1].x() * sx + dx - x0, yp = points[i - 1].y() * sy + dy - y0;
+                twiceArea += xp * (y - y0) - (x - x0) * yp;
+            }
+        }
+        sliver = count < kThinPoints && 16 * std::fabs(twiceArea) < (maxX - minX) * (maxY - minY);
+        if (!(take == ChartCoverageTake::Always || (take != ChartCoverageTake::Thin && crowded) || sliver))
+            return false;
+        QRectF area(0, 0, std::ceil(device->width() * ratio), std::ceil(device->height() * ratio));
+        if (clipping)
+            area &= t.mapRect(clipBounds);
+        area &= QRectF(QPointF(std::floor(minX), std::floor(minY)), QPointF(std::ceil(maxX), std::ceil(maxY)));
+        if (area.isEmpty())
+            return true; // nothing of it can show
+        box = QRect(int(std::floor(area.x())), int(std::floor(area.y())),
+                int(std::ceil(area.right()) - std::floor(area.x())),
+                int(std::ceil(area.bottom()) - std::floor(area.y())));
+        if (qint64(box.width()) * box.height() > kLargestArea)
+            return false;
+    }
     const int w = box.width(), h = box.height();
     CoverageBuffers &b = buffers();
     Rasterizer raster(b, w, h);
     const double ox = box.x(), oy = box.y();
     // The border first, on its own: where it decides the pixels alone, the fill is not worked out.
-    ChartThinBorder thin;
-    ChartWideBorder wide;
+    ChartThinBorder &thin = memo.thin;
+    ChartWideBorder &wide = memo.wideBorder;
     static_assert(ChartWideBorder::kSettledRun == ChartThinBorder::kSettledRun, "runs of one length");
-    const bool underThin = border && thin.settle(p, border->pen, border->points, border->count, border->hub);
+    const bool underThin = border && thin.settle(p, border->pen, border->points, border->count, border->hub, key);
     const bool underWide
             = border && border->wide && !underThin
-            && wide.settle(p, border->pen, border->points, border->count, border->hub);
+            && wide.settle(p, border->pen, border->points, border->count, border->hub, key);
     const bool underBorder = underThin || underWide;
+    if (kept && underThin == memo.underThin && underWide == memo.underWide) {
+        // The runs the border settles, if any, are the same again, and so is the fill's picture of the box.
+        s_lastDisc = memo.disc;
+        s_lastRowsPassedOver = memo.rowsPassedOver;
+        s_lastKept = true;
+        drawBox(p, QImage(reinterpret_cast<uchar *>(b.pixels.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied),
+                box.topLeft());
+        if (underBorder)
+            border->drawn = underThin ? thin.stroke(p) : wide.stroke(p);
+        return true;
+    }
+    // The buffers are about to take another picture.
+    memo.valid = false;
+    // The picture is kept for the next paint where the border's settling makes it anyway, or where the outline
+    // came the paint before as well: one that changes at every paint is blended straight on, as it is made.
+    const bool keep = key != 0 && (underBorder || memo.lastKey == key);
+    memo.lastKey = key;
     double discRadius = 0;
     std::vector<const uint8_t *> settledRows;
     constexpr int run = ChartThinBorder::kSettledRun;
@@ -886,7 +992,7 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         moved.setTransform(brush.transform() * t * QTransform::fromTranslate(-ox, -oy));
     // Straight into the painter's image where it is one and the box lies inside its clip: each pixel is blended
     // there as the image of the box drawn over it would blend it, without the image.
-    const ChartDirectTarget target = underBorder ? ChartDirectTarget() : ChartDirectTarget::of(p);
+    const ChartDirectTarget target = underBorder || keep ? ChartDirectTarget() : ChartDirectTarget::of(p);
     if (target.usable() && target.clip.contains(box)) {
         // The colours: one pixel for a plain brush; a row of them, or a column, for a gradient that changes
         // along one axis only, painted as the brush paints that row or column of the box; else the brush painted
@@ -1039,12 +1145,36 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         }
     }
 
-    // Onto the device pixel for pixel, whatever scale the device's own ratio adds.
-    p->save();
-    p->setWorldTransform(QTransform());
-    p->setWorldTransform(p->deviceTransform().inverted());
-    p->drawImage(QPointF(ox, oy), image);
-    p->restore();
+    drawBox(p, image, box.topLeft());
+    if (keep) {
+        memo.valid = true;
+        memo.key = key;
+        memo.points = points;
+        memo.count = count;
+        memo.borderPoints = border->points;
+        memo.borderCount = border->count;
+        memo.pen = border->pen;
+        memo.hub = border->hub;
+        memo.wide = border->wide;
+        memo.rule = rule;
+        memo.brush = brush;
+        memo.take = take;
+        memo.sx = sx;
+        memo.sy = sy;
+        memo.dx = dx;
+        memo.dy = dy;
+        memo.deviceWidth = device->width();
+        memo.deviceHeight = device->height();
+        memo.ratio = ratio;
+        memo.clipping = clipping;
+        memo.clipBounds = clipBounds;
+        memo.box = box;
+        memo.sliver = sliver;
+        memo.underThin = underThin;
+        memo.underWide = underWide;
+        memo.disc = s_lastDisc;
+        memo.rowsPassedOver = s_lastRowsPassedOver;
+    }
     if (underBorder)
         border->drawn = underThin ? thin.stroke(p) : wide.stroke(p);
     return true;

@@ -44,6 +44,10 @@ struct ChartFillBorder
     QPointF hub = QPointF(qQNaN(), qQNaN());
     // A pen wider than a device pixel is taken too, as vln_chartWidePolyline strokes it.
     bool wide = false;
+    // Nonzero: the caller's promise that the fill's points and the border's are the ones of the last fill given
+    // the same key. With all else alike, the picture of the fill that fill kept, and the border's settled work,
+    // are taken as they are.
+    quint64 outlineKey = 0;
     bool drawn = false;
 };
 // Sets the border of the next fill on this thread (null: none); the fill takes it whether or not it draws.
@@ -53,6 +57,8 @@ VORLIN_CHART_EXPORT void vln_chartSetFillBorder(ChartFillBorder *border);
 VORLIN_CHART_EXPORT double vln_chartLastFillDisc();
 // The whole rows of edges the last fill under a border on this thread passed over a stretch at a time, for tests.
 VORLIN_CHART_EXPORT qint64 vln_chartLastFillRowsPassedOver();
+// Whether the last fill under a border on this thread took its picture from an earlier one, for tests.
+VORLIN_CHART_EXPORT bool vln_chartLastFillKept();
 
 VORLIN_END_NAMESPACE
 

@@ -4,8 +4,10 @@
 
 #include <QtGui/QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -95,6 +97,12 @@ public:
         pair(d, reinterpret_cast<uint *>(reinterpret_cast<uchar *>(d) + m_target.bytesPerLine), a);
     }
 
+    // Whether a step over (x0, y0) and (x1, y1) leaves both alone.
+    inline bool leaves(int x0, int y0, int x1, int y1) const
+    {
+        return m_skip && skipped(x0, y0) && skipped(x1, y1);
+    }
+
 private:
     inline bool skipped(int x, int y) const
     {
@@ -132,6 +140,76 @@ private:
     alignas(16) quint16 m_pairKeep[256][8];
     quint32 m_pairColors[256][2];
 #endif
+};
+
+// An image sink that also finds a piece's longest run of steps it leaves alone, the steps the stroker leaves out
+// counted in: stroked again over the same blocks, the piece may leave that run out, with the same pixels.
+class RunSink
+{
+public:
+    explicit RunSink(ImageSink &sink) : m_sink(sink) { }
+
+    static constexpr bool kAhead = false;
+    inline void ahead(int, int) { }
+
+    const QRect &clip() const { return m_sink.clip(); }
+
+    void begin()
+    {
+        m_last = m_open = kNone;
+        m_from = m_to = 0;
+    }
+    // The longest run since begin(), along the piece's longer axis: from *from to *to (none where they are equal).
+    void end(int *from, int *to)
+    {
+        if (m_open != kNone)
+            take(m_open, m_last + 1);
+        *from = m_from;
+        *to = m_to;
+    }
+
+    inline void pixel(int x, int y, uint coverage) { m_sink.pixel(x, y, coverage); }
+    inline void across(int x, int y, uint a)
+    {
+        step(y, m_sink.leaves(x, y, x + 1, y));
+        m_sink.across(x, y, a);
+    }
+    inline void down(int x, int y, uint a)
+    {
+        step(x, m_sink.leaves(x, y, x, y + 1));
+        m_sink.down(x, y, a);
+    }
+
+private:
+    static constexpr int kNone = INT_MIN;
+
+    // A step at `at` along the longer axis, which only rises; `left` when its pixels are left alone.
+    inline void step(int at, bool left)
+    {
+        if (m_last != kNone && at > m_last + 1 && m_open == kNone)
+            m_open = m_last + 1; // steps the stroker left out
+        if (left) {
+            if (m_open == kNone)
+                m_open = at;
+        } else if (m_open != kNone) {
+            take(m_open, at);
+            m_open = kNone;
+        }
+        m_last = at;
+    }
+    void take(int from, int to)
+    {
+        if (to - from > m_to - m_from) {
+            m_from = from;
+            m_to = to;
+        }
+    }
+
+    ImageSink &m_sink;
+    int m_last = kNone;
+    int m_open = kNone;
+    int m_from = 0;
+    int m_to = 0;
 };
 
 // Steps of a piece whose pixels a sink that asks for it (kAhead) is told of before they are wanted; a flat piece
@@ -548,6 +626,7 @@ struct SettleBuffers
     std::vector<quint64> pixels; // per pixel: the image from 0 in the low half, from 255 in the high half
     std::vector<uint8_t> open;
     std::vector<quint64> closed; // the blocks whose open count is 0, as bits (bitWordsPerRow)
+    quint64 laid = 0; // how many times the images were laid out anew
 };
 
 SettleBuffers &settleBuffers()
@@ -734,15 +813,31 @@ void ChartThinBorder::setSettleCrossings(double crossings)
 ChartThinBorder::ChartThinBorder() = default;
 ChartThinBorder::~ChartThinBorder() = default;
 
-bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points, int count, const QPointF &hub)
+bool ChartThinBorder::settle(
+        QPainter *p, const QPen &pen, const QPointF *points, int count, const QPointF &hub, quint64 key)
 {
-    m_settled = false;
+    m_keptLast = false;
     ChartDirectTarget target;
-    if (!points || !thinTarget(p, pen, nullptr, count, &target) || pen.color().alpha() != 255)
+    if (!points || !thinTarget(p, pen, nullptr, count, &target) || pen.color().alpha() != 255) {
+        m_settled = false;
         return false;
+    }
     QPaintDevice *device = p->paintEngine()->paintDevice();
     const int width = device->width(), height = device->height();
     const QRect clip = target.clip & QRect(0, 0, width, height);
+    // The same points laid out the same way again give the same images: what the last settling found stands,
+    // as long as no other has laid the images out since.
+    auto sameHub = [](const QPointF &a, const QPointF &b) {
+        return (a.x() == b.x() || (std::isnan(a.x()) && std::isnan(b.x())))
+                && (a.y() == b.y() || (std::isnan(a.y()) && std::isnan(b.y())));
+    };
+    if (key != 0 && m_settled && key == m_key && points == m_points && count == m_count && pen == m_pen
+            && target.shift == m_shift && clip == m_clip && width == m_width && height == m_height
+            && sameHub(hub, m_hubGiven) && s_settleCrossings == m_crossings && settleBuffers().laid == m_laid) {
+        m_keptLast = true;
+        return true;
+    }
+    m_settled = false;
     if (clip.isEmpty())
         return false;
     // Settling pays where the border crosses each pixel many times over, as one out of order across a ring
@@ -767,6 +862,7 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
     if (steps < s_settleCrossings * double(clip.width()) * double(clip.height()))
         return false;
     SettleBuffers &b = settleBuffers();
+    ++b.laid; // whatever another settling left there is gone
     const size_t pixels = size_t(width) * size_t(height);
     if (b.pixels.size() < pixels)
         b.pixels.resize(pixels);
@@ -789,6 +885,8 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
     m_width = width;
     m_clip = clip;
     m_drawn.assign(size_t(count), 0);
+    m_leftOut.clear();
+    m_runsFound = false;
     m_passedOver = 0;
     const double sx = target.shift.x(), sy = target.shift.y();
     const bool hasHub = std::isfinite(hub.x()) && std::isfinite(hub.y());
@@ -883,6 +981,11 @@ bool ChartThinBorder::settle(QPainter *p, const QPen &pen, const QPointF *points
         return m_settledBlocks[size_t(by) * size_t(blocksPerRow) + size_t(bx)] != 0;
     }) - kPieceReach)
                            : 0;
+    m_key = key;
+    m_laid = b.laid;
+    m_hubGiven = hub;
+    m_crossings = s_settleCrossings;
+    m_height = height;
     m_settled = true;
     return true;
 }
@@ -894,7 +997,7 @@ const uint8_t *ChartThinBorder::settledRuns(int y) const
     return m_runs.data() + size_t(y - m_top) * size_t(m_runsPerRow);
 }
 
-bool ChartThinBorder::stroke(QPainter *p) const
+bool ChartThinBorder::stroke(QPainter *p)
 {
     ChartDirectTarget target;
     // The points were looked at by settle(): again only where they moved on the device since.
@@ -907,11 +1010,44 @@ bool ChartThinBorder::stroke(QPainter *p) const
     ThinStroker<ImageSink> stroker(sink);
     const double sx = target.shift.x(), sy = target.shift.y();
     const int words = bitWordsPerRow(m_blocksPerRow);
+    // Where the device shift is settle()'s, a piece found to change nothing that shows is marked so for the
+    // next stroke.
+    const bool mark = target.shift == m_shift;
+    // There the first stroke also finds each piece's longest run of steps left alone, which the next ones leave
+    // out.
+    const bool findRuns = mark && !m_runsFound, takeRuns = mark && m_runsFound;
+    RunSink runSink(sink);
+    ThinStroker<RunSink> runStroker(runSink);
+    if (findRuns) {
+        // At most one run for each piece settle() laid: held as that many, not grown by doubling.
+        m_leftOut.clear();
+        m_leftOut.reserve(size_t(std::count(m_drawn.begin(), m_drawn.end(), uint8_t(1))));
+    }
+    size_t nextRun = 0;
+    const uint8_t *drawn = m_drawn.data();
     for (int i = 1; i < m_count; ++i) {
-        if (!m_drawn[size_t(i)])
+        // Most pieces were passed over when settled: eight of them at a time.
+        while ((i & 7) == 0 && i + 8 <= m_count) {
+            quint64 eight;
+            std::memcpy(&eight, drawn + i, sizeof eight);
+            if (eight)
+                break;
+            i += 8;
+        }
+        if (i >= m_count)
+            break;
+        // 0: passed over when settled; 2: found by a stroke at settle()'s shift to change nothing that shows.
+        if (!drawn[size_t(i)] || (mark && drawn[size_t(i)] == 2))
             continue;
         const double x1 = m_points[i - 1].x() + sx, y1 = m_points[i - 1].y() + sy;
         const double x2 = m_points[i].x() + sx, y2 = m_points[i].y() + sy;
+        const int caps = capsOf(m_pen, m_points, m_count, i);
+        if (takeRuns && nextRun < m_leftOut.size()) {
+            // Looked at by the first stroke, which found it to show.
+            const quint32 run = m_leftOut[nextRun++];
+            stroker.line(x1, y1, x2, y2, caps, int(run >> 16), int(run & 0xffff));
+            continue;
+        }
         // A short piece whose pixels all lie in blocks written whole afterwards changes nothing that shows; a
         // long one seldom does, and is not looked at.
         const int left = qMax(m_clip.left(), int(qMin(x1, x2)) - 2), right = qMin(m_clip.right(), int(qMax(x1, x2)) + 2);
@@ -920,15 +1056,30 @@ bool ChartThinBorder::stroke(QPainter *p) const
         const int by0 = top >> kSettleBlockShift, by1 = bottom >> kSettleBlockShift;
         if (left > right || top > bottom
                 || (bx1 - bx0 < kBoundBlocks && by1 - by0 < kBoundBlocks
-                        && bitsAllSet(m_settledBits.data(), words, bx0, bx1, by0, by1)))
+                        && bitsAllSet(m_settledBits.data(), words, bx0, bx1, by0, by1))) {
+            if (mark)
+                m_drawn[size_t(i)] = 2;
             continue;
+        }
         // Steps inside the disc of blocks written whole afterwards are left out.
         int skipFrom = 0, skipTo = 0;
         double t0 = 0, t1 = 0;
         if (m_settledDisc > 0 && partInDisc(x1, y1, x2, y2, m_hub.x(), m_hub.y(), m_settledDisc, &t0, &t1))
             stepsInDisc(x1, y1, x2, y2, t0, t1, &skipFrom, &skipTo);
-        stroker.line(x1, y1, x2, y2, capsOf(m_pen, m_points, m_count, i), skipFrom, skipTo);
+        if (findRuns) {
+            runSink.begin();
+            runStroker.line(x1, y1, x2, y2, caps, skipFrom, skipTo);
+            int from = 0, to = 0;
+            runSink.end(&from, &to);
+            // Steps are device rows or columns; on a device too large for 16 bits none are left out.
+            const bool fits = from >= 0 && to <= 0xffff && from < to;
+            m_leftOut.push_back(fits ? quint32(from) << 16 | quint32(to) : 0u);
+        } else {
+            stroker.line(x1, y1, x2, y2, caps, skipFrom, skipTo);
+        }
     }
+    if (findRuns)
+        m_runsFound = true;
     const SettleBuffers &b = settleBuffers();
     const int blockSize = 1 << kSettleBlockShift;
     for (size_t k = 0; k < m_settledBlocks.size(); ++k) {

@@ -53,16 +53,21 @@ public:
     // copied, until stroke(). `hub` (logical coordinates; not finite for none) is a point many pieces cross, as
     // the centre of a polar plot: a piece within the disc around it already in the colour is passed over at the
     // cost of two distances, and of a piece reaching out of it only the parts outside are looked at and laid.
+    // `key` (0 for none): the caller's promise that the points are the ones of the last settle() given the same
+    // key; with all else alike, what that settle() found is taken as it is.
     bool settle(QPainter *painter, const QPen &pen, const QPointF *points, int count,
-            const QPointF &hub = QPointF(qQNaN(), qQNaN()));
+            const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0);
     // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the polyline decides every
     // pixel of the run whatever lies below it. Null for a row outside the clip, or before settle().
     const uint8_t *settledRuns(int y) const;
     // Strokes onto the painter, as vln_chartThinPolyline would, passing over the pieces that change no pixel.
-    // False, drawing nothing, where the painter is not as settle() found it.
-    bool stroke(QPainter *painter) const;
+    // False, drawing nothing, where the painter is not as settle() found it. Pieces it finds to lie in blocks
+    // written whole are not looked at again by the next stroke() after the same settle().
+    bool stroke(QPainter *painter);
     // Pieces found to change no pixel, for tests.
     int passedOver() const { return m_passedOver; }
+    // Whether the last settle() took what an earlier one found, for tests.
+    bool keptLast() const { return m_keptLast; }
 
 private:
     QPen m_pen;
@@ -75,7 +80,18 @@ private:
     int m_runsPerRow = 0;
     int m_passedOver = 0;
     bool m_settled = false;
+    // What the last settle() was given beyond its points, and the laying of the two images it left.
+    quint64 m_key = 0;
+    quint64 m_laid = 0;
+    QPointF m_hubGiven;
+    double m_crossings = 0;
+    int m_height = 0;
+    bool m_keptLast = false;
     std::vector<uint8_t> m_drawn;
+    // Per piece stroked at settle()'s shift, in order: the steps the next strokes leave out, once found, from
+    // (high 16 bits) to (low 16 bits).
+    std::vector<quint32> m_leftOut;
+    bool m_runsFound = false;
     std::vector<uint8_t> m_runs;
     int m_blocksPerRow = 0;
     std::vector<uint8_t> m_settledBlocks;

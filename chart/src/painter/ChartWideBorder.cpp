@@ -79,6 +79,22 @@ Buffers &buffers()
     return b;
 }
 
+// The border whose coverage the buffers hold, not yet handed back zeroed; null for none.
+thread_local ChartWideBorder *s_holder = nullptr;
+
+inline bool sameMatrix(const QTransform &a, const QTransform &b)
+{
+    return a.m11() == b.m11() && a.m12() == b.m12() && a.m13() == b.m13() && a.m21() == b.m21()
+            && a.m22() == b.m22() && a.m23() == b.m23() && a.m31() == b.m31() && a.m32() == b.m32()
+            && a.m33() == b.m33();
+}
+
+inline bool samePoint(const QPointF &a, const QPointF &b)
+{
+    return (a.x() == b.x() || (std::isnan(a.x()) && std::isnan(b.x())))
+            && (a.y() == b.y() || (std::isnan(a.y()) && std::isnan(b.y())));
+}
+
 // The integral of min(max(u, 0), 1) from 0 to u.
 inline double ramp(double u)
 {
@@ -548,19 +564,42 @@ bool ChartWideBorder::stroke(QPainter *painter)
 {
     if (!m_settled || !painter || painter->paintEngine() != m_engine || painter->deviceTransform() != m_matrix)
         return false;
-    sweep(painter);
+    sweep(painter, m_key != 0);
     return true;
 }
 
-bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *points, int count, const QPointF &hub)
+bool ChartWideBorder::settle(
+        QPainter *painter, const QPen &pen, const QPointF *points, int count, const QPointF &hub, quint64 key)
 {
+    m_keptLast = false;
+    if (key != 0 && m_settled && key == m_key && wideborder::s_holder == this && wideborder::s_enabled && painter
+            && points == m_points && count == m_count && pen == m_pen && wideborder::samePoint(hub, m_hub)
+            && wideborder::s_passesOver == m_passesOver) {
+        // The same points on the same device again: the coverage held is the one they would give.
+        const ChartWidePenTarget target = ChartWidePenTarget::of(painter, pen);
+        if (target.usable() && wideborder::sameMatrix(target.matrix, m_matrix) && target.clip == m_clip) {
+            m_engine = target.engine;
+            m_keptLast = true;
+            return true;
+        }
+    }
     if (m_settled)
         sweep(nullptr);
+    // The buffers are handed back zeroed by whoever holds them.
+    if (wideborder::s_holder)
+        wideborder::s_holder->sweep(nullptr);
     if (!wideborder::s_enabled || !painter || !points || count < 2 || pen.joinStyle() != Qt::BevelJoin)
         return false;
     const ChartWidePenTarget target = ChartWidePenTarget::of(painter, pen);
     if (!target.usable())
         return false;
+    m_key = key;
+    m_points = points;
+    m_count = count;
+    m_pen = pen;
+    m_hub = hub;
+    m_clip = target.clip;
+    m_passesOver = wideborder::s_passesOver;
     QPaintEngine *engine = target.engine;
     const QTransform &matrix = target.matrix;
     const QColor color = pen.color();
@@ -601,6 +640,7 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
         m_engine = engine;
         m_matrix = matrix;
         m_settled = true;
+        wideborder::s_holder = this;
         return true;
     }
     if (qint64(box.width()) * box.height() > wideborder::kLargestArea)
@@ -711,12 +751,17 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
     m_engine = engine;
     m_matrix = matrix;
     m_settled = true;
+    wideborder::s_holder = this;
     return true;
 }
 
-void ChartWideBorder::sweep(QPainter *painter)
+void ChartWideBorder::sweep(QPainter *painter, bool keep)
 {
-    m_settled = false;
+    if (!keep) {
+        m_settled = false;
+        if (wideborder::s_holder == this)
+            wideborder::s_holder = nullptr;
+    }
     if (m_box.isEmpty())
         return;
     wideborder::Buffers &b = wideborder::buffers();
@@ -736,7 +781,8 @@ void ChartWideBorder::sweep(QPainter *painter)
             const float c = coverage[x];
             if (c == 0)
                 continue;
-            coverage[x] = 0;
+            if (!keep)
+                coverage[x] = 0;
             const double a = std::fabs(double(c));
             const uint alpha = a >= 1 ? 255u : uint(qMin(255.0, a * 256.0));
             if (alpha == 0 || !d)
@@ -744,8 +790,10 @@ void ChartWideBorder::sweep(QPainter *painter)
             const uint s = colors[alpha];
             d[x] = alpha == 255 ? s : s + ChartDirectTarget::byteMul(d[x], 255 - (s >> 24));
         }
-        lo = INT_MAX;
-        hi = -1;
+        if (!keep) {
+            lo = INT_MAX;
+            hi = -1;
+        }
     }
 }
 

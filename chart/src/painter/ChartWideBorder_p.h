@@ -43,17 +43,23 @@ public:
     ChartWideBorder &operator=(const ChartWideBorder &) = delete;
     // Works out the coverage of the polyline stroked with `pen` on the painter's device; false where
     // vln_chartWidePolyline would leave it to the painter. The points are not kept.
+    // `key` (0 for none): the caller's promise that the points are the ones of the last settle() given the same
+    // key; with all else alike, the coverage that settle() worked out is taken as it is, and stroke() keeps it
+    // for the next.
     bool settle(QPainter *painter, const QPen &pen, const QPointF *points, int count,
-            const QPointF &hub = QPointF(qQNaN(), qQNaN()));
+            const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0);
     // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the border decides every
     // pixel of the run whatever lies below it. Null for a row it does not reach, or before settle().
     const uint8_t *settledRuns(int y) const;
     // Blends the border onto the painter's image; false, drawing nothing, where the painter is not as settle()
     // found it.
     bool stroke(QPainter *painter);
+    // Whether the last settle() took what an earlier one worked out, for tests.
+    bool keptLast() const { return m_keptLast; }
 
 private:
-    void sweep(QPainter *painter);
+    // Blends onto the painter's image (none: only hands the buffers back); `keep` leaves the coverage as it is.
+    void sweep(QPainter *painter, bool keep = false);
 
     bool m_settled = false;
     QRect m_box;
@@ -63,6 +69,15 @@ private:
     int m_runsPerRow = 0;
     int m_whole = 0;
     std::vector<uint8_t> m_runs;
+    // What the last settle() was given.
+    quint64 m_key = 0;
+    const QPointF *m_points = nullptr;
+    int m_count = 0;
+    QPen m_pen;
+    QPointF m_hub;
+    QRect m_clip;
+    bool m_passesOver = true;
+    bool m_keptLast = false;
 };
 
 // Tests switch the writer off to compare with the painter.

@@ -216,6 +216,8 @@ bool valueExtremes(const double *ys, int from, int to, int *low, int *high)
 // An area painted again unchanged takes them as its last paint left them: `s_borrowedKey` says what they hold.
 ChartPolarWalkKey s_borrowedKey;
 bool s_borrowedKeyValid = false;
+// Counts the times an area made the lists anew: while it stays, they hold what they held (a fill's outline key).
+quint64 s_listsMade = 0;
 
 class BorrowedPlaces
 {
@@ -1608,6 +1610,8 @@ bool ChartPolarViewLineSeriesItem::listsHold(int kind)
     const bool keyed = walkKey(kind, &key);
     const bool held = keyed && s_borrowedKeyValid && key.sameAs(s_borrowedKey);
     s_heldOutlines += held ? 1 : 0;
+    if (!held)
+        ++s_listsMade;
     s_borrowedKey = key;
     s_borrowedKeyValid = keyed;
     return held;
@@ -1655,6 +1659,8 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
     border.pen = ChartPainter::polylinePen(borderColor(), d->border->thickness());
     border.hub = polarViewItem()->center();
     border.wide = true;
+    // The lists are the ones the last fill under this key was given, unless made anew since.
+    border.outlineKey = s_fastPaths & KeepFill ? s_listsMade : 0;
     if (m_outline.size() > 2) {
         vln_chartSetFillBorder(m_positions.size() > 2 ? &border : nullptr);
         d->fill->fillPolygon(painter, m_outline, c1, c2);

@@ -198,7 +198,9 @@ public:
         GatherCoverage = 0x20, // a long line of points out of order is gathered as coverage and laid on at once
         SkipHiddenMarkers = 0x40, // marker copies that later opaque copies cover whole are left out
         BlendDirectly = 0x80, // marker copies are blended straight into a premultiplied image
-        AllFastPaths = 0xFF
+        KeepFill = 0x100, // an area painted again with its outline held takes the fill's and the border's work
+                          // from the paint before
+        AllFastPaths = 0x1FF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
