@@ -885,6 +885,30 @@ void tst_ChartPainter::strokeCoverage_data()
             << holed << 2.0 << 1.0 << QPointF() << none << true << centre << false;
     QTest::newRow("out of order, the last pieces through an open spot, width 3, ratio 2")
             << holed << 3.0 << 2.0 << QPointF() << none << true << centre << false;
+    // Two open spots: a near one bounds the disc found round the hub, so that past it pieces whose ends lie where
+    // the rim is covered whole are passed over sector by sector; a far one lies past such ends. The last pieces
+    // cross the hub and end a step short of the far spot, one after the other nearer: those that reach it with no
+    // more than their cap's edge must still show.
+    QList<QLineF> rim;
+    for (const QLineF &line : ringPieces(8000, centre, 10, 80, false, QPointF(174, 90), 5)) {
+        const QPointF d = line.p2() - line.p1(), spot(50, 90);
+        const double length2 = QPointF::dotProduct(d, d);
+        const double t = length2 > 0 ? qBound(0.0, QPointF::dotProduct(spot - line.p1(), d) / length2, 1.0) : 0;
+        if (QLineF(line.p1() + t * d, spot).length() >= 4)
+            rim << line;
+    }
+    // Pieces off the picture are looked at all the same: after enough of them the covered picture is measured again.
+    for (int i = 0; i < 4500; ++i)
+        rim << QLineF(10 + i % 150, -30, 40 + i % 150, -20);
+    for (int i = 0; i < 40; ++i) {
+        const double angle = (i % 5 - 2) * 0.6 * M_PI / 180, end = 69.75 - 0.25 * i;
+        const QPointF towards(std::cos(angle), -std::sin(angle));
+        rim << QLineF(centre - 30 * towards, centre + end * towards);
+    }
+    QTest::newRow("out of order, an open spot at the rim")
+            << rim << 2.0 << 1.0 << QPointF() << none << true << centre << false;
+    QTest::newRow("out of order, an open spot at the rim, width 3, fractional shift, ratio 2")
+            << rim << 3.0 << 2.0 << QPointF(0.3, 0.6) << none << true << centre << false;
     const QList<QLineF> ring = ringPieces(6000, centre, 40, 80, true);
     QTest::newRow("round a ring, hub in its open middle")
             << ring << 2.0 << 1.0 << QPointF() << none << true << centre << false;

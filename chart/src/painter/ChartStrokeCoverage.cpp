@@ -25,6 +25,8 @@ const int kMissedPieces = 2048;
 const int kMostMissedPieces = 32768;
 // How often a piece is cut in two to find its halves inside tiles covered whole.
 const int kReachDepth = 3;
+// How far past the hub's disc the sectors round it are measured, in reaches of the pen.
+const int kSectorBand = 12;
 
 // The buffers of the last use on this thread, kept so that a repaint neither allocates nor faults in new pages.
 // The coverage is handed back zeroed. One gathering at a time uses them.
@@ -39,6 +41,7 @@ struct StrokeBuffers
     std::vector<uint8_t> blockCounts;
     std::vector<uint8_t> reach;
     std::vector<int> ringOpen;
+    std::vector<float> sectorWhole;
     bool inUse = false;
 };
 
@@ -147,6 +150,15 @@ inline int ceilWithin(double v, int low, int high)
         return high;
     const int i = int(v);
     return i + (double(i) < v ? 1 : 0);
+}
+
+// A measure of the direction of (x, y) that grows with its angle from 0 to 4 round the turn, by no more than the
+// angle does: a quarter turn is 1, and no arc tangent is taken.
+inline double turnOf(double x, double y)
+{
+    const double sum = std::fabs(x) + std::fabs(y);
+    const double t = sum > 0 ? y / sum : 0;
+    return x >= 0 ? (y >= 0 ? t : 4 + t) : 2 - t;
 }
 
 inline uint64_t bitsBetween(int first, int last) // first..last within one word, 0..63
@@ -271,6 +283,9 @@ bool ChartStrokeCoverage::begin(QPainter *p)
     m_blockCounts.swap(buffers.blockCounts);
     m_reach.swap(buffers.reach);
     m_ringOpen.swap(buffers.ringOpen);
+    m_sectorWhole.swap(buffers.sectorWhole);
+    m_sectorWhole.clear();
+    m_sectors = 0;
     m_painter = p;
     m_color = qPremultiply(pen.color().rgba());
     m_region = region;
@@ -424,6 +439,7 @@ void ChartStrokeCoverage::setHub(const QPointF &hub)
     m_hasHub = false;
     m_hubRadius = 0;
     m_ringInner = m_ringOuter = 0;
+    m_sectorWhole.clear();
     if (!m_active)
         return;
     const double x = hub.x() * m_sx + m_dx, y = hub.y() * m_sy + m_dy;
@@ -579,6 +595,113 @@ void ChartStrokeCoverage::measureRing()
     }
 }
 
+void ChartStrokeCoverage::measureSectors()
+{
+    // Each tile not covered whole within a band past the hub's disc bounds the sectors its corners span by its
+    // nearest distance from the hub; tiles nearer are covered whole, as are those beyond the band it does not know.
+    m_sectorWhole.clear();
+    const double reachPast = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
+    if (!m_hasHub || !(m_hubRadius > 4 * reachPast))
+        return;
+    const int w = m_region.width(), h = m_region.height();
+    // Beyond the nearest edge of the region nothing counts as covered.
+    const double edge = qMin(qMin(m_hubX, w - m_hubX), qMin(m_hubY, h - m_hubY));
+    const double cap = qMin(edge, m_hubRadius + kSectorBand * reachPast);
+    // About a pixel of arc per sector where the band ends.
+    int sectors = 256, levels = 9;
+    while (sectors < 4 * cap && sectors < 4096) {
+        sectors *= 2;
+        ++levels;
+    }
+    m_sectors = sectors;
+    // Held a hair nearer than measured, for the rounding of a distance to a float.
+    m_sectorWhole.assign(size_t(sectors) * size_t(levels), float(cap) * (1 - 1e-6f));
+    float *whole = m_sectorWhole.data();
+    const int mask = sectors - 1;
+    const double scale = sectors / 4.0;
+    const int firstRow = int(m_hubY - cap) >> kTileShift,
+              lastRow = qMin(m_tilesDown - 1, int(m_hubY + cap) >> kTileShift);
+    for (int tr = firstRow; tr <= lastRow; ++tr) {
+        const double y0 = (tr << kTileShift) - m_hubY, y1 = y0 + kTileSide;
+        const double nearY = qMax(0.0, qMax(y0, -y1));
+        if (nearY >= cap)
+            continue;
+        const double across = std::sqrt(cap * cap - nearY * nearY);
+        const int firstColumn = int(m_hubX - across) >> kTileShift;
+        const int lastColumn = qMin(m_tilesAcross - 1, int(m_hubX + across) >> kTileShift);
+        const uint64_t *row = m_fullTiles.data() + size_t(tr) * size_t(m_tileWords);
+        for (int word = firstColumn >> 6; word <= lastColumn >> 6; ++word) {
+            uint64_t open = ~row[word];
+            if (word == firstColumn >> 6)
+                open &= ~uint64_t(0) << (firstColumn & 63);
+            if (word == lastColumn >> 6)
+                open &= ~uint64_t(0) >> (63 - (lastColumn & 63));
+            while (open) {
+                const int tc = word * 64 + int(qCountTrailingZeroBits(open));
+                open &= open - 1;
+                const double x0 = (tc << kTileShift) - m_hubX, x1 = x0 + kTileSide;
+                const double nearX = qMax(0.0, qMax(x0, -x1));
+                const double nearest = std::sqrt(nearX * nearX + nearY * nearY);
+                if (nearest >= cap)
+                    continue;
+                if (!(nearest > 0)) {
+                    m_sectorWhole.clear(); // the hub itself is not covered whole
+                    return;
+                }
+                double turns[4] = {turnOf(x0, y0), turnOf(x1, y0), turnOf(x0, y1), turnOf(x1, y1)};
+                double lo = qMin(qMin(turns[0], turns[1]), qMin(turns[2], turns[3]));
+                double hi = qMax(qMax(turns[0], turns[1]), qMax(turns[2], turns[3]));
+                if (hi - lo > 2) {
+                    // The tile lies across the start of the turn: its corners past it are taken a turn on.
+                    for (double &t : turns)
+                        t = t < 2 ? t + 4 : t;
+                    lo = qMin(qMin(turns[0], turns[1]), qMin(turns[2], turns[3]));
+                    hi = qMax(qMax(turns[0], turns[1]), qMax(turns[2], turns[3]));
+                }
+                const float value = float(nearest) * (1 - 1e-6f);
+                const int s0 = int(lo * scale - 1e-6 + sectors) - sectors, s1 = int(hi * scale + 1e-6);
+                for (int sector = s0; sector <= s1; ++sector)
+                    whole[sector & mask] = qMin(whole[sector & mask], value);
+            }
+        }
+    }
+    // Level k holds the least of 2^k sectors on from each: any run of them is the least of two of a level.
+    for (int level = 1; level < levels; ++level) {
+        const float *below = whole + size_t(level - 1) * size_t(sectors);
+        float *at = whole + size_t(level) * size_t(sectors);
+        const int half = 1 << (level - 1);
+        for (int sector = 0; sector < sectors; ++sector)
+            at[sector] = qMin(below[sector], below[(sector + half) & mask]);
+    }
+}
+
+bool ChartStrokeCoverage::sectorsCovered(double ax, double ay, double bx, double by, double nearest, double reach) const
+{
+    // A pixel within reach of the piece lies no farther from the hub than its farther end plus the reach, and
+    // within reach / nearest (its arc sine, a hair more) of the turn of the point of the piece it is near.
+    const double ux = ax - m_hubX, uy = ay - m_hubY, vx = bx - m_hubX, vy = by - m_hubY;
+    const double farthest = std::sqrt(qMax(ux * ux + uy * uy, vx * vx + vy * vy)) + reach;
+    // Not through the hub, the piece turns by less than half a turn, the shorter way.
+    double from = turnOf(ux, uy), to = turnOf(vx, vy);
+    if (from > to)
+        std::swap(from, to);
+    if (to - from > 2) {
+        const double past = to;
+        to = from + 4;
+        from = past;
+    }
+    const double widen = 1.1 * reach / nearest;
+    const double scale = m_sectors / 4.0;
+    const int s0 = int((from - widen) * scale + m_sectors) - m_sectors, s1 = int((to + widen) * scale);
+    const int count = s1 - s0 + 1;
+    if (count > m_sectors / 2)
+        return false;
+    const int level = 31 - int(qCountLeadingZeroBits(quint32(count)));
+    const float *whole = m_sectorWhole.data() + size_t(level) * size_t(m_sectors);
+    const int mask = m_sectors - 1;
+    return farthest < qMin(whole[s0 & mask], whole[(s1 - (1 << level) + 1) & mask]);
+}
+
 void ChartStrokeCoverage::measureReach()
 {
     // Two passes over the tiles, each taking the nearer of its neighbours' measures plus one; tiles outside the
@@ -711,6 +834,18 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
                 inHub1 = qMin(1.0, (-qb + root) / qa);
             }
         }
+        if (s_looksAhead && inHub0 < inHub1 && !m_sectorWhole.empty()) {
+            // A piece through the hub's disc: its parts outside, which stay farther from the hub than the disc
+            // shrunk by the reach, against the distances round it covered whole, sector by sector.
+            const double dx = bx - ax, dy = by - ay;
+            const double nearest = (m_hubRadius - reachPast) * (1 - 1e-9);
+            if ((inHub0 <= 0 || sectorsCovered(ax, ay, ax + inHub0 * dx, ay + inHub0 * dy, nearest, reachPast))
+                    && (inHub1 >= 1
+                            || sectorsCovered(ax + inHub1 * dx, ay + inHub1 * dy, bx, by, nearest, reachPast))) {
+                ++m_skipped;
+                return;
+            }
+        }
         if (s_looksAhead) {
             // The first look at the tiles' reach, here: most pieces of a crowd end at it.
             const double mx = (ax + bx) / 2, my = (ay + by) / 2;
@@ -733,6 +868,7 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             m_ringMissed = 0;
             measureHub();
             measureReach();
+            measureSectors();
         } else if (++m_ringMissed >= kMissedPieces) {
             // The hub's disc and ring take a look along rows of tiles only: they are measured more often.
             m_ringMissed = 0;
@@ -939,6 +1075,7 @@ void ChartStrokeCoverage::end()
     m_blockCounts.swap(buffers.blockCounts);
     m_reach.swap(buffers.reach);
     m_ringOpen.swap(buffers.ringOpen);
+    m_sectorWhole.swap(buffers.sectorWhole);
     buffers.inUse = false;
     if (m_touched.isEmpty())
         return;

@@ -90,6 +90,11 @@ private:
     void measureHub();
     // The widest ring around the hub, inside the region, within which every tile is covered whole.
     void measureRing();
+    // For each sector round the hub, how far from it every tile is covered whole, up to a band past its disc.
+    void measureSectors();
+    // Whether every pixel within `reach` of the piece from (ax, ay) to (bx, by) (device pixels, relative to the
+    // region), no point of which is nearer the hub than `nearest`, lies nearer it than its sectors are covered whole.
+    bool sectorsCovered(double ax, double ay, double bx, double by, double nearest, double reach) const;
     // For each tile, how many tiles away in rows or columns the nearest one not covered whole is: every tile
     // nearer is covered whole. Coverage only grows, so an old measure errs on the safe side.
     void measureReach();
@@ -125,6 +130,9 @@ private:
     double m_hubRadius = 0;
     double m_ringInner = 0, m_ringOuter = 0; // device pixels from the hub; every tile in between is covered whole
     std::vector<int> m_ringOpen; // per whole pixel of distance from the hub, while measured
+    // Per sector round the hub and per run of sectors, see measureSectors; empty while not measured.
+    std::vector<float> m_sectorWhole;
+    int m_sectors = 0; // a power of two
     int m_missed = 0; // pieces looked at past the hub and the reach since they were last measured
     int m_missLimit = 0;
     int m_ringMissed = 0; // the same, since the hub was last measured

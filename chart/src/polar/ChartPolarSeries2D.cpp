@@ -1446,7 +1446,10 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
         const bool crowd = (s_fastPaths & GatherCoverage) && placeCount() > kGatherCoveragePoints;
         const double longPiece = kLongPiecePixels * kLongPiecePixels;
         bool gatherAll = !m_sortedArguments;
-        auto piece = [&](const QPointF &p) {
+        // Out of line, so that the walk keeps the passing over of a piece near the centre, a million times over,
+        // inline.
+        auto piece = [&](const QPointF &p) __attribute__((noinline))
+        {
             if (started) {
                 const bool zero = p == previous;
                 if (!(zero && zeroDrawn && solid)) {
