@@ -6,6 +6,7 @@
 // taskset -c N bench_gridlayoutfile [shape 0-7]
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QXmlStreamReader>
 #include <QtGui/QImage>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
@@ -178,6 +179,23 @@ int readAll(IXmlStreamReader &reader)
     return n;
 }
 
+// The same document as Fast Infoset, token by token.
+QByteArray transcodeFi(const QByteArray &xml)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    FastInfosetStreamWriter writer(&buffer);
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.hasError())
+            return QByteArray();
+        writer.writeCurrentToken(reader);
+    }
+    return bytes;
+}
+
 // Writes a command to the profiler's control fifo named by BENCH_PERF_CTL, if any.
 void perfControl(const char *command)
 {
@@ -244,6 +262,34 @@ int main(int argc, char **argv)
         source.arrange(shape);
         const QByteArray xml = saveXml(source.grid);
         const QByteArray fi = saveFi(source.grid);
+        // "record" after the shape: the load's first step alone, the whole document read and
+        // checked, on the layout with its last width made infinite, which is refused before
+        // anything is applied; both encodings by turns, best of many rounds after a warm-up.
+        if (argc > 2 && QByteArray(argv[2]) == "record") {
+            QByteArray refusedXml = xml;
+            const qsizetype width = refusedXml.lastIndexOf(" width=\"") + 8;
+            refusedXml.replace(width, refusedXml.indexOf('"', width) - width, "inf");
+            const QByteArray refusedFi = transcodeFi(refusedXml);
+            Sheet target(shape);
+            bool refused = true;
+            double bestXml = 1e300, bestFi = 1e300;
+            for (int i = 0; i <= 200; ++i) {
+                QElapsedTimer timer;
+                timer.start();
+                refused &= !loadXml(target.grid, refusedXml);
+                const double x = timer.nsecsElapsed() / 1e6;
+                timer.restart();
+                refused &= !loadFi(target.grid, refusedFi);
+                const double f = timer.nsecsElapsed() / 1e6;
+                if (i > 0) {
+                    bestXml = qMin(bestXml, x);
+                    bestFi = qMin(bestFi, f);
+                }
+            }
+            std::printf("%-30s read and record: xml %.3f ms, fi %.3f ms, ratio %.2f%s\n", shape.name, bestXml, bestFi,
+                    bestFi / bestXml, refused ? "" : " NOT REFUSED");
+            continue;
+        }
         if (profile) {
             QList<Sheet *> sheets;
             for (int i = 0;

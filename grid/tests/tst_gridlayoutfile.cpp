@@ -1104,7 +1104,7 @@ void tst_GridLayoutFile::javaPeerReadsFastInfoset()
 }
 
 // Values early in a document are read right when texts after them are long, in both forms; an
-// attribute with a prefix is not the one without.
+// attribute with a prefix is not the one without, nor one that differs only inside the name.
 void tst_GridLayoutFile::valuesOfAnyLength_data()
 {
     QTest::addColumn<bool>("fastInfoset");
@@ -1121,7 +1121,8 @@ void tst_GridLayoutFile::valuesOfAnyLength()
     QFETCH(int, length);
     const QByteArray text = QByteArray(length, 'x') + "end";
     const QByteArray doc = defaultDocument(
-            columnElement("City", "visual=\"0\" width=\"90\"", " xmlns:o=\"urn:other\" visible=\"0\" o:visible=\"1\"")
+            columnElement("City", "visual=\"0\" width=\"90\"",
+                    " xmlns:o=\"urn:other\" visibXe=\"1\" visible=\"0\" o:visible=\"1\"")
                     + columnElement("Qty", "visual=\"1\" width=\"70\"", " xmlns:o=\"urn:other\" textElideMode=\"2\" o:visible=\"0\""),
             defaultOptions + "<Vorlin:FindPanel text=\"" + text + "\" filter=\"1\" caseSensitivity=\"1\"/>");
     Sheet s;

@@ -159,8 +159,9 @@ static bool layoutFileCheckLayoutValues(const GridLayoutReplayReader &replay)
         for (qsizetype i = 0; i < token.attributeCount; ++i) {
             const QStringView name = replay.nameOf(attributes[i]);
             const QStringView value = replay.valueOf(attributes[i]);
-            const bool isWidth = name == QLatin1String("width");
-            if (!isWidth && name != QLatin1String("zoom"))
+            // Lengths first: most names are neither, and that needs no call.
+            const bool isWidth = name.size() == 5 && name == QLatin1String("width");
+            if (!isWidth && !(name.size() == 4 && name == QLatin1String("zoom")))
                 continue;
             bool &seen = isWidth ? width : zoom;
             if (seen)
@@ -657,9 +658,9 @@ bool GridViewBase::loadMiscFromXML(IXmlStreamReader *reader)
 
 // The token list of the last finished load on this thread, kept with its room: a layout of a
 // few thousand tokens would otherwise map and fault in fresh pages on every load.
-static QList<GridLayoutReplayReader::Token> &layoutFileSpareTokens()
+static std::vector<GridLayoutReplayReader::Token> &layoutFileSpareTokens()
 {
-    static thread_local QList<GridLayoutReplayReader::Token> spare;
+    static thread_local std::vector<GridLayoutReplayReader::Token> spare;
     return spare;
 }
 
@@ -679,9 +680,9 @@ const GridLayoutReplayReader *GridLayoutReplayReader::active(const IXmlStreamRea
 }
 
 // The attributes list and the text of the last finished load on this thread, kept with their room.
-static QList<GridLayoutReplayReader::Attribute> &layoutFileSpareAttributes()
+static std::vector<GridLayoutReplayReader::Attribute> &layoutFileSpareAttributes()
 {
-    static thread_local QList<GridLayoutReplayReader::Attribute> spare;
+    static thread_local std::vector<GridLayoutReplayReader::Attribute> spare;
     return spare;
 }
 
@@ -696,11 +697,11 @@ GridLayoutReplayReader::~GridLayoutReplayReader()
     if (layoutFileActiveReplay == this)
         layoutFileActiveReplay = m_outer;
     m_tokens.clear();
-    QList<Token> &spare = layoutFileSpareTokens();
+    std::vector<Token> &spare = layoutFileSpareTokens();
     if (m_tokens.capacity() > spare.capacity())
         spare.swap(m_tokens);
     m_attributes.clear();
-    QList<Attribute> &spareAttributes = layoutFileSpareAttributes();
+    std::vector<Attribute> &spareAttributes = layoutFileSpareAttributes();
     if (m_attributes.capacity() > spareAttributes.capacity())
         spareAttributes.swap(m_attributes);
     m_text.resize(0);
@@ -720,10 +721,15 @@ inline qsizetype GridLayoutReplayReader::keepText(QChar *base, QStringView text)
 {
     const qsizetype at = m_textUsed;
     const qsizetype n = text.size();
-    // Most texts are a few characters: copied without a call.
+    // Most texts are a few characters: copied four at a time without a call.
     if (n <= 16) {
-        for (qsizetype i = 0; i < n; ++i)
-            base[at + i] = text[i];
+        QChar *to = base + at;
+        const QChar *from = text.data();
+        qsizetype left = n;
+        for (; left >= 4; left -= 4, to += 4, from += 4)
+            std::memcpy(static_cast<void *>(to), from, 4 * sizeof(QChar));
+        for (; left > 0; --left)
+            *to++ = *from++;
     } else {
         std::memcpy(static_cast<void *>(base + at), text.data(), size_t(n) * sizeof(QChar));
     }
@@ -731,16 +737,41 @@ inline qsizetype GridLayoutReplayReader::keepText(QChar *base, QStringView text)
     return at;
 }
 
-inline qsizetype GridLayoutReplayReader::keepAttributeName(QChar *base, QStringView name)
+// Whether a name holds a colon, four code units at a time.
+static inline bool layoutFileHasColon(QStringView name)
+{
+    const QChar *at = name.data();
+    qsizetype n = name.size();
+    for (; n >= 4; n -= 4, at += 4) {
+        quint64 units;
+        std::memcpy(&units, at, sizeof units);
+        const quint64 x = units ^ 0x003A003A003A003AULL;
+        if ((x - 0x0001000100010001ULL) & ~x & 0x8000800080008000ULL)
+            return true;
+    }
+    for (; n > 0; --n, ++at) {
+        if (*at == u':')
+            return true;
+    }
+    return false;
+}
+
+inline qsizetype GridLayoutReplayReader::keepAttributeName(QChar *base, QStringView name, bool *plain)
 {
     const qsizetype n = name.size();
-    if (n == 0)
+    if (n == 0) {
+        *plain = true;
         return m_textUsed;
-    qsizetype &slot = m_attributeSlots[(uint(n) * 31u + name.at(n - 1).unicode() * 7u + name.at(0).unicode())
+    }
+    NameSlot &slot = m_attributeSlots[(uint(n) * 31u + name.at(n - 1).unicode() * 7u + name.at(0).unicode())
             % AttributeSlots];
-    if (slot >= 0 && slot + n <= m_textUsed && sameChars(base + slot, name))
-        return slot;
-    return slot = keepText(base, name);
+    if (slot.size == n && sameChars(base + slot.at, name)) {
+        *plain = slot.plain;
+        return slot.at;
+    }
+    slot.plain = *plain = !layoutFileHasColon(name);
+    slot.size = n;
+    return slot.at = keepText(base, name);
 }
 
 static inline uint layoutFileNameSlot(QStringView qualified)
@@ -811,7 +842,7 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
     // Used up to m_textUsed; the rest is room, filled in place.
     m_text.resize(m_text.capacity());
     m_textUsed = 0;
-    std::fill(std::begin(m_attributeSlots), std::end(m_attributeSlots), qsizetype(-1));
+    std::fill(std::begin(m_attributeSlots), std::end(m_attributeSlots), NameSlot {0, -1, false});
     m_names.clear();
     m_nameIndex.clear();
     m_open.clear();
@@ -820,79 +851,89 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
     m_pos = -1;
     m_error.clear();
     // A wide grid's layout has a few thousand items; growing from nothing copies them many times.
-    m_tokens.reserve(qMin<qsizetype>(maxTokens, 4096));
+    m_tokens.reserve(size_t(qMin<qsizetype>(maxTokens, 4096)));
+    const auto fail = [this](const QString &why) {
+        m_error = why;
+        m_tokens.clear();
+        m_attributes.clear();
+        m_whole.clear();
+        return false;
+    };
     for (;;) {
         const QXmlStreamReader::TokenType type = source->readNext();
         if (type == QXmlStreamReader::Invalid || type == QXmlStreamReader::NoToken) {
             const QString why = source->errorString();
-            m_error = why.isEmpty() ? QStringLiteral("the document ends early") : why;
-            m_tokens.clear();
-            m_attributes.clear();
-            m_whole.clear();
-            return false;
+            return fail(why.isEmpty() ? QStringLiteral("the document ends early") : why);
         }
-        if (m_tokens.size() >= maxTokens) {
-            m_error = QStringLiteral("the document holds more than %1 items").arg(maxTokens);
-            m_tokens.clear();
-            m_attributes.clear();
-            m_whole.clear();
-            return false;
-        }
+        if (qsizetype(m_tokens.size()) >= maxTokens)
+            return fail(QStringLiteral("the document holds more than %1 items").arg(maxTokens));
         // Layout readers never look at comments, processing instructions or the DTD.
         if (type == QXmlStreamReader::Comment || type == QXmlStreamReader::ProcessingInstruction
                 || type == QXmlStreamReader::DTD || type == QXmlStreamReader::EntityReference)
             continue;
-        Token token;
+        Token &token = m_tokens.emplace_back();
         token.type = type;
         if (type == QXmlStreamReader::StartElement) {
             token.names = internNames(source);
-            m_open.append(token.names);
+            m_open.push_back(token.names);
             // Copied into the document's text, and the source's own strings left to it alone: a
             // reader may keep room for many attributes, and start afresh while a copy is held.
             const QXmlStreamAttributes shared = source->attributes();
-            token.firstAttribute = m_attributes.size();
-            token.attributeCount = int(qMin<qsizetype>(shared.size(), INT_MAX));
-            m_attributes.resize(token.firstAttribute + token.attributeCount);
-            Attribute *const out = m_attributes.data() + token.firstAttribute;
-            for (int i = 0; i < token.attributeCount; ++i) {
-                const QXmlStreamAttribute &from = shared.at(i);
+            const qsizetype first = qsizetype(m_attributes.size());
+            const int count = int(qMin<qsizetype>(shared.size(), INT_MAX));
+            token.firstAttribute = first;
+            token.attributeCount = count;
+            if (count == 0)
+                continue;
+            if (m_attributes.capacity() < size_t(first + count))
+                m_attributes.reserve(qMax(2 * m_attributes.capacity(), size_t(first + count)));
+            const QXmlStreamAttribute *const in = shared.constData();
+            for (int i = 0; i < count; ++i) {
+                const QXmlStreamAttribute &from = in[i];
                 const QStringView qualified = from.qualifiedName();
                 const QStringView value = from.value();
-                Attribute &kept = out[i];
+                Attribute kept;
                 kept.nameSize = int(qMin<qsizetype>(qualified.size(), INT_MAX));
                 kept.valueSize = int(qMin<qsizetype>(value.size(), INT_MAX));
                 QChar *const base = textRoom(qsizetype(kept.nameSize) + kept.valueSize);
-                kept.nameAt = keepAttributeName(base, qualified.first(kept.nameSize));
+                bool plain = false;
+                kept.nameAt = keepAttributeName(base, qualified.first(kept.nameSize), &plain);
                 kept.valueAt = keepText(base, value.first(kept.valueSize));
                 // A name as long as its qualified name has no prefix; without namespace or colon
                 // it is its qualified name, and is given back from it alone. Any other is kept as
                 // it came.
-                if (from.isDefault() || !from.namespaceUri().isEmpty() || from.name().size() != qualified.size()
-                        || kept.nameSize != qualified.size() || kept.valueSize != value.size()
-                        || std::find(qualified.begin(), qualified.end(), u':') != qualified.end()) {
+                if (!plain || from.isDefault() || !from.namespaceUri().isEmpty()
+                        || from.name().size() != qualified.size() || kept.nameSize != qualified.size()
+                        || kept.valueSize != value.size()) {
                     kept.whole = m_whole.size();
                     m_whole.append(from);
                 }
+                m_attributes.push_back(kept);
             }
         } else if (type == QXmlStreamReader::EndElement) {
             // The source checked that the end matches its start.
-            token.names = m_open.isEmpty() ? internNames(source) : m_open.takeLast();
+            if (m_open.empty()) {
+                token.names = internNames(source);
+            } else {
+                token.names = m_open.back();
+                m_open.pop_back();
+            }
         } else if (type == QXmlStreamReader::Characters) {
             const QStringView text = source->text();
             token.textSize = text.size();
             token.textAt = keepText(textRoom(text.size()), text);
-        }
-        m_tokens.append(std::move(token));
-        if (type == QXmlStreamReader::EndDocument)
+        } else if (type == QXmlStreamReader::EndDocument) {
             return true;
+        }
     }
 }
 
 QXmlStreamReader::TokenType GridLayoutReplayReader::readNext()
 {
-    if (m_pos < m_tokens.size())
+    const qsizetype size = qsizetype(m_tokens.size());
+    if (m_pos < size)
         ++m_pos;
-    return m_pos < m_tokens.size() ? m_tokens.at(m_pos).type : QXmlStreamReader::Invalid;
+    return m_pos < size ? m_tokens[size_t(m_pos)].type : QXmlStreamReader::Invalid;
 }
 
 bool GridLayoutReplayReader::readNextStartElement()

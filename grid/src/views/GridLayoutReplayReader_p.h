@@ -6,6 +6,9 @@
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 
+#include <cstring>
+#include <vector>
+
 #include <VorlinFastInfoset/IXmlStreamReader.h>
 
 VORLIN_BEGIN_NAMESPACE
@@ -54,7 +57,7 @@ public:
     // them thousands of times in one load.
     static const GridLayoutReplayReader *active(const IXmlStreamReader *reader);
     // The attributes of a recorded start element.
-    const Attribute *attributesOf(const Token &token) const { return m_attributes.constData() + token.firstAttribute; }
+    const Attribute *attributesOf(const Token &token) const { return m_attributes.data() + token.firstAttribute; }
     QStringView nameOf(const Attribute &attribute) const
     {
         return QStringView(m_text).sliced(attribute.nameAt, attribute.nameSize);
@@ -86,10 +89,19 @@ public:
         }
         return true;
     }
-    static bool sameChars(const QChar *kept, QStringView name)
+    static bool sameChars(const QChar *kept, QStringView name) { return sameUnits(kept, name.data(), name.size()); }
+    // Four code units at a time: names and values are a few of them.
+    Q_ALWAYS_INLINE static bool sameUnits(const QChar *a, const QChar *b, qsizetype n)
     {
-        for (qsizetype i = 0; i < name.size(); ++i) {
-            if (kept[i] != name[i])
+        for (; n >= 4; n -= 4, a += 4, b += 4) {
+            quint64 x, y;
+            std::memcpy(&x, a, sizeof x);
+            std::memcpy(&y, b, sizeof y);
+            if (x != y)
+                return false;
+        }
+        for (; n > 0; --n, ++a, ++b) {
+            if (*a != *b)
                 return false;
         }
         return true;
@@ -98,7 +110,7 @@ public:
     // Reads every token of `source` up to the end of the document. False, with a reason, when
     // the stream reports an error, ends early or holds more than `maxTokens` tokens.
     bool record(IXmlStreamReader *source, qsizetype maxTokens);
-    const QList<Token> &tokens() const { return m_tokens; }
+    const std::vector<Token> &tokens() const { return m_tokens; }
     const Names &namesOf(const Token &token) const
     {
         static const Names none;
@@ -106,7 +118,7 @@ public:
     }
     QString recordError() const { return m_error; }
 
-    bool atEnd() const override { return m_pos + 1 >= m_tokens.size(); }
+    bool atEnd() const override { return size_t(m_pos + 1) >= m_tokens.size(); }
     QXmlStreamReader::TokenType readNext() override;
     bool readNextStartElement() override;
     void skipCurrentElement() override;
@@ -132,7 +144,7 @@ private:
     const Token &current() const
     {
         static const Token none;
-        return m_pos >= 0 && m_pos < m_tokens.size() ? m_tokens.at(m_pos) : none;
+        return m_pos >= 0 && size_t(m_pos) < m_tokens.size() ? m_tokens[size_t(m_pos)] : none;
     }
 
     enum { InternScan = 64, InternSlots = 64, AttributeSlots = 64 };
@@ -141,21 +153,28 @@ private:
     // Room for `more` characters after the used ones, kept in place, and the text's start.
     QChar *textRoom(qsizetype more);
     qsizetype keepText(QChar *base, QStringView text);
-    qsizetype keepAttributeName(QChar *base, QStringView name);
-    QList<Token> m_tokens;
+    qsizetype keepAttributeName(QChar *base, QStringView name, bool *plain);
+    std::vector<Token> m_tokens;
     // Every element's attributes, in document order: one list for the whole document, not one
     // allocation per element.
-    QList<Attribute> m_attributes;
+    std::vector<Attribute> m_attributes;
     QList<QXmlStreamAttribute> m_whole;
     // The names and values of every attribute and the characters of the document, one after
     // the other.
     QString m_text;
     qsizetype m_textUsed = 0;
-    // An attribute name's last place in the text, by its length and a few of its characters.
-    qsizetype m_attributeSlots[AttributeSlots];
+    // An attribute name's last place in the text, by its length and a few of its characters,
+    // and whether it is a plain name (no colon): a document repeats a few names thousands of times.
+    struct NameSlot
+    {
+        qsizetype at;
+        qsizetype size;
+        bool plain;
+    };
+    NameSlot m_attributeSlots[AttributeSlots];
     // The names of the elements open at the token being recorded: an end element names the
     // element it closes.
-    QList<qsizetype> m_open;
+    std::vector<qsizetype> m_open;
     // A name's last place, by a few of its characters: most start elements hit on the first try.
     qsizetype m_slots[InternSlots];
     QList<Names> m_names;
