@@ -153,8 +153,7 @@ bool vln_chartThinEllipse(QPainter *p, const QRectF &rect, const QPen &pen, cons
     return vln_chartThinPath(p, path, pen, clip);
 }
 
-bool vln_chartThinEllipse(
-        QPainter *p, const QPointF &center, double rx, double ry, const QPen &pen, const QRect &clip)
+bool vln_chartThinEllipse(QPainter *p, const QPointF &center, double rx, double ry, const QPen &pen, const QRect &clip)
 {
     return vln_chartThinEllipse(p, QRectF(center.x() - rx, center.y() - ry, 2 * rx, 2 * ry), pen, clip);
 }
