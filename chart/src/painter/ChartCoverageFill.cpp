@@ -946,7 +946,10 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
                 // Most cells no edge touched: four at a time keep the coverage the pixel before has, and are
                 // passed over outside the figure, blended four at once inside it.
                 while (x + 4 <= to && _mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(cells + x), _mm_setzero_ps())) == 0) {
-                    if (alpha != 0) {
+                    if (alpha != 0 && !source && value >= 0xff000000u) {
+                        // Opaque over anything is itself: the walls of a crowded 3D pie lie over each other.
+                        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + x), _mm_set1_epi32(int(value)));
+                    } else if (alpha != 0) {
                         __m128i *at = reinterpret_cast<__m128i *>(d + x);
                         const __m128i colors = !source ? _mm_set1_epi32(int(value))
                                 : alpha == 255         ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x))
