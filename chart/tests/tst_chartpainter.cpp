@@ -738,30 +738,37 @@ void tst_ChartPainter::coverageFillGuards()
     QVERIFY(!vln_chartFillCoverage(&p, broken.constData(), int(broken.size()), Qt::OddEvenFill, Qt::red));
     p.end();
     // Finite points far outside: the rows they cross are covered to the side of the image, or, as far out as a
-    // double goes, the painter is left to it.
-    for (const double far : {1e11, 1e300}) {
-        for (const bool left : {false, true}) {
-            const double outside = left ? -far : far, inside = left ? 90 : 10;
-            const QList<QPointF> band
-                    = {QPointF(inside, 10), QPointF(outside, 10), QPointF(outside, 90), QPointF(inside, 90)};
-            QImage wide(100, 100, argb);
-            wide.fill(Qt::white);
-            QPainter q(&wide);
-            q.setRenderHint(QPainter::Antialiasing);
-            q.setPen(Qt::NoPen);
-            const bool taken = vln_chartFillCoverage(&q, band.constData(), int(band.size()), Qt::OddEvenFill, Qt::red);
-            q.end();
-            if (far > 1e12) {
-                QVERIFY(!taken);
-                QCOMPARE(wide.pixelColor(50, 50), QColor(Qt::white));
-                continue;
+    // double goes, the painter is left to it. A gradient round a centre is swept only where the outline reaches,
+    // which lies as far out.
+    QRadialGradient round(QPointF(50, 50), 60);
+    round.setColorAt(0, Qt::red);
+    round.setColorAt(1, Qt::red);
+    for (const QBrush &brush : {QBrush(Qt::red), QBrush(round)}) {
+        for (const double far : {1e11, 1e300}) {
+            for (const bool left : {false, true}) {
+                const double outside = left ? -far : far, inside = left ? 90 : 10;
+                const QList<QPointF> band
+                        = {QPointF(inside, 10), QPointF(outside, 10), QPointF(outside, 90), QPointF(inside, 90)};
+                QImage wide(100, 100, argb);
+                wide.fill(Qt::white);
+                QPainter q(&wide);
+                q.setRenderHint(QPainter::Antialiasing);
+                q.setPen(Qt::NoPen);
+                const bool taken
+                        = vln_chartFillCoverage(&q, band.constData(), int(band.size()), Qt::OddEvenFill, brush);
+                q.end();
+                if (far > 1e12) {
+                    QVERIFY(!taken);
+                    QCOMPARE(wide.pixelColor(50, 50), QColor(Qt::white));
+                    continue;
+                }
+                QVERIFY(taken);
+                const int within = left ? 40 : 60, beside = left ? 95 : 5;
+                QCOMPARE(wide.pixelColor(within, 50), QColor(Qt::red));
+                QCOMPARE(wide.pixelColor(left ? 0 : 99, 50), QColor(Qt::red));
+                QCOMPARE(wide.pixelColor(beside, 50), QColor(Qt::white));
+                QCOMPARE(wide.pixelColor(within, 95), QColor(Qt::white));
             }
-            QVERIFY(taken);
-            const int within = left ? 40 : 60, beside = left ? 95 : 5;
-            QCOMPARE(wide.pixelColor(within, 50), QColor(Qt::red));
-            QCOMPARE(wide.pixelColor(left ? 0 : 99, 50), QColor(Qt::red));
-            QCOMPARE(wide.pixelColor(beside, 50), QColor(Qt::white));
-            QCOMPARE(wide.pixelColor(within, 95), QColor(Qt::white));
         }
     }
     // Below the number of points that pays, the painter fills.

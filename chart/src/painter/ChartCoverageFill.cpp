@@ -844,8 +844,9 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         return QPointF(roundOf((point.x() * sx + dx) * 64) / 64 - ox, roundOf((point.y() * sy + dy) * 64) / 64 - oy);
     };
     // Under a gradient round its centre, each row is coloured and swept only where the outline reaches: a long
-    // thin figure, as a slice of a crowded pie, touches a sliver of its box.
-    const bool reaches = (brush.style() == Qt::RadialGradientPattern || sliver) && !underBorder;
+    // thin figure, as a slice of a crowded pie, touches a sliver of its box. So is any outline of few points,
+    // whose reach costs next to nothing: a 3D slice's wall bends along the rim across a box four times its area.
+    const bool reaches = (brush.style() == Qt::RadialGradientPattern || sliver || count < kThinPoints) && !underBorder;
     if (reaches) {
         b.rowLeft.assign(size_t(h), float(w));
         b.rowRight.assign(size_t(h), -1.0f);
@@ -926,7 +927,9 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
                     cells[w] = 0;
                     continue;
                 }
-                from = qMax(0, int(std::floor(b.rowLeft[size_t(row)])) - 1);
+                // A far point's reach lies far out of the box, beyond what a whole number holds.
+                const float left = b.rowLeft[size_t(row)];
+                from = left < 1 ? 0 : left >= w ? w : int(std::floor(left)) - 1;
                 to = b.rowRight[size_t(row)] + 3 >= w ? w : int(b.rowRight[size_t(row)]) + 3;
             }
             if (radial.usable()) {
