@@ -1493,12 +1493,19 @@ void tst_ChartPainter::thinCurves()
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
             p.translate(shift);
-            if (!clip.isNull())
+            // Every other figure hands the clip to the stroke rather than to the painter.
+            const bool handed = ours && !clip.isNull() && figure % 2 == 1;
+            if (!clip.isNull() && !handed)
                 p.setClipRect(clip);
             p.setPen(pen);
             p.setBrush(Qt::NoBrush);
-            if (ours)
-                stroked = kind == 0 ? vln_chartThinEllipse(&p, center, rx, ry, pen) : vln_chartThinPath(&p, path, pen);
+            if (ours) {
+                const QRect narrowed = handed ? clip : QRect();
+                stroked = kind == 0 ? vln_chartThinEllipse(&p, center, rx, ry, pen, narrowed)
+                                    : vln_chartThinPath(&p, path, pen, narrowed);
+            }
+            if (handed && !stroked)
+                p.setClipRect(clip);
             if (!ours || !stroked) {
                 if (kind == 0)
                     p.drawEllipse(center, rx, ry);
