@@ -2,6 +2,7 @@
 #include "bodies/ChartBodyPainter_p.h"
 #include "geometry/ChartGeometry.h"
 #include "painter/ChartCoverageFill_p.h"
+#include "painter/ChartCurveStroke_p.h"
 #include "painter/ChartPainter_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartThinStroke_p.h"
@@ -79,6 +80,10 @@ private Q_SLOTS:
     void thinPolylineGuards();
     void thinPolygonOutlines_data();
     void thinPolygonOutlines();
+    void thinCurves_data();
+    void thinCurves();
+    void thinCurveGuards_data();
+    void thinCurveGuards();
     void widePolylines_data();
     void widePolylines();
     void widePolylineGuards();
@@ -733,30 +738,37 @@ void tst_ChartPainter::coverageFillGuards()
     QVERIFY(!vln_chartFillCoverage(&p, broken.constData(), int(broken.size()), Qt::OddEvenFill, Qt::red));
     p.end();
     // Finite points far outside: the rows they cross are covered to the side of the image, or, as far out as a
-    // double goes, the painter is left to it.
-    for (const double far : {1e11, 1e300}) {
-        for (const bool left : {false, true}) {
-            const double outside = left ? -far : far, inside = left ? 90 : 10;
-            const QList<QPointF> band
-                    = {QPointF(inside, 10), QPointF(outside, 10), QPointF(outside, 90), QPointF(inside, 90)};
-            QImage wide(100, 100, argb);
-            wide.fill(Qt::white);
-            QPainter q(&wide);
-            q.setRenderHint(QPainter::Antialiasing);
-            q.setPen(Qt::NoPen);
-            const bool taken = vln_chartFillCoverage(&q, band.constData(), int(band.size()), Qt::OddEvenFill, Qt::red);
-            q.end();
-            if (far > 1e12) {
-                QVERIFY(!taken);
-                QCOMPARE(wide.pixelColor(50, 50), QColor(Qt::white));
-                continue;
+    // double goes, the painter is left to it. A gradient round a centre is swept only where the outline reaches,
+    // which lies as far out.
+    QRadialGradient round(QPointF(50, 50), 60);
+    round.setColorAt(0, Qt::red);
+    round.setColorAt(1, Qt::red);
+    for (const QBrush &brush : {QBrush(Qt::red), QBrush(round)}) {
+        for (const double far : {1e11, 1e300}) {
+            for (const bool left : {false, true}) {
+                const double outside = left ? -far : far, inside = left ? 90 : 10;
+                const QList<QPointF> band
+                        = {QPointF(inside, 10), QPointF(outside, 10), QPointF(outside, 90), QPointF(inside, 90)};
+                QImage wide(100, 100, argb);
+                wide.fill(Qt::white);
+                QPainter q(&wide);
+                q.setRenderHint(QPainter::Antialiasing);
+                q.setPen(Qt::NoPen);
+                const bool taken
+                        = vln_chartFillCoverage(&q, band.constData(), int(band.size()), Qt::OddEvenFill, brush);
+                q.end();
+                if (far > 1e12) {
+                    QVERIFY(!taken);
+                    QCOMPARE(wide.pixelColor(50, 50), QColor(Qt::white));
+                    continue;
+                }
+                QVERIFY(taken);
+                const int within = left ? 40 : 60, beside = left ? 95 : 5;
+                QCOMPARE(wide.pixelColor(within, 50), QColor(Qt::red));
+                QCOMPARE(wide.pixelColor(left ? 0 : 99, 50), QColor(Qt::red));
+                QCOMPARE(wide.pixelColor(beside, 50), QColor(Qt::white));
+                QCOMPARE(wide.pixelColor(within, 95), QColor(Qt::white));
             }
-            QVERIFY(taken);
-            const int within = left ? 40 : 60, beside = left ? 95 : 5;
-            QCOMPARE(wide.pixelColor(within, 50), QColor(Qt::red));
-            QCOMPARE(wide.pixelColor(left ? 0 : 99, 50), QColor(Qt::red));
-            QCOMPARE(wide.pixelColor(beside, 50), QColor(Qt::white));
-            QCOMPARE(wide.pixelColor(within, 95), QColor(Qt::white));
         }
     }
     // Below the number of points that pays, the painter fills.
@@ -1355,6 +1367,9 @@ void tst_ChartPainter::thinPolygonOutlines_data()
     QTest::newRow("apex") << apex << QPoint() << QRect() << qreal(1) << dark;
     QTest::newRow("no height") << line << QPoint() << QRect() << qreal(1) << dark;
     QTest::newRow("translucent") << apex << QPoint() << QRect() << qreal(1) << QColor(200, 40, 30, 90);
+    // Premultiplied at eight bits a channel this colour comes out a step off the engine's in red.
+    QTest::newRow("translucent, rounded apart")
+            << apex << QPoint() << QRect() << qreal(1) << QColor::fromRgba(0xe3d6a900);
     QTest::newRow("shifted and clipped") << apex << QPoint(5, -4) << QRect(40, 30, 90, 80) << qreal(1) << dark;
     QTest::newRow("ratio 2") << slab << QPoint() << QRect() << qreal(2) << dark;
     QTest::newRow("reaching out of the image") << QList<QPointF>({QPointF(-20, 20), QPointF(220, 25), QPointF(90, 30)})
@@ -1419,6 +1434,190 @@ void tst_ChartPainter::thinPolygonOutlines()
     QImage paper(painted.size(), painted.format());
     paper.fill(QColor(250, 240, 230));
     QVERIFY(painted != paper);
+}
+
+void tst_ChartPainter::thinCurves_data()
+{
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<double>("smallest"); // radii from this to `largest`, spread evenly on a log scale
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<QPoint>("shift");
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("cosmetic");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("squash"); // the vertical radius at most this many times the horizontal
+    const QSize small(240, 180);
+    QTest::newRow("pie sizes") << 1u << 2.0 << 150.0 << QPoint() << QRect() << qreal(1) << false << small << 1.35;
+    QTest::newRow("pie sizes, other figures")
+            << 2u << 2.0 << 150.0 << QPoint() << QRect() << qreal(1) << false << small << 1.35;
+    QTest::newRow("under a pixel") << 3u << 0.002 << 2.0 << QPoint() << QRect() << qreal(1) << false << small << 1.35;
+    QTest::newRow("shifted and clipped") << 4u << 2.0 << 150.0 << QPoint(3, -5) << QRect(30, 20, 150, 110) << qreal(1)
+                                         << false << small << 1.35;
+    QTest::newRow("cosmetic pens") << 5u << 1.0 << 120.0 << QPoint(-2, 1) << QRect() << qreal(1) << true << small
+                                   << 1.35;
+    QTest::newRow("reaching out of the image")
+            << 6u << 60.0 << 5000.0 << QPoint() << QRect() << qreal(1) << false << small << 1.35;
+    // Long, flat rims: only curves this long are cut the sixth time.
+    QTest::newRow("long rims") << 9u << 500.0 << 1500.0 << QPoint() << QRect() << qreal(1) << false << QSize(3200, 260)
+                               << 0.08;
+    QTest::newRow("ratio 2") << 7u << 2.0 << 80.0 << QPoint() << QRect() << qreal(2) << false << small << 1.35;
+    QTest::newRow("ratio 2, cosmetic pens")
+            << 8u << 2.0 << 80.0 << QPoint() << QRect() << qreal(2) << true << small << 1.35;
+}
+
+void tst_ChartPainter::thinCurves()
+{
+    // Arcs, ellipses and slices stroked by the thin pen are pixel for pixel the painter's own, wherever the
+    // stroke takes them: each curve is cut where the engine cuts it.
+    QFETCH(uint, seed);
+    QFETCH(double, smallest);
+    QFETCH(double, largest);
+    QFETCH(QPoint, shift);
+    QFETCH(QRect, clip);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, cosmetic);
+    QFETCH(QSize, size);
+    QFETCH(double, squash);
+    QRandomGenerator random(seed);
+    const QColor paper(250, 240, 230);
+    int taken = 0, onDevice = 0;
+    for (int figure = 0; figure < 80; ++figure) {
+        const double rx = smallest * std::pow(largest / smallest, random.generateDouble());
+        const double ry = rx * squash * (0.1 + 0.9 * random.generateDouble());
+        QPointF center(random.bounded(size.width() * 100) / 100.0, random.bounded(size.height() * 100) / 100.0);
+        if (random.bounded(3) == 0)
+            center = QPointF(std::round(center.x()) + 0.5, std::round(center.y())); // as the bodies place rims
+        const double start = random.generateDouble() * 720 - 360;
+        const double sweep = random.bounded(5) == 0 ? -360.0 : random.generateDouble() * 720 - 360;
+        const int kind = random.bounded(5); // ellipse, arc, slice, ring slice, slice with a hole under a pixel
+        QColor color(random.bounded(256), random.bounded(256), random.bounded(256));
+        if (random.bounded(3) == 0)
+            color.setAlpha(random.bounded(256));
+        const Qt::PenCapStyle caps[] = {Qt::SquareCap, Qt::FlatCap, Qt::RoundCap};
+        QPen pen(
+                QBrush(color), cosmetic ? random.bounded(2) : 1, Qt::SolidLine, caps[random.bounded(3)], Qt::BevelJoin);
+        pen.setCosmetic(cosmetic);
+        const QRectF rect(center.x() - rx, center.y() - ry, 2 * rx, 2 * ry);
+        QPainterPath path;
+        if (kind == 0) {
+            path.addEllipse(rect);
+        } else if (kind == 1) {
+            path.arcMoveTo(rect, start);
+            path.arcTo(rect, start, sweep);
+        } else {
+            const double hole = kind == 2 ? 0 : kind == 3 ? 0.3 + 0.6 * random.generateDouble() : 0.5 / rx;
+            path = vln_chartSlicePath(center, rx, ry, hole, start, sweep);
+        }
+        bool stroked = false;
+        auto render = [&](bool ours) {
+            QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(paper);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(shift);
+            // Every other figure hands the clip to the stroke rather than to the painter.
+            const bool handed = ours && !clip.isNull() && figure % 2 == 1;
+            if (!clip.isNull() && !handed)
+                p.setClipRect(clip);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            if (ours) {
+                const QRect narrowed = handed ? clip : QRect();
+                stroked = kind == 0 ? vln_chartThinEllipse(&p, center, rx, ry, pen, narrowed)
+                                    : vln_chartThinPath(&p, path, pen, narrowed);
+            }
+            if (handed && !stroked)
+                p.setClipRect(clip);
+            if (!ours || !stroked) {
+                if (kind == 0)
+                    p.drawEllipse(center, rx, ry);
+                else
+                    p.strokePath(path, pen);
+            }
+            p.end();
+            return image;
+        };
+        const QImage painted = render(false);
+        const QImage ours = render(true);
+        int differing = 0;
+        const int difference = largestDifference(painted, ours, &differing);
+        QVERIFY2(differing == 0,
+                qPrintable(QStringLiteral("figure %1 (kind %2, radii %3 x %4): %5 pixels differ, by up to %6")
+                                   .arg(figure)
+                                   .arg(kind)
+                                   .arg(rx)
+                                   .arg(ry)
+                                   .arg(differing)
+                                   .arg(difference)));
+        const QRectF bounds = path.controlPointRect().translated(shift);
+        if (bounds.left() >= 0 && bounds.top() >= 0 && bounds.right() <= size.width() - 1
+                && bounds.bottom() <= size.height() - 1 && !path.isEmpty())
+            ++onDevice;
+        if (stroked)
+            ++taken;
+    }
+    if (ratio == 1) {
+        // Every figure whose curves lie on the image is the thin pen's at ratio 1; off it, the painter's.
+        QCOMPARE(taken, onDevice);
+        QVERIFY(onDevice > 0 || largest > 2000);
+    } else {
+        // A pen one logical pixel wide is two device pixels at ratio 2: the painter's own.
+        QCOMPARE(taken, 0);
+    }
+}
+
+void tst_ChartPainter::thinCurveGuards_data()
+{
+    QTest::addColumn<QPointF>("center");
+    QTest::addColumn<double>("rx");
+    QTest::addColumn<double>("ry");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("antialiased");
+    const double nan = qQNaN(), inf = qInf();
+    const QPointF middle(60, 50);
+    const int solid = int(Qt::SolidLine);
+    QTest::newRow("not a number at the centre") << QPointF(nan, 50) << 20.0 << 10.0 << 1.0 << solid << true;
+    QTest::newRow("not a number as a radius") << middle << nan << 10.0 << 1.0 << solid << true;
+    QTest::newRow("infinite radius") << middle << inf << 10.0 << 1.0 << solid << true;
+    QTest::newRow("infinite centre") << QPointF(60, -inf) << 20.0 << 10.0 << 1.0 << solid << true;
+    QTest::newRow("huge radius") << middle << 1e300 << 1e300 << 1.0 << solid << true;
+    QTest::newRow("no radius") << middle << 0.0 << 10.0 << 1.0 << solid << true;
+    QTest::newRow("reaching out of the image") << QPointF(10, 50) << 20.0 << 10.0 << 1.0 << solid << true;
+    QTest::newRow("wide pen") << middle << 20.0 << 10.0 << 2.0 << solid << true;
+    QTest::newRow("dashed pen") << middle << 20.0 << 10.0 << 1.0 << int(Qt::DashLine) << true;
+    QTest::newRow("not antialiased") << middle << 20.0 << 10.0 << 1.0 << solid << false;
+}
+
+void tst_ChartPainter::thinCurveGuards()
+{
+    // Whatever the stroke cannot match it leaves to the painter, drawing nothing; bad numbers neither crash nor
+    // hang it.
+    QFETCH(QPointF, center);
+    QFETCH(double, rx);
+    QFETCH(double, ry);
+    QFETCH(double, width);
+    QFETCH(int, style);
+    QFETCH(bool, antialiased);
+    QImage image(120, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const QImage blank = image;
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, antialiased);
+    const QPen pen(QBrush(Qt::black), width, Qt::PenStyle(style), Qt::SquareCap, Qt::BevelJoin);
+    QVERIFY(!vln_chartThinEllipse(&p, center, rx, ry, pen));
+    // The same curves as a path; one of no width is a line the painter draws, and so may the stroke.
+    if (rx != 0) {
+        QPainterPath path;
+        path.moveTo(center);
+        path.cubicTo(center + QPointF(rx, 0), center + QPointF(rx, ry), center + QPointF(0, ry));
+        path.cubicTo(center + QPointF(-rx, ry), center + QPointF(-rx, 0), center);
+        QVERIFY(!vln_chartThinPath(&p, path, pen));
+    }
+    p.end();
+    QCOMPARE(image, blank);
 }
 
 void tst_ChartPainter::widePolylines_data()

@@ -950,8 +950,9 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         return QPointF(roundOf((point.x() * sx + dx) * 64) / 64 - ox, roundOf((point.y() * sy + dy) * 64) / 64 - oy);
     };
     // Under a gradient round its centre, each row is coloured and swept only where the outline reaches: a long
-    // thin figure, as a slice of a crowded pie, touches a sliver of its box.
-    const bool reaches = (brush.style() == Qt::RadialGradientPattern || sliver) && !underBorder;
+    // thin figure, as a slice of a crowded pie, touches a sliver of its box. So is any outline of few points,
+    // whose reach costs next to nothing: a 3D slice's wall bends along the rim across a box four times its area.
+    const bool reaches = (brush.style() == Qt::RadialGradientPattern || sliver || count < kThinPoints) && !underBorder;
     if (reaches) {
         b.rowLeft.assign(size_t(h), float(w));
         b.rowRight.assign(size_t(h), -1.0f);
@@ -1032,7 +1033,9 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
                     cells[w] = 0;
                     continue;
                 }
-                from = qMax(0, int(std::floor(b.rowLeft[size_t(row)])) - 1);
+                // A far point's reach lies far out of the box, beyond what a whole number holds.
+                const float left = b.rowLeft[size_t(row)];
+                from = left < 1 ? 0 : left >= w ? w : int(std::floor(left)) - 1;
                 to = b.rowRight[size_t(row)] + 3 >= w ? w : int(b.rowRight[size_t(row)]) + 3;
             }
             if (radial.usable()) {
@@ -1052,7 +1055,10 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
                 // Most cells no edge touched: four at a time keep the coverage the pixel before has, and are
                 // passed over outside the figure, blended four at once inside it.
                 while (x + 4 <= to && _mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(cells + x), _mm_setzero_ps())) == 0) {
-                    if (alpha != 0) {
+                    if (alpha != 0 && !source && value >= 0xff000000u) {
+                        // Opaque over anything is itself: the walls of a crowded 3D pie lie over each other.
+                        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + x), _mm_set1_epi32(int(value)));
+                    } else if (alpha != 0) {
                         __m128i *at = reinterpret_cast<__m128i *>(d + x);
                         const __m128i colors = !source ? _mm_set1_epi32(int(value))
                                 : alpha == 255         ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x))

@@ -1,6 +1,7 @@
 #include "ChartPainter.h"
 #include "ChartPainter_p.h"
 #include "ChartCoverageFill_p.h"
+#include "ChartCurveStroke_p.h"
 #include "ChartThinStroke_p.h"
 #include "geometry/ChartGeometry.h"
 
@@ -484,9 +485,14 @@ void ChartPainter::drawSpline(
 void ChartPainter::drawEllipseOutline(
         QPainter *p, const QPointF &center, double rx, double ry, const QColor &color, int width)
 {
+    const QPen pen = chartPen(color, width);
+    const QRectF rect = ellipseRect(center, rx, ry);
+    // The painter fills with its brush before it strokes: the fill is left to it, the thin pen taken where it can.
+    if (p->brush().style() == Qt::NoBrush && vln_chartThinEllipse(p, rect, pen))
+        return;
     const QPen saved = p->pen();
-    p->setPen(chartPen(color, width));
-    p->drawEllipse(ellipseRect(center, rx, ry));
+    p->setPen(pen);
+    p->drawEllipse(rect);
     p->setPen(saved);
 }
 
@@ -710,8 +716,11 @@ void ChartBoundedPieDrawHelper::draw(QPainter *p)
 {
     const QPainterPath path
             = vln_chartSlicePath(slice.center, slice.rx, slice.ry, slice.hole, slice.start, slice.sweep);
+    const QPen pen(QBrush(color, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    if (vln_chartThinPath(p, path, pen))
+        return;
     const QPen saved = p->pen();
-    p->strokePath(path, QPen(QBrush(color, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p->strokePath(path, pen);
     p->setPen(saved);
 }
 
@@ -821,8 +830,11 @@ void ChartPainter::strokeContour(QPainter *p, ChartGeometry *geometry, const QCo
 
 void vln_chartStrokeContourPath(QPainter *p, const QPainterPath &path, const QColor &color, double width)
 {
+    const QPen pen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    if (p->brush().style() == Qt::NoBrush && vln_chartThinPath(p, path, pen))
+        return;
     const QPen saved = p->pen();
-    p->setPen(QPen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p->setPen(pen);
     p->drawPath(path);
     p->setPen(saved);
 }
@@ -870,8 +882,11 @@ void ChartPainter::drawArc(QPainter *p, const QPointF &start, const QPointF &end
 {
     QPainterPath path(start);
     vln_chartPathArcTo(path, rx, ry, 0, largeArc, sweep, end.x(), end.y(), start.x(), start.y());
+    const QPen pen(brush, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    if (vln_chartThinPath(p, path, pen))
+        return;
     PenBrushGuard guard(p);
-    p->setPen(QPen(brush, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    p->setPen(pen);
     p->setBrush(Qt::NoBrush);
     p->drawPath(path);
 }

@@ -4,6 +4,8 @@
 #include <VorlinGlobal/VorlinGlobal.h>
 
 #include <QtCore/QtGlobal>
+#include <QtGui/QColor>
+#include <QtGui/QRgba64>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -15,6 +17,13 @@ inline quint32 vln_chartByteMul(quint32 x, uint a)
     t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
     t &= 0x00ff00ff00ff00ffULL;
     return quint32(t) | quint32(t >> 24);
+}
+
+// A solid pen's or brush's colour premultiplied as the engine blends it: at sixteen bits a channel, then rounded
+// to eight. Premultiplying the eight-bit colour puts some translucent colours a step off in one channel.
+inline quint32 vln_chartEngineColor(const QColor &color)
+{
+    return qPremultiply(color.rgba64()).toArgb32();
 }
 
 // An area edge's piece narrower than a pixel, `height` rows high on an edge climbing `across` rows per column,

@@ -762,7 +762,7 @@ bool vln_chartThinPolyline(QPainter *p, const QPointF *points, int count)
     const QPen pen = p ? p->pen() : QPen();
     if (!thinTarget(p, pen, points, count, &target))
         return false;
-    ImageSink sink(target, qPremultiply(pen.color().rgba()));
+    ImageSink sink(target, vln_chartEngineColor(pen.color()));
     ThinStroker<ImageSink> stroker(sink);
     const double sx = target.shift.x(), sy = target.shift.y();
     // Only the first and the last piece can have caps.
@@ -790,7 +790,7 @@ bool vln_chartThinClosedOutline(QPainter *p, const QPointF *closed, int count)
     const QPen pen = p ? p->pen() : QPen();
     if (!thinTarget(p, pen, closed, count + 1, &target, 0))
         return false;
-    ImageSink sink(target, qPremultiply(pen.color().rgba()));
+    ImageSink sink(target, vln_chartEngineColor(pen.color()));
     ThinStroker<ImageSink> stroker(sink);
     const double sx = target.shift.x(), sy = target.shift.y();
     for (int i = 1; i <= count; ++i) {
@@ -798,6 +798,22 @@ bool vln_chartThinClosedOutline(QPainter *p, const QPointF *closed, int count)
                 capsOf(pen, closed, count + 1, i));
     }
     return true;
+}
+
+bool vln_chartThinStrokeTarget(QPainter *p, const QPen &pen, ChartDirectTarget *target)
+{
+    return thinTarget(p, pen, nullptr, 2, target, 0);
+}
+
+void vln_chartThinPieces(const ChartDirectTarget &target, const QColor &color, const ChartThinPiece *pieces, int count)
+{
+    static_assert(CapBegin == 1 && CapEnd == 2, "the caps a piece names");
+    if (count <= 0)
+        return;
+    ImageSink sink(target, vln_chartEngineColor(color));
+    ThinStroker<ImageSink> stroker(sink);
+    for (int i = 0; i < count; ++i)
+        stroker.line(pieces[i].x1, pieces[i].y1, pieces[i].x2, pieces[i].y2, pieces[i].caps);
 }
 
 double ChartThinBorder::settleCrossings()
@@ -874,7 +890,7 @@ bool ChartThinBorder::settle(
     b.closed.assign(size_t(bitWordsPerRow(blocksPerRow)) * size_t(blockRows), 0);
     for (int y = clip.top(); y <= clip.bottom(); ++y)
         std::fill_n(b.pixels.begin() + qsizetype(y) * width + clip.left(), clip.width(), quint64(~0u) << 32);
-    SettleSink sink(clip, width, qPremultiply(pen.color().rgba()), b);
+    SettleSink sink(clip, width, vln_chartEngineColor(pen.color()), b);
     if (!sink.colorKept())
         return false;
     ThinStroker<SettleSink> stroker(sink);
@@ -1006,7 +1022,7 @@ bool ChartThinBorder::stroke(QPainter *p)
             || (target.clip & QRect(0, 0, m_width, p->paintEngine()->paintDevice()->height())) != m_clip)
         return false;
     // Pixels of blocks the stroke decides alone are not blended step by step: they take their end value at once.
-    ImageSink sink(target, qPremultiply(m_pen.color().rgba()), m_settledBlocks.data(), m_blocksPerRow);
+    ImageSink sink(target, vln_chartEngineColor(m_pen.color()), m_settledBlocks.data(), m_blocksPerRow);
     ThinStroker<ImageSink> stroker(sink);
     const double sx = target.shift.x(), sy = target.shift.y();
     const int words = bitWordsPerRow(m_blocksPerRow);

@@ -32,6 +32,20 @@ VORLIN_CHART_EXPORT bool vln_chartThinPolygonOutline(QPainter *painter, const QP
 // The same for a closed outline of any length whose last point repeats its first: count + 1 points.
 VORLIN_CHART_EXPORT bool vln_chartThinClosedOutline(QPainter *painter, const QPointF *closed, int count);
 
+struct ChartDirectTarget;
+// A piece of a thin stroke in device pixels, capped half a pixel out at its start (1) or its end (2).
+struct ChartThinPiece
+{
+    double x1, y1, x2, y2;
+    int caps;
+};
+// The image the thin pen would write `pen` into on this painter, as vln_chartThinPolyline checks it; false where
+// it would leave the stroke to the painter.
+VORLIN_CHART_EXPORT bool vln_chartThinStrokeTarget(QPainter *painter, const QPen &pen, ChartDirectTarget *target);
+// Lays pieces in device pixels, every end on the target's device, in order, as the engine's thin pen of `color`.
+VORLIN_CHART_EXPORT void vln_chartThinPieces(
+        const ChartDirectTarget &target, const QColor &color, const ChartThinPiece *pieces, int count);
+
 // A polyline of the thin pen laid over a fill, in two steps around it. An opaque pen crossing the same pixels
 // many times makes most of them its own colour whatever lay below, as an area's border out of order does over
 // the whole ring: the fill need not be worked out there, and pieces over pixels already so are passed over.

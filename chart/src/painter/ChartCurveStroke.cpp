@@ -1,0 +1,161 @@
+#include "ChartCurveStroke_p.h"
+#include "ChartDirectBlend_p.h"
+#include "ChartThinStroke_p.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <cmath>
+#include <vector>
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+struct CurvePoint
+{
+    double x, y;
+};
+
+// A curve is halved at most this many times over.
+const int kCurveHalvings = 6;
+
+// The pieces of the last stroke on this thread, kept so that a repaint allocates nothing.
+std::vector<ChartThinPiece> &curvePieces()
+{
+    static thread_local std::vector<ChartThinPiece> pieces;
+    return pieces;
+}
+
+// Halves the curve held from its end at p[0] back to its start at p[3]: afterwards p[3..6] holds the first half
+// (start at p[6]) and p[0..3] the second. The arithmetic and its order are the engine's, so that the pieces end on
+// the very same numbers.
+void halveCurve(CurvePoint *p)
+{
+    double a, b, c, d;
+    p[6].x = p[3].x;
+    c = p[1].x;
+    d = p[2].x;
+    p[1].x = a = (p[0].x + c) * .5;
+    p[5].x = b = (p[3].x + d) * .5;
+    c = (c + d) * .5;
+    p[2].x = a = (a + c) * .5;
+    p[4].x = b = (b + c) * .5;
+    p[3].x = (a + b) * .5;
+
+    p[6].y = p[3].y;
+    c = p[1].y;
+    d = p[2].y;
+    p[1].y = a = (p[0].y + c) * .5;
+    p[5].y = b = (p[3].y + d) * .5;
+    c = (c + d) * .5;
+    p[2].y = a = (a + c) * .5;
+    p[4].y = b = (b + c) * .5;
+    p[3].y = (a + b) * .5;
+}
+
+// A curve is cut where a control point lies a quarter of the chord's (x + y) length or more off the chord, as
+// measured by the cross product, and stays whole below that or after the last halving.
+void cutCurve(std::vector<ChartThinPiece> &out, CurvePoint *p, int level, int caps)
+{
+    if (level) {
+        const double dx = p[3].x - p[0].x, dy = p[3].y - p[0].y;
+        const double len = .25 * (std::fabs(dx) + std::fabs(dy));
+        if (std::fabs(dx * (p[0].y - p[2].y) - dy * (p[0].x - p[2].x)) >= len
+                || std::fabs(dx * (p[0].y - p[1].y) - dy * (p[0].x - p[1].x)) >= len) {
+            halveCurve(p);
+            --level;
+            cutCurve(out, p + 3, level, caps & 1);
+            cutCurve(out, p, level, caps & 2);
+            return;
+        }
+    }
+    out.push_back({p[3].x, p[3].y, p[0].x, p[0].y, caps});
+}
+} // namespace
+
+bool vln_chartThinPath(QPainter *p, const QPainterPath &path, const QPen &pen, const QRect &clip)
+{
+    const int count = path.elementCount();
+    ChartDirectTarget target;
+    if (count < 2 || !vln_chartThinStrokeTarget(p, pen, &target))
+        return false;
+    if (!clip.isNull())
+        target.clip &= clip.translated(target.shift);
+    // Every control point on the device, and so every piece the curves are cut into: the engine cuts pieces
+    // leaving it in its own way. Not-a-number fails the comparison and is left to the painter as well.
+    const QRectF bounds = path.controlPointRect();
+    QPaintDevice *device = p->paintEngine()->paintDevice();
+    const double sx = target.shift.x(), sy = target.shift.y();
+    if (!(bounds.left() + sx >= 0 && bounds.right() + sx <= device->width() - 1 && bounds.top() + sy >= 0
+                && bounds.bottom() + sy <= device->height() - 1))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element &e = path.elementAt(i);
+        if (!std::isfinite(e.x) || !std::isfinite(e.y))
+            return false;
+    }
+    if (target.clip.isEmpty())
+        return true;
+    std::vector<ChartThinPiece> &pieces = curvePieces();
+    pieces.clear();
+    const bool drawCaps = pen.capStyle() != Qt::FlatCap;
+    int i = 0;
+    while (i < count) {
+        // A subpath runs from its move to the next; it is closed where it ends on the very point it started.
+        const int start = i;
+        int end = i + 1;
+        while (end < count && !path.elementAt(end).isMoveTo())
+            ++end;
+        const QPainterPath::Element &first = path.elementAt(start), &last = path.elementAt(end - 1);
+        const bool closed = first.x == last.x && first.y == last.y;
+        CurvePoint at {first.x + sx, first.y + sy};
+        int caps = !closed && drawCaps ? 1 : 0;
+        i = start + 1;
+        while (i < end) {
+            const QPainterPath::Element &e = path.elementAt(i);
+            const CurvePoint to {e.x + sx, e.y + sy};
+            if (e.isCurveTo() && i + 2 < end) {
+                if (!closed && drawCaps && i == end - 3)
+                    caps |= 2;
+                const QPainterPath::Element &c2 = path.elementAt(i + 1), &c3 = path.elementAt(i + 2);
+                CurvePoint cubic[3 * kCurveHalvings + 4];
+                cubic[3] = at;
+                cubic[2] = to;
+                cubic[1] = {c2.x + sx, c2.y + sy};
+                cubic[0] = {c3.x + sx, c3.y + sy};
+                at = cubic[0];
+                cutCurve(pieces, cubic, kCurveHalvings, caps);
+                i += 3;
+            } else if (e.isLineTo()) {
+                if (!closed && drawCaps && i == end - 1)
+                    caps |= 2;
+                pieces.push_back({at.x, at.y, to.x, to.y, caps});
+                at = to;
+                ++i;
+            } else {
+                return false; // a curve cut short: not a path the painter would take
+            }
+            caps = 0;
+        }
+        i = end;
+    }
+    vln_chartThinPieces(target, pen.color(), pieces.data(), int(pieces.size()));
+    return true;
+}
+
+bool vln_chartThinEllipse(QPainter *p, const QRectF &rect, const QPen &pen, const QRect &clip)
+{
+    // The painter takes the rectangle either way round; an empty one draws nothing it could be matched in.
+    const QRectF r = rect.normalized();
+    if (!(r.width() > 0) || !(r.height() > 0))
+        return false;
+    QPainterPath path;
+    path.addEllipse(r);
+    return vln_chartThinPath(p, path, pen, clip);
+}
+
+bool vln_chartThinEllipse(QPainter *p, const QPointF &center, double rx, double ry, const QPen &pen, const QRect &clip)
+{
+    return vln_chartThinEllipse(p, QRectF(center.x() - rx, center.y() - ry, 2 * rx, 2 * ry), pen, clip);
+}
+
+VORLIN_END_NAMESPACE
