@@ -156,12 +156,6 @@ void GridSummaryLayoutEngine::removeCell(GridColumnBase *column)
     delete cell;
 }
 
-void GridSummaryLayoutEngine::invalidateCells()
-{
-    for (GridSummaryCellPrimitive *cell : std::as_const(m_cells))
-        cell->setRefresh();
-}
-
 namespace {
 
 // The footer strip as the style paints it: a menu bar panel and its empty area.
@@ -403,7 +397,7 @@ void GridCardSummaryLayoutEngine::layoutCells()
 GridSummaryCellPrimitive::GridSummaryCellPrimitive(GridSummaryLayoutEngine *engine, GridColumnBase *column)
     : GraphicPrimitive(engine->view() && engine->view()->layout() ? engine->view()->layout()->control() : nullptr,
             engine->parentPrimitive()),
-      m_engine(engine), m_column(column)
+      m_engine(engine), m_column(column), m_seenGeneration(engine->generation())
 { }
 
 GridSummaryCellPrimitive::~GridSummaryCellPrimitive() = default;
@@ -480,7 +474,7 @@ bool GridSummaryCellPrimitive::isInsideGroupRow() const
 
 void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
 {
-    if (m_refresh)
+    if (isRefreshing())
         updateText();
     GridViewBase *view = m_engine->view();
     GridViewOptions *o = view ? view->options() : nullptr;

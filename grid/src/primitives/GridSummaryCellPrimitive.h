@@ -43,7 +43,10 @@ public:
     void removeCell(GridColumnBase *column);
     GridSummaryCellPrimitive *cell(GridColumnBase *column) const { return m_cells.value(column); }
     const QHash<GridColumnBase *, GridSummaryCellPrimitive *> &cells() const { return m_cells; }
-    void invalidateCells();
+    // Marks every cell to compose its text afresh: one count, not a pass over the cells, since a
+    // row item is rebound on every layout and holds a cell per column.
+    void invalidateCells() { ++m_generation; }
+    quint64 generation() const { return m_generation; }
     void drawBackground(QPainter &painter, const QPalette &palette, const QRect &rect);
     int captionHeight() const;
 
@@ -59,6 +62,7 @@ protected:
     QPointer<GridViewBase> m_view;
     GridRowLayoutItem *m_item;
     GraphicPrimitive *m_parent = nullptr;
+    quint64 m_generation = 0;
 };
 
 class VORLIN_GRID_EXPORT GridTableSummaryLayoutEngine : public GridSummaryLayoutEngine
@@ -93,7 +97,7 @@ public:
     QColor textColor() const { return m_textColor; }
     QColor backgroundColor() const { return m_backgroundColor; }
     Qt::Alignment textAlignment() const { return m_alignment; }
-    bool isRefreshing() const { return m_refresh; }
+    bool isRefreshing() const { return m_refresh || m_seenGeneration != m_engine->generation(); }
     void setRefresh() { m_refresh = true; }
     bool isGroupCaption() const { return m_groupCaption; }
     void setGroupCaption(bool on) { m_groupCaption = on; }
@@ -129,6 +133,7 @@ protected:
     QPointer<GridColumnBase> m_column;
     bool m_refresh = true;
     bool m_groupCaption = false;
+    quint64 m_seenGeneration = 0;
 };
 
 class VORLIN_GRID_EXPORT GridTableFooterSummaryCellGraphic : public GridSummaryCellPrimitive
