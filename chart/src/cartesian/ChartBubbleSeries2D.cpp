@@ -4,6 +4,7 @@
 #include "ChartMarker.h"
 #include "ChartSeries2D_p.h"
 #include "ChartView2D_p.h"
+#include "chart/Chart.h"
 #include "data/ChartDataPoint.h"
 
 #include <QtGui/QPainter>
