@@ -306,18 +306,30 @@ void circleMasks(const QPointF &c, int size, const QPoint &corner, int side, boo
         quint32 *solid)
 {
     const double r = size / 2.0, outer = r + 0.75, inner = r - 0.25;
+    const double dx = c.x() - corner.x();
+    // Bits first..last of a row, clamped to the square.
+    auto span = [side](double first, double last) -> quint32 {
+        const double lo = qMax(0.0, first), hi = qMin(double(side - 1), last);
+        if (!(lo <= hi))
+            return 0;
+        const int a = int(lo), b = int(hi);
+        const quint64 bits = ((quint64(1) << (b + 1)) - 1) & ~((quint64(1) << a) - 1);
+        return quint32(bits);
+    };
     for (int row = 0; row < side; ++row) {
-        ink[row] = 0;
-        solid[row] = 0;
         const double top = corner.y() + row - c.y(), bottom = top + 1, middleY = top + 0.5;
         const double nearY = top > 0 ? top : bottom < 0 ? -bottom : 0;
-        for (int col = 0; col < side; ++col) {
-            const double left = corner.x() + col - c.x(), right = left + 1, middleX = left + 0.5;
-            const double nearX = left > 0 ? left : right < 0 ? -right : 0;
-            if (nearX * nearX + nearY * nearY <= outer * outer)
-                ink[row] |= quint32(1) << col;
-            if (opaque && inner > 0 && middleX * middleX + middleY * middleY <= inner * inner)
-                solid[row] |= quint32(1) << col;
+        ink[row] = 0;
+        solid[row] = 0;
+        if (nearY <= outer) {
+            // Columns whose pixel reaches within `outer` of the centre.
+            const double w = std::sqrt(outer * outer - nearY * nearY);
+            ink[row] = span(std::ceil(dx - w - 1), std::floor(dx + w));
+        }
+        if (opaque && inner > 0 && std::fabs(middleY) <= inner) {
+            // Columns whose pixel centre lies within `inner`.
+            const double w = std::sqrt(inner * inner - middleY * middleY);
+            solid[row] = span(std::ceil(dx - 0.5 - w), std::floor(dx - 0.5 + w));
         }
     }
 }
