@@ -1404,8 +1404,10 @@ void tst_ChartPolar::hiddenMarkersKeepPicture_data()
     QTest::addColumn<int>("leftOut"); // 1: copies must be left out, 0: none may be, -1: either
     QTest::addColumn<bool>("smooth"); // the painter smooths edges
     // In order, the markers right after one cover it only in part: whether any is left out depends on the values.
-    QTest::newRow("points, circles, sorted") << false << int(ChartMarker::MarkerCircle) << false << QString() << -1 << true;
-    QTest::newRow("line, squares, scrambled") << true << int(ChartMarker::MarkerSquare) << true << QString() << 1 << true;
+    QTest::newRow("points, circles, sorted")
+            << false << int(ChartMarker::MarkerCircle) << false << QString() << -1 << true;
+    QTest::newRow("line, squares, scrambled")
+            << true << int(ChartMarker::MarkerSquare) << true << QString() << 1 << true;
     QTest::newRow("line, stars, scrambled") << true << int(ChartMarker::MarkerStar) << true << QString() << 1 << true;
     QTest::newRow("points, triangles, scrambled")
             << false << int(ChartMarker::MarkerTriangle) << true << QString() << 1 << true;
