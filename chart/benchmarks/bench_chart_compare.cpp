@@ -16,6 +16,7 @@
 #include <QtWidgets/QApplication>
 #include <VorlinChart/Chart.h>
 #include <VorlinChart/ChartBarSeries2D.h>
+#include <VorlinChart/ChartBubbleSeries2D.h>
 #include <VorlinChart/ChartDataPoint.h>
 #include <VorlinChart/ChartLineSeries2D.h>
 #include <VorlinChart/ChartFunnelSeries.h>
@@ -998,6 +999,97 @@ int radials(int rounds, const char *only)
 }
 } // namespace
 
+// Point-like and bar kinds besides the line: "point", "bubble", "polarpoint", "bar", "stackedbar"; with one value
+// moved before each round when `changing`. The other library draws what it has of the kind: a scatter graph with
+// the same 8 px circles for the point series, bars for the bar kinds.
+Vorlin::ChartSeries2D *oursMarksFilled(const char *kind, int count, double *ms)
+{
+    using namespace Vorlin;
+    ChartSeries2D *series = nullptr;
+    const bool bubble = std::strcmp(kind, "bubble") == 0;
+    if (bubble)
+        series = new ChartBubbleSeries2D;
+    else if (std::strcmp(kind, "polarpoint") == 0)
+        series = new ChartPolarPointSeries2D;
+    else if (std::strcmp(kind, "bar") == 0)
+        series = new ChartBarSeries2D;
+    else if (std::strcmp(kind, "stackedbar") == 0)
+        series = new ChartStackedBarSeries2D;
+    else
+        series = new ChartPointSeries;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    QElapsedTimer timer;
+    timer.start();
+    series->reserve(count);
+    for (int i = 0; i < count; ++i) {
+        if (bubble)
+            series->addXYY1(argument(i, count), value(i), 1 + (i % 5));
+        else
+            series->addXY(argument(i, count), value(i));
+    }
+    *ms = elapsedMs(timer);
+    return series;
+}
+
+Result oursMarks(const char *kind, int count, int repeats, bool changing)
+{
+    using namespace Vorlin;
+    Result r;
+    Chart chart;
+    chart.resize(imageSize);
+    ChartSeries2D *series = oursMarksFilled(kind, count, &r.appendMs);
+    chart.appendSeries(series);
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    int round = 0;
+    timeRounds(r, repeats, [&]() {
+        if (changing && count > 0) {
+            const int k = int((qint64(round) * 7919 + 13) % count);
+            series->at(k)->setValueY(value(k) + (round % 2 == 0 ? 0.25 : 0.0));
+        }
+        ++round;
+        chart.updateView();
+        QPainter painter(&image);
+        chart.render(&painter);
+    });
+    return r;
+}
+
+// --marks KIND [counts...] [--shape NAME] [--rounds N] [--changing]
+int marks(int argc, char **argv)
+{
+    const char *kind = argv[2];
+    std::vector<int> counts;
+    int rounds = 6;
+    bool changing = false;
+    for (int k = 3; k < argc; ++k) {
+        if (std::strcmp(argv[k], "--shape") == 0 && k + 1 < argc)
+            shape = shapeNamed(argv[++k]);
+        else if (std::strcmp(argv[k], "--rounds") == 0 && k + 1 < argc)
+            rounds = std::max(2, std::atoi(argv[++k]));
+        else if (std::strcmp(argv[k], "--changing") == 0)
+            changing = true;
+        else
+            counts.push_back(std::atoi(argv[k]));
+    }
+    if (counts.empty())
+        counts = {10000, 100000, 1000000};
+    const bool bars = std::strstr(kind, "bar") != nullptr;
+    const bool peer = bars || std::strcmp(kind, "point") == 0;
+    for (int count : counts) {
+        const Result o = oursMarks(kind, count, rounds, changing);
+        std::printf("%s %s, %d points%s: ours cold %.1f ms, steady %.1f ms (worst %.1f)", kind, shapeNames[shape],
+                count, changing ? ", changing" : "", o.coldMs, o.paintMs, o.worstMs);
+        if (peer) {
+            const Result c = customPlot(count, bars, rounds, !bars);
+            std::printf("; QCustomPlot steady %.1f ms, ratio %.2f", c.paintMs, o.paintMs / c.paintMs);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -1034,6 +1126,8 @@ int main(int argc, char **argv)
         // --radial [rounds] [kind]: pies, doughnuts, pyramids and funnels of many counts.
         return radials(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 3, argc >= 4 ? argv[3] : nullptr);
     }
+    if (argc >= 3 && std::strcmp(argv[1], "--marks") == 0)
+        return marks(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--polar") == 0)
         return polars(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 4, argc >= 4 ? argv[3] : nullptr);
     if (argc >= 2 && std::strcmp(argv[1], "--polar-changing") == 0) {

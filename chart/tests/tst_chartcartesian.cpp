@@ -2675,6 +2675,17 @@ void tst_ChartCartesian::bubbles()
     auto *label = qobject_cast<Chart2DViewSeriesLabelItem *>(viewItemOf(chart)->labelsItem()->at(1));
     QCOMPARE(bubble->ChartSeries::label()->pointLabel(bubble->at(1), -1), QStringLiteral("20"));
     QCOMPARE(label->centredRect().center(), label->anchorPoint());
+    QVERIFY(label->anchorPoint().x() > viewItemOf(chart)->formItem()->plotRect().left());
+    // Hits answer with the point under the marker square, the first of two overlapping ones.
+    bubble->addXYY1(10, 6, 20);
+    chart.updateView();
+    (void)chart.grab();
+    auto *item = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0));
+    ChartHitInfo info;
+    priv(chart)->rootItem->hitTest(item->pixelOf(10, 6).toPoint(), &info, 0x200);
+    QCOMPARE(info.kind, int(ChartHitInfo::HitDataPoint));
+    QCOMPARE(info.index2, 1);
+    bubble->remove(3);
 
     // Proportional bubbles.
     bubble->setMinSize(0);
@@ -2687,6 +2698,31 @@ void tst_ChartCartesian::bubbles()
     QCOMPARE(bubbleWidths(chart, 0),
             (QList<double> {double(int(1 / span2 * length2)), double(int(2 / span2 * length2)),
                     double(int(4 / span2 * length2))}));
+
+    // Bubbles narrower than a pixel draw nothing, however many; wide ones all draw but the one with a NaN value.
+    {
+        Chart wide;
+        wide.resize(600, 400);
+        auto *many = new ChartBubbleSeries2D;
+        many->setXScaleType(ChartSeries2D::Numerical);
+        static_cast<ChartSeries *>(many)->label()->setVisible(false);
+        for (int i = 0; i < 5000; ++i)
+            many->addXYY1(i, i == 9 ? qQNaN() : i % 10, 1 + i % 3);
+        wide.appendSeries(many);
+        (void)wide.grab();
+        QVERIFY(bubbleWidths(wide, 0).isEmpty());
+        many->setMinSize(2000);
+        many->setMaxSize(2000);
+        wide.updateView();
+        (void)wide.grab();
+        auto *view2 = qobject_cast<ChartView2D *>(many->view());
+        const double d = int(2000 / (view2->axisX()->maxValue() - view2->axisX()->minValue())
+                * (view2->axisX()->boundingRect().width() + 1));
+        QVERIFY(d >= 1);
+        const QList<double> drawn = bubbleWidths(wide, 0);
+        QCOMPARE(drawn.size(), 4999);
+        QCOMPARE(drawn.first(), d);
+    }
 
     // A fixed X range without span draws no bubbles.
     view->axisX()->setAutoRange(false);

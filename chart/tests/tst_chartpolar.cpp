@@ -1402,20 +1402,36 @@ void tst_ChartPolar::hiddenMarkersKeepPicture_data()
     QTest::addColumn<bool>("scrambled");
     QTest::addColumn<QString>("clip");
     QTest::addColumn<int>("leftOut"); // 1: copies must be left out, 0: none may be, -1: either
+    QTest::addColumn<bool>("smooth"); // the painter smooths edges
     // In order, the markers right after one cover it only in part: whether any is left out depends on the values.
-    QTest::newRow("points, circles, sorted") << false << int(ChartMarker::MarkerCircle) << false << QString() << -1;
-    QTest::newRow("line, squares, scrambled") << true << int(ChartMarker::MarkerSquare) << true << QString() << 1;
-    QTest::newRow("line, stars, scrambled") << true << int(ChartMarker::MarkerStar) << true << QString() << 1;
+    QTest::newRow("points, circles, sorted")
+            << false << int(ChartMarker::MarkerCircle) << false << QString() << -1 << true;
+    QTest::newRow("line, squares, scrambled")
+            << true << int(ChartMarker::MarkerSquare) << true << QString() << 1 << true;
+    QTest::newRow("line, stars, scrambled") << true << int(ChartMarker::MarkerStar) << true << QString() << 1 << true;
     QTest::newRow("points, triangles, scrambled")
-            << false << int(ChartMarker::MarkerTriangle) << true << QString() << 1;
+            << false << int(ChartMarker::MarkerTriangle) << true << QString() << 1 << true;
     // A clip on whole pixels hides a copy's pixels as it hides the later ones'.
     QTest::newRow("line, circles, whole-pixel clip")
-            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1;
+            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1 << true;
     // A clip with soft edges blends every copy over the one under it: nothing may be left out.
     QTest::newRow("line, circles, soft clip")
-            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0;
+            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << true;
     QTest::newRow("line, circles, own colour")
-            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 0;
+            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 0 << true;
+    // A painter that does not smooth draws each marker itself: opaque circles still hide those they cover whole.
+    QTest::newRow("points, circles, scrambled, not smoothed")
+            << false << int(ChartMarker::MarkerCircle) << true << QString() << 1 << false;
+    QTest::newRow("points, circles, sorted, not smoothed")
+            << false << int(ChartMarker::MarkerCircle) << false << QString() << -1 << false;
+    QTest::newRow("points, circles, whole-pixel clip, not smoothed")
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1 << false;
+    QTest::newRow("points, circles, soft clip, not smoothed")
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << false;
+    QTest::newRow("points, circles, own colour, not smoothed")
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 1 << false;
+    QTest::newRow("points, squares, not smoothed")
+            << false << int(ChartMarker::MarkerSquare) << true << QString() << 0 << false;
 }
 
 // Markers crowded far beyond a pixel each: leaving out the copies that later ones cover changes no pixel.
@@ -1426,6 +1442,7 @@ void tst_ChartPolar::hiddenMarkersKeepPicture()
     QFETCH(bool, scrambled);
     QFETCH(QString, clip);
     QFETCH(int, leftOut);
+    QFETCH(bool, smooth);
     FastPathGuard guard;
     Chart chart;
     chart.resize(420, 400);
@@ -1442,7 +1459,7 @@ void tst_ChartPolar::hiddenMarkersKeepPicture()
         QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
         if (clip == QLatin1String("whole"))
             painter.setClipRect(QRect(60, 40, 200, 230));
         else if (clip == QLatin1String("soft"))

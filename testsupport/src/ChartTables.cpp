@@ -86,6 +86,8 @@ ChartSeries *newSeries(const QString &kind)
         return new ChartPointSeries;
     if (kind == QLatin1String("spline"))
         return new ChartSplineSeries2D;
+    if (kind == QLatin1String("polarPoint"))
+        return new ChartPolarPointSeries2D;
     if (kind == QLatin1String("stackedArea"))
         return new ChartStackedAreaSeries2D;
     if (kind == QLatin1String("fullStackedBar")) {
@@ -316,7 +318,7 @@ QList<HostileTable> chartHostileTables()
     QList<HostileTable> tables;
     const QStringList kinds = chartKinds()
             + QStringList{QStringLiteral("point"), QStringLiteral("spline"), QStringLiteral("stackedArea"),
-                    QStringLiteral("fullStackedBar")};
+                    QStringLiteral("fullStackedBar"), QStringLiteral("polarPoint")};
     for (const QString &kind : kinds) {
         HostileTable table;
         table.name = kind;

@@ -4,6 +4,7 @@
 #include "ChartMarker.h"
 #include "ChartSeries2D_p.h"
 #include "ChartView2D_p.h"
+#include "chart/Chart.h"
 #include "data/ChartDataPoint.h"
 
 #include <QtGui/QPainter>
@@ -43,7 +44,13 @@ public:
     QPointF anchorPoint() const override
     {
         Chart2DViewSeriesItem *item = series2DItem();
-        return item && m_pointItem ? item->pixelOf(m_pointItem) : QPointF(0, 0);
+        if (!item)
+            return QPointF(0, 0);
+        if (m_pointItem)
+            return item->pixelOf(m_pointItem);
+        // A label made before its point item: the pixel the item would give.
+        const ChartDataPoint *point = dataPoint();
+        return point ? item->pixelOf(item->argumentOf(point), point->valueY()) : QPointF(0, 0);
     }
     void layout() override { layoutCentred(); }
     void paint(QPainter *painter) override { paintCentred(painter); }
@@ -65,18 +72,28 @@ public:
 
     ChartBubbleSeries2D *bubbleSeries() const { return qobject_cast<ChartBubbleSeries2D *>(series()); }
 
+    // Bubbles are painted and hit from the table; a point item is made only where one is asked for.
+    bool makesPointItemsOnDemand() const override { return true; }
+
     void createPointItems() override
     {
         ChartPointSeriesItem::createPointItems();
         bool first = true;
-        for (GraphicsItem *child : m_pointsItem->childItems()) {
-            auto *point = qobject_cast<ChartSeriesPointItem *>(child);
-            if (!point || !point->point())
+        m_finiteLow = qInf();
+        m_finiteHigh = -qInf();
+        const int n = pointItemCount();
+        for (int i = 0; i < n; ++i) {
+            const ChartDataPoint *point = pointAt(i);
+            if (!point)
                 continue;
-            const double y1 = point->point()->valueY1();
+            const double y1 = point->valueY1();
             minY1 = first ? y1 : qMin(minY1, y1);
             maxY1 = first ? y1 : qMax(maxY1, y1);
             first = false;
+            if (!std::isnan(y1)) {
+                m_finiteLow = qMin(m_finiteLow, y1);
+                m_finiteHigh = qMax(m_finiteHigh, y1);
+            }
         }
     }
 
@@ -109,7 +126,9 @@ public:
     }
 
     // The diameter in pixels; NaN when the X axis has no span to measure it against.
-    double diameterPixels(double y1) const
+    double diameterPixels(double y1) const { return diameterPixelsOfUnits(diameterUnits(y1)); }
+
+    double diameterPixelsOfUnits(double units) const
     {
         if (!m_axisItemX)
             return qQNaN();
@@ -119,10 +138,42 @@ public:
         const double length = m_axisItemX->isVertical() ? r.height() + 1 : r.width() + 1;
         // An axis wider than the doubles reach is measured in halves.
         if (!std::isfinite(span) && std::isfinite(axis->maxValue()) && std::isfinite(axis->minValue()))
-            return diameterUnits(y1) / (axis->maxValue() * 0.5 - axis->minValue() * 0.5) * 0.5 * length;
+            return units / (axis->maxValue() * 0.5 - axis->minValue() * 0.5) * 0.5 * length;
         if (!(std::fabs(span) > 0) || !std::isfinite(span))
             return qQNaN();
-        return diameterUnits(y1) / span * length;
+        return units / span * length;
+    }
+
+    // Whether no bubble can reach a whole pixel: the diameter is linear in Y1 between its extremes, or half an
+    // X unit where it computes to nothing.
+    bool drawsNothing() const
+    {
+        if (!std::isfinite(m_finiteLow) || !std::isfinite(m_finiteHigh))
+            return m_finiteLow > m_finiteHigh; // no value at all; an infinite one is measured point by point
+        double widest = 0;
+        for (double y1 : {m_finiteLow, m_finiteHigh, minY1, maxY1}) {
+            const double d = diameterPixels(y1);
+            if (std::isnan(d))
+                continue;
+            widest = qMax(widest, d);
+        }
+        const double half = diameterPixelsOfUnits(0.5);
+        if (std::isfinite(half))
+            widest = qMax(widest, half);
+        return std::isfinite(widest) && widest < 1;
+    }
+
+    void paintBubble(QPainter *painter, ChartBubbleSeries2D *series, const ChartDataPoint *point, const QPointF &c,
+            const QColor &pointStart, const QColor &pointFinal)
+    {
+        const double diameter = diameterPixels(point->valueY1());
+        if (!std::isfinite(diameter) || !finitePoint(c))
+            return;
+        QColor start = pointStart;
+        QColor final = pointFinal;
+        start.setAlpha(series->transparency());
+        final.setAlpha(series->transparency());
+        series->marker()->paint(painter, c, int(diameter), start, final, start.darker(200));
     }
 
     void paint(QPainter *painter) override
@@ -132,13 +183,68 @@ public:
             return;
         painter->save();
         painter->setClipRect(viewItem->formItem()->plotRect(), Qt::ReplaceClip);
-        if (m_pointsItem)
+        if (m_pointsItem && !pointItemsOnDemand()) {
             m_pointsItem->paint(painter);
+        } else if (m_pointsItem) {
+            paintFromTable(painter);
+        }
         painter->restore();
+    }
+
+    void paintFromTable(QPainter *painter)
+    {
+        ChartBubbleSeries2D *series = bubbleSeries();
+        if (!series || !m_axisItemX || !series->marker()->isVisible() || drawsNothing())
+            return;
+        const Chart2DPixelMaps maps = pixelMaps();
+        const int n = pointItemCount();
+        for (int i = 0; i < n; ++i) {
+            const ChartDataPoint *point = pointAt(i);
+            if (!point || !std::isfinite(point->valueY()))
+                continue;
+            const double diameter = diameterPixels(point->valueY1());
+            if (!(diameter >= 1))
+                continue;
+            const QPointF c = maps(argumentAt(i), point->valueY());
+            if (!finitePoint(c))
+                continue;
+            paintBubble(painter, series, point, c, pointColor(point, false), pointColor(point, true));
+        }
+    }
+
+    // As the point items answer, in their order: the first whose marker square holds the mouse.
+    bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override
+    {
+        if (!pointItemsOnDemand())
+            return ChartPointSeriesItem::hitTest(point, info, mask);
+        ChartMarker *m = marker();
+        if (!(mask & ChartHitInfo::HitDataPoint) || !m_pointsItem || !m)
+            return false;
+        const double size = m->size();
+        const QPointF mouse(point);
+        const Chart2DPixelMaps maps = pixelMaps();
+        const int n = pointItemCount();
+        for (int i = 0; i < n; ++i) {
+            const double value = valueAt(i);
+            if (!std::isfinite(value))
+                continue;
+            const QPointF c = maps(argumentAt(i), value);
+            if (!finitePoint(c) || !QRectF(c.x() - size / 2, c.y() - size / 2, size, size).contains(mouse))
+                continue;
+            if (ChartSeriesPointItem *item = pointItemAt(i)) {
+                if (item->hitTest(point, info, mask))
+                    return true;
+            }
+        }
+        return false;
     }
 
     double minY1 = 0;
     double maxY1 = 0;
+
+private:
+    double m_finiteLow = 0; // the smallest and largest Y1 that are not NaN
+    double m_finiteHigh = 0;
 };
 
 namespace {
@@ -152,15 +258,7 @@ public:
         ChartBubbleSeries2D *series = item ? item->bubbleSeries() : nullptr;
         if (!item || !series || !item->axisItemX() || !m_point || !std::isfinite(m_value))
             return;
-        const double diameter = item->diameterPixels(m_point->valueY1());
-        const QPointF c = center();
-        if (!std::isfinite(diameter) || !std::isfinite(c.x()) || !std::isfinite(c.y()))
-            return;
-        QColor start = baseColor();
-        QColor final = secondColor();
-        start.setAlpha(series->transparency());
-        final.setAlpha(series->transparency());
-        series->marker()->paint(painter, c, int(diameter), start, final, start.darker(200));
+        item->paintBubble(painter, series, m_point, center(), baseColor(), secondColor());
     }
 };
 } // namespace

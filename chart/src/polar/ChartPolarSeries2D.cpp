@@ -14,6 +14,7 @@
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartLineDrawHelper.h"
 #include "painter/ChartPainter.h"
+#include "painter/ChartPainter_p.h"
 #include "series/ChartItemSlabs_p.h"
 #include "title/ChartTextPainter_p.h"
 
@@ -64,6 +65,19 @@ const int kHiddenCopiesCoverings = 8;
 // Copies are placed exactly only on a raster device whose painter shifts by whole pixels at most. Without
 // antialiasing an edge jumps by a whole pixel for the least shift: each marker is drawn where it is. A copy
 // blends fill and outline in one step, which only plain blending at full opacity leaves unchanged.
+// A raster painter at one device pixel per pixel, shifted by whole pixels, laying each colour as it is.
+bool paintsWholePixels(QPainter *painter)
+{
+    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    if (painter->device() && painter->device()->devicePixelRatioF() != 1.0)
+        return false;
+    const QTransform t = painter->deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
 bool copiesLandOnPixels(QPainter *painter)
 {
     if (!painter->testRenderHint(QPainter::Antialiasing) || painter->opacity() != 1.0
@@ -116,6 +130,13 @@ public:
             m_ink[size_t(cell) * size_t(m_side) + size_t(r)] = ink;
             m_solid[size_t(cell) * size_t(m_side) + size_t(r)] = solid;
         }
+    }
+
+    // Gives a cell the pixels it may ink and the ones it surely covers opaquely, a row of bits each.
+    void setCell(int cell, const quint32 *ink, const quint32 *solid)
+    {
+        std::copy(ink, ink + m_side, m_ink.begin() + std::ptrdiff_t(cell) * m_side);
+        std::copy(solid, solid + m_side, m_solid.begin() + std::ptrdiff_t(cell) * m_side);
     }
 
     // Whether the copy of `cell` with its top-left at `corner` is hidden by the copies tested before it; when it
@@ -276,6 +297,43 @@ struct KeptPlaces
 };
 
 // A clip that takes whole pixels or none: copies hidden by later ones are hidden the same way inside it.
+// The pixels of a side x side square at `corner` that a circle marker of `size` centred at c may ink, and the ones
+// its opaque fill surely covers. The outline, a pen of 1 round the rim, reaches half a pixel outside it and
+// softens no pixel it does not reach; the fill paints each pixel whose centre lies inside the rim, and what the
+// outline lays over an opaque pixel leaves it opaque. A quarter of a pixel more either way holds the painter's
+// rounding of the circle.
+void circleMasks(const QPointF &c, int size, const QPoint &corner, int side, bool opaque, quint32 *ink,
+        quint32 *solid)
+{
+    const double r = size / 2.0, outer = r + 0.75, inner = r - 0.25;
+    const double dx = c.x() - corner.x();
+    // Bits first..last of a row, clamped to the square.
+    auto span = [side](double first, double last) -> quint32 {
+        const double lo = qMax(0.0, first), hi = qMin(double(side - 1), last);
+        if (!(lo <= hi))
+            return 0;
+        const int a = int(lo), b = int(hi);
+        const quint64 bits = ((quint64(1) << (b + 1)) - 1) & ~((quint64(1) << a) - 1);
+        return quint32(bits);
+    };
+    for (int row = 0; row < side; ++row) {
+        const double top = corner.y() + row - c.y(), bottom = top + 1, middleY = top + 0.5;
+        const double nearY = top > 0 ? top : bottom < 0 ? -bottom : 0;
+        ink[row] = 0;
+        solid[row] = 0;
+        if (nearY <= outer) {
+            // Columns whose pixel reaches within `outer` of the centre.
+            const double w = std::sqrt(outer * outer - nearY * nearY);
+            ink[row] = span(std::ceil(dx - w - 1), std::floor(dx + w));
+        }
+        if (opaque && inner > 0 && std::fabs(middleY) <= inner) {
+            // Columns whose pixel centre lies within `inner`.
+            const double w = std::sqrt(inner * inner - middleY * middleY);
+            solid[row] = span(std::ceil(dx - 0.5 - w), std::floor(dx - 0.5 + w));
+        }
+    }
+}
+
 bool clipTakesWholePixels(QPainter *painter)
 {
     if (!painter->hasClipping())
@@ -1265,8 +1323,52 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         flush();
         return;
     }
+    // Markers the painter draws itself, as it does when it does not smooth: opaque circles that later ones cover
+    // wherever they could ink are left out, walking from the last as for the copies.
+    std::vector<bool> covered;
+    ChartFillDrawHelper *fill = m->fillHelper();
+    int gradientKind = 0;
+    QColor probeFirst = start, probeSecond = final;
+    if (!copies && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers) && regionFits
+            && m->type() == ChartMarker::MarkerCircle && side <= 32 && !s->isShadow()
+            && !ChartPainter::painter()->isShadowMode() && fill && fill->fillStyle() == Qt::LinearGradientPattern
+            && vln_chartGradientOrder(fill->gradientDirection(), &gradientKind, &probeFirst, &probeSecond)
+            && paintsWholePixels(painter) && clipTakesWholePixels(painter)
+            && hidden.begin(QRect(int(cx - r), int(cy - r), int(2 * r + 1), int(2 * r + 1)), side, 1)) {
+        covered.assign(size_t(n), false);
+        std::vector<quint32> ink(static_cast<size_t>(side)), solid(static_cast<size_t>(side));
+        // As for the copies: where hardly any is hidden, as along a series in order, the walk stops.
+        const qint64 square = (2 * r + 1) * (2 * r + 1);
+        const int probe = int(qBound(qint64(kHiddenCopiesProbe), kHiddenCopiesCoverings * square / (qint64(side) * side),
+                qint64(qMax(n, kHiddenCopiesProbe))));
+        int tested = 0, hiddenHere = 0;
+        for (int i = n - 1; i >= 0; --i) {
+            if (tested >= probe && hiddenHere * 16 < tested)
+                break;
+            ++tested;
+            if (!std::isfinite(ys[i]))
+                continue;
+            const QPointF c = placeOf(i);
+            if (!finitePoint(c) || !copyable(c))
+                continue;
+            const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
+            const bool own = point && (alternate || point->color().isValid());
+            const bool opaque = own ? pointColor(point, false).alpha() == 255 && pointColor(point, true).alpha() == 255
+                                    : start.alpha() == 255 && final.alpha() == 255;
+            const QPoint corner(int(std::floor(c.x())) - half, int(std::floor(c.y())) - half);
+            circleMasks(c, m->size(), corner, side, opaque, ink.data(), solid.data());
+            hidden.setCell(0, ink.data(), solid.data());
+            if (hidden.hidden(0, corner)) {
+                covered[size_t(i)] = true;
+                ++hiddenHere;
+                ++s_hiddenCopies;
+            }
+        }
+    }
     for (int i = 0; i < n; ++i) {
         if (!std::isfinite(ys[i]))
+            continue;
+        if (!covered.empty() && covered[size_t(i)])
             continue;
         const QPointF c = placeOf(i);
         if (!finitePoint(c))
