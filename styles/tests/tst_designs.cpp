@@ -198,6 +198,8 @@ private slots:
     void labelsFitTheirSizeHint();
     void controlsDrawTheirTextInTheFontTheyMeasure_data();
     void controlsDrawTheirTextInTheFontTheyMeasure();
+    void groupBoxTitleKeepsItsInset_data();
+    void groupBoxTitleKeepsItsInset();
     void buttonLabelClearOfIconAndArrow_data();
     void buttonLabelClearOfIconAndArrow();
     void headerLabelClearOfFilter_data();
@@ -2680,6 +2682,92 @@ void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure_data()
             }
         }
     }
+#endif
+}
+
+void tst_Designs::groupBoxTitleKeepsItsInset_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<qreal>("dpr");
+#ifdef VORLIN_HAVE_DESIGN_STYLES
+    for (const char *style : { "WindowsUI Light", "Microsoft365 Dark", "FluentColorized Red" }) {
+        for (const bool checkable : { false, true }) {
+            for (const qreal dpr : { 1.0, 2.0 }) {
+                const char *kind = checkable ? "checkable" : "plain";
+                QTest::addRow("%s, %s, short title @%g", style, kind, dpr)
+                        << QString::fromLatin1(style) << QStringLiteral("Options") << 0 << checkable << dpr;
+                // Wider than the design's box: the box grows for it.
+                QTest::addRow("%s, %s, long large title @%g", style, kind, dpr) << QString::fromLatin1(style)
+                        << QStringLiteral("Simplified Ribbon options") << 16 << checkable << dpr;
+            }
+        }
+    }
+#endif
+}
+
+// At its minimum size a group box draws its title where it draws it with room to spare: the box is made wide
+// enough for the title and its inset, not for the title alone.
+void tst_Designs::groupBoxTitleKeepsItsInset()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(QString, title);
+    QFETCH(int, points);
+    QFETCH(bool, checkable);
+    QFETCH(qreal, dpr);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QGroupBox box(title);
+    box.setCheckable(checkable);
+    box.setProperty("_vln_no_animation", true);
+    auto *inside = new QWidget;
+    inside->setMinimumSize(16, 16);
+    (new QVBoxLayout(&box))->addWidget(inside);
+    if (points > 0)
+        box.setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    applyStyle(&box, s.get());
+    box.ensurePolished();
+    box.resize(box.sizeHint());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    // The title's ink, found against the same box without a title.
+    const auto titleInk = [&](const QSize &size) {
+        box.resize(size);
+        QApplication::processEvents();
+        const QImage with = render(&box, dpr);
+        box.setTitle(QString());
+        const QImage without = render(&box, dpr);
+        box.setTitle(title);
+        QRect ink;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return QRectF(ink.x() / dpr, ink.y() / dpr, ink.width() / dpr, ink.height() / dpr);
+    };
+    const QSize minimum = box.minimumSizeHint();
+    const QRectF roomy = titleInk(QSize(minimum.width() + 200, minimum.height() + 20));
+    const QRectF tight = titleInk(minimum);
+    QVERIFY2(!roomy.isEmpty() && !tight.isEmpty(), "no title drawn");
+    const qreal advance = QFontMetricsF(box.font()).horizontalAdvance(title);
+    // The same inset, and the title whole within the box.
+    QVERIFY2(qAbs(tight.left() - roomy.left()) <= 1.0 / dpr + 0.01,
+            qPrintable(QStringLiteral("title at %1 in a %2 px box, at %3 with room")
+                               .arg(tight.left())
+                               .arg(minimum.width())
+                               .arg(roomy.left())));
+    QVERIFY2(tight.right() <= minimum.width() && tight.width() >= advance - 2 - advance * 0.05,
+            qPrintable(QStringLiteral("title %1..%2 px of %3 px advance in a %4 px box")
+                               .arg(tight.left())
+                               .arg(tight.right())
+                               .arg(advance)
+                               .arg(minimum.width())));
 #endif
 }
 
