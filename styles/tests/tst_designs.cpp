@@ -10,6 +10,7 @@
 #include "dcstyle/DCStyleResource_p.h"
 #include "dcstyle/DCStyle_p.h"
 #include "dcstyle/StyleObjectTreeEx_p.h"
+#include "design/StyleAnimationEngine_p.h"
 #include "design/StyleComponent_p.h"
 #include "design/StyleObjectReader_p.h"
 #include "design/StyleObjectTheme_p.h"
@@ -200,6 +201,8 @@ private slots:
     void controlsDrawTheirTextInTheFontTheyMeasure();
     void groupBoxTitleKeepsItsInset_data();
     void groupBoxTitleKeepsItsInset();
+    void dockTitleFadesAtItsNewWidth_data();
+    void dockTitleFadesAtItsNewWidth();
     void buttonLabelClearOfIconAndArrow_data();
     void buttonLabelClearOfIconAndArrow();
     void headerLabelClearOfFilter_data();
@@ -2682,6 +2685,80 @@ void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure_data()
             }
         }
     }
+#endif
+}
+
+namespace {
+qint64 stoppedNow = 1000;
+qint64 stoppedClock()
+{
+    return stoppedNow;
+}
+} // namespace
+
+void tst_Designs::dockTitleFadesAtItsNewWidth_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<qreal>("dpr");
+#ifdef VORLIN_HAVE_DESIGN_STYLES
+    for (const char *style : { "WindowsUI Light", "Microsoft365 Dark", "FluentColorized Red" }) {
+        for (const qreal dpr : { 1.0, 2.0 })
+            QTest::addRow("%s @%g", style, dpr) << QString::fromLatin1(style) << dpr;
+    }
+#endif
+}
+
+// A dock title widened while its states cross-fade shows the state fading out at the new width too: the
+// caption is whole, not the copy elided for the narrow title it had.
+void tst_Designs::dockTitleFadesAtItsNewWidth()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(qreal, dpr);
+    // The clock stands still: every picture is taken at the start of the cross-fade, all old state.
+    dc::setAnimationClock(stoppedClock);
+    const auto restore = qScopeGuard([] { dc::setAnimationClock(nullptr); });
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    const QString title = QStringLiteral("Simplified Ribbon options");
+    QMainWindow window;
+    auto *dock = new QDockWidget(title);
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    auto *inside = new QWidget;
+    inside->setMinimumSize(16, 16);
+    dock->setWidget(inside);
+    window.addDockWidget(Qt::TopDockWidgetArea, dock);
+    auto *central = new QWidget;
+    central->setMinimumSize(16, 16);
+    window.setCentralWidget(central);
+    applyStyle(&window, s.get());
+    const qreal advance = QFontMetricsF(dock->font()).horizontalAdvance(title);
+    // Too narrow for the caption: it is elided.
+    window.resize(int(advance * 0.6), 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    render(&window, dpr);
+    // Shown and activated, the title is between two states.
+    QVERIFY(dc::tickingAnimationEngines() > 0);
+    window.resize(int(advance) + 160, 120);
+    QApplication::processEvents();
+    const QImage with = render(&window, dpr);
+    dock->setWindowTitle(QString());
+    const QImage without = render(&window, dpr);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(!ink.isEmpty(), "no title drawn");
+    const qreal width = ink.width() / dpr;
+    const qreal slack = 2 + advance * 0.05;
+    QVERIFY2(qAbs(width - advance) <= slack,
+            qPrintable(QStringLiteral("caption drawn %1 px wide, %2 px whole").arg(width).arg(advance)));
 #endif
 }
 
