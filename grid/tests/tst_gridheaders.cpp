@@ -201,6 +201,8 @@ private Q_SLOTS:
     void pinnedPlaceToggles();
     void rowPinButton();
     void popupShowsAndHidesColumns();
+    void popupFollowsCaptionWhileOpen_data();
+    void popupFollowsCaptionWhileOpen();
 
     // Column drags.
     void columnDropIndexes_data();
@@ -937,6 +939,62 @@ void tst_GridHeaders::popupShowsAndHidesColumns()
     // The list follows columns coming and going.
     f.view()->removeColumn(2);
     QCOMPARE(popup->list()->getWidgetCount(), 2);
+}
+
+void tst_GridHeaders::popupFollowsCaptionWhileOpen_data()
+{
+    QTest::addColumn<bool>("banded");
+    QTest::addColumn<bool>("band");
+    QTest::addColumn<bool>("byModel");
+    QTest::newRow("table column") << false << false << false;
+    QTest::newRow("table column renamed by the model") << false << false << true;
+    QTest::newRow("banded column") << true << false << false;
+    QTest::newRow("band") << true << true << false;
+}
+
+void tst_GridHeaders::popupFollowsCaptionWhileOpen()
+{
+    QFETCH(bool, banded);
+    QFETCH(bool, band);
+    QFETCH(bool, byModel);
+    QStandardItemModel model(4, 3);
+    Grid grid;
+    grid.resize(500, 300);
+    grid.setViewType(banded ? Grid::BandedTableView : Grid::TableView);
+    auto *view = qobject_cast<GridTableView *>(grid.rootView());
+    QVERIFY(view);
+    view->setModel(&model);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    auto *panel = dynamic_cast<GridTableHeaderPanelPrimitive *>(view->tableLayout()->headerPanel());
+    QVERIFY(panel);
+    GridColumnQuickButtonPrimitive *button = band ? panel->bandsQuickButton() : panel->columnsQuickButton();
+    QVERIFY(button && button->popup());
+    GridColumnBase *column = band ? static_cast<GridColumnBase *>(qobject_cast<GridBandedTableView *>(view)->bands().first())
+                                  : static_cast<GridColumnBase *>(view->column(1));
+    GridColumnsQuickCustomization *popup = button->popup();
+    button->showPopup(grid.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    GridColumnCheckBox *box = popup->checkBox(column);
+    QVERIFY(box);
+    const int before = popup->width();
+    // Far longer than any caption the list held when it opened.
+    const QString caption = QStringLiteral("A caption much longer than the one the list opened with");
+    if (byModel)
+        model.setHeaderData(1, Qt::Horizontal, caption);
+    else
+        column->setCaption(caption);
+    QCOMPARE(column->caption(), caption);
+    QCOMPARE(box->text(), caption);
+    // The list grows to show the caption whole, as it would if opened now.
+    QVERIFY(popup->width() > before);
+    QVERIFY(box->width() >= box->sizeHint().width());
+    const int shownWidth = popup->width();
+    popup->hide();
+    button->showPopup(grid.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QCOMPARE(popup->width(), shownWidth);
+    popup->hide();
 }
 
 // ---------------------------------------------------------------------------------------------

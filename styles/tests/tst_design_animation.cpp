@@ -45,7 +45,8 @@ struct Fixture
     StyleObjectTree &tree;
     StyleArtboard *board;
     StyleComponent *component;
-    explicit Fixture(StyleObjectTree &t, StyleObject *parent = nullptr) : tree(t)
+    bool stretched = false;
+    explicit Fixture(StyleObjectTree &t, StyleObject *parent = nullptr, bool stretch = false) : tree(t), stretched(stretch)
     {
         board = asStyleArtboard(tree.createArtboard(QUuid()));
         board->setWorkspace(true);
@@ -61,6 +62,11 @@ struct Fixture
             r->lockLayout();
             r->setRect(QRectF(0, 0, 10, 10));
             r->setFill(solid(color));
+            if (stretched) {
+                StyleConstraints c;
+                c.left = c.right = c.top = c.bottom = true;
+                r->setConstraints(c);
+            }
             r->unlockLayout();
         }
         c->setCurrentState(0);
@@ -122,6 +128,8 @@ private slots:
     void treeDestroyedWhileRunning();
     void runsOnTheEventLoop();
     void rendererCopyEndsAtFirstTick();
+    void resizedDuringFade_data();
+    void resizedDuringFade();
 };
 
 void tst_DesignAnimation::crossFade_data()
@@ -320,6 +328,45 @@ void tst_DesignAnimation::rendererCopyEndsAtFirstTick()
     image.fill(Qt::transparent);
     renderer.render(&p, QRegion());
     QCOMPARE(QColor(image.pixel(5, 5)), QColor(Qt::blue));
+}
+
+void tst_DesignAnimation::resizedDuringFade_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QPoint>("probe");
+    // Half way: red at 1 - p * p under blue at p, wherever the component now reaches.
+    QTest::newRow("wider, old part") << QSizeF(40, 10) << QPoint(5, 5);
+    QTest::newRow("wider, new part") << QSizeF(40, 10) << QPoint(35, 5);
+    QTest::newRow("taller, new part") << QSizeF(10, 30) << QPoint(5, 25);
+}
+
+void tst_DesignAnimation::resizedDuringFade()
+{
+    QFETCH(QSizeF, size);
+    QFETCH(QPoint, probe);
+    RepaintTree source;
+    Fixture f(source, nullptr, true);
+    StyleObjectRenderer renderer(f.component);
+    QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        renderer.render(&p, QRegion());
+    }
+    renderer.setCurrentStateIndex(1);
+    renderer.resize(size);
+    auto *copy = asStyleComponent(renderer.rootObject());
+    QVERIFY(static_cast<StyleComponentPaintInfo *>(StyleShape::ensurePaintInfo(copy))->animation);
+    // The state fading out has the new frame as well.
+    QCOMPARE(StyleShape::frameRectOf(copy->stateAt(0)).size(), size);
+    fakeNow += 125;
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        renderer.render(&p, QRegion());
+    }
+    const quint32 pixel = raw(image, probe.x(), probe.y());
+    QVERIFY2(near(pixel, qRgba(96, 0, 128, 223)), qPrintable(QString::number(pixel, 16)));
 }
 
 QTEST_MAIN(tst_DesignAnimation)

@@ -10,6 +10,7 @@
 #include "dcstyle/DCStyleResource_p.h"
 #include "dcstyle/DCStyle_p.h"
 #include "dcstyle/StyleObjectTreeEx_p.h"
+#include "design/StyleAnimationEngine_p.h"
 #include "design/StyleComponent_p.h"
 #include "design/StyleObjectReader_p.h"
 #include "design/StyleObjectTheme_p.h"
@@ -198,6 +199,10 @@ private slots:
     void labelsFitTheirSizeHint();
     void controlsDrawTheirTextInTheFontTheyMeasure_data();
     void controlsDrawTheirTextInTheFontTheyMeasure();
+    void groupBoxTitleKeepsItsInset_data();
+    void groupBoxTitleKeepsItsInset();
+    void dockTitleFadesAtItsNewWidth_data();
+    void dockTitleFadesAtItsNewWidth();
     void buttonLabelClearOfIconAndArrow_data();
     void buttonLabelClearOfIconAndArrow();
     void headerLabelClearOfFilter_data();
@@ -2680,6 +2685,166 @@ void tst_Designs::controlsDrawTheirTextInTheFontTheyMeasure_data()
             }
         }
     }
+#endif
+}
+
+namespace {
+qint64 stoppedNow = 1000;
+qint64 stoppedClock()
+{
+    return stoppedNow;
+}
+} // namespace
+
+void tst_Designs::dockTitleFadesAtItsNewWidth_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<qreal>("dpr");
+#ifdef VORLIN_HAVE_DESIGN_STYLES
+    for (const char *style : { "WindowsUI Light", "Microsoft365 Dark", "FluentColorized Red" }) {
+        for (const qreal dpr : { 1.0, 2.0 })
+            QTest::addRow("%s @%g", style, dpr) << QString::fromLatin1(style) << dpr;
+    }
+#endif
+}
+
+// A dock title widened while its states cross-fade shows the state fading out at the new width too: the
+// caption is whole, not the copy elided for the narrow title it had.
+void tst_Designs::dockTitleFadesAtItsNewWidth()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(qreal, dpr);
+    // The clock stands still: every picture is taken at the start of the cross-fade, all old state.
+    dc::setAnimationClock(stoppedClock);
+    const auto restore = qScopeGuard([] { dc::setAnimationClock(nullptr); });
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    const QString title = QStringLiteral("Simplified Ribbon options");
+    QMainWindow window;
+    auto *dock = new QDockWidget(title);
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    auto *inside = new QWidget;
+    inside->setMinimumSize(16, 16);
+    dock->setWidget(inside);
+    window.addDockWidget(Qt::TopDockWidgetArea, dock);
+    auto *central = new QWidget;
+    central->setMinimumSize(16, 16);
+    window.setCentralWidget(central);
+    applyStyle(&window, s.get());
+    const qreal advance = QFontMetricsF(dock->font()).horizontalAdvance(title);
+    // Too narrow for the caption: it is elided.
+    window.resize(int(advance * 0.6), 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    render(&window, dpr);
+    // Shown and activated, the title is between two states.
+    QVERIFY(dc::tickingAnimationEngines() > 0);
+    window.resize(int(advance) + 160, 120);
+    QApplication::processEvents();
+    const QImage with = render(&window, dpr);
+    dock->setWindowTitle(QString());
+    const QImage without = render(&window, dpr);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(!ink.isEmpty(), "no title drawn");
+    const qreal width = ink.width() / dpr;
+    const qreal slack = 2 + advance * 0.05;
+    QVERIFY2(qAbs(width - advance) <= slack,
+            qPrintable(QStringLiteral("caption drawn %1 px wide, %2 px whole").arg(width).arg(advance)));
+#endif
+}
+
+void tst_Designs::groupBoxTitleKeepsItsInset_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<qreal>("dpr");
+#ifdef VORLIN_HAVE_DESIGN_STYLES
+    for (const char *style : { "WindowsUI Light", "Microsoft365 Dark", "FluentColorized Red" }) {
+        for (const bool checkable : { false, true }) {
+            for (const qreal dpr : { 1.0, 2.0 }) {
+                const char *kind = checkable ? "checkable" : "plain";
+                QTest::addRow("%s, %s, short title @%g", style, kind, dpr)
+                        << QString::fromLatin1(style) << QStringLiteral("Options") << 0 << checkable << dpr;
+                // Wider than the design's box: the box grows for it.
+                QTest::addRow("%s, %s, long large title @%g", style, kind, dpr) << QString::fromLatin1(style)
+                        << QStringLiteral("Simplified Ribbon options") << 16 << checkable << dpr;
+            }
+        }
+    }
+#endif
+}
+
+// At its minimum size a group box draws its title where it draws it with room to spare: the box is made wide
+// enough for the title and its inset, not for the title alone.
+void tst_Designs::groupBoxTitleKeepsItsInset()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(QString, title);
+    QFETCH(int, points);
+    QFETCH(bool, checkable);
+    QFETCH(qreal, dpr);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    QGroupBox box(title);
+    box.setCheckable(checkable);
+    box.setProperty("_vln_no_animation", true);
+    auto *inside = new QWidget;
+    inside->setMinimumSize(16, 16);
+    (new QVBoxLayout(&box))->addWidget(inside);
+    if (points > 0)
+        box.setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+    applyStyle(&box, s.get());
+    box.ensurePolished();
+    box.resize(box.sizeHint());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    // The title's ink, found against the same box without a title.
+    const auto titleInk = [&](const QSize &size) {
+        box.resize(size);
+        QApplication::processEvents();
+        const QImage with = render(&box, dpr);
+        box.setTitle(QString());
+        const QImage without = render(&box, dpr);
+        box.setTitle(title);
+        QRect ink;
+        for (int y = 0; y < with.height(); ++y) {
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return QRectF(ink.x() / dpr, ink.y() / dpr, ink.width() / dpr, ink.height() / dpr);
+    };
+    const QSize minimum = box.minimumSizeHint();
+    const QRectF roomy = titleInk(QSize(minimum.width() + 200, minimum.height() + 20));
+    const QRectF tight = titleInk(minimum);
+    QVERIFY2(!roomy.isEmpty() && !tight.isEmpty(), "no title drawn");
+    const qreal advance = QFontMetricsF(box.font()).horizontalAdvance(title);
+    // The same inset, and the title whole within the box.
+    QVERIFY2(qAbs(tight.left() - roomy.left()) <= 1.0 / dpr + 0.01,
+            qPrintable(QStringLiteral("title at %1 in a %2 px box, at %3 with room")
+                               .arg(tight.left())
+                               .arg(minimum.width())
+                               .arg(roomy.left())));
+    QVERIFY2(tight.right() <= minimum.width() && tight.width() >= advance - 2 - advance * 0.05,
+            qPrintable(QStringLiteral("title %1..%2 px of %3 px advance in a %4 px box")
+                               .arg(tight.left())
+                               .arg(tight.right())
+                               .arg(advance)
+                               .arg(minimum.width())));
 #endif
 }
 

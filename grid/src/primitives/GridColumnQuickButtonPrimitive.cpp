@@ -182,9 +182,20 @@ void GridColumnsQuickCustomization::refresh()
     m_list->updateLayout();
 }
 
+void GridColumnsQuickCustomization::updateCaption(const GridColumnBase *column)
+{
+    GridColumnCheckBox *box = isVisible() ? checkBox(column) : nullptr;
+    if (!box || !box->column() || box->text() == box->column()->caption())
+        return;
+    box->setText(box->column()->caption());
+    fitToContents();
+}
+
 void GridColumnsQuickCustomization::fitToContents()
 {
     refresh();
+    // The list's hint follows its items' texts, which the box layout has cached.
+    m_list->updateGeometry();
     if (layout())
         setGeometry(QRect(geometry().topLeft(), layout()->sizeHint() + QSize(2, 2)));
 }

@@ -57,6 +57,8 @@ public:
     void removeColumnCheckBox(GridColumnBase *column);
     GridColumnCheckBox *checkBox(const GridColumnBase *column) const;
     void refresh();
+    // Takes a changed caption while the list is open; a hidden list reads them all when shown.
+    void updateCaption(const GridColumnBase *column);
 
 public Q_SLOTS:
     void selectClicked();

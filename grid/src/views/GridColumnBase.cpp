@@ -82,6 +82,8 @@ void GridColumnBase::setCaption(const QString &caption)
     // The header is as tall as its tallest caption: measured again by the next pass, which inside
     // a batch is the batch's end, once for every caption changed in it.
     root->invalidateColumnHeaderLayout(false);
+    // An open quick-customization list shows the caption too.
+    root->columnCaptionChanged(this);
     m_view->requestUpdateLayout(false);
 }
 

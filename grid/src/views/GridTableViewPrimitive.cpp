@@ -147,6 +147,16 @@ void GridTableViewPrimitive::updateColumnCaption(GridColumnBase *column)
         s->updateCaptionDocument();
 }
 
+void GridTableViewPrimitive::columnCaptionChanged(GridColumnBase *column)
+{
+    if (!m_headerPanel)
+        return;
+    for (GridColumnQuickButtonPrimitive *b : {m_headerPanel->columnsQuickButton(), m_headerPanel->bandsQuickButton()}) {
+        if (GridColumnsQuickCustomization *popup = b ? b->popup() : nullptr)
+            popup->updateCaption(column);
+    }
+}
+
 int GridTableViewPrimitive::contentWidth() const
 {
     const int total = m_columnHeaderLayout ? m_columnHeaderLayout->totalSize().width() : 0;

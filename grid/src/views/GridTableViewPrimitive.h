@@ -26,6 +26,7 @@ public:
     void columnDestroying(GridColumnBase *column) override;
     GridColumnBase *headerColumnOf(GraphicPrimitive *primitive) const override;
     void updateColumnCaption(GridColumnBase *column) override;
+    void columnCaptionChanged(GridColumnBase *column) override;
     void updateColumnEditor(GridColumnBase *column, bool create) override;
     int contentWidth() const override;
     int contentHeight() const override;

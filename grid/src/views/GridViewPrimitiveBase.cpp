@@ -229,6 +229,8 @@ void GridViewPrimitiveBase::updateColumnCaption(GridColumnBase *)
     update();
 }
 
+void GridViewPrimitiveBase::columnCaptionChanged(GridColumnBase *) { }
+
 void GridViewPrimitiveBase::updateColumnEditor(GridColumnBase *, bool) { }
 
 void GridViewPrimitiveBase::columnVisibilityChanged(GridColumnBase *, bool) { }

@@ -89,6 +89,7 @@ public:
     virtual void columnCreated(GridColumnBase *column);
     virtual void columnDestroying(GridColumnBase *column);
     virtual void updateColumnCaption(GridColumnBase *column);
+    virtual void columnCaptionChanged(GridColumnBase *column);
     virtual void updateColumnEditor(GridColumnBase *column, bool create);
     virtual void columnVisibilityChanged(GridColumnBase *column, bool visible);
     int getVisualIndex(const GridColumnBase *column) const;

@@ -474,6 +474,17 @@ void StyleComponent::applyFrameRect(const QRectF &rect, uint flags)
         state->applyFrameRect(rect, flags);
         state->notifyChanged(ChangeContentSize, true);
     }
+    // The state fading out is drawn in this frame too: laid out at the old size it would show
+    // a picture the component no longer has.
+    auto *info = static_cast<StyleComponentPaintInfo *>(paintInfo());
+    const int q = info && info->animation ? info->animation->previousState : -1;
+    if (q >= 0 && q < m_states.size() && q != m_currentState) {
+        if (StyleComponentState *previous = ensureState(q)) {
+            previous->notifyAboutToChange(ChangeContentSize);
+            previous->applyFrameRect(rect, flags);
+            previous->notifyChanged(ChangeContentSize, true);
+        }
+    }
 }
 
 QRectF StyleComponent::calculateRects(QRectF &boundingRect)
