@@ -37,8 +37,7 @@ bool ChartPolarOp::operator==(const ChartPolarOp &other) const
             return false;
     }
     return kind == other.kind && n[0] == other.n[0] && n[1] == other.n[1] && n[2] == other.n[2]
-            && c1 == other.c1 && c2 == other.c2 && text == other.text && font == other.font
-            && font.toString() == other.font.toString() && font.hintingPreference() == other.font.hintingPreference();
+            && c1 == other.c1 && c2 == other.c2 && text == other.text && font == other.font;
 }
 
 ChartPolarOp &ChartPolarOps::add(int kind)
@@ -221,7 +220,7 @@ int ChartPolarLayer::takeReplays()
 void ChartPolarLayer::clear()
 {
     m_ops.clear();
-    m_state.clear();
+    m_state = State();
     m_spans.clear();
     m_before.clear();
     m_after.clear();
@@ -252,22 +251,35 @@ QImage *polarLayerImage(QPainter *painter)
     return image;
 }
 
-// Everything of the painter and its device that the drawing reads besides the calls' own arguments.
-QByteArray polarLayerState(QPainter *painter, const QImage &image)
+} // namespace
+
+ChartPolarLayer::State ChartPolarLayer::stateOf(QPainter *painter, const QImage &image)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
+    State state;
     const QTransform t = painter->deviceTransform();
-    out << image.width() << image.height() << int(image.format()) << qint64(image.bytesPerLine())
-        << image.devicePixelRatio() << image.dotsPerMeterX() << image.dotsPerMeterY();
-    out << t.m11() << t.m12() << t.m13() << t.m21() << t.m22() << t.m23() << t.m31() << t.m32() << t.m33();
-    out << int(painter->renderHints()) << int(painter->layoutDirection()) << painter->pen() << painter->brush()
-        << painter->font() << painter->font().toString() << painter->background() << int(painter->backgroundMode())
-        << painter->paintEngine()->systemClip();
-    out << vln_chartCoverageFillPoints() << vln_chartFillBandRows() << vln_chartThinStrokePoints()
-        << vln_chartWidePolylineEnabled() << ChartPolarViewSeriesItem::fastPaths();
-    return bytes;
+    const double numbers[] = {double(image.width()), double(image.height()), double(image.format()),
+            double(image.bytesPerLine()), image.devicePixelRatio(), double(image.dotsPerMeterX()),
+            double(image.dotsPerMeterY()), t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(),
+            t.m33(), double(painter->renderHints()), double(painter->layoutDirection()),
+            double(painter->backgroundMode()), double(vln_chartCoverageFillPoints()), double(vln_chartFillBandRows()),
+            double(vln_chartThinStrokePoints()), double(vln_chartWidePolylineEnabled()),
+            double(ChartPolarViewSeriesItem::fastPaths())};
+    state.numbers = QByteArray(reinterpret_cast<const char *>(numbers), sizeof(numbers));
+    state.pen = painter->pen();
+    state.brush = painter->brush();
+    state.background = painter->background();
+    state.font = painter->font();
+    state.systemClip = painter->paintEngine()->systemClip();
+    return state;
 }
+
+bool ChartPolarLayer::State::operator==(const State &other) const
+{
+    return numbers == other.numbers && pen == other.pen && brush == other.brush && background == other.background
+            && font == other.font && systemClip == other.systemClip;
+}
+
+namespace {
 
 // How far past its geometry a call may change pixels: the pen's reach, a pixel of antialiasing and a rounding.
 const double kLayerMargin = 3;
@@ -314,6 +326,30 @@ void ChartPolarLayer::measure(const QTransform &t, int width, int height)
             }
         }
     };
+    // A segment widened by a reach, row by row.
+    auto addSegment = [&](double x1, double y1, double x2, double y2, double reach) {
+        const double ax = x1 * s + dx, ay = y1 * s + dy, bx = x2 * s + dx, by = y2 * s + dy, r = reach * s + 2;
+        if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by))
+            return;
+        const int top = int(qBound(0.0, std::floor(std::min(ay, by) - r) - 1, double(height)));
+        const int bottom = int(qBound(0.0, std::ceil(std::max(ay, by) + r) + 1, double(height)));
+        for (int row = top; row < bottom; ++row) {
+            // The part of the segment within the reach of the row's band.
+            const double lo = row - r, hi = row + 1 + r;
+            double t0 = 0, t1 = 1;
+            if (by != ay) {
+                const double ta = (lo - ay) / (by - ay), tb = (hi - ay) / (by - ay);
+                t0 = std::max(0.0, std::min(ta, tb));
+                t1 = std::min(1.0, std::max(ta, tb));
+            } else if (ay < lo || ay > hi) {
+                continue;
+            }
+            if (t0 > t1)
+                continue;
+            const double xa = ax + (bx - ax) * t0, xb = ax + (bx - ax) * t1;
+            addRow(row, std::min(xa, xb) - r, std::max(xa, xb) + r);
+        }
+    };
     for (const ChartPolarOp &op : m_ops) {
         switch (op.kind) {
         case ChartPolarOp::Circle: {
@@ -322,22 +358,18 @@ void ChartPolarLayer::measure(const QTransform &t, int width, int height)
             break;
         }
         case ChartPolarOp::Line:
-        case ChartPolarOp::HelperLine: {
-            const double reach = std::fabs(op.v[4]) + kLayerMargin;
-            addRect(std::min(op.v[0], op.v[2]) - reach, std::min(op.v[1], op.v[3]) - reach,
-                    std::max(op.v[0], op.v[2]) + reach, std::max(op.v[1], op.v[3]) + reach);
+        case ChartPolarOp::HelperLine:
+            // Square caps and dashes reach past the ends by half the width at most.
+            addSegment(op.v[0], op.v[1], op.v[2], op.v[3], std::fabs(op.v[4]) + kLayerMargin);
             break;
-        }
-        case ChartPolarOp::GradientPie: {
-            const double reach = std::max(std::fabs(op.v[2]), std::fabs(op.v[3])) + std::fabs(op.v[6]) + kLayerMargin;
-            addRect(op.v[0] - reach, op.v[1] - reach, op.v[0] + reach, op.v[1] + reach);
+        case ChartPolarOp::GradientPie:
+            // A sector or ring of a circle (of an ellipse within the larger radius), moved by its depth either way.
+            addRing(op.v[0], op.v[1], -1,
+                    std::max(std::fabs(op.v[2]), std::fabs(op.v[3])) + std::fabs(op.v[6]) + kLayerMargin);
             break;
-        }
-        case ChartPolarOp::RadialFill: {
-            const double reach = std::fabs(op.v[2]) + kLayerMargin;
-            addRect(op.v[0] - reach, op.v[1] - reach, op.v[0] + reach, op.v[1] + reach);
+        case ChartPolarOp::RadialFill:
+            addRing(op.v[0], op.v[1], -1, std::fabs(op.v[2]) + kLayerMargin);
             break;
-        }
         case ChartPolarOp::Text: {
             // Glyphs may reach past the measured box by their bearings: a line's height all round holds them.
             const double reach = QFontMetricsF(op.font).height() + kLayerMargin;
@@ -394,32 +426,35 @@ void ChartPolarLayer::paint(QPainter *painter, const std::function<void(ChartPol
         draw(direct);
         return;
     }
-    const QByteArray state = polarLayerState(painter, *image);
+    const State state = stateOf(painter, *image);
     const int bpp = image->depth() / 8;
     uchar *bits = image->bits();
     const qsizetype bpl = image->bytesPerLine();
     const bool same = m_valid && state == m_state && ops == m_ops;
     if (same) {
-        // The pixels under the layer are the same as last time: the layer leaves the same pixels.
-        size_t at = 0;
-        bool under = true;
-        for (const Span &span : m_spans) {
-            const size_t n = size_t(span.n) * size_t(bpp);
-            if (std::memcmp(bits + span.y * bpl + qsizetype(span.x) * bpp, m_before.data() + at, n) != 0) {
-                under = false;
+        // Where the pixels under the layer are the same as last time, the layer leaves the same pixels. Each
+        // span is put back as soon as it is found the same; on a difference those put back are undone, from the
+        // pixels they were found to be.
+        size_t at = 0, span = 0;
+        for (; span < m_spans.size(); ++span) {
+            const Span &s = m_spans[span];
+            const size_t n = size_t(s.n) * size_t(bpp);
+            uchar *d = bits + s.y * bpl + qsizetype(s.x) * bpp;
+            if (std::memcmp(d, m_before.data() + at, n) != 0)
                 break;
-            }
+            std::memcpy(d, m_after.data() + at, n);
             at += n;
         }
-        if (under) {
-            at = 0;
-            for (const Span &span : m_spans) {
-                const size_t n = size_t(span.n) * size_t(bpp);
-                std::memcpy(bits + span.y * bpl + qsizetype(span.x) * bpp, m_after.data() + at, n);
-                at += n;
-            }
+        if (span == m_spans.size()) {
             ++s_layerReplays;
             return;
+        }
+        at = 0;
+        for (size_t k = 0; k < span; ++k) {
+            const Span &s = m_spans[k];
+            const size_t n = size_t(s.n) * size_t(bpp);
+            std::memcpy(bits + s.y * bpl + qsizetype(s.x) * bpp, m_before.data() + at, n);
+            at += n;
         }
     } else {
         m_ops.swap(ops);

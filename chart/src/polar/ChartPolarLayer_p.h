@@ -6,13 +6,17 @@
 #include <QtCore/QRectF>
 #include <QtCore/QString>
 #include <QtGui/QColor>
+#include <QtGui/QBrush>
 #include <QtGui/QFont>
+#include <QtGui/QPen>
+#include <QtGui/QRegion>
 #include <VorlinGlobal/VorlinGlobal.h>
 
 #include <functional>
 #include <vector>
 
 class QPainter;
+class QImage;
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -91,10 +95,21 @@ private:
     {
         int y, x, n;
     };
+    // What the painter and its device bring to the drawing besides the calls' arguments.
+    struct State
+    {
+        QByteArray numbers;
+        QPen pen;
+        QBrush brush, background;
+        QFont font;
+        QRegion systemClip;
+        bool operator==(const State &other) const;
+    };
+    static State stateOf(QPainter *painter, const QImage &image);
     void measure(const QTransform &t, int width, int height);
 
     std::vector<ChartPolarOp> m_ops;
-    QByteArray m_state;
+    State m_state;
     std::vector<Span> m_spans;
     std::vector<uchar> m_before, m_after;
     int m_bytesPerPixel = 0;
