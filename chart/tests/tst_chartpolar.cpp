@@ -2308,7 +2308,7 @@ void tst_ChartPolar::keptLayersFollowChanges_data()
     for (const char *change : {"nothing", "resized", "ratio 2", "theme", "angular axis colour",
                  "radial axis thickness", "grid colour", "grid hidden", "minor grid shown", "grid thickness",
                  "grid dashed", "radial interlacing off", "start angle, no update", "start angle", "polygon",
-                 "label font", "label colour", "labels hidden", "radial label font", "radial label angle",
+                 "label font", "label colour", "labels hidden", "radial label font, far", "radial label angle",
                  "radial axis far", "tick length", "ticks across", "radial range", "reversed", "logarithmic",
                  "angular axis hidden", "constant line behind", "constant line in front", "value on the rim",
                  "view background", "chart background"})
@@ -2352,8 +2352,11 @@ void tst_ChartPolar::keptLayersFollowChanges()
             y->label()->setTextColor(QColor(220, 0, 120));
         else if (change == "labels hidden")
             x->label()->setVisible(false);
-        else if (change == "radial label font")
-            y->label()->setFont(QFont(y->label()->font().family(), 7));
+        else if (change == "radial label font, far") {
+            // Far from the centre the axis stands beyond its widest label.
+            y->setAlignment(ChartAxis::AlignFar);
+            y->label()->setFont(QFont(y->label()->font().family(), 15, QFont::Bold));
+        }
         else if (change == "radial label angle")
             y->label()->setAngle(40);
         else if (change == "radial axis far")

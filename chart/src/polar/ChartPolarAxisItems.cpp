@@ -8,9 +8,14 @@
 #include "theme/ChartTheme_p.h"
 #include "title/ChartTextPainter_p.h"
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QRadialGradient>
 #include <cmath>
+
+// The screen's resolution new fonts take, which their metrics follow.
+Q_GUI_EXPORT int qt_defaultDpiX();
+Q_GUI_EXPORT int qt_defaultDpiY();
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -30,6 +35,31 @@ ChartAxisPrivate *ChartPolarAxisItem::axisPrivate() const
     if (auto *angular = qobject_cast<ChartPolarAxisX *>(m_axis))
         return angular->vln_d_ptr;
     return static_cast<ChartPolarAxisY *>(m_axis)->vln_d_ptr;
+}
+
+QSizeF ChartPolarTextSizes::sizeOf(const QString &text, const QFont &font)
+{
+    const int dpiX = qt_defaultDpiX(), dpiY = qt_defaultDpiY();
+    // Another font or resolution, or texts of ranges long gone piling up: measured anew.
+    if (!(font == m_font) || dpiX != m_dpiX || dpiY != m_dpiY || m_sizes.size() > 4096) {
+        m_sizes.clear();
+        m_font = font;
+        m_dpiX = dpiX;
+        m_dpiY = dpiY;
+    }
+    auto it = m_sizes.constFind(text);
+    if (it != m_sizes.constEnd())
+        return *it;
+    const QSizeF size = ChartTextPainterBase::measure(QFontMetricsF(font), text);
+    m_sizes.insert(text, size);
+    return size;
+}
+
+ChartPolarTextSizes &ChartPolarAxisItem::textSizes() const
+{
+    if (auto *angular = qobject_cast<ChartPolarAxisX *>(m_axis))
+        return static_cast<ChartPolarAxisXPrivate *>(angular->vln_d_ptr)->textSizes;
+    return static_cast<ChartPolarAxisYPrivate *>(static_cast<ChartPolarAxisY *>(m_axis)->vln_d_ptr)->textSizes;
 }
 
 ChartPolarViewItem *ChartPolarAxisItem::viewItem() const
@@ -201,6 +231,7 @@ void ChartPolarAxisXItem::createTicks()
     const ChartAxisLabel *label = m_axis->label();
     const QFont font = label->font();
     const QString format = label->format();
+    ChartPolarTextSizes &sizes = textSizes();
     QList<double> majors;
     for (int k = 0;; ++k) {
         const double f = m_rangeStart + k * step;
@@ -209,7 +240,7 @@ void ChartPolarAxisXItem::createTicks()
         ChartPolarAngularTick tick;
         tick.value = untransformValue(f);
         tick.text = map ? map->valueToText(format, tick.value) : QString();
-        const ChartTextPainter text(tick.text, font, label->antialiasing());
+        const ChartTextPainter text(tick.text, font, label->antialiasing(), sizes.sizeOf(tick.text, font));
         tick.size = text.roundedBoundingRect().size();
         tick.textSize = text.size();
         const double a = angleOf(tick.value);
@@ -425,6 +456,7 @@ void ChartPolarAxisYItem::calcSize(const QRect &square, int extent)
     const QFont font = label->font();
     const QString format = label->format();
     const int placement = m_axis->alignment() == ChartAxis::AlignFar ? 1 : 0;
+    ChartPolarTextSizes &sizes = textSizes();
     QList<double> majors;
     for (int k = 0;; ++k) {
         const double l = first + k * step;
@@ -433,8 +465,8 @@ void ChartPolarAxisYItem::calcSize(const QRect &square, int extent)
         Chart2DViewAxisItem::Tick tick;
         tick.value = untransformValue(l);
         tick.text = map ? map->valueToText(format, tick.value) : QString();
-        const ChartRotatedTextPainterNearLine text(
-                tick.text, font, label->antialiasing(), QPoint(0, 0), placement, float(label->angle()));
+        const ChartRotatedTextPainterNearLine text(tick.text, font, label->antialiasing(), QPoint(0, 0), placement,
+                float(label->angle()), sizes.sizeOf(tick.text, font));
         tick.size = text.roundedBoundingRect().size();
         tick.textSize = text.size();
         m_labels.append(tick);

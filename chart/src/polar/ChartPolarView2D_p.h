@@ -8,6 +8,7 @@
 #include "items/GraphicsItem_p.h"
 #include "polar/ChartPolarLayer_p.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointF>
 #include <QtCore/QSizeF>
 #include <cmath>
@@ -35,16 +36,31 @@ public:
     ChartPolarLayer layers[LayerCount];
 };
 
+// The sizes text painters measured for an axis' tick texts in one font, kept from one layout to the next.
+class VORLIN_CHART_EXPORT ChartPolarTextSizes
+{
+public:
+    // What a text painter measures for the text in the font.
+    QSizeF sizeOf(const QString &text, const QFont &font);
+
+private:
+    QFont m_font;
+    int m_dpiX = 0, m_dpiY = 0;
+    QHash<QString, QSizeF> m_sizes;
+};
+
 class VORLIN_CHART_EXPORT ChartPolarAxisXPrivate : public ChartAxisPrivate
 {
 public:
     ChartAxisItem *createItem(GraphicsItem *parent) override;
+    ChartPolarTextSizes textSizes;
 };
 
 class VORLIN_CHART_EXPORT ChartPolarAxisYPrivate : public ChartAxisPrivate
 {
 public:
     ChartAxisItem *createItem(GraphicsItem *parent) override;
+    ChartPolarTextSizes textSizes;
 };
 
 // Shared part of the two polar axis items: the plot circle and the paint hooks the view item calls.
@@ -78,6 +94,7 @@ public:
 
 protected:
     ChartAxisPrivate *axisPrivate() const;
+    ChartPolarTextSizes &textSizes() const;
     ChartPolarViewItem *viewItem() const;
     int viewType() const;
     // The step for a span over a length: the fixed grid spacing when it is usable, else the automatic one.
