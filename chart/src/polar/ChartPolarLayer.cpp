@@ -350,6 +350,46 @@ void ChartPolarLayer::measure(const QTransform &t, int width, int height)
             addRow(row, std::min(xa, xb) - r, std::max(xa, xb) + r);
         }
     };
+    // A convex polygon widened by a reach, row by row: within a row's band it reaches no farther than its sides
+    // do there.
+    auto addConvex = [&](const std::vector<QPointF> &points, double reach) {
+        const double r = reach * s + 2;
+        std::vector<QPointF> device;
+        device.reserve(points.size());
+        double top = HUGE_VAL, bottom = -HUGE_VAL;
+        for (const QPointF &p : points) {
+            const QPointF d(p.x() * s + dx, p.y() * s + dy);
+            if (!std::isfinite(d.x()) || !std::isfinite(d.y()))
+                return;
+            device.push_back(d);
+            top = std::min(top, d.y());
+            bottom = std::max(bottom, d.y());
+        }
+        const int first = int(qBound(0.0, std::floor(top - r) - 1, double(height)));
+        const int last = int(qBound(0.0, std::ceil(bottom + r) + 1, double(height)));
+        for (int row = first; row < last; ++row) {
+            const double lo = row - r, hi = row + 1 + r;
+            double left = HUGE_VAL, right = -HUGE_VAL;
+            for (size_t i = 0; i < device.size(); ++i) {
+                const QPointF &a = device[i], &b = device[(i + 1) % device.size()];
+                double t0 = 0, t1 = 1;
+                if (b.y() != a.y()) {
+                    const double ta = (lo - a.y()) / (b.y() - a.y()), tb = (hi - a.y()) / (b.y() - a.y());
+                    t0 = std::max(0.0, std::min(ta, tb));
+                    t1 = std::min(1.0, std::max(ta, tb));
+                } else if (a.y() < lo || a.y() > hi) {
+                    continue;
+                }
+                if (t0 > t1)
+                    continue;
+                const double xa = a.x() + (b.x() - a.x()) * t0, xb = a.x() + (b.x() - a.x()) * t1;
+                left = std::min(left, std::min(xa, xb));
+                right = std::max(right, std::max(xa, xb));
+            }
+            if (left <= right)
+                addRow(row, left - r, right + r);
+        }
+    };
     for (const ChartPolarOp &op : m_ops) {
         switch (op.kind) {
         case ChartPolarOp::Circle: {
@@ -362,13 +402,34 @@ void ChartPolarLayer::measure(const QTransform &t, int width, int height)
             // Square caps and dashes reach past the ends by half the width at most.
             addSegment(op.v[0], op.v[1], op.v[2], op.v[3], std::fabs(op.v[4]) + kLayerMargin);
             break;
-        case ChartPolarOp::GradientPie:
+        case ChartPolarOp::GradientPie: {
             // A sector or ring of a circle (of an ellipse within the larger radius), moved by its depth either way.
-            addRing(op.v[0], op.v[1], -1,
-                    std::max(std::fabs(op.v[2]), std::fabs(op.v[3])) + std::fabs(op.v[6]) + kLayerMargin);
+            const double radius = std::max(std::fabs(op.v[2]), std::fabs(op.v[3])) + std::fabs(op.v[6]);
+            const double sweep = op.v[5];
+            if (op.n[0] <= 0 && std::fabs(sweep) <= 180) {
+                // A sector no wider than half a turn is convex: its centre and its arc, the arc's points put out
+                // far enough that the chords between them pass outside it.
+                const int steps = std::max(1, int(std::ceil(std::fabs(sweep) / 10)));
+                const double step = sweep / steps * M_PI / 180;
+                const double out = radius / std::cos(std::fabs(step) / 2);
+                std::vector<QPointF> points;
+                points.emplace_back(op.v[0], op.v[1]);
+                for (int k = 0; k <= steps; ++k) {
+                    const double a = op.v[4] * M_PI / 180 + k * step;
+                    points.emplace_back(op.v[0] + out * std::cos(a), op.v[1] - out * std::sin(a));
+                }
+                addConvex(points, std::fabs(op.v[6]) + kLayerMargin);
+            } else {
+                // A ring's hole is at most the given share of the radius.
+                const double hole = op.n[0] > 0 ? std::min(std::fabs(op.v[2]), std::fabs(op.v[3])) * op.n[0] / 100 : 0;
+                addRing(op.v[0], op.v[1], hole - std::fabs(op.v[6]) - kLayerMargin, radius + kLayerMargin);
+            }
             break;
+        }
         case ChartPolarOp::RadialFill:
-            addRing(op.v[0], op.v[1], -1, std::fabs(op.v[2]) + kLayerMargin);
+            // Only a linear gradient style paints the disc.
+            if (op.n[0] == Qt::LinearGradientPattern)
+                addRing(op.v[0], op.v[1], -1, std::fabs(op.v[2]) + kLayerMargin);
             break;
         case ChartPolarOp::Text: {
             // Glyphs may reach past the measured box by their bearings: a line's height all round holds them.
