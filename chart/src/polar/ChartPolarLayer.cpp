@@ -438,10 +438,13 @@ void ChartPolarLayer::measure(const QTransform &t, int width, int height)
             break;
         }
         case ChartPolarOp::RotatedText: {
-            // Turned any way about its anchor, on either side of it.
-            const double reach
-                    = std::fabs(op.v[2]) + std::fabs(op.v[3]) + 2 * QFontMetricsF(op.font).height() + kLayerMargin;
-            addRect(op.v[0] - reach, op.v[1] - reach, op.v[0] + reach, op.v[1] + reach);
+            // The box of the turned text as its painter places it, with a line's height all round for the glyphs'
+            // bearings, turned alike.
+            const ChartRotatedTextPainterNearLine text(op.text, op.font, op.n[0], QPoint(int(op.v[0]), int(op.v[1])),
+                    op.n[1], float(op.v[4]));
+            const QRectF box = text.boundingRect();
+            const double reach = QFontMetricsF(op.font).height() + kLayerMargin;
+            addRect(box.left() - reach, box.top() - reach, box.right() + reach, box.bottom() + reach);
             break;
         }
         default:
