@@ -223,6 +223,7 @@ private Q_SLOTS:
     void keptLayersFollowChanges();
     void keptLayersOnlyOnPlainPainters_data();
     void keptLayersOnlyOnPlainPainters();
+    void keptLayersUnderChangingPixels();
 };
 
 void tst_ChartPolar::defaults()
@@ -2397,17 +2398,20 @@ void tst_ChartPolar::keptLayersFollowChanges()
     ChartPolarLineSeries2D *directSeries = layeredChart(direct);
     const QImage before = renderLayers(changed, 1, true);
     QCOMPARE(largestDifference(before, renderLayers(direct, 1, false)), 0);
-    ChartPolarLayer::takeReplays();
-    changed.updateView();
     int differing = 0;
-    // Unchanged, all three layers are put back, as they were drawn.
-    QCOMPARE(largestDifference(renderLayers(changed, 1, true), before, &differing), 0);
-    QCOMPARE(ChartPolarLayer::takeReplays(), 3);
+    // Drawn alike a second time, the layers are taken; the third time all three are put back, as they were drawn.
+    for (int round = 0; round < 2; ++round) {
+        ChartPolarLayer::takeReplays();
+        changed.updateView();
+        QCOMPARE(largestDifference(renderLayers(changed, 1, true), before, &differing), 0);
+        QCOMPARE(ChartPolarLayer::takeReplays(), round == 0 ? 0 : 3);
+    }
     apply(changed, series);
     const QImage after = renderLayers(changed, ratio, true);
     // The same history drawn without keeping anything; and, where the history does not show, a fresh chart.
     apply(direct, directSeries);
-    QCOMPARE(largestDifference(after, renderLayers(direct, ratio, false), &differing), 0);
+    const QImage drawn = renderLayers(direct, ratio, false);
+    QCOMPARE(largestDifference(after, drawn, &differing), 0);
     if (change != "start angle, no update") {
         Chart fresh;
         apply(fresh, layeredChart(fresh));
@@ -2415,10 +2419,13 @@ void tst_ChartPolar::keptLayersFollowChanges()
     }
     if (change != "nothing")
         QVERIFY(after.size() != before.size() || largestDifference(after, before, &differing) > 0);
-    // And once more, from what the changed paint kept.
-    changed.updateView();
-    direct.updateView();
-    QCOMPARE(largestDifference(renderLayers(changed, ratio, true), renderLayers(direct, ratio, false), &differing), 0);
+    // And again, from what the paints after the change keep.
+    for (int round = 0; round < 2; ++round) {
+        changed.updateView();
+        direct.updateView();
+        QCOMPARE(largestDifference(renderLayers(changed, ratio, true), renderLayers(direct, ratio, false), &differing),
+                0);
+    }
 }
 
 void tst_ChartPolar::keptLayersOnlyOnPlainPainters_data()
@@ -2466,7 +2473,7 @@ void tst_ChartPolar::keptLayersOnlyOnPlainPainters()
     const QImage direct = paint(false);
     ChartPolarLayer::takeReplays();
     int differing = 0;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
         chart.updateView();
         QCOMPARE(largestDifference(paint(true), direct, &differing), 0);
     }
@@ -2476,6 +2483,31 @@ void tst_ChartPolar::keptLayersOnlyOnPlainPainters()
         QCOMPARE(replays, 3);
     else if (painter == "clipped" || painter == "turned")
         QCOMPARE(replays, 0);
+}
+
+void tst_ChartPolar::keptLayersUnderChangingPixels()
+{
+    // What lies under the layers changes from one paint to the next, then stays: every paint is as if drawn
+    // afresh, and the layers are put back again once it stays.
+    KeptLayersGuard guard;
+    Chart changed, direct;
+    layeredChart(changed);
+    layeredChart(direct);
+    const QColor colours[] = {QColor(255, 255, 255), QColor(250, 235, 215)};
+    int differing = 0, replays = 0;
+    ChartPolarLayer::takeReplays();
+    for (int paint = 0; paint < 40; ++paint) {
+        // Alternating for the first twelve paints, then the first colour only.
+        const QColor &colour = colours[paint < 12 ? paint % 2 : 0];
+        for (Chart *chart : {&changed, &direct}) {
+            chart->setBackgroundBrush(colour);
+            chart->updateView();
+        }
+        QCOMPARE(largestDifference(renderLayers(changed, 1, true), renderLayers(direct, 1, false), &differing), 0);
+        replays = ChartPolarLayer::takeReplays();
+    }
+    // All three put back at the end.
+    QCOMPARE(replays, 3);
 }
 
 QTEST_MAIN(tst_ChartPolar)

@@ -224,7 +224,8 @@ void ChartPolarLayer::clear()
     m_spans.clear();
     m_before.clear();
     m_after.clear();
-    m_valid = false;
+    m_known = m_measured = m_valid = false;
+    m_misses = 0;
 }
 
 namespace {
@@ -494,8 +495,22 @@ void ChartPolarLayer::paint(QPainter *painter, const std::function<void(ChartPol
     const int bpp = image->depth() / 8;
     uchar *bits = image->bits();
     const qsizetype bpl = image->bytesPerLine();
-    const bool same = m_valid && state == m_state && ops == m_ops;
-    if (same) {
+    const bool same = m_known && state == m_state && ops == m_ops;
+    if (!same) {
+        // Drawn as it is; kept only once it is drawn alike again, so a layer that changes at every paint costs
+        // no more than writing its calls down.
+        m_ops.swap(ops);
+        m_state = state;
+        m_known = true;
+        m_measured = false;
+        m_valid = false;
+        m_misses = 0;
+        m_before.clear();
+        m_after.clear();
+        draw(direct);
+        return;
+    }
+    if (m_valid) {
         // Where the pixels under the layer are the same as last time, the layer leaves the same pixels. Each
         // span is put back as soon as it is found the same; on a difference those put back are undone, from the
         // pixels they were found to be.
@@ -510,6 +525,7 @@ void ChartPolarLayer::paint(QPainter *painter, const std::function<void(ChartPol
             at += n;
         }
         if (span == m_spans.size()) {
+            m_misses = 0;
             ++s_layerReplays;
             return;
         }
@@ -520,11 +536,17 @@ void ChartPolarLayer::paint(QPainter *painter, const std::function<void(ChartPol
             std::memcpy(bits + s.y * bpl + qsizetype(s.x) * bpp, m_before.data() + at, n);
             at += n;
         }
-    } else {
-        m_ops.swap(ops);
-        m_state = state;
-        m_bytesPerPixel = bpp;
+        // What lies under keeps changing (a series drawn there anew, say): taken again after 1, 2, 4 ... 64
+        // such paints, and drawn as it is between.
+        m_misses = std::min(m_misses + 1, 64);
+        if ((m_misses & (m_misses - 1)) != 0) {
+            draw(direct);
+            return;
+        }
+    }
+    if (!m_measured) {
         measure(painter->deviceTransform(), image->width(), image->height());
+        m_measured = true;
     }
     size_t total = 0;
     for (const Span &span : m_spans)

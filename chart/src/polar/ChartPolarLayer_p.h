@@ -112,8 +112,10 @@ private:
     State m_state;
     std::vector<Span> m_spans;
     std::vector<uchar> m_before, m_after;
-    int m_bytesPerPixel = 0;
-    bool m_valid = false;
+    int m_misses = 0;
+    bool m_known = false; // the calls and state of the last paint are held
+    bool m_measured = false; // the spans are those of the calls held
+    bool m_valid = false; // the pixels before and after are held
 };
 
 VORLIN_END_NAMESPACE
