@@ -9,7 +9,6 @@
 #include "painter/ChartWideBorder_p.h"
 #include "title/ChartTextPainter_p.h"
 
-#include <QtCore/QDataStream>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QImage>
 #include <QtGui/QPaintEngine>
@@ -23,7 +22,7 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 bool s_keepLayers = true;
 int s_layerReplays = 0;
-// A layer larger than this share of the device is not worth keeping: putting it back costs as much as drawing.
+// A layer over most of the device is drawn as it is: holding two copies of the device is not worth it.
 const double kLargestLayerShare = 0.75;
 }
 
@@ -31,9 +30,7 @@ bool ChartPolarOp::operator==(const ChartPolarOp &other) const
 {
     // Bit for bit: a NaN never matches, so such a layer is drawn afresh.
     for (int i = 0; i < kValues; ++i) {
-        if (!(v[i] == other.v[i]) && !(v[i] == 0 && other.v[i] == 0))
-            return false;
-        if (std::signbit(v[i]) != std::signbit(other.v[i]))
+        if (!(v[i] == other.v[i]) || std::signbit(v[i]) != std::signbit(other.v[i]))
             return false;
     }
     return kind == other.kind && n[0] == other.n[0] && n[1] == other.n[1] && n[2] == other.n[2]
