@@ -222,6 +222,11 @@ private Q_SLOTS:
     void keptPlacesFollowChanges();
     void keptFillFollowsChanges_data();
     void keptFillFollowsChanges();
+    void keptLayersFollowChanges_data();
+    void keptLayersFollowChanges();
+    void keptLayersOnlyOnPlainPainters_data();
+    void keptLayersOnlyOnPlainPainters();
+    void keptLayersUnderChangingPixels();
 };
 
 void tst_ChartPolar::defaults()
@@ -2437,6 +2442,245 @@ void tst_ChartPolar::keptFillFollowsChanges()
     QCOMPARE(largestDifference(after, paint(fresh, ratio, true, whole), &differing), 0);
     QVERIFY(!vln_chartLastFillKept());
     QCOMPARE(keptAfter, kept);
+}
+
+namespace {
+struct KeptLayersGuard
+{
+    ~KeptLayersGuard() { ChartPolarLayer::setEnabled(true); }
+};
+
+// A polar line with labelled axes, interlaced both ways, minor ticks shown: every kind of call the view's own
+// layers make.
+ChartPolarLineSeries2D *layeredChart(Chart &chart)
+{
+    chart.resize(360, 320);
+    auto *series = addNumbers<ChartPolarLineSeries2D>(chart, crowdedPoints(3000, true));
+    series->setMarkerVisible(false);
+    series->setColor(QColor(20, 60, 200));
+    ChartPolarView2D *view = polarView(chart);
+    view->axisY()->setInterlaced(true);
+    view->axisX()->tickMarks()->setMinorVisible(true);
+    view->axisY()->tickMarks()->setMinorVisible(true);
+    return series;
+}
+
+QImage renderLayers(Chart &chart, qreal ratio, bool kept)
+{
+    ChartPolarLayer::setEnabled(kept);
+    const QImage image = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    ChartPolarLayer::setEnabled(true);
+    return image;
+}
+} // namespace
+
+void tst_ChartPolar::keptLayersFollowChanges_data()
+{
+    // The view's drawing under the series and each axis' own drawing are kept from one paint to the next: a
+    // change of anything they draw from shows on the next paint as on a fresh chart drawn without them.
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"nothing", "resized", "ratio 2", "theme", "angular axis colour",
+                 "radial axis thickness", "grid colour", "grid hidden", "minor grid shown", "grid thickness",
+                 "grid dashed", "radial interlacing off", "start angle, no update", "start angle", "polygon",
+                 "label font", "label colour", "labels hidden", "radial label font, far", "radial label angle",
+                 "radial axis far", "tick length", "ticks across", "radial range", "reversed", "logarithmic",
+                 "angular axis hidden", "constant line behind", "constant line in front", "value on the rim",
+                 "view background", "chart background"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void tst_ChartPolar::keptLayersFollowChanges()
+{
+    QFETCH(QString, change);
+    KeptLayersGuard guard;
+    auto apply = [&](Chart &chart, ChartPolarLineSeries2D *series) {
+        ChartPolarView2D *view = polarView(chart);
+        ChartAxis *x = view->axisX(), *y = view->axisY();
+        if (change == "resized")
+            chart.resize(330, 350);
+        else if (change == "theme")
+            chart.setTheme(Chart::Theme(7));
+        else if (change == "angular axis colour")
+            x->setColor(QColor(200, 30, 30));
+        else if (change == "radial axis thickness")
+            y->setThickness(4);
+        else if (change == "grid colour")
+            x->gridLines()->color = QColor(0, 160, 0);
+        else if (change == "grid hidden")
+            y->gridLines()->visible = false;
+        else if (change == "minor grid shown")
+            x->gridLines()->minorVisible = true;
+        else if (change == "grid thickness")
+            y->gridLines()->lineStyle->setThickness(3);
+        else if (change == "grid dashed")
+            x->gridLines()->lineStyle->setDashStyle(Qt::DashLine);
+        else if (change == "radial interlacing off")
+            y->setInterlaced(false);
+        else if (change.startsWith("start angle"))
+            view->setStartAngle(50);
+        else if (change == "polygon")
+            view->setType(ChartPolarView2D::Polygon);
+        else if (change == "label font")
+            x->label()->setFont(QFont(x->label()->font().family(), 13, QFont::Bold));
+        else if (change == "label colour")
+            y->label()->setTextColor(QColor(220, 0, 120));
+        else if (change == "labels hidden")
+            x->label()->setVisible(false);
+        else if (change == "radial label font, far") {
+            // Far from the centre the axis stands beyond its widest label.
+            y->setAlignment(ChartAxis::AlignFar);
+            y->label()->setFont(QFont(y->label()->font().family(), 15, QFont::Bold));
+        }
+        else if (change == "radial label angle")
+            y->label()->setAngle(40);
+        else if (change == "radial axis far")
+            y->setAlignment(ChartAxis::AlignFar);
+        else if (change == "tick length")
+            x->tickMarks()->setLength(9);
+        else if (change == "ticks across")
+            x->tickMarks()->setCrossAxis(true);
+        else if (change == "radial range")
+            y->setFixedRange(0, 130), y->setAutoRange(false);
+        else if (change == "reversed")
+            y->setReversed(true);
+        else if (change == "logarithmic")
+            y->setLogarithmic(true);
+        else if (change == "angular axis hidden")
+            x->setVisible(false);
+        else if (change.startsWith("constant line")) {
+            auto *line = new ChartAxisConstantLine;
+            line->setAxisValue(1100);
+            line->setText("mark");
+            line->setShowBehind(change.endsWith("behind"));
+            x->addConstantLine(line);
+        } else if (change == "value on the rim") {
+            // The line runs along the circle the angular axis draws over it.
+            for (int i = 0; i < 40; ++i)
+                series->addXY(i * 70, 100);
+        } else if (change == "view background")
+            view->setBackgroundColor(QColor(250, 240, 200));
+        else if (change == "chart background")
+            chart.setBackgroundBrush(QColor(230, 240, 255));
+        // The start angle's setter asks for no update: the next paint takes it all the same.
+        if (change != "start angle, no update")
+            chart.updateView();
+    };
+    const qreal ratio = change == "ratio 2" ? 2 : 1;
+    Chart changed, direct;
+    ChartPolarLineSeries2D *series = layeredChart(changed);
+    ChartPolarLineSeries2D *directSeries = layeredChart(direct);
+    const QImage before = renderLayers(changed, 1, true);
+    QCOMPARE(largestDifference(before, renderLayers(direct, 1, false)), 0);
+    int differing = 0;
+    // Drawn alike a second time, the layers are taken; the third time all three are put back, as they were drawn.
+    for (int round = 0; round < 2; ++round) {
+        ChartPolarLayer::takeReplays();
+        changed.updateView();
+        QCOMPARE(largestDifference(renderLayers(changed, 1, true), before, &differing), 0);
+        QCOMPARE(ChartPolarLayer::takeReplays(), round == 0 ? 0 : 3);
+    }
+    apply(changed, series);
+    const QImage after = renderLayers(changed, ratio, true);
+    // The same history drawn without keeping anything; and, where the history does not show, a fresh chart.
+    apply(direct, directSeries);
+    const QImage drawn = renderLayers(direct, ratio, false);
+    QCOMPARE(largestDifference(after, drawn, &differing), 0);
+    if (change != "start angle, no update") {
+        Chart fresh;
+        apply(fresh, layeredChart(fresh));
+        QCOMPARE(largestDifference(after, renderLayers(fresh, ratio, false), &differing), 0);
+    }
+    if (change != "nothing")
+        QVERIFY(after.size() != before.size() || largestDifference(after, before, &differing) > 0);
+    // And again, from what the paints after the change keep.
+    for (int round = 0; round < 2; ++round) {
+        changed.updateView();
+        direct.updateView();
+        QCOMPARE(largestDifference(renderLayers(changed, ratio, true), renderLayers(direct, ratio, false), &differing),
+                0);
+    }
+}
+
+void tst_ChartPolar::keptLayersOnlyOnPlainPainters_data()
+{
+    // A painter clipped or turned draws the layers afresh; any painter gets the picture drawn directly.
+    QTest::addColumn<QString>("painter");
+    QTest::newRow("clipped") << "clipped";
+    QTest::newRow("turned") << "turned";
+    QTest::newRow("translucent") << "translucent";
+    QTest::newRow("pixmap") << "pixmap";
+    QTest::newRow("moved by whole pixels") << "moved";
+}
+
+void tst_ChartPolar::keptLayersOnlyOnPlainPainters()
+{
+    QFETCH(QString, painter);
+    KeptLayersGuard guard;
+    Chart chart;
+    layeredChart(chart);
+    auto paint = [&](bool kept) {
+        ChartPolarLayer::setEnabled(kept);
+        QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPixmap pixmap(chart.size());
+        pixmap.fill(Qt::white);
+        {
+            QPainter p;
+            if (painter == "pixmap")
+                p.begin(&pixmap);
+            else
+                p.begin(&image);
+            if (painter == "clipped")
+                p.setClipRect(QRect(40, 30, 200, 150));
+            else if (painter == "turned")
+                p.rotate(3);
+            else if (painter == "translucent")
+                p.setOpacity(0.5);
+            else if (painter == "moved")
+                p.translate(7, -5);
+            chart.render(&p);
+        }
+        ChartPolarLayer::setEnabled(true);
+        return painter == "pixmap" ? pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
+    };
+    const QImage direct = paint(false);
+    ChartPolarLayer::takeReplays();
+    int differing = 0;
+    for (int round = 0; round < 3; ++round) {
+        chart.updateView();
+        QCOMPARE(largestDifference(paint(true), direct, &differing), 0);
+    }
+    // A plain move keeps them; a clip or a turn puts nothing back.
+    const int replays = ChartPolarLayer::takeReplays();
+    if (painter == "moved")
+        QCOMPARE(replays, 3);
+    else if (painter == "clipped" || painter == "turned")
+        QCOMPARE(replays, 0);
+}
+
+void tst_ChartPolar::keptLayersUnderChangingPixels()
+{
+    // What lies under the layers changes from one paint to the next, then stays: every paint is as if drawn
+    // afresh, and the layers are put back again once it stays.
+    KeptLayersGuard guard;
+    Chart changed, direct;
+    layeredChart(changed);
+    layeredChart(direct);
+    const QColor colours[] = {QColor(255, 255, 255), QColor(250, 235, 215)};
+    int differing = 0, replays = 0;
+    ChartPolarLayer::takeReplays();
+    for (int paint = 0; paint < 40; ++paint) {
+        // Alternating for the first twelve paints, then the first colour only.
+        const QColor &colour = colours[paint < 12 ? paint % 2 : 0];
+        for (Chart *chart : {&changed, &direct}) {
+            chart->setBackgroundBrush(colour);
+            chart->updateView();
+        }
+        QCOMPARE(largestDifference(renderLayers(changed, 1, true), renderLayers(direct, 1, false), &differing), 0);
+        replays = ChartPolarLayer::takeReplays();
+    }
+    // All three put back at the end.
+    QCOMPARE(replays, 3);
 }
 
 QTEST_MAIN(tst_ChartPolar)

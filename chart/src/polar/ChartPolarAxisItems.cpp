@@ -8,9 +8,14 @@
 #include "theme/ChartTheme_p.h"
 #include "title/ChartTextPainter_p.h"
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QRadialGradient>
 #include <cmath>
+
+// The screen's resolution new fonts take, which their metrics follow.
+Q_GUI_EXPORT int qt_defaultDpiX();
+Q_GUI_EXPORT int qt_defaultDpiY();
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -30,6 +35,31 @@ ChartAxisPrivate *ChartPolarAxisItem::axisPrivate() const
     if (auto *angular = qobject_cast<ChartPolarAxisX *>(m_axis))
         return angular->vln_d_ptr;
     return static_cast<ChartPolarAxisY *>(m_axis)->vln_d_ptr;
+}
+
+QSizeF ChartPolarTextSizes::sizeOf(const QString &text, const QFont &font)
+{
+    const int dpiX = qt_defaultDpiX(), dpiY = qt_defaultDpiY();
+    // Another font or resolution, or texts of ranges long gone piling up: measured anew.
+    if (!(font == m_font) || dpiX != m_dpiX || dpiY != m_dpiY || m_sizes.size() > 4096) {
+        m_sizes.clear();
+        m_font = font;
+        m_dpiX = dpiX;
+        m_dpiY = dpiY;
+    }
+    auto it = m_sizes.constFind(text);
+    if (it != m_sizes.constEnd())
+        return *it;
+    const QSizeF size = ChartTextPainterBase::measure(QFontMetricsF(font), text);
+    m_sizes.insert(text, size);
+    return size;
+}
+
+ChartPolarTextSizes &ChartPolarAxisItem::textSizes() const
+{
+    if (auto *angular = qobject_cast<ChartPolarAxisX *>(m_axis))
+        return static_cast<ChartPolarAxisXPrivate *>(angular->vln_d_ptr)->textSizes;
+    return static_cast<ChartPolarAxisYPrivate *>(static_cast<ChartPolarAxisY *>(m_axis)->vln_d_ptr)->textSizes;
 }
 
 ChartPolarViewItem *ChartPolarAxisItem::viewItem() const
@@ -104,15 +134,28 @@ void ChartPolarAxisItem::storeCircle(const QRect &square)
 }
 
 void ChartPolarAxisItem::drawCircleOrPolygon(
-        QPainter *painter, double radius, const QColor &color, int width, int penStyle)
+        ChartPolarOps &ops, double radius, const QColor &color, int width, int penStyle)
 {
     if (viewType() == ChartPolarView2D::Polygon) {
-        if (ChartPolarViewItem *view = viewItem())
-            view->paintPolygonOutline(painter, radius, color, width, penStyle);
+        if (ChartPolarViewItem *view = viewItem()) {
+            ops.unkept([=](QPainter *painter) { view->paintPolygonOutline(painter, radius, color, width, penStyle); });
+        }
         return;
     }
     if (radius > 0)
-        ChartPainter::painter()->drawCircle(painter, QPointF(m_center), radius, color, width);
+        ops.circle(QPointF(m_center), radius, color, width);
+}
+
+void ChartPolarAxisItem::paintOwn(QPainter *painter, int which)
+{
+    ChartPolarViewItem *view = viewItem();
+    ChartPolarLayer *layer = view ? view->layer(which) : nullptr;
+    if (!layer) {
+        ChartPolarOps ops(painter);
+        ownTo(ops);
+        return;
+    }
+    layer->paint(painter, [this](ChartPolarOps &ops) { ownTo(ops); });
 }
 
 // Angular axis
@@ -188,6 +231,7 @@ void ChartPolarAxisXItem::createTicks()
     const ChartAxisLabel *label = m_axis->label();
     const QFont font = label->font();
     const QString format = label->format();
+    ChartPolarTextSizes &sizes = textSizes();
     QList<double> majors;
     for (int k = 0;; ++k) {
         const double f = m_rangeStart + k * step;
@@ -196,7 +240,7 @@ void ChartPolarAxisXItem::createTicks()
         ChartPolarAngularTick tick;
         tick.value = untransformValue(f);
         tick.text = map ? map->valueToText(format, tick.value) : QString();
-        const ChartTextPainter text(tick.text, font, label->antialiasing());
+        const ChartTextPainter text(tick.text, font, label->antialiasing(), sizes.sizeOf(tick.text, font));
         tick.size = text.roundedBoundingRect().size();
         tick.textSize = text.size();
         const double a = angleOf(tick.value);
@@ -221,14 +265,18 @@ void ChartPolarAxisXItem::setRect(const QRect &square)
 
 void ChartPolarAxisXItem::paint(QPainter *painter)
 {
-    ChartPainter *chartPainter = ChartPainter::painter();
-    chartPainter->beginAntialiasing(painter);
+    paintOwn(painter, ChartPolarView2DPrivate::AngularAxis);
+}
+
+void ChartPolarAxisXItem::ownTo(ChartPolarOps &ops)
+{
+    ops.beginAntialiasing();
     if (m_axis->isVisible()) {
         const QColor color = m_axis->color();
         const int t = m_axis->thickness();
         const bool circle = viewType() == ChartPolarView2D::Circle;
         if (t > 0)
-            drawCircleOrPolygon(painter, m_radius, color, t, Qt::SolidLine);
+            drawCircleOrPolygon(ops, m_radius, color, t, Qt::SolidLine);
         const ChartAxisTickMarks *ticks = m_axis->tickMarks();
         if (ticks->isVisible()) {
             auto mark = [&](double value, int length, int width) {
@@ -237,7 +285,7 @@ void ChartPolarAxisXItem::paint(QPainter *painter)
                     return;
                 const double inner = m_radius - (ticks->isCrossAxis() ? length + t - 1 : 0);
                 const double outer = m_radius + t + length - 1;
-                chartPainter->drawLine(painter, onCircle(a, inner), onCircle(a, outer), color, width);
+                ops.line(onCircle(a, inner), onCircle(a, outer), color, width);
             };
             for (const ChartPolarAngularTick &tick : std::as_const(m_labels))
                 mark(tick.value, ticks->length(), ticks->thickness());
@@ -250,17 +298,20 @@ void ChartPolarAxisXItem::paint(QPainter *painter)
         if (label->isVisible()) {
             const QColor textColor = label->textColor();
             const QFont font = label->font();
-            for (const ChartPolarAngularTick &tick : std::as_const(m_labels)) {
-                ChartTextPainter text(tick.text, font, label->antialiasing());
-                text.setLocation(tick.textPos);
-                text.drawText(painter, textColor);
-            }
+            for (const ChartPolarAngularTick &tick : std::as_const(m_labels))
+                ops.text(tick.text, font, label->antialiasing(), tick.textPos, tick.textSize, textColor);
         }
     }
-    chartPainter->endAntialiasing(painter);
+    ops.endAntialiasing();
 }
 
 void ChartPolarAxisXItem::paintGridLines(QPainter *painter)
+{
+    ChartPolarOps ops(painter);
+    gridLinesTo(ops);
+}
+
+void ChartPolarAxisXItem::gridLinesTo(ChartPolarOps &ops)
 {
     const ChartAxisGridLines *grid = m_axis->gridLines();
     if (!grid->visible)
@@ -269,7 +320,7 @@ void ChartPolarAxisXItem::paintGridLines(QPainter *painter)
     auto spoke = [&](double value, ChartLineDrawHelper *style, const QColor &color) {
         const double a = angleOf(value);
         if (std::isfinite(a))
-            style->drawLine(painter, c, onCircle(a, m_radius), color);
+            ops.helperLine(style, c, onCircle(a, m_radius), color);
     };
     const QColor major = m_axis->gridLinesColor();
     for (const ChartPolarAngularTick &tick : std::as_const(m_labels))
@@ -283,6 +334,12 @@ void ChartPolarAxisXItem::paintGridLines(QPainter *painter)
 
 void ChartPolarAxisXItem::paintInterlaced(QPainter *painter)
 {
+    ChartPolarOps ops(painter);
+    interlacedTo(ops);
+}
+
+void ChartPolarAxisXItem::interlacedTo(ChartPolarOps &ops)
+{
     if (!m_axis->isInterlaced() || m_labels.size() < 2)
         return;
     const QColor c1 = m_axis->interlacedColor();
@@ -293,7 +350,6 @@ void ChartPolarAxisXItem::paintInterlaced(QPainter *painter)
         ChartTheme *theme = ChartTheme::themeOf(this);
         fill = theme ? theme->area2DTheme()->axisTheme()->interlacedFill() : fill;
     }
-    ChartPainter *chartPainter = ChartPainter::painter();
     const QRectF square(m_rect.left(), m_rect.top(), m_rect.width(), m_rect.height());
     QList<QPointF> triangle(3);
     for (int k = 0; 2 * k + 1 < m_labels.size(); ++k) {
@@ -304,26 +360,35 @@ void ChartPolarAxisXItem::paintInterlaced(QPainter *painter)
         if (b < c)
             c -= 2 * M_PI;
         if (circle) {
-            chartPainter->fillGradientPie(
-                    painter, QPointF(m_center), m_radius, m_radius, degrees(b), degrees(c - b), 0, 0, square, c1, c2);
+            ops.gradientPie(QPointF(m_center), m_radius, m_radius, degrees(b), degrees(c - b), 0, 0, square, c1, c2);
         } else {
             triangle[0] = QPointF(m_center);
             triangle[1] = onCircle(b, m_radius);
             triangle[2] = onCircle(c, m_radius);
-            if (fill->fillStyle() != Qt::NoBrush) {
-                fill->fillPolygon(painter, triangle, c1, c2);
-            } else {
-                // Without a fill style the triangles take the sectors' gradient, so both types look alike.
-                QRadialGradient gradient(QPointF(m_center), qMax(1, m_radius));
-                gradient.setColorAt(0, c1);
-                gradient.setColorAt(1, c2);
-                chartPainter->fillPolygon(painter, triangle, QBrush(gradient));
-            }
+            const QPoint center = m_center;
+            const int radius = m_radius;
+            ops.unkept([=](QPainter *painter) {
+                if (fill->fillStyle() != Qt::NoBrush) {
+                    fill->fillPolygon(painter, triangle, c1, c2);
+                } else {
+                    // Without a fill style the triangles take the sectors' gradient, so both types look alike.
+                    QRadialGradient gradient(QPointF(center), qMax(1, radius));
+                    gradient.setColorAt(0, c1);
+                    gradient.setColorAt(1, c2);
+                    ChartPainter::painter()->fillPolygon(painter, triangle, QBrush(gradient));
+                }
+            });
         }
     }
 }
 
 void ChartPolarAxisXItem::paintConstantLines(QPainter *painter, bool behind)
+{
+    ChartPolarOps ops(painter);
+    constantLinesTo(ops, behind);
+}
+
+void ChartPolarAxisXItem::constantLinesTo(ChartPolarOps &ops, bool behind)
 {
     const QPointF c(m_center);
     for (ChartAxisConstantLine *line : m_axis->constantLines()) {
@@ -334,11 +399,15 @@ void ChartPolarAxisXItem::paintConstantLines(QPainter *painter, bool behind)
         const double a = angleOf(value);
         if (!std::isfinite(a))
             continue;
-        line->lineStyle()->drawLine(painter, c, onCircle(a, m_radius), line->color());
+        const QPointF rim = onCircle(a, m_radius);
         const QPointF anchor = onCircle(a, m_radius - 5);
-        ChartRotatedTextPainterNearLine text(line->text(), line->font(), line->antialiasing(),
-                QPoint(int(anchor.x()), int(anchor.y())), 2, float(-degrees(a)));
-        text.drawText(painter, line->textColor());
+        // The line's text reaches where its measure says: not written down, drawn every time.
+        ops.unkept([=](QPainter *painter) {
+            line->lineStyle()->drawLine(painter, c, rim, line->color());
+            ChartRotatedTextPainterNearLine text(line->text(), line->font(), line->antialiasing(),
+                    QPoint(int(anchor.x()), int(anchor.y())), 2, float(-degrees(a)));
+            text.drawText(painter, line->textColor());
+        });
     }
 }
 
@@ -387,6 +456,7 @@ void ChartPolarAxisYItem::calcSize(const QRect &square, int extent)
     const QFont font = label->font();
     const QString format = label->format();
     const int placement = m_axis->alignment() == ChartAxis::AlignFar ? 1 : 0;
+    ChartPolarTextSizes &sizes = textSizes();
     QList<double> majors;
     for (int k = 0;; ++k) {
         const double l = first + k * step;
@@ -395,8 +465,8 @@ void ChartPolarAxisYItem::calcSize(const QRect &square, int extent)
         Chart2DViewAxisItem::Tick tick;
         tick.value = untransformValue(l);
         tick.text = map ? map->valueToText(format, tick.value) : QString();
-        const ChartRotatedTextPainterNearLine text(
-                tick.text, font, label->antialiasing(), QPoint(0, 0), placement, float(label->angle()));
+        const ChartRotatedTextPainterNearLine text(tick.text, font, label->antialiasing(), QPoint(0, 0), placement,
+                float(label->angle()), sizes.sizeOf(tick.text, font));
         tick.size = text.roundedBoundingRect().size();
         tick.textSize = text.size();
         m_labels.append(tick);
@@ -424,15 +494,19 @@ void ChartPolarAxisYItem::setRect(const QRect &square)
 
 void ChartPolarAxisYItem::paint(QPainter *painter)
 {
+    paintOwn(painter, ChartPolarView2DPrivate::RadialAxis);
+}
+
+void ChartPolarAxisYItem::ownTo(ChartPolarOps &ops)
+{
     if (!m_axis->isVisible())
         return;
-    ChartPainter *chartPainter = ChartPainter::painter();
     const QColor color = m_axis->color();
     const int t = m_axis->thickness();
     const bool far = m_axis->alignment() == ChartAxis::AlignFar;
     const QRect &b = m_bandRect;
     const float x = far ? float(b.left() + t * 0.5 - 0.5) : float(b.right() - t * 0.5 + 0.5);
-    chartPainter->drawLine(painter, QPointF(x, b.bottom() + 0.5), QPointF(x, b.top()), color, t);
+    ops.line(QPointF(x, b.bottom() + 0.5), QPointF(x, b.top()), color, t);
 
     const ChartAxisTickMarks *ticks = m_axis->tickMarks();
     if (ticks->isVisible()) {
@@ -450,7 +524,7 @@ void ChartPolarAxisYItem::paint(QPainter *painter)
                 x1 = b.left() + t - 1 - cross;
                 x2 = b.left() + t - 1 + length;
             }
-            chartPainter->drawLine(painter, QPointF(x1, y), QPointF(x2, y), color, width);
+            ops.line(QPointF(x1, y), QPointF(x2, y), color, width);
         };
         for (const Chart2DViewAxisItem::Tick &tick : std::as_const(m_labels))
             mark(tick.value, ticks->length(), ticks->thickness());
@@ -470,29 +544,40 @@ void ChartPolarAxisYItem::paint(QPainter *painter)
             if (!std::isfinite(d))
                 continue;
             const QPoint anchor(far ? b.left() + e : b.right() - e, m_center.y() - int(std::trunc(d)));
-            ChartRotatedTextPainterNearLine text(
-                    tick.text, font, label->antialiasing(), anchor, far ? 1 : 0, float(label->angle()));
-            text.drawText(painter, textColor);
+            ops.rotatedText(tick.text, font, label->antialiasing(), anchor, far ? 1 : 0, float(label->angle()),
+                    tick.textSize, textColor);
         }
     }
 }
 
 void ChartPolarAxisYItem::paintGridLines(QPainter *painter)
 {
+    ChartPolarOps ops(painter);
+    gridLinesTo(ops);
+}
+
+void ChartPolarAxisYItem::gridLinesTo(ChartPolarOps &ops)
+{
     const ChartAxisGridLines *grid = m_axis->gridLines();
     if (!grid->visible)
         return;
     const QColor major = m_axis->gridLinesColor();
     for (const Chart2DViewAxisItem::Tick &tick : std::as_const(m_labels))
-        drawCircleOrPolygon(painter, distanceOf(tick.value), major, grid->lineStyle->thickness(), Qt::SolidLine);
+        drawCircleOrPolygon(ops, distanceOf(tick.value), major, grid->lineStyle->thickness(), Qt::SolidLine);
     if (grid->minorVisible) {
         const QColor minor = m_axis->minorGridLinesColor();
         for (double value : std::as_const(m_minorTicks))
-            drawCircleOrPolygon(painter, distanceOf(value), minor, grid->minorLineStyle->thickness(), Qt::SolidLine);
+            drawCircleOrPolygon(ops, distanceOf(value), minor, grid->minorLineStyle->thickness(), Qt::SolidLine);
     }
 }
 
 void ChartPolarAxisYItem::paintInterlaced(QPainter *painter)
+{
+    ChartPolarOps ops(painter);
+    interlacedTo(ops);
+}
+
+void ChartPolarAxisYItem::interlacedTo(ChartPolarOps &ops)
 {
     if (!m_axis->isInterlaced() || m_labels.isEmpty() || viewType() != ChartPolarView2D::Circle)
         return;
@@ -506,12 +591,17 @@ void ChartPolarAxisYItem::paintInterlaced(QPainter *painter)
         if (!(outer > 0) || !std::isfinite(inner))
             continue;
         const int hole = int(qBound(0.0, inner / outer * 100, 100.0));
-        ChartPainter::painter()->fillGradientPie(
-                painter, QPointF(m_center), outer, outer, 0, 360, 0, hole, band, c1, c2);
+        ops.gradientPie(QPointF(m_center), outer, outer, 0, 360, 0, hole, band, c1, c2);
     }
 }
 
 void ChartPolarAxisYItem::paintConstantLines(QPainter *painter, bool behind)
+{
+    ChartPolarOps ops(painter);
+    constantLinesTo(ops, behind);
+}
+
+void ChartPolarAxisYItem::constantLinesTo(ChartPolarOps &ops, bool behind)
 {
     for (ChartAxisConstantLine *line : m_axis->constantLines()) {
         if (!line->isVisible() || line->showBehind() != behind)
@@ -521,7 +611,7 @@ void ChartPolarAxisYItem::paintConstantLines(QPainter *painter, bool behind)
         const double d = distanceOf(value);
         if (std::isfinite(d))
             drawCircleOrPolygon(
-                    painter, d, line->color(), line->lineStyle()->thickness(), line->lineStyle()->dashStyle());
+                    ops, d, line->color(), line->lineStyle()->thickness(), line->lineStyle()->dashStyle());
     }
 }
 

@@ -302,22 +302,36 @@ void ChartPolarViewItem::paint(QPainter *painter)
     ChartPolarView2D *view = polarView();
     const bool circle = view->type() == ChartPolarView2D::Circle;
     const QColor background = view->backgroundColor();
-    if (circle && background.isValid())
-        view->form()->effectiveFill()->fillCircle(painter, QPointF(m_center), m_radius, background, background);
     ChartPolarAxisItem *axes[2] = {m_axisXItem, m_axisYItem};
+    // Strips are not drawn on a polar view; the hook is called all the same, outside the kept layer.
     for (ChartPolarAxisItem *axis : axes) {
-        if (!axis)
-            continue;
-        axis->paintInterlaced(painter);
-        axis->paintStrips(painter);
-        axis->paintGridLines(painter);
-        axis->paintConstantLines(painter, true);
+        if (axis)
+            axis->paintStrips(painter);
     }
+    auto under = [&](ChartPolarOps &ops) {
+        if (circle && background.isValid())
+            ops.radialFill(view->form()->effectiveFill(), QPointF(m_center), m_radius, background, background);
+        for (ChartPolarAxisItem *axis : axes) {
+            if (!axis)
+                continue;
+            axis->interlacedTo(ops);
+            axis->gridLinesTo(ops);
+            axis->constantLinesTo(ops, true);
+        }
+    };
+    layer(ChartPolarView2DPrivate::UnderSeries)->paint(painter, under);
     GraphicsItem::paint(painter);
     for (ChartPolarAxisItem *axis : axes) {
         if (axis)
             axis->paintConstantLines(painter, false);
     }
+}
+
+ChartPolarLayer *ChartPolarViewItem::layer(int which) const
+{
+    ChartPolarView2D *view = polarView();
+    return view && which >= 0 && which < ChartPolarView2DPrivate::LayerCount ? &view->vln_d_func()->layers[which]
+                                                                             : nullptr;
 }
 
 bool ChartPolarViewItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)

@@ -65,6 +65,7 @@ public:
 
 private:
     VORLIN_DECLARE_PRIVATE(ChartPolarView2D)
+    friend class ChartPolarViewItem;
     Q_DISABLE_COPY(ChartPolarView2D)
 };
 

@@ -6,7 +6,9 @@
 #include "cartesian/ChartAxis_p.h"
 #include "chart/ChartView_p.h"
 #include "items/GraphicsItem_p.h"
+#include "polar/ChartPolarLayer_p.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QPointF>
 #include <QtCore/QSizeF>
 #include <cmath>
@@ -29,18 +31,36 @@ public:
     ChartPolarAxisY *axisY = nullptr;
     int type = ChartPolarView2D::Circle;
     int startAngle = 0;
+    // What the view drew under its series, and each axis' own drawing, kept for the next paint.
+    enum Layer { UnderSeries, AngularAxis, RadialAxis, LayerCount };
+    ChartPolarLayer layers[LayerCount];
+};
+
+// The sizes text painters measured for an axis' tick texts in one font, kept from one layout to the next.
+class VORLIN_CHART_EXPORT ChartPolarTextSizes
+{
+public:
+    // What a text painter measures for the text in the font.
+    QSizeF sizeOf(const QString &text, const QFont &font);
+
+private:
+    QFont m_font;
+    int m_dpiX = 0, m_dpiY = 0;
+    QHash<QString, QSizeF> m_sizes;
 };
 
 class VORLIN_CHART_EXPORT ChartPolarAxisXPrivate : public ChartAxisPrivate
 {
 public:
     ChartAxisItem *createItem(GraphicsItem *parent) override;
+    ChartPolarTextSizes textSizes;
 };
 
 class VORLIN_CHART_EXPORT ChartPolarAxisYPrivate : public ChartAxisPrivate
 {
 public:
     ChartAxisItem *createItem(GraphicsItem *parent) override;
+    ChartPolarTextSizes textSizes;
 };
 
 // Shared part of the two polar axis items: the plot circle and the paint hooks the view item calls.
@@ -61,6 +81,10 @@ public:
     virtual void paintInterlaced(QPainter *painter) = 0;
     virtual void paintConstantLines(QPainter *painter, bool behind) = 0;
     virtual void paintStrips(QPainter *painter) { Q_UNUSED(painter); }
+    // The same drawing, through calls that may be written down instead.
+    virtual void gridLinesTo(ChartPolarOps &ops) = 0;
+    virtual void interlacedTo(ChartPolarOps &ops) = 0;
+    virtual void constantLinesTo(ChartPolarOps &ops, bool behind) = 0;
 
     QPoint center() const { return m_center; }
     int radius() const { return m_radius; }
@@ -70,6 +94,7 @@ public:
 
 protected:
     ChartAxisPrivate *axisPrivate() const;
+    ChartPolarTextSizes &textSizes() const;
     ChartPolarViewItem *viewItem() const;
     int viewType() const;
     // The step for a span over a length: the fixed grid spacing when it is usable, else the automatic one.
@@ -77,7 +102,11 @@ protected:
     // Minor tick values between and around the major ones, kept when inside [low, high].
     void collectMinorTicks(const QList<double> &majors, double low, double high);
     void storeCircle(const QRect &square);
-    void drawCircleOrPolygon(QPainter *painter, double radius, const QColor &color, int width, int penStyle);
+    void drawCircleOrPolygon(ChartPolarOps &ops, double radius, const QColor &color, int width, int penStyle);
+    // The axis' own drawing (line, ticks, labels) through `ops`.
+    virtual void ownTo(ChartPolarOps &ops) = 0;
+    // Paints the axis' own drawing, kept in the view's layer `which` where that keeps the picture.
+    void paintOwn(QPainter *painter, int which);
 
     QList<double> m_minorTicks;
     QRect m_rect;
@@ -108,6 +137,9 @@ public:
     void paintGridLines(QPainter *painter) override;
     void paintInterlaced(QPainter *painter) override;
     void paintConstantLines(QPainter *painter, bool behind) override;
+    void gridLinesTo(ChartPolarOps &ops) override;
+    void interlacedTo(ChartPolarOps &ops) override;
+    void constantLinesTo(ChartPolarOps &ops, bool behind) override;
 
     // The terms angleOf works from, taken once for mapping many arguments alike.
     struct AngleMap
@@ -140,6 +172,9 @@ public:
     double rangeStart() const { return m_rangeStart; }
     double rangeEnd() const { return m_rangeEnd; }
 
+protected:
+    void ownTo(ChartPolarOps &ops) override;
+
 private:
     void createTicks();
     QPointF onCircle(double angle, double distance) const;
@@ -161,6 +196,9 @@ public:
     void paintGridLines(QPainter *painter) override;
     void paintInterlaced(QPainter *painter) override;
     void paintConstantLines(QPainter *painter, bool behind) override;
+    void gridLinesTo(ChartPolarOps &ops) override;
+    void interlacedTo(ChartPolarOps &ops) override;
+    void constantLinesTo(ChartPolarOps &ops, bool behind) override;
 
     // The terms distanceOf works from, taken once for mapping many values alike.
     struct DistanceMap
@@ -184,6 +222,9 @@ public:
     double distanceOf(double value) const { return distanceMap()(value); }
     const QList<Chart2DViewAxisItem::Tick> &ticks() const { return m_labels; }
     QRect bandRect() const { return m_bandRect; }
+
+protected:
+    void ownTo(ChartPolarOps &ops) override;
 
 private:
     QList<Chart2DViewAxisItem::Tick> m_labels;
@@ -284,6 +325,8 @@ public:
     void reportLabelRect(double x, double y, double w, double h);
     // The polygon through the angular ticks at a distance from the centre, or a circle while there are too few.
     void paintPolygonOutline(QPainter *painter, double radius, const QColor &color, int width, int penStyle);
+    // A layer the view keeps between paints (ChartPolarView2DPrivate::Layer); null without a view.
+    ChartPolarLayer *layer(int which) const;
 
 private:
     GraphicsItem *m_axesContainer = nullptr;
