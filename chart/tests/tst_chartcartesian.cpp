@@ -127,6 +127,7 @@ private Q_SLOTS:
     void crowdedAxisKeepsPicture();
     void numericTextsKeepPicture_data();
     void numericTextsKeepPicture();
+    void markerImagesKeepPicture_data();
     void markerImagesKeepPicture();
     void coveredMarkersKeepPicture_data();
     void coveredMarkersKeepPicture();
@@ -1881,17 +1882,35 @@ void tst_ChartCartesian::editsAfterPaintShow()
         QVERIFY(axisY->range()->min <= -100);
 }
 
+void tst_ChartCartesian::markerImagesKeepPicture_data()
+{
+    QTest::addColumn<int>("size"); // 0: the series' own
+    QTest::addColumn<bool>("points"); // a point series: markers only
+    QTest::newRow("line") << 0 << false;
+    QTest::newRow("points") << 0 << true;
+    // Polygons reach further out than half their size: large ones must fit their image whole.
+    QTest::newRow("line, large") << 30 << false;
+    QTest::newRow("points, large") << 30 << true;
+}
+
 void tst_ChartCartesian::markerImagesKeepPicture()
 {
+    QFETCH(int, size);
+    QFETCH(bool, points);
     FastPathGuard guard;
-    for (int type : {int(ChartMarker::MarkerCircle), int(ChartMarker::MarkerSquare), int(ChartMarker::MarkerStar)}) {
+    for (int type : {int(ChartMarker::MarkerCircle), int(ChartMarker::MarkerSquare), int(ChartMarker::MarkerStar),
+                 int(ChartMarker::MarkerDiamond), int(ChartMarker::MarkerTriangle), int(ChartMarker::MarkerHexagon)}) {
         Chart chart;
         chart.resize(500, 350);
-        auto *series = new ChartLineSeries2D;
+        ChartPointSeries *series = points ? new ChartPointSeries : new ChartLineSeries2D;
         series->setXScaleType(ChartSeries2D::Numerical);
         series->label()->setVisible(false);
         series->setMarkerType(type);
-        for (int i = 0; i < 60; ++i)
+        if (size > 0)
+            series->setMarkerSize(size);
+        // Large markers stand apart: each blend of overlapping rims would round once more.
+        const int count = size > 0 ? 8 : 60;
+        for (int i = 0; i < count; ++i)
             series->addXY(i, 50 + 30 * std::sin(i * 0.3));
         series->at(5)->setColor(Qt::red); // a point of its own colour gets its own image
         chart.appendSeries(series);
@@ -1900,9 +1919,12 @@ void tst_ChartCartesian::markerImagesKeepPicture()
         const QImage copied = renderWith(chart, all);
         int differing = 0;
         const int largest = largestDifference(drawn, copied, &differing);
-        // Blending a finished marker rounds its edge pixels once more: a step or two of 255, no more.
-        QVERIFY2(largest <= 2, qPrintable(QStringLiteral("type %1: %2 pixels differ, by up to %3")
+        // Blending a finished marker rounds its edge pixels once more: a step or two of 255, no more; a few more
+        // in the sharp inner corners of a large star. A marker cut by its image differs by far more.
+        QVERIFY2(largest <= (size > 0 ? 8 : 2), qPrintable(QStringLiteral("type %1: %2 pixels differ, by up to %3")
                                                   .arg(type).arg(differing).arg(largest)));
+        if (size > 0)
+            continue; // the neighbours' markers cover the red one's centre
         const QPointF red = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0))
                                     ->pixelOf(5, series->at(5)->valueY());
         QCOMPARE(copied.pixelColor(red.toPoint()).red() > 200, true);
