@@ -285,7 +285,7 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     const Chart2DPixelMaps maps = pixelMaps();
     // Markers larger than any plot are drawn themselves: an image of them would not fit in memory.
     if (!(s_fastPaths & MarkerImages) || (s && s->isShadow()) || !copiesLandOnPixels(painter)
-            || m->size() > kLargestMarkerImage) {
+            || 2 * half > kLargestMarkerImage + 6) {
         for (int i = first; i <= last; ++i) {
             const QPointF c = pointPixel(i, maps);
             if (!finitePoint(c))
