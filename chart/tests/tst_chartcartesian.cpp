@@ -135,6 +135,8 @@ private Q_SLOTS:
     void directBlendKeepsPicture();
     void bisectedHits_data();
     void bisectedHits();
+    void logarithmicArgumentsKeepShortCutsExact_data();
+    void logarithmicArgumentsKeepShortCutsExact();
     void labelsMakePointItemsWhenAsked();
     void labelItemSlabs();
     void stepCorners();
@@ -2048,6 +2050,60 @@ void tst_ChartCartesian::bisectedHits_data()
     QTest::newRow("rotated") << true << false << false;
     QTest::newRow("points") << false << false << true;
     QTest::newRow("points, rotated") << true << false << true;
+}
+
+void tst_ChartCartesian::logarithmicArgumentsKeepShortCutsExact_data()
+{
+    QTest::addColumn<int>("kind"); // 0 points, 1 step line, 2 line
+    QTest::addColumn<bool>("reversed");
+    QTest::newRow("points") << 0 << false;
+    QTest::newRow("points, reversed") << 0 << true;
+    QTest::newRow("step") << 1 << false;
+    QTest::newRow("step, reversed") << 1 << true;
+    QTest::newRow("line, reversed") << 2 << true;
+}
+
+void tst_ChartCartesian::logarithmicArgumentsKeepShortCutsExact()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, reversed);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(420, 300);
+    ChartPointSeries *series = kind == 0 ? new ChartPointSeries
+            : kind == 1                  ? new ChartStepLineSeries2D
+                                         : new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    // In order of their arguments, but on a logarithmic axis those below 1e-6 stand where 1 does, and those
+    // between them and 1 further out: the pixels go out and come back.
+    const QList<double> xs = {-3, -1, 1e-7, 0.2, 0.5, 0.9, 2, 5, 50, 200};
+    for (int i = 0; i < xs.size(); ++i)
+        series->addXY(xs.at(i), (i * 7) % 11 + 1);
+    chart.appendSeries(series);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->axisX()->setLogarithmic(true);
+    view->axisX()->setReversed(reversed);
+    const int shortCuts = ChartLineSeriesItem::CullOutside | ChartLineSeriesItem::MapOnce;
+    const QImage plain = renderWith(chart, 0);
+    const QImage fast = renderWith(chart, shortCuts);
+    int differing = 0;
+    QCOMPARE(largestDifference(plain, fast, &differing), 0);
+    auto hitAt = [&](const QPoint &at, int paths) {
+        ChartLineSeriesItem::setFastPaths(paths);
+        ChartHitInfo info;
+        priv(chart)->rootItem->hitTest(at, &info, 0xFFFFFFFF);
+        return info.kind == ChartHitInfo::HitDataPoint ? info.index2 : -1;
+    };
+    int hits = 0;
+    for (int y = 0; y < chart.height(); y += 2) {
+        for (int x = 0; x < chart.width(); x += 2) {
+            const int expected = hitAt(QPoint(x, y), 0);
+            QCOMPARE(hitAt(QPoint(x, y), ChartLineSeriesItem::BisectHits), expected);
+            hits += expected >= 0;
+        }
+    }
+    QVERIFY(hits > 0);
 }
 
 void tst_ChartCartesian::bisectedHits()
