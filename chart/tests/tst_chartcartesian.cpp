@@ -127,6 +127,7 @@ private Q_SLOTS:
     void crowdedAxisKeepsPicture();
     void numericTextsKeepPicture_data();
     void numericTextsKeepPicture();
+    void markerImagesKeepPicture_data();
     void markerImagesKeepPicture();
     void coveredMarkersKeepPicture_data();
     void coveredMarkersKeepPicture();
@@ -134,6 +135,8 @@ private Q_SLOTS:
     void directBlendKeepsPicture();
     void bisectedHits_data();
     void bisectedHits();
+    void logarithmicArgumentsKeepShortCutsExact_data();
+    void logarithmicArgumentsKeepShortCutsExact();
     void labelsMakePointItemsWhenAsked();
     void labelItemSlabs();
     void stepCorners();
@@ -1881,17 +1884,35 @@ void tst_ChartCartesian::editsAfterPaintShow()
         QVERIFY(axisY->range()->min <= -100);
 }
 
+void tst_ChartCartesian::markerImagesKeepPicture_data()
+{
+    QTest::addColumn<int>("size"); // 0: the series' own
+    QTest::addColumn<bool>("points"); // a point series: markers only
+    QTest::newRow("line") << 0 << false;
+    QTest::newRow("points") << 0 << true;
+    // Polygons reach further out than half their size: large ones must fit their image whole.
+    QTest::newRow("line, large") << 30 << false;
+    QTest::newRow("points, large") << 30 << true;
+}
+
 void tst_ChartCartesian::markerImagesKeepPicture()
 {
+    QFETCH(int, size);
+    QFETCH(bool, points);
     FastPathGuard guard;
-    for (int type : {int(ChartMarker::MarkerCircle), int(ChartMarker::MarkerSquare), int(ChartMarker::MarkerStar)}) {
+    for (int type : {int(ChartMarker::MarkerCircle), int(ChartMarker::MarkerSquare), int(ChartMarker::MarkerStar),
+                 int(ChartMarker::MarkerDiamond), int(ChartMarker::MarkerTriangle), int(ChartMarker::MarkerHexagon)}) {
         Chart chart;
         chart.resize(500, 350);
-        auto *series = new ChartLineSeries2D;
+        ChartPointSeries *series = points ? new ChartPointSeries : new ChartLineSeries2D;
         series->setXScaleType(ChartSeries2D::Numerical);
         series->label()->setVisible(false);
         series->setMarkerType(type);
-        for (int i = 0; i < 60; ++i)
+        if (size > 0)
+            series->setMarkerSize(size);
+        // Large markers stand apart: each blend of overlapping rims would round once more.
+        const int count = size > 0 ? 8 : 60;
+        for (int i = 0; i < count; ++i)
             series->addXY(i, 50 + 30 * std::sin(i * 0.3));
         series->at(5)->setColor(Qt::red); // a point of its own colour gets its own image
         chart.appendSeries(series);
@@ -1900,9 +1921,12 @@ void tst_ChartCartesian::markerImagesKeepPicture()
         const QImage copied = renderWith(chart, all);
         int differing = 0;
         const int largest = largestDifference(drawn, copied, &differing);
-        // Blending a finished marker rounds its edge pixels once more: a step or two of 255, no more.
-        QVERIFY2(largest <= 2, qPrintable(QStringLiteral("type %1: %2 pixels differ, by up to %3")
+        // Blending a finished marker rounds its edge pixels once more: a step or two of 255, no more; a few more
+        // in the sharp inner corners of a large star. A marker cut by its image differs by far more.
+        QVERIFY2(largest <= (size > 0 ? 8 : 2), qPrintable(QStringLiteral("type %1: %2 pixels differ, by up to %3")
                                                   .arg(type).arg(differing).arg(largest)));
+        if (size > 0)
+            continue; // the neighbours' markers cover the red one's centre
         const QPointF red = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0))
                                     ->pixelOf(5, series->at(5)->valueY());
         QCOMPARE(copied.pixelColor(red.toPoint()).red() > 200, true);
@@ -2026,6 +2050,60 @@ void tst_ChartCartesian::bisectedHits_data()
     QTest::newRow("rotated") << true << false << false;
     QTest::newRow("points") << false << false << true;
     QTest::newRow("points, rotated") << true << false << true;
+}
+
+void tst_ChartCartesian::logarithmicArgumentsKeepShortCutsExact_data()
+{
+    QTest::addColumn<int>("kind"); // 0 points, 1 step line, 2 line
+    QTest::addColumn<bool>("reversed");
+    QTest::newRow("points") << 0 << false;
+    QTest::newRow("points, reversed") << 0 << true;
+    QTest::newRow("step") << 1 << false;
+    QTest::newRow("step, reversed") << 1 << true;
+    QTest::newRow("line, reversed") << 2 << true;
+}
+
+void tst_ChartCartesian::logarithmicArgumentsKeepShortCutsExact()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, reversed);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(420, 300);
+    ChartPointSeries *series = kind == 0 ? new ChartPointSeries
+            : kind == 1                  ? new ChartStepLineSeries2D
+                                         : new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    // In order of their arguments, but on a logarithmic axis those below 1e-6 stand where 1 does, and those
+    // between them and 1 further out: the pixels go out and come back.
+    const QList<double> xs = {-3, -1, 1e-7, 0.2, 0.5, 0.9, 2, 5, 50, 200};
+    for (int i = 0; i < xs.size(); ++i)
+        series->addXY(xs.at(i), (i * 7) % 11 + 1);
+    chart.appendSeries(series);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    view->axisX()->setLogarithmic(true);
+    view->axisX()->setReversed(reversed);
+    const int shortCuts = ChartLineSeriesItem::CullOutside | ChartLineSeriesItem::MapOnce;
+    const QImage plain = renderWith(chart, 0);
+    const QImage fast = renderWith(chart, shortCuts);
+    int differing = 0;
+    QCOMPARE(largestDifference(plain, fast, &differing), 0);
+    auto hitAt = [&](const QPoint &at, int paths) {
+        ChartLineSeriesItem::setFastPaths(paths);
+        ChartHitInfo info;
+        priv(chart)->rootItem->hitTest(at, &info, 0xFFFFFFFF);
+        return info.kind == ChartHitInfo::HitDataPoint ? info.index2 : -1;
+    };
+    int hits = 0;
+    for (int y = 0; y < chart.height(); y += 2) {
+        for (int x = 0; x < chart.width(); x += 2) {
+            const int expected = hitAt(QPoint(x, y), 0);
+            QCOMPARE(hitAt(QPoint(x, y), ChartLineSeriesItem::BisectHits), expected);
+            hits += expected >= 0;
+        }
+    }
+    QVERIFY(hits > 0);
 }
 
 void tst_ChartCartesian::bisectedHits()

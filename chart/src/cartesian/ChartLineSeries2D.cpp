@@ -70,6 +70,14 @@ bool copiesLandOnPixels(QPainter *painter)
     return t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
+// How far from its centre a marker can draw: the polygons but the square reach size / sqrt(2) - 1, past half the
+// size once markers grow; the outline and its antialiased rim add up to three pixels beyond.
+int markerReach(const ChartMarker *marker)
+{
+    const int size = qMax(0, qMin(marker->size(), INT_MAX / 2));
+    return qMax(size / 2, int(std::ceil(float(size) / 1.4142135f - 1.0f))) + 3;
+}
+
 } // namespace
 
 int ChartLineSeriesItem::fastPaths()
@@ -113,7 +121,7 @@ void ChartLineSeriesItem::beginPixelPass()
     ChartMarker *m = marker();
     const int thickness = lineSeries() ? lineSeries()->lineStyle()->thickness() : 0;
     int first = 0, last = -1;
-    visiblePoints(qMax(m ? m->size() / 2 + 4 : 0, 2 * thickness + 2), &first, &last);
+    visiblePoints(qMax(m ? markerReach(m) + 1 : 0, 2 * thickness + 2), &first, &last);
     // Beyond this, fresh memory for the pixels costs more than mapping each point again.
     if (last - first >= 1 << 17)
         return;
@@ -269,14 +277,15 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     if (!m_pointsItem || !m || !m->isVisible() || m->size() <= 0)
         return;
     int first = 0, last = -1;
-    visiblePoints(m->size() / 2 + 4, &first, &last);
+    const int half = markerReach(m);
+    visiblePoints(half + 1, &first, &last);
     ChartSeries *s = series();
     const bool ownColours = s && s->isAlternateColor();
     const QColor seriesStart = baseColor(), seriesFinal = secondColor();
     const Chart2DPixelMaps maps = pixelMaps();
     // Markers larger than any plot are drawn themselves: an image of them would not fit in memory.
     if (!(s_fastPaths & MarkerImages) || (s && s->isShadow()) || !copiesLandOnPixels(painter)
-            || m->size() > kLargestMarkerImage) {
+            || 2 * half > kLargestMarkerImage + 6) {
         for (int i = first; i <= last; ++i) {
             const QPointF c = pointPixel(i, maps);
             if (!finitePoint(c))
@@ -288,7 +297,6 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
         }
         return;
     }
-    const int half = m->size() / 2 + 3;
     const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const int side = int(qMin(std::ceil((2.0 * half + 1) * ratio), double(INT_MAX)));
     std::vector<MarkerImage> images;

@@ -544,6 +544,10 @@ void Chart2DViewSeriesItem::pointItemsBetween(double low, double high, int *firs
     *last = n - 1;
     if (n == 0 || !m_orderedByArgument || !m_axisItemX)
         return;
+    // A logarithmic axis puts the arguments below 1e-6 where 1 goes, right of those between them and 1: pixels
+    // then turn back, and halving would miss points.
+    if (m_axisItemX->axis()->isLogarithmic() && argumentAt(0) < 1e-6 && argumentAt(n - 1) >= 1e-6)
+        return;
     // Pixels grow or shrink with the argument, depending on the axis direction.
     const double p0 = argumentPixel(0), p1 = argumentPixel(n - 1);
     if (!std::isfinite(p0) || !std::isfinite(p1))
