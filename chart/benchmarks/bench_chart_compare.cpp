@@ -156,7 +156,7 @@ Vorlin::ChartSeries2D *oursFilled(int count, bool bars, bool markers, double *ms
     return series;
 }
 
-Result ours(int count, bool bars, int repeats, bool markers = true)
+Result ours(int count, bool bars, int repeats, bool markers = true, qreal ratio = 1)
 {
     using namespace Vorlin;
     Result r;
@@ -164,7 +164,8 @@ Result ours(int count, bool bars, int repeats, bool markers = true)
         Chart chart;
         chart.resize(imageSize);
         chart.appendSeries(oursFilled(count, bars, markers, &r.appendMs));
-        QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+        QImage image(imageSize * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         timeRounds(r, repeats, [&]() {
             chart.updateView();
             QPainter painter(&image);
@@ -1005,12 +1006,13 @@ int main(int argc, char **argv)
         return memoryChild(argv[2], std::atoi(argv[3]));
     // One case alone, for a profiler.
     if (argc >= 3 && std::strcmp(argv[1], "--line") == 0) {
-        // --line N [bare|unsorted|repeating] [rounds]: ours alone, cold and steady, for a profiler.
+        // --line N [bare|unsorted|repeating|ratio2] [rounds]: ours alone, cold and steady, for a profiler.
         const char *variant = argc >= 4 ? argv[3] : "";
         const int lineRounds = argc >= 5 ? std::max(2, std::atoi(argv[4])) : 20;
         shape = std::strstr(variant, "unsorted") ? Unsorted : std::strstr(variant, "repeating") ? Repeating : Distinct;
         const bool markers = std::strstr(variant, "bare") == nullptr;
-        const Result r = ours(std::atoi(argv[2]), false, lineRounds, markers);
+        const qreal ratio = std::strstr(variant, "ratio2") ? 2 : 1;
+        const Result r = ours(std::atoi(argv[2]), false, lineRounds, markers, ratio);
         std::printf("line, %s points: ours add %.1f ms, cold %.1f ms, steady %.1f ms\n", argv[2], r.appendMs, r.coldMs,
                 r.paintMs);
         return 0;
