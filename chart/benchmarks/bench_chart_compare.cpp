@@ -1006,12 +1006,12 @@ int main(int argc, char **argv)
         return memoryChild(argv[2], std::atoi(argv[3]));
     // One case alone, for a profiler.
     if (argc >= 3 && std::strcmp(argv[1], "--line") == 0) {
-        // --line N [bare|unsorted|repeating|ratio2] [rounds]: ours alone, cold and steady, for a profiler.
+        // --line N [bare|unsorted|repeating|ratio2|ratio1.5] [rounds]: ours alone, cold and steady, for a profiler.
         const char *variant = argc >= 4 ? argv[3] : "";
         const int lineRounds = argc >= 5 ? std::max(2, std::atoi(argv[4])) : 20;
         shape = std::strstr(variant, "unsorted") ? Unsorted : std::strstr(variant, "repeating") ? Repeating : Distinct;
         const bool markers = std::strstr(variant, "bare") == nullptr;
-        const qreal ratio = std::strstr(variant, "ratio2") ? 2 : 1;
+        const qreal ratio = std::strstr(variant, "ratio2") ? 2 : std::strstr(variant, "ratio1.5") ? 1.5 : 1;
         const Result r = ours(std::atoi(argv[2]), false, lineRounds, markers, ratio);
         std::printf("line, %s points: ours add %.1f ms, cold %.1f ms, steady %.1f ms\n", argv[2], r.appendMs, r.coldMs,
                 r.paintMs);
