@@ -117,6 +117,8 @@ private Q_SLOTS:
     void fastPathsKeepPixels();
     void columnReductionKeepsPicture_data();
     void columnReductionKeepsPicture();
+    void crowdedColumnsFarValues_data();
+    void crowdedColumnsFarValues();
     void stepColumnReductionKeepsPicture_data();
     void stepColumnReductionKeepsPicture();
     void editsAfterPaintShow_data();
@@ -1758,6 +1760,45 @@ void tst_ChartCartesian::columnReductionKeepsPicture()
     series->setThickness(3);
     const QImage full3 = renderWith(chart, all & ~ChartLineSeriesItem::ReduceColumns, scale, deviceRatio);
     QCOMPARE(largestDifference(full3, renderWith(chart, all, scale, deviceRatio)), 0);
+}
+
+void tst_ChartCartesian::crowdedColumnsFarValues_data()
+{
+    QTest::addColumn<bool>("step");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("line") << false << 1.0;
+    QTest::newRow("line, scale 2") << false << 2.0;
+    QTest::newRow("step, scale 2") << true << 2.0;
+}
+
+void tst_ChartCartesian::crowdedColumnsFarValues()
+{
+    QFETCH(bool, step);
+    QFETCH(qreal, scale);
+    // Finite values so far beyond a fixed range that their pixels overflow, in crowded columns: the reduced walk
+    // draws what every point's walk draws, without a crash.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(500, 300);
+    ChartLineSeries2D *series = step ? new ChartStepLineSeries2D : new ChartLineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setMarkerVisible(false);
+    const double far[] = {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), 1e300, -1e300};
+    for (int x = 0; x < 20000; ++x)
+        series->addXY(x, x % 2003 == 5 ? far[(x / 2003) % 4] : 50 + 40 * std::sin(x * 0.002) + (x % 5));
+    chart.appendSeries(series);
+    ChartAxis *axis = qobject_cast<ChartView2D *>(series->view())->axisY();
+    axis->setAutoRange(false);
+    axis->setViewAutoRange(false);
+    axis->setFixedRange(0, 100);
+    axis->setFixedViewRange(0, 100);
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QImage every = renderWith(chart, all & ~ChartLineSeriesItem::ReduceColumns, scale);
+    const QImage reduced = renderWith(chart, all, scale);
+    int differing = 0;
+    const int largest = largestDifference(every, reduced, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 
 void tst_ChartCartesian::stepColumnReductionKeepsPicture_data()

@@ -474,6 +474,8 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
     std::vector<double> dotRows;
     bool beyond = false;
     auto addDot = [&](double row) {
+        if (!std::isfinite(row)) // a pixel out of reach draws nothing
+            return;
         if (row >= markLow && row <= markHigh) {
             unsigned &mark = marks[size_t(row - markLow)];
             if (mark == stamp)
