@@ -1775,30 +1775,43 @@ void tst_ChartCartesian::crowdedColumnsFarValues()
 {
     QFETCH(bool, step);
     QFETCH(qreal, scale);
-    // Finite values so far beyond a fixed range that their pixels overflow, in crowded columns: the reduced walk
-    // draws what every point's walk draws, without a crash.
+    // Finite values far beyond a fixed range, in crowded columns. Those whose pixels overflow break the line in
+    // the reduced walk as in every point's; those whose pixels are merely far give pieces that leave the plot
+    // upright, never a plot flooded with the line's colour.
     FastPathGuard guard;
-    Chart chart;
-    chart.resize(500, 300);
-    ChartLineSeries2D *series = step ? new ChartStepLineSeries2D : new ChartLineSeries2D;
-    series->setXScaleType(ChartSeries2D::Numerical);
-    series->label()->setVisible(false);
-    series->setMarkerVisible(false);
-    const double far[] = {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), 1e300, -1e300};
-    for (int x = 0; x < 20000; ++x)
-        series->addXY(x, x % 2003 == 5 ? far[(x / 2003) % 4] : 50 + 40 * std::sin(x * 0.002) + (x % 5));
-    chart.appendSeries(series);
-    ChartAxis *axis = qobject_cast<ChartView2D *>(series->view())->axisY();
-    axis->setAutoRange(false);
-    axis->setViewAutoRange(false);
-    axis->setFixedRange(0, 100);
-    axis->setFixedViewRange(0, 100);
+    auto picture = [&](double far, int fastPaths) {
+        Chart chart;
+        chart.resize(500, 300);
+        ChartLineSeries2D *series = step ? new ChartStepLineSeries2D : new ChartLineSeries2D;
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        series->setMarkerVisible(false);
+        series->setColor(QColor(30, 90, 200));
+        for (int x = 0; x < 20000; ++x)
+            series->addXY(x, x % 2003 == 5 ? (x % 2 ? far : -far) : 50 + 40 * std::sin(x * 0.002) + (x % 5));
+        chart.appendSeries(series);
+        ChartAxis *axis = qobject_cast<ChartView2D *>(series->view())->axisY();
+        axis->setAutoRange(false);
+        axis->setViewAutoRange(false);
+        axis->setFixedRange(0, 100);
+        axis->setFixedViewRange(0, 100);
+        return renderWith(chart, fastPaths, scale);
+    };
     const int all = ChartLineSeriesItem::AllFastPaths;
-    const QImage every = renderWith(chart, all & ~ChartLineSeriesItem::ReduceColumns, scale);
-    const QImage reduced = renderWith(chart, all, scale);
+    const double overflowing = std::numeric_limits<double>::max();
     int differing = 0;
-    const int largest = largestDifference(every, reduced, &differing);
+    const int largest = largestDifference(
+            picture(overflowing, all & ~ChartLineSeriesItem::ReduceColumns), picture(overflowing, all), &differing);
     QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    for (int fastPaths : {all & ~ChartLineSeriesItem::ReduceColumns, all}) {
+        const QImage image = picture(1e300, fastPaths);
+        int painted = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                painted += image.pixel(x, y) == qRgb(30, 90, 200) ? 1 : 0;
+        }
+        QVERIFY2(painted * 4 < image.width() * image.height(), qPrintable(QString::number(painted)));
+    }
 }
 
 void tst_ChartCartesian::stepColumnReductionKeepsPicture_data()

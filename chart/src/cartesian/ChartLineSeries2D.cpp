@@ -70,6 +70,51 @@ bool copiesLandOnPixels(QPainter *painter)
     return t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
+// The rasterizer fills the whole device for coordinates near the limits of a double: a piece is cut to a box far
+// beyond any device before it is drawn, which leaves its visible part as it was (whole bounds keep upright pieces
+// on whole pixels). False when nothing of it is left.
+bool cutToReach(QPointF &a, QPointF &b)
+{
+    const double reach = 1048576;
+    auto inside = [reach](const QPointF &p) { return std::fabs(p.x()) <= reach && std::fabs(p.y()) <= reach; };
+    if (inside(a) && inside(b))
+        return true;
+    if (!finitePoint(a) || !finitePoint(b))
+        return false;
+    // In quarters, so that the difference of two far ends cannot overflow.
+    const double from[2] = {a.x() / 4, a.y() / 4};
+    const double along[2] = {b.x() / 4 - a.x() / 4, b.y() / 4 - a.y() / 4};
+    double t0 = 0, t1 = 1;
+    for (int k = 0; k < 2; ++k) {
+        if (along[k] == 0) {
+            if (std::fabs(from[k]) > reach / 4)
+                return false;
+            continue;
+        }
+        double enter = (-reach / 4 - from[k]) / along[k], leave = (reach / 4 - from[k]) / along[k];
+        if (enter > leave)
+            std::swap(enter, leave);
+        t0 = qMax(t0, enter);
+        t1 = qMin(t1, leave);
+    }
+    if (!(t0 <= t1))
+        return false;
+    auto at = [&](double t) {
+        return QPointF(qBound(-reach, 4 * (from[0] + t * along[0]), reach),
+                qBound(-reach, 4 * (from[1] + t * along[1]), reach));
+    };
+    const QPointF cutA = inside(a) ? a : at(t0), cutB = inside(b) ? b : at(t1);
+    a = cutA;
+    b = cutB;
+    return true;
+}
+
+void drawPiece(QPainter *painter, QPointF a, QPointF b)
+{
+    if (cutToReach(a, b))
+        painter->drawLine(a, b);
+}
+
 } // namespace
 
 int ChartLineSeriesItem::fastPaths()
@@ -598,6 +643,8 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
                 lo = qMin(lo, v);
                 hi = qMax(hi, v);
             }
+            // Values whose pixels overflow break the line as the point by point walk has it.
+            finite = finite && std::isfinite(maps.y(lo)) && std::isfinite(maps.y(hi));
             if (end - i == 1 || !finite) {
                 for (int k = i; k < end; ++k)
                     feed(k);
@@ -681,7 +728,7 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
         if (started) {
             const bool zero = p == previous;
             if (!(zero && zeroDrawn && dropDuplicates))
-                painter->drawLine(previous, p);
+                drawPiece(painter, previous, p);
             zeroDrawn = zero;
         }
         previous = p;
@@ -692,7 +739,7 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
         zeroDrawn = false;
     };
 
-    auto dotAt = [&](const QPointF &p) { painter->drawLine(p, p); };
+    auto dotAt = [&](const QPointF &p) { drawPiece(painter, p, p); };
     walkLine(first, last, reduce, RepeatedPixels, maps, lineTo, breakLine, dotAt);
     painter->setPen(saved);
 }
@@ -852,14 +899,14 @@ void ChartStepLineSeriesItem::paintLines(QPainter *painter)
     auto stepTo = [&](const QPointF &p) {
         if (started) {
             const QPointF corner = cornerOf(previous, p);
-            painter->drawLine(previous, corner);
-            painter->drawLine(corner, p);
+            drawPiece(painter, previous, corner);
+            drawPiece(painter, corner, p);
         }
         previous = p;
         started = true;
     };
     auto breakLine = [&] { started = false; };
-    auto dotAt = [&](const QPointF &p) { painter->drawLine(p, p); };
+    auto dotAt = [&](const QPointF &p) { drawPiece(painter, p, p); };
     walkLine(first, last, reduce, zeros, maps, stepTo, breakLine, dotAt);
     painter->setPen(saved);
 }
