@@ -461,7 +461,7 @@ void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int 
 }
 
 ChartLineSeriesItem::ColumnReduction ChartLineSeriesItem::reducesColumns(
-        int first, int last, const ChartLineDrawHelper *style, QPainter *painter) const
+        int first, int last, const ChartLineDrawHelper *style, QPainter *painter, bool exactOnly) const
 {
     // Crowded columns: every piece of a column runs straight along it, so first, lowest, highest and last cover
     // the same pixels. Only an even width keeps those pieces on whole pixels, and only a solid pen looks the same
@@ -472,19 +472,22 @@ ChartLineSeriesItem::ColumnReduction ChartLineSeriesItem::reducesColumns(
             || !orderedByArgument() || columns <= 0 || last - first + 1 <= 2 * columns)
         return EveryPoint;
     // The pieces of a column overlap: drawing one twice, or one that another covers, changes nothing only on whole
-    // device pixels of the raster device, with an opaque pen laid over what is there.
+    // device pixels of the raster device, with an opaque pen laid over what is there. Elsewhere the extremes
+    // still cover the same pixels; drawing every one of a million points there would take seconds.
+    const QTransform t = painter->deviceTransform();
+    const bool unscaled = t.type() <= QTransform::TxTranslate;
+    // Scaled, a zero-length piece reaches wider than the line, so each one the full walk draws is drawn.
+    const ColumnReduction inexact = exactOnly ? EveryPoint : unscaled ? Extremes : ExtremesAndDots;
     if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
-        return EveryPoint;
+        return inexact;
     const QBrush brush = painter->pen().brush();
     if (brush.style() != Qt::SolidPattern || !brush.isOpaque() || painter->opacity() < 1
             || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
-        return EveryPoint;
-    const QTransform t = painter->deviceTransform();
+        return inexact;
     const double scale = t.m11();
     if (t.type() > QTransform::TxScale || scale != t.m22() || !(scale >= 1) || scale != std::floor(scale)
             || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
-        return EveryPoint;
-    // Scaled, a zero-length piece reaches wider than the line, so each one the full walk draws is drawn.
+        return inexact;
     return scale == 1 ? Extremes : ExtremesAndDots;
 }
 
@@ -720,7 +723,7 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
     const Chart2DPixelMaps maps = pixelMaps();
     const QPen saved = painter->pen();
     painter->setPen(ChartPainter::painter()->linePen(color, thickness, Qt::PenStyle(style->dashStyle())));
-    const ColumnReduction reduce = reducesColumns(first, last, style, painter);
+    const ColumnReduction reduce = reducesColumns(first, last, style, painter, false);
     QPointF previous;
     bool started = false;
     bool zeroDrawn = false;
@@ -892,7 +895,7 @@ void ChartStepLineSeriesItem::paintLines(QPainter *painter)
     // Crowded columns reduce as a line's do: within a column every piece is upright and the pieces between
     // columns are the same. Each step inside a column also draws a zero-length piece at one end: at its later
     // point when inverted, else at its earlier one.
-    const ColumnReduction reduce = reducesColumns(first, last, style, painter);
+    const ColumnReduction reduce = reducesColumns(first, last, style, painter, true);
     const ZeroPieces zeros = s->invertedStep() ? AllButFirst : AllButLast;
     QPointF previous;
     bool started = false;

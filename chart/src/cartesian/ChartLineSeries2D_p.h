@@ -83,8 +83,11 @@ protected:
     // share a pixel, or at each point but the column's first, or each but its last.
     enum ZeroPieces { RepeatedPixels, AllButFirst, AllButLast };
     // The reduction of points first..last that gives the picture of every point's walk with the painter's pen
-    // (set before) on `painter`.
-    ColumnReduction reducesColumns(int first, int last, const ChartLineDrawHelper *style, QPainter *painter) const;
+    // (set before) on `painter`. Where no reduction gives exactly that picture (a printer, a fractional scale, a
+    // translucent pen), `exactOnly` asks for every point; otherwise the extremes are drawn, covering the same
+    // pixels with overlaps blended fewer times.
+    ColumnReduction reducesColumns(
+            int first, int last, const ChartLineDrawHelper *style, QPainter *painter, bool exactOnly) const;
     // Feeds lineTo with the pixels of points first..last in order (reduced per column as `reduce` says), breakLine
     // at each point that breaks the line, and dotAt with each pixel that needs its zero-length piece apart.
     template<typename LineTo, typename BreakLine, typename DotAt>
