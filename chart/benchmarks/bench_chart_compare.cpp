@@ -56,6 +56,8 @@ struct Result
 // distinct values on arguments that go round eight times (0..count/8-1 over again).
 enum Shape { Distinct, Repeating, Unsorted, Shuffled, Equal, Outliers, Wrapping, Spiral, Turns };
 Shape shape = Distinct;
+// Our line drawn with a half-transparent pen (--line only).
+bool translucentLine = false;
 const char *const shapeNames[] = {"distinct", "repeating", "unsorted", "shuffled", "equal", "outliers", "wrapping",
         "spiral", "turns"};
 // Turns round the circle of the winding shapes: the polar angular axis is fixed to a part of the arguments.
@@ -146,8 +148,11 @@ Vorlin::ChartSeries2D *oursFilled(int count, bool bars, bool markers, double *ms
                                  : static_cast<ChartSeries2D *>(new ChartLineSeries2D);
     series->setXScaleType(ChartSeries2D::Numerical);
     series->label()->setVisible(false);
-    if (auto *line = qobject_cast<ChartLineSeries2D *>(series))
+    if (auto *line = qobject_cast<ChartLineSeries2D *>(series)) {
         line->setMarkerVisible(markers);
+        if (translucentLine)
+            line->setColor(QColor(30, 90, 200, 128));
+    }
     QElapsedTimer timer;
     timer.start();
     series->reserve(count);
@@ -157,7 +162,7 @@ Vorlin::ChartSeries2D *oursFilled(int count, bool bars, bool markers, double *ms
     return series;
 }
 
-Result ours(int count, bool bars, int repeats, bool markers = true)
+Result ours(int count, bool bars, int repeats, bool markers = true, qreal ratio = 1)
 {
     using namespace Vorlin;
     Result r;
@@ -165,7 +170,8 @@ Result ours(int count, bool bars, int repeats, bool markers = true)
         Chart chart;
         chart.resize(imageSize);
         chart.appendSeries(oursFilled(count, bars, markers, &r.appendMs));
-        QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+        QImage image(imageSize * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         timeRounds(r, repeats, [&]() {
             chart.updateView();
             QPainter painter(&image);
@@ -1097,12 +1103,14 @@ int main(int argc, char **argv)
         return memoryChild(argv[2], std::atoi(argv[3]));
     // One case alone, for a profiler.
     if (argc >= 3 && std::strcmp(argv[1], "--line") == 0) {
-        // --line N [bare|unsorted|repeating] [rounds]: ours alone, cold and steady, for a profiler.
+        // --line N [bare|unsorted|repeating|ratio2|ratio1.5|translucent] [rounds]: ours alone, cold and steady, for a profiler.
         const char *variant = argc >= 4 ? argv[3] : "";
         const int lineRounds = argc >= 5 ? std::max(2, std::atoi(argv[4])) : 20;
         shape = std::strstr(variant, "unsorted") ? Unsorted : std::strstr(variant, "repeating") ? Repeating : Distinct;
         const bool markers = std::strstr(variant, "bare") == nullptr;
-        const Result r = ours(std::atoi(argv[2]), false, lineRounds, markers);
+        const qreal ratio = std::strstr(variant, "ratio2") ? 2 : std::strstr(variant, "ratio1.5") ? 1.5 : 1;
+        translucentLine = std::strstr(variant, "translucent") != nullptr;
+        const Result r = ours(std::atoi(argv[2]), false, lineRounds, markers, ratio);
         std::printf("line, %s points: ours add %.1f ms, cold %.1f ms, steady %.1f ms\n", argv[2], r.appendMs, r.coldMs,
                 r.paintMs);
         return 0;

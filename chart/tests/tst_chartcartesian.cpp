@@ -117,6 +117,8 @@ private Q_SLOTS:
     void fastPathsKeepPixels();
     void columnReductionKeepsPicture_data();
     void columnReductionKeepsPicture();
+    void crowdedColumnsFarValues_data();
+    void crowdedColumnsFarValues();
     void stepColumnReductionKeepsPicture_data();
     void stepColumnReductionKeepsPicture();
     void editsAfterPaintShow_data();
@@ -1462,12 +1464,17 @@ struct FastPathGuard
     ~FastPathGuard() { ChartLineSeriesItem::setFastPaths(ChartLineSeriesItem::AllFastPaths); }
 };
 
-QImage renderWith(Chart &chart, int fastPaths)
+// Scaled by the painter, or on an image of that device pixel ratio.
+QImage renderWith(Chart &chart, int fastPaths, qreal scale = 1, bool deviceRatio = false)
 {
     ChartLineSeriesItem::setFastPaths(fastPaths);
-    QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(chart.size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
+    if (deviceRatio)
+        image.setDevicePixelRatio(scale);
     QPainter painter(&image);
+    if (!deviceRatio)
+        painter.scale(scale, scale);
     chart.render(&painter);
     return image;
 }
@@ -1697,15 +1704,28 @@ void tst_ChartCartesian::columnReductionKeepsPicture_data()
     QTest::addColumn<bool>("reversedY");
     QTest::addColumn<bool>("repeating");
     QTest::addColumn<bool>("scrambled");
-    QTest::newRow("plain") << false << false << false << false;
-    QTest::newRow("rotated") << true << false << false << false;
-    QTest::newRow("values reversed") << false << true << false << false;
+    // Of the painter: a scale draws the zero-length pieces of repeated pixels wider than the line, a fractional one
+    // leaves pieces off whole pixels, a translucent pen shows every overlap.
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("deviceRatio");
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("plain") << false << false << false << false << 1.0 << false << 255;
+    QTest::newRow("rotated") << true << false << false << false << 1.0 << false << 255;
+    QTest::newRow("values reversed") << false << true << false << false << 1.0 << false << 255;
     // Few values, each met many times in a column: ties on the lowest and highest pixel.
-    QTest::newRow("repeating values") << false << false << true << false;
-    QTest::newRow("rotated, repeating") << true << false << true << false;
+    QTest::newRow("repeating values") << false << false << true << false << 1.0 << false << 255;
+    QTest::newRow("rotated, repeating") << true << false << true << false << 1.0 << false << 255;
     // Arguments added out of order, every one finite: walked in the order the table keeps for them.
-    QTest::newRow("scrambled arguments") << false << false << false << true;
-    QTest::newRow("scrambled, repeating") << false << false << true << true;
+    QTest::newRow("scrambled arguments") << false << false << false << true << 1.0 << false << 255;
+    QTest::newRow("scrambled, repeating") << false << false << true << true << 1.0 << false << 255;
+    QTest::newRow("scale 2") << false << false << false << false << 2.0 << false << 255;
+    QTest::newRow("scale 2, repeating") << false << false << true << false << 2.0 << false << 255;
+    QTest::newRow("scale 2, rotated, scrambled") << true << false << false << true << 2.0 << false << 255;
+    QTest::newRow("ratio-2 image, rotated, repeating") << true << false << true << false << 2.0 << true << 255;
+    QTest::newRow("scale 3, values reversed") << false << true << false << false << 3.0 << false << 255;
+    QTest::newRow("scale 1.5") << false << false << false << false << 1.5 << false << 255;
+    QTest::newRow("translucent pen") << false << false << false << false << 1.0 << false << 128;
+    QTest::newRow("translucent pen, scale 2, repeating") << false << false << true << false << 2.0 << false << 128;
 }
 
 void tst_ChartCartesian::columnReductionKeepsPicture()
@@ -1714,8 +1734,11 @@ void tst_ChartCartesian::columnReductionKeepsPicture()
     QFETCH(bool, reversedY);
     QFETCH(bool, repeating);
     QFETCH(bool, scrambled);
+    QFETCH(qreal, scale);
+    QFETCH(bool, deviceRatio);
+    QFETCH(int, alpha);
     // Far more points than pixel columns, the default width of 2: each column is drawn from its first, lowest,
-    // highest and last point only.
+    // highest and last point only, and the picture is the one every segment gives.
     FastPathGuard guard;
     Chart chart;
     chart.resize(800, 400);
@@ -1727,16 +1750,77 @@ void tst_ChartCartesian::columnReductionKeepsPicture()
     auto *view = qobject_cast<ChartView2D *>(series->view());
     view->setRotated(rotated);
     view->axisY()->setReversed(reversedY);
+    QColor color(30, 90, 200);
+    color.setAlpha(alpha);
+    series->setColor(color);
     const int all = ChartLineSeriesItem::AllFastPaths;
-    const QImage full = renderWith(chart, all & ~ChartLineSeriesItem::ReduceColumns);
-    const QImage reduced = renderWith(chart, all);
+    const QImage full = renderWith(chart, all & ~ChartLineSeriesItem::ReduceColumns, scale, deviceRatio);
+    const QImage reduced = renderWith(chart, all, scale, deviceRatio);
+    if (alpha != 255 || scale != std::floor(scale)) {
+        // Off whole pixels, or through a translucent pen, overlaps show how often they were drawn: the extremes
+        // still cover exactly the pixels every point covers (drawing each of them would take seconds a paint).
+        QVERIFY(largestStepOverSameCover(full, reduced) >= 0);
+        return;
+    }
     int differing = 0;
     const int largest = largestDifference(full, reduced, &differing);
     QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
     // A thickness of 3 leaves pieces on half pixels, where overdrawing shows: no reduction then.
     series->setThickness(3);
-    const QImage full3 = renderWith(chart, all & ~ChartLineSeriesItem::ReduceColumns);
-    QCOMPARE(largestDifference(full3, renderWith(chart, all)), 0);
+    const QImage full3 = renderWith(chart, all & ~ChartLineSeriesItem::ReduceColumns, scale, deviceRatio);
+    QCOMPARE(largestDifference(full3, renderWith(chart, all, scale, deviceRatio)), 0);
+}
+
+void tst_ChartCartesian::crowdedColumnsFarValues_data()
+{
+    QTest::addColumn<bool>("step");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("line") << false << 1.0;
+    QTest::newRow("line, scale 2") << false << 2.0;
+    QTest::newRow("step, scale 2") << true << 2.0;
+}
+
+void tst_ChartCartesian::crowdedColumnsFarValues()
+{
+    QFETCH(bool, step);
+    QFETCH(qreal, scale);
+    // Finite values far beyond a fixed range, in crowded columns. Those whose pixels overflow break the line in
+    // the reduced walk as in every point's; those whose pixels are merely far give pieces that leave the plot
+    // upright, never a plot flooded with the line's colour.
+    FastPathGuard guard;
+    auto picture = [&](double far, int fastPaths) {
+        Chart chart;
+        chart.resize(500, 300);
+        ChartLineSeries2D *series = step ? new ChartStepLineSeries2D : new ChartLineSeries2D;
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        series->setMarkerVisible(false);
+        series->setColor(QColor(30, 90, 200));
+        for (int x = 0; x < 20000; ++x)
+            series->addXY(x, x % 2003 == 5 ? (x % 2 ? far : -far) : 50 + 40 * std::sin(x * 0.002) + (x % 5));
+        chart.appendSeries(series);
+        ChartAxis *axis = qobject_cast<ChartView2D *>(series->view())->axisY();
+        axis->setAutoRange(false);
+        axis->setViewAutoRange(false);
+        axis->setFixedRange(0, 100);
+        axis->setFixedViewRange(0, 100);
+        return renderWith(chart, fastPaths, scale);
+    };
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const double overflowing = std::numeric_limits<double>::max();
+    int differing = 0;
+    const int largest = largestDifference(
+            picture(overflowing, all & ~ChartLineSeriesItem::ReduceColumns), picture(overflowing, all), &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    for (int fastPaths : {all & ~ChartLineSeriesItem::ReduceColumns, all}) {
+        const QImage image = picture(1e300, fastPaths);
+        int painted = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                painted += image.pixel(x, y) == qRgb(30, 90, 200) ? 1 : 0;
+        }
+        QVERIFY2(painted * 4 < image.width() * image.height(), qPrintable(QString::number(painted)));
+    }
 }
 
 void tst_ChartCartesian::stepColumnReductionKeepsPicture_data()
@@ -1746,8 +1830,8 @@ void tst_ChartCartesian::stepColumnReductionKeepsPicture_data()
     QTest::addColumn<bool>("repeating");
     QTest::addColumn<bool>("scrambled");
     QTest::addColumn<bool>("markers");
-    // Of the painter: under a scale the painter draws zero-length pieces wider than the line, so only whole
-    // pixels at scale 1 reduce; the others must fall back to every step.
+    // Of the painter: under a whole scale the painter draws zero-length pieces wider than the line, each of which
+    // must still be drawn; a fractional scale or a translucent pen must fall back to every step.
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<int>("alpha");
     QTest::newRow("plain") << false << false << false << false << false << 1.0 << 255;
@@ -1757,6 +1841,8 @@ void tst_ChartCartesian::stepColumnReductionKeepsPicture_data()
     QTest::newRow("repeating values") << false << false << true << false << false << 1.0 << 255;
     QTest::newRow("scrambled, repeating, inverted") << true << false << true << true << true << 1.0 << 255;
     QTest::newRow("scale 2") << false << false << false << false << false << 2.0 << 255;
+    QTest::newRow("scale 2, inverted, repeating") << true << false << true << false << false << 2.0 << 255;
+    QTest::newRow("scale 2, rotated, inverted") << true << true << false << false << false << 2.0 << 255;
     QTest::newRow("scale 1.5") << false << false << false << false << false << 1.5 << 255;
     QTest::newRow("translucent pen") << true << false << false << false << false << 1.0 << 128;
 }

@@ -78,6 +78,51 @@ int markerReach(const ChartMarker *marker)
     return qMax(size / 2, int(std::ceil(float(size) / 1.4142135f - 1.0f))) + 3;
 }
 
+// The rasterizer fills the whole device for coordinates near the limits of a double: a piece is cut to a box far
+// beyond any device before it is drawn, which leaves its visible part as it was (whole bounds keep upright pieces
+// on whole pixels). False when nothing of it is left.
+bool cutToReach(QPointF &a, QPointF &b)
+{
+    const double reach = 1048576;
+    auto inside = [reach](const QPointF &p) { return std::fabs(p.x()) <= reach && std::fabs(p.y()) <= reach; };
+    if (inside(a) && inside(b))
+        return true;
+    if (!finitePoint(a) || !finitePoint(b))
+        return false;
+    // In quarters, so that the difference of two far ends cannot overflow.
+    const double from[2] = {a.x() / 4, a.y() / 4};
+    const double along[2] = {b.x() / 4 - a.x() / 4, b.y() / 4 - a.y() / 4};
+    double t0 = 0, t1 = 1;
+    for (int k = 0; k < 2; ++k) {
+        if (along[k] == 0) {
+            if (std::fabs(from[k]) > reach / 4)
+                return false;
+            continue;
+        }
+        double enter = (-reach / 4 - from[k]) / along[k], leave = (reach / 4 - from[k]) / along[k];
+        if (enter > leave)
+            std::swap(enter, leave);
+        t0 = qMax(t0, enter);
+        t1 = qMin(t1, leave);
+    }
+    if (!(t0 <= t1))
+        return false;
+    auto at = [&](double t) {
+        return QPointF(qBound(-reach, 4 * (from[0] + t * along[0]), reach),
+                qBound(-reach, 4 * (from[1] + t * along[1]), reach));
+    };
+    const QPointF cutA = inside(a) ? a : at(t0), cutB = inside(b) ? b : at(t1);
+    a = cutA;
+    b = cutB;
+    return true;
+}
+
+void drawPiece(QPainter *painter, QPointF a, QPointF b)
+{
+    if (cutToReach(a, b))
+        painter->drawLine(a, b);
+}
+
 } // namespace
 
 int ChartLineSeriesItem::fastPaths()
@@ -423,25 +468,47 @@ void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int 
     }
 }
 
-bool ChartLineSeriesItem::reducesColumns(int first, int last, const ChartLineDrawHelper *style) const
+ChartLineSeriesItem::ColumnReduction ChartLineSeriesItem::reducesColumns(
+        int first, int last, const ChartLineDrawHelper *style, QPainter *painter, bool exactOnly) const
 {
     // Crowded columns: every piece of a column runs straight along it, so first, lowest, highest and last cover
     // the same pixels. Only an even width keeps those pieces on whole pixels, and only a solid pen looks the same
     // however the column is walked.
     const QRect plot = plotRect();
     const int columns = isRotated() ? plot.height() : plot.width();
-    return (s_fastPaths & ReduceColumns) && style->dashStyle() == Qt::SolidLine && style->thickness() % 2 == 0
-            && orderedByArgument() && columns > 0 && last - first + 1 > 2 * columns;
+    if (!(s_fastPaths & ReduceColumns) || style->dashStyle() != Qt::SolidLine || style->thickness() % 2 != 0
+            || !orderedByArgument() || columns <= 0 || last - first + 1 <= 2 * columns)
+        return EveryPoint;
+    // The pieces of a column overlap: drawing one twice, or one that another covers, changes nothing only on whole
+    // device pixels of the raster device, with an opaque pen laid over what is there. Elsewhere the extremes
+    // still cover the same pixels; drawing every one of a million points there would take seconds.
+    const QTransform t = painter->deviceTransform();
+    const bool unscaled = t.type() <= QTransform::TxTranslate;
+    // Scaled, a zero-length piece reaches wider than the line, so each one the full walk draws is drawn.
+    const ColumnReduction inexact = exactOnly ? EveryPoint : unscaled ? Extremes : ExtremesAndDots;
+    if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return inexact;
+    const QBrush brush = painter->pen().brush();
+    if (brush.style() != Qt::SolidPattern || !brush.isOpaque() || painter->opacity() < 1
+            || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return inexact;
+    const double scale = t.m11();
+    if (t.type() > QTransform::TxScale || scale != t.m22() || !(scale >= 1) || scale != std::floor(scale)
+            || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return inexact;
+    return scale == 1 ? Extremes : ExtremesAndDots;
 }
 
 // The points from first to last as the line meets them, each crowded pixel column given as its first, lowest,
-// highest and last point when `reduce` holds; lineTo takes each pixel in turn, breakLine each gap.
-template<typename LineTo, typename BreakLine>
-void ChartLineSeriesItem::walkLine(int first, int last, bool reduce, const Chart2DPixelMaps &maps, LineTo &lineTo,
-        BreakLine &breakLine) const
+// highest and last point unless `reduce` is EveryPoint; lineTo takes each pixel in turn, breakLine each gap, and
+// dotAt, for ExtremesAndDots, each pixel of a column where the full walk draws a zero-length piece (after the
+// column's pieces, once per pixel).
+template<typename LineTo, typename BreakLine, typename DotAt>
+void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, ZeroPieces zeros,
+        const Chart2DPixelMaps &maps, LineTo &lineTo, BreakLine &breakLine, DotAt &dotAt) const
 {
     const bool rotated = isRotated();
-    if (!reduce) {
+    if (reduce == EveryPoint) {
         for (int i = first; i <= last; ++i) {
             const QPointF p = pointPixel(i, maps);
             if (finitePoint(p))
@@ -449,116 +516,192 @@ void ChartLineSeriesItem::walkLine(int first, int last, bool reduce, const Chart
             else
                 breakLine();
         }
-    } else {
-        // One column at a time: its first point, its extremes in the order met, its last point.
-        QPointF points[4];
-        int at[4] = {0, 0, 0, 0};
-        int count = 0;
-        double column = 0;
-        auto flush = [&] {
-            if (count == 0)
+        return;
+    }
+    auto pixel = [rotated](double c, double across) { return rotated ? QPointF(across, c) : QPointF(c, across); };
+    // The pixels of a column given to dotAt, each once: marked in a table over the plot's rows, sorted when
+    // some lie beyond it.
+    const bool dots = reduce == ExtremesAndDots;
+    const QRect b = maps.y.bounds;
+    const int markLow = (maps.y.vertical ? b.top() : b.left()) - 64;
+    const int markHigh = (maps.y.vertical ? b.bottom() : b.right()) + 64;
+    std::vector<unsigned> marks(dots ? size_t(qMax(0, markHigh - markLow + 1)) : 0, 0);
+    unsigned stamp = 1;
+    std::vector<double> dotRows;
+    bool beyond = false;
+    auto addDot = [&](double row) {
+        if (!std::isfinite(row)) // a pixel out of reach draws nothing
+            return;
+        if (row >= markLow && row <= markHigh) {
+            unsigned &mark = marks[size_t(row - markLow)];
+            if (mark == stamp)
                 return;
-            const int order[4] = {0, at[1] <= at[2] ? 1 : 2, at[1] <= at[2] ? 2 : 1, 3};
-            int done = -1;
-            for (int k : order) {
-                if (at[k] == done || (k != 0 && at[k] <= done))
-                    continue;
-                lineTo(points[k]);
-                done = at[k];
-            }
-            count = 0;
-        };
-        auto feed = [&](int i) {
-            const QPointF p = pointPixel(i, maps);
-            if (!finitePoint(p)) {
-                flush();
-                breakLine();
-                return;
-            }
-            const double c = rotated ? p.y() : p.x();
-            const double across = rotated ? p.x() : p.y();
-            if (count > 0 && c == column) {
-                if (across < (rotated ? points[1].x() : points[1].y())) {
-                    points[1] = p;
-                    at[1] = count;
-                }
-                if (across > (rotated ? points[2].x() : points[2].y())) {
-                    points[2] = p;
-                    at[2] = count;
-                }
-                points[3] = p;
-                at[3] = count;
-                ++count;
-                return;
-            }
-            flush();
-            column = c;
-            for (int k = 0; k < 4; ++k) {
-                points[k] = p;
-                at[k] = 0;
-            }
-            count = 1;
-        };
-        const double *xs = nullptr, *ys = nullptr;
-        if (!columnWalk(maps, &xs, &ys)) {
-            for (int i = first; i <= last; ++i)
-                feed(i);
+            mark = stamp;
         } else {
-            // Straight from the table: a column's places are found by halving on the arguments, and only the
-            // points it keeps are mapped. The values of one pixel lie within a pixel's worth of each other.
-            const QRect b = maps.y.bounds;
-            const double length = maps.y.vertical ? b.bottom() - b.top() + 1 : b.right() - b.left() + 1;
-            double near = std::fabs(maps.y.span / maps.y.scale / length) * 1.5;
-            if (!std::isfinite(near) || !(near > 0))
-                near = std::numeric_limits<double>::infinity();
-            auto pixel
-                    = [rotated](double c, double across) { return rotated ? QPointF(across, c) : QPointF(c, across); };
-            int i = first;
-            while (i <= last) {
-                const double c = maps.x(xs[i]);
-                const int end = columnEnd(xs, i, last, c, maps.x);
-                double lo = ys[i], hi = ys[i];
-                bool finite = true;
-                for (int k = i; k < end && finite; ++k) {
-                    const double v = ys[k];
-                    finite = std::isfinite(v);
-                    lo = qMin(lo, v);
-                    hi = qMax(hi, v);
-                }
-                if (end - i == 1 || !finite) {
-                    for (int k = i; k < end; ++k)
-                        feed(k);
-                    i = end;
-                    continue;
-                }
-                flush();
-                const double rowLo = maps.y(lo), rowHi = maps.y(hi);
-                const double low = qMin(rowLo, rowHi), high = qMax(rowLo, rowHi);
-                const double lowValue = rowLo <= rowHi ? lo : hi, highValue = rowLo <= rowHi ? hi : lo;
-                // The first point on the lowest and on the highest pixel, as the point by point walk finds them.
-                int atLow = -1, atHigh = -1;
-                for (int k = i; k < end && (atLow < 0 || atHigh < 0); ++k) {
-                    const double v = ys[k];
-                    if (atLow < 0 && std::fabs(v - lowValue) <= near && maps.y(v) == low)
-                        atLow = k;
-                    if (atHigh < 0 && std::fabs(v - highValue) <= near && maps.y(v) == high)
-                        atHigh = k;
-                }
-                const int order[4] = {i, qMin(atLow, atHigh), qMax(atLow, atHigh), end - 1};
-                const double rows[4] = {
-                        maps.y(ys[i]), atLow <= atHigh ? low : high, atLow <= atHigh ? high : low, maps.y(ys[end - 1])};
-                int done = -1;
-                for (int k = 0; k < 4; ++k) {
-                    if (order[k] == done || (k != 0 && order[k] <= done))
-                        continue;
-                    lineTo(pixel(c, rows[k]));
-                    done = order[k];
-                }
-                i = end;
+            beyond = true;
+        }
+        dotRows.push_back(row);
+    };
+    // A point joining a column at `row`, the one before it at `before`.
+    auto joins = [&](double before, double row) {
+        if (zeros == AllButFirst || (zeros == RepeatedPixels && row == before))
+            addDot(row);
+        else if (zeros == AllButLast)
+            addDot(before);
+    };
+    auto drawDots = [&](double c) {
+        if (beyond) {
+            std::sort(dotRows.begin(), dotRows.end());
+            dotRows.erase(std::unique(dotRows.begin(), dotRows.end()), dotRows.end());
+        }
+        for (double row : dotRows)
+            dotAt(pixel(c, row));
+        dotRows.clear();
+        beyond = false;
+        if (++stamp == 0) {
+            std::fill(marks.begin(), marks.end(), 0u);
+            stamp = 1;
+        }
+    };
+    // The kept points of a column in their order: one met twice is given once, and with dots a pixel met twice in
+    // a row is given once too (its zero-length piece comes as a dot, if the full walk has it).
+    auto emitColumn = [&](const int *order, const QPointF *points, double c) {
+        int done = -1;
+        QPointF emitted;
+        for (int k = 0; k < 4; ++k) {
+            if (order[k] == done || (k != 0 && order[k] <= done))
+                continue;
+            done = order[k];
+            if (dots && k != 0 && points[k] == emitted)
+                continue;
+            lineTo(points[k]);
+            emitted = points[k];
+        }
+        if (dots)
+            drawDots(c);
+    };
+    // One column at a time: its first point, its extremes in the order met, its last point.
+    QPointF points[4];
+    int at[4] = {0, 0, 0, 0};
+    int count = 0;
+    double column = 0;
+    double before = 0;
+    auto flush = [&] {
+        if (count == 0)
+            return;
+        const int order[4] = {at[0], qMin(at[1], at[2]), qMax(at[1], at[2]), at[3]};
+        const QPointF kept[4] = {
+                points[0], at[1] <= at[2] ? points[1] : points[2], at[1] <= at[2] ? points[2] : points[1], points[3]};
+        emitColumn(order, kept, column);
+        count = 0;
+    };
+    auto feed = [&](int i) {
+        const QPointF p = pointPixel(i, maps);
+        if (!finitePoint(p)) {
+            flush();
+            breakLine();
+            return;
+        }
+        const double c = rotated ? p.y() : p.x();
+        const double across = rotated ? p.x() : p.y();
+        if (count > 0 && c == column) {
+            if (across < (rotated ? points[1].x() : points[1].y())) {
+                points[1] = p;
+                at[1] = count;
             }
+            if (across > (rotated ? points[2].x() : points[2].y())) {
+                points[2] = p;
+                at[2] = count;
+            }
+            points[3] = p;
+            at[3] = count;
+            ++count;
+            if (dots)
+                joins(before, across);
+            before = across;
+            return;
         }
         flush();
+        column = c;
+        before = across;
+        for (int k = 0; k < 4; ++k) {
+            points[k] = p;
+            at[k] = 0;
+        }
+        count = 1;
+    };
+    const double *xs = nullptr, *ys = nullptr;
+    if (!columnWalk(maps, &xs, &ys)) {
+        for (int i = first; i <= last; ++i)
+            feed(i);
+    } else {
+        // Straight from the table: a column's places are found by halving on the arguments, and only the
+        // points it keeps are mapped (all of them, with dots). The values of one pixel lie within a pixel's worth
+        // of each other.
+        const double length = maps.y.vertical ? b.bottom() - b.top() + 1 : b.right() - b.left() + 1;
+        double near = std::fabs(maps.y.span / maps.y.scale / length) * 1.5;
+        if (!std::isfinite(near) || !(near > 0))
+            near = std::numeric_limits<double>::infinity();
+        int i = first;
+        while (i <= last) {
+            const double c = maps.x(xs[i]);
+            const int end = columnEnd(xs, i, last, c, maps.x);
+            double lo = ys[i], hi = ys[i];
+            bool finite = true;
+            for (int k = i; k < end && finite; ++k) {
+                const double v = ys[k];
+                finite = std::isfinite(v);
+                lo = qMin(lo, v);
+                hi = qMax(hi, v);
+            }
+            // Values whose pixels overflow break the line as the point by point walk has it.
+            finite = finite && std::isfinite(maps.y(lo)) && std::isfinite(maps.y(hi));
+            if (end - i == 1 || !finite) {
+                for (int k = i; k < end; ++k)
+                    feed(k);
+                i = end;
+                continue;
+            }
+            flush();
+            const double rowLo = maps.y(lo), rowHi = maps.y(hi);
+            const double low = qMin(rowLo, rowHi), high = qMax(rowLo, rowHi);
+            const double lowValue = rowLo <= rowHi ? lo : hi, highValue = rowLo <= rowHi ? hi : lo;
+            // The first point on the lowest and on the highest pixel, as the point by point walk finds them.
+            int atLow = -1, atHigh = -1;
+            for (int k = i; k < end && (atLow < 0 || atHigh < 0); ++k) {
+                const double v = ys[k];
+                if (atLow < 0 && std::fabs(v - lowValue) <= near && maps.y(v) == low)
+                    atLow = k;
+                if (atHigh < 0 && std::fabs(v - highValue) <= near && maps.y(v) == high)
+                    atHigh = k;
+            }
+            if (dots && zeros == RepeatedPixels) {
+                // Values more than a pixel's worth apart never share a pixel: only the others are mapped.
+                for (int k = i + 1; k < end; ++k) {
+                    if (std::fabs(ys[k] - ys[k - 1]) <= near) {
+                        const double row = maps.y(ys[k]);
+                        if (row == maps.y(ys[k - 1]))
+                            addDot(row);
+                    }
+                }
+            } else if (dots) {
+                double value = ys[i], row = maps.y(value);
+                for (int k = i + 1; k < end; ++k) {
+                    const double next = ys[k] == value ? row : maps.y(ys[k]);
+                    joins(row, next);
+                    value = ys[k];
+                    row = next;
+                }
+            }
+            const int order[4] = {i, qMin(atLow, atHigh), qMax(atLow, atHigh), end - 1};
+            const double rows[4]
+                    = {maps.y(ys[i]), atLow <= atHigh ? low : high, atLow <= atHigh ? high : low, maps.y(ys[end - 1])};
+            const QPointF kept[4] = {pixel(c, rows[0]), pixel(c, rows[1]), pixel(c, rows[2]), pixel(c, rows[3])};
+            emitColumn(order, kept, c);
+            i = end;
+        }
     }
+    flush();
 }
 
 void ChartLineSeriesItem::paintLines(QPainter *painter)
@@ -584,11 +727,11 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
     int first = 0, last = -1;
     visiblePoints(2 * thickness + 2, &first, &last);
     const bool dropDuplicates = s_fastPaths & DropDuplicates;
-    const bool reduce = reducesColumns(first, last, style);
 
     const Chart2DPixelMaps maps = pixelMaps();
     const QPen saved = painter->pen();
     painter->setPen(ChartPainter::painter()->linePen(color, thickness, Qt::PenStyle(style->dashStyle())));
+    const ColumnReduction reduce = reducesColumns(first, last, style, painter, false);
     QPointF previous;
     bool started = false;
     bool zeroDrawn = false;
@@ -596,7 +739,7 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
         if (started) {
             const bool zero = p == previous;
             if (!(zero && zeroDrawn && dropDuplicates))
-                painter->drawLine(previous, p);
+                drawPiece(painter, previous, p);
             zeroDrawn = zero;
         }
         previous = p;
@@ -607,7 +750,8 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
         zeroDrawn = false;
     };
 
-    walkLine(first, last, reduce, maps, lineTo, breakLine);
+    auto dotAt = [&](const QPointF &p) { drawPiece(painter, p, p); };
+    walkLine(first, last, reduce, RepeatedPixels, maps, lineTo, breakLine, dotAt);
     painter->setPen(saved);
 }
 
@@ -754,26 +898,27 @@ void ChartStepLineSeriesItem::paintLines(QPainter *painter)
         return;
     int first = 0, last = -1;
     visiblePoints(2 * style->thickness() + 2, &first, &last);
-    // Crowded columns reduce as a line's do: within a column every piece is upright and the pieces between
-    // columns are the same. Pieces overlap, so only an opaque pen on whole device pixels gives the same picture
-    // whatever is drawn twice; and a scaling painter draws the zero-length pieces inside a column wider than the
-    // line, so each of them would have to be drawn.
-    const bool reduce = reducesColumns(first, last, style) && color.alpha() == 255 && copiesLandOnPixels(painter);
     const QPen saved = painter->pen();
     painter->setPen(ChartPainter::painter()->linePen(color, style->thickness(), Qt::PenStyle(style->dashStyle())));
+    // Crowded columns reduce as a line's do: within a column every piece is upright and the pieces between
+    // columns are the same. Each step inside a column also draws a zero-length piece at one end: at its later
+    // point when inverted, else at its earlier one.
+    const ColumnReduction reduce = reducesColumns(first, last, style, painter, true);
+    const ZeroPieces zeros = s->invertedStep() ? AllButFirst : AllButLast;
     QPointF previous;
     bool started = false;
     auto stepTo = [&](const QPointF &p) {
         if (started) {
             const QPointF corner = cornerOf(previous, p);
-            painter->drawLine(previous, corner);
-            painter->drawLine(corner, p);
+            drawPiece(painter, previous, corner);
+            drawPiece(painter, corner, p);
         }
         previous = p;
         started = true;
     };
     auto breakLine = [&] { started = false; };
-    walkLine(first, last, reduce, maps, stepTo, breakLine);
+    auto dotAt = [&](const QPointF &p) { drawPiece(painter, p, p); };
+    walkLine(first, last, reduce, zeros, maps, stepTo, breakLine, dotAt);
     painter->setPen(saved);
 }
 

@@ -75,14 +75,24 @@ protected:
     // Lines, markers and the merging of markers read each visible point's pixel from one pass made here.
     void beginPixelPass();
     void endPixelPass() { m_pixelsValid = false; }
-    // Whether crowded pixel columns of the points first..last are drawn from their first, lowest, highest and
-    // last point.
-    bool reducesColumns(int first, int last, const ChartLineDrawHelper *style) const;
-    // Feeds lineTo with the pixels of points first..last in order (reduced per column when `reduce`), and
-    // breakLine at each point that breaks the line.
-    template<typename LineTo, typename BreakLine>
-    void walkLine(int first, int last, bool reduce, const Chart2DPixelMaps &maps, LineTo &lineTo,
-            BreakLine &breakLine) const;
+    // How the points of a walk are given: every one; crowded pixel columns as their first, lowest, highest and
+    // last point; or those and, apart, each pixel of the column where every point's walk draws a zero-length
+    // piece (a scaling painter draws such a piece wider than the line).
+    enum ColumnReduction { EveryPoint, Extremes, ExtremesAndDots };
+    // Which pixels of a column get a zero-length piece when every point is drawn: where two points in a row
+    // share a pixel, or at each point but the column's first, or each but its last.
+    enum ZeroPieces { RepeatedPixels, AllButFirst, AllButLast };
+    // The reduction of points first..last that gives the picture of every point's walk with the painter's pen
+    // (set before) on `painter`. Where no reduction gives exactly that picture (a printer, a fractional scale, a
+    // translucent pen), `exactOnly` asks for every point; otherwise the extremes are drawn, covering the same
+    // pixels with overlaps blended fewer times.
+    ColumnReduction reducesColumns(
+            int first, int last, const ChartLineDrawHelper *style, QPainter *painter, bool exactOnly) const;
+    // Feeds lineTo with the pixels of points first..last in order (reduced per column as `reduce` says), breakLine
+    // at each point that breaks the line, and dotAt with each pixel that needs its zero-length piece apart.
+    template<typename LineTo, typename BreakLine, typename DotAt>
+    void walkLine(int first, int last, ColumnReduction reduce, ZeroPieces zeros, const Chart2DPixelMaps &maps,
+            LineTo &lineTo, BreakLine &breakLine, DotAt &dotAt) const;
 
 private:
     QPointF mapPoint(int index, const Chart2DPixelMaps &maps) const;
