@@ -1901,30 +1901,50 @@ void tst_ChartCartesian::editsAfterPaintShow_data()
 {
     QTest::addColumn<int>("edit");
     QTest::addColumn<bool>("markers");
+    QTest::addColumn<bool>("scrambled"); // arguments added out of order
     // 0 a value raised in place, 1 an argument moved out of order, 2 points appended, 3 a point removed,
-    // 4 a point given its own colour, 5 a value made NaN.
-    const char *names[] = {"value raised", "argument out of order", "appended", "removed", "own colour", "NaN value"};
-    for (int edit = 0; edit < 6; ++edit) {
-        QTest::newRow(qPrintable(QString::fromLatin1(names[edit]) + QStringLiteral(", line"))) << edit << false;
-        QTest::newRow(qPrintable(QString::fromLatin1(names[edit]) + QStringLiteral(", markers"))) << edit << true;
+    // 4 a point given its own colour, 5 a value made NaN, 6 the largest value lowered, 7 the least raised.
+    const char *names[] = {"value raised", "argument out of order", "appended", "removed", "own colour", "NaN value",
+            "largest lowered", "least raised"};
+    for (int edit = 0; edit < 8; ++edit) {
+        QTest::newRow(qPrintable(QString::fromLatin1(names[edit]) + QStringLiteral(", line"))) << edit << false << false;
+        QTest::newRow(qPrintable(QString::fromLatin1(names[edit]) + QStringLiteral(", markers"))) << edit << true << false;
     }
+    // Values edited where the arguments keep an order of their own: the order stands, the values follow.
+    for (int edit : {0, 5, 6, 7})
+        QTest::newRow(qPrintable(QString::fromLatin1(names[edit]) + QStringLiteral(", scrambled"))) << edit << false << true;
 }
 
 void tst_ChartCartesian::editsAfterPaintShow()
 {
     QFETCH(int, edit);
     QFETCH(bool, markers);
+    QFETCH(bool, scrambled);
     // What a chart keeps of its points between updates follows every change made after a paint: the picture is
     // the one of a fresh chart of the changed points.
-    auto fill = [markers](ChartLineSeries2D *series, int count) {
+    auto fill = [markers, scrambled](ChartLineSeries2D *series, int count) {
         series->setXScaleType(ChartSeries2D::Numerical);
         series->label()->setVisible(false);
         series->setMarkerVisible(markers);
-        for (int i = 0; i < count; ++i)
+        for (int k = 0; k < count; ++k) {
+            const int i = scrambled ? int((qint64(k) * 7919) % count) : k;
             series->addXY(i, 50 + 40 * std::sin(i * 0.002) + (i % 5));
+        }
     };
-    auto change = [edit](ChartLineSeries2D *series) {
+    // The place of the largest (or least) value: the range's end moves inward when it is edited.
+    auto extreme = [](ChartLineSeries2D *series, bool largest) {
+        int at = 0;
+        for (int i = 1; i < series->count(); ++i) {
+            const double v = series->at(i)->valueY(), best = series->at(at)->valueY();
+            if (largest ? v > best : v < best)
+                at = i;
+        }
+        return at;
+    };
+    auto change = [edit, &extreme](ChartLineSeries2D *series) {
         switch (edit) {
+        case 6: series->at(extreme(series, true))->setValueY(20); break;
+        case 7: series->at(extreme(series, false))->setValueY(80); break;
         case 0: series->at(3000)->setValueY(400); break;
         case 1: series->at(100)->setValueX(9000); break;
         case 2:

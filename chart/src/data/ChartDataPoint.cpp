@@ -248,8 +248,13 @@ double ChartDataPoint::valueY3() const
 
 void ChartDataPoint::setValueY(double value)
 {
-    if (valueCount() <= 1)
+    if (valueCount() <= 1) {
+        const double before = m_valueY;
         m_valueY = value;
+        if (m_table)
+            m_table->valueEdited(m_index, before);
+        return;
+    }
     if (m_table)
         m_table->pointEdited();
 }

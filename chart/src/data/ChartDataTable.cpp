@@ -39,6 +39,30 @@ const ChartTableSummary &ChartDataTablePrivate::summary()
         s = ChartTableSummary();
         s.revision = m_revision;
     }
+    if (s.rangeYStale) {
+        s.rangeYStale = false;
+        s.anyY = false;
+        const double *ys = s.ys.constData();
+        for (int i = 0; i < s.count; ++i) {
+            const double y = ys[i];
+            if (!std::isfinite(y))
+                continue;
+            if (!s.anyY) {
+                s.minY = s.maxY = y;
+                s.anyY = true;
+            } else {
+                s.minY = qMin(s.minY, y);
+                s.maxY = qMax(s.maxY, y);
+            }
+        }
+    }
+    if (s.placeYsStale) {
+        s.placeYsStale = false;
+        const double *ys = s.ys.constData();
+        double *py = s.placeYs.data();
+        for (int k = 0; k < s.count; ++k)
+            py[k] = ys[s.order[size_t(k)]];
+    }
     if (s.count == n)
         return s;
     // Only the points appended since the last look are read. Megabytes written once: asked for in large pages.
@@ -148,6 +172,32 @@ void ChartDataTablePrivate::sortedOrder(const double *xs, int n, int *order)
     }
     for (size_t i = 0; i < count; ++i)
         order[i] = from[i].index;
+}
+
+void ChartDataTablePrivate::valueEdited(int index, double before)
+{
+    ChartTableSummary &s = m_summary;
+    const bool current = s.revision == m_revision && s.count == count();
+    ++m_revision;
+    if (!current || index < 0 || index >= s.count)
+        return;
+    // Sorting a million arguments again for one value would cost a hundred times the change.
+    s.revision = m_revision;
+    const double y = m_points.at(index).m_valueY;
+    s.ys[index] = y;
+    if (s.hasOrder)
+        s.placeYsStale = true;
+    if (std::isfinite(before) && s.anyY && (before == s.minY || before == s.maxY)) {
+        s.rangeYStale = true;
+    } else if (std::isfinite(y)) {
+        if (!s.anyY) {
+            s.minY = s.maxY = y;
+            s.anyY = true;
+        } else {
+            s.minY = qMin(s.minY, y);
+            s.maxY = qMax(s.maxY, y);
+        }
+    }
 }
 
 const ChartTableSummary *ChartDataTablePrivate::orderedSummary()

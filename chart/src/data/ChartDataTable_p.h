@@ -31,6 +31,9 @@ struct ChartTableSummary
     QList<double> placeXs;
     QList<double> placeYs;
     bool hasOrder = false;
+    // A value changed in place: placeYs, or the value range, are gathered again when next asked for.
+    bool placeYsStale = false;
+    bool rangeYStale = false;
 };
 
 // The point table of a series.
@@ -82,6 +85,9 @@ public:
     void requestUpdate();
     // A point was changed in place: what was summed up of the points is stale.
     void pointEdited() { ++m_revision; }
+    // The value of the one-value point at `index` went from `before` to its value now: the arguments and their
+    // order stand, the summary takes the value in place.
+    void valueEdited(int index, double before);
     // The summary of the points as they are now.
     const ChartTableSummary &summary();
     // The summary with its argument order made, for finite arguments out of order; null otherwise.
