@@ -119,6 +119,8 @@ private Q_SLOTS:
     void columnReductionKeepsPicture();
     void stepColumnReductionKeepsPicture_data();
     void stepColumnReductionKeepsPicture();
+    void crowdedSplineStaysNearCurve_data();
+    void crowdedSplineStaysNearCurve();
     void editsAfterPaintShow_data();
     void editsAfterPaintShow();
     void deletedPartsLeaveChartWorking_data();
@@ -1734,6 +1736,117 @@ void tst_ChartCartesian::columnReductionKeepsPicture()
     series->setThickness(3);
     const QImage full3 = renderWith(chart, all & ~ChartLineSeriesItem::ReduceColumns);
     QCOMPARE(largestDifference(full3, renderWith(chart, all)), 0);
+}
+
+namespace {
+// How much of the colour (30, 90, 200) a pixel over white shows, 0 to 1: grey axes and grid lines show none.
+double seriesInk(QRgb pixel)
+{
+    return qBound(0, qBlue(pixel) - qRed(pixel), 170) / 170.0;
+}
+
+// Pixels at least half inked in `a` with no pixel of `b` within `reach` (rows and columns) inked at all.
+int strayInk(const QImage &a, const QImage &b, int reach)
+{
+    int stray = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (seriesInk(a.pixel(x, y)) < 0.5)
+                continue;
+            bool near = false;
+            for (int v = qMax(0, y - reach); v <= qMin(b.height() - 1, y + reach) && !near; ++v) {
+                for (int u = qMax(0, x - reach); u <= qMin(b.width() - 1, x + reach) && !near; ++u)
+                    near = seriesInk(b.pixel(u, v)) >= 0.15;
+            }
+            stray += near ? 0 : 1;
+        }
+    }
+    return stray;
+}
+
+// The largest difference, over the pixel columns (rows when `rotated`), of the first and of the last place at
+// least half inked.
+int largestExtentDifference(const QImage &a, const QImage &b, bool rotated)
+{
+    const int lines = rotated ? a.height() : a.width(), length = rotated ? a.width() : a.height();
+    int largest = 0;
+    for (int line = 0; line < lines; ++line) {
+        int lowA = -1, highA = -1, lowB = -1, highB = -1;
+        for (int k = 0; k < length; ++k) {
+            const QPoint at = rotated ? QPoint(k, line) : QPoint(line, k);
+            if (seriesInk(a.pixel(at)) >= 0.5) {
+                lowA = lowA < 0 ? k : lowA;
+                highA = k;
+            }
+            if (seriesInk(b.pixel(at)) >= 0.5) {
+                lowB = lowB < 0 ? k : lowB;
+                highB = k;
+            }
+        }
+        if ((lowA < 0) != (lowB < 0))
+            largest = qMax(largest, length);
+        else if (lowA >= 0)
+            largest = qMax(largest, qMax(qAbs(lowA - lowB), qAbs(highA - highB)));
+    }
+    return largest;
+}
+} // namespace
+
+void tst_ChartCartesian::crowdedSplineStaysNearCurve_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<bool>("repeating");
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<int>("thickness");
+    // A few points per hundred pixels: drawn as before, pixel for pixel.
+    QTest::newRow("sparse") << 120 << false << false << false << 2;
+    QTest::newRow("crowded") << 30000 << false << false << false << 2;
+    QTest::newRow("rotated") << 30000 << true << false << false << 2;
+    // Few values met over and over: the curve overshoots between them, far past the points.
+    QTest::newRow("repeating values") << 30000 << false << true << false << 2;
+    QTest::newRow("scrambled, repeating") << 30000 << false << true << true << 2;
+    QTest::newRow("thick") << 30000 << false << false << false << 5;
+}
+
+void tst_ChartCartesian::crowdedSplineStaysNearCurve()
+{
+    QFETCH(int, count);
+    QFETCH(bool, rotated);
+    QFETCH(bool, repeating);
+    QFETCH(bool, scrambled);
+    QFETCH(int, thickness);
+    // A spline crowded with points is drawn as straight pieces within a sixteenth of a pixel of the curve, and a
+    // crowded column keeps only the first, lowest, highest and last of their ends: within a pixel and a sixteenth
+    // of the curve the painter strokes, and over the same extent along each column. Antialiased edges may round
+    // either way, so the comparison reaches two pixels.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(600, 300);
+    auto *series = new ChartSplineSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setMarkerVisible(false);
+    series->setColor(QColor(30, 90, 200));
+    series->setThickness(thickness);
+    for (int i = 0; i < count; ++i) {
+        const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
+        const double v = repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
+        series->addXY(x, x % 1200 == 600 ? qQNaN() : v);
+    }
+    chart.appendSeries(series);
+    qobject_cast<ChartView2D *>(series->view())->setRotated(rotated);
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QImage curve = renderWith(chart, all & ~ChartLineSeriesItem::CrowdedSplines);
+    const QImage fast = renderWith(chart, all);
+    if (count < 600) {
+        QCOMPARE(largestDifference(curve, fast), 0);
+        return;
+    }
+    QCOMPARE(strayInk(fast, curve, 2), 0);
+    QCOMPARE(strayInk(curve, fast, 2), 0);
+    QVERIFY2(largestExtentDifference(curve, fast, rotated) <= 2,
+            qPrintable(QString::number(largestExtentDifference(curve, fast, rotated))));
 }
 
 void tst_ChartCartesian::stepColumnReductionKeepsPicture_data()

@@ -84,7 +84,7 @@ ChartSeries *newSeries(const QString &kind)
     // Kinds of the hostile tables only: the ones that sum their values or map them their own way.
     if (kind == QLatin1String("point"))
         return new ChartPointSeries;
-    if (kind == QLatin1String("spline"))
+    if (kind == QLatin1String("spline") || kind == QLatin1String("crowdedSpline"))
         return new ChartSplineSeries2D;
     if (kind == QLatin1String("stackedArea"))
         return new ChartStackedAreaSeries2D;
@@ -156,6 +156,11 @@ QWidget *makeChart(const QString &kind)
     int i = 0;
     for (double v : finiteValues)
         addValue(series, i++, v);
+    // The crowded kinds go on with thousands of points, many to each pixel column, drawn their own way.
+    if (kind.startsWith(QLatin1String("crowded"))) {
+        for (; i < 4000; ++i)
+            addValue(series, i, 4 + 2 * std::sin(i * 0.01) + (i % 7) * 0.25);
+    }
     chart->appendSeries(series);
     chart->updateView();
     return chart;
@@ -316,7 +321,7 @@ QList<HostileTable> chartHostileTables()
     QList<HostileTable> tables;
     const QStringList kinds = chartKinds()
             + QStringList{QStringLiteral("point"), QStringLiteral("spline"), QStringLiteral("stackedArea"),
-                    QStringLiteral("fullStackedBar")};
+                    QStringLiteral("fullStackedBar"), QStringLiteral("crowdedSpline")};
     for (const QString &kind : kinds) {
         HostileTable table;
         table.name = kind;

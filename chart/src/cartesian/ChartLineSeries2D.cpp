@@ -662,10 +662,184 @@ void ChartLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
         m->paint(painter, QPointF(cx, cy), 10, baseColor(), secondColor(), baseColor().darker(200));
 }
 
+namespace {
+// How far the straight pieces standing for a curve may stray from it, in pixels.
+const double kFlatTolerance = 1.0 / 16;
+// Pieces per cubic at most; a curve bent more than that is left to the painter.
+const int kMostFlatPieces = 64;
+
+// Appends the cubic from a through c1 and c2 to b as straight pieces, each ending point to `to` (a is already
+// drawn). Interpolating a curve linearly at n even steps of t strays from it at most 1/(8 n^2) times its largest
+// second derivative, which for a cubic is 6 times the larger of its two second differences: n is the least that
+// keeps within the tolerance. False where no n up to the limit does.
+template<typename To>
+bool flattenCubic(const QPointF &a, const QPointF &c1, const QPointF &c2, const QPointF &b, To &to)
+{
+    const QPointF d1 = a - 2 * c1 + c2, d2 = c1 - 2 * c2 + b;
+    const double bend = qMax(std::hypot(d1.x(), d1.y()), std::hypot(d2.x(), d2.y()));
+    const double pieces = std::ceil(std::sqrt(0.75 * bend / kFlatTolerance));
+    if (!(pieces <= kMostFlatPieces))
+        return false;
+    const int n = qMax(1, int(pieces));
+    for (int k = 1; k < n; ++k) {
+        const double t = double(k) / n, u = 1 - t;
+        to(u * u * u * a + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * b);
+    }
+    to(b);
+    return true;
+}
+} // namespace
+
+bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
+{
+    // Far more points than pixel columns: the curve is followed as straight pieces within a sixteenth of a pixel
+    // of it, and in each crowded column only the first, lowest, highest and last of their ends are kept, in the
+    // order met. Every end passed over lies in the column (less than a pixel across) between the lowest and the
+    // highest, which the kept pieces join: the drawing stays within a pixel and a sixteenth of the curve's, and
+    // its extent along each column is the curve's. The painter's own stroking of a hundred thousand crossing
+    // curved pieces costs seconds.
+    ChartLineSeries2D *s = lineSeries();
+    ChartLineDrawHelper *style = s->lineStyle();
+    if (!(s_fastPaths & CrowdedSplines) || style->dashStyle() != Qt::SolidLine || style->thickness() <= 0
+            || !orderedByArgument() || !copiesLandOnPixels(painter))
+        return false;
+    const int n = pointItemCount();
+    int first = 0, last = -1;
+    visiblePoints(2 * style->thickness() + 2, &first, &last);
+    const QRect plot = plotRect();
+    const bool rotated = isRotated();
+    const int columns = rotated ? plot.height() : plot.width();
+    if (columns <= 0 || last - first + 1 <= 2 * columns)
+        return false;
+    // The pieces next to the first and last reach no further than their neighbours' arguments.
+    first = qMax(0, first - 2);
+    last = qMin(n - 1, last + 2);
+    const Chart2DPixelMaps maps = pixelMaps();
+    auto at = [&](int i) { return pointPixel(i, maps); };
+
+    std::vector<QList<QPointF>> runs;
+    QList<QPointF> *run = nullptr;
+    QPointF kept[4];
+    int order[4] = {0, 0, 0, 0};
+    int count = 0;
+    double column = 0;
+    auto flush = [&] {
+        if (count == 0)
+            return;
+        const int ranks[4] = {0, order[1] <= order[2] ? 1 : 2, order[1] <= order[2] ? 2 : 1, 3};
+        int done = -1;
+        for (int k : ranks) {
+            if (order[k] == done || (k != 0 && order[k] <= done))
+                continue;
+            run->append(kept[k]);
+            done = order[k];
+        }
+        count = 0;
+    };
+    auto to = [&](const QPointF &p) {
+        const double c = std::floor((rotated ? p.y() : p.x()) + 0.5);
+        const double across = rotated ? p.x() : p.y();
+        if (count > 0 && c == column) {
+            if (across < (rotated ? kept[1].x() : kept[1].y())) {
+                kept[1] = p;
+                order[1] = count;
+            }
+            if (across > (rotated ? kept[2].x() : kept[2].y())) {
+                kept[2] = p;
+                order[2] = count;
+            }
+            kept[3] = p;
+            order[3] = count++;
+            return;
+        }
+        flush();
+        column = c;
+        for (int k = 0; k < 4; ++k) {
+            kept[k] = p;
+            order[k] = 0;
+        }
+        count = 1;
+    };
+    for (int i = first; i < last; ++i) {
+        const QPointF p = at(i), next = at(i + 1);
+        if (!finitePoint(p) || !finitePoint(next))
+            continue;
+        const bool starts = i == 0 || !finitePoint(at(i - 1));
+        const QPointF before = starts ? p : at(i - 1);
+        const bool ends = i + 2 >= n || !finitePoint(at(i + 2));
+        const QPointF after = ends ? next : at(i + 2);
+        if (starts || !run) {
+            flush();
+            runs.emplace_back();
+            run = &runs.back();
+            if (starts && ends) {
+                // Two points alone are joined straight.
+                run->append(p);
+                run->append(next);
+                run = nullptr;
+                continue;
+            }
+            // A curve starts half a pixel down and right of its first point.
+            to(starts ? p + QPointF(0.5, 0.5) : p);
+        }
+        // The last end fed is where the curve stands.
+        const QPointF from = kept[3], c1 = p + (next - before) / 6.0, c2 = next - (after - p) / 6.0;
+        auto columnOf = [rotated](const QPointF &q) { return std::floor((rotated ? q.y() : q.x()) + 0.5); };
+        const double c = columnOf(from);
+        if (count > 0 && c == column && columnOf(c1) == c && columnOf(c2) == c && columnOf(next) == c) {
+            // The curve lies within its control points, all in this column: only where it turns along the
+            // column matters, at the roots of its derivative there.
+            auto across = [rotated](const QPointF &q) { return rotated ? q.x() : q.y(); };
+            const double a0 = across(from), a1 = across(c1), a2 = across(c2), a3 = across(next);
+            const double qa = a3 - 3 * a2 + 3 * a1 - a0, qb = 2 * (a0 - 2 * a1 + a2), qc = a1 - a0;
+            double roots[2];
+            int found = 0;
+            if (std::fabs(qa) < 1e-12) {
+                if (qb != 0)
+                    roots[found++] = -qc / qb;
+            } else {
+                const double d = qb * qb - 4 * qa * qc;
+                if (d >= 0) {
+                    const double r = std::sqrt(d);
+                    roots[found++] = (-qb - r) / (2 * qa);
+                    roots[found++] = (-qb + r) / (2 * qa);
+                    if (roots[0] > roots[1])
+                        std::swap(roots[0], roots[1]);
+                }
+            }
+            for (int k = 0; k < found; ++k) {
+                const double t = roots[k], u = 1 - t;
+                if (t > 0 && t < 1)
+                    to(u * u * u * from + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * next);
+            }
+            to(next);
+        } else if (!flattenCubic(from, c1, c2, next, to)) {
+            return false;
+        }
+        if (ends) {
+            flush();
+            run = nullptr;
+        }
+    }
+    flush();
+    const QPen saved = painter->pen();
+    // Piece by piece, as the line draws: the painter strokes a lone straight piece far faster than a polyline
+    // that crosses itself in every column.
+    painter->setPen(ChartPainter::polylinePen(baseColor(), style->thickness()));
+    for (const QList<QPointF> &points : runs) {
+        for (int k = 1; k < points.size(); ++k)
+            painter->drawLine(points.at(k - 1), points.at(k));
+    }
+    painter->setPen(saved);
+    return true;
+}
+
 void ChartSplineSeriesItem::paintLines(QPainter *painter)
 {
     ChartLineSeries2D *s = lineSeries();
     if (!s)
+        return;
+    if (!s->isShadow() && paintCrowded(painter))
         return;
     const QColor color = baseColor();
     QList<QPointF> run;
