@@ -1764,29 +1764,44 @@ int strayInk(const QImage &a, const QImage &b, int reach)
     return stray;
 }
 
-// The largest difference, over the pixel columns (rows when `rotated`), of the first and of the last place at
-// least half inked.
-int largestExtentDifference(const QImage &a, const QImage &b, bool rotated)
+// The first and last place at least half inked along each pixel column (row when `rotated`); -1 for none.
+QList<QPair<int, int>> inkExtents(const QImage &image, bool rotated)
 {
-    const int lines = rotated ? a.height() : a.width(), length = rotated ? a.width() : a.height();
-    int largest = 0;
+    const int lines = rotated ? image.height() : image.width(), length = rotated ? image.width() : image.height();
+    QList<QPair<int, int>> extents(lines, qMakePair(-1, -1));
     for (int line = 0; line < lines; ++line) {
-        int lowA = -1, highA = -1, lowB = -1, highB = -1;
         for (int k = 0; k < length; ++k) {
-            const QPoint at = rotated ? QPoint(k, line) : QPoint(line, k);
-            if (seriesInk(a.pixel(at)) >= 0.5) {
-                lowA = lowA < 0 ? k : lowA;
-                highA = k;
-            }
-            if (seriesInk(b.pixel(at)) >= 0.5) {
-                lowB = lowB < 0 ? k : lowB;
-                highB = k;
-            }
+            if (seriesInk(image.pixel(rotated ? QPoint(k, line) : QPoint(line, k))) < 0.5)
+                continue;
+            extents[line].first = extents[line].first < 0 ? k : extents[line].first;
+            extents[line].second = k;
         }
-        if ((lowA < 0) != (lowB < 0))
-            largest = qMax(largest, length);
-        else if (lowA >= 0)
-            largest = qMax(largest, qMax(qAbs(lowA - lowB), qAbs(highA - highB)));
+    }
+    return extents;
+}
+
+// How far, at most, a column's inked extent in `a` reaches past the extents of the same and the two neighbouring
+// columns in `b`: a shift of up to a pixel along the argument axis moves ink to the next column.
+int largestExtentOverreach(const QImage &a, const QImage &b, bool rotated)
+{
+    const QList<QPair<int, int>> ea = inkExtents(a, rotated), eb = inkExtents(b, rotated);
+    const int length = rotated ? a.width() : a.height();
+    int largest = 0;
+    for (int line = 0; line < ea.size(); ++line) {
+        if (ea[line].first < 0)
+            continue;
+        int low = INT_MAX, high = -1;
+        for (int near = qMax(0, line - 1); near <= qMin(int(eb.size()) - 1, line + 1); ++near) {
+            if (eb[near].first < 0)
+                continue;
+            low = qMin(low, eb[near].first);
+            high = qMax(high, eb[near].second);
+        }
+        if (high < 0) {
+            largest = length;
+            continue;
+        }
+        largest = qMax(largest, qMax(low - ea[line].first, ea[line].second - high));
     }
     return largest;
 }
@@ -1794,23 +1809,32 @@ int largestExtentDifference(const QImage &a, const QImage &b, bool rotated)
 
 void tst_ChartCartesian::crowdedSplineStaysNearCurve_data()
 {
+    // 0: a spline, 1: a spline area, 2: two stacked spline areas.
+    QTest::addColumn<int>("kind");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("rotated");
     QTest::addColumn<bool>("repeating");
     QTest::addColumn<bool>("scrambled");
     QTest::addColumn<int>("thickness");
     // A few points per hundred pixels: drawn as before, pixel for pixel.
-    QTest::newRow("sparse") << 120 << false << false << false << 2;
-    QTest::newRow("crowded") << 30000 << false << false << false << 2;
-    QTest::newRow("rotated") << 30000 << true << false << false << 2;
+    QTest::newRow("sparse") << 0 << 120 << false << false << false << 2;
+    QTest::newRow("crowded") << 0 << 30000 << false << false << false << 2;
+    QTest::newRow("rotated") << 0 << 30000 << true << false << false << 2;
     // Few values met over and over: the curve overshoots between them, far past the points.
-    QTest::newRow("repeating values") << 30000 << false << true << false << 2;
-    QTest::newRow("scrambled, repeating") << 30000 << false << true << true << 2;
-    QTest::newRow("thick") << 30000 << false << false << false << 5;
+    QTest::newRow("repeating values") << 0 << 30000 << false << true << false << 2;
+    QTest::newRow("scrambled, repeating") << 0 << 30000 << false << true << true << 2;
+    QTest::newRow("thick") << 0 << 30000 << false << false << false << 5;
+    QTest::newRow("sparse area") << 1 << 120 << false << false << false << 1;
+    QTest::newRow("area") << 1 << 30000 << false << false << false << 1;
+    QTest::newRow("area, rotated, repeating") << 1 << 30000 << true << true << false << 3;
+    QTest::newRow("sparse stacked areas") << 2 << 120 << false << false << false << 1;
+    QTest::newRow("stacked areas") << 2 << 30000 << false << false << false << 1;
+    QTest::newRow("stacked areas, rotated, repeating") << 2 << 30000 << true << true << true << 2;
 }
 
 void tst_ChartCartesian::crowdedSplineStaysNearCurve()
 {
+    QFETCH(int, kind);
     QFETCH(int, count);
     QFETCH(bool, rotated);
     QFETCH(bool, repeating);
@@ -1818,24 +1842,38 @@ void tst_ChartCartesian::crowdedSplineStaysNearCurve()
     QFETCH(int, thickness);
     // A spline crowded with points is drawn as straight pieces within a sixteenth of a pixel of the curve, and a
     // crowded column keeps only the first, lowest, highest and last of their ends: within a pixel and a sixteenth
-    // of the curve the painter strokes, and over the same extent along each column. Antialiased edges may round
-    // either way, so the comparison reaches two pixels.
+    // of the curve the painter strokes or fills, and over the same extent along each column. Antialiased edges
+    // may round either way, so the comparison reaches two pixels.
     FastPathGuard guard;
     Chart chart;
     chart.resize(600, 300);
-    auto *series = new ChartSplineSeries2D;
-    series->setXScaleType(ChartSeries2D::Numerical);
-    series->label()->setVisible(false);
-    series->setMarkerVisible(false);
-    series->setColor(QColor(30, 90, 200));
-    series->setThickness(thickness);
-    for (int i = 0; i < count; ++i) {
-        const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
-        const double v = repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
-        series->addXY(x, x % 1200 == 600 ? qQNaN() : v);
+    const QColor color(30, 90, 200);
+    for (int layer = 0; layer < (kind == 2 ? 2 : 1); ++layer) {
+        ChartPointSeries *series = nullptr;
+        if (kind == 0) {
+            auto *spline = new ChartSplineSeries2D;
+            spline->setThickness(thickness);
+            series = spline;
+        } else {
+            auto *area = kind == 1 ? static_cast<ChartAreaSeries2D *>(new ChartSplineAreaSeries2D)
+                                   : new ChartStackedSplineAreaSeries2D;
+            area->setTransparency(255);
+            area->border()->setColor(color);
+            area->border()->setThickness(thickness);
+            series = area;
+        }
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        series->setMarkerVisible(false);
+        series->setColor(color);
+        for (int i = 0; i < count; ++i) {
+            const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
+            const double v = repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
+            series->addXY(x, x % 1200 == 600 + layer ? qQNaN() : v);
+        }
+        chart.appendSeries(series);
     }
-    chart.appendSeries(series);
-    qobject_cast<ChartView2D *>(series->view())->setRotated(rotated);
+    qobject_cast<ChartView2D *>(chart.views().first())->setRotated(rotated);
     const int all = ChartLineSeriesItem::AllFastPaths;
     const QImage curve = renderWith(chart, all & ~ChartLineSeriesItem::CrowdedSplines);
     const QImage fast = renderWith(chart, all);
@@ -1845,8 +1883,11 @@ void tst_ChartCartesian::crowdedSplineStaysNearCurve()
     }
     QCOMPARE(strayInk(fast, curve, 2), 0);
     QCOMPARE(strayInk(curve, fast, 2), 0);
-    QVERIFY2(largestExtentDifference(curve, fast, rotated) <= 2,
-            qPrintable(QString::number(largestExtentDifference(curve, fast, rotated))));
+    // Both ways: a lost extreme leaves a column short, a piece astray makes it longer.
+    QVERIFY2(largestExtentOverreach(curve, fast, rotated) <= 2,
+            qPrintable(QString::number(largestExtentOverreach(curve, fast, rotated))));
+    QVERIFY2(largestExtentOverreach(fast, curve, rotated) <= 2,
+            qPrintable(QString::number(largestExtentOverreach(fast, curve, rotated))));
 }
 
 void tst_ChartCartesian::stepColumnReductionKeepsPicture_data()

@@ -311,9 +311,45 @@ void ChartAreaSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
     }
 }
 
+bool ChartAreaSeriesItem::crowdedCurve(QPainter *painter, const Run &run) const
+{
+    // More than two points to each pixel column the run spans, on whole pixels of a raster device.
+    if (!(fastPaths() & CrowdedSplines) || run.top.size() < 3 || !landsOnPixels(painter))
+        return false;
+    const bool rotated = isRotated();
+    const double along = rotated ? run.top.last().y() - run.top.first().y() : run.top.last().x() - run.top.first().x();
+    return run.top.size() > 2 * (std::fabs(along) + 1);
+}
+
+void ChartAreaSeriesItem::strokeCrowded(QPainter *painter, const QList<QPointF> &edge)
+{
+    // Piece by piece, as the line draws: the painter strokes a lone straight piece far faster than a polyline
+    // that crosses itself in every column.
+    ChartAreaSeries2D *s = areaSeries();
+    const QPen saved = painter->pen();
+    painter->setPen(ChartPainter::polylinePen(outlineColor(), s->border()->thickness()));
+    for (qsizetype k = 1; k < edge.size(); ++k)
+        painter->drawLine(edge.at(k - 1), edge.at(k));
+    painter->setPen(saved);
+}
+
 void ChartSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
     ChartAreaSeries2D *s = areaSeries();
+    if (crowdedCurve(painter, run)) {
+        // The curve of a crowded run as the spline series follows it: within a pixel and a sixteenth of it.
+        ChartCrowdedCurve curve(isRotated());
+        QList<QPointF> top, edge;
+        if (curve.follow(run.top, false, &top) && (!s->border()->isVisible() || curve.follow(run.top, true, &edge))) {
+            QList<QPointF> polygon;
+            polygon.reserve(top.size() + 2);
+            polygon << run.base.first() << top << run.base.last();
+            ChartPainter::painter()->fillPolygon(painter, polygon, fillColor1());
+            if (s->border()->isVisible())
+                strokeCrowded(painter, edge);
+            return;
+        }
+    }
     QList<QPointF> polygon;
     polygon << run.base.first() << run.top << run.base.last();
     // Fewer than three points make no curve: the area is the plain polygon, not a part of it.
@@ -433,6 +469,20 @@ void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
     ChartAreaSeries2D *s = areaSeries();
+    if (crowdedCurve(painter, run) && run.base.size() == run.top.size()) {
+        // The band between two crowded curves as the spline series follows them: the upper edge from its first
+        // point moved by half a pixel, the lower one back from its last point, closed by straight lines.
+        ChartCrowdedCurve curve(isRotated());
+        QList<QPointF> base(run.base.rbegin(), run.base.rend());
+        QList<QPointF> polygon, lower;
+        if (curve.follow(run.top, true, &polygon) && curve.follow(base, false, &lower)) {
+            if (s->border()->isVisible())
+                strokeCrowded(painter, polygon);
+            polygon << lower << run.top.first();
+            ChartPainter::painter()->fillPolygon(painter, polygon, fillColor1());
+            return;
+        }
+    }
     paintSplineOutline(painter, run);
     const QList<QPointF> polygon = stackPolygon(run);
     if (run.top.size() < 3)

@@ -58,6 +58,10 @@ protected:
     QList<Run> collectRuns(const std::function<bool(int, QPointF *, QPointF *)> &edge) const;
     // The upper edge of a spline area, when the border is visible.
     void paintSplineOutline(QPainter *painter, const Run &run);
+    // Whether a run's curves are drawn as ChartCrowdedCurve follows them.
+    bool crowdedCurve(QPainter *painter, const Run &run) const;
+    // The border along a crowded curve's pieces.
+    void strokeCrowded(QPainter *painter, const QList<QPointF> &edge);
 };
 
 class VORLIN_CHART_EXPORT ChartSplineAreaSeriesItem : public ChartAreaSeriesItem

@@ -82,6 +82,11 @@ void ChartLineSeriesItem::setFastPaths(int paths)
     s_fastPaths = paths;
 }
 
+bool ChartLineSeriesItem::landsOnPixels(QPainter *painter)
+{
+    return copiesLandOnPixels(painter);
+}
+
 ChartLineSeriesItem::ChartLineSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem, bool sortPointsByX)
     : ChartPointSeriesItem(table, viewItem, sortPointsByX)
 { }
@@ -667,28 +672,121 @@ namespace {
 const double kFlatTolerance = 1.0 / 16;
 // Pieces per cubic at most; a curve bent more than that is left to the painter.
 const int kMostFlatPieces = 64;
+} // namespace
 
-// Appends the cubic from a through c1 and c2 to b as straight pieces, each ending point to `to` (a is already
-// drawn). Interpolating a curve linearly at n even steps of t strays from it at most 1/(8 n^2) times its largest
-// second derivative, which for a cubic is 6 times the larger of its two second differences: n is the least that
-// keeps within the tolerance. False where no n up to the limit does.
-template<typename To>
-bool flattenCubic(const QPointF &a, const QPointF &c1, const QPointF &c2, const QPointF &b, To &to)
+void ChartCrowdedCurve::begin(QList<QPointF> *out, const QPointF &start)
 {
-    const QPointF d1 = a - 2 * c1 + c2, d2 = c1 - 2 * c2 + b;
+    m_out = out;
+    m_count = 0;
+    feed(start);
+}
+
+void ChartCrowdedCurve::feed(const QPointF &p)
+{
+    const double c = std::floor(along(p) + 0.5);
+    if (m_count > 0 && c == m_column) {
+        if (across(p) < across(m_kept[1])) {
+            m_kept[1] = p;
+            m_order[1] = m_count;
+        }
+        if (across(p) > across(m_kept[2])) {
+            m_kept[2] = p;
+            m_order[2] = m_count;
+        }
+        m_kept[3] = p;
+        m_order[3] = m_count++;
+        return;
+    }
+    finish();
+    m_column = c;
+    for (int k = 0; k < 4; ++k) {
+        m_kept[k] = p;
+        m_order[k] = 0;
+    }
+    m_count = 1;
+}
+
+void ChartCrowdedCurve::finish()
+{
+    if (m_count == 0 || !m_out)
+        return;
+    // In the order met, each once: first, the lowest and highest, last.
+    const int ranks[4] = {0, m_order[1] <= m_order[2] ? 1 : 2, m_order[1] <= m_order[2] ? 2 : 1, 3};
+    int done = -1;
+    for (int k : ranks) {
+        if (m_order[k] == done || (k != 0 && m_order[k] <= done))
+            continue;
+        m_out->append(m_kept[k]);
+        done = m_order[k];
+    }
+    m_count = 0;
+}
+
+bool ChartCrowdedCurve::cubicTo(const QPointF &c1, const QPointF &c2, const QPointF &to)
+{
+    const QPointF from = m_kept[3];
+    const double c = std::floor(along(from) + 0.5);
+    auto point = [&](double t) {
+        const double u = 1 - t;
+        return u * u * u * from + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * to;
+    };
+    if (m_count > 0 && c == m_column && std::floor(along(c1) + 0.5) == c && std::floor(along(c2) + 0.5) == c
+            && std::floor(along(to) + 0.5) == c) {
+        // The curve lies within its control points, all in this column: only where it turns along the column
+        // matters, at the roots of its derivative there.
+        const double a0 = across(from), a1 = across(c1), a2 = across(c2), a3 = across(to);
+        const double qa = a3 - 3 * a2 + 3 * a1 - a0, qb = 2 * (a0 - 2 * a1 + a2), qc = a1 - a0;
+        double roots[2] = {-1, -1};
+        if (std::fabs(qa) < 1e-12) {
+            if (qb != 0)
+                roots[0] = -qc / qb;
+        } else {
+            const double d = qb * qb - 4 * qa * qc;
+            if (d >= 0) {
+                const double r = std::sqrt(d);
+                roots[0] = (-qb - r) / (2 * qa);
+                roots[1] = (-qb + r) / (2 * qa);
+                if (roots[0] > roots[1])
+                    std::swap(roots[0], roots[1]);
+            }
+        }
+        for (double t : roots) {
+            if (t > 0 && t < 1)
+                feed(point(t));
+        }
+        feed(to);
+        return true;
+    }
+    // Interpolating a curve linearly at n even steps of t strays from it at most 1/(8 n^2) times its largest
+    // second derivative, which for a cubic is 6 times the larger of its two second differences: n is the least
+    // that keeps within the tolerance.
+    const QPointF d1 = from - 2 * c1 + c2, d2 = c1 - 2 * c2 + to;
     const double bend = qMax(std::hypot(d1.x(), d1.y()), std::hypot(d2.x(), d2.y()));
     const double pieces = std::ceil(std::sqrt(0.75 * bend / kFlatTolerance));
     if (!(pieces <= kMostFlatPieces))
         return false;
     const int n = qMax(1, int(pieces));
-    for (int k = 1; k < n; ++k) {
-        const double t = double(k) / n, u = 1 - t;
-        to(u * u * u * a + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * b);
-    }
-    to(b);
+    for (int k = 1; k < n; ++k)
+        feed(point(double(k) / n));
+    feed(to);
     return true;
 }
-} // namespace
+
+bool ChartCrowdedCurve::follow(const QList<QPointF> &points, bool startMoved, QList<QPointF> *out)
+{
+    const qsizetype n = points.size();
+    if (n < 3)
+        return false;
+    begin(out, startMoved ? points.first() + QPointF(0.5, 0.5) : points.first());
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        const QPointF &p = points.at(i), &next = points.at(i + 1);
+        const QPointF &before = points.at(qMax<qsizetype>(0, i - 1)), &after = points.at(qMin(n - 1, i + 2));
+        if (!cubicTo(p + (next - before) / 6.0, next - (after - p) / 6.0, next))
+            return false;
+    }
+    finish();
+    return true;
+}
 
 bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
 {
@@ -718,48 +816,8 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     auto at = [&](int i) { return pointPixel(i, maps); };
 
     std::vector<QList<QPointF>> runs;
-    QList<QPointF> *run = nullptr;
-    QPointF kept[4];
-    int order[4] = {0, 0, 0, 0};
-    int count = 0;
-    double column = 0;
-    auto flush = [&] {
-        if (count == 0)
-            return;
-        const int ranks[4] = {0, order[1] <= order[2] ? 1 : 2, order[1] <= order[2] ? 2 : 1, 3};
-        int done = -1;
-        for (int k : ranks) {
-            if (order[k] == done || (k != 0 && order[k] <= done))
-                continue;
-            run->append(kept[k]);
-            done = order[k];
-        }
-        count = 0;
-    };
-    auto to = [&](const QPointF &p) {
-        const double c = std::floor((rotated ? p.y() : p.x()) + 0.5);
-        const double across = rotated ? p.x() : p.y();
-        if (count > 0 && c == column) {
-            if (across < (rotated ? kept[1].x() : kept[1].y())) {
-                kept[1] = p;
-                order[1] = count;
-            }
-            if (across > (rotated ? kept[2].x() : kept[2].y())) {
-                kept[2] = p;
-                order[2] = count;
-            }
-            kept[3] = p;
-            order[3] = count++;
-            return;
-        }
-        flush();
-        column = c;
-        for (int k = 0; k < 4; ++k) {
-            kept[k] = p;
-            order[k] = 0;
-        }
-        count = 1;
-    };
+    ChartCrowdedCurve curve(rotated);
+    bool open = false;
     for (int i = first; i < last; ++i) {
         const QPointF p = at(i), next = at(i + 1);
         if (!finitePoint(p) || !finitePoint(next))
@@ -768,63 +826,30 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
         const QPointF before = starts ? p : at(i - 1);
         const bool ends = i + 2 >= n || !finitePoint(at(i + 2));
         const QPointF after = ends ? next : at(i + 2);
-        if (starts || !run) {
-            flush();
+        if (starts || !open) {
+            curve.finish();
             runs.emplace_back();
-            run = &runs.back();
             if (starts && ends) {
                 // Two points alone are joined straight.
-                run->append(p);
-                run->append(next);
-                run = nullptr;
+                runs.back() << p << next;
+                open = false;
                 continue;
             }
             // A curve starts half a pixel down and right of its first point.
-            to(starts ? p + QPointF(0.5, 0.5) : p);
+            curve.begin(&runs.back(), starts ? p + QPointF(0.5, 0.5) : p);
+            open = true;
         }
-        // The last end fed is where the curve stands.
-        const QPointF from = kept[3], c1 = p + (next - before) / 6.0, c2 = next - (after - p) / 6.0;
-        auto columnOf = [rotated](const QPointF &q) { return std::floor((rotated ? q.y() : q.x()) + 0.5); };
-        const double c = columnOf(from);
-        if (count > 0 && c == column && columnOf(c1) == c && columnOf(c2) == c && columnOf(next) == c) {
-            // The curve lies within its control points, all in this column: only where it turns along the
-            // column matters, at the roots of its derivative there.
-            auto across = [rotated](const QPointF &q) { return rotated ? q.x() : q.y(); };
-            const double a0 = across(from), a1 = across(c1), a2 = across(c2), a3 = across(next);
-            const double qa = a3 - 3 * a2 + 3 * a1 - a0, qb = 2 * (a0 - 2 * a1 + a2), qc = a1 - a0;
-            double roots[2];
-            int found = 0;
-            if (std::fabs(qa) < 1e-12) {
-                if (qb != 0)
-                    roots[found++] = -qc / qb;
-            } else {
-                const double d = qb * qb - 4 * qa * qc;
-                if (d >= 0) {
-                    const double r = std::sqrt(d);
-                    roots[found++] = (-qb - r) / (2 * qa);
-                    roots[found++] = (-qb + r) / (2 * qa);
-                    if (roots[0] > roots[1])
-                        std::swap(roots[0], roots[1]);
-                }
-            }
-            for (int k = 0; k < found; ++k) {
-                const double t = roots[k], u = 1 - t;
-                if (t > 0 && t < 1)
-                    to(u * u * u * from + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * next);
-            }
-            to(next);
-        } else if (!flattenCubic(from, c1, c2, next, to)) {
+        if (!curve.cubicTo(p + (next - before) / 6.0, next - (after - p) / 6.0, next))
             return false;
-        }
         if (ends) {
-            flush();
-            run = nullptr;
+            curve.finish();
+            open = false;
         }
     }
-    flush();
-    const QPen saved = painter->pen();
+    curve.finish();
     // Piece by piece, as the line draws: the painter strokes a lone straight piece far faster than a polyline
     // that crosses itself in every column.
+    const QPen saved = painter->pen();
     painter->setPen(ChartPainter::polylinePen(baseColor(), style->thickness()));
     for (const QList<QPointF> &points : runs) {
         for (int k = 1; k < points.size(); ++k)
