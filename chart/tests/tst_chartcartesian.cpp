@@ -18,6 +18,7 @@
 #include <QtGui/QWheelEvent>
 #include <QtTest/QtTest>
 #include <VorlinChart/ChartAreaSeries2D.h>
+#include <VorlinChart/ChartPolarSeries2D.h>
 #include <VorlinChart/ChartAxis.h>
 #include <VorlinChart/ChartAxisConstantLine.h>
 #include <VorlinChart/ChartAxisCustomLabel.h>
@@ -1809,7 +1810,7 @@ int largestExtentOverreach(const QImage &a, const QImage &b, bool rotated)
 
 void tst_ChartCartesian::crowdedSplineStaysNearCurve_data()
 {
-    // 0: a spline, 1: a spline area, 2: two stacked spline areas.
+    // 0: a spline, 1: a spline area, 2: two stacked spline areas, 3: a polar spline, 4: a polar spline area.
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("rotated");
@@ -1830,6 +1831,10 @@ void tst_ChartCartesian::crowdedSplineStaysNearCurve_data()
     QTest::newRow("sparse stacked areas") << 2 << 120 << false << false << false << 1;
     QTest::newRow("stacked areas") << 2 << 30000 << false << false << false << 1;
     QTest::newRow("stacked areas, rotated, repeating") << 2 << 30000 << true << true << true << 2;
+    // Round the circle: crowded where the values change slowly, left to the painter where they do not.
+    QTest::newRow("polar") << 3 << 30000 << false << false << false << 2;
+    QTest::newRow("polar, repeating") << 3 << 30000 << false << true << false << 2;
+    QTest::newRow("polar area") << 4 << 30000 << false << false << false << 2;
 }
 
 void tst_ChartCartesian::crowdedSplineStaysNearCurve()
@@ -1849,10 +1854,18 @@ void tst_ChartCartesian::crowdedSplineStaysNearCurve()
     chart.resize(600, 300);
     const QColor color(30, 90, 200);
     for (int layer = 0; layer < (kind == 2 ? 2 : 1); ++layer) {
-        ChartPointSeries *series = nullptr;
-        if (kind == 0) {
+        ChartSeries2D *series = nullptr;
+        if (kind >= 3) {
+            auto *polar = kind == 3 ? static_cast<ChartPolarPointSeries2D *>(new ChartPolarSplineSeries2D)
+                                    : static_cast<ChartPolarPointSeries2D *>(new ChartPolarSplineAreaSeries2D);
+            polar->setMarkerVisible(false);
+            if (auto *area = qobject_cast<ChartPolarAreaSeries2D *>(polar))
+                area->setTransparency(255);
+            series = polar;
+        } else if (kind == 0) {
             auto *spline = new ChartSplineSeries2D;
             spline->setThickness(thickness);
+            spline->setMarkerVisible(false);
             series = spline;
         } else {
             auto *area = kind == 1 ? static_cast<ChartAreaSeries2D *>(new ChartSplineAreaSeries2D)
@@ -1860,20 +1873,23 @@ void tst_ChartCartesian::crowdedSplineStaysNearCurve()
             area->setTransparency(255);
             area->border()->setColor(color);
             area->border()->setThickness(thickness);
+            area->setMarkerVisible(false);
             series = area;
         }
         series->setXScaleType(ChartSeries2D::Numerical);
         series->label()->setVisible(false);
-        series->setMarkerVisible(false);
         series->setColor(color);
         for (int i = 0; i < count; ++i) {
             const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
-            const double v = repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
+            double v = repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
+            if (kind >= 3 && !repeating)
+                v = 50 + 40 * std::sin(x * 12.0 / count);
             series->addXY(x, x % 1200 == 600 + layer ? qQNaN() : v);
         }
         chart.appendSeries(series);
     }
-    qobject_cast<ChartView2D *>(chart.views().first())->setRotated(rotated);
+    if (auto *view = qobject_cast<ChartView2D *>(chart.views().first()))
+        view->setRotated(rotated);
     const int all = ChartLineSeriesItem::AllFastPaths;
     const QImage curve = renderWith(chart, all & ~ChartLineSeriesItem::CrowdedSplines);
     const QImage fast = renderWith(chart, all);

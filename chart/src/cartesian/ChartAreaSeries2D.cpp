@@ -1,5 +1,6 @@
 #include "ChartAreaSeries2D.h"
 #include "ChartAreaSeries2D_p.h"
+#include "painter/ChartCrowdedCurve_p.h"
 #include "ChartAxis.h"
 #include "ChartAxisItem_p.h"
 #include "ChartMarker.h"
