@@ -3233,9 +3233,13 @@ void tst_ChartCartesian::crowdedAreaKeepsPicture_data()
     QTest::addColumn<bool>("rotated");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("hostile");
-    QTest::newRow("upright") << false << 1.0 << false;
-    QTest::newRow("rotated, ratio 2") << true << 2.0 << false;
-    QTest::newRow("values not finite") << false << 1.0 << true;
+    // Two stacked areas, the upper one over a base that is the lower one's edge.
+    QTest::addColumn<bool>("stacked");
+    QTest::newRow("upright") << false << 1.0 << false << false;
+    QTest::newRow("rotated, ratio 2") << true << 2.0 << false << false;
+    QTest::newRow("values not finite") << false << 1.0 << true << false;
+    QTest::newRow("stacked") << false << 1.0 << false << true;
+    QTest::newRow("stacked, rotated, ratio 2") << true << 2.0 << false << true;
 }
 
 void tst_ChartCartesian::crowdedAreaKeepsPicture()
@@ -3245,21 +3249,25 @@ void tst_ChartCartesian::crowdedAreaKeepsPicture()
     QFETCH(bool, rotated);
     QFETCH(qreal, ratio);
     QFETCH(bool, hostile);
+    QFETCH(bool, stacked);
     Chart chart;
     chart.resize(300, 240);
-    auto *area = new ChartAreaSeries2D;
-    area->setXScaleType(ChartSeries2D::Numerical);
-    area->label()->setVisible(false);
-    area->setMarkerVisible(false);
-    area->setColor(QColor(20, 60, 200));
-    area->setTransparency(255);
-    for (int i = 0; i < 20000; ++i) {
-        double v = i == 7000 ? qQNaN() : 50 + 40 * std::sin(i * 0.05) + (i % 7);
-        if (hostile && i % 1999 == 5)
-            v = i % 2 ? qInf() : -qInf(); // missing, as a NaN is
-        area->addXY(i, v);
+    ChartAreaSeries2D *area = nullptr;
+    for (int layer = 0; layer < (stacked ? 2 : 1); ++layer) {
+        area = stacked ? new ChartStackedAreaSeries2D : new ChartAreaSeries2D;
+        area->setXScaleType(ChartSeries2D::Numerical);
+        area->label()->setVisible(false);
+        area->setMarkerVisible(false);
+        area->setColor(layer ? QColor(20, 160, 200) : QColor(20, 60, 200));
+        area->setTransparency(255);
+        for (int i = 0; i < 20000; ++i) {
+            double v = i == 7000 + layer ? qQNaN() : 50 + 40 * std::sin(i * (0.05 + 0.01 * layer)) + (i % 7);
+            if (hostile && i % 1999 == 5)
+                v = i % 2 ? qInf() : -qInf(); // missing, as a NaN is
+            area->addXY(i, v);
+        }
+        chart.appendSeries(area);
     }
-    chart.appendSeries(area);
     qobject_cast<ChartView2D *>(area->view())->setRotated(rotated);
     auto render = [&](int fastPaths) {
         ChartLineSeriesItem::setFastPaths(fastPaths);

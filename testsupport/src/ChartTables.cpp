@@ -86,8 +86,12 @@ ChartSeries *newSeries(const QString &kind)
         return new ChartPointSeries;
     if (kind == QLatin1String("spline") || kind == QLatin1String("crowdedSpline"))
         return new ChartSplineSeries2D;
-    if (kind == QLatin1String("stackedArea"))
+    if (kind == QLatin1String("stackedArea") || kind == QLatin1String("crowdedStackedArea"))
         return new ChartStackedAreaSeries2D;
+    if (kind == QLatin1String("crowdedSplineArea"))
+        return new ChartSplineAreaSeries2D;
+    if (kind == QLatin1String("crowdedPolarSpline"))
+        return new ChartPolarSplineSeries2D;
     if (kind == QLatin1String("fullStackedBar")) {
         auto *bars = new ChartStackedBarSeries2D;
         bars->setStackHeight(100);
@@ -321,7 +325,9 @@ QList<HostileTable> chartHostileTables()
     QList<HostileTable> tables;
     const QStringList kinds = chartKinds()
             + QStringList{QStringLiteral("point"), QStringLiteral("spline"), QStringLiteral("stackedArea"),
-                    QStringLiteral("fullStackedBar"), QStringLiteral("crowdedSpline")};
+                    QStringLiteral("fullStackedBar"), QStringLiteral("crowdedSpline"),
+                    QStringLiteral("crowdedSplineArea"), QStringLiteral("crowdedStackedArea"),
+                    QStringLiteral("crowdedPolarSpline")};
     for (const QString &kind : kinds) {
         HostileTable table;
         table.name = kind;

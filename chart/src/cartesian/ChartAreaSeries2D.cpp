@@ -445,9 +445,37 @@ ChartSeriesPointItem *ChartStackedAreaSeriesItem::createPointItem(ChartDataPoint
     return new ChartStackedAreaSeriesPointItem(point, parent);
 }
 
+// The edge with each pixel column (along the argument axis) that holds more than one of its points kept as the
+// first, lowest, highest and last of them in the order met, as the area's upper edge is.
+static QList<QPointF> reducedEdge(const QList<QPointF> &edge, bool rotated)
+{
+    QList<QPointF> result;
+    auto along = [rotated](const QPointF &p) { return rotated ? p.y() : p.x(); };
+    auto height = [rotated](const QPointF &p) { return rotated ? p.x() : p.y(); };
+    qsizetype i = 0;
+    while (i < edge.size()) {
+        const double column = std::floor(along(edge.at(i)));
+        qsizetype end = i + 1, low = i, high = i;
+        while (end < edge.size() && std::floor(along(edge.at(end))) == column) {
+            if (height(edge.at(end)) < height(edge.at(low)))
+                low = end;
+            if (height(edge.at(end)) > height(edge.at(high)))
+                high = end;
+            ++end;
+        }
+        const qsizetype order[4] = {i, qMin(low, high), qMax(low, high), end - 1};
+        for (qsizetype k = 0; k < 4; ++k) {
+            if (k == 0 || order[k] > order[k - 1])
+                result.append(edge.at(order[k]));
+        }
+        i = end;
+    }
+    return result;
+}
+
 QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
 {
-    return collectRuns([this](int place, QPointF *top, QPointF *bottom) {
+    QList<Run> result = collectRuns([this](int place, QPointF *top, QPointF *bottom) {
         auto *point = qobject_cast<ChartStackedAreaSeriesPointItem *>(pointItemAt(place));
         if (!point || !point->point())
             return false;
@@ -456,6 +484,19 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
         *bottom = pixelOf(x, point->stackStart);
         return finitePoint(*top) && finitePoint(*bottom);
     });
+    if (!reducesColumns() || !(fastPaths() & ReduceColumns))
+        return result;
+    // A band crowded with points: both its edges keep, per pixel column, the points the area's upper edge keeps,
+    // which change the fill and outline at antialiased edge pixels only. The base is itself an edge of points.
+    const bool rotated = isRotated();
+    for (Run &run : result) {
+        const QPointF span = run.top.last() - run.top.first();
+        if (run.top.size() <= 4 * (std::fabs(rotated ? span.y() : span.x()) + 1))
+            continue;
+        run.top = reducedEdge(run.top, rotated);
+        run.base = reducedEdge(run.base, rotated);
+    }
+    return result;
 }
 
 void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)

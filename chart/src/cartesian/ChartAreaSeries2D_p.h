@@ -97,6 +97,8 @@ public:
     using ChartStackedAreaSeriesItem::ChartStackedAreaSeriesItem;
 
 protected:
+    // Both curves bend through all their points, and the band's halves must match.
+    bool reducesColumns() const override { return false; }
     void paintArea(QPainter *painter, const Run &run) override;
 };
 
