@@ -695,19 +695,28 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     first = qMax(0, first - 2);
     last = qMin(n - 1, last + 2);
     const Chart2DPixelMaps maps = pixelMaps();
-    auto at = [&](int i) { return pointPixel(i, maps); };
+    // Beyond the table, no point.
+    auto at = [&](int i) { return i >= 0 && i < n ? pointPixel(i, maps) : QPointF(qQNaN(), qQNaN()); };
 
     std::vector<QList<QPointF>> runs;
     ChartCrowdedCurve curve(rotated);
     bool open = false;
+    // The pixels of points i - 1 to i + 2, each mapped once.
+    QPointF window[4] = {at(first - 1), at(first), at(first + 1), at(first + 2)};
     for (int i = first; i < last; ++i) {
-        const QPointF p = at(i), next = at(i + 1);
+        if (i > first) {
+            window[0] = window[1];
+            window[1] = window[2];
+            window[2] = window[3];
+            window[3] = at(i + 2);
+        }
+        const QPointF p = window[1], next = window[2];
         if (!finitePoint(p) || !finitePoint(next))
             continue;
-        const bool starts = i == 0 || !finitePoint(at(i - 1));
-        const QPointF before = starts ? p : at(i - 1);
-        const bool ends = i + 2 >= n || !finitePoint(at(i + 2));
-        const QPointF after = ends ? next : at(i + 2);
+        const bool starts = !finitePoint(window[0]);
+        const QPointF before = starts ? p : window[0];
+        const bool ends = !finitePoint(window[3]);
+        const QPointF after = ends ? next : window[3];
         if (starts || !open) {
             curve.finish();
             runs.emplace_back();
