@@ -164,6 +164,11 @@ QWidget *makeChart(const QString &kind)
     if (kind.startsWith(QLatin1String("crowded"))) {
         for (; i < 4000; ++i)
             addValue(series, i, 4 + 2 * std::sin(i * 0.01) + (i % 7) * 0.25);
+        // Their curves and bands are what is looked at: thousands of markers would hide them.
+        if (auto *points = qobject_cast<ChartPointSeries *>(series))
+            points->setMarkerVisible(false);
+        if (auto *polar = qobject_cast<ChartPolarPointSeries2D *>(series))
+            polar->setMarkerVisible(false);
     }
     chart->appendSeries(series);
     chart->updateView();

@@ -11,7 +11,7 @@ bool s_enabled = true;
 // How far the straight pieces standing for a curve may stray from it, in pixels.
 const double kFlatTolerance = 1.0 / 16;
 // Pieces per cubic at most; a curve bent more than that is left to the painter.
-const int kMostFlatPieces = 64;
+const int kMostFlatPieces = 1024;
 } // namespace
 
 void ChartCrowdedCurve::begin(QList<QPointF> *out, const QPointF &start)
