@@ -15,6 +15,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <VorlinChart/Chart.h>
+#include <VorlinChart/ChartAreaSeries2D.h>
 #include <VorlinChart/ChartBarSeries2D.h>
 #include <VorlinChart/ChartBubbleSeries2D.h>
 #include <VorlinChart/ChartDataPoint.h>
@@ -718,6 +719,141 @@ int polarExtras()
     return 0;
 }
 
+// The line's siblings, ours without markers or labels, against the line itself and, where the other library has
+// the kind, against its graph: the step line (left steps) and the area (a graph with a brush). `gaps` puts a NaN
+// every 5000th value. With `changing`, one value moves before every update.
+const char *const siblingKinds[] = {"line", "step", "spline", "area", "splinearea", "stacked", "stackedspline",
+        "polarspline", "polarsplinearea"};
+
+Vorlin::ChartSeries2D *siblingFilled(int kind, int count, bool gaps, int layer)
+{
+    using namespace Vorlin;
+    ChartSeries2D *series = nullptr;
+    if (kind >= 7) {
+        auto *polar = kind == 7 ? static_cast<ChartPolarPointSeries2D *>(new ChartPolarSplineSeries2D)
+                                : static_cast<ChartPolarPointSeries2D *>(new ChartPolarSplineAreaSeries2D);
+        polar->setMarkerVisible(false);
+        series = polar;
+    }
+    switch (kind) {
+    case 0: series = new ChartLineSeries2D; break;
+    case 1: series = new ChartStepLineSeries2D; break;
+    case 2: series = new ChartSplineSeries2D; break;
+    case 3: series = new ChartAreaSeries2D; break;
+    case 4: series = new ChartSplineAreaSeries2D; break;
+    case 5: series = new ChartStackedAreaSeries2D; break;
+    case 6: series = new ChartStackedSplineAreaSeries2D; break;
+    default: break;
+    }
+    if (auto *point = qobject_cast<ChartPointSeries *>(series))
+        point->setMarkerVisible(false);
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->reserve(count);
+    for (int i = 0; i < count; ++i)
+        series->addXY(argument(i, count), gaps && i % 5000 == 2500 ? qQNaN() : value(i) + 10 * layer);
+    return series;
+}
+
+Result oursSibling(int kind, int count, bool gaps, bool changing, int rounds)
+{
+    using namespace Vorlin;
+    Result r;
+    Chart chart;
+    chart.resize(imageSize);
+    // The stacked kinds are drawn as two series, one on the other.
+    const int layers = kind == 5 || kind == 6 ? 2 : 1;
+    QList<ChartSeries2D *> series;
+    for (int l = 0; l < layers; ++l) {
+        series.append(siblingFilled(kind, count, gaps, l));
+        chart.appendSeries(series.last());
+    }
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    int round = 0;
+    timeRounds(r, rounds, [&]() {
+        if (changing && count > 0) {
+            const int k = int((qint64(round) * 7919 + 13) % count);
+            series.first()->at(k)->setValueY(value(k) + (round % 2 == 0 ? 0.25 : 0.0));
+        }
+        ++round;
+        chart.updateView();
+        QPainter painter(&image);
+        chart.render(&painter);
+    });
+    return r;
+}
+
+// The other library's step line (kind 1) or area (kind 3) of the same points.
+Result customPlotSibling(int kind, int count, bool gaps, bool changing, int rounds)
+{
+    Result r;
+    QCustomPlot plot;
+    plot.resize(imageSize);
+    QVector<double> xs(count), ys(count);
+    for (int i = 0; i < count; ++i) {
+        xs[i] = argument(i, count);
+        ys[i] = gaps && i % 5000 == 2500 ? qQNaN() : value(i);
+    }
+    QCPGraph *graph = plot.addGraph();
+    graph->setData(xs, ys, sortedShape());
+    if (kind == 1)
+        graph->setLineStyle(QCPGraph::lsStepLeft);
+    if (kind == 3)
+        graph->setBrush(QBrush(QColor(0x4f, 0x81, 0xbd, 128)));
+    plot.rescaleAxes();
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    int round = 0;
+    timeRounds(r, rounds, [&]() {
+        if (changing && count > 0) {
+            const int k = int((qint64(round) * 7919 + 13) % count);
+            ys[k] = value(k) + (round % 2 == 0 ? 0.25 : 0.0);
+            graph->setData(xs, ys, sortedShape());
+        }
+        ++round;
+        plot.replot();
+        QPainter painter(&image);
+        plot.render(&painter);
+    });
+    return r;
+}
+
+// --siblings [rounds] [kind] [shape] [count] [gaps] [changing]: steady and cold full updates of each sibling kind.
+int siblings(int argc, char **argv)
+{
+    const int rounds = argc >= 3 ? std::max(2, std::atoi(argv[2])) : 5;
+    const char *onlyKind = argc >= 4 && std::strcmp(argv[3], "all") != 0 ? argv[3] : nullptr;
+    const char *onlyShape = argc >= 5 && std::strcmp(argv[4], "all") != 0 ? argv[4] : nullptr;
+    const int onlyCount = argc >= 6 ? std::atoi(argv[5]) : 0;
+    const bool gaps = argc >= 7 && std::atoi(argv[6]) != 0;
+    const bool changing = argc >= 8 && std::atoi(argv[7]) != 0;
+    std::printf("%-16s %-9s %8s | %10s %10s | %10s %10s\n", "kind", "shape", "points", "ours cold", "steady",
+            "peer cold", "steady");
+    for (int s : {int(Distinct), int(Repeating), int(Unsorted), int(Shuffled)}) {
+        if (onlyShape && std::strcmp(onlyShape, shapeNames[s]) != 0)
+            continue;
+        shape = Shape(s);
+        for (int count : {10000, 100000, 1000000}) {
+            if (onlyCount && count != onlyCount)
+                continue;
+            for (int k = 0; k < int(sizeof(siblingKinds) / sizeof(*siblingKinds)); ++k) {
+                if (onlyKind && std::strcmp(onlyKind, siblingKinds[k]) != 0)
+                    continue;
+                const Result o = oursSibling(k, count, gaps, changing, rounds);
+                std::printf("%-16s %-9s %8d | %10.1f %10.1f |", siblingKinds[k], shapeNames[s], count, o.coldMs,
+                        o.paintMs);
+                if (k == 1 || k == 3) {
+                    const Result q = customPlotSibling(k, count, gaps, changing, rounds);
+                    std::printf(" %10.1f %10.1f", q.coldMs, q.paintMs);
+                }
+                std::printf("\n");
+                std::fflush(stdout);
+            }
+        }
+    }
+    shape = Distinct;
+    return 0;
+}
+
 // The shape a command line names, the default when none.
 Shape shapeNamed(const char *name)
 {
@@ -1136,6 +1272,8 @@ int main(int argc, char **argv)
     }
     if (argc >= 3 && std::strcmp(argv[1], "--marks") == 0)
         return marks(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "--siblings") == 0)
+        return siblings(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--polar") == 0)
         return polars(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 4, argc >= 4 ? argv[3] : nullptr);
     if (argc >= 2 && std::strcmp(argv[1], "--polar-changing") == 0) {

@@ -18,6 +18,7 @@
 #include <QtGui/QWheelEvent>
 #include <QtTest/QtTest>
 #include <VorlinChart/ChartAreaSeries2D.h>
+#include <VorlinChart/ChartPolarSeries2D.h>
 #include <VorlinChart/ChartAxis.h>
 #include <VorlinChart/ChartAxisConstantLine.h>
 #include <VorlinChart/ChartAxisCustomLabel.h>
@@ -121,6 +122,8 @@ private Q_SLOTS:
     void crowdedColumnsFarValues();
     void stepColumnReductionKeepsPicture_data();
     void stepColumnReductionKeepsPicture();
+    void crowdedSplineStaysNearCurve_data();
+    void crowdedSplineStaysNearCurve();
     void editsAfterPaintShow_data();
     void editsAfterPaintShow();
     void deletedPartsLeaveChartWorking_data();
@@ -1823,6 +1826,173 @@ void tst_ChartCartesian::crowdedColumnsFarValues()
     }
 }
 
+namespace {
+// How much of the colour (30, 90, 200) a pixel over white shows, 0 to 1: grey axes and grid lines show none.
+double seriesInk(QRgb pixel)
+{
+    return qBound(0, qBlue(pixel) - qRed(pixel), 170) / 170.0;
+}
+
+// Pixels at least half inked in `a` with no pixel of `b` within `reach` (rows and columns) inked at all.
+int strayInk(const QImage &a, const QImage &b, int reach)
+{
+    int stray = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (seriesInk(a.pixel(x, y)) < 0.5)
+                continue;
+            bool near = false;
+            for (int v = qMax(0, y - reach); v <= qMin(b.height() - 1, y + reach) && !near; ++v) {
+                for (int u = qMax(0, x - reach); u <= qMin(b.width() - 1, x + reach) && !near; ++u)
+                    near = seriesInk(b.pixel(u, v)) >= 0.15;
+            }
+            stray += near ? 0 : 1;
+        }
+    }
+    return stray;
+}
+
+// The first and last place at least half inked along each pixel column (row when `rotated`); -1 for none.
+QList<QPair<int, int>> inkExtents(const QImage &image, bool rotated)
+{
+    const int lines = rotated ? image.height() : image.width(), length = rotated ? image.width() : image.height();
+    QList<QPair<int, int>> extents(lines, qMakePair(-1, -1));
+    for (int line = 0; line < lines; ++line) {
+        for (int k = 0; k < length; ++k) {
+            if (seriesInk(image.pixel(rotated ? QPoint(k, line) : QPoint(line, k))) < 0.5)
+                continue;
+            extents[line].first = extents[line].first < 0 ? k : extents[line].first;
+            extents[line].second = k;
+        }
+    }
+    return extents;
+}
+
+// How far, at most, a column's inked extent in `a` reaches past the extents of the same and the two neighbouring
+// columns in `b`: a shift of up to a pixel along the argument axis moves ink to the next column.
+int largestExtentOverreach(const QImage &a, const QImage &b, bool rotated)
+{
+    const QList<QPair<int, int>> ea = inkExtents(a, rotated), eb = inkExtents(b, rotated);
+    const int length = rotated ? a.width() : a.height();
+    int largest = 0;
+    for (int line = 0; line < ea.size(); ++line) {
+        if (ea[line].first < 0)
+            continue;
+        int low = INT_MAX, high = -1;
+        for (int near = qMax(0, line - 1); near <= qMin(int(eb.size()) - 1, line + 1); ++near) {
+            if (eb[near].first < 0)
+                continue;
+            low = qMin(low, eb[near].first);
+            high = qMax(high, eb[near].second);
+        }
+        if (high < 0) {
+            largest = length;
+            continue;
+        }
+        largest = qMax(largest, qMax(low - ea[line].first, ea[line].second - high));
+    }
+    return largest;
+}
+} // namespace
+
+void tst_ChartCartesian::crowdedSplineStaysNearCurve_data()
+{
+    // 0: a spline, 1: a spline area, 2: two stacked spline areas, 3: a polar spline, 4: a polar spline area.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<bool>("repeating");
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<int>("thickness");
+    // A few points per hundred pixels: drawn as before, pixel for pixel.
+    QTest::newRow("sparse") << 0 << 120 << false << false << false << 2;
+    QTest::newRow("crowded") << 0 << 30000 << false << false << false << 2;
+    QTest::newRow("rotated") << 0 << 30000 << true << false << false << 2;
+    // Few values met over and over: the curve overshoots between them, far past the points.
+    QTest::newRow("repeating values") << 0 << 30000 << false << true << false << 2;
+    QTest::newRow("scrambled, repeating") << 0 << 30000 << false << true << true << 2;
+    QTest::newRow("thick") << 0 << 30000 << false << false << false << 5;
+    QTest::newRow("sparse area") << 1 << 120 << false << false << false << 1;
+    QTest::newRow("area") << 1 << 30000 << false << false << false << 1;
+    QTest::newRow("area, rotated, repeating") << 1 << 30000 << true << true << false << 3;
+    QTest::newRow("sparse stacked areas") << 2 << 120 << false << false << false << 1;
+    QTest::newRow("stacked areas") << 2 << 30000 << false << false << false << 1;
+    QTest::newRow("stacked areas, rotated, repeating") << 2 << 30000 << true << true << true << 2;
+    // Round the circle: crowded where the values change slowly, left to the painter where they do not.
+    QTest::newRow("polar") << 3 << 30000 << false << false << false << 2;
+    QTest::newRow("polar, repeating") << 3 << 30000 << false << true << false << 2;
+    QTest::newRow("polar area") << 4 << 30000 << false << false << false << 2;
+}
+
+void tst_ChartCartesian::crowdedSplineStaysNearCurve()
+{
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    QFETCH(bool, rotated);
+    QFETCH(bool, repeating);
+    QFETCH(bool, scrambled);
+    QFETCH(int, thickness);
+    // A spline crowded with points is drawn as straight pieces within a sixteenth of a pixel of the curve, and a
+    // crowded column keeps only the first, lowest, highest and last of their ends: within a pixel and a sixteenth
+    // of the curve the painter strokes or fills, and over the same extent along each column. Antialiased edges
+    // may round either way, so the comparison reaches two pixels.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(600, 300);
+    const QColor color(30, 90, 200);
+    for (int layer = 0; layer < (kind == 2 ? 2 : 1); ++layer) {
+        ChartSeries2D *series = nullptr;
+        if (kind >= 3) {
+            auto *polar = kind == 3 ? static_cast<ChartPolarPointSeries2D *>(new ChartPolarSplineSeries2D)
+                                    : static_cast<ChartPolarPointSeries2D *>(new ChartPolarSplineAreaSeries2D);
+            polar->setMarkerVisible(false);
+            if (auto *area = qobject_cast<ChartPolarAreaSeries2D *>(polar))
+                area->setTransparency(255);
+            series = polar;
+        } else if (kind == 0) {
+            auto *spline = new ChartSplineSeries2D;
+            spline->setThickness(thickness);
+            spline->setMarkerVisible(false);
+            series = spline;
+        } else {
+            auto *area = kind == 1 ? static_cast<ChartAreaSeries2D *>(new ChartSplineAreaSeries2D)
+                                   : new ChartStackedSplineAreaSeries2D;
+            area->setTransparency(255);
+            area->border()->setColor(color);
+            area->border()->setThickness(thickness);
+            area->setMarkerVisible(false);
+            series = area;
+        }
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        series->setColor(color);
+        for (int i = 0; i < count; ++i) {
+            const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
+            double v = repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
+            if (kind >= 3 && !repeating)
+                v = 50 + 40 * std::sin(x * 12.0 / count);
+            series->addXY(x, x % 1200 == 600 + layer ? qQNaN() : v);
+        }
+        chart.appendSeries(series);
+    }
+    if (auto *view = qobject_cast<ChartView2D *>(chart.views().first()))
+        view->setRotated(rotated);
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QImage curve = renderWith(chart, all & ~ChartLineSeriesItem::CrowdedSplines);
+    const QImage fast = renderWith(chart, all);
+    if (count < 600) {
+        QCOMPARE(largestDifference(curve, fast), 0);
+        return;
+    }
+    QCOMPARE(strayInk(fast, curve, 2), 0);
+    QCOMPARE(strayInk(curve, fast, 2), 0);
+    // Both ways: a lost extreme leaves a column short, a piece astray makes it longer.
+    QVERIFY2(largestExtentOverreach(curve, fast, rotated) <= 2,
+            qPrintable(QString::number(largestExtentOverreach(curve, fast, rotated))));
+    QVERIFY2(largestExtentOverreach(fast, curve, rotated) <= 2,
+            qPrintable(QString::number(largestExtentOverreach(fast, curve, rotated))));
+}
+
 void tst_ChartCartesian::stepColumnReductionKeepsPicture_data()
 {
     QTest::addColumn<bool>("inverted");
@@ -3283,9 +3453,13 @@ void tst_ChartCartesian::crowdedAreaKeepsPicture_data()
     QTest::addColumn<bool>("rotated");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("hostile");
-    QTest::newRow("upright") << false << 1.0 << false;
-    QTest::newRow("rotated, ratio 2") << true << 2.0 << false;
-    QTest::newRow("values not finite") << false << 1.0 << true;
+    // Two stacked areas, the upper one over a base that is the lower one's edge.
+    QTest::addColumn<bool>("stacked");
+    QTest::newRow("upright") << false << 1.0 << false << false;
+    QTest::newRow("rotated, ratio 2") << true << 2.0 << false << false;
+    QTest::newRow("values not finite") << false << 1.0 << true << false;
+    QTest::newRow("stacked") << false << 1.0 << false << true;
+    QTest::newRow("stacked, rotated, ratio 2") << true << 2.0 << false << true;
 }
 
 void tst_ChartCartesian::crowdedAreaKeepsPicture()
@@ -3295,21 +3469,25 @@ void tst_ChartCartesian::crowdedAreaKeepsPicture()
     QFETCH(bool, rotated);
     QFETCH(qreal, ratio);
     QFETCH(bool, hostile);
+    QFETCH(bool, stacked);
     Chart chart;
     chart.resize(300, 240);
-    auto *area = new ChartAreaSeries2D;
-    area->setXScaleType(ChartSeries2D::Numerical);
-    area->label()->setVisible(false);
-    area->setMarkerVisible(false);
-    area->setColor(QColor(20, 60, 200));
-    area->setTransparency(255);
-    for (int i = 0; i < 20000; ++i) {
-        double v = i == 7000 ? qQNaN() : 50 + 40 * std::sin(i * 0.05) + (i % 7);
-        if (hostile && i % 1999 == 5)
-            v = i % 2 ? qInf() : -qInf(); // missing, as a NaN is
-        area->addXY(i, v);
+    ChartAreaSeries2D *area = nullptr;
+    for (int layer = 0; layer < (stacked ? 2 : 1); ++layer) {
+        area = stacked ? new ChartStackedAreaSeries2D : new ChartAreaSeries2D;
+        area->setXScaleType(ChartSeries2D::Numerical);
+        area->label()->setVisible(false);
+        area->setMarkerVisible(false);
+        area->setColor(layer ? QColor(20, 160, 200) : QColor(20, 60, 200));
+        area->setTransparency(255);
+        for (int i = 0; i < 20000; ++i) {
+            double v = i == 7000 + layer ? qQNaN() : 50 + 40 * std::sin(i * (0.05 + 0.01 * layer)) + (i % 7);
+            if (hostile && i % 1999 == 5)
+                v = i % 2 ? qInf() : -qInf(); // missing, as a NaN is
+            area->addXY(i, v);
+        }
+        chart.appendSeries(area);
     }
-    chart.appendSeries(area);
     qobject_cast<ChartView2D *>(area->view())->setRotated(rotated);
     auto render = [&](int fastPaths) {
         ChartLineSeriesItem::setFastPaths(fastPaths);

@@ -84,12 +84,16 @@ ChartSeries *newSeries(const QString &kind)
     // Kinds of the hostile tables only: the ones that sum their values or map them their own way.
     if (kind == QLatin1String("point"))
         return new ChartPointSeries;
-    if (kind == QLatin1String("spline"))
+    if (kind == QLatin1String("spline") || kind == QLatin1String("crowdedSpline"))
         return new ChartSplineSeries2D;
     if (kind == QLatin1String("polarPoint"))
         return new ChartPolarPointSeries2D;
-    if (kind == QLatin1String("stackedArea"))
+    if (kind == QLatin1String("stackedArea") || kind == QLatin1String("crowdedStackedArea"))
         return new ChartStackedAreaSeries2D;
+    if (kind == QLatin1String("crowdedSplineArea"))
+        return new ChartSplineAreaSeries2D;
+    if (kind == QLatin1String("crowdedPolarSpline"))
+        return new ChartPolarSplineSeries2D;
     if (kind == QLatin1String("fullStackedBar")) {
         auto *bars = new ChartStackedBarSeries2D;
         bars->setStackHeight(100);
@@ -158,6 +162,16 @@ QWidget *makeChart(const QString &kind)
     int i = 0;
     for (double v : finiteValues)
         addValue(series, i++, v);
+    // The crowded kinds go on with thousands of points, many to each pixel column, drawn their own way.
+    if (kind.startsWith(QLatin1String("crowded"))) {
+        for (; i < 4000; ++i)
+            addValue(series, i, 4 + 2 * std::sin(i * 0.01) + (i % 7) * 0.25);
+        // Their curves and bands are what is looked at: thousands of markers would hide them.
+        if (auto *points = qobject_cast<ChartPointSeries *>(series))
+            points->setMarkerVisible(false);
+        if (auto *polar = qobject_cast<ChartPolarPointSeries2D *>(series))
+            polar->setMarkerVisible(false);
+    }
     chart->appendSeries(series);
     chart->updateView();
     return chart;
@@ -318,7 +332,9 @@ QList<HostileTable> chartHostileTables()
     QList<HostileTable> tables;
     const QStringList kinds = chartKinds()
             + QStringList{QStringLiteral("point"), QStringLiteral("spline"), QStringLiteral("stackedArea"),
-                    QStringLiteral("fullStackedBar"), QStringLiteral("polarPoint")};
+                    QStringLiteral("fullStackedBar"), QStringLiteral("polarPoint"), QStringLiteral("crowdedSpline"),
+                    QStringLiteral("crowdedSplineArea"), QStringLiteral("crowdedStackedArea"),
+                    QStringLiteral("crowdedPolarSpline")};
     for (const QString &kind : kinds) {
         HostileTable table;
         table.name = kind;

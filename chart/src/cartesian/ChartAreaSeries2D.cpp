@@ -1,5 +1,6 @@
 #include "ChartAreaSeries2D.h"
 #include "ChartAreaSeries2D_p.h"
+#include "painter/ChartCrowdedCurve_p.h"
 #include "ChartAxis.h"
 #include "ChartAxisItem_p.h"
 #include "ChartMarker.h"
@@ -311,9 +312,45 @@ void ChartAreaSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
     }
 }
 
+bool ChartAreaSeriesItem::crowdedCurve(QPainter *painter, const Run &run) const
+{
+    // More than two points to each pixel column the run spans, on whole pixels of a raster device.
+    if (!(fastPaths() & CrowdedSplines) || run.top.size() < 3 || !landsOnPixels(painter))
+        return false;
+    const bool rotated = isRotated();
+    const double along = rotated ? run.top.last().y() - run.top.first().y() : run.top.last().x() - run.top.first().x();
+    return run.top.size() > 2 * (std::fabs(along) + 1);
+}
+
+void ChartAreaSeriesItem::strokeCrowded(QPainter *painter, const QList<QPointF> &edge)
+{
+    // Piece by piece, as the line draws: the painter strokes a lone straight piece far faster than a polyline
+    // that crosses itself in every column.
+    ChartAreaSeries2D *s = areaSeries();
+    const QPen saved = painter->pen();
+    painter->setPen(ChartPainter::polylinePen(outlineColor(), s->border()->thickness()));
+    for (qsizetype k = 1; k < edge.size(); ++k)
+        painter->drawLine(edge.at(k - 1), edge.at(k));
+    painter->setPen(saved);
+}
+
 void ChartSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
     ChartAreaSeries2D *s = areaSeries();
+    if (crowdedCurve(painter, run)) {
+        // The curve of a crowded run as the spline series follows it: within a pixel and a sixteenth of it.
+        ChartCrowdedCurve curve(isRotated());
+        QList<QPointF> top, edge;
+        if (curve.follow(run.top, false, &top) && (!s->border()->isVisible() || curve.follow(run.top, true, &edge))) {
+            QList<QPointF> polygon;
+            polygon.reserve(top.size() + 2);
+            polygon << run.base.first() << top << run.base.last();
+            ChartPainter::painter()->fillPolygon(painter, polygon, fillColor1());
+            if (s->border()->isVisible())
+                strokeCrowded(painter, edge);
+            return;
+        }
+    }
     QList<QPointF> polygon;
     polygon << run.base.first() << run.top << run.base.last();
     // Fewer than three points make no curve: the area is the plain polygon, not a part of it.
@@ -408,9 +445,37 @@ ChartSeriesPointItem *ChartStackedAreaSeriesItem::createPointItem(ChartDataPoint
     return new ChartStackedAreaSeriesPointItem(point, parent);
 }
 
+// The edge with each pixel column (along the argument axis) that holds more than one of its points kept as the
+// first, lowest, highest and last of them in the order met, as the area's upper edge is.
+static QList<QPointF> reducedEdge(const QList<QPointF> &edge, bool rotated)
+{
+    QList<QPointF> result;
+    auto along = [rotated](const QPointF &p) { return rotated ? p.y() : p.x(); };
+    auto height = [rotated](const QPointF &p) { return rotated ? p.x() : p.y(); };
+    qsizetype i = 0;
+    while (i < edge.size()) {
+        const double column = std::floor(along(edge.at(i)));
+        qsizetype end = i + 1, low = i, high = i;
+        while (end < edge.size() && std::floor(along(edge.at(end))) == column) {
+            if (height(edge.at(end)) < height(edge.at(low)))
+                low = end;
+            if (height(edge.at(end)) > height(edge.at(high)))
+                high = end;
+            ++end;
+        }
+        const qsizetype order[4] = {i, qMin(low, high), qMax(low, high), end - 1};
+        for (qsizetype k = 0; k < 4; ++k) {
+            if (k == 0 || order[k] > order[k - 1])
+                result.append(edge.at(order[k]));
+        }
+        i = end;
+    }
+    return result;
+}
+
 QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
 {
-    return collectRuns([this](int place, QPointF *top, QPointF *bottom) {
+    QList<Run> result = collectRuns([this](int place, QPointF *top, QPointF *bottom) {
         auto *point = qobject_cast<ChartStackedAreaSeriesPointItem *>(pointItemAt(place));
         if (!point || !point->point())
             return false;
@@ -419,6 +484,19 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
         *bottom = pixelOf(x, point->stackStart);
         return finitePoint(*top) && finitePoint(*bottom);
     });
+    if (!reducesColumns() || !(fastPaths() & ReduceColumns))
+        return result;
+    // A band crowded with points: both its edges keep, per pixel column, the points the area's upper edge keeps,
+    // which change the fill and outline at antialiased edge pixels only. The base is itself an edge of points.
+    const bool rotated = isRotated();
+    for (Run &run : result) {
+        const QPointF span = run.top.last() - run.top.first();
+        if (run.top.size() <= 4 * (std::fabs(rotated ? span.y() : span.x()) + 1))
+            continue;
+        run.top = reducedEdge(run.top, rotated);
+        run.base = reducedEdge(run.base, rotated);
+    }
+    return result;
 }
 
 void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
@@ -433,6 +511,20 @@ void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
     ChartAreaSeries2D *s = areaSeries();
+    if (crowdedCurve(painter, run) && run.base.size() == run.top.size()) {
+        // The band between two crowded curves as the spline series follows them: the upper edge from its first
+        // point moved by half a pixel, the lower one back from its last point, closed by straight lines.
+        ChartCrowdedCurve curve(isRotated());
+        QList<QPointF> base(run.base.rbegin(), run.base.rend());
+        QList<QPointF> polygon, lower;
+        if (curve.follow(run.top, true, &polygon) && curve.follow(base, false, &lower)) {
+            if (s->border()->isVisible())
+                strokeCrowded(painter, polygon);
+            polygon << lower << run.top.first();
+            ChartPainter::painter()->fillPolygon(painter, polygon, fillColor1());
+            return;
+        }
+    }
     paintSplineOutline(painter, run);
     const QList<QPointF> polygon = stackPolygon(run);
     if (run.top.size() < 3)

@@ -58,6 +58,10 @@ protected:
     QList<Run> collectRuns(const std::function<bool(int, QPointF *, QPointF *)> &edge) const;
     // The upper edge of a spline area, when the border is visible.
     void paintSplineOutline(QPainter *painter, const Run &run);
+    // Whether a run's curves are drawn as ChartCrowdedCurve follows them.
+    bool crowdedCurve(QPainter *painter, const Run &run) const;
+    // The border along a crowded curve's pieces.
+    void strokeCrowded(QPainter *painter, const QList<QPointF> &edge);
 };
 
 class VORLIN_CHART_EXPORT ChartSplineAreaSeriesItem : public ChartAreaSeriesItem
@@ -93,6 +97,8 @@ public:
     using ChartStackedAreaSeriesItem::ChartStackedAreaSeriesItem;
 
 protected:
+    // Both curves bend through all their points, and the band's halves must match.
+    bool reducesColumns() const override { return false; }
     void paintArea(QPainter *painter, const Run &run) override;
 };
 

@@ -6,6 +6,7 @@
 #include "chart/Chart.h"
 #include "data/ChartDataPoint.h"
 #include "data/ChartDataTable_p.h"
+#include "painter/ChartCrowdedCurve_p.h"
 #include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartLineDrawHelper.h"
 #include "painter/ChartPainter.h"
@@ -133,6 +134,13 @@ int ChartLineSeriesItem::fastPaths()
 void ChartLineSeriesItem::setFastPaths(int paths)
 {
     s_fastPaths = paths;
+    // The polar curves follow the same switch.
+    ChartCrowdedCurve::setEnabled(paths & CrowdedSplines);
+}
+
+bool ChartLineSeriesItem::landsOnPixels(QPainter *painter)
+{
+    return copiesLandOnPixels(painter);
 }
 
 ChartLineSeriesItem::ChartLineSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem, bool sortPointsByX)
@@ -814,10 +822,92 @@ void ChartLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
         m->paint(painter, QPointF(cx, cy), 10, baseColor(), secondColor(), baseColor().darker(200));
 }
 
+bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
+{
+    // Far more points than pixel columns: the curve is followed as straight pieces within a sixteenth of a pixel
+    // of it, and in each crowded column only the first, lowest, highest and last of their ends are kept, in the
+    // order met. Every end passed over lies in the column (less than a pixel across) between the lowest and the
+    // highest, which the kept pieces join: the drawing stays within a pixel and a sixteenth of the curve's, and
+    // its extent along each column is the curve's. The painter's own stroking of a hundred thousand crossing
+    // curved pieces costs seconds.
+    ChartLineSeries2D *s = lineSeries();
+    ChartLineDrawHelper *style = s->lineStyle();
+    if (!(s_fastPaths & CrowdedSplines) || style->dashStyle() != Qt::SolidLine || style->thickness() <= 0
+            || !orderedByArgument() || !copiesLandOnPixels(painter))
+        return false;
+    const int n = pointItemCount();
+    int first = 0, last = -1;
+    visiblePoints(2 * style->thickness() + 2, &first, &last);
+    const QRect plot = plotRect();
+    const bool rotated = isRotated();
+    const int columns = rotated ? plot.height() : plot.width();
+    if (columns <= 0 || last - first + 1 <= 2 * columns)
+        return false;
+    // The pieces next to the first and last reach no further than their neighbours' arguments.
+    first = qMax(0, first - 2);
+    last = qMin(n - 1, last + 2);
+    const Chart2DPixelMaps maps = pixelMaps();
+    // Beyond the table, no point.
+    auto at = [&](int i) { return i >= 0 && i < n ? pointPixel(i, maps) : QPointF(qQNaN(), qQNaN()); };
+
+    std::vector<QList<QPointF>> runs;
+    ChartCrowdedCurve curve(rotated);
+    bool open = false;
+    // The pixels of points i - 1 to i + 2, each mapped once.
+    QPointF window[4] = {at(first - 1), at(first), at(first + 1), at(first + 2)};
+    for (int i = first; i < last; ++i) {
+        if (i > first) {
+            window[0] = window[1];
+            window[1] = window[2];
+            window[2] = window[3];
+            window[3] = at(i + 2);
+        }
+        const QPointF p = window[1], next = window[2];
+        if (!finitePoint(p) || !finitePoint(next))
+            continue;
+        const bool starts = !finitePoint(window[0]);
+        const QPointF before = starts ? p : window[0];
+        const bool ends = !finitePoint(window[3]);
+        const QPointF after = ends ? next : window[3];
+        if (starts || !open) {
+            curve.finish();
+            runs.emplace_back();
+            if (starts && ends) {
+                // Two points alone are joined straight.
+                runs.back() << p << next;
+                open = false;
+                continue;
+            }
+            // A curve starts half a pixel down and right of its first point.
+            curve.begin(&runs.back(), starts ? p + QPointF(0.5, 0.5) : p);
+            open = true;
+        }
+        if (!curve.cubicTo(p + (next - before) / 6.0, next - (after - p) / 6.0, next))
+            return false;
+        if (ends) {
+            curve.finish();
+            open = false;
+        }
+    }
+    curve.finish();
+    // Piece by piece, as the line draws: the painter strokes a lone straight piece far faster than a polyline
+    // that crosses itself in every column.
+    const QPen saved = painter->pen();
+    painter->setPen(ChartPainter::polylinePen(baseColor(), style->thickness()));
+    for (const QList<QPointF> &points : runs) {
+        for (int k = 1; k < points.size(); ++k)
+            painter->drawLine(points.at(k - 1), points.at(k));
+    }
+    painter->setPen(saved);
+    return true;
+}
+
 void ChartSplineSeriesItem::paintLines(QPainter *painter)
 {
     ChartLineSeries2D *s = lineSeries();
     if (!s)
+        return;
+    if (!s->isShadow() && paintCrowded(painter))
         return;
     const QColor color = baseColor();
     QList<QPointF> run;

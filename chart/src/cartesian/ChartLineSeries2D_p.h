@@ -61,10 +61,15 @@ public:
         SkipCoveredMarkers = 0x20, // of the markers copied to one pixel, only the last is drawn
         MapOnce = 0x40, // each visible point is mapped to its pixel once per paint
         BlendDirectly = 0x80, // marker copies blended straight into the painter's image
-        AllFastPaths = 0xFF
+        // a spline crowded with points drawn as straight pieces, each pixel column reduced as a line's (within
+        // a pixel of the curve, not pixel for pixel)
+        CrowdedSplines = 0x100,
+        AllFastPaths = 0x1FF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
+    // Whether the painter draws on whole pixels of a raster device: no scale, rotation or fractional shift.
+    static bool landsOnPixels(QPainter *painter);
 
 protected:
     void withShadow(QPainter *painter, const std::function<void()> &draw);
@@ -139,6 +144,9 @@ class VORLIN_CHART_EXPORT ChartSplineSeriesItem : public ChartLineSeriesItem
 public:
     using ChartLineSeriesItem::ChartLineSeriesItem;
     void paintLines(QPainter *painter) override;
+
+private:
+    bool paintCrowded(QPainter *painter);
 };
 
 class VORLIN_CHART_EXPORT ChartStepLineSeriesPointItem : public ChartPointSeriesPointItem

@@ -7,6 +7,7 @@
 #include "data/ChartDataPoint.h"
 #include "data/ChartDataTable_p.h"
 #include "painter/ChartCoverageFill_p.h"
+#include "painter/ChartCrowdedCurve_p.h"
 #include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartWideBorder_p.h"
@@ -1652,8 +1653,17 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
         const QColor color = baseColor();
         m_positions.clear();
         auto flush = [&]() {
-            if (m_positions.size() > 1)
+            QList<QPointF> pieces;
+            // More than two points to a pixel: followed within a pixel and a sixteenth of the curve.
+            if (helper->dashStyle() == Qt::SolidLine && helper->thickness() > 0
+                    && ChartCrowdedCurve::followCrowded(painter, m_positions, true, &pieces)) {
+                const QPen saved = painter->pen();
+                painter->setPen(ChartPainter::polylinePen(color, helper->thickness()));
+                ChartCrowdedCurve::strokePieces(painter, pieces);
+                painter->setPen(saved);
+            } else if (m_positions.size() > 1) {
                 helper->drawSpline(painter, m_positions, color);
+            }
             m_positions.clear();
         };
         // A spline bends through every point: none is left out.
@@ -1809,6 +1819,18 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     QColor c1, c2;
     fillColors(&c1, &c2);
     ChartPainter *chartPainter = ChartPainter::painter();
+    QList<QPointF> pieces;
+    // More than two points to a pixel: the closed curve followed within a pixel and a sixteenth of it.
+    if (ChartCrowdedCurve::followCrowded(painter, m_positions, true, &pieces)) {
+        chartPainter->fillPolygon(painter, pieces, c1);
+        if (d->border->isVisible() && d->border->thickness() > 0) {
+            const QPen saved = painter->pen();
+            painter->setPen(ChartPainter::polylinePen(borderColor(), d->border->thickness()));
+            ChartCrowdedCurve::strokePieces(painter, pieces);
+            painter->setPen(saved);
+        }
+        return;
+    }
     chartPainter->fillSplineArea(painter, m_positions, c1, 2);
     if (d->border->isVisible())
         chartPainter->drawSpline(painter, m_positions, borderColor(), d->border->thickness());

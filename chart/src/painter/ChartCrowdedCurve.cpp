@@ -1,0 +1,165 @@
+#include "ChartCrowdedCurve_p.h"
+
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <cmath>
+
+VORLIN_BEGIN_NAMESPACE
+
+namespace {
+bool s_enabled = true;
+// How far the straight pieces standing for a curve may stray from it, in pixels.
+const double kFlatTolerance = 1.0 / 16;
+// Pieces per cubic at most; a curve bent more than that is left to the painter.
+const int kMostFlatPieces = 1024;
+} // namespace
+
+void ChartCrowdedCurve::begin(QList<QPointF> *out, const QPointF &start)
+{
+    m_out = out;
+    m_count = 0;
+    feed(start);
+}
+
+void ChartCrowdedCurve::feed(const QPointF &p)
+{
+    const double c = std::floor(along(p) + 0.5);
+    if (m_count > 0 && c == m_column) {
+        if (across(p) < across(m_kept[1])) {
+            m_kept[1] = p;
+            m_order[1] = m_count;
+        }
+        if (across(p) > across(m_kept[2])) {
+            m_kept[2] = p;
+            m_order[2] = m_count;
+        }
+        m_kept[3] = p;
+        m_order[3] = m_count++;
+        return;
+    }
+    finish();
+    m_column = c;
+    for (int k = 0; k < 4; ++k) {
+        m_kept[k] = p;
+        m_order[k] = 0;
+    }
+    m_count = 1;
+}
+
+void ChartCrowdedCurve::finish()
+{
+    if (m_count == 0 || !m_out)
+        return;
+    // In the order met, each once: first, the lowest and highest, last.
+    const int ranks[4] = {0, m_order[1] <= m_order[2] ? 1 : 2, m_order[1] <= m_order[2] ? 2 : 1, 3};
+    int done = -1;
+    for (int k : ranks) {
+        if (m_order[k] == done || (k != 0 && m_order[k] <= done))
+            continue;
+        m_out->append(m_kept[k]);
+        done = m_order[k];
+    }
+    m_count = 0;
+}
+
+bool ChartCrowdedCurve::cubicTo(const QPointF &c1, const QPointF &c2, const QPointF &to)
+{
+    const QPointF from = m_kept[3];
+    const double c = std::floor(along(from) + 0.5);
+    auto point = [&](double t) {
+        const double u = 1 - t;
+        return u * u * u * from + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * to;
+    };
+    if (m_count > 0 && c == m_column && std::floor(along(c1) + 0.5) == c && std::floor(along(c2) + 0.5) == c
+            && std::floor(along(to) + 0.5) == c) {
+        // The curve lies within its control points, all in this column: only where it turns along the column
+        // matters, at the roots of its derivative there.
+        const double a0 = across(from), a1 = across(c1), a2 = across(c2), a3 = across(to);
+        const double qa = a3 - 3 * a2 + 3 * a1 - a0, qb = 2 * (a0 - 2 * a1 + a2), qc = a1 - a0;
+        double roots[2] = {-1, -1};
+        if (std::fabs(qa) < 1e-12) {
+            if (qb != 0)
+                roots[0] = -qc / qb;
+        } else {
+            const double d = qb * qb - 4 * qa * qc;
+            if (d >= 0) {
+                const double r = std::sqrt(d);
+                roots[0] = (-qb - r) / (2 * qa);
+                roots[1] = (-qb + r) / (2 * qa);
+                if (roots[0] > roots[1])
+                    std::swap(roots[0], roots[1]);
+            }
+        }
+        for (double t : roots) {
+            if (t > 0 && t < 1)
+                feed(point(t));
+        }
+        feed(to);
+        return true;
+    }
+    // Interpolating a curve linearly at n even steps of t strays from it at most 1/(8 n^2) times its largest
+    // second derivative, which for a cubic is 6 times the larger of its two second differences: n is the least
+    // that keeps within the tolerance.
+    const QPointF d1 = from - 2 * c1 + c2, d2 = c1 - 2 * c2 + to;
+    const double bend = qMax(std::hypot(d1.x(), d1.y()), std::hypot(d2.x(), d2.y()));
+    const double pieces = std::ceil(std::sqrt(0.75 * bend / kFlatTolerance));
+    if (!(pieces <= kMostFlatPieces))
+        return false;
+    const int n = qMax(1, int(pieces));
+    for (int k = 1; k < n; ++k)
+        feed(point(double(k) / n));
+    feed(to);
+    return true;
+}
+
+bool ChartCrowdedCurve::follow(const QList<QPointF> &points, bool startMoved, QList<QPointF> *out)
+{
+    const qsizetype n = points.size();
+    if (n < 3)
+        return false;
+    begin(out, startMoved ? points.first() + QPointF(0.5, 0.5) : points.first());
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        const QPointF &p = points.at(i), &next = points.at(i + 1);
+        const QPointF &before = points.at(qMax<qsizetype>(0, i - 1)), &after = points.at(qMin(n - 1, i + 2));
+        if (!cubicTo(p + (next - before) / 6.0, next - (after - p) / 6.0, next))
+            return false;
+    }
+    finish();
+    return true;
+}
+
+bool ChartCrowdedCurve::enabled()
+{
+    return s_enabled;
+}
+
+void ChartCrowdedCurve::setEnabled(bool on)
+{
+    s_enabled = on;
+}
+
+bool ChartCrowdedCurve::followCrowded(
+        QPainter *painter, const QList<QPointF> &points, bool startMoved, QList<QPointF> *out)
+{
+    if (!s_enabled || points.size() < 3 || !painter || !painter->paintEngine()
+            || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    const QTransform t = painter->deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return false;
+    out->clear();
+    ChartCrowdedCurve curve(false);
+    if (curve.follow(points, startMoved, out) && 2 * out->size() < points.size())
+        return true;
+    out->clear();
+    return false;
+}
+
+void ChartCrowdedCurve::strokePieces(QPainter *painter, const QList<QPointF> &pieces)
+{
+    // A lone straight piece is stroked far faster than a polyline that crosses itself in every column.
+    for (qsizetype k = 1; k < pieces.size(); ++k)
+        painter->drawLine(pieces.at(k - 1), pieces.at(k));
+}
+
+VORLIN_END_NAMESPACE

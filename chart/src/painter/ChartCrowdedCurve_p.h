@@ -1,0 +1,55 @@
+#ifndef VORLIN_CHARTCROWDEDCURVE_P_H
+#define VORLIN_CHARTCROWDEDCURVE_P_H
+
+#include <QtCore/QList>
+#include <QtCore/QPointF>
+#include <VorlinGlobal/VorlinGlobal.h>
+
+class QPainter;
+
+VORLIN_BEGIN_NAMESPACE
+
+// A curve of cubic pieces through far more points than pixel columns, followed as straight pieces within a
+// sixteenth of a pixel of it, each pixel column (rounded along the argument axis) kept as the first, lowest,
+// highest and last of their ends in the order met. Every end passed over lies within the column between the
+// lowest and highest kept, so the result stays within a pixel and a sixteenth of the curve and has its extent
+// along every column.
+class VORLIN_CHART_EXPORT ChartCrowdedCurve
+{
+public:
+    explicit ChartCrowdedCurve(bool rotated) : m_rotated(rotated) { }
+    // Starts a curve at `start`, its pieces appended to `out`.
+    void begin(QList<QPointF> *out, const QPointF &start);
+    // The cubic from where the curve stands; false where it bends too much to be followed within the tolerance.
+    bool cubicTo(const QPointF &c1, const QPointF &c2, const QPointF &to);
+    // Hands over the column in hand.
+    void finish();
+    // The whole spline of the points (as the painter builds it, ends repeated), its start moved by half a pixel
+    // down and right when `startMoved`; false for fewer than three points or where cubicTo() declines.
+    bool follow(const QList<QPointF> &points, bool startMoved, QList<QPointF> *out);
+
+    // Whether crowded curves are followed so (tests switch it off to compare with the painter's curves).
+    static bool enabled();
+    static void setEnabled(bool on);
+    // follow() on whole pixels of a raster device, kept only where it leaves fewer than half as many pieces as
+    // there are points: a curve whose points do not crowd the pixel columns is left to the painter.
+    static bool followCrowded(QPainter *painter, const QList<QPointF> &points, bool startMoved, QList<QPointF> *out);
+    // Strokes the followed pieces one by one with the painter's pen, as a line draws its pieces.
+    static void strokePieces(QPainter *painter, const QList<QPointF> &pieces);
+
+private:
+    void feed(const QPointF &p);
+    double along(const QPointF &p) const { return m_rotated ? p.y() : p.x(); }
+    double across(const QPointF &p) const { return m_rotated ? p.x() : p.y(); }
+
+    bool m_rotated = false;
+    QList<QPointF> *m_out = nullptr;
+    QPointF m_kept[4];
+    int m_order[4] = {0, 0, 0, 0};
+    int m_count = 0;
+    double m_column = 0;
+};
+
+VORLIN_END_NAMESPACE
+
+#endif // VORLIN_CHARTCROWDEDCURVE_P_H
