@@ -1482,12 +1482,12 @@ QImage renderWith(Chart &chart, int fastPaths, qreal scale = 1, bool deviceRatio
     return image;
 }
 
-// A large line over numbers, its labels hidden, with value(x) at each argument x in 0..count-1; scrambled, the
+// A large series over numbers, its labels hidden, with value(x) at each argument x in 0..count-1; scrambled, the
 // arguments come as a permutation (7919 is prime to the counts used here, so no argument repeats).
-template<typename Value>
-ChartLineSeries2D *largeLine(Chart &chart, int count, bool scrambled, Value value)
+template<typename Series, typename Value>
+Series *largeSeries(Chart &chart, int count, bool scrambled, Value value)
 {
-    auto *series = new ChartLineSeries2D;
+    auto *series = new Series;
     series->setXScaleType(ChartSeries2D::Numerical);
     series->label()->setVisible(false);
     for (int i = 0; i < count; ++i) {
@@ -1498,19 +1498,10 @@ ChartLineSeries2D *largeLine(Chart &chart, int count, bool scrambled, Value valu
     return series;
 }
 
-// The same points as largeLine's in a point series: markers only.
 template<typename Value>
-ChartPointSeries *largePoints(Chart &chart, int count, bool scrambled, Value value)
+ChartLineSeries2D *largeLine(Chart &chart, int count, bool scrambled, Value value)
 {
-    auto *series = new ChartPointSeries;
-    series->setXScaleType(ChartSeries2D::Numerical);
-    series->label()->setVisible(false);
-    for (int i = 0; i < count; ++i) {
-        const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
-        series->addXY(x, value(x));
-    }
-    chart.appendSeries(series);
-    return series;
+    return largeSeries<ChartLineSeries2D>(chart, count, scrambled, value);
 }
 
 // The largest colour step between two pictures that cover the same pixels; -1 when a pixel is background in
@@ -2248,7 +2239,7 @@ void tst_ChartCartesian::coveredMarkersKeepPicture()
     Chart chart;
     chart.resize(500, 350);
     auto value = [](int x) { return 50 + 40 * std::sin(x * 0.001) + (x % 7); };
-    ChartPointSeries *series = points ? largePoints(chart, 20000, scrambled, value)
+    ChartPointSeries *series = points ? largeSeries<ChartPointSeries>(chart, 20000, scrambled, value)
                                       : static_cast<ChartPointSeries *>(largeLine(chart, 20000, scrambled, value));
     if (nanArgument)
         series->addXY(qQNaN(), 50);

@@ -31,6 +31,22 @@ void ChartDataTablePrivate::requestUpdate()
         m_series->internalUpdate(ChartObject::UpdateView);
 }
 
+namespace {
+// A finite value widens the summary's value range.
+inline void takeValue(ChartTableSummary &s, double y)
+{
+    if (!std::isfinite(y))
+        return;
+    if (!s.anyY) {
+        s.minY = s.maxY = y;
+        s.anyY = true;
+    } else {
+        s.minY = qMin(s.minY, y);
+        s.maxY = qMax(s.maxY, y);
+    }
+}
+} // namespace
+
 const ChartTableSummary &ChartDataTablePrivate::summary()
 {
     ChartTableSummary &s = m_summary;
@@ -43,18 +59,8 @@ const ChartTableSummary &ChartDataTablePrivate::summary()
         s.rangeYStale = false;
         s.anyY = false;
         const double *ys = s.ys.constData();
-        for (int i = 0; i < s.count; ++i) {
-            const double y = ys[i];
-            if (!std::isfinite(y))
-                continue;
-            if (!s.anyY) {
-                s.minY = s.maxY = y;
-                s.anyY = true;
-            } else {
-                s.minY = qMin(s.minY, y);
-                s.maxY = qMax(s.maxY, y);
-            }
-        }
+        for (int i = 0; i < s.count; ++i)
+            takeValue(s, ys[i]);
     }
     if (s.placeYsStale) {
         s.placeYsStale = false;
@@ -97,15 +103,7 @@ const ChartTableSummary &ChartDataTablePrivate::summary()
             s.finiteX = false;
         }
         previous = x;
-        if (std::isfinite(y)) {
-            if (!s.anyY) {
-                s.minY = s.maxY = y;
-                s.anyY = true;
-            } else {
-                s.minY = qMin(s.minY, y);
-                s.maxY = qMax(s.maxY, y);
-            }
-        }
+        takeValue(s, y);
         if (p.constTexts())
             s.plain = s.plain && p.valueCount() == 1 && !p.color().isValid();
     }
@@ -189,14 +187,8 @@ void ChartDataTablePrivate::valueEdited(int index, double before)
         s.placeYsStale = true;
     if (std::isfinite(before) && s.anyY && (before == s.minY || before == s.maxY)) {
         s.rangeYStale = true;
-    } else if (std::isfinite(y)) {
-        if (!s.anyY) {
-            s.minY = s.maxY = y;
-            s.anyY = true;
-        } else {
-            s.minY = qMin(s.minY, y);
-            s.maxY = qMax(s.maxY, y);
-        }
+    } else {
+        takeValue(s, y);
     }
 }
 
