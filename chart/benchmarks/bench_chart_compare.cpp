@@ -142,6 +142,35 @@ void timeRounds(Result &r, int rounds, Round round)
         r.paintMs = r.worstMs = r.coldMs;
 }
 
+// The point moved before each update of the changing runs, and its value then: one place a round, the value
+// going up and back so that every round changes something.
+int editedPlace(int round, int count)
+{
+    return int((qint64(round) * 7919 + 13) % count);
+}
+
+double editedValue(int place, int round)
+{
+    return value(place) + (round % 2 == 0 ? 0.25 : 0.0);
+}
+
+// Times `rounds` full updates of our chart into `image`; changing, one value of `edited` moves before each.
+void timeOurUpdates(Result &r, int rounds, Vorlin::Chart &chart, Vorlin::ChartSeries2D *edited, int count,
+        bool changing, QImage &image)
+{
+    int round = 0;
+    timeRounds(r, rounds, [&]() {
+        if (changing && count > 0) {
+            const int k = editedPlace(round, count);
+            edited->at(k)->setValueY(editedValue(k, round));
+        }
+        ++round;
+        chart.updateView();
+        QPainter painter(&image);
+        chart.render(&painter);
+    });
+}
+
 Vorlin::ChartSeries2D *oursFilled(int count, bool bars, bool markers, double *ms)
 {
     using namespace Vorlin;
@@ -538,18 +567,8 @@ Result oursPolar(int count, int kind, int repeats, qreal ratio = 1)
     windPolarAxis(series, count);
     QImage image(imageSize * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    int round = 0;
-    timeRounds(r, repeats, [&]() {
-        if (changingValues && count > 0) {
-            // One value moved each round, as a live chart's data moves: nothing drawn before may be reused whole.
-            const int k = int((qint64(round) * 7919 + 13) % count);
-            series->at(k)->setValueY(value(k) + (round % 2 == 0 ? 0.25 : 0.0));
-        }
-        ++round;
-        chart.updateView();
-        QPainter painter(&image);
-        chart.render(&painter);
-    });
+    // Changing, one value moves each round, as a live chart's data moves: nothing drawn before may be reused whole.
+    timeOurUpdates(r, repeats, chart, series, count, changingValues, image);
     return r;
 }
 
@@ -769,17 +788,7 @@ Result oursSibling(int kind, int count, bool gaps, bool changing, int rounds)
         chart.appendSeries(series.last());
     }
     QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
-    int round = 0;
-    timeRounds(r, rounds, [&]() {
-        if (changing && count > 0) {
-            const int k = int((qint64(round) * 7919 + 13) % count);
-            series.first()->at(k)->setValueY(value(k) + (round % 2 == 0 ? 0.25 : 0.0));
-        }
-        ++round;
-        chart.updateView();
-        QPainter painter(&image);
-        chart.render(&painter);
-    });
+    timeOurUpdates(r, rounds, chart, series.first(), count, changing, image);
     return r;
 }
 
@@ -805,8 +814,8 @@ Result customPlotSibling(int kind, int count, bool gaps, bool changing, int roun
     int round = 0;
     timeRounds(r, rounds, [&]() {
         if (changing && count > 0) {
-            const int k = int((qint64(round) * 7919 + 13) % count);
-            ys[k] = value(k) + (round % 2 == 0 ? 0.25 : 0.0);
+            const int k = editedPlace(round, count);
+            ys[k] = editedValue(k, round);
             graph->setData(xs, ys, sortedShape());
         }
         ++round;
@@ -1183,17 +1192,7 @@ Result oursMarks(const char *kind, int count, int repeats, bool changing)
     ChartSeries2D *series = oursMarksFilled(kind, count, &r.appendMs);
     chart.appendSeries(series);
     QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
-    int round = 0;
-    timeRounds(r, repeats, [&]() {
-        if (changing && count > 0) {
-            const int k = int((qint64(round) * 7919 + 13) % count);
-            series->at(k)->setValueY(value(k) + (round % 2 == 0 ? 0.25 : 0.0));
-        }
-        ++round;
-        chart.updateView();
-        QPainter painter(&image);
-        chart.render(&painter);
-    });
+    timeOurUpdates(r, repeats, chart, series, count, changing, image);
     return r;
 }
 

@@ -63,9 +63,6 @@ const int kHiddenCopiesProbe = 4096;
 // order hide one another only once those after them cover most of the square, which a few thousand seldom do.
 const int kHiddenCopiesCoverings = 8;
 
-// Copies are placed exactly only on a raster device whose painter shifts by whole pixels at most. Without
-// antialiasing an edge jumps by a whole pixel for the least shift: each marker is drawn where it is. A copy
-// blends fill and outline in one step, which only plain blending at full opacity leaves unchanged.
 // A raster painter at one device pixel per pixel, shifted by whole pixels, laying each colour as it is.
 bool paintsWholePixels(QPainter *painter)
 {
@@ -79,17 +76,12 @@ bool paintsWholePixels(QPainter *painter)
     return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
+// Copies are placed exactly only on a raster device whose painter shifts by whole pixels at most. Without
+// antialiasing an edge jumps by a whole pixel for the least shift: each marker is drawn where it is. A copy
+// blends fill and outline in one step, which only plain blending at full opacity leaves unchanged.
 bool copiesLandOnPixels(QPainter *painter)
 {
-    if (!painter->testRenderHint(QPainter::Antialiasing) || painter->opacity() != 1.0
-            || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
-    if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
-        return false;
-    if (painter->device() && painter->device()->devicePixelRatioF() != 1.0)
-        return false;
-    const QTransform t = painter->deviceTransform();
-    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+    return painter->testRenderHint(QPainter::Antialiasing) && paintsWholePixels(painter);
 }
 
 // Marker copies that later copies hide. A copy's opaque pixels replace what lies under them, and its clear ones
