@@ -1283,15 +1283,16 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "--polar-extras") == 0)
         return polarExtras();
     if (argc >= 4 && std::strcmp(argv[1], "--polar-one") == 0) {
-        // --polar-one line|area|cartesian N [shape] [rounds] [device pixel ratio]: ours alone, cold and steady,
-        // for a profiler.
+        // --polar-one line|area|cartesian N [shape] [rounds] [device pixel ratio] [changing]: ours alone, cold
+        // and steady, for a profiler; with "changing", one value moves before every update.
         shape = shapeNamed(argc >= 5 ? argv[4] : nullptr);
+        changingValues = argc >= 8 && std::strcmp(argv[7], "changing") == 0;
         const int kind = std::strcmp(argv[2], "area") == 0 ? 2 : std::strcmp(argv[2], "cartesian") == 0 ? 0 : 1;
         const qreal ratio = argc >= 7 ? qBound(1.0, std::atof(argv[6]), 4.0) : 1.0;
         const Result r
                 = oursPolar(std::atoi(argv[3]), kind, argc >= 6 ? std::max(2, std::atoi(argv[5])) : 10, ratio);
-        std::printf("polar %s, %s points: cold %.1f ms, steady %.1f ms (worst %.1f)\n", argv[2], argv[3], r.coldMs,
-                r.paintMs, r.worstMs);
+        std::printf("polar %s, %s points%s: cold %.1f ms, steady %.1f ms (worst %.1f)\n", argv[2], argv[3],
+                changingValues ? ", changing" : "", r.coldMs, r.paintMs, r.worstMs);
         return 0;
     }
     if (argc >= 3 && std::strcmp(argv[1], "--polar-labels-one") == 0) {

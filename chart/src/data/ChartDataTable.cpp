@@ -53,7 +53,7 @@ const ChartTableSummary &ChartDataTablePrivate::summary()
     const int n = count();
     if (s.revision != m_revision || n < s.count) {
         s = ChartTableSummary();
-        s.revision = m_revision;
+        s.revision = s.editsFrom = m_revision;
     }
     if (s.rangeYStale) {
         s.rangeYStale = false;
@@ -181,7 +181,12 @@ void ChartDataTablePrivate::valueEdited(int index, double before)
         return;
     // Sorting a million arguments again for one value would cost a hundred times the change.
     s.revision = m_revision;
+    if (s.edits.size() >= ChartTableSummary::kMaxEdits) {
+        s.edits.clear();
+        s.editsFrom = m_revision - 1;
+    }
     const double y = m_points.at(index).m_valueY;
+    s.edits.push_back(std::isfinite(before) == std::isfinite(y) ? index : ~index);
     s.ys[index] = y;
     if (s.hasOrder)
         s.placeYsStale = true;

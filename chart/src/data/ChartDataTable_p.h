@@ -34,6 +34,22 @@ struct ChartTableSummary
     // A value changed in place: placeYs, or the value range, are gathered again when next asked for.
     bool placeYsStale = false;
     bool rangeYStale = false;
+    // The points whose value alone changed in place since revision `editsFrom`, one a revision, oldest first:
+    // what was worked out of the others still holds. An index i is kept as ~i where the value became finite or
+    // stopped being so. Forgotten past a bound, when more changed.
+    quint64 editsFrom = ~quint64(0);
+    std::vector<int> edits;
+    static constexpr size_t kMaxEdits = 4096;
+    // The points edited since `since`, a revision of this summary, into `from` and `to`; false where the points
+    // changed otherwise since, or the edits are forgotten.
+    bool editedSince(quint64 since, const int **from, const int **to) const
+    {
+        if (since < editsFrom || since > revision || since - editsFrom > edits.size())
+            return false;
+        *from = edits.data() + (since - editsFrom);
+        *to = edits.data() + edits.size();
+        return true;
+    }
 };
 
 // The point table of a series.

@@ -51,6 +51,8 @@ const int kLabelsTogether = 1000;
 const double kSpokePixels = 1.0;
 // Points placed together, before any is handed on.
 const int kPlaceBatch = 128;
+// Past this many values edited between updates, the runs along the spokes are found again whole.
+const int kFollowedEdits = 64;
 // Lines of fewer points leave each piece to the painter.
 const int kGatherCoveragePoints = 4096;
 // Pieces of a line in order at least this long are gathered as coverage.
@@ -689,6 +691,23 @@ void ChartPolarPlaces::update(const ChartPolarViewItem::Placer &placer, double l
     m_count = count;
 }
 
+void ChartPolarPlaces::follow(
+        const ChartTableSummary &summary, const ChartPolarViewItem::Placer &placer, double logBase)
+{
+    const int *from = nullptr, *to = nullptr;
+    if (m_count <= 0 || m_revision == summary.revision || !sameMapping(placer, logBase)
+            || !summary.editedSince(m_revision, &from, &to))
+        return;
+    for (const int *e = from; e != to; ++e) {
+        const int i = *e < 0 ? ~*e : *e;
+        if (i < 0 || i >= m_count)
+            continue; // appended since: placed when the places extend
+        m_placed[size_t(i) >> 6] &= ~(quint64(1) << (i & 63));
+        m_measured[size_t(i) >> 6] &= ~(quint64(1) << (i & 63));
+    }
+    m_revision = summary.revision;
+}
+
 QPointF ChartPolarPlaces::place(
         int i, const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys) const
 {
@@ -732,6 +751,7 @@ const ChartPolarPlaces *ChartPolarViewSeriesItem::keptPlaces(bool make) const
     ChartPolarPlaces &places = pointPrivate(s)->places;
     const ChartPolarViewItem::Placer placer = view->placer();
     const double logBase = placer.distance.logarithmic ? axisY->axis()->logarithmicBase() : 0;
+    places.follow(*summary, placer, logBase);
     if (places.holds(placer, logBase, summary->revision, n))
         return &places;
     if (!make)
@@ -783,6 +803,66 @@ void ChartPolarViewSeriesItem::sortPoints()
     for (int i = 0; i < n && sorted; ++i)
         sorted = std::isfinite(xs[i]) && (i == 0 || !(xs[i] < xs[i - 1]));
     m_sortedArguments = sorted;
+}
+
+template<typename SpokeOf>
+bool ChartPolarRuns::follow(int edited, int n, const double *xs, const double *ys, bool ends, SpokeOf spokeOf)
+{
+    if (edited < 0 || edited >= n || !std::isfinite(ys[edited]))
+        return false;
+    const double s = spokeOf(xs[edited]);
+    if (!std::isfinite(s))
+        return false;
+    // The run is bounded by the same points as before: the neighbours on other spokes, or not finite.
+    int a = edited, b = edited;
+    while (a > 0 && std::isfinite(ys[a - 1]) && spokeOf(xs[a - 1]) == s)
+        --a;
+    while (b + 1 < n && std::isfinite(ys[b + 1]) && spokeOf(xs[b + 1]) == s)
+        ++b;
+    // The codes go up by index but for the breaks between: the first code of an index at a or past it.
+    size_t lo = 0, hi = codes.size();
+    while (lo < hi) {
+        const size_t middle = lo + (hi - lo) / 2;
+        size_t m = middle;
+        while (m > lo && codes[m] == kBreak)
+            --m;
+        if (codes[m] == kBreak || int(codes[m] >> 1) < a)
+            lo = middle + 1;
+        else
+            hi = m;
+    }
+    if (lo >= codes.size() || codes[lo] == kBreak || int(codes[lo] >> 1) != a)
+        return false;
+    size_t end = lo;
+    while (end < codes.size() && codes[end] != kBreak && int(codes[end] >> 1) <= b)
+        ++end;
+    // As the walk finds them: the first, the extremes in the order met, the last.
+    int low = a, high = a;
+    for (int i = a + 1; i <= b; ++i) {
+        if (ys[i] < ys[low])
+            low = i;
+        if (ys[i] > ys[high])
+            high = i;
+    }
+    const int order[4] = {a, ends ? a : qMin(low, high), ends ? a : qMax(low, high), b};
+    quint32 made[4];
+    size_t count = 0;
+    int done = -1;
+    for (int k : order) {
+        if (k <= done)
+            continue;
+        made[count++] = quint32(k) << 1 | (k == a || k == b ? 1 : 0);
+        done = k;
+    }
+    const size_t was = end - lo;
+    if (count != was) {
+        if (count > was)
+            codes.insert(codes.begin() + std::ptrdiff_t(end), count - was, 0);
+        else
+            codes.erase(codes.begin() + std::ptrdiff_t(lo + count), codes.begin() + std::ptrdiff_t(end));
+    }
+    std::copy(made, made + count, codes.begin() + std::ptrdiff_t(lo));
+    return true;
 }
 
 template<typename To, typename Gap, typename Reach>
@@ -1055,6 +1135,20 @@ void ChartPolarViewSeriesItem::walkPlaces(
     ChartPolarRuns *kept = keptRuns();
     ChartPolarWalkKey key;
     const bool keyed = kept && walkKey(reduction, &key);
+    if (keyed && kept->valid && !key.sameAs(kept->key)) {
+        // A few values edited since, each staying finite or not, change the runs they lie in only.
+        const int *from = nullptr, *to = nullptr;
+        ChartPolarWalkKey was = kept->key;
+        was.revision = key.revision;
+        bool followed = was.sameAs(key) && sameBits(kept->perSpoke, perSpoke)
+                && summary.editedSince(kept->key.revision, &from, &to) && to - from <= kFollowedEdits;
+        for (const int *e = from; followed && e != to; ++e)
+            followed = kept->follow(*e, n, xs, ys, ends, spokeOf);
+        if (followed)
+            kept->key = key;
+        else
+            kept->valid = false;
+    }
     if (keyed && kept->valid && key.sameAs(kept->key)) {
         for (const quint32 code : kept->codes) {
             if (code == ChartPolarRuns::kBreak)
@@ -1104,6 +1198,7 @@ void ChartPolarViewSeriesItem::walkPlaces(
     drain();
     if (keyed) {
         kept->key = key;
+        kept->perSpoke = perSpoke;
         kept->valid = true;
     }
 }

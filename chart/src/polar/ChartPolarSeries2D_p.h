@@ -26,7 +26,8 @@ public:
 // The pixel of each point and its distance from the centre, as a placer gave them, kept from one update to the
 // next: items are made anew at each update, and a crowded series out of order would map every point again though
 // neither its points nor its view changed. Kept for the table's points as they stood at one revision: points
-// appended since are placed on top; any other change of the points, or of what places them, places all anew.
+// appended since are placed on top, values edited are placed again; any other change of the points, or of what
+// places them, places all anew.
 // Each point is mapped the first time it is asked for: a walk leaves most points of a crowded line unplaced.
 class VORLIN_CHART_EXPORT ChartPolarPlaces
 {
@@ -51,6 +52,9 @@ public:
             return measure(i, placer, xs, ys);
         return m_distances[size_t(i)];
     }
+    // Takes the values edited in `summary` since the places were kept, where the mapping stands: the points
+    // edited are placed again when next asked for, the others stay.
+    void follow(const ChartTableSummary &summary, const ChartPolarViewItem::Placer &placer, double logBase);
     int count() const { return m_count; }
     void clear();
 
@@ -94,8 +98,13 @@ struct ChartPolarRuns
 {
     static constexpr quint32 kBreak = 0xFFFFFFFFu;
     ChartPolarWalkKey key;
+    double perSpoke = 0; // the spokes the runs were found on, which the values' range sets too
     bool valid = false;
     std::vector<quint32> codes;
+    // Finds again the run of `edited`, a point whose value alone changed and stayed finite, with `spokeOf` and
+    // the places' values and arguments: the runs of the others stand.
+    template<typename SpokeOf>
+    bool follow(int edited, int n, const double *xs, const double *ys, bool ends, SpokeOf spokeOf);
 };
 
 class VORLIN_CHART_EXPORT ChartPolarPointSeries2DPrivate : public ChartPolarSeriesPrivate
