@@ -220,6 +220,8 @@ private Q_SLOTS:
     void pointItemsMadeOnDemand();
     void keptPlacesFollowChanges_data();
     void keptPlacesFollowChanges();
+    void editsAfterPaintShow_data();
+    void editsAfterPaintShow();
     void keptFillFollowsChanges_data();
     void keptFillFollowsChanges();
     void keptLayersFollowChanges_data();
@@ -2292,6 +2294,147 @@ void tst_ChartPolar::keptPlacesFollowChanges()
             fresh, ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill, ratio);
     QCOMPARE(largestDifference(after, whole, &differing), 0);
     QVERIFY(after.size() != before.size() || largestDifference(after, before, &differing) > 0);
+}
+
+void tst_ChartPolar::editsAfterPaintShow_data()
+{
+    // Values edited in place after a paint keep what was worked out of the other points: each paint after an
+    // edit shows what a fresh chart of the edited points shows.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("edit");
+    const char *edits[] = {"largest lowered", "least raised", "inner value", "inner value twice", "argument",
+            "NaN in", "NaN out", "several edits", "many edits", "a run's extreme", "edit, then radial range",
+            "logarithmic radial axis"};
+    // Out of order (gathered round the centre), in turns ten points at a time on one argument (the runs along the
+    // spokes keep their extremes), an area out of order (its outline made again), and in order with markers.
+    for (const char *kind : {"line out of order", "line in turns", "area out of order", "area in turns",
+                 "line in order, markers"}) {
+        for (const char *edit : edits)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, edit)))
+                    << QString::fromLatin1(kind) << QString::fromLatin1(edit);
+    }
+}
+
+void tst_ChartPolar::editsAfterPaintShow()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, edit);
+    const bool area = kind.startsWith("area");
+    const bool markers = kind.endsWith("markers");
+    const bool turns = kind.endsWith("turns");
+    const int count = 12000;
+    auto make = [&](Chart &chart) {
+        chart.resize(320, 300);
+        QList<QPointF> points = crowdedPoints(count, !markers);
+        if (turns) {
+            for (int i = 0; i < points.size(); ++i)
+                points[i].setX((i / 10) % 600);
+        }
+        ChartPolarPointSeries2D *series = area
+                ? static_cast<ChartPolarPointSeries2D *>(addNumbers<ChartPolarAreaSeries2D>(chart, points))
+                : addNumbers<ChartPolarLineSeries2D>(chart, points);
+        series->setMarkerVisible(markers);
+        series->setMarkerSize(5);
+        series->setColor(QColor(20, 60, 200));
+        polarView(chart)->axisX()->label()->setVisible(false);
+        polarView(chart)->axisY()->label()->setVisible(false);
+        // A fixed radial range keeps the mapping while the values move, and shows a value raised past the others.
+        // The ends of the values edited with the range automatic change the mapping.
+        ChartPolarAxisY *axisY = polarView(chart)->axisY();
+        if (edit == "logarithmic radial axis")
+            axisY->setLogarithmic(true);
+        if (edit != "largest lowered" && edit != "least raised") {
+            axisY->setFixedRange(axisY->isLogarithmic() ? 1 : 0, axisY->isLogarithmic() ? 1000 : 150);
+            axisY->setAutoRange(false);
+        }
+        return series;
+    };
+    auto extreme = [](ChartPolarPointSeries2D *series, bool largest) {
+        int at = -1;
+        for (int i = 0; i < series->count(); ++i) {
+            const double v = series->at(i)->valueY();
+            if (std::isfinite(v) && (at < 0 || (largest ? v > series->at(at)->valueY() : v < series->at(at)->valueY())))
+                at = i;
+        }
+        return at;
+    };
+    // The edits of step `step`, the same on either chart; false past the last step.
+    auto apply = [&](Chart &chart, ChartPolarPointSeries2D *series, int step) {
+        const int steps = edit == "NaN in" ? 3
+                : edit == "inner value twice" || edit == "NaN out" || edit == "edit, then radial range" ? 2
+                                                                                                        : 1;
+        if (step >= steps)
+            return false;
+        if (edit == "largest lowered") {
+            series->at(extreme(series, true))->setValueY(30);
+        } else if (edit == "least raised") {
+            series->at(extreme(series, false))->setValueY(70);
+        } else if (edit == "inner value" || edit == "inner value twice") {
+            series->at(5003)->setValueY(step == 0 ? 140 : 120);
+        } else if (edit == "argument") {
+            series->at(5003)->setValueX(count / 2 + 0.5);
+            series->at(5003)->setValueY(140);
+        } else if (edit == "NaN in") {
+            // Raised, made a gap, then mended; the farthest value stays, and with it the spokes.
+            if (step == 0)
+                series->at(9001)->setValueY(145);
+            series->at(5003)->setValueY(step == 0 ? 140 : step == 1 ? qQNaN() : 130);
+        } else if (edit == "NaN out") {
+            if (step == 0)
+                series->at(9001)->setValueY(145);
+            for (int i = 0; step == 1 && i < series->count(); ++i) {
+                if (std::isnan(series->at(i)->valueY()))
+                    series->at(i)->setValueY(140);
+            }
+        } else if (edit == "several edits") {
+            for (int i = 7; i < count; i += 401)
+                series->at(i)->setValueY(100 + i % 47);
+        } else if (edit == "many edits") {
+            // More than are followed one by one, and more than the table tells of.
+            for (int i = 3; i < count; i += 2)
+                series->at(i)->setValueY(20 + i % 23);
+        } else if (edit == "a run's extreme") {
+            // The least value raised, and in turns, in a run of ten, another point made its largest and one its
+            // least, the farthest value left: the spokes stand.
+            series->at(extreme(series, false))->setValueY(60);
+            series->at(4005)->setValueY(95);
+            series->at(4006)->setValueY(2);
+        } else if (edit == "edit, then radial range") {
+            if (step == 0) {
+                series->at(5003)->setValueY(140);
+            } else {
+                polarView(chart)->axisY()->setFixedRange(-20, 200);
+                series->at(5004)->setValueY(190);
+            }
+        } else if (edit == "logarithmic radial axis") {
+            series->at(5003)->setValueY(3);
+            series->at(9001)->setValueY(900);
+        }
+        chart.updateView();
+        return true;
+    };
+    auto paint = [](Chart &chart) { return renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths); };
+    FastPathGuard guard;
+    Chart edited;
+    ChartPolarPointSeries2D *series = make(edited);
+    QImage before = paint(edited);
+    const ChartPolarPlaces &kept = static_cast<ChartPolarPointSeries2DPrivate *>(series->seriesPrivate())->places;
+    QCOMPARE(kept.count(), area ? 0 : count);
+    for (int step = 0; apply(edited, series, step); ++step) {
+        const QImage after = paint(edited);
+        // A fresh chart of the same points, its fill and border worked out whole.
+        Chart fresh;
+        ChartPolarPointSeries2D *same = make(fresh);
+        for (int k = 0; k <= step; ++k)
+            apply(fresh, same, k);
+        const QImage whole = renderWith(
+                fresh, ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill);
+        int differing = 0;
+        QVERIFY2(largestDifference(after, whole, &differing) == 0,
+                qPrintable(QStringLiteral("step %1: %2 pixels differ").arg(step).arg(differing)));
+        QVERIFY(largestDifference(after, before, &differing) > 0);
+        before = after;
+    }
 }
 
 void tst_ChartPolar::keptFillFollowsChanges_data()
