@@ -2208,22 +2208,32 @@ void tst_ChartCartesian::coveredMarkersKeepPicture_data()
     QTest::addColumn<bool>("ownColour");
     QTest::addColumn<bool>("scrambled");
     QTest::addColumn<bool>("points"); // a point series: markers only, in the order they were added
-    QTest::newRow("plain") << false << false << false << true << false << false;
-    QTest::newRow("rotated") << true << false << false << true << false << false;
-    QTest::newRow("reversed") << false << true << false << true << false << false;
+    QTest::addColumn<int>("count"); // below 0: the values of a sixth of the points in the middle are no numbers
+    QTest::addColumn<QSize>("size");
+    // Crowded past the band's own cover: the last column and the one before a run of breaks have no markers beside
+    // them after their own, so nothing hides how their pixels' copies were blended.
+    QTest::newRow("crowded") << false << false << false << false << false << false << 30000 << QSize(420, 300);
+    QTest::newRow("crowded, rotated") << true << false << false << false << false << false << 30000 << QSize(420, 300);
+    QTest::newRow("crowded, breaks") << false << false << false << false << false << false << -30000 << QSize(420, 300);
+    QTest::newRow("plain") << false << false << false << true << false << false << 20000 << QSize(500, 350);
+    QTest::newRow("rotated") << true << false << false << true << false << false << 20000 << QSize(500, 350);
+    QTest::newRow("reversed") << false << true << false << true << false << false << 20000 << QSize(500, 350);
     // An argument that is no number leaves the points unordered: the whole plot is searched for covered markers.
-    QTest::newRow("unordered") << false << false << true << true << false << false;
+    QTest::newRow("unordered") << false << false << true << true << false << false << 20000 << QSize(500, 350);
     // Every marker of the series' colours: the pixels are counted column by column straight from the table.
-    QTest::newRow("one colour") << false << false << false << false << false << false;
-    QTest::newRow("one colour, rotated") << true << false << false << false << false << false;
-    QTest::newRow("one colour, reversed") << false << true << false << false << false << false;
+    QTest::newRow("one colour") << false << false << false << false << false << false << 20000 << QSize(500, 350);
+    QTest::newRow("one colour, rotated") << true << false << false << false << false << false << 20000
+                                         << QSize(500, 350);
+    QTest::newRow("one colour, reversed")
+            << false << true << false << false << false << false << 20000 << QSize(500, 350);
     // Arguments added out of order, all finite: counted column by column in the order the table keeps.
-    QTest::newRow("one colour, scrambled") << false << false << false << false << true << false;
+    QTest::newRow("one colour, scrambled")
+            << false << false << false << false << true << false << 20000 << QSize(500, 350);
     // A point series added in order is walked as a line's markers are; out of order, markers stay in their turn.
-    QTest::newRow("points") << false << false << false << true << false << true;
-    QTest::newRow("points, rotated") << true << false << false << false << false << true;
-    QTest::newRow("points, scrambled") << false << false << false << false << true << true;
-    QTest::newRow("points, unordered") << false << false << true << true << false << true;
+    QTest::newRow("points") << false << false << false << true << false << true << 20000 << QSize(500, 350);
+    QTest::newRow("points, rotated") << true << false << false << false << false << true << 20000 << QSize(500, 350);
+    QTest::newRow("points, scrambled") << false << false << false << false << true << true << 20000 << QSize(500, 350);
+    QTest::newRow("points, unordered") << false << false << true << true << false << true << 20000 << QSize(500, 350);
 }
 
 void tst_ChartCartesian::coveredMarkersKeepPicture()
@@ -2234,13 +2244,19 @@ void tst_ChartCartesian::coveredMarkersKeepPicture()
     QFETCH(bool, ownColour);
     QFETCH(bool, scrambled);
     QFETCH(bool, points);
+    QFETCH(int, count);
+    QFETCH(QSize, size);
     // Far more markers than pixel columns: the markers copied to one pixel are drawn together, in the last one's turn.
     FastPathGuard guard;
     Chart chart;
-    chart.resize(500, 350);
-    auto value = [](int x) { return 50 + 40 * std::sin(x * 0.001) + (x % 7); };
-    ChartPointSeries *series = points ? largeSeries<ChartPointSeries>(chart, 20000, scrambled, value)
-                                      : static_cast<ChartPointSeries *>(largeLine(chart, 20000, scrambled, value));
+    chart.resize(size);
+    const bool breaks = count < 0;
+    count = qAbs(count);
+    auto value = [breaks, count](int x) {
+        return breaks && x > count / 2 && x < count * 2 / 3 ? qQNaN() : 50 + 40 * std::sin(x * 0.001) + (x % 7);
+    };
+    ChartPointSeries *series = points ? largeSeries<ChartPointSeries>(chart, count, scrambled, value)
+                                      : static_cast<ChartPointSeries *>(largeLine(chart, count, scrambled, value));
     if (nanArgument)
         series->addXY(qQNaN(), 50);
     if (ownColour)

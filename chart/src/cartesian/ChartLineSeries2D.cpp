@@ -425,32 +425,54 @@ void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int 
     const int columnLow = rotated ? plot.top() : plot.left(), columnHigh = rotated ? plot.bottom() : plot.right();
     const int rowLow = rotated ? plot.left() : plot.top(), rowHigh = rotated ? plot.right() : plot.bottom();
     std::vector<int> copies(size_t(rowHigh - rowLow + 1), 0), owner(copies.size(), -1);
+    // Stacked, a pixel's copies are blended before those of its neighbours in the column, not in turn with them:
+    // where the rims of two pixels of the column overlap, the order of blending changes. The next column, one
+    // pixel on, covers nearly all of that where it has a marker on the same row or one beside it; a pixel with
+    // none there (the last column, the ends of a steep column, one before a gap or a run of breaks) keeps each
+    // of its markers in its turn. `after` holds the rows of the next column, stamped with its number.
+    std::vector<int> after(copies.size() + 2, -1);
     std::vector<int> touched;
     // Per place of a column: how many copies its stamp carries (0: none) and on which row.
     std::vector<int> times;
-    std::vector<double> rows;
-    int i = first;
+    std::vector<double> rows, nextRows;
+    // The rows of places from..to - 1 (NaN for a break); those inside the plot of a column inside it are stamped.
+    auto rowsOf = [&](int from, int to, double column, int number, std::vector<double> &into) {
+        into.resize(size_t(to - from));
+        const bool inside = column >= columnLow && column <= columnHigh;
+        for (int k = from; k < to; ++k) {
+            const double v = ys[k];
+            const double row = std::isfinite(v) ? maps.y(v) : qQNaN();
+            into[size_t(k - from)] = row;
+            if (inside && row >= rowLow && row <= rowHigh)
+                after[size_t(row - rowLow) + 1] = number;
+        }
+    };
+    int i = first, number = 0;
+    int end = i <= last ? columnEnd(xs, i, last, maps.x(xs[i]), maps.x) : i;
+    if (i <= last)
+        rowsOf(i, end, maps.x(xs[i]), number, rows);
     while (i <= last) {
         const double c = maps.x(xs[i]);
-        const int end = columnEnd(xs, i, last, c, maps.x);
-        const bool columnInside = c >= columnLow && c <= columnHigh;
+        const int next = end <= last ? columnEnd(xs, end, last, maps.x(xs[end]), maps.x) : end;
+        const bool beside = end <= last && std::fabs(maps.x(xs[end]) - c) == 1;
+        if (end <= last)
+            rowsOf(end, next, maps.x(xs[end]), number + 1, nextRows);
+        const bool columnInside = beside && c >= columnLow && c <= columnHigh;
         touched.clear();
         times.assign(size_t(end - i), 0);
-        rows.resize(size_t(end - i));
         for (int k = i; k < end; ++k) {
-            const double v = ys[k];
-            if (!std::isfinite(v))
+            const double row = rows[size_t(k - i)];
+            if (std::isnan(row))
                 continue;
-            const double row = maps.y(v);
-            if (columnInside && row >= rowLow && row <= rowHigh) {
-                const size_t cell = size_t(row - rowLow);
+            const size_t cell = size_t(row - rowLow);
+            if (columnInside && row >= rowLow && row <= rowHigh
+                    && (after[cell] == number + 1 || after[cell + 1] == number + 1 || after[cell + 2] == number + 1)) {
                 if (copies[cell] == 0)
                     touched.push_back(int(cell));
                 ++copies[cell];
                 owner[cell] = k;
             } else {
                 times[size_t(k - i)] = 1;
-                rows[size_t(k - i)] = row;
             }
         }
         for (int cell : touched) {
@@ -473,6 +495,9 @@ void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int 
                 painter->drawImage(corner, image.stacked(times[size_t(k)]));
         }
         i = end;
+        end = next;
+        rows.swap(nextRows);
+        ++number;
     }
 }
 
