@@ -427,46 +427,59 @@ void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int 
     std::vector<int> copies(size_t(rowHigh - rowLow + 1), 0), owner(copies.size(), -1);
     // Stacked, a pixel's copies are blended before those of its neighbours in the column, not in turn with them:
     // where the rims of two pixels of the column overlap, the order of blending changes. The next column, one
-    // pixel on, covers nearly all of that where it has a marker on the same row or one beside it; a pixel with
-    // none there (the last column, the ends of a steep column, one before a gap or a run of breaks) keeps each
-    // of its markers in its turn. `after` holds the rows of the next column, stamped with its number.
-    std::vector<int> after(copies.size() + 2, -1);
+    // pixel on, covers nearly all of that across the rows it spans; nothing covers it in the last column, one
+    // before a gap or a run of breaks, or beyond the rows of a far shorter column next: the markers there are
+    // drawn each in its turn.
     std::vector<int> touched;
     // Per place of a column: how many copies its stamp carries (0: none) and on which row.
     std::vector<int> times;
     std::vector<double> rows, nextRows;
-    // The rows of places from..to - 1 (NaN for a break); those inside the plot of a column inside it are stamped.
-    auto rowsOf = [&](int from, int to, double column, int number, std::vector<double> &into) {
+    // The rows of places from..to - 1 (NaN for a break), and the span and count of those inside the plot.
+    double spanLow = 0, spanHigh = -1;
+    int inPlot = 0, nextInPlot = 0;
+    auto rowsOf = [&](int from, int to, double column, std::vector<double> &into) {
         into.resize(size_t(to - from));
+        spanLow = qInf();
+        spanHigh = -qInf();
+        nextInPlot = 0;
         const bool inside = column >= columnLow && column <= columnHigh;
         for (int k = from; k < to; ++k) {
             const double v = ys[k];
             const double row = std::isfinite(v) ? maps.y(v) : qQNaN();
             into[size_t(k - from)] = row;
-            if (inside && row >= rowLow && row <= rowHigh)
-                after[size_t(row - rowLow) + 1] = number;
+            if (inside && row >= rowLow && row <= rowHigh) {
+                spanLow = qMin(spanLow, row);
+                spanHigh = qMax(spanHigh, row);
+                ++nextInPlot;
+            }
         }
     };
-    int i = first, number = 0;
+    int i = first;
     int end = i <= last ? columnEnd(xs, i, last, maps.x(xs[i]), maps.x) : i;
     if (i <= last)
-        rowsOf(i, end, maps.x(xs[i]), number, rows);
+        rowsOf(i, end, maps.x(xs[i]), rows);
+    inPlot = nextInPlot;
     while (i <= last) {
         const double c = maps.x(xs[i]);
         const int next = end <= last ? columnEnd(xs, end, last, maps.x(xs[end]), maps.x) : end;
         const bool beside = end <= last && std::fabs(maps.x(xs[end]) - c) == 1;
+        spanLow = 0;
+        spanHigh = -1;
         if (end <= last)
-            rowsOf(end, next, maps.x(xs[end]), number + 1, nextRows);
+            rowsOf(end, next, maps.x(xs[end]), nextRows);
         const bool columnInside = beside && c >= columnLow && c <= columnHigh;
+        // Beside a column of as many markers the band goes on and every pixel is stacked; beside a far shorter
+        // one (where breaks begin) only the pixels within its rows.
+        const bool shorter = 2 * nextInPlot < inPlot;
+        const double coverLow = shorter ? spanLow - 1 : -qInf(), coverHigh = shorter ? spanHigh + 1 : qInf();
         touched.clear();
         times.assign(size_t(end - i), 0);
         for (int k = i; k < end; ++k) {
             const double row = rows[size_t(k - i)];
             if (std::isnan(row))
                 continue;
-            const size_t cell = size_t(row - rowLow);
-            if (columnInside && row >= rowLow && row <= rowHigh
-                    && (after[cell] == number + 1 || after[cell + 1] == number + 1 || after[cell + 2] == number + 1)) {
+            if (columnInside && row >= rowLow && row <= rowHigh && row >= coverLow && row <= coverHigh) {
+                const size_t cell = size_t(row - rowLow);
                 if (copies[cell] == 0)
                     touched.push_back(int(cell));
                 ++copies[cell];
@@ -497,7 +510,7 @@ void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int 
         i = end;
         end = next;
         rows.swap(nextRows);
-        ++number;
+        inPlot = nextInPlot;
     }
 }
 
