@@ -136,6 +136,8 @@ private Q_SLOTS:
     void markerImagesKeepPicture();
     void coveredMarkersKeepPicture_data();
     void coveredMarkersKeepPicture();
+    void hiddenMarkersKeepPicture_data();
+    void hiddenMarkersKeepPicture();
     void directBlendKeepsPicture_data();
     void directBlendKeepsPicture();
     void bisectedHits_data();
@@ -2278,6 +2280,77 @@ void tst_ChartCartesian::coveredMarkersKeepPicture()
     // markers after it, where the bound above applies.
     if (!rotated && ownColour)
         QCOMPARE(skipped.pixelColor(red.toPoint()), every.pixelColor(red.toPoint()));
+}
+
+void tst_ChartCartesian::hiddenMarkersKeepPicture_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("size"); // 0: the series' own
+    QTest::addColumn<int>("alpha"); // of the series' colour
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<qreal>("ratio"); // of the image drawn on
+    QTest::addColumn<QPoint>("shift"); // of the painter
+    QTest::addColumn<bool>("clipped");
+    QTest::addColumn<bool>("rotated");
+    const int circle = ChartMarker::MarkerCircle;
+    QTest::newRow("circle") << circle << 0 << 255 << true << 1.0 << QPoint() << false << false;
+    QTest::newRow("circle, small") << circle << 3 << 255 << true << 1.0 << QPoint() << false << false;
+    QTest::newRow("circle, no border") << circle << 0 << 255 << false << 1.0 << QPoint() << false << false;
+    QTest::newRow("square, large") << int(ChartMarker::MarkerSquare) << 30 << 255 << true << 1.0 << QPoint() << false
+                                   << false;
+    QTest::newRow("star") << int(ChartMarker::MarkerStar) << 12 << 255 << true << 1.0 << QPoint() << false << false;
+    QTest::newRow("triangle") << int(ChartMarker::MarkerTriangle) << 0 << 255 << true << 1.0 << QPoint() << false
+                              << false;
+    // Nothing is opaque: every marker shows through the later ones.
+    QTest::newRow("translucent") << circle << 0 << 120 << true << 1.0 << QPoint() << false << false;
+    QTest::newRow("ratio 2") << circle << 0 << 255 << true << 2.0 << QPoint() << false << false;
+    QTest::newRow("shifted past the edge") << circle << 0 << 255 << true << 1.0 << QPoint(-37, -21) << false << false;
+    QTest::newRow("shifted, clipped") << circle << 0 << 255 << true << 1.0 << QPoint(13, 7) << true << false;
+    QTest::newRow("rotated") << circle << 0 << 255 << true << 1.0 << QPoint() << false << true;
+}
+
+void tst_ChartCartesian::hiddenMarkersKeepPicture()
+{
+    QFETCH(int, type);
+    QFETCH(int, size);
+    QFETCH(int, alpha);
+    QFETCH(bool, border);
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, shift);
+    QFETCH(bool, clipped);
+    QFETCH(bool, rotated);
+    // Markers in the order they were added, far more than pixel columns: those that later ones cover wholly with
+    // opaque pixels are left out, and nothing else may change.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(420, 300);
+    auto *series = largeSeries<ChartPointSeries>(
+            chart, 30000, true, [](int x) { return 50 + 40 * std::sin(x * 0.001) + (x % 7); });
+    series->setMarkerType(type);
+    if (size > 0)
+        series->setMarkerSize(size);
+    series->setMarkerBorderVisible(border);
+    if (alpha < 255)
+        series->setColor(QColor(40, 110, 200, alpha));
+    qobject_cast<ChartView2D *>(series->view())->setRotated(rotated);
+    auto render = [&](int fastPaths) {
+        ChartLineSeriesItem::setFastPaths(fastPaths);
+        QImage image((chart.size() + QSize(20, 20)) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(shift);
+        if (clipped)
+            painter.setClipRect(QRect(60, 50, 200, 120));
+        chart.render(&painter);
+        return image;
+    };
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QImage every = render(all & ~ChartLineSeriesItem::SkipCoveredMarkers);
+    const QImage skipped = render(all);
+    int differing = 0;
+    const int largest = largestDifference(every, skipped, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 
 void tst_ChartCartesian::directBlendKeepsPicture_data()
