@@ -136,6 +136,8 @@ private Q_SLOTS:
     void markerImagesKeepPicture();
     void coveredMarkersKeepPicture_data();
     void coveredMarkersKeepPicture();
+    void hiddenMarkersKeepPicture_data();
+    void hiddenMarkersKeepPicture();
     void directBlendKeepsPicture_data();
     void directBlendKeepsPicture();
     void bisectedHits_data();
@@ -2208,22 +2210,32 @@ void tst_ChartCartesian::coveredMarkersKeepPicture_data()
     QTest::addColumn<bool>("ownColour");
     QTest::addColumn<bool>("scrambled");
     QTest::addColumn<bool>("points"); // a point series: markers only, in the order they were added
-    QTest::newRow("plain") << false << false << false << true << false << false;
-    QTest::newRow("rotated") << true << false << false << true << false << false;
-    QTest::newRow("reversed") << false << true << false << true << false << false;
+    QTest::addColumn<int>("count"); // below 0: the values of a sixth of the points in the middle are no numbers
+    QTest::addColumn<QSize>("size");
+    // Crowded past the band's own cover: the last column and the one before a run of breaks have no markers beside
+    // them after their own, so nothing hides how their pixels' copies were blended.
+    QTest::newRow("crowded") << false << false << false << false << false << false << 30000 << QSize(420, 300);
+    QTest::newRow("crowded, rotated") << true << false << false << false << false << false << 30000 << QSize(420, 300);
+    QTest::newRow("crowded, breaks") << false << false << false << false << false << false << -30000 << QSize(420, 300);
+    QTest::newRow("plain") << false << false << false << true << false << false << 20000 << QSize(500, 350);
+    QTest::newRow("rotated") << true << false << false << true << false << false << 20000 << QSize(500, 350);
+    QTest::newRow("reversed") << false << true << false << true << false << false << 20000 << QSize(500, 350);
     // An argument that is no number leaves the points unordered: the whole plot is searched for covered markers.
-    QTest::newRow("unordered") << false << false << true << true << false << false;
+    QTest::newRow("unordered") << false << false << true << true << false << false << 20000 << QSize(500, 350);
     // Every marker of the series' colours: the pixels are counted column by column straight from the table.
-    QTest::newRow("one colour") << false << false << false << false << false << false;
-    QTest::newRow("one colour, rotated") << true << false << false << false << false << false;
-    QTest::newRow("one colour, reversed") << false << true << false << false << false << false;
+    QTest::newRow("one colour") << false << false << false << false << false << false << 20000 << QSize(500, 350);
+    QTest::newRow("one colour, rotated") << true << false << false << false << false << false << 20000
+                                         << QSize(500, 350);
+    QTest::newRow("one colour, reversed")
+            << false << true << false << false << false << false << 20000 << QSize(500, 350);
     // Arguments added out of order, all finite: counted column by column in the order the table keeps.
-    QTest::newRow("one colour, scrambled") << false << false << false << false << true << false;
+    QTest::newRow("one colour, scrambled")
+            << false << false << false << false << true << false << 20000 << QSize(500, 350);
     // A point series added in order is walked as a line's markers are; out of order, markers stay in their turn.
-    QTest::newRow("points") << false << false << false << true << false << true;
-    QTest::newRow("points, rotated") << true << false << false << false << false << true;
-    QTest::newRow("points, scrambled") << false << false << false << false << true << true;
-    QTest::newRow("points, unordered") << false << false << true << true << false << true;
+    QTest::newRow("points") << false << false << false << true << false << true << 20000 << QSize(500, 350);
+    QTest::newRow("points, rotated") << true << false << false << false << false << true << 20000 << QSize(500, 350);
+    QTest::newRow("points, scrambled") << false << false << false << false << true << true << 20000 << QSize(500, 350);
+    QTest::newRow("points, unordered") << false << false << true << true << false << true << 20000 << QSize(500, 350);
 }
 
 void tst_ChartCartesian::coveredMarkersKeepPicture()
@@ -2234,13 +2246,19 @@ void tst_ChartCartesian::coveredMarkersKeepPicture()
     QFETCH(bool, ownColour);
     QFETCH(bool, scrambled);
     QFETCH(bool, points);
+    QFETCH(int, count);
+    QFETCH(QSize, size);
     // Far more markers than pixel columns: the markers copied to one pixel are drawn together, in the last one's turn.
     FastPathGuard guard;
     Chart chart;
-    chart.resize(500, 350);
-    auto value = [](int x) { return 50 + 40 * std::sin(x * 0.001) + (x % 7); };
-    ChartPointSeries *series = points ? largeSeries<ChartPointSeries>(chart, 20000, scrambled, value)
-                                      : static_cast<ChartPointSeries *>(largeLine(chart, 20000, scrambled, value));
+    chart.resize(size);
+    const bool breaks = count < 0;
+    count = qAbs(count);
+    auto value = [breaks, count](int x) {
+        return breaks && x > count / 2 && x < count * 2 / 3 ? qQNaN() : 50 + 40 * std::sin(x * 0.001) + (x % 7);
+    };
+    ChartPointSeries *series = points ? largeSeries<ChartPointSeries>(chart, count, scrambled, value)
+                                      : static_cast<ChartPointSeries *>(largeLine(chart, count, scrambled, value));
     if (nanArgument)
         series->addXY(qQNaN(), 50);
     if (ownColour)
@@ -2262,6 +2280,77 @@ void tst_ChartCartesian::coveredMarkersKeepPicture()
     // markers after it, where the bound above applies.
     if (!rotated && ownColour)
         QCOMPARE(skipped.pixelColor(red.toPoint()), every.pixelColor(red.toPoint()));
+}
+
+void tst_ChartCartesian::hiddenMarkersKeepPicture_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("size"); // 0: the series' own
+    QTest::addColumn<int>("alpha"); // of the series' colour
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<qreal>("ratio"); // of the image drawn on
+    QTest::addColumn<QPoint>("shift"); // of the painter
+    QTest::addColumn<bool>("clipped");
+    QTest::addColumn<bool>("rotated");
+    const int circle = ChartMarker::MarkerCircle;
+    QTest::newRow("circle") << circle << 0 << 255 << true << 1.0 << QPoint() << false << false;
+    QTest::newRow("circle, small") << circle << 3 << 255 << true << 1.0 << QPoint() << false << false;
+    QTest::newRow("circle, no border") << circle << 0 << 255 << false << 1.0 << QPoint() << false << false;
+    QTest::newRow("square, large") << int(ChartMarker::MarkerSquare) << 30 << 255 << true << 1.0 << QPoint() << false
+                                   << false;
+    QTest::newRow("star") << int(ChartMarker::MarkerStar) << 12 << 255 << true << 1.0 << QPoint() << false << false;
+    QTest::newRow("triangle") << int(ChartMarker::MarkerTriangle) << 0 << 255 << true << 1.0 << QPoint() << false
+                              << false;
+    // Nothing is opaque: every marker shows through the later ones.
+    QTest::newRow("translucent") << circle << 0 << 120 << true << 1.0 << QPoint() << false << false;
+    QTest::newRow("ratio 2") << circle << 0 << 255 << true << 2.0 << QPoint() << false << false;
+    QTest::newRow("shifted past the edge") << circle << 0 << 255 << true << 1.0 << QPoint(-37, -21) << false << false;
+    QTest::newRow("shifted, clipped") << circle << 0 << 255 << true << 1.0 << QPoint(13, 7) << true << false;
+    QTest::newRow("rotated") << circle << 0 << 255 << true << 1.0 << QPoint() << false << true;
+}
+
+void tst_ChartCartesian::hiddenMarkersKeepPicture()
+{
+    QFETCH(int, type);
+    QFETCH(int, size);
+    QFETCH(int, alpha);
+    QFETCH(bool, border);
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, shift);
+    QFETCH(bool, clipped);
+    QFETCH(bool, rotated);
+    // Markers in the order they were added, far more than pixel columns: those that later ones cover wholly with
+    // opaque pixels are left out, and nothing else may change.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(420, 300);
+    auto *series = largeSeries<ChartPointSeries>(
+            chart, 30000, true, [](int x) { return 50 + 40 * std::sin(x * 0.001) + (x % 7); });
+    series->setMarkerType(type);
+    if (size > 0)
+        series->setMarkerSize(size);
+    series->setMarkerBorderVisible(border);
+    if (alpha < 255)
+        series->setColor(QColor(40, 110, 200, alpha));
+    qobject_cast<ChartView2D *>(series->view())->setRotated(rotated);
+    auto render = [&](int fastPaths) {
+        ChartLineSeriesItem::setFastPaths(fastPaths);
+        QImage image((chart.size() + QSize(20, 20)) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(shift);
+        if (clipped)
+            painter.setClipRect(QRect(60, 50, 200, 120));
+        chart.render(&painter);
+        return image;
+    };
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QImage every = render(all & ~ChartLineSeriesItem::SkipCoveredMarkers);
+    const QImage skipped = render(all);
+    int differing = 0;
+    const int largest = largestDifference(every, skipped, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 
 void tst_ChartCartesian::directBlendKeepsPicture_data()

@@ -82,7 +82,7 @@ ChartSeries *newSeries(const QString &kind)
     if (kind == QLatin1String("polarArea"))
         return new ChartPolarAreaSeries2D;
     // Kinds of the hostile tables only: the ones that sum their values or map them their own way.
-    if (kind == QLatin1String("point"))
+    if (kind == QLatin1String("point") || kind == QLatin1String("crowdedScatter"))
         return new ChartPointSeries;
     if (kind == QLatin1String("spline") || kind == QLatin1String("crowdedSpline"))
         return new ChartSplineSeries2D;
@@ -159,11 +159,24 @@ QWidget *makeChart(const QString &kind)
     ChartSeries *series = newSeries(kind);
     if (!series)
         return chart;
+    if (kind == QLatin1String("crowdedScatter")) {
+        auto *points = static_cast<ChartPointSeries *>(series);
+        points->setXScaleType(ChartSeries2D::Numerical);
+        points->label()->setVisible(false);
+    }
     int i = 0;
     for (double v : finiteValues)
         addValue(series, i++, v);
     // The crowded kinds go on with thousands of points, many to each pixel column, drawn their own way.
-    if (kind.startsWith(QLatin1String("crowded"))) {
+    if (kind == QLatin1String("crowdedScatter")) {
+        // Markers in the order they were added, over arguments out of order (7919 is prime to the count): the
+        // ones later markers cover are left out.
+        const int from = i, count = 4000 - from;
+        for (int k = 0; k < count; ++k) {
+            const int x = from + int((qint64(k) * 7919) % count);
+            addValue(series, x, 4 + 2 * std::sin(x * 0.01) + (x % 7) * 0.25);
+        }
+    } else if (kind.startsWith(QLatin1String("crowded"))) {
         for (; i < 4000; ++i)
             addValue(series, i, 4 + 2 * std::sin(i * 0.01) + (i % 7) * 0.25);
         // Their curves and bands are what is looked at: thousands of markers would hide them.
@@ -334,7 +347,7 @@ QList<HostileTable> chartHostileTables()
             + QStringList{QStringLiteral("point"), QStringLiteral("spline"), QStringLiteral("stackedArea"),
                     QStringLiteral("fullStackedBar"), QStringLiteral("polarPoint"), QStringLiteral("crowdedSpline"),
                     QStringLiteral("crowdedSplineArea"), QStringLiteral("crowdedStackedArea"),
-                    QStringLiteral("crowdedPolarSpline")};
+                    QStringLiteral("crowdedPolarSpline"), QStringLiteral("crowdedScatter")};
     for (const QString &kind : kinds) {
         HostileTable table;
         table.name = kind;

@@ -124,6 +124,77 @@ void drawPiece(QPainter *painter, QPointF a, QPointF b)
         painter->drawLine(a, b);
 }
 
+// Which copies of one marker image, blended in order at whole pixels, leave a pixel of their own showing. Walked
+// back from the last copy: a copy is hidden when every pixel it inks is one that a later copy covers with an
+// opaque pixel, since blending over that pixel replaces it whatever lay beneath. Rows of bits over the target's
+// clip, with a word of set bits on either side: pixels outside the clip count as covered, being never drawn.
+class CoveredCopies
+{
+public:
+    // False when the image is wider than one word of bits.
+    bool begin(const QImage &marker, const QRect &area)
+    {
+        if (marker.width() > 64 || area.isEmpty() || marker.format() != QImage::Format_ARGB32_Premultiplied)
+            return false;
+        m_area = area;
+        m_words = (area.width() + 63) / 64 + 2;
+        m_bits.assign(size_t(m_words) * size_t(area.height()), 0);
+        const int tail = area.width() % 64;
+        for (int y = 0; y < area.height(); ++y) {
+            quint64 *row = m_bits.data() + size_t(y) * size_t(m_words);
+            row[0] = row[m_words - 1] = ~quint64(0);
+            if (tail)
+                row[m_words - 2] = ~quint64(0) << tail;
+        }
+        m_ink.assign(size_t(marker.height()), 0);
+        m_opaque.assign(size_t(marker.height()), 0);
+        for (int y = 0; y < marker.height(); ++y) {
+            const uint *line = reinterpret_cast<const uint *>(marker.constScanLine(y));
+            for (int x = 0; x < marker.width(); ++x) {
+                if (line[x] != 0)
+                    m_ink[size_t(y)] |= quint64(1) << x;
+                if (line[x] >= 0xff000000u)
+                    m_opaque[size_t(y)] |= quint64(1) << x;
+            }
+        }
+        return true;
+    }
+
+    // Whether the copy with its top left at `corner` (device pixels) is hidden; if not, its opaque pixels now
+    // cover those of the copies before it.
+    bool hiddenElseCover(const QPoint &corner)
+    {
+        const qint64 bit = qint64(corner.x()) - m_area.left() + 64;
+        const qint64 top = qint64(corner.y()) - m_area.top();
+        const int height = int(m_ink.size());
+        if (bit < 0 || bit + 64 > qint64(m_words) * 64 || top + height <= 0 || top >= m_area.height())
+            return bit >= 0 && bit + 64 <= qint64(m_words) * 64; // above or below the clip: never drawn
+        const int word = int(bit >> 6), shift = int(bit & 63);
+        const int from = int(qMax<qint64>(0, -top)), to = int(qMin<qint64>(height, m_area.height() - top));
+        bool hidden = true;
+        for (int j = from; j < to && hidden; ++j) {
+            const quint64 *row = m_bits.data() + size_t(top + j) * size_t(m_words) + word;
+            const quint64 under = shift ? (row[0] >> shift) | (row[1] << (64 - shift)) : row[0];
+            hidden = (m_ink[size_t(j)] & ~under) == 0;
+        }
+        if (hidden)
+            return true;
+        for (int j = from; j < to; ++j) {
+            quint64 *row = m_bits.data() + size_t(top + j) * size_t(m_words) + word;
+            const quint64 opaque = m_opaque[size_t(j)];
+            row[0] |= opaque << shift;
+            if (shift)
+                row[1] |= opaque >> (64 - shift);
+        }
+        return false;
+    }
+
+private:
+    QRect m_area;
+    int m_words = 0;
+    std::vector<quint64> m_bits, m_ink, m_opaque;
+};
+
 } // namespace
 
 int ChartLineSeriesItem::fastPaths()
@@ -371,9 +442,40 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
         if (!countCoveredMarkers(first, last, plot, orderedByArgument(), maps, ownColours, &times))
             countCoveredMarkers(first, last, plot, false, maps, ownColours, &times);
     }
+    // Markers in their own order, all of the series' colours, blended straight into the image: those that later
+    // ones cover wholly are left out, which leaves every pixel as it was.
+    std::vector<char> shows;
+    const ChartDirectTarget direct
+            = (s_fastPaths & BlendDirectly) && ratio == 1.0 ? ChartDirectTarget::of(painter) : ChartDirectTarget();
+    if ((s_fastPaths & SkipCoveredMarkers) && times.empty() && direct.usable() && !ownColours && tableSummary()
+            && tableSummary()->plain && last - first > qMax(1, plot.width())) {
+        QImage made(side, side, QImage::Format_ARGB32_Premultiplied);
+        made.fill(Qt::transparent);
+        {
+            QPainter p(&made);
+            p.setRenderHints(painter->renderHints());
+            m->paint(&p, QPointF(half, half), seriesStart, seriesFinal, seriesStart.darker(200));
+        }
+        CoveredCopies covered;
+        if (covered.begin(made, direct.clip)) {
+            images.push_back({seriesStart.rgba(), seriesFinal.rgba(), {made}});
+            shows.assign(size_t(last - first + 1), 0);
+            for (int i = last; i >= first; --i) {
+                const QPointF c = pointPixel(i, maps);
+                if (!finitePoint(c))
+                    continue;
+                const QPointF corner(c.x() - half, c.y() - half);
+                const bool whole = std::fabs(corner.x()) < 1e9 && std::fabs(corner.y()) < 1e9
+                        && corner.x() == std::floor(corner.x()) && corner.y() == std::floor(corner.y());
+                // A copy off whole pixels is drawn by the painter, and covers nothing here.
+                shows[size_t(i - first)]
+                        = !whole || !covered.hiddenElseCover(QPoint(int(corner.x()), int(corner.y())) + direct.shift);
+            }
+        }
+    }
     for (int i = first; i <= last; ++i) {
         const int copies = times.empty() ? 1 : times[size_t(i - first)];
-        if (copies == 0)
+        if (copies == 0 || (!shows.empty() && !shows[size_t(i - first)]))
             continue;
         const QPointF c = pointPixel(i, maps);
         if (!finitePoint(c))
@@ -400,7 +502,12 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
             images.push_back({start.rgba(), final.rgba(), {made}});
             image = &images.back();
         }
-        painter->drawImage(QPointF(c.x() - half, c.y() - half), image->stacked(copies));
+        const QPointF corner(c.x() - half, c.y() - half);
+        if (!shows.empty() && std::fabs(corner.x()) < 1e9 && std::fabs(corner.y()) < 1e9
+                && corner.x() == std::floor(corner.x()) && corner.y() == std::floor(corner.y()))
+            direct.blend(image->stacked(copies), QPoint(int(corner.x()), int(corner.y())));
+        else
+            painter->drawImage(corner, image->stacked(copies));
     }
 }
 
@@ -425,24 +532,60 @@ void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int 
     const int columnLow = rotated ? plot.top() : plot.left(), columnHigh = rotated ? plot.bottom() : plot.right();
     const int rowLow = rotated ? plot.left() : plot.top(), rowHigh = rotated ? plot.right() : plot.bottom();
     std::vector<int> copies(size_t(rowHigh - rowLow + 1), 0), owner(copies.size(), -1);
+    // Stacked, a pixel's copies are blended before those of its neighbours in the column, not in turn with them:
+    // where the rims of two pixels of the column overlap, the order of blending changes. The next column, one
+    // pixel on, covers nearly all of that across the rows it spans; nothing covers it in the last column, one
+    // before a gap or a run of breaks, or beyond the rows of a far shorter column next: the markers there are
+    // drawn each in its turn.
     std::vector<int> touched;
     // Per place of a column: how many copies its stamp carries (0: none) and on which row.
     std::vector<int> times;
-    std::vector<double> rows;
+    std::vector<double> rows, nextRows;
+    // The rows of places from..to - 1 (NaN for a break), and the span and count of those inside the plot.
+    double spanLow = 0, spanHigh = -1;
+    int inPlot = 0, nextInPlot = 0;
+    auto rowsOf = [&](int from, int to, double column, std::vector<double> &into) {
+        into.resize(size_t(to - from));
+        spanLow = qInf();
+        spanHigh = -qInf();
+        nextInPlot = 0;
+        const bool inside = column >= columnLow && column <= columnHigh;
+        for (int k = from; k < to; ++k) {
+            const double v = ys[k];
+            const double row = std::isfinite(v) ? maps.y(v) : qQNaN();
+            into[size_t(k - from)] = row;
+            if (inside && row >= rowLow && row <= rowHigh) {
+                spanLow = qMin(spanLow, row);
+                spanHigh = qMax(spanHigh, row);
+                ++nextInPlot;
+            }
+        }
+    };
     int i = first;
+    int end = i <= last ? columnEnd(xs, i, last, maps.x(xs[i]), maps.x) : i;
+    if (i <= last)
+        rowsOf(i, end, maps.x(xs[i]), rows);
+    inPlot = nextInPlot;
     while (i <= last) {
         const double c = maps.x(xs[i]);
-        const int end = columnEnd(xs, i, last, c, maps.x);
-        const bool columnInside = c >= columnLow && c <= columnHigh;
+        const int next = end <= last ? columnEnd(xs, end, last, maps.x(xs[end]), maps.x) : end;
+        const bool beside = end <= last && std::fabs(maps.x(xs[end]) - c) == 1;
+        spanLow = 0;
+        spanHigh = -1;
+        if (end <= last)
+            rowsOf(end, next, maps.x(xs[end]), nextRows);
+        const bool columnInside = beside && c >= columnLow && c <= columnHigh;
+        // Beside a column of as many markers the band goes on and every pixel is stacked; beside a far shorter
+        // one (where breaks begin) only the pixels within its rows.
+        const bool shorter = 2 * nextInPlot < inPlot;
+        const double coverLow = shorter ? spanLow - 1 : -qInf(), coverHigh = shorter ? spanHigh + 1 : qInf();
         touched.clear();
         times.assign(size_t(end - i), 0);
-        rows.resize(size_t(end - i));
         for (int k = i; k < end; ++k) {
-            const double v = ys[k];
-            if (!std::isfinite(v))
+            const double row = rows[size_t(k - i)];
+            if (std::isnan(row))
                 continue;
-            const double row = maps.y(v);
-            if (columnInside && row >= rowLow && row <= rowHigh) {
+            if (columnInside && row >= rowLow && row <= rowHigh && row >= coverLow && row <= coverHigh) {
                 const size_t cell = size_t(row - rowLow);
                 if (copies[cell] == 0)
                     touched.push_back(int(cell));
@@ -450,7 +593,6 @@ void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int 
                 owner[cell] = k;
             } else {
                 times[size_t(k - i)] = 1;
-                rows[size_t(k - i)] = row;
             }
         }
         for (int cell : touched) {
@@ -473,6 +615,9 @@ void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int 
                 painter->drawImage(corner, image.stacked(times[size_t(k)]));
         }
         i = end;
+        end = next;
+        rows.swap(nextRows);
+        inPlot = nextInPlot;
     }
 }
 
