@@ -10,6 +10,12 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+#if defined(__GNUC__)
+#define COVERAGE_INLINE __attribute__((always_inline))
+#else
+#define COVERAGE_INLINE
+#endif
+
 namespace {
 bool s_looksAhead = true;
 // Larger devices are left to the painter rather than held in buffers this big.
@@ -1016,38 +1022,49 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             if (!rows.spanAt(row, &first, &last))
                 continue;
             const uint64_t *bits = m_bits.data() + size_t(row) * size_t(m_words);
+            const int firstWord = first >> 6, lastWord = last >> 6;
+            // Most rows a piece reaches past the first look find every pixel of their span covered whole: that
+            // is looked at first, before the row's distances are.
+            if (firstWord == lastWord && !(~bits[firstWord] & bitsBetween(first & 63, last & 63)))
+                continue;
             uint8_t *line = alpha + size_t(row) * size_t(w);
             // Across at pixel x: |acrossAt - acrossStep x|; along: |alongAt + alongStep x|, as fixed numbers.
             const int64_t acrossAt = acrossTop + acrossRowStep * (row - top);
             const int64_t alongAt = alongTop + alongRowStep * (row - top);
-            // Along the piece its share is whole but near the caps; across, the pixels of a row are a few.
+            // Along the piece its share is whole but near the caps, alike for the whole row; across, the pixels
+            // of a row are a few.
             const bool alongWhole = qMax(fixedAbs(alongAt + alongStep * first), fixedAbs(alongAt + alongStep * last))
                     <= alongWholeWithin;
             bool any = false;
-            const int firstWord = first >> 6, lastWord = last >> 6;
-            for (int word = firstWord; word <= lastWord; ++word) {
-                uint64_t open = ~bits[word];
-                if (word == firstWord)
-                    open &= ~uint64_t(0) << (first & 63);
-                if (word == lastWord)
-                    open &= ~uint64_t(0) >> (63 - (last & 63));
-                while (open) {
-                    const int x = word * 64 + qCountTrailingZeroBits(open);
-                    open &= open - 1;
-                    any = true;
-                    const uint have = line[x];
-                    // Along and across, the pixel's share between the two sides; the far side is more than a
-                    // pixel away. Their product is exact but at the corners.
-                    uint cover = tableShare(shares, acrossFrom - fixedAbs(acrossAt - acrossStep * x));
-                    if (!alongWhole)
-                        cover = (cover * tableShare(shares, alongFrom - fixedAbs(alongAt + alongStep * x))) >> 15;
-                    // Over what earlier pieces left, as the painter blends one piece over another.
-                    const uint now = have + ((cover * (255 - have) + (kShareOne >> 1)) >> 15);
-                    line[x] = uint8_t(now);
-                    if (now == 255)
-                        markCovered(row, x);
+            auto lay = [&](auto alongAll) COVERAGE_INLINE {
+                for (int word = firstWord; word <= lastWord; ++word) {
+                    uint64_t open = ~bits[word];
+                    if (word == firstWord)
+                        open &= ~uint64_t(0) << (first & 63);
+                    if (word == lastWord)
+                        open &= ~uint64_t(0) >> (63 - (last & 63));
+                    while (open) {
+                        const int x = word * 64 + qCountTrailingZeroBits(open);
+                        open &= open - 1;
+                        any = true;
+                        const uint have = line[x];
+                        // Along and across, the pixel's share between the two sides; the far side is more than
+                        // a pixel away. Their product is exact but at the corners.
+                        uint cover = tableShare(shares, acrossFrom - fixedAbs(acrossAt - acrossStep * x));
+                        if (!decltype(alongAll)::value)
+                            cover = (cover * tableShare(shares, alongFrom - fixedAbs(alongAt + alongStep * x))) >> 15;
+                        // Over what earlier pieces left, as the painter blends one piece over another.
+                        const uint now = have + ((cover * (255 - have) + (kShareOne >> 1)) >> 15);
+                        line[x] = uint8_t(now);
+                        if (now == 255)
+                            markCovered(row, x);
+                    }
                 }
-            }
+            };
+            if (alongWhole)
+                lay(std::true_type());
+            else
+                lay(std::false_type());
             if (!any)
                 continue;
             touchedTop = qMin(touchedTop, row);
