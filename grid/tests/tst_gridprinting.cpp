@@ -7,8 +7,11 @@
 #include <QtPrintSupport/QPrintPreviewWidget>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QtTest>
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QStyleOptionViewItem>
 
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridColumnBase.h>
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
@@ -74,6 +77,26 @@ int pdfPages(const QString &path)
                        : 0);
 }
 
+// Records what every item drawn through the style shows: its text, or its check state.
+class CellRecorder : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_ItemViewItem) {
+            if (auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option)) {
+                if (item->features & QStyleOptionViewItem::HasCheckIndicator)
+                    drawn << (item->checkState == Qt::Checked ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+                else
+                    drawn << item->text;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QStringList drawn;
+};
+
 } // namespace
 
 class tst_GridPrinting : public QObject
@@ -86,6 +109,8 @@ private Q_SLOTS:
     void printsPdf_data();
     void printsPdf();
     void viewEntryPoints();
+    void printsCellValues_data();
+    void printsCellValues();
 };
 
 void tst_GridPrinting::plan_data()
@@ -262,6 +287,71 @@ void tst_GridPrinting::viewEntryPoints()
     QVERIFY(sawDialog);
     QVERIFY2(previewPages > 1, qPrintable(QString::number(previewPages)));
     QVERIFY(!grid.testAttribute(Qt::WA_WState_InPaintEvent));
+}
+
+void tst_GridPrinting::printsCellValues_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("width");
+    QTest::newRow("one page") << 5 << 3 << 100;
+    QTest::newRow("pages of rows") << 150 << 3 << 100;
+    QTest::newRow("column strips") << 60 << 12 << 150;
+}
+
+// Every cell reaches the page with its value: texts as texts, truth values as check boxes.
+void tst_GridPrinting::printsCellValues()
+{
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(int, width);
+    QStandardItemModel model(rows, columns);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (c == 1)
+                model.setData(model.index(r, c), r % 3 == 0);
+            else
+                model.setData(model.index(r, c), QStringLiteral("r%1c%2").arg(r).arg(c));
+        }
+    }
+    Grid grid;
+    auto *recorder = new CellRecorder;
+    grid.setStyle(recorder);
+    grid.setViewType(Grid::TableView);
+    grid.rootView()->setModel(&model);
+    for (int c = 0; c < columns; ++c)
+        grid.rootView()->column(c)->setWidth(width);
+    grid.resize(600, 400);
+    grid.show();
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("cells.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    recorder->drawn.clear();
+    QVERIFY(grid.rootView()->print(&printer));
+    const QStringList drawn = recorder->drawn;
+    int checked = 0;
+    int unchecked = 0;
+    for (const QString &d : drawn) {
+        checked += d == QLatin1String("[x]");
+        unchecked += d == QLatin1String("[ ]");
+    }
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (c == 1)
+                continue;
+            const QString text = QStringLiteral("r%1c%2").arg(r).arg(c);
+            // A row cut at a page's foot is printed again on the next page; a strip may draw a
+            // neighbour's cells into its clip.
+            const int times = int(drawn.count(text));
+            QVERIFY2(times >= 1 && (columns * width < 600 ? times <= 2 : true),
+                     qPrintable(QStringLiteral("%1 drawn %2 times").arg(text).arg(times)));
+        }
+    }
+    const int trueRows = (rows + 2) / 3;
+    QVERIFY2(checked >= trueRows, qPrintable(QString::number(checked)));
+    QVERIFY2(unchecked >= rows - trueRows, qPrintable(QString::number(unchecked)));
 }
 
 QTEST_MAIN(tst_GridPrinting)

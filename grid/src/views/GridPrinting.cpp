@@ -10,12 +10,15 @@
 #include <algorithm>
 
 #include "../controller/GridModelDataBinding.h"
+#include "../editors/GridEditor.h"
+#include "../editors/GridEditorRepository.h"
 #include "../filter/GridSummary.h"
 #include "GridBase.h"
 #include "GridCellPainting.h"
 #include "GridColumn.h"
 #include "GridColumnHeaderLayout.h"
 #include "GridPrinting_p.h"
+#include "GridThemeManager.h"
 #include "GridViewBase.h"
 #include "GridViewOptions.h"
 #include "GridViewPrimitiveBase.h"
@@ -49,6 +52,37 @@ QList<int> gridPrintStrips(const GridPrintInput &in)
         start = next;
     }
     return offsets;
+}
+
+// A cell's value as the page shows it: a check box for a truth value, a picture for image data,
+// otherwise the text its column's editor would show on screen.
+void setPrintedValue(QStyleOptionViewItem &option, GridColumn *column, const GridRow &row, bool wrap)
+{
+    GridModelDataBinding *binding = column->dataBinding();
+    QVariant value;
+    if (!binding || !binding->getValue(row, Qt::DisplayRole, value) || !value.isValid())
+        return;
+    const int type = value.metaType().id();
+    if (type == QMetaType::Bool) {
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        option.checkState = value.toBool() ? Qt::Checked : Qt::Unchecked;
+        return;
+    }
+    const bool picture = type == QMetaType::QImage || type == QMetaType::QPixmap || type == QMetaType::QBitmap
+            || (type == QMetaType::QByteArray && column->editorType() == GridEditor::Picture);
+    if (picture) {
+        QPixmap pixmap;
+        if (vln_qvariant_to_pixmap(value, pixmap) && !pixmap.isNull()) {
+            option.icon = QIcon(pixmap);
+            option.features |= QStyleOptionViewItem::HasDecoration;
+            option.decorationSize = pixmap.size().boundedTo(option.rect.size());
+        }
+        return;
+    }
+    GridEditorRepository *repository = column->editorRepository();
+    option.text = repository ? repository->valueToText(value) : value.toString();
+    if (wrap)
+        option.features |= QStyleOptionViewItem::WrapText;
 }
 
 } // namespace
@@ -271,6 +305,7 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
     int totalWidth = leading;
     for (const GridPrintLeaf &leaf : leaves)
         totalWidth = qMax(totalWidth, leading + leaf.rect.right() + 1);
+    const bool wrapText = options && options->rowAutoHeight();
     bool ok = true;
     // The header strips follow one another on the first page of rows, as the root cuts them.
     int headerStart = -1;
@@ -305,6 +340,7 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
                     view->initCellStyleOption(option, leaf.column->dataBinding(), row, leaf.column->index(), false,
                             false, true, false, rect, leaf.column->textAlignment());
                     option.rect = rect;
+                    setPrintedValue(option, leaf.column, row, wrapText);
                     style->drawControl(QStyle::CE_ItemViewItem, &option, &painter, grid);
                 }
             } else {
