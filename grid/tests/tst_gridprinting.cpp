@@ -342,10 +342,10 @@ void tst_GridPrinting::printsCellValues()
             if (c == 1)
                 continue;
             const QString text = QStringLiteral("r%1c%2").arg(r).arg(c);
-            // A row cut at a page's foot is printed again on the next page; a strip may draw a
-            // neighbour's cells into its clip.
+            // A row cut at a page's foot is printed again on the next page; a strip draws only
+            // its own columns.
             const int times = int(drawn.count(text));
-            QVERIFY2(times >= 1 && (columns * width < 600 ? times <= 2 : true),
+            QVERIFY2(times == 1 || times == 2,
                      qPrintable(QStringLiteral("%1 drawn %2 times").arg(text).arg(times)));
         }
     }

@@ -327,12 +327,20 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
         }
         painter.translate(-sheet.stripOffset, 0);
         painter.setFont(cellFont);
+        // Only the cells that reach into this strip: the others fall outside its clip.
+        const qint64 stripEnd = qint64(sheet.stripOffset) + page.width();
+        const auto onStrip = [&](const GridPrintLeaf &leaf) {
+            const qint64 left = qint64(leading) + leaf.rect.left();
+            return left < stripEnd && left + leaf.rect.width() > sheet.stripOffset;
+        };
         for (int r = sheet.firstRow; r < sheet.firstRow + sheet.rowCount; ++r) {
             const GridRow row = controller->getGridRow(r);
             const int extent = in.rowExtents.at(r);
             if (row.type() == GridRow::DataRow) {
                 const int lineHeight = qMax(1, extent / lines);
                 for (const GridPrintLeaf &leaf : leaves) {
+                    if (!onStrip(leaf))
+                        continue;
                     const QRect rect(leading + leaf.rect.left(), y + leaf.line * lineHeight, leaf.rect.width(),
                             leaf.line + leaf.span >= lines ? extent - leaf.line * lineHeight : leaf.span * lineHeight);
                     QStyleOptionViewItem option;
@@ -361,7 +369,7 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
             GridSummary *summary = controller->summary();
             for (const GridPrintLeaf &leaf : leaves) {
                 GridModelDataBinding *binding = leaf.column->dataBinding();
-                if (!summary || !binding || !summary->footerSettingsExists(binding))
+                if (!onStrip(leaf) || !summary || !binding || !summary->footerSettingsExists(binding))
                     continue;
                 const QString text = summary->getFooterSummaryValue(binding).value.toString();
                 painter.setPen(grid->palette().color(QPalette::WindowText));
