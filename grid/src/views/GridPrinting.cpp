@@ -357,6 +357,9 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
                 option.initFrom(grid);
                 option.rect = QRect(leading, y, totalWidth - leading, extent);
                 option.features |= QStyleOptionViewItem::HasDisplay;
+                // Filled as the footer band is: the palette's text colour must not land on bare paper.
+                option.backgroundBrush = grid->palette().brush(QPalette::Window);
+                option.palette.setBrush(QPalette::Text, grid->palette().brush(QPalette::WindowText));
                 const QModelIndex index = row.modelIndex(0);
                 option.text = index.isValid() ? index.data().toString() : QString();
                 style->drawControl(QStyle::CE_ItemViewItem, &option, &painter, grid);
