@@ -360,6 +360,7 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
                 // Filled as the footer band is: the palette's text colour must not land on bare paper.
                 option.backgroundBrush = grid->palette().brush(QPalette::Window);
                 option.palette.setBrush(QPalette::Text, grid->palette().brush(QPalette::WindowText));
+                option.state &= ~QStyle::State_HasFocus;
                 const QModelIndex index = row.modelIndex(0);
                 option.text = index.isValid() ? index.data().toString() : QString();
                 style->drawControl(QStyle::CE_ItemViewItem, &option, &painter, grid);
