@@ -339,8 +339,10 @@ void tst_GridPrinting::printsCellValues()
                 model.setData(model.index(r, c), QStringLiteral("r%1c%2").arg(r).arg(c));
         }
     }
+    // Not owned by the widget: outlives it.
+    CellRecorder recorderStyle;
+    CellRecorder *recorder = &recorderStyle;
     Grid grid;
-    auto *recorder = new CellRecorder;
     grid.setStyle(recorder);
     grid.setViewType(Grid::TableView);
     grid.rootView()->setModel(&model);
@@ -395,8 +397,10 @@ void tst_GridPrinting::groupRowsReadOnPaper()
         model.setData(model.index(r, 0), QStringLiteral("group %1").arg(r % 3));
         model.setData(model.index(r, 1), QStringLiteral("r%1").arg(r));
     }
+    // Not owned by the widget: outlives it.
+    CellRecorder recorderStyle;
+    CellRecorder *recorder = &recorderStyle;
     Grid grid;
-    auto *recorder = new CellRecorder;
     grid.setStyle(recorder);
     if (dark) {
         QPalette palette = grid.palette();
