@@ -121,6 +121,8 @@ class tst_GridCards : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void poolFitsCardsInSight_data();
+    void poolFitsCardsInSight();
     void perLine_data();
     void perLine();
     void recordStarts_data();
@@ -183,6 +185,47 @@ void tst_GridCards::perLine_data()
     QTest::newRow("minimum 0 and nothing fits") << 50 << 0 << 100 << 0 << 10 << 1;
     QTest::newRow("zero card extent") << 500 << 0 << 0 << 1 << 10 << 1;
     QTest::newRow("huge viewport") << INT_MAX << -5 << 1 << 1 << -1 << INT_MAX;
+}
+
+void tst_GridCards::poolFitsCardsInSight_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("grouped");
+    QTest::newRow("cards") << int(CardGrid::CardView) << false;
+    QTest::newRow("vertical cards") << int(CardGrid::CardViewVertical) << false;
+    QTest::newRow("grouped cards") << int(CardGrid::CardView) << true;
+}
+
+// Every card in sight gets an item, and without groups the pool holds no more than the lines of
+// cards that can be in sight: a line is never shorter than a card's frame and title (2 x 5
+// padding + 2 x 10 margin + 30 title), or than a card's width for vertical cards.
+void tst_GridCards::poolFitsCardsInSight()
+{
+    QFETCH(int, type);
+    QFETCH(bool, grouped);
+    CardFixture f(2000, QSize(700, 500), type);
+    if (grouped) {
+        GridModelController *c = f.view()->modelController();
+        c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+        f.view()->expandAll();
+        f.settle();
+    }
+    auto *rows = static_cast<GridCardRowsPrimitive *>(f.root()->rowsPrimitive());
+    GridRowsLayoutEngine *engine = rows->layoutEngine();
+    const QList<GridLaidOutRow> laidOut = f.root()->laidOutRows();
+    QVERIFY(!laidOut.isEmpty());
+    for (const GridLaidOutRow &r : laidOut)
+        QVERIFY(engine->findItem(r.row.rowIndex(), r.kind == 5));
+    const bool vertical = type == int(CardGrid::CardViewVertical);
+    const QRect area = f.root()->scrollableRowsRect();
+    const int extent = vertical ? area.width() : area.height();
+    const int shortest = vertical ? f.root()->cardWidth() : 2 * 5 + 2 * 10 + 30;
+    const int perLine = qMax(1, f.root()->cardsPerLineCache());
+    const int bound = (extent / shortest + 3) * perLine + 1;
+    // Group rows are lines of their own, as short as a table row: the pool keeps room for them.
+    if (!grouped)
+        QVERIFY2(engine->itemCount() <= bound,
+                 qPrintable(QStringLiteral("%1 items, bound %2").arg(engine->itemCount()).arg(bound)));
 }
 
 void tst_GridCards::perLine()

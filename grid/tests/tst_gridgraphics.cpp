@@ -1,5 +1,6 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QSet>
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
@@ -226,6 +227,7 @@ private Q_SLOTS:
     void embeddedWidgetPressOfferedToControl();
     void embeddedWidgetDeletedThenPaintAndHover();
     void embeddingIntoFocusedAndHoveredPrimitive();
+    void embeddingSetFollowsCreationAndDeletion();
     void timeoutEffects();
     void timeoutCancelledByHiddenParent();
     void smoothEffectRunsAndEnds();
@@ -1162,6 +1164,43 @@ protected:
     bool handlesHover() const override { return true; }
 };
 } // namespace
+
+// The control's set of embedding primitives stays exact while members join and leave in any
+// order, as the cells of a row pool do by the thousand.
+void tst_GridGraphics::embeddingSetFollowsCreationAndDeletion()
+{
+    GraphicControl control;
+    auto *root = new ScrollableGraphicPrimitive(&control);
+    control.setRoot(root);
+    QList<EmbedGraphicPrimitive *> live;
+    for (int i = 0; i < 8; ++i)
+        live << new EmbedGraphicPrimitive(root);
+    const auto same = [&] {
+        const QList<EmbedGraphicPrimitive *> &set = control.embeddingPrimitives();
+        return set.size() == live.size()
+                && QSet<EmbedGraphicPrimitive *>(set.begin(), set.end())
+                == QSet<EmbedGraphicPrimitive *>(live.begin(), live.end());
+    };
+    QVERIFY(same());
+    control.registerEmbedding(live.at(3)); // a member joins once
+    control.registerEmbedding(nullptr);
+    QVERIFY(same());
+    // Leaving from the middle, the front and the back, then one that left twice.
+    for (int at : {2, 0, -1, 1}) {
+        EmbedGraphicPrimitive *gone = live.takeAt(at < 0 ? live.size() - 1 : at);
+        delete gone;
+        QVERIFY(same());
+    }
+    control.unregisterEmbedding(live.first());
+    control.unregisterEmbedding(live.first());
+    live.removeFirst();
+    QVERIFY(same());
+    while (!live.isEmpty()) {
+        delete live.takeLast();
+        QVERIFY(same());
+    }
+    QVERIFY(control.embeddingPrimitives().isEmpty());
+}
 
 void tst_GridGraphics::embeddingIntoFocusedAndHoveredPrimitive()
 {

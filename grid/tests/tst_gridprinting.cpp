@@ -1,14 +1,20 @@
 // Printing: the page plan for rows and column strips, and real PDF output of a grid.
 
 #include <QtCore/QRegularExpression>
+#include <algorithm>
+#include <cmath>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QStandardItemModel>
 #include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrintPreviewWidget>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QtTest>
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QStyleOptionViewItem>
 
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridColumnBase.h>
+#include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
@@ -74,6 +80,46 @@ int pdfPages(const QString &path)
                        : 0);
 }
 
+// Records what every item drawn through the style shows: its text, or its check state.
+class CellRecorder : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_ItemViewItem) {
+            if (auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option)) {
+                if (item->features & QStyleOptionViewItem::HasCheckIndicator)
+                    drawn << (item->checkState == Qt::Checked ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+                else
+                    drawn << item->text;
+                widths << item->rect.width();
+                texts << item->palette.color(QPalette::Text);
+                fills << (item->backgroundBrush.style() == Qt::NoBrush ? QColor(Qt::white)
+                                                                       : item->backgroundBrush.color());
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QStringList drawn;
+    // The text colour and what lies under it (paper when nothing is filled), per item.
+    mutable QList<QColor> texts;
+    mutable QList<QColor> fills;
+    mutable QList<int> widths;
+};
+
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
 } // namespace
 
 class tst_GridPrinting : public QObject
@@ -86,6 +132,10 @@ private Q_SLOTS:
     void printsPdf_data();
     void printsPdf();
     void viewEntryPoints();
+    void printsCellValues_data();
+    void printsCellValues();
+    void groupRowsReadOnPaper_data();
+    void groupRowsReadOnPaper();
 };
 
 void tst_GridPrinting::plan_data()
@@ -262,6 +312,130 @@ void tst_GridPrinting::viewEntryPoints()
     QVERIFY(sawDialog);
     QVERIFY2(previewPages > 1, qPrintable(QString::number(previewPages)));
     QVERIFY(!grid.testAttribute(Qt::WA_WState_InPaintEvent));
+}
+
+void tst_GridPrinting::printsCellValues_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("width");
+    QTest::newRow("one page") << 5 << 3 << 100;
+    QTest::newRow("pages of rows") << 150 << 3 << 100;
+    QTest::newRow("column strips") << 60 << 12 << 150;
+}
+
+// Every cell reaches the page with its value: texts as texts, truth values as check boxes.
+void tst_GridPrinting::printsCellValues()
+{
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(int, width);
+    QStandardItemModel model(rows, columns);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (c == 1)
+                model.setData(model.index(r, c), r % 3 == 0);
+            else
+                model.setData(model.index(r, c), QStringLiteral("r%1c%2").arg(r).arg(c));
+        }
+    }
+    // Not owned by the widget: outlives it.
+    CellRecorder recorderStyle;
+    CellRecorder *recorder = &recorderStyle;
+    Grid grid;
+    grid.setStyle(recorder);
+    grid.setViewType(Grid::TableView);
+    grid.rootView()->setModel(&model);
+    for (int c = 0; c < columns; ++c)
+        grid.rootView()->column(c)->setWidth(width);
+    grid.resize(600, 400);
+    grid.show();
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("cells.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    recorder->drawn.clear();
+    QVERIFY(grid.rootView()->print(&printer));
+    const QStringList drawn = recorder->drawn;
+    int checked = 0;
+    int unchecked = 0;
+    for (const QString &d : drawn) {
+        checked += d == QLatin1String("[x]");
+        unchecked += d == QLatin1String("[ ]");
+    }
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (c == 1)
+                continue;
+            const QString text = QStringLiteral("r%1c%2").arg(r).arg(c);
+            // A row cut at a page's foot is printed again on the next page; a strip draws only
+            // its own columns.
+            const int times = int(drawn.count(text));
+            QVERIFY2(times == 1 || times == 2,
+                     qPrintable(QStringLiteral("%1 drawn %2 times").arg(text).arg(times)));
+        }
+    }
+    const int trueRows = (rows + 2) / 3;
+    QVERIFY2(checked >= trueRows, qPrintable(QString::number(checked)));
+    QVERIFY2(unchecked >= rows - trueRows, qPrintable(QString::number(unchecked)));
+}
+
+void tst_GridPrinting::groupRowsReadOnPaper_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+// A group row's text reads against what it is printed on, in a dark theme too (light text).
+void tst_GridPrinting::groupRowsReadOnPaper()
+{
+    QFETCH(bool, dark);
+    QStandardItemModel model(12, 2);
+    for (int r = 0; r < 12; ++r) {
+        model.setData(model.index(r, 0), QStringLiteral("group %1").arg(r % 3));
+        model.setData(model.index(r, 1), QStringLiteral("r%1").arg(r));
+    }
+    // Not owned by the widget: outlives it.
+    CellRecorder recorderStyle;
+    CellRecorder *recorder = &recorderStyle;
+    Grid grid;
+    grid.setStyle(recorder);
+    if (dark) {
+        QPalette palette = grid.palette();
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(role, QColor(0x20, 0x20, 0x20));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, QColor(0xf0, 0xf0, 0xf0));
+        grid.setPalette(palette);
+    }
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    GridModelController *c = view->modelController();
+    c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+    view->expandAll();
+    grid.resize(600, 400);
+    grid.show();
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("groups.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    recorder->drawn.clear();
+    QVERIFY(view->print(&printer));
+    // Group rows span both columns; cells are narrower.
+    const int rowWidth = *std::max_element(recorder->widths.cbegin(), recorder->widths.cend());
+    int groupRows = 0;
+    for (int i = 0; i < recorder->drawn.size(); ++i) {
+        if (recorder->widths.at(i) != rowWidth || !recorder->drawn.at(i).startsWith(QLatin1String("group")))
+            continue;
+        ++groupRows;
+        const double ratio = contrast(recorder->texts.at(i), recorder->fills.at(i));
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2").arg(recorder->drawn.at(i)).arg(ratio)));
+    }
+    QVERIFY(groupRows >= 3);
 }
 
 QTEST_MAIN(tst_GridPrinting)

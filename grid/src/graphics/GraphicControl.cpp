@@ -441,13 +441,26 @@ const QList<EmbedGraphicPrimitive *> &GraphicControl::embeddingPrimitives() cons
 void GraphicControl::registerEmbedding(EmbedGraphicPrimitive *primitive)
 {
     VORLIN_D(GraphicControl);
-    if (!d->embedding.contains(primitive))
-        d->embedding.append(primitive);
+    if (!primitive || d->embeddingIndex.contains(primitive))
+        return;
+    d->embeddingIndex.insert(primitive, d->embedding.size());
+    d->embedding.append(primitive);
 }
 
 void GraphicControl::unregisterEmbedding(EmbedGraphicPrimitive *primitive)
 {
-    vln_d_func()->embedding.removeOne(primitive);
+    VORLIN_D(GraphicControl);
+    const auto it = d->embeddingIndex.constFind(primitive);
+    if (it == d->embeddingIndex.cend())
+        return;
+    const qsizetype index = it.value();
+    d->embeddingIndex.erase(it);
+    // The last member takes the place of the one leaving.
+    EmbedGraphicPrimitive *last = d->embedding.takeLast();
+    if (last != primitive) {
+        d->embedding[index] = last;
+        d->embeddingIndex[last] = index;
+    }
 }
 
 bool GraphicControl::gestureEvent(QGestureEvent *event)

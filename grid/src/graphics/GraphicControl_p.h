@@ -2,6 +2,7 @@
 #define VORLIN_GRAPHICCONTROL_P_H
 
 #include <QtCore/QBasicTimer>
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 
 #include "graphics/GraphicControl.h"
@@ -30,7 +31,10 @@ public:
     bool layoutDirty = true;
     // Subtrees whose layout changed; the whole tree when there are too many to be worth it.
     QList<GraphicPrimitive *> dirtyScopes;
+    // A set kept as a list for the accessor; the index of each member makes joining and leaving
+    // constant time, since every cell primitive of a pool joins it.
     QList<EmbedGraphicPrimitive *> embedding;
+    QHash<EmbedGraphicPrimitive *, qsizetype> embeddingIndex;
     // Pointers held across a hook call; a primitive deleted by its own hook clears them.
     QList<GraphicPrimitive **> watches;
 };

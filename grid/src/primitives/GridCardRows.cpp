@@ -533,7 +533,17 @@ int GridCardRowsLayoutEngine::poolCapacity(int extent) const
         return GridRowsLayoutEngine::poolCapacity(extent);
     // The shortest thing on a line is a group row; every line may hold a full line of cards.
     const int perLine = qMax(1, r->cardsPerLineCache());
-    const int lines = GridRowsLayoutEngine::poolCapacity(extent);
+    int lines = GridRowsLayoutEngine::poolCapacity(extent);
+    // Without groups every line is a line of cards, never shorter than a card's frame and title
+    // (vertical cards: than a card's width), so far fewer cards can be in sight.
+    GridModelController *controller = view() ? view()->modelController() : nullptr;
+    GridCardViewOptions *c = r->cardOptions();
+    if (controller && controller->groupingDepth() == 0 && c && extent >= 0) {
+        const qint64 frame = 2 * qint64(qMax(0, c->itemPadding())) + 2 * qint64(qMax(0, c->itemMargin()));
+        const qint64 shortest = r->orientation() == 2 ? qint64(r->cardWidth()) : frame + r->titleExtent();
+        if (shortest > 0)
+            lines = int(qMin<qint64>(lines, extent / shortest + 3));
+    }
     return int(qMin<qint64>(qint64(lines) * perLine, 699));
 }
 

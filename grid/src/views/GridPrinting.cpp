@@ -10,12 +10,15 @@
 #include <algorithm>
 
 #include "../controller/GridModelDataBinding.h"
+#include "../editors/GridEditor.h"
+#include "../editors/GridEditorRepository.h"
 #include "../filter/GridSummary.h"
 #include "GridBase.h"
 #include "GridCellPainting.h"
 #include "GridColumn.h"
 #include "GridColumnHeaderLayout.h"
 #include "GridPrinting_p.h"
+#include "GridThemeManager.h"
 #include "GridViewBase.h"
 #include "GridViewOptions.h"
 #include "GridViewPrimitiveBase.h"
@@ -49,6 +52,37 @@ QList<int> gridPrintStrips(const GridPrintInput &in)
         start = next;
     }
     return offsets;
+}
+
+// A cell's value as the page shows it: a check box for a truth value, a picture for image data,
+// otherwise the text its column's editor would show on screen.
+void setPrintedValue(QStyleOptionViewItem &option, GridColumn *column, const GridRow &row, bool wrap)
+{
+    GridModelDataBinding *binding = column->dataBinding();
+    QVariant value;
+    if (!binding || !binding->getValue(row, Qt::DisplayRole, value) || !value.isValid())
+        return;
+    const int type = value.metaType().id();
+    if (type == QMetaType::Bool) {
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        option.checkState = value.toBool() ? Qt::Checked : Qt::Unchecked;
+        return;
+    }
+    const bool picture = type == QMetaType::QImage || type == QMetaType::QPixmap || type == QMetaType::QBitmap
+            || (type == QMetaType::QByteArray && column->editorType() == GridEditor::Picture);
+    if (picture) {
+        QPixmap pixmap;
+        if (vln_qvariant_to_pixmap(value, pixmap) && !pixmap.isNull()) {
+            option.icon = QIcon(pixmap);
+            option.features |= QStyleOptionViewItem::HasDecoration;
+            option.decorationSize = pixmap.size().boundedTo(option.rect.size());
+        }
+        return;
+    }
+    GridEditorRepository *repository = column->editorRepository();
+    option.text = repository ? repository->valueToText(value) : value.toString();
+    if (wrap)
+        option.features |= QStyleOptionViewItem::WrapText;
 }
 
 } // namespace
@@ -271,6 +305,7 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
     int totalWidth = leading;
     for (const GridPrintLeaf &leaf : leaves)
         totalWidth = qMax(totalWidth, leading + leaf.rect.right() + 1);
+    const bool wrapText = options && options->rowAutoHeight();
     bool ok = true;
     // The header strips follow one another on the first page of rows, as the root cuts them.
     int headerStart = -1;
@@ -292,12 +327,20 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
         }
         painter.translate(-sheet.stripOffset, 0);
         painter.setFont(cellFont);
+        // Only the cells that reach into this strip: the others fall outside its clip.
+        const qint64 stripEnd = qint64(sheet.stripOffset) + page.width();
+        const auto onStrip = [&](const GridPrintLeaf &leaf) {
+            const qint64 left = qint64(leading) + leaf.rect.left();
+            return left < stripEnd && left + leaf.rect.width() > sheet.stripOffset;
+        };
         for (int r = sheet.firstRow; r < sheet.firstRow + sheet.rowCount; ++r) {
             const GridRow row = controller->getGridRow(r);
             const int extent = in.rowExtents.at(r);
             if (row.type() == GridRow::DataRow) {
                 const int lineHeight = qMax(1, extent / lines);
                 for (const GridPrintLeaf &leaf : leaves) {
+                    if (!onStrip(leaf))
+                        continue;
                     const QRect rect(leading + leaf.rect.left(), y + leaf.line * lineHeight, leaf.rect.width(),
                             leaf.line + leaf.span >= lines ? extent - leaf.line * lineHeight : leaf.span * lineHeight);
                     QStyleOptionViewItem option;
@@ -305,6 +348,7 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
                     view->initCellStyleOption(option, leaf.column->dataBinding(), row, leaf.column->index(), false,
                             false, true, false, rect, leaf.column->textAlignment());
                     option.rect = rect;
+                    setPrintedValue(option, leaf.column, row, wrapText);
                     style->drawControl(QStyle::CE_ItemViewItem, &option, &painter, grid);
                 }
             } else {
@@ -313,6 +357,10 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
                 option.initFrom(grid);
                 option.rect = QRect(leading, y, totalWidth - leading, extent);
                 option.features |= QStyleOptionViewItem::HasDisplay;
+                // Filled as the footer band is: the palette's text colour must not land on bare paper.
+                option.backgroundBrush = grid->palette().brush(QPalette::Window);
+                option.palette.setBrush(QPalette::Text, grid->palette().brush(QPalette::WindowText));
+                option.state &= ~QStyle::State_HasFocus;
                 const QModelIndex index = row.modelIndex(0);
                 option.text = index.isValid() ? index.data().toString() : QString();
                 style->drawControl(QStyle::CE_ItemViewItem, &option, &painter, grid);
@@ -325,7 +373,7 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
             GridSummary *summary = controller->summary();
             for (const GridPrintLeaf &leaf : leaves) {
                 GridModelDataBinding *binding = leaf.column->dataBinding();
-                if (!summary || !binding || !summary->footerSettingsExists(binding))
+                if (!onStrip(leaf) || !summary || !binding || !summary->footerSettingsExists(binding))
                     continue;
                 const QString text = summary->getFooterSummaryValue(binding).value.toString();
                 painter.setPen(grid->palette().color(QPalette::WindowText));
