@@ -6,6 +6,7 @@
 #include "ChartMarker.h"
 #include "chart/ChartBorder.h"
 #include "data/ChartDataPoint.h"
+#include "data/ChartDataTable_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
 
@@ -395,54 +396,196 @@ static QList<ChartStackedAreaSeriesItem *> stackedItemsOf(ChartViewItem *viewIte
     return items;
 }
 
+// Totals of stacks by argument, kept in order of the arguments; arguments that compare equal (0 and -0) share
+// one. Each series is laid on them in order of its arguments, points of one argument in the order they were added.
+namespace {
+struct StackTotal
+{
+    double argument;
+    double total;
+};
+
+// The table indexes of `xs` in order of argument, points of equal arguments in table order.
+std::vector<int> argumentOrder(const QList<double> &xs)
+{
+    std::vector<int> order(size_t(xs.size()));
+    for (qsizetype i = 0; i < xs.size(); ++i)
+        order[size_t(i)] = int(i);
+    bool sorted = true;
+    for (qsizetype i = 1; i < xs.size() && sorted; ++i)
+        sorted = !(xs.at(i) < xs.at(i - 1));
+    if (!sorted)
+        std::stable_sort(order.begin(), order.end(), [&xs](int a, int b) { return xs.at(a) < xs.at(b); });
+    return order;
+}
+
+// Lays one series on the totals: add(i, s) gives point i's end on a stack that stands at s.
+template<typename Add>
+void layOn(std::vector<StackTotal> &totals, const QList<double> &xs, const std::vector<int> &order, Add add)
+{
+    std::vector<StackTotal> next;
+    next.reserve(totals.size() + order.size());
+    size_t t = 0;
+    size_t k = 0;
+    while (k < order.size()) {
+        const double x = xs.at(order[k]);
+        while (t < totals.size() && totals[t].argument < x)
+            next.push_back(totals[t++]);
+        StackTotal here{x, 0.0};
+        if (t < totals.size() && !(x < totals[t].argument))
+            here = totals[t++];
+        for (; k < order.size() && !(x < xs.at(order[k])); ++k)
+            here.total = add(order[k], here.total);
+        next.push_back(here);
+    }
+    next.insert(next.end(), totals.begin() + qsizetype(t), totals.end());
+    totals.swap(next);
+}
+
+// The total at each of the series' arguments, every one of them in `totals`.
+template<typename Use>
+void readTotals(const std::vector<StackTotal> &totals, const QList<double> &xs, const std::vector<int> &order, Use use)
+{
+    size_t t = 0;
+    for (int i : order) {
+        while (t < totals.size() && totals[t].argument < xs.at(i))
+            ++t;
+        use(i, t < totals.size() ? totals[t].total : 0.0);
+    }
+}
+} // namespace
+
 void ChartStackedAreaSeriesItem::updateStacks()
 {
     const QList<ChartStackedAreaSeriesItem *> items = stackedItemsOf(m_viewItem);
     if (items.isEmpty() || items.first() != this)
         return;
-    QMap<double, double> totals;
-    QList<QPair<ChartStackedAreaSeriesItem *, ChartStackedAreaSeriesPointItem *>> points;
+    // The points of every stacked series in the order they were added, series after series.
+    QList<QList<double>> values;
+    bool anyNaN = false;
+    double scale = 1;
     for (ChartStackedAreaSeriesItem *item : items) {
-        for (GraphicsItem *child : item->pointsItem()->childItems()) {
-            auto *point = qobject_cast<ChartStackedAreaSeriesPointItem *>(child);
-            if (!point || !point->point())
-                continue;
-            const double x = item->argumentOf(point->point());
-            const double s = totals.value(x, 0.0);
-            // A stack past the largest double ends there.
-            point->stackStart = s;
-            point->stackEnd = vln_clampedSum(s, point->point()->valueY());
-            point->setValue(point->stackEnd);
-            totals.insert(x, point->stackEnd);
-            points.append(qMakePair(item, point));
+        const int n = item->m_table && item->pointItemsOnDemand() ? item->m_table->count() : 0;
+        QList<double> ys(n);
+        for (int i = 0; i < n; ++i) {
+            ys[i] = item->m_table->at(i)->valueY();
+            anyNaN = anyNaN || std::isnan(item->m_arguments.value(i, qQNaN()));
+            if (std::isfinite(ys[i]) && std::fabs(ys[i]) > vln_hugeRange)
+                scale = 1.0 / 16777216;
         }
+        anyNaN = anyNaN || item->m_arguments.size() != n;
+        values.append(ys);
+        item->m_stackStarts.assign(size_t(n), 0.0);
+        item->m_plotted.assign(size_t(n), 0.0);
+        item->m_plotsOwnValues = true;
     }
     auto *series = qobject_cast<ChartStackedAreaSeries2D *>(this->series());
     const double h = series ? series->stackHeight() : 0;
-    if (h == 0)
-        return;
-    const QList<ChartStackShare> shares = vln_stackShares(
-            points.size(), [&](qsizetype i) { return points.at(i).second->point()->valueY(); },
-            [&](qsizetype i) { return points.at(i).first->argumentOf(points.at(i).second->point()); });
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        ChartStackedAreaSeriesPointItem *point = points.at(i).second;
-        const ChartStackShare &share = shares.at(i);
-        const double t = share.total;
-        // A stack that adds up to nothing cannot be scaled: that point breaks the band.
+    // A full stack shows each part's share of its stack's total; a total of nothing cannot be scaled, and that
+    // point breaks the band.
+    auto share = [h](double start, double end, double t, double *shownStart, double *shownEnd) {
         if (t == 0 || !std::isfinite(t)) {
-            point->stackStart = point->stackEnd = qQNaN();
-            point->setValue(qQNaN());
-            continue;
+            *shownStart = *shownEnd = qQNaN();
+            return;
         }
-        point->stackStart = share.start * h / t;
-        point->stackEnd = share.end * h / t;
+        *shownStart = start * h / t;
+        *shownEnd = end * h / t;
+    };
+    if (anyNaN) {
+        // A NaN argument has no place in an order: the stacks are looked up one point at a time as ever.
+        QMap<double, double> totals;
+        QList<QPair<int, int>> points;
+        for (int k = 0; k < items.size(); ++k) {
+            ChartStackedAreaSeriesItem *item = items.at(k);
+            for (int i = 0; i < values.at(k).size(); ++i) {
+                const double x = item->m_arguments.value(i, qQNaN());
+                const double s = totals.value(x, 0.0);
+                // A stack past the largest double ends there.
+                item->m_stackStarts[size_t(i)] = s;
+                item->m_plotted[size_t(i)] = vln_clampedSum(s, values.at(k).at(i));
+                totals.insert(x, item->m_plotted[size_t(i)]);
+                points.append(qMakePair(k, i));
+            }
+        }
+        if (h != 0) {
+            const QList<ChartStackShare> shares = vln_stackShares(
+                    points.size(), [&](qsizetype p) { return values.at(points.at(p).first).at(points.at(p).second); },
+                    [&](qsizetype p) {
+                        return items.at(points.at(p).first)->m_arguments.value(points.at(p).second, qQNaN());
+                    });
+            for (qsizetype p = 0; p < points.size(); ++p) {
+                ChartStackedAreaSeriesItem *item = items.at(points.at(p).first);
+                const size_t i = size_t(points.at(p).second);
+                share(shares.at(p).start, shares.at(p).end, shares.at(p).total, &item->m_stackStarts[i],
+                        &item->m_plotted[i]);
+            }
+        }
+    } else {
+        std::vector<StackTotal> totals;
+        QList<std::vector<int>> orders;
+        for (int k = 0; k < items.size(); ++k) {
+            ChartStackedAreaSeriesItem *item = items.at(k);
+            orders.append(argumentOrder(item->m_arguments));
+            const QList<double> &ys = values.at(k);
+            layOn(totals, item->m_arguments, orders.last(), [&](int i, double s) {
+                item->m_stackStarts[size_t(i)] = s;
+                item->m_plotted[size_t(i)] = vln_clampedSum(s, ys.at(i));
+                return item->m_plotted[size_t(i)];
+            });
+        }
+        if (h != 0) {
+            // The shares are summed anew, in units of 2^24 where values reach the upper decades.
+            totals.clear();
+            QList<std::vector<double>> starts, ends;
+            for (int k = 0; k < items.size(); ++k) {
+                const QList<double> &ys = values.at(k);
+                std::vector<double> st(size_t(ys.size())), en(size_t(ys.size()));
+                layOn(totals, items.at(k)->m_arguments, orders.at(k), [&](int i, double s) {
+                    st[size_t(i)] = s;
+                    en[size_t(i)] = s + ys.at(i) * scale;
+                    return en[size_t(i)];
+                });
+                starts.append(std::move(st));
+                ends.append(std::move(en));
+            }
+            for (int k = 0; k < items.size(); ++k) {
+                ChartStackedAreaSeriesItem *item = items.at(k);
+                readTotals(totals, item->m_arguments, orders.at(k), [&](int i, double t) {
+                    share(starts.at(k)[size_t(i)], ends.at(k)[size_t(i)], t, &item->m_stackStarts[size_t(i)],
+                            &item->m_plotted[size_t(i)]);
+                });
+            }
+        }
+    }
+    for (ChartStackedAreaSeriesItem *item : items)
+        item->showStacks();
+}
+
+void ChartStackedAreaSeriesItem::showStacks()
+{
+    if (!m_onDemand)
+        return;
+    for (auto it = m_onDemand->madeItems().constBegin(); it != m_onDemand->madeItems().constEnd(); ++it) {
+        auto *point = qobject_cast<ChartStackedAreaSeriesPointItem *>(it.value());
+        const size_t i = size_t(it.key());
+        if (!point || i >= m_plotted.size())
+            continue;
+        point->stackStart = m_stackStarts[i];
+        point->stackEnd = m_plotted[i];
         point->setValue(point->stackEnd);
     }
 }
 
 ChartSeriesPointItem *ChartStackedAreaSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
 {
-    return new ChartStackedAreaSeriesPointItem(point, parent);
+    auto *item = new ChartStackedAreaSeriesPointItem(point, parent);
+    const int i = point ? point->index() : -1;
+    if (i >= 0 && size_t(i) < m_plotted.size()) {
+        item->stackStart = m_stackStarts[size_t(i)];
+        item->stackEnd = m_plotted[size_t(i)];
+        item->setValue(item->stackEnd);
+    }
+    return item;
 }
 
 // The edge with each pixel column (along the argument axis) that holds more than one of its points kept as the
@@ -475,13 +618,14 @@ static QList<QPointF> reducedEdge(const QList<QPointF> &edge, bool rotated)
 
 QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
 {
-    QList<Run> result = collectRuns([this](int place, QPointF *top, QPointF *bottom) {
-        auto *point = qobject_cast<ChartStackedAreaSeriesPointItem *>(pointItemAt(place));
-        if (!point || !point->point())
-            return false;
-        const double x = argumentOf(point->point());
-        *top = pixelOf(x, point->stackEnd);
-        *bottom = pixelOf(x, point->stackStart);
+    if (!m_onDemand || !m_plotsOwnValues || m_plotted.size() != size_t(m_table ? m_table->count() : -1))
+        return {};
+    const Chart2DPixelMaps maps = pixelMaps();
+    QList<Run> result = collectRuns([&](int place, QPointF *top, QPointF *bottom) {
+        const size_t i = size_t(m_onDemand->tableIndex(place));
+        const double x = argumentAt(place);
+        *top = maps(x, m_plotted[i]);
+        *bottom = maps(x, m_stackStarts[i]);
         return finitePoint(*top) && finitePoint(*bottom);
     });
     if (!reducesColumns() || !(fastPaths() & ReduceColumns))

@@ -80,14 +80,18 @@ class VORLIN_CHART_EXPORT ChartStackedAreaSeriesItem : public ChartAreaSeriesIte
     Q_OBJECT
 public:
     using ChartAreaSeriesItem::ChartAreaSeriesItem;
-    // The stacks live in the point items: every point has one from the start.
-    bool makesPointItemsOnDemand() const override { return false; }
+    // The stacks are kept by table index; a point item, made when asked for, shows its point's.
     void updateStacks() override;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
     QList<Run> runs() const override;
 
 protected:
     void paintArea(QPainter *painter, const Run &run) override;
+
+private:
+    // Hands the stacks to the point items made so far.
+    void showStacks();
+    std::vector<double> m_stackStarts; // by table index; the ends are the plotted values
 };
 
 class VORLIN_CHART_EXPORT ChartStackedSplineAreaSeriesItem : public ChartStackedAreaSeriesItem
