@@ -10,7 +10,6 @@
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
 
-#include <QtCore/QMap>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -149,6 +148,18 @@ ChartSeriesPointItem *ChartAreaSeriesItem::createPointItem(ChartDataPoint *point
     return new ChartPointSeriesPointItem(point, parent);
 }
 
+static bool s_columnWalk = true;
+
+bool ChartAreaSeriesItem::columnWalkEnabled()
+{
+    return s_columnWalk;
+}
+
+void ChartAreaSeriesItem::setColumnWalkEnabled(bool on)
+{
+    s_columnWalk = on;
+}
+
 QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
 {
     if (!m_pointsItem || !m_axisItemY)
@@ -176,6 +187,13 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
     // take their base, the polygon closes down to it in straight lines.
     int first = 0, last = n - 1;
     visiblePoints(2, &first, &last);
+    const double *xs = nullptr, *ys = nullptr;
+    if (s_columnWalk && columnWalk(maps, &xs, &ys)) {
+        QList<Run> result = columnRuns(xs, ys, nullptr, first, last, maps, true);
+        for (Run &run : result)
+            run.base = {maps(xs[run.firstPlace], base), maps(xs[run.lastPlace], base)};
+        return result;
+    }
     QList<Run> result;
     Run run;
     auto flush = [&] {
@@ -264,6 +282,169 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::collectRuns(
         }
         run.top.append(top);
         run.base.append(bottom);
+    }
+    flush();
+    return result;
+}
+
+namespace {
+// One edge's pixel column as a walk over every point keeps it: its first point, the first on its lowest and on its
+// highest pixel across, and its last, with their places in the column.
+struct EdgeColumn
+{
+    QPointF kept[4];
+    int at[4] = {0, 0, 0, 0};
+    int count = 0;
+
+    void start(const QPointF &p)
+    {
+        for (int k = 0; k < 4; ++k) {
+            kept[k] = p;
+            at[k] = 0;
+        }
+        count = 1;
+    }
+    void add(const QPointF &p, bool rotated)
+    {
+        const double across = rotated ? p.x() : p.y();
+        if (across < (rotated ? kept[1].x() : kept[1].y())) {
+            kept[1] = p;
+            at[1] = count;
+        }
+        if (across > (rotated ? kept[2].x() : kept[2].y())) {
+            kept[2] = p;
+            at[2] = count;
+        }
+        kept[3] = p;
+        at[3] = count;
+        ++count;
+    }
+    void hand(QList<QPointF> &out, bool samePoints)
+    {
+        if (count == 0)
+            return;
+        const bool lowFirst = at[1] <= at[2];
+        const QPointF points[4] = {kept[0], lowFirst ? kept[1] : kept[2], lowFirst ? kept[2] : kept[1], kept[3]};
+        const int order[4] = {0, qMin(at[1], at[2]), qMax(at[1], at[2]), at[3]};
+        out.append(points[0]);
+        for (int k = 1; k < 4 && count > 1; ++k) {
+            if (samePoints ? points[k] != out.last() : order[k] > order[k - 1])
+                out.append(points[k]);
+        }
+        count = 0;
+    }
+};
+} // namespace
+
+QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::columnRuns(const double *xs, const double *tops,
+        const double *bases, int first, int last, const Chart2DPixelMaps &maps, bool samePoints) const
+{
+    const bool rotated = maps.rotated;
+    auto pixel = [rotated](double c, double across) { return rotated ? QPointF(across, c) : QPointF(c, across); };
+    // The values of one pixel lie within a pixel's worth of each other.
+    const QRect b = maps.y.bounds;
+    const double length = maps.y.vertical ? b.bottom() - b.top() + 1 : b.right() - b.left() + 1;
+    double near = std::fabs(maps.y.span / maps.y.scale / length) * 1.5;
+    if (!std::isfinite(near) || !(near > 0))
+        near = std::numeric_limits<double>::infinity();
+    QList<Run> result;
+    Run run;
+    EdgeColumn top, base;
+    double column = qQNaN();
+    auto endColumn = [&] {
+        top.hand(run.top, samePoints);
+        base.hand(run.base, samePoints);
+    };
+    auto flush = [&] {
+        endColumn();
+        if ((samePoints ? run.top.size() : run.points) > 1)
+            result.append(run);
+        run = Run();
+        column = qQNaN();
+    };
+    auto feed = [&](int i) {
+        const QPointF t = std::isfinite(tops[i]) ? maps(xs[i], tops[i]) : QPointF(qQNaN(), qQNaN());
+        const QPointF u = !bases ? QPointF() : std::isfinite(bases[i]) ? maps(xs[i], bases[i]) : QPointF(qQNaN(), qQNaN());
+        if (!finitePoint(t) || !finitePoint(u)) {
+            flush();
+            return;
+        }
+        if (run.points == 0)
+            run.firstPlace = i;
+        run.lastPlace = i;
+        ++run.points;
+        const double c = rotated ? t.y() : t.x();
+        if (top.count > 0 && c == column) {
+            top.add(t, rotated);
+            if (bases)
+                base.add(u, rotated);
+            return;
+        }
+        endColumn();
+        column = c;
+        top.start(t);
+        if (bases)
+            base.start(u);
+    };
+    // A column of finite values taken whole: its extremes found on the values, only the kept points mapped.
+    auto take = [&](EdgeColumn &edge, const double *vs, int i, int end, double c) {
+        double lo = vs[i], hi = vs[i];
+        for (int k = i + 1; k < end; ++k) {
+            lo = qMin(lo, vs[k]);
+            hi = qMax(hi, vs[k]);
+        }
+        const double rowLo = maps.y(lo), rowHi = maps.y(hi);
+        const double low = qMin(rowLo, rowHi), high = qMax(rowLo, rowHi);
+        const double lowValue = rowLo <= rowHi ? lo : hi, highValue = rowLo <= rowHi ? hi : lo;
+        int atLow = -1, atHigh = -1;
+        for (int k = i; k < end && (atLow < 0 || atHigh < 0); ++k) {
+            const double v = vs[k];
+            if (atLow < 0 && std::fabs(v - lowValue) <= near && maps.y(v) == low)
+                atLow = k;
+            if (atHigh < 0 && std::fabs(v - highValue) <= near && maps.y(v) == high)
+                atHigh = k;
+        }
+        edge.kept[0] = pixel(c, maps.y(vs[i]));
+        edge.kept[1] = pixel(c, low);
+        edge.kept[2] = pixel(c, high);
+        edge.kept[3] = pixel(c, maps.y(vs[end - 1]));
+        edge.at[0] = 0;
+        edge.at[1] = atLow - i;
+        edge.at[2] = atHigh - i;
+        edge.at[3] = end - 1 - i;
+        edge.count = end - i;
+    };
+    auto usable = [&](const double *vs, int i, int end) {
+        double lo = vs[i], hi = vs[i];
+        for (int k = i; k < end; ++k) {
+            if (!std::isfinite(vs[k]))
+                return false;
+            lo = qMin(lo, vs[k]);
+            hi = qMax(hi, vs[k]);
+        }
+        // Values whose pixels overflow break the run as the point by point walk has it.
+        return std::isfinite(maps.y(lo)) && std::isfinite(maps.y(hi));
+    };
+    int i = first;
+    while (i <= last) {
+        const double c = maps.x(xs[i]);
+        const int end = std::isfinite(c) ? columnEnd(xs, i, last, c, maps.x) : i + 1;
+        if (end - i == 1 || !usable(tops, i, end) || (bases && !usable(bases, i, end))) {
+            for (int k = i; k < end; ++k)
+                feed(k);
+            i = end;
+            continue;
+        }
+        endColumn();
+        if (run.points == 0)
+            run.firstPlace = i;
+        run.lastPlace = end - 1;
+        run.points += end - i;
+        column = c;
+        take(top, tops, i, end, c);
+        if (bases)
+            take(base, bases, i, end, c);
+        i = end;
     }
     flush();
     return result;
@@ -397,7 +578,8 @@ static QList<ChartStackedAreaSeriesItem *> stackedItemsOf(ChartViewItem *viewIte
 }
 
 // Totals of stacks by argument, kept in order of the arguments; arguments that compare equal (0 and -0) share
-// one. Each series is laid on them in order of its arguments, points of one argument in the order they were added.
+// one, and a NaN argument equals none, so its point stands alone on 0. Each series is laid on the totals in order
+// of its arguments, points of one argument in the order they were added.
 namespace {
 struct StackTotal
 {
@@ -405,15 +587,18 @@ struct StackTotal
     double total;
 };
 
-// The table indexes of `xs` in order of argument, points of equal arguments in table order.
+// The table indexes of `xs` in order of argument, points of equal arguments in table order; NaN arguments left out.
 std::vector<int> argumentOrder(const QList<double> &xs)
 {
-    std::vector<int> order(size_t(xs.size()));
-    for (qsizetype i = 0; i < xs.size(); ++i)
-        order[size_t(i)] = int(i);
+    std::vector<int> order;
+    order.reserve(size_t(xs.size()));
     bool sorted = true;
-    for (qsizetype i = 1; i < xs.size() && sorted; ++i)
-        sorted = !(xs.at(i) < xs.at(i - 1));
+    for (qsizetype i = 0; i < xs.size(); ++i) {
+        if (std::isnan(xs.at(i)))
+            continue;
+        sorted = sorted && (order.empty() || !(xs.at(i) < xs.at(order.back())));
+        order.push_back(int(i));
+    }
     if (!sorted)
         std::stable_sort(order.begin(), order.end(), [&xs](int a, int b) { return xs.at(a) < xs.at(b); });
     return order;
@@ -442,7 +627,7 @@ void layOn(std::vector<StackTotal> &totals, const QList<double> &xs, const std::
     totals.swap(next);
 }
 
-// The total at each of the series' arguments, every one of them in `totals`.
+// The total at each of the series' ordered arguments, every one of them in `totals`.
 template<typename Use>
 void readTotals(const std::vector<StackTotal> &totals, const QList<double> &xs, const std::vector<int> &order, Use use)
 {
@@ -460,101 +645,71 @@ void ChartStackedAreaSeriesItem::updateStacks()
     const QList<ChartStackedAreaSeriesItem *> items = stackedItemsOf(m_viewItem);
     if (items.isEmpty() || items.first() != this)
         return;
-    // The points of every stacked series in the order they were added, series after series.
-    QList<QList<double>> values;
-    bool anyNaN = false;
+    // The arguments and values of every stacked series' points, in the order they were added.
+    QList<QList<double>> arguments, values;
+    QList<std::vector<int>> orders;
     double scale = 1;
     for (ChartStackedAreaSeriesItem *item : items) {
         const int n = item->m_table && item->pointItemsOnDemand() ? item->m_table->count() : 0;
-        QList<double> ys(n);
-        for (int i = 0; i < n; ++i) {
-            ys[i] = item->m_table->at(i)->valueY();
-            anyNaN = anyNaN || std::isnan(item->m_arguments.value(i, qQNaN()));
-            if (std::isfinite(ys[i]) && std::fabs(ys[i]) > vln_hugeRange)
+        QList<double> ys;
+        if (n > 0 && item->m_table->summary().count == n) {
+            ys = item->m_table->summary().ys;
+        } else {
+            ys.resize(n);
+            for (int i = 0; i < n; ++i)
+                ys[i] = item->m_table->at(i)->valueY();
+        }
+        for (double y : std::as_const(ys)) {
+            if (std::isfinite(y) && std::fabs(y) > vln_hugeRange)
                 scale = 1.0 / 16777216;
         }
-        anyNaN = anyNaN || item->m_arguments.size() != n;
         values.append(ys);
+        arguments.append(item->m_arguments.size() == n ? item->m_arguments : QList<double>(n, qQNaN()));
+        orders.append(argumentOrder(arguments.last()));
+        // A point whose argument is NaN stands on nothing.
         item->m_stackStarts.assign(size_t(n), 0.0);
-        item->m_plotted.assign(size_t(n), 0.0);
+        item->m_plotted.assign(ys.cbegin(), ys.cend());
         item->m_plotsOwnValues = true;
+    }
+    std::vector<StackTotal> totals;
+    for (int k = 0; k < items.size(); ++k) {
+        ChartStackedAreaSeriesItem *item = items.at(k);
+        const QList<double> &ys = values.at(k);
+        layOn(totals, arguments.at(k), orders.at(k), [&](int i, double s) {
+            // A stack past the largest double ends there.
+            item->m_stackStarts[size_t(i)] = s;
+            item->m_plotted[size_t(i)] = vln_clampedSum(s, ys.at(i));
+            return item->m_plotted[size_t(i)];
+        });
     }
     auto *series = qobject_cast<ChartStackedAreaSeries2D *>(this->series());
     const double h = series ? series->stackHeight() : 0;
-    // A full stack shows each part's share of its stack's total; a total of nothing cannot be scaled, and that
-    // point breaks the band.
-    auto share = [h](double start, double end, double t, double *shownStart, double *shownEnd) {
-        if (t == 0 || !std::isfinite(t)) {
-            *shownStart = *shownEnd = qQNaN();
-            return;
-        }
-        *shownStart = start * h / t;
-        *shownEnd = end * h / t;
-    };
-    if (anyNaN) {
-        // A NaN argument has no place in an order: the stacks are looked up one point at a time as ever.
-        QMap<double, double> totals;
-        QList<QPair<int, int>> points;
+    if (h != 0) {
+        // A full stack shows each part's share of its stack's total, summed anew in units of 2^24 where values
+        // reach the upper decades. A total of nothing cannot be scaled: that point breaks the band.
+        totals.clear();
+        QList<std::vector<double>> starts, ends;
         for (int k = 0; k < items.size(); ++k) {
-            ChartStackedAreaSeriesItem *item = items.at(k);
-            for (int i = 0; i < values.at(k).size(); ++i) {
-                const double x = item->m_arguments.value(i, qQNaN());
-                const double s = totals.value(x, 0.0);
-                // A stack past the largest double ends there.
-                item->m_stackStarts[size_t(i)] = s;
-                item->m_plotted[size_t(i)] = vln_clampedSum(s, values.at(k).at(i));
-                totals.insert(x, item->m_plotted[size_t(i)]);
-                points.append(qMakePair(k, i));
-            }
-        }
-        if (h != 0) {
-            const QList<ChartStackShare> shares = vln_stackShares(
-                    points.size(), [&](qsizetype p) { return values.at(points.at(p).first).at(points.at(p).second); },
-                    [&](qsizetype p) {
-                        return items.at(points.at(p).first)->m_arguments.value(points.at(p).second, qQNaN());
-                    });
-            for (qsizetype p = 0; p < points.size(); ++p) {
-                ChartStackedAreaSeriesItem *item = items.at(points.at(p).first);
-                const size_t i = size_t(points.at(p).second);
-                share(shares.at(p).start, shares.at(p).end, shares.at(p).total, &item->m_stackStarts[i],
-                        &item->m_plotted[i]);
-            }
-        }
-    } else {
-        std::vector<StackTotal> totals;
-        QList<std::vector<int>> orders;
-        for (int k = 0; k < items.size(); ++k) {
-            ChartStackedAreaSeriesItem *item = items.at(k);
-            orders.append(argumentOrder(item->m_arguments));
             const QList<double> &ys = values.at(k);
-            layOn(totals, item->m_arguments, orders.last(), [&](int i, double s) {
-                item->m_stackStarts[size_t(i)] = s;
-                item->m_plotted[size_t(i)] = vln_clampedSum(s, ys.at(i));
-                return item->m_plotted[size_t(i)];
+            std::vector<double> st(size_t(ys.size()), 0.0), en(size_t(ys.size()), qQNaN());
+            layOn(totals, arguments.at(k), orders.at(k), [&](int i, double s) {
+                st[size_t(i)] = s;
+                en[size_t(i)] = s + ys.at(i) * scale;
+                return en[size_t(i)];
             });
+            starts.append(std::move(st));
+            ends.append(std::move(en));
         }
-        if (h != 0) {
-            // The shares are summed anew, in units of 2^24 where values reach the upper decades.
-            totals.clear();
-            QList<std::vector<double>> starts, ends;
-            for (int k = 0; k < items.size(); ++k) {
-                const QList<double> &ys = values.at(k);
-                std::vector<double> st(size_t(ys.size())), en(size_t(ys.size()));
-                layOn(totals, items.at(k)->m_arguments, orders.at(k), [&](int i, double s) {
-                    st[size_t(i)] = s;
-                    en[size_t(i)] = s + ys.at(i) * scale;
-                    return en[size_t(i)];
-                });
-                starts.append(std::move(st));
-                ends.append(std::move(en));
-            }
-            for (int k = 0; k < items.size(); ++k) {
-                ChartStackedAreaSeriesItem *item = items.at(k);
-                readTotals(totals, item->m_arguments, orders.at(k), [&](int i, double t) {
-                    share(starts.at(k)[size_t(i)], ends.at(k)[size_t(i)], t, &item->m_stackStarts[size_t(i)],
-                            &item->m_plotted[size_t(i)]);
-                });
-            }
+        for (int k = 0; k < items.size(); ++k) {
+            ChartStackedAreaSeriesItem *item = items.at(k);
+            std::fill(item->m_stackStarts.begin(), item->m_stackStarts.end(), qQNaN());
+            std::fill(item->m_plotted.begin(), item->m_plotted.end(), qQNaN());
+            readTotals(totals, arguments.at(k), orders.at(k), [&](int i, double t) {
+                if (t == 0 || !std::isfinite(t))
+                    return;
+                item->m_stackStarts[size_t(i)] = starts.at(k)[size_t(i)] * h / t;
+                item->m_plotted[size_t(i)] = ends.at(k)[size_t(i)] * h / t;
+            });
         }
     }
     for (ChartStackedAreaSeriesItem *item : items)
@@ -618,28 +773,65 @@ static QList<QPointF> reducedEdge(const QList<QPointF> &edge, bool rotated)
 
 QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
 {
-    if (!m_onDemand || !m_plotsOwnValues || m_plotted.size() != size_t(m_table ? m_table->count() : -1))
+    const int n = pointItemCount();
+    if (!m_onDemand || !m_plotsOwnValues || m_plotted.size() != size_t(m_table ? m_table->count() : -1)
+            || m_arguments.size() != n) {
         return {};
+    }
     const Chart2DPixelMaps maps = pixelMaps();
-    QList<Run> result = collectRuns([&](int place, QPointF *top, QPointF *bottom) {
-        const size_t i = size_t(m_onDemand->tableIndex(place));
-        const double x = argumentAt(place);
-        *top = maps(x, m_plotted[i]);
-        *bottom = maps(x, m_stackStarts[i]);
-        return finitePoint(*top) && finitePoint(*bottom);
-    });
-    if (!reducesColumns() || !(fastPaths() & ReduceColumns))
-        return result;
+    const bool rotated = isRotated();
+    const bool reduce = reducesColumns() && (fastPaths() & ReduceColumns);
+    // A series crowded with points far past the plot's columns is walked over the places that can show only.
+    int first = 0, last = n - 1;
+    const QRect plot = plotRect();
+    if (reduce && !plot.isEmpty() && n > 4 * qMax(1, rotated ? plot.height() : plot.width()))
+        visiblePoints(2, &first, &last);
+    const double *xs = m_arguments.constData();
     // A band crowded with points: both its edges keep, per pixel column, the points the area's upper edge keeps,
     // which change the fill and outline at antialiased edge pixels only. The base is itself an edge of points.
-    const bool rotated = isRotated();
-    for (Run &run : result) {
-        const QPointF span = run.top.last() - run.top.first();
-        if (run.top.size() <= 4 * (std::fabs(rotated ? span.y() : span.x()) + 1))
-            continue;
-        run.top = reducedEdge(run.top, rotated);
-        run.base = reducedEdge(run.base, rotated);
+    auto crowded = [&](int points, double from, double to) {
+        return reduce && points > 4 * (std::fabs(to - from) + 1);
+    };
+    const double *tops = nullptr;
+    if (reduce && s_columnWalk && columnWalk(maps, &xs, &tops) && tops == m_plotted.data()) {
+        QList<Run> result = columnRuns(xs, tops, m_stackStarts.data(), first, last, maps, false);
+        for (Run &run : result) {
+            if (crowded(run.points, maps.x(xs[run.firstPlace]), maps.x(xs[run.lastPlace])))
+                continue;
+            run.top.clear();
+            run.base.clear();
+            for (int i = run.firstPlace; i <= run.lastPlace; ++i) {
+                run.top.append(maps(xs[i], m_plotted[size_t(i)]));
+                run.base.append(maps(xs[i], m_stackStarts[size_t(i)]));
+            }
+        }
+        return result;
     }
+    QList<Run> result;
+    Run run;
+    auto flush = [&] {
+        if (run.top.size() > 1) {
+            const QPointF span = run.top.last() - run.top.first();
+            if (crowded(run.top.size(), 0, rotated ? span.y() : span.x())) {
+                run.top = reducedEdge(run.top, rotated);
+                run.base = reducedEdge(run.base, rotated);
+            }
+            result.append(run);
+        }
+        run = Run();
+    };
+    for (int place = first; place <= last; ++place) {
+        const size_t i = size_t(m_onDemand->tableIndex(place));
+        const QPointF top = maps(xs[i], m_plotted[i]);
+        const QPointF bottom = maps(xs[i], m_stackStarts[i]);
+        if (!finitePoint(top) || !finitePoint(bottom)) {
+            flush();
+            continue;
+        }
+        run.top.append(top);
+        run.base.append(bottom);
+    }
+    flush();
     return result;
 }
 

@@ -46,8 +46,13 @@ public:
         QList<QPointF> base;
         int firstPlace = -1;
         int lastPlace = -1;
+        int points = 0; // before any reduction
     };
     virtual QList<Run> runs() const;
+    // Whether crowded edges straight from the table are walked a pixel column at a time (tests switch it off to
+    // compare with the walk that maps every point).
+    static bool columnWalkEnabled();
+    static void setColumnWalkEnabled(bool on);
 
 protected:
     // A straight upper edge crowded with points per pixel column keeps each column's first, lowest, highest and
@@ -56,6 +61,12 @@ protected:
     virtual void paintArea(QPainter *painter, const Run &run);
     // Splits the places into runs wherever edge() gives no upper edge and base for one; lone points drop out.
     QList<Run> collectRuns(const std::function<bool(int, QPointF *, QPointF *)> &edge) const;
+    // The runs of places first..last (arguments `xs` in order, upper edge values `tops`, lower edge values `bases`
+    // or none), each pixel column of an edge kept as its first, lowest, highest and last point in the order met,
+    // exactly as a walk that maps every point keeps them; only the kept points are mapped. `samePoints` drops a
+    // kept point equal to the one before it, else one kept twice. A run without `bases` has no base.
+    QList<Run> columnRuns(const double *xs, const double *tops, const double *bases, int first, int last,
+            const Chart2DPixelMaps &maps, bool samePoints) const;
     // The upper edge of a spline area, when the border is visible.
     void paintSplineOutline(QPainter *painter, const Run &run);
     // Whether a run's curves are drawn as ChartCrowdedCurve follows them.
