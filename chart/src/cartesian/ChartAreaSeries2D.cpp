@@ -577,65 +577,83 @@ static QList<ChartStackedAreaSeriesItem *> stackedItemsOf(ChartViewItem *viewIte
     return items;
 }
 
-// Totals of stacks by argument, kept in order of the arguments; arguments that compare equal (0 and -0) share
-// one, and a NaN argument equals none, so its point stands alone on 0. Each series is laid on the totals in order
-// of its arguments, points of one argument in the order they were added.
+// The stacks of one view, argument by argument in increasing order: at each argument every series in turn adds
+// its points there in the order they were added. Arguments that compare equal (0 and -0) share a stack; a NaN
+// argument equals none, so its point stands alone on 0.
 namespace {
-struct StackTotal
+struct StackSeries
 {
-    double argument;
-    double total;
+    const double *xs = nullptr;
+    const double *ys = nullptr;
+    std::vector<int> order; // the places in order of argument, NaN arguments left out; empty: in table order
+    int count = 0; // of places in that order
+    int at = 0;
+    double *starts = nullptr;
+    double *ends = nullptr;
+    int place(int k) const { return order.empty() ? k : order[size_t(k)]; }
+    double argument(int k) const { return xs[place(k)]; }
 };
 
-// The table indexes of `xs` in order of argument, points of equal arguments in table order; NaN arguments left out.
-std::vector<int> argumentOrder(const QList<double> &xs)
+void orderArguments(StackSeries &series, int n)
 {
-    std::vector<int> order;
-    order.reserve(size_t(xs.size()));
     bool sorted = true;
-    for (qsizetype i = 0; i < xs.size(); ++i) {
-        if (std::isnan(xs.at(i)))
+    for (int i = 0; i < n && sorted; ++i)
+        sorted = !std::isnan(series.xs[i]) && (i == 0 || !(series.xs[i] < series.xs[i - 1]));
+    series.count = n;
+    if (sorted)
+        return;
+    series.order.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        if (!std::isnan(series.xs[i]))
+            series.order.push_back(i);
+    }
+    const double *xs = series.xs;
+    std::stable_sort(series.order.begin(), series.order.end(), [xs](int a, int b) { return xs[a] < xs[b]; });
+    series.count = int(series.order.size());
+}
+
+// Walks the stacks; with `height` not 0 every part is shown as its share of its stack's total, summed in units of
+// `scale`.
+void layStacks(std::vector<StackSeries> &all, double height, double scale)
+{
+    std::vector<int> from(all.size());
+    for (StackSeries &s : all)
+        s.at = 0;
+    for (;;) {
+        bool any = false;
+        double x = 0;
+        for (const StackSeries &s : all) {
+            if (s.at < s.count && (!any || s.argument(s.at) < x)) {
+                x = s.argument(s.at);
+                any = true;
+            }
+        }
+        if (!any)
+            return;
+        double total = 0;
+        for (size_t j = 0; j < all.size(); ++j) {
+            StackSeries &s = all[j];
+            from[j] = s.at;
+            for (; s.at < s.count && !(x < s.argument(s.at)); ++s.at) {
+                const int i = s.place(s.at);
+                s.starts[i] = total;
+                // A stack past the largest double ends there.
+                total = height == 0 ? vln_clampedSum(total, s.ys[i]) : total + s.ys[i] * scale;
+                s.ends[i] = total;
+            }
+        }
+        if (height == 0)
             continue;
-        sorted = sorted && (order.empty() || !(xs.at(i) < xs.at(order.back())));
-        order.push_back(int(i));
-    }
-    if (!sorted)
-        std::stable_sort(order.begin(), order.end(), [&xs](int a, int b) { return xs.at(a) < xs.at(b); });
-    return order;
-}
-
-// Lays one series on the totals: add(i, s) gives point i's end on a stack that stands at s.
-template<typename Add>
-void layOn(std::vector<StackTotal> &totals, const QList<double> &xs, const std::vector<int> &order, Add add)
-{
-    std::vector<StackTotal> next;
-    next.reserve(totals.size() + order.size());
-    size_t t = 0;
-    size_t k = 0;
-    while (k < order.size()) {
-        const double x = xs.at(order[k]);
-        while (t < totals.size() && totals[t].argument < x)
-            next.push_back(totals[t++]);
-        StackTotal here{x, 0.0};
-        if (t < totals.size() && !(x < totals[t].argument))
-            here = totals[t++];
-        for (; k < order.size() && !(x < xs.at(order[k])); ++k)
-            here.total = add(order[k], here.total);
-        next.push_back(here);
-    }
-    next.insert(next.end(), totals.begin() + qsizetype(t), totals.end());
-    totals.swap(next);
-}
-
-// The total at each of the series' ordered arguments, every one of them in `totals`.
-template<typename Use>
-void readTotals(const std::vector<StackTotal> &totals, const QList<double> &xs, const std::vector<int> &order, Use use)
-{
-    size_t t = 0;
-    for (int i : order) {
-        while (t < totals.size() && totals[t].argument < xs.at(i))
-            ++t;
-        use(i, t < totals.size() ? totals[t].total : 0.0);
+        // A total of nothing cannot be scaled: those points break the band.
+        const bool scales = total != 0 && std::isfinite(total);
+        for (size_t j = 0; j < all.size(); ++j) {
+            StackSeries &s = all[j];
+            for (int k = from[j]; k < s.at; ++k) {
+                const int i = s.place(k);
+                s.starts[i] = scales ? s.starts[i] * height / total : qQNaN();
+                s.ends[i] = scales ? s.ends[i] * height / total : qQNaN();
+            }
+        }
     }
 }
 } // namespace
@@ -645,11 +663,14 @@ void ChartStackedAreaSeriesItem::updateStacks()
     const QList<ChartStackedAreaSeriesItem *> items = stackedItemsOf(m_viewItem);
     if (items.isEmpty() || items.first() != this)
         return;
+    auto *series = qobject_cast<ChartStackedAreaSeries2D *>(this->series());
+    const double h = series ? series->stackHeight() : 0;
     // The arguments and values of every stacked series' points, in the order they were added.
+    std::vector<StackSeries> all(size_t(items.size()));
     QList<QList<double>> arguments, values;
-    QList<std::vector<int>> orders;
     double scale = 1;
-    for (ChartStackedAreaSeriesItem *item : items) {
+    for (int k = 0; k < items.size(); ++k) {
+        ChartStackedAreaSeriesItem *item = items.at(k);
         const int n = item->m_table && item->pointItemsOnDemand() ? item->m_table->count() : 0;
         QList<double> ys;
         if (n > 0 && item->m_table->summary().count == n) {
@@ -665,53 +686,21 @@ void ChartStackedAreaSeriesItem::updateStacks()
         }
         values.append(ys);
         arguments.append(item->m_arguments.size() == n ? item->m_arguments : QList<double>(n, qQNaN()));
-        orders.append(argumentOrder(arguments.last()));
         // A point whose argument is NaN stands on nothing.
-        item->m_stackStarts.assign(size_t(n), 0.0);
-        item->m_plotted.assign(ys.cbegin(), ys.cend());
+        item->m_stackStarts.assign(size_t(n), h == 0 ? 0.0 : qQNaN());
+        if (h == 0)
+            item->m_plotted.assign(ys.cbegin(), ys.cend());
+        else
+            item->m_plotted.assign(size_t(n), qQNaN());
         item->m_plotsOwnValues = true;
+        StackSeries &s = all[size_t(k)];
+        s.xs = arguments.last().constData();
+        s.ys = values.last().constData();
+        s.starts = item->m_stackStarts.data();
+        s.ends = item->m_plotted.data();
+        orderArguments(s, n);
     }
-    std::vector<StackTotal> totals;
-    for (int k = 0; k < items.size(); ++k) {
-        ChartStackedAreaSeriesItem *item = items.at(k);
-        const QList<double> &ys = values.at(k);
-        layOn(totals, arguments.at(k), orders.at(k), [&](int i, double s) {
-            // A stack past the largest double ends there.
-            item->m_stackStarts[size_t(i)] = s;
-            item->m_plotted[size_t(i)] = vln_clampedSum(s, ys.at(i));
-            return item->m_plotted[size_t(i)];
-        });
-    }
-    auto *series = qobject_cast<ChartStackedAreaSeries2D *>(this->series());
-    const double h = series ? series->stackHeight() : 0;
-    if (h != 0) {
-        // A full stack shows each part's share of its stack's total, summed anew in units of 2^24 where values
-        // reach the upper decades. A total of nothing cannot be scaled: that point breaks the band.
-        totals.clear();
-        QList<std::vector<double>> starts, ends;
-        for (int k = 0; k < items.size(); ++k) {
-            const QList<double> &ys = values.at(k);
-            std::vector<double> st(size_t(ys.size()), 0.0), en(size_t(ys.size()), qQNaN());
-            layOn(totals, arguments.at(k), orders.at(k), [&](int i, double s) {
-                st[size_t(i)] = s;
-                en[size_t(i)] = s + ys.at(i) * scale;
-                return en[size_t(i)];
-            });
-            starts.append(std::move(st));
-            ends.append(std::move(en));
-        }
-        for (int k = 0; k < items.size(); ++k) {
-            ChartStackedAreaSeriesItem *item = items.at(k);
-            std::fill(item->m_stackStarts.begin(), item->m_stackStarts.end(), qQNaN());
-            std::fill(item->m_plotted.begin(), item->m_plotted.end(), qQNaN());
-            readTotals(totals, arguments.at(k), orders.at(k), [&](int i, double t) {
-                if (t == 0 || !std::isfinite(t))
-                    return;
-                item->m_stackStarts[size_t(i)] = starts.at(k)[size_t(i)] * h / t;
-                item->m_plotted[size_t(i)] = ends.at(k)[size_t(i)] * h / t;
-            });
-        }
-    }
+    layStacks(all, h, scale);
     for (ChartStackedAreaSeriesItem *item : items)
         item->showStacks();
 }
