@@ -9,6 +9,7 @@
 #include "data/ChartDataTable_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
+#include "painter/ChartCoverageFill_p.h"
 
 #include <cmath>
 
@@ -504,6 +505,23 @@ bool ChartAreaSeriesItem::crowdedCurve(QPainter *painter, const Run &run) const
     return run.top.size() > 2 * (std::fabs(along) + 1);
 }
 
+void ChartAreaSeriesItem::fillCrowded(QPainter *painter, const QList<QPointF> &polygon)
+{
+    // A crowded curve folds up and down in every column it crosses: the painter's own fill slows down badly on
+    // so many crossings per row, the coverage fill gives its picture in one pass.
+    const QBrush brush(fillColor1(), Qt::SolidPattern);
+    const QPen savedPen = painter->pen();
+    const QBrush savedBrush = painter->brush();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(brush);
+    const bool filled = vln_chartFillCoverage(
+            painter, polygon.constData(), int(polygon.size()), Qt::OddEvenFill, brush, ChartCoverageTake::Always);
+    painter->setPen(savedPen);
+    painter->setBrush(savedBrush);
+    if (!filled)
+        ChartPainter::painter()->fillPolygon(painter, polygon, fillColor1());
+}
+
 void ChartAreaSeriesItem::strokeCrowded(QPainter *painter, const QList<QPointF> &edge)
 {
     // Piece by piece, as the line draws: the painter strokes a lone straight piece far faster than a polyline
@@ -527,7 +545,7 @@ void ChartSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
             QList<QPointF> polygon;
             polygon.reserve(top.size() + 2);
             polygon << run.base.first() << top << run.base.last();
-            ChartPainter::painter()->fillPolygon(painter, polygon, fillColor1());
+            fillCrowded(painter, polygon);
             if (s->border()->isVisible())
                 strokeCrowded(painter, edge);
             return;
@@ -846,7 +864,7 @@ void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &r
             if (s->border()->isVisible())
                 strokeCrowded(painter, polygon);
             polygon << lower << run.top.first();
-            ChartPainter::painter()->fillPolygon(painter, polygon, fillColor1());
+            fillCrowded(painter, polygon);
             return;
         }
     }
