@@ -174,15 +174,40 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
     const int across = rotated ? plot.height() : plot.width();
     if (!reducesColumns() || !(fastPaths() & ReduceColumns) || !orderedByArgument() || plot.isEmpty()
             || n <= 4 * qMax(1, across)) {
-        return collectRuns([&](int place, QPointF *top, QPointF *bottom) {
-            const double value = valueAt(place);
-            if (!std::isfinite(value))
-                return false;
-            const double argument = argumentAt(place);
-            *top = maps(argument, value);
-            *bottom = maps(argument, base);
-            return finitePoint(*top) && finitePoint(*bottom);
-        });
+        // Every point, in runs between those that break the area. The base is one value: a run's base points
+        // are all there or none, and the area closes down to the two at its ends.
+        const double *xs = nullptr, *ys = nullptr;
+        const bool straight = columnWalk(maps, &xs, &ys);
+        QList<Run> result;
+        Run run;
+        QPointF baseStart;
+        QPointF baseEnd;
+        auto flush = [&] {
+            if (run.top.size() > 1) {
+                run.base = {baseStart, baseEnd};
+                result.append(run);
+            }
+            run = Run();
+        };
+        for (int place = 0; place < n; ++place) {
+            const double value = straight ? ys[place] : valueAt(place);
+            const double argument = straight ? xs[place] : argumentAt(place);
+            const QPointF top = std::isfinite(value) ? maps(argument, value) : QPointF(qQNaN(), qQNaN());
+            const QPointF bottom = finitePoint(top) ? maps(argument, base) : top;
+            if (!finitePoint(bottom)) {
+                flush();
+                continue;
+            }
+            if (run.top.isEmpty()) {
+                run.firstPlace = place;
+                baseStart = bottom;
+            }
+            run.lastPlace = place;
+            run.top.append(top);
+            baseEnd = bottom;
+        }
+        flush();
+        return result;
     }
     // The points in order of their argument: a pixel column's points follow each other. Only the ends of a run
     // take their base, the polygon closes down to it in straight lines.
@@ -257,33 +282,6 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
         count = 1;
     }
     emitColumn();
-    flush();
-    return result;
-}
-
-QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::collectRuns(
-        const std::function<bool(int, QPointF *, QPointF *)> &edge) const
-{
-    QList<Run> result;
-    if (!m_pointsItem)
-        return result;
-    Run run;
-    auto flush = [&] {
-        if (run.top.size() > 1)
-            result.append(run);
-        run = Run();
-    };
-    const int n = pointItemCount();
-    for (int place = 0; place < n; ++place) {
-        QPointF top;
-        QPointF bottom;
-        if (!edge(place, &top, &bottom)) {
-            flush();
-            continue;
-        }
-        run.top.append(top);
-        run.base.append(bottom);
-    }
     flush();
     return result;
 }

@@ -5,7 +5,6 @@
 #include "ChartLineSeries2D_p.h"
 #include "ChartSeries2D_p.h"
 
-#include <functional>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -59,8 +58,6 @@ protected:
     // last point, which change the fill and outline at antialiased edge pixels only; a curve bends through all.
     virtual bool reducesColumns() const { return true; }
     virtual void paintArea(QPainter *painter, const Run &run);
-    // Splits the places into runs wherever edge() gives no upper edge and base for one; lone points drop out.
-    QList<Run> collectRuns(const std::function<bool(int, QPointF *, QPointF *)> &edge) const;
     // The runs of places first..last (arguments `xs` in order, upper edge values `tops`, lower edge values `bases`
     // or none), each pixel column of an edge kept as its first, lowest, highest and last point in the order met,
     // exactly as a walk that maps every point keeps them; only the kept points are mapped. `samePoints` drops a
