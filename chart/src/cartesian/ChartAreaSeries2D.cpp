@@ -189,11 +189,17 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
             }
             run = Run();
         };
+        // The pixel maps(argument, value) gives, from the argument's and the value's pixels.
+        auto pixel = [&maps](double along, double across) {
+            return maps.rotated ? QPointF(across, along) : QPointF(along, across);
+        };
+        const double baseRow = maps.y(base);
         for (int place = 0; place < n; ++place) {
             const double value = straight ? ys[place] : valueAt(place);
             const double argument = straight ? xs[place] : argumentAt(place);
-            const QPointF top = std::isfinite(value) ? maps(argument, value) : QPointF(qQNaN(), qQNaN());
-            const QPointF bottom = finitePoint(top) ? maps(argument, base) : top;
+            const double column = maps.x(argument);
+            const QPointF top = std::isfinite(value) ? pixel(column, maps.y(value)) : QPointF(qQNaN(), qQNaN());
+            const QPointF bottom = finitePoint(top) ? pixel(column, baseRow) : top;
             if (!finitePoint(bottom)) {
                 flush();
                 continue;
