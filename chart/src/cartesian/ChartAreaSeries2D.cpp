@@ -222,8 +222,10 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
     const double *xs = nullptr, *ys = nullptr;
     if (s_columnWalk && columnWalk(maps, &xs, &ys)) {
         QList<Run> result = columnRuns(xs, ys, nullptr, first, last, maps, true);
-        for (Run &run : result)
+        for (Run &run : result) {
             run.base = {maps(xs[run.firstPlace], base), maps(xs[run.lastPlace], base)};
+            run.reduced = true;
+        }
         return result;
     }
     QList<Run> result;
@@ -231,6 +233,7 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
     auto flush = [&] {
         if (run.top.size() > 1) {
             run.base = {maps(argumentAt(run.firstPlace), base), maps(argumentAt(run.lastPlace), base)};
+            run.reduced = true;
             result.append(run);
         }
         run = Run();
@@ -455,12 +458,24 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::columnRuns(const double *xs
     return result;
 }
 
+// A reduced edge still goes up and down in every column it crosses, however few its points: the painter's own
+// fill slows down badly on so many crossings per row, the coverage fill gives its picture in one pass.
+static void fillRun(QPainter *painter, ChartFillDrawHelper *fill, const QList<QPointF> &polygon, bool reduced,
+        const QColor &color1, const QColor &color2)
+{
+    const int points = vln_chartCoverageFillPoints();
+    if (reduced)
+        vln_setChartCoverageFillPoints(0);
+    fill->fillPolygon(painter, polygon, color1, color2);
+    vln_setChartCoverageFillPoints(points);
+}
+
 void ChartAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
     ChartAreaSeries2D *s = areaSeries();
     QList<QPointF> polygon;
     polygon << run.base.first() << run.top << run.base.last();
-    s->fillHelper()->fillPolygon(painter, polygon, fillColor1(), fillColor2());
+    fillRun(painter, s->fillHelper(), polygon, run.reduced, fillColor1(), fillColor2());
     if (s->border()->isVisible())
         ChartPainter::painter()->drawPolyline(painter, run.top, outlineColor(), s->border()->thickness());
 }
@@ -607,21 +622,28 @@ struct StackSeries
 {
     const double *xs = nullptr;
     const double *ys = nullptr;
-    std::vector<int> order; // the places in order of argument, NaN arguments left out; empty: in table order
+    // The places in order of argument, NaN arguments left out; null: in table order.
+    const int *ordering = nullptr;
+    std::vector<int> order; // when sorted here
     int count = 0; // of places in that order
     int at = 0;
     double *starts = nullptr;
     double *ends = nullptr;
-    int place(int k) const { return order.empty() ? k : order[size_t(k)]; }
+    int place(int k) const { return ordering ? ordering[k] : k; }
     double argument(int k) const { return xs[place(k)]; }
 };
 
-void orderArguments(StackSeries &series, int n)
+void orderArguments(StackSeries &series, int n, const ChartTableSummary *ordered)
 {
+    series.count = n;
+    // The table keeps its own stable order of arguments, all finite, until its points change.
+    if (ordered && ordered->order.size() == size_t(n)) {
+        series.ordering = ordered->order.data();
+        return;
+    }
     bool sorted = true;
     for (int i = 0; i < n && sorted; ++i)
         sorted = !std::isnan(series.xs[i]) && (i == 0 || !(series.xs[i] < series.xs[i - 1]));
-    series.count = n;
     if (sorted)
         return;
     series.order.reserve(size_t(n));
@@ -631,6 +653,7 @@ void orderArguments(StackSeries &series, int n)
     }
     const double *xs = series.xs;
     std::stable_sort(series.order.begin(), series.order.end(), [xs](int a, int b) { return xs[a] < xs[b]; });
+    series.ordering = series.order.data();
     series.count = int(series.order.size());
 }
 
@@ -720,7 +743,11 @@ void ChartStackedAreaSeriesItem::updateStacks()
         s.ys = values.last().constData();
         s.starts = item->m_stackStarts.data();
         s.ends = item->m_plotted.data();
-        orderArguments(s, n);
+        const ChartTableSummary *summary = item->tableSummary();
+        orderArguments(s, n,
+                summary && summary->count == n && !summary->sortedX && item->m_arguments.size() == n
+                        ? item->m_table->orderedSummary()
+                        : nullptr);
     }
     layStacks(all, h, scale);
     for (ChartStackedAreaSeriesItem *item : items)
@@ -803,17 +830,41 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
     auto crowded = [&](int points, double from, double to) {
         return reduce && points > 4 * (std::fabs(to - from) + 1);
     };
-    const double *tops = nullptr;
-    if (reduce && s_columnWalk && columnWalk(maps, &xs, &tops) && tops == m_plotted.data()) {
-        QList<Run> result = columnRuns(xs, tops, m_stackStarts.data(), first, last, maps, false);
+    // Straight from the table, in place order: as they stand when the arguments came in order, else gathered
+    // along the order the table keeps.
+    const ChartTableSummary *summary = tableSummary();
+    const double *tops = nullptr, *bases = nullptr;
+    std::vector<double> placeTops, placeBases;
+    if (reduce && s_columnWalk && summary && orderedByArgument() && summary->count == n && maps.x.usable
+            && maps.y.usable && !maps.x.logarithmic && !maps.y.logarithmic) {
+        if (summary->sortedX) {
+            tops = m_plotted.data();
+            bases = m_stackStarts.data();
+        } else if (placesFromTable() && summary->hasOrder && summary->order.size() == size_t(n)) {
+            xs = summary->placeXs.constData();
+            placeTops.resize(size_t(n));
+            placeBases.resize(size_t(n));
+            for (int place = first; place <= last; ++place) {
+                const size_t i = size_t(summary->order[size_t(place)]);
+                placeTops[size_t(place)] = m_plotted[i];
+                placeBases[size_t(place)] = m_stackStarts[i];
+            }
+            tops = placeTops.data();
+            bases = placeBases.data();
+        }
+    }
+    if (tops) {
+        QList<Run> result = columnRuns(xs, tops, bases, first, last, maps, false);
         for (Run &run : result) {
-            if (crowded(run.points, maps.x(xs[run.firstPlace]), maps.x(xs[run.lastPlace])))
+            if (crowded(run.points, maps.x(xs[run.firstPlace]), maps.x(xs[run.lastPlace]))) {
+                run.reduced = true;
                 continue;
+            }
             run.top.clear();
             run.base.clear();
             for (int i = run.firstPlace; i <= run.lastPlace; ++i) {
-                run.top.append(maps(xs[i], m_plotted[size_t(i)]));
-                run.base.append(maps(xs[i], m_stackStarts[size_t(i)]));
+                run.top.append(maps(xs[i], tops[i]));
+                run.base.append(maps(xs[i], bases[i]));
             }
         }
         return result;
@@ -826,6 +877,7 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
             if (crowded(run.top.size(), 0, rotated ? span.y() : span.x())) {
                 run.top = reducedEdge(run.top, rotated);
                 run.base = reducedEdge(run.base, rotated);
+                run.reduced = true;
             }
             result.append(run);
         }
@@ -852,7 +904,7 @@ void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
     if (s->border()->isVisible())
         ChartPainter::painter()->drawPolyline(painter, run.top, outlineColor(), s->border()->thickness());
     const QList<QPointF> polygon = stackPolygon(run);
-    s->fillHelper()->fillPolygon(painter, polygon, fillColor1(), fillColor2());
+    fillRun(painter, s->fillHelper(), polygon, run.reduced, fillColor1(), fillColor2());
 }
 
 void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)

@@ -46,6 +46,7 @@ public:
         int firstPlace = -1;
         int lastPlace = -1;
         int points = 0; // before any reduction
+        bool reduced = false; // its crowded pixel columns reduced
     };
     virtual QList<Run> runs() const;
     // Whether crowded edges straight from the table are walked a pixel column at a time (tests switch it off to
