@@ -883,10 +883,15 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
         }
         run = Run();
     };
+    // The pixel maps(argument, value) gives, from the argument's and the value's pixels.
+    auto pixel = [&maps](double along, double across) {
+        return maps.rotated ? QPointF(across, along) : QPointF(along, across);
+    };
     for (int place = first; place <= last; ++place) {
         const size_t i = size_t(m_onDemand->tableIndex(place));
-        const QPointF top = maps(xs[i], m_plotted[i]);
-        const QPointF bottom = maps(xs[i], m_stackStarts[i]);
+        const double column = maps.x(xs[i]);
+        const QPointF top = pixel(column, maps.y(m_plotted[i]));
+        const QPointF bottom = pixel(column, maps.y(m_stackStarts[i]));
         if (!finitePoint(top) || !finitePoint(bottom)) {
             flush();
             continue;
