@@ -826,7 +826,7 @@ Result customPlotSibling(int kind, int count, bool gaps, bool changing, int roun
     return r;
 }
 
-// --siblings [rounds] [kind] [shape] [count] [gaps] [changing]: steady and cold full updates of each sibling kind.
+// --siblings [rounds] [kind] [shape] [count] [gaps] [changing] [ours]: steady and cold full updates of each sibling kind.
 int siblings(int argc, char **argv)
 {
     const int rounds = argc >= 3 ? std::max(2, std::atoi(argv[2])) : 5;
@@ -835,6 +835,8 @@ int siblings(int argc, char **argv)
     const int onlyCount = argc >= 6 ? std::atoi(argv[5]) : 0;
     const bool gaps = argc >= 7 && std::atoi(argv[6]) != 0;
     const bool changing = argc >= 8 && std::atoi(argv[7]) != 0;
+    // "ours" as the last argument leaves the peer out, for profiling our side alone.
+    const bool peers = !(argc >= 9 && std::strcmp(argv[8], "ours") == 0);
     std::printf("%-16s %-9s %8s | %10s %10s | %10s %10s\n", "kind", "shape", "points", "ours cold", "steady",
             "peer cold", "steady");
     for (int s : {int(Distinct), int(Repeating), int(Unsorted), int(Shuffled)}) {
@@ -850,7 +852,7 @@ int siblings(int argc, char **argv)
                 const Result o = oursSibling(k, count, gaps, changing, rounds);
                 std::printf("%-16s %-9s %8d | %10.1f %10.1f |", siblingKinds[k], shapeNames[s], count, o.coldMs,
                         o.paintMs);
-                if (k == 1 || k == 3) {
+                if (peers && (k == 1 || k == 3)) {
                     const Result q = customPlotSibling(k, count, gaps, changing, rounds);
                     std::printf(" %10.1f %10.1f", q.coldMs, q.paintMs);
                 }

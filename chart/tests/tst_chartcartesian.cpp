@@ -169,6 +169,10 @@ private Q_SLOTS:
     void areaPolygons();
     void areaBreaksAndSplines();
     void stackedAreas();
+    void stackOrder_data();
+    void stackOrder();
+    void areaColumnWalk_data();
+    void areaColumnWalk();
     void areaPoints();
     void crowdedAreaKeepsPicture_data();
     void crowdedAreaKeepsPicture();
@@ -3654,6 +3658,191 @@ void tst_ChartCartesian::stackedAreas()
     series.last()->setStackHeight(10);
     (void)chart.grab();
     QCOMPARE(point(1, 2)->stackEnd, 100.0);
+}
+
+void tst_ChartCartesian::stackOrder_data()
+{
+    // Two stacked series: arguments and values of each, the stack height of the first, and the stack starts and
+    // ends expected for each point of each series in the order it was added.
+    QTest::addColumn<QList<double>>("argsA");
+    QTest::addColumn<QList<double>>("valuesA");
+    QTest::addColumn<QList<double>>("argsB");
+    QTest::addColumn<QList<double>>("valuesB");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QList<double>>("startsA");
+    QTest::addColumn<QList<double>>("endsA");
+    QTest::addColumn<QList<double>>("startsB");
+    QTest::addColumn<QList<double>>("endsB");
+    const double nan = qQNaN();
+    using L = QList<double>;
+    QTest::newRow("repeated arguments") << L{1, 1, 2} << L{2, 3, 4} << L{1, 2} << L{1, 1} << 0.0 << L{0, 2, 0}
+                                        << L{2, 5, 4} << L{5, 4} << L{6, 5};
+    QTest::newRow("zero and minus zero") << L{0, 1} << L{2, 1} << L{-0.0, 1} << L{3, 1} << 0.0 << L{0, 0} << L{2, 1}
+                                         << L{2, 1} << L{5, 2};
+    QTest::newRow("out of order") << L{3, 1, 2} << L{1, 2, 3} << L{2, 3, 1} << L{10, 20, 30} << 0.0 << L{0, 0, 0}
+                                  << L{1, 2, 3} << L{3, 1, 2} << L{13, 21, 32};
+    QTest::newRow("argument the first lacks") << L{1, 2} << L{1, 1} << L{1.5, 2} << L{4, 4} << 0.0 << L{0, 0}
+                                              << L{1, 1} << L{0, 1} << L{4, 5};
+    QTest::newRow("negative value") << L{1} << L{3} << L{1} << L{-1} << 0.0 << L{0} << L{3} << L{3} << L{2};
+    QTest::newRow("NaN value") << L{1, 2} << L{nan, 1} << L{1, 2} << L{1, 1} << 0.0 << L{0, 0} << L{nan, 1}
+                               << L{nan, 1} << L{nan, 2};
+    // A NaN argument equals no other: its point stands alone on 0 and leaves every total as it is.
+    QTest::newRow("NaN argument first") << L{nan, 1, 2} << L{1, 1, 1} << L{1, 2} << L{1, 1} << 0.0 << L{0, 0, 0}
+                                        << L{1, 1, 1} << L{1, 1} << L{2, 2};
+    QTest::newRow("NaN argument among") << L{1, nan, 2} << L{1, 5, 1} << L{1, nan, 2} << L{1, 1, 1} << 0.0
+                                        << L{0, 0, 0} << L{1, 5, 1} << L{1, 0, 1} << L{2, 1, 2};
+    QTest::newRow("full stack") << L{0, 1} << L{2, 2} << L{0, 1} << L{3, 3} << 100.0 << L{0, 0} << L{40, 40}
+                                << L{40, 40} << L{100, 100};
+    QTest::newRow("full stack, repeated arguments") << L{1, 1} << L{1, 1} << L{1} << L{2} << 8.0 << L{0, 2}
+                                                    << L{2, 4} << L{4} << L{8};
+    QTest::newRow("full stack, total of nothing") << L{0, 1} << L{1, 2} << L{0, 1} << L{-1, 2} << 100.0
+                                                  << L{nan, 0} << L{nan, 50} << L{nan, 50} << L{nan, 100};
+    QTest::newRow("full stack, NaN argument") << L{nan, 1} << L{1, 1} << L{1} << L{1} << 10.0 << L{nan, 0}
+                                              << L{nan, 5} << L{5} << L{10};
+}
+
+void tst_ChartCartesian::stackOrder()
+{
+    QFETCH(QList<double>, argsA);
+    QFETCH(QList<double>, valuesA);
+    QFETCH(QList<double>, argsB);
+    QFETCH(QList<double>, valuesB);
+    QFETCH(double, height);
+    QFETCH(QList<double>, startsA);
+    QFETCH(QList<double>, endsA);
+    QFETCH(QList<double>, startsB);
+    QFETCH(QList<double>, endsB);
+    Chart chart;
+    chart.resize(600, 400);
+    const QList<double> *args[2] = {&argsA, &argsB}, *values[2] = {&valuesA, &valuesB};
+    QList<ChartStackedAreaSeries2D *> series;
+    for (int k = 0; k < 2; ++k) {
+        auto *s = k == 0 ? new ChartStackedAreaSeries2D : new ChartStackedSplineAreaSeries2D;
+        s->setXScaleType(ChartSeries2D::Numerical);
+        for (int i = 0; i < args[k]->size(); ++i)
+            s->addXY(args[k]->at(i), values[k]->at(i));
+        chart.appendSeries(s);
+        series.append(s);
+    }
+    series.first()->setStackHeight(height);
+    (void)chart.grab();
+    auto same = [](double a, double b) { return (std::isnan(a) && std::isnan(b)) || qAbs(a - b) < 1e-9; };
+    const QList<double> *starts[2] = {&startsA, &startsB}, *ends[2] = {&endsA, &endsB};
+    for (int k = 0; k < 2; ++k) {
+        QHash<int, ChartStackedAreaSeriesPointItem *> points;
+        ChartAreaSeriesItem *item = areaItemAt(chart, k);
+        for (int place = 0; place < item->pointItemCount(); ++place) {
+            auto *point = qobject_cast<ChartStackedAreaSeriesPointItem *>(item->pointItemAt(place));
+            if (point && point->point())
+                points.insert(point->point()->index(), point);
+        }
+        for (int i = 0; i < args[k]->size(); ++i) {
+            ChartStackedAreaSeriesPointItem *point = points.value(i);
+            QVERIFY(point);
+            const QString where = QStringLiteral("series %1, point %2: %3 .. %4")
+                                          .arg(k)
+                                          .arg(i)
+                                          .arg(point->stackStart)
+                                          .arg(point->stackEnd);
+            QVERIFY2(same(point->stackStart, starts[k]->at(i)), qPrintable(where));
+            QVERIFY2(same(point->stackEnd, ends[k]->at(i)), qPrintable(where));
+            QVERIFY2(same(point->value(), ends[k]->at(i)), qPrintable(where));
+        }
+    }
+    // The value axis covers the stack ends.
+    double top = -qInf();
+    for (const QList<double> *e : ends) {
+        for (double v : *e)
+            top = std::isfinite(v) ? qMax(top, v) : top;
+    }
+    QVERIFY(qobject_cast<ChartView2D *>(series.first()->view())->axisY()->maxValue() >= top);
+}
+
+void tst_ChartCartesian::areaColumnWalk_data()
+{
+    // 0: an area, 1: two stacked areas. Shapes: 0 smooth with noise, 1 few repeating values (ties on pixels),
+    // 2 NaN and infinite values, 3 arguments added out of order, 4 values whose pixels overflow, 5 a crowded run
+    // then a sparse one.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<bool>("reversed");
+    for (int kind : {0, 1}) {
+        const QString name = kind ? QStringLiteral("stacked, ") : QStringLiteral("area, ");
+        QTest::newRow(qPrintable(name + "smooth")) << kind << 0 << false << false;
+        QTest::newRow(qPrintable(name + "repeating")) << kind << 1 << false << false;
+        QTest::newRow(qPrintable(name + "repeating, rotated")) << kind << 1 << true << false;
+        QTest::newRow(qPrintable(name + "repeating, reversed")) << kind << 1 << false << true;
+        QTest::newRow(qPrintable(name + "not finite")) << kind << 2 << false << false;
+        QTest::newRow(qPrintable(name + "out of order")) << kind << 3 << false << false;
+        QTest::newRow(qPrintable(name + "overflowing")) << kind << 4 << false << false;
+        QTest::newRow(qPrintable(name + "crowded then sparse")) << kind << 5 << true << false;
+    }
+}
+
+void tst_ChartCartesian::areaColumnWalk()
+{
+    // A crowded edge walked a pixel column at a time keeps exactly the points the walk over every point keeps.
+    QFETCH(int, kind);
+    QFETCH(int, shape);
+    QFETCH(bool, rotated);
+    QFETCH(bool, reversed);
+    Chart chart;
+    chart.resize(300, 240);
+    ChartAreaSeries2D *area = nullptr;
+    const int count = 20000;
+    for (int layer = 0; layer < (kind ? 2 : 1); ++layer) {
+        area = kind ? new ChartStackedAreaSeries2D : new ChartAreaSeries2D;
+        area->setXScaleType(ChartSeries2D::Numerical);
+        area->label()->setVisible(false);
+        area->setMarkerVisible(false);
+        for (int k = 0; k < count; ++k) {
+            const int i = shape == 3 ? (k * 7919) % count : k;
+            double x = i;
+            double v = 50 + 40 * std::sin(i * (0.05 + 0.01 * layer)) + (i % 7);
+            if (shape == 1)
+                v = 10 + 10 * ((i / 3 + layer) % 3);
+            if (shape == 2 && i % 997 == 3)
+                v = i % 3 == 0 ? qQNaN() : i % 3 == 1 ? qInf() : -qInf();
+            if (shape == 4 && i % 1499 == 8)
+                v = i % 2 ? 1e308 : -1.5e308;
+            if (shape == 5 && i == count / 2)
+                v = qQNaN();
+            if (shape == 5 && i > count / 2)
+                x = count / 2 + (i - count / 2) * 40.0;
+            area->addXY(x, v);
+        }
+        chart.appendSeries(area);
+    }
+    auto *view = qobject_cast<ChartView2D *>(area->view());
+    view->setRotated(rotated);
+    view->axisY()->setReversed(reversed);
+    if (shape == 4) {
+        view->axisY()->setAutoRange(false);
+        view->axisY()->setFixedRange(-1e308, 1e308);
+    }
+    (void)chart.grab();
+    struct Restore
+    {
+        ~Restore() { ChartAreaSeriesItem::setColumnWalkEnabled(true); }
+    } restore;
+    for (int layer = 0; layer < (kind ? 2 : 1); ++layer) {
+        ChartAreaSeriesItem *item = areaItemAt(chart, layer);
+        ChartAreaSeriesItem::setColumnWalkEnabled(false);
+        const QList<ChartAreaSeriesItem::Run> every = item->runs();
+        ChartAreaSeriesItem::setColumnWalkEnabled(true);
+        const QList<ChartAreaSeriesItem::Run> walked = item->runs();
+        QVERIFY(!every.isEmpty());
+        QCOMPARE(walked.size(), every.size());
+        qsizetype kept = 0;
+        for (qsizetype r = 0; r < every.size(); ++r) {
+            QCOMPARE(walked.at(r).top, every.at(r).top);
+            QCOMPARE(walked.at(r).base, every.at(r).base);
+            kept += every.at(r).top.size();
+        }
+        // The edges were crowded: far fewer points kept than there are.
+        QVERIFY2(kept * 4 < count, qPrintable(QString::number(kept)));
+    }
 }
 
 static ChartView2D *zoomChart(Chart &chart, double from, double to)

@@ -92,6 +92,10 @@ ChartSeries *newSeries(const QString &kind)
         return new ChartStackedAreaSeries2D;
     if (kind == QLatin1String("crowdedSplineArea"))
         return new ChartSplineAreaSeries2D;
+    if (kind == QLatin1String("crowdedArea"))
+        return new ChartAreaSeries2D;
+    if (kind == QLatin1String("crowdedStackedSplineArea"))
+        return new ChartStackedSplineAreaSeries2D;
     if (kind == QLatin1String("crowdedPolarSpline"))
         return new ChartPolarSplineSeries2D;
     if (kind == QLatin1String("fullStackedBar")) {
@@ -203,24 +207,44 @@ QWidget *makeCrowdedChart(const QString &kind)
     chart->appendTitle(title);
     const int count = 6000;
     ChartSeries2D *series = nullptr;
+    ChartSeries2D *upper = nullptr;
     if (kind == QLatin1String("polarLine")) {
         auto *line = new ChartPolarLineSeries2D;
         line->setMarkerVisible(false);
         line->label()->setVisible(false);
         series = line;
     } else {
-        auto *area = new ChartAreaSeries2D;
-        area->setMarkerVisible(false);
-        area->label()->setVisible(false);
-        series = area;
+        // Two stacked areas stand one on the other (the first at the bottom); a spline area through few repeating values bends up and down
+        // in every column, broken by a missing value.
+        const bool stacked = kind == QLatin1String("stackedArea");
+        for (int layer = 0; layer < (stacked ? 2 : 1); ++layer) {
+            ChartAreaSeries2D *area = stacked ? new ChartStackedAreaSeries2D
+                    : kind == QLatin1String("splineArea") ? static_cast<ChartAreaSeries2D *>(new ChartSplineAreaSeries2D)
+                                                          : new ChartAreaSeries2D;
+            area->setMarkerVisible(false);
+            area->label()->setVisible(false);
+            if (layer == 0) {
+                series = area;
+                continue;
+            }
+            area->setXScaleType(ChartSeries2D::Numerical);
+            for (int i = 0; i < count; ++i)
+                area->addXY(i, 20 + 10 * std::cos(i * 0.013) + (i % 5));
+            upper = area;
+        }
     }
     series->setXScaleType(ChartSeries2D::Numerical);
     for (int i = 0; i < count; ++i) {
         // 7919 is prime: the polar arguments are a permutation of 0..count-1.
         const int x = kind == QLatin1String("polarLine") ? int((qint64(i) * 7919) % count) : i;
-        series->addXY(x, 50 + 40 * std::sin(x * 0.01) + (x % 7));
+        double v = 50 + 40 * std::sin(x * 0.01) + (x % 7);
+        if (kind == QLatin1String("splineArea"))
+            v = x == count / 2 ? qQNaN() : 30 + 20 * (x % 3);
+        series->addXY(x, v);
     }
     chart->appendSeries(series);
+    if (upper)
+        chart->appendSeries(upper);
     chart->updateView();
     return chart;
 }
@@ -237,7 +261,8 @@ QList<GalleryCase> chartGalleryCases()
         c.size = QSize(320, 220);
         list << c;
     }
-    for (const QString &kind : {QStringLiteral("polarLine"), QStringLiteral("area")}) {
+    for (const QString &kind : {QStringLiteral("polarLine"), QStringLiteral("area"), QStringLiteral("stackedArea"),
+                 QStringLiteral("splineArea")}) {
         GalleryCase c;
         c.widget = QStringLiteral("Chart ") + kind;
         c.state = QStringLiteral("crowded");
@@ -347,7 +372,8 @@ QList<HostileTable> chartHostileTables()
             + QStringList{QStringLiteral("point"), QStringLiteral("spline"), QStringLiteral("stackedArea"),
                     QStringLiteral("fullStackedBar"), QStringLiteral("polarPoint"), QStringLiteral("crowdedSpline"),
                     QStringLiteral("crowdedSplineArea"), QStringLiteral("crowdedStackedArea"),
-                    QStringLiteral("crowdedPolarSpline"), QStringLiteral("crowdedScatter")};
+                    QStringLiteral("crowdedPolarSpline"), QStringLiteral("crowdedScatter"), QStringLiteral("crowdedArea"),
+                    QStringLiteral("crowdedStackedSplineArea")};
     for (const QString &kind : kinds) {
         HostileTable table;
         table.name = kind;

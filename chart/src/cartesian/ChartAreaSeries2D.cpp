@@ -6,10 +6,11 @@
 #include "ChartMarker.h"
 #include "chart/ChartBorder.h"
 #include "data/ChartDataPoint.h"
+#include "data/ChartDataTable_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
+#include "painter/ChartCoverageFill_p.h"
 
-#include <QtCore/QMap>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -148,6 +149,18 @@ ChartSeriesPointItem *ChartAreaSeriesItem::createPointItem(ChartDataPoint *point
     return new ChartPointSeriesPointItem(point, parent);
 }
 
+static bool s_columnWalk = true;
+
+bool ChartAreaSeriesItem::columnWalkEnabled()
+{
+    return s_columnWalk;
+}
+
+void ChartAreaSeriesItem::setColumnWalkEnabled(bool on)
+{
+    s_columnWalk = on;
+}
+
 QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
 {
     if (!m_pointsItem || !m_axisItemY)
@@ -161,25 +174,66 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
     const int across = rotated ? plot.height() : plot.width();
     if (!reducesColumns() || !(fastPaths() & ReduceColumns) || !orderedByArgument() || plot.isEmpty()
             || n <= 4 * qMax(1, across)) {
-        return collectRuns([&](int place, QPointF *top, QPointF *bottom) {
-            const double value = valueAt(place);
-            if (!std::isfinite(value))
-                return false;
-            const double argument = argumentAt(place);
-            *top = maps(argument, value);
-            *bottom = maps(argument, base);
-            return finitePoint(*top) && finitePoint(*bottom);
-        });
+        // Every point, in runs between those that break the area. The base is one value: a run's base points
+        // are all there or none, and the area closes down to the two at its ends.
+        const double *xs = nullptr, *ys = nullptr;
+        const bool straight = columnWalk(maps, &xs, &ys);
+        QList<Run> result;
+        Run run;
+        QPointF baseStart;
+        QPointF baseEnd;
+        auto flush = [&] {
+            if (run.top.size() > 1) {
+                run.base = {baseStart, baseEnd};
+                result.append(run);
+            }
+            run = Run();
+        };
+        // The pixel maps(argument, value) gives, from the argument's and the value's pixels.
+        auto pixel = [&maps](double along, double across) {
+            return maps.rotated ? QPointF(across, along) : QPointF(along, across);
+        };
+        const double baseRow = maps.y(base);
+        for (int place = 0; place < n; ++place) {
+            const double value = straight ? ys[place] : valueAt(place);
+            const double argument = straight ? xs[place] : argumentAt(place);
+            const double column = maps.x(argument);
+            const QPointF top = std::isfinite(value) ? pixel(column, maps.y(value)) : QPointF(qQNaN(), qQNaN());
+            const QPointF bottom = finitePoint(top) ? pixel(column, baseRow) : top;
+            if (!finitePoint(bottom)) {
+                flush();
+                continue;
+            }
+            if (run.top.isEmpty()) {
+                run.firstPlace = place;
+                baseStart = bottom;
+            }
+            run.lastPlace = place;
+            run.top.append(top);
+            baseEnd = bottom;
+        }
+        flush();
+        return result;
     }
     // The points in order of their argument: a pixel column's points follow each other. Only the ends of a run
     // take their base, the polygon closes down to it in straight lines.
     int first = 0, last = n - 1;
     visiblePoints(2, &first, &last);
+    const double *xs = nullptr, *ys = nullptr;
+    if (s_columnWalk && columnWalk(maps, &xs, &ys)) {
+        QList<Run> result = columnRuns(xs, ys, nullptr, first, last, maps, true);
+        for (Run &run : result) {
+            run.base = {maps(xs[run.firstPlace], base), maps(xs[run.lastPlace], base)};
+            run.reduced = true;
+        }
+        return result;
+    }
     QList<Run> result;
     Run run;
     auto flush = [&] {
         if (run.top.size() > 1) {
             run.base = {maps(argumentAt(run.firstPlace), base), maps(argumentAt(run.lastPlace), base)};
+            run.reduced = true;
             result.append(run);
         }
         run = Run();
@@ -241,31 +295,179 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
     return result;
 }
 
-QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::collectRuns(
-        const std::function<bool(int, QPointF *, QPointF *)> &edge) const
+namespace {
+// One edge's pixel column as a walk over every point keeps it: its first point, the first on its lowest and on its
+// highest pixel across, and its last, with their places in the column.
+struct EdgeColumn
 {
+    QPointF kept[4];
+    int at[4] = {0, 0, 0, 0};
+    int count = 0;
+
+    void start(const QPointF &p)
+    {
+        for (int k = 0; k < 4; ++k) {
+            kept[k] = p;
+            at[k] = 0;
+        }
+        count = 1;
+    }
+    void add(const QPointF &p, bool rotated)
+    {
+        const double across = rotated ? p.x() : p.y();
+        if (across < (rotated ? kept[1].x() : kept[1].y())) {
+            kept[1] = p;
+            at[1] = count;
+        }
+        if (across > (rotated ? kept[2].x() : kept[2].y())) {
+            kept[2] = p;
+            at[2] = count;
+        }
+        kept[3] = p;
+        at[3] = count;
+        ++count;
+    }
+    void hand(QList<QPointF> &out, bool samePoints)
+    {
+        if (count == 0)
+            return;
+        const bool lowFirst = at[1] <= at[2];
+        const QPointF points[4] = {kept[0], lowFirst ? kept[1] : kept[2], lowFirst ? kept[2] : kept[1], kept[3]};
+        const int order[4] = {0, qMin(at[1], at[2]), qMax(at[1], at[2]), at[3]};
+        out.append(points[0]);
+        for (int k = 1; k < 4 && count > 1; ++k) {
+            if (samePoints ? points[k] != out.last() : order[k] > order[k - 1])
+                out.append(points[k]);
+        }
+        count = 0;
+    }
+};
+} // namespace
+
+QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::columnRuns(const double *xs, const double *tops,
+        const double *bases, int first, int last, const Chart2DPixelMaps &maps, bool samePoints) const
+{
+    const bool rotated = maps.rotated;
+    auto pixel = [rotated](double c, double across) { return rotated ? QPointF(across, c) : QPointF(c, across); };
+    // The values of one pixel lie within a pixel's worth of each other.
+    const QRect b = maps.y.bounds;
+    const double length = maps.y.vertical ? b.bottom() - b.top() + 1 : b.right() - b.left() + 1;
+    double near = std::fabs(maps.y.span / maps.y.scale / length) * 1.5;
+    if (!std::isfinite(near) || !(near > 0))
+        near = std::numeric_limits<double>::infinity();
     QList<Run> result;
-    if (!m_pointsItem)
-        return result;
     Run run;
+    EdgeColumn top, base;
+    double column = qQNaN();
+    auto endColumn = [&] {
+        top.hand(run.top, samePoints);
+        base.hand(run.base, samePoints);
+    };
     auto flush = [&] {
-        if (run.top.size() > 1)
+        endColumn();
+        if ((samePoints ? run.top.size() : run.points) > 1)
             result.append(run);
         run = Run();
+        column = qQNaN();
     };
-    const int n = pointItemCount();
-    for (int place = 0; place < n; ++place) {
-        QPointF top;
-        QPointF bottom;
-        if (!edge(place, &top, &bottom)) {
+    auto feed = [&](int i) {
+        const QPointF t = std::isfinite(tops[i]) ? maps(xs[i], tops[i]) : QPointF(qQNaN(), qQNaN());
+        const QPointF u = !bases ? QPointF() : std::isfinite(bases[i]) ? maps(xs[i], bases[i]) : QPointF(qQNaN(), qQNaN());
+        if (!finitePoint(t) || !finitePoint(u)) {
             flush();
+            return;
+        }
+        if (run.points == 0)
+            run.firstPlace = i;
+        run.lastPlace = i;
+        ++run.points;
+        const double c = rotated ? t.y() : t.x();
+        if (top.count > 0 && c == column) {
+            top.add(t, rotated);
+            if (bases)
+                base.add(u, rotated);
+            return;
+        }
+        endColumn();
+        column = c;
+        top.start(t);
+        if (bases)
+            base.start(u);
+    };
+    // A column of finite values taken whole: its extremes found on the values, only the kept points mapped.
+    auto take = [&](EdgeColumn &edge, const double *vs, int i, int end, double c) {
+        double lo = vs[i], hi = vs[i];
+        for (int k = i + 1; k < end; ++k) {
+            lo = qMin(lo, vs[k]);
+            hi = qMax(hi, vs[k]);
+        }
+        const double rowLo = maps.y(lo), rowHi = maps.y(hi);
+        const double low = qMin(rowLo, rowHi), high = qMax(rowLo, rowHi);
+        const double lowValue = rowLo <= rowHi ? lo : hi, highValue = rowLo <= rowHi ? hi : lo;
+        int atLow = -1, atHigh = -1;
+        for (int k = i; k < end && (atLow < 0 || atHigh < 0); ++k) {
+            const double v = vs[k];
+            if (atLow < 0 && std::fabs(v - lowValue) <= near && maps.y(v) == low)
+                atLow = k;
+            if (atHigh < 0 && std::fabs(v - highValue) <= near && maps.y(v) == high)
+                atHigh = k;
+        }
+        edge.kept[0] = pixel(c, maps.y(vs[i]));
+        edge.kept[1] = pixel(c, low);
+        edge.kept[2] = pixel(c, high);
+        edge.kept[3] = pixel(c, maps.y(vs[end - 1]));
+        edge.at[0] = 0;
+        edge.at[1] = atLow - i;
+        edge.at[2] = atHigh - i;
+        edge.at[3] = end - 1 - i;
+        edge.count = end - i;
+    };
+    auto usable = [&](const double *vs, int i, int end) {
+        double lo = vs[i], hi = vs[i];
+        for (int k = i; k < end; ++k) {
+            if (!std::isfinite(vs[k]))
+                return false;
+            lo = qMin(lo, vs[k]);
+            hi = qMax(hi, vs[k]);
+        }
+        // Values whose pixels overflow break the run as the point by point walk has it.
+        return std::isfinite(maps.y(lo)) && std::isfinite(maps.y(hi));
+    };
+    int i = first;
+    while (i <= last) {
+        const double c = maps.x(xs[i]);
+        const int end = std::isfinite(c) ? columnEnd(xs, i, last, c, maps.x) : i + 1;
+        if (end - i == 1 || !usable(tops, i, end) || (bases && !usable(bases, i, end))) {
+            for (int k = i; k < end; ++k)
+                feed(k);
+            i = end;
             continue;
         }
-        run.top.append(top);
-        run.base.append(bottom);
+        endColumn();
+        if (run.points == 0)
+            run.firstPlace = i;
+        run.lastPlace = end - 1;
+        run.points += end - i;
+        column = c;
+        take(top, tops, i, end, c);
+        if (bases)
+            take(base, bases, i, end, c);
+        i = end;
     }
     flush();
     return result;
+}
+
+// A reduced edge still goes up and down in every column it crosses, however few its points: the painter's own
+// fill slows down badly on so many crossings per row, the coverage fill gives its picture in one pass.
+static void fillRun(QPainter *painter, ChartFillDrawHelper *fill, const QList<QPointF> &polygon, bool reduced,
+        const QColor &color1, const QColor &color2)
+{
+    const int points = vln_chartCoverageFillPoints();
+    if (reduced)
+        vln_setChartCoverageFillPoints(0);
+    fill->fillPolygon(painter, polygon, color1, color2);
+    vln_setChartCoverageFillPoints(points);
 }
 
 void ChartAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
@@ -273,7 +475,7 @@ void ChartAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
     ChartAreaSeries2D *s = areaSeries();
     QList<QPointF> polygon;
     polygon << run.base.first() << run.top << run.base.last();
-    s->fillHelper()->fillPolygon(painter, polygon, fillColor1(), fillColor2());
+    fillRun(painter, s->fillHelper(), polygon, run.reduced, fillColor1(), fillColor2());
     if (s->border()->isVisible())
         ChartPainter::painter()->drawPolyline(painter, run.top, outlineColor(), s->border()->thickness());
 }
@@ -322,6 +524,23 @@ bool ChartAreaSeriesItem::crowdedCurve(QPainter *painter, const Run &run) const
     return run.top.size() > 2 * (std::fabs(along) + 1);
 }
 
+void ChartAreaSeriesItem::fillCrowded(QPainter *painter, const QList<QPointF> &polygon)
+{
+    // A crowded curve folds up and down in every column it crosses: the painter's own fill slows down badly on
+    // so many crossings per row, the coverage fill gives its picture in one pass.
+    const QBrush brush(fillColor1(), Qt::SolidPattern);
+    const QPen savedPen = painter->pen();
+    const QBrush savedBrush = painter->brush();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(brush);
+    const bool filled = vln_chartFillCoverage(
+            painter, polygon.constData(), int(polygon.size()), Qt::OddEvenFill, brush, ChartCoverageTake::Always);
+    painter->setPen(savedPen);
+    painter->setBrush(savedBrush);
+    if (!filled)
+        ChartPainter::painter()->fillPolygon(painter, polygon, fillColor1());
+}
+
 void ChartAreaSeriesItem::strokeCrowded(QPainter *painter, const QList<QPointF> &edge)
 {
     // Piece by piece, as the line draws: the painter strokes a lone straight piece far faster than a polyline
@@ -345,7 +564,7 @@ void ChartSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
             QList<QPointF> polygon;
             polygon.reserve(top.size() + 2);
             polygon << run.base.first() << top << run.base.last();
-            ChartPainter::painter()->fillPolygon(painter, polygon, fillColor1());
+            fillCrowded(painter, polygon);
             if (s->border()->isVisible())
                 strokeCrowded(painter, edge);
             return;
@@ -395,54 +614,171 @@ static QList<ChartStackedAreaSeriesItem *> stackedItemsOf(ChartViewItem *viewIte
     return items;
 }
 
+// The stacks of one view, argument by argument in increasing order: at each argument every series in turn adds
+// its points there in the order they were added. Arguments that compare equal (0 and -0) share a stack; a NaN
+// argument equals none, so its point stands alone on 0.
+namespace {
+struct StackSeries
+{
+    const double *xs = nullptr;
+    const double *ys = nullptr;
+    // The places in order of argument, NaN arguments left out; null: in table order.
+    const int *ordering = nullptr;
+    std::vector<int> order; // when sorted here
+    int count = 0; // of places in that order
+    int at = 0;
+    double *starts = nullptr;
+    double *ends = nullptr;
+    int place(int k) const { return ordering ? ordering[k] : k; }
+    double argument(int k) const { return xs[place(k)]; }
+};
+
+void orderArguments(StackSeries &series, int n, const ChartTableSummary *ordered)
+{
+    series.count = n;
+    // The table keeps its own stable order of arguments, all finite, until its points change.
+    if (ordered && ordered->order.size() == size_t(n)) {
+        series.ordering = ordered->order.data();
+        return;
+    }
+    bool sorted = true;
+    for (int i = 0; i < n && sorted; ++i)
+        sorted = !std::isnan(series.xs[i]) && (i == 0 || !(series.xs[i] < series.xs[i - 1]));
+    if (sorted)
+        return;
+    series.order.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        if (!std::isnan(series.xs[i]))
+            series.order.push_back(i);
+    }
+    const double *xs = series.xs;
+    std::stable_sort(series.order.begin(), series.order.end(), [xs](int a, int b) { return xs[a] < xs[b]; });
+    series.ordering = series.order.data();
+    series.count = int(series.order.size());
+}
+
+// Walks the stacks; with `height` not 0 every part is shown as its share of its stack's total, summed in units of
+// `scale`.
+void layStacks(std::vector<StackSeries> &all, double height, double scale)
+{
+    std::vector<int> from(all.size());
+    for (StackSeries &s : all)
+        s.at = 0;
+    for (;;) {
+        bool any = false;
+        double x = 0;
+        for (const StackSeries &s : all) {
+            if (s.at < s.count && (!any || s.argument(s.at) < x)) {
+                x = s.argument(s.at);
+                any = true;
+            }
+        }
+        if (!any)
+            return;
+        double total = 0;
+        for (size_t j = 0; j < all.size(); ++j) {
+            StackSeries &s = all[j];
+            from[j] = s.at;
+            for (; s.at < s.count && !(x < s.argument(s.at)); ++s.at) {
+                const int i = s.place(s.at);
+                s.starts[i] = total;
+                // A stack past the largest double ends there.
+                total = height == 0 ? vln_clampedSum(total, s.ys[i]) : total + s.ys[i] * scale;
+                s.ends[i] = total;
+            }
+        }
+        if (height == 0)
+            continue;
+        // A total of nothing cannot be scaled: those points break the band.
+        const bool scales = total != 0 && std::isfinite(total);
+        for (size_t j = 0; j < all.size(); ++j) {
+            StackSeries &s = all[j];
+            for (int k = from[j]; k < s.at; ++k) {
+                const int i = s.place(k);
+                s.starts[i] = scales ? s.starts[i] * height / total : qQNaN();
+                s.ends[i] = scales ? s.ends[i] * height / total : qQNaN();
+            }
+        }
+    }
+}
+} // namespace
+
 void ChartStackedAreaSeriesItem::updateStacks()
 {
     const QList<ChartStackedAreaSeriesItem *> items = stackedItemsOf(m_viewItem);
     if (items.isEmpty() || items.first() != this)
         return;
-    QMap<double, double> totals;
-    QList<QPair<ChartStackedAreaSeriesItem *, ChartStackedAreaSeriesPointItem *>> points;
-    for (ChartStackedAreaSeriesItem *item : items) {
-        for (GraphicsItem *child : item->pointsItem()->childItems()) {
-            auto *point = qobject_cast<ChartStackedAreaSeriesPointItem *>(child);
-            if (!point || !point->point())
-                continue;
-            const double x = item->argumentOf(point->point());
-            const double s = totals.value(x, 0.0);
-            // A stack past the largest double ends there.
-            point->stackStart = s;
-            point->stackEnd = vln_clampedSum(s, point->point()->valueY());
-            point->setValue(point->stackEnd);
-            totals.insert(x, point->stackEnd);
-            points.append(qMakePair(item, point));
-        }
-    }
     auto *series = qobject_cast<ChartStackedAreaSeries2D *>(this->series());
     const double h = series ? series->stackHeight() : 0;
-    if (h == 0)
-        return;
-    const QList<ChartStackShare> shares = vln_stackShares(
-            points.size(), [&](qsizetype i) { return points.at(i).second->point()->valueY(); },
-            [&](qsizetype i) { return points.at(i).first->argumentOf(points.at(i).second->point()); });
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        ChartStackedAreaSeriesPointItem *point = points.at(i).second;
-        const ChartStackShare &share = shares.at(i);
-        const double t = share.total;
-        // A stack that adds up to nothing cannot be scaled: that point breaks the band.
-        if (t == 0 || !std::isfinite(t)) {
-            point->stackStart = point->stackEnd = qQNaN();
-            point->setValue(qQNaN());
-            continue;
+    // The arguments and values of every stacked series' points, in the order they were added.
+    std::vector<StackSeries> all(size_t(items.size()));
+    QList<QList<double>> arguments, values;
+    double scale = 1;
+    for (int k = 0; k < items.size(); ++k) {
+        ChartStackedAreaSeriesItem *item = items.at(k);
+        const int n = item->m_table && item->pointItemsOnDemand() ? item->m_table->count() : 0;
+        QList<double> ys;
+        if (n > 0 && item->m_table->summary().count == n) {
+            ys = item->m_table->summary().ys;
+        } else {
+            ys.resize(n);
+            for (int i = 0; i < n; ++i)
+                ys[i] = item->m_table->at(i)->valueY();
         }
-        point->stackStart = share.start * h / t;
-        point->stackEnd = share.end * h / t;
+        for (double y : std::as_const(ys)) {
+            if (std::isfinite(y) && std::fabs(y) > vln_hugeRange)
+                scale = 1.0 / 16777216;
+        }
+        values.append(ys);
+        arguments.append(item->m_arguments.size() == n ? item->m_arguments : QList<double>(n, qQNaN()));
+        // A point whose argument is NaN stands on nothing.
+        item->m_stackStarts.assign(size_t(n), h == 0 ? 0.0 : qQNaN());
+        if (h == 0)
+            item->m_plotted.assign(ys.cbegin(), ys.cend());
+        else
+            item->m_plotted.assign(size_t(n), qQNaN());
+        item->m_plotsOwnValues = true;
+        StackSeries &s = all[size_t(k)];
+        s.xs = arguments.last().constData();
+        s.ys = values.last().constData();
+        s.starts = item->m_stackStarts.data();
+        s.ends = item->m_plotted.data();
+        const ChartTableSummary *summary = item->tableSummary();
+        orderArguments(s, n,
+                summary && summary->count == n && !summary->sortedX && item->m_arguments.size() == n
+                        ? item->m_table->orderedSummary()
+                        : nullptr);
+    }
+    layStacks(all, h, scale);
+    for (ChartStackedAreaSeriesItem *item : items)
+        item->showStacks();
+}
+
+void ChartStackedAreaSeriesItem::showStacks()
+{
+    if (!m_onDemand)
+        return;
+    for (auto it = m_onDemand->madeItems().constBegin(); it != m_onDemand->madeItems().constEnd(); ++it) {
+        auto *point = qobject_cast<ChartStackedAreaSeriesPointItem *>(it.value());
+        const size_t i = size_t(it.key());
+        if (!point || i >= m_plotted.size())
+            continue;
+        point->stackStart = m_stackStarts[i];
+        point->stackEnd = m_plotted[i];
         point->setValue(point->stackEnd);
     }
 }
 
 ChartSeriesPointItem *ChartStackedAreaSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
 {
-    return new ChartStackedAreaSeriesPointItem(point, parent);
+    auto *item = new ChartStackedAreaSeriesPointItem(point, parent);
+    const int i = point ? point->index() : -1;
+    if (i >= 0 && size_t(i) < m_plotted.size()) {
+        item->stackStart = m_stackStarts[size_t(i)];
+        item->stackEnd = m_plotted[size_t(i)];
+        item->setValue(item->stackEnd);
+    }
+    return item;
 }
 
 // The edge with each pixel column (along the argument axis) that holds more than one of its points kept as the
@@ -475,27 +811,95 @@ static QList<QPointF> reducedEdge(const QList<QPointF> &edge, bool rotated)
 
 QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
 {
-    QList<Run> result = collectRuns([this](int place, QPointF *top, QPointF *bottom) {
-        auto *point = qobject_cast<ChartStackedAreaSeriesPointItem *>(pointItemAt(place));
-        if (!point || !point->point())
-            return false;
-        const double x = argumentOf(point->point());
-        *top = pixelOf(x, point->stackEnd);
-        *bottom = pixelOf(x, point->stackStart);
-        return finitePoint(*top) && finitePoint(*bottom);
-    });
-    if (!reducesColumns() || !(fastPaths() & ReduceColumns))
-        return result;
+    const int n = pointItemCount();
+    if (!m_onDemand || !m_plotsOwnValues || m_plotted.size() != size_t(m_table ? m_table->count() : -1)
+            || m_arguments.size() != n) {
+        return {};
+    }
+    const Chart2DPixelMaps maps = pixelMaps();
+    const bool rotated = isRotated();
+    const bool reduce = reducesColumns() && (fastPaths() & ReduceColumns);
+    // A series crowded with points far past the plot's columns is walked over the places that can show only.
+    int first = 0, last = n - 1;
+    const QRect plot = plotRect();
+    if (reduce && !plot.isEmpty() && n > 4 * qMax(1, rotated ? plot.height() : plot.width()))
+        visiblePoints(2, &first, &last);
+    const double *xs = m_arguments.constData();
     // A band crowded with points: both its edges keep, per pixel column, the points the area's upper edge keeps,
     // which change the fill and outline at antialiased edge pixels only. The base is itself an edge of points.
-    const bool rotated = isRotated();
-    for (Run &run : result) {
-        const QPointF span = run.top.last() - run.top.first();
-        if (run.top.size() <= 4 * (std::fabs(rotated ? span.y() : span.x()) + 1))
-            continue;
-        run.top = reducedEdge(run.top, rotated);
-        run.base = reducedEdge(run.base, rotated);
+    auto crowded = [&](int points, double from, double to) {
+        return reduce && points > 4 * (std::fabs(to - from) + 1);
+    };
+    // Straight from the table, in place order: as they stand when the arguments came in order, else gathered
+    // along the order the table keeps.
+    const ChartTableSummary *summary = tableSummary();
+    const double *tops = nullptr, *bases = nullptr;
+    std::vector<double> placeTops, placeBases;
+    if (reduce && s_columnWalk && summary && orderedByArgument() && summary->count == n && maps.x.usable
+            && maps.y.usable && !maps.x.logarithmic && !maps.y.logarithmic) {
+        if (summary->sortedX) {
+            tops = m_plotted.data();
+            bases = m_stackStarts.data();
+        } else if (placesFromTable() && summary->hasOrder && summary->order.size() == size_t(n)) {
+            xs = summary->placeXs.constData();
+            placeTops.resize(size_t(n));
+            placeBases.resize(size_t(n));
+            for (int place = first; place <= last; ++place) {
+                const size_t i = size_t(summary->order[size_t(place)]);
+                placeTops[size_t(place)] = m_plotted[i];
+                placeBases[size_t(place)] = m_stackStarts[i];
+            }
+            tops = placeTops.data();
+            bases = placeBases.data();
+        }
     }
+    if (tops) {
+        QList<Run> result = columnRuns(xs, tops, bases, first, last, maps, false);
+        for (Run &run : result) {
+            if (crowded(run.points, maps.x(xs[run.firstPlace]), maps.x(xs[run.lastPlace]))) {
+                run.reduced = true;
+                continue;
+            }
+            run.top.clear();
+            run.base.clear();
+            for (int i = run.firstPlace; i <= run.lastPlace; ++i) {
+                run.top.append(maps(xs[i], tops[i]));
+                run.base.append(maps(xs[i], bases[i]));
+            }
+        }
+        return result;
+    }
+    QList<Run> result;
+    Run run;
+    auto flush = [&] {
+        if (run.top.size() > 1) {
+            const QPointF span = run.top.last() - run.top.first();
+            if (crowded(run.top.size(), 0, rotated ? span.y() : span.x())) {
+                run.top = reducedEdge(run.top, rotated);
+                run.base = reducedEdge(run.base, rotated);
+                run.reduced = true;
+            }
+            result.append(run);
+        }
+        run = Run();
+    };
+    // The pixel maps(argument, value) gives, from the argument's and the value's pixels.
+    auto pixel = [&maps](double along, double across) {
+        return maps.rotated ? QPointF(across, along) : QPointF(along, across);
+    };
+    for (int place = first; place <= last; ++place) {
+        const size_t i = size_t(m_onDemand->tableIndex(place));
+        const double column = maps.x(xs[i]);
+        const QPointF top = pixel(column, maps.y(m_plotted[i]));
+        const QPointF bottom = pixel(column, maps.y(m_stackStarts[i]));
+        if (!finitePoint(top) || !finitePoint(bottom)) {
+            flush();
+            continue;
+        }
+        run.top.append(top);
+        run.base.append(bottom);
+    }
+    flush();
     return result;
 }
 
@@ -505,7 +909,7 @@ void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
     if (s->border()->isVisible())
         ChartPainter::painter()->drawPolyline(painter, run.top, outlineColor(), s->border()->thickness());
     const QList<QPointF> polygon = stackPolygon(run);
-    s->fillHelper()->fillPolygon(painter, polygon, fillColor1(), fillColor2());
+    fillRun(painter, s->fillHelper(), polygon, run.reduced, fillColor1(), fillColor2());
 }
 
 void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
@@ -521,7 +925,7 @@ void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &r
             if (s->border()->isVisible())
                 strokeCrowded(painter, polygon);
             polygon << lower << run.top.first();
-            ChartPainter::painter()->fillPolygon(painter, polygon, fillColor1());
+            fillCrowded(painter, polygon);
             return;
         }
     }

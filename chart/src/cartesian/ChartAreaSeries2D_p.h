@@ -5,7 +5,6 @@
 #include "ChartLineSeries2D_p.h"
 #include "ChartSeries2D_p.h"
 
-#include <functional>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -46,20 +45,32 @@ public:
         QList<QPointF> base;
         int firstPlace = -1;
         int lastPlace = -1;
+        int points = 0; // before any reduction
+        bool reduced = false; // its crowded pixel columns reduced
     };
     virtual QList<Run> runs() const;
+    // Whether crowded edges straight from the table are walked a pixel column at a time (tests switch it off to
+    // compare with the walk that maps every point).
+    static bool columnWalkEnabled();
+    static void setColumnWalkEnabled(bool on);
 
 protected:
     // A straight upper edge crowded with points per pixel column keeps each column's first, lowest, highest and
     // last point, which change the fill and outline at antialiased edge pixels only; a curve bends through all.
     virtual bool reducesColumns() const { return true; }
     virtual void paintArea(QPainter *painter, const Run &run);
-    // Splits the places into runs wherever edge() gives no upper edge and base for one; lone points drop out.
-    QList<Run> collectRuns(const std::function<bool(int, QPointF *, QPointF *)> &edge) const;
+    // The runs of places first..last (arguments `xs` in order, upper edge values `tops`, lower edge values `bases`
+    // or none), each pixel column of an edge kept as its first, lowest, highest and last point in the order met,
+    // exactly as a walk that maps every point keeps them; only the kept points are mapped. `samePoints` drops a
+    // kept point equal to the one before it, else one kept twice. A run without `bases` has no base.
+    QList<Run> columnRuns(const double *xs, const double *tops, const double *bases, int first, int last,
+            const Chart2DPixelMaps &maps, bool samePoints) const;
     // The upper edge of a spline area, when the border is visible.
     void paintSplineOutline(QPainter *painter, const Run &run);
     // Whether a run's curves are drawn as ChartCrowdedCurve follows them.
     bool crowdedCurve(QPainter *painter, const Run &run) const;
+    // The polygon of a crowded curve's area, in fill colour 1.
+    void fillCrowded(QPainter *painter, const QList<QPointF> &polygon);
     // The border along a crowded curve's pieces.
     void strokeCrowded(QPainter *painter, const QList<QPointF> &edge);
 };
@@ -80,14 +91,18 @@ class VORLIN_CHART_EXPORT ChartStackedAreaSeriesItem : public ChartAreaSeriesIte
     Q_OBJECT
 public:
     using ChartAreaSeriesItem::ChartAreaSeriesItem;
-    // The stacks live in the point items: every point has one from the start.
-    bool makesPointItemsOnDemand() const override { return false; }
+    // The stacks are kept by table index; a point item, made when asked for, shows its point's.
     void updateStacks() override;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
     QList<Run> runs() const override;
 
 protected:
     void paintArea(QPainter *painter, const Run &run) override;
+
+private:
+    // Hands the stacks to the point items made so far.
+    void showStacks();
+    std::vector<double> m_stackStarts; // by table index; the ends are the plotted values
 };
 
 class VORLIN_CHART_EXPORT ChartStackedSplineAreaSeriesItem : public ChartStackedAreaSeriesItem

@@ -253,6 +253,16 @@ void ChartAxisRange::calculateAutoRange(ChartAxisItem *item)
             const bool onDemand = seriesItem->pointItemsOnDemand();
             // Points read straight from their table: the table keeps their ranges between updates.
             const ChartTableSummary *summary = onDemand ? seriesItem->tableSummary() : nullptr;
+            // Stacked points plot their stack's end, which their item keeps.
+            if (values && onDemand && seriesItem->plotsOwnValues()) {
+                double a = 0, b = 0;
+                if (seriesItem->plottedRange(&a, &b)) {
+                    lo = first ? a : qMin(lo, a);
+                    hi = first ? b : qMax(hi, b);
+                    first = false;
+                }
+                continue;
+            }
             if (summary && summary->count == n && (!values || summary->plain)) {
                 const bool any = values ? summary->anyY : summary->anyX;
                 if (any) {

@@ -274,10 +274,10 @@ bool ChartLineSeriesItem::columnWalk(const Chart2DPixelMaps &maps, const double 
         return false;
     if (summary->sortedX) {
         *xs = m_arguments.constData();
-        *ys = summary->ys.constData();
-        return true;
+        *ys = plotsOwnValues() ? m_plotted.data() : summary->ys.constData();
+        return !plotsOwnValues() || m_plotted.size() == size_t(summary->count);
     }
-    if (!placesFromTable() || !summary->hasOrder)
+    if (!placesFromTable() || !summary->hasOrder || plotsOwnValues())
         return false;
     *xs = summary->placeXs.constData();
     *ys = summary->placeYs.constData();

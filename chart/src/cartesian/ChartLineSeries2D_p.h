@@ -99,13 +99,14 @@ protected:
     void walkLine(int first, int last, ColumnReduction reduce, ZeroPieces zeros, const Chart2DPixelMaps &maps,
             LineTo &lineTo, BreakLine &breakLine, DotAt &dotAt) const;
 
-private:
-    QPointF mapPoint(int index, const Chart2DPixelMaps &maps) const;
     // The arguments and values of the places in table order, when the points are walked column by column
     // straight from the table: in order, with plain linear maps. False otherwise.
     bool columnWalk(const Chart2DPixelMaps &maps, const double **xs, const double **ys) const;
     // The first place after `from`, up to last + 1, whose argument lands in another pixel column than `column`.
     static int columnEnd(const double *xs, int from, int last, double column, const ChartAxisPixelMap &map);
+
+private:
+    QPointF mapPoint(int index, const Chart2DPixelMaps &maps) const;
     // paintPoints for plain points walked column by column: each pixel's markers are counted without mapping
     // a point twice.
     void paintStackedMarkers(QPainter *painter, int first, int last, const QRect &plot,

@@ -402,9 +402,40 @@ double Chart2DViewSeriesItem::argumentAt(int place) const
 
 double Chart2DViewSeriesItem::valueAt(int place) const
 {
-    if (m_onDemand)
-        return m_table->at(m_onDemand->tableIndex(place))->valueY();
+    if (m_onDemand) {
+        const int i = m_onDemand->tableIndex(place);
+        if (m_plotsOwnValues)
+            return size_t(i) < m_plotted.size() ? m_plotted[size_t(i)] : qQNaN();
+        return m_table->at(i)->valueY();
+    }
     return pointItemAt(place)->value();
+}
+
+double Chart2DViewSeriesItem::plottedValue(const ChartDataPoint *point) const
+{
+    if (!point)
+        return qQNaN();
+    if (!m_plotsOwnValues)
+        return point->valueY();
+    const int i = point->index();
+    return i >= 0 && size_t(i) < m_plotted.size() ? m_plotted[size_t(i)] : qQNaN();
+}
+
+bool Chart2DViewSeriesItem::plottedRange(double *low, double *high) const
+{
+    bool any = false;
+    for (double v : m_plotted) {
+        if (!std::isfinite(v))
+            continue;
+        if (!any) {
+            *low = *high = v;
+            any = true;
+        } else {
+            *low = qMin(*low, v);
+            *high = qMax(*high, v);
+        }
+    }
+    return any;
 }
 
 ChartPointsItem::ChartPointsItem(Chart2DViewSeriesItem *owner, int count) : GraphicsItem(owner), m_owner(owner)
@@ -891,7 +922,7 @@ QPointF ChartPointSeriesLabelItem::anchorPoint() const
         return item->pixelOf(m_pointItem);
     // The value a point item would cache when made now.
     const ChartDataPoint *point = dataPoint();
-    return point ? item->pixelOf(item->argumentOf(point), point->valueY()) : QPointF(0, 0);
+    return point ? item->pixelOf(item->argumentOf(point), item->plottedValue(point)) : QPointF(0, 0);
 }
 
 double ChartPointSeriesLabelItem::labelAngle() const

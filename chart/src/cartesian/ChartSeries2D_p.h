@@ -117,6 +117,11 @@ public:
     const ChartDataPoint *pointAt(int place) const;
     double argumentAt(int place) const;
     double valueAt(int place) const;
+    // Points made on demand whose plotted value is their item's own (a stack's end), kept by table index.
+    bool plotsOwnValues() const { return m_plotsOwnValues; }
+    double plottedValue(const ChartDataPoint *point) const;
+    // The finite range of those values; false when there is none.
+    bool plottedRange(double *low, double *high) const;
     // The point items stand in the order of their arguments, every argument finite: pixel positions along the
     // argument axis then never go back, and a range of them is found by bisection.
     bool orderedByArgument() const { return m_orderedByArgument; }
@@ -154,6 +159,8 @@ protected:
     bool m_argumentsFromTable = false;
     bool m_placesFromTable = false; // the places follow the order the table's summary keeps
     QList<double> m_arguments;
+    std::vector<double> m_plotted; // by table index, when m_plotsOwnValues
+    bool m_plotsOwnValues = false;
     ChartPointsItem *m_onDemand = nullptr;
     mutable std::shared_ptr<ChartGlyphTable> m_labelGlyphs;
 };
@@ -169,6 +176,7 @@ public:
     int tableIndex(int place) const { return m_order.empty() ? place : m_order[size_t(place)]; }
     void setOrder(std::vector<int> order) { m_order = std::move(order); }
     bool isMade(int place) const { return m_made.contains(tableIndex(place)); }
+    const QHash<int, GraphicsItem *> &madeItems() const { return m_made; }
     // The item of the point at a table index, made on first use.
     GraphicsItem *itemOf(int index);
 

@@ -75,6 +75,12 @@ bool ChartCrowdedCurve::cubicTo(const QPointF &c1, const QPointF &c2, const QPoi
         // The curve lies within its control points, all in this column: only where it turns along the column
         // matters, at the roots of its derivative there.
         const double a0 = across(from), a1 = across(c1), a2 = across(c2), a3 = across(to);
+        if (qMin(qMin(a0, a1), qMin(a2, a3)) > across(m_kept[1]) && qMax(qMax(a0, a1), qMax(a2, a3)) < across(m_kept[2])) {
+            // Strictly inside the column's extent so far: of what the column keeps, the curve moves its last end.
+            m_kept[3] = to;
+            m_order[3] = m_count++;
+            return true;
+        }
         const double qa = a3 - 3 * a2 + 3 * a1 - a0, qb = 2 * (a0 - 2 * a1 + a2), qc = a1 - a0;
         double roots[2] = {-1, -1};
         if (std::fabs(qa) < 1e-12) {
