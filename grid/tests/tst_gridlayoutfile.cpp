@@ -277,6 +277,8 @@ private Q_SLOTS:
     void bandedAndTableDoNotMix();
     void equalVisualIndexesReversed();
     void bandedRoundTrip_data();
+    void groupingOrderRoundTrips_data();
+    void groupingOrderRoundTrips();
     void bandedRoundTrip();
     void bandIdIsItsPlace_data();
     void bandIdIsItsPlace();
@@ -956,6 +958,50 @@ void tst_GridLayoutFile::bandedRoundTrip()
     QVERIFY(!loaded->getBand(2)->isVisible());
     QCOMPARE(to.view()->layout()->columnHeaderLayout()->findItem(loaded->getBand(2))->widthValue(), 210.0);
     QCOMPARE(to.save(), xml);
+}
+
+void tst_GridLayoutFile::groupingOrderRoundTrips_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("fastInfoset");
+    // The grouping position of columns 0..4, -1 for none.
+    QTest::addColumn<QList<int>>("levels");
+    const QList<int> reversed {4, 3, 2, 1, 0}, mixed {1, -1, 0, -1, 2}, lastFirst {1, 2, 3, 4, 0};
+    for (const int kind : {int(Grid::TableView), int(Grid::BandedTableView)}) {
+        const char *view = kind == int(Grid::TableView) ? "table" : "banded";
+        for (const bool fi : {false, true}) {
+            const char *encoding = fi ? "fast infoset" : "xml";
+            QTest::addRow("%s, %s, reversed", view, encoding) << kind << fi << reversed;
+            QTest::addRow("%s, %s, mixed", view, encoding) << kind << fi << mixed;
+            QTest::addRow("%s, %s, last first", view, encoding) << kind << fi << lastFirst;
+        }
+    }
+}
+
+// Each grouped column comes back at its saved position, whatever order the columns come in the document.
+void tst_GridLayoutFile::groupingOrderRoundTrips()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, fastInfoset);
+    QFETCH(QList<int>, levels);
+    Sheet from(5, Grid::GridViewType(kind));
+    GridModelController *controller = from.view()->modelController();
+    from.view()->beginUpdate();
+    for (int level = 0; level < 5; ++level) {
+        const int i = int(levels.indexOf(level));
+        if (i >= 0)
+            controller->setGroupOrder(from.column(i)->dataBinding(), level, SortAscending);
+    }
+    from.view()->endUpdate();
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(from.groupOf(i), levels.at(i));
+    const QByteArray bytes = fastInfoset ? from.saveFastInfoset() : from.save();
+
+    Sheet to(5, Grid::GridViewType(kind));
+    QVERIFY(fastInfoset ? to.loadFastInfoset(bytes) : to.load(bytes));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(to.groupOf(i), levels.at(i));
+    QCOMPARE(to.save(), from.save());
 }
 
 void tst_GridLayoutFile::bandIdIsItsPlace_data()

@@ -115,6 +115,64 @@ static double layoutFileBoundedWidth(const GridColumnBase *column, double width)
 }
 
 // Position among the grouping columns, -1 when not grouped; the controller's rules are the truth.
+static int layoutFileGroupPositionOf(const GridViewBase *view, const GridColumn *column);
+
+// Puts a column at a grouping position (-1: out of the grouping), as the column part asks.
+static void layoutFileApplyGroupLevel(
+        GridViewBase *view, QList<GridColumnBase *> &groupColumns, GridColumn *column, int level)
+{
+    GridModelController *controller = view->modelController();
+    GridModelDataBinding *binding = column->dataBinding();
+    if (!controller || !binding || level < -1 || level == layoutFileGroupPositionOf(view, column))
+        return;
+    view->beginUpdate();
+    groupColumns.removeAll(column);
+    if (level >= 0) {
+        const int at = qMin(level, int(groupColumns.size()));
+        groupColumns.insert(at, column);
+        const SortOrder sorted = controller->getSortOrder(binding);
+        controller->setGroupOrder(binding, at, sorted == SortNone ? SortAscending : sorted);
+    } else {
+        controller->setGroupOrder(binding, -1, SortNone);
+    }
+    view->endUpdate();
+    Q_EMIT view->groupingChanged();
+}
+
+namespace {
+// The grouping positions one view's column part reads, taken when the part ends: lowest first, columns of
+// one position in the order they came, so that each lands where the document puts it.
+struct LayoutFileGroupLevels
+{
+    LayoutFileGroupLevels(GridViewBase *v, QList<GridColumnBase *> &columns)
+        : view(v), guard(v), groupColumns(columns), outer(s_groupLevels)
+    {
+        s_groupLevels = this;
+    }
+    ~LayoutFileGroupLevels()
+    {
+        s_groupLevels = outer;
+        std::stable_sort(
+                levels.begin(), levels.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+        for (const auto &[column, level] : levels) {
+            if (!guard || guard->isDestroying())
+                return;
+            if (column)
+                layoutFileApplyGroupLevel(view, groupColumns, column, level);
+        }
+    }
+    Q_DISABLE_COPY(LayoutFileGroupLevels)
+
+    GridViewBase *view;
+    QPointer<GridViewBase> guard;
+    QList<GridColumnBase *> &groupColumns;
+    LayoutFileGroupLevels *outer;
+    std::vector<std::pair<QPointer<GridColumn>, int>> levels;
+    static thread_local LayoutFileGroupLevels *s_groupLevels;
+};
+thread_local LayoutFileGroupLevels *LayoutFileGroupLevels::s_groupLevels = nullptr;
+} // namespace
+
 static int layoutFileGroupPositionOf(const GridViewBase *view, const GridColumn *column)
 {
     GridModelController *controller = view->modelController();
@@ -435,6 +493,7 @@ bool GridViewBase::loadFromXML(IXmlStreamReader *reader)
 bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
 {
     VORLIN_D(GridViewBase);
+    LayoutFileGroupLevels levels(this, d->groupColumns);
     if (!layoutFileLocalNameIs(reader, QLatin1String("Columns")))
         return false;
     // Names and ids looked up once, not once per stored column: a wide grid has hundreds.
@@ -547,21 +606,14 @@ bool GridViewBase::loadTableColumnLayout(GridColumn *column, IXmlStreamReader *r
     }
     if (controller && binding && attributes.has(QLatin1String("group"))) {
         const int level = attributes.integer(QLatin1String("group"));
-        const int current = layoutFileGroupPositionOf(this, column);
-        if (level != current && level >= -1) {
-            beginUpdate();
+        // Within a column part the positions are taken once all its columns are read, lowest first: each
+        // taken as its column comes would put it before columns still to come.
+        LayoutFileGroupLevels *pending = LayoutFileGroupLevels::s_groupLevels;
+        if (pending && pending->view == this) {
+            pending->levels.push_back({QPointer<GridColumn>(column), level});
+        } else {
             VORLIN_D(GridViewBase);
-            d->groupColumns.removeAll(column);
-            if (level >= 0) {
-                const int at = qMin(level, int(d->groupColumns.size()));
-                d->groupColumns.insert(at, column);
-                const SortOrder sorted = controller->getSortOrder(binding);
-                controller->setGroupOrder(binding, at, sorted == SortNone ? SortAscending : sorted);
-            } else {
-                controller->setGroupOrder(binding, -1, SortNone);
-            }
-            endUpdate();
-            Q_EMIT groupingChanged();
+            layoutFileApplyGroupLevel(this, d->groupColumns, column, level);
         }
     }
     reader->skipCurrentElement();
