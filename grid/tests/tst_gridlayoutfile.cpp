@@ -458,20 +458,31 @@ void tst_GridLayoutFile::findsFirstOfEqualKeys_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("ids"); // an empty text: the column has no id
+    QTest::addColumn<QList<int>>("order"); // the model column of each column of the list; empty: the model's order
     QTest::addColumn<QByteArray>("keys");
-    QTest::addColumn<int>("found");
+    QTest::addColumn<int>("found"); // a place in the column list
     const QStringList plain = {QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Qty")};
-    QTest::newRow("first of two equal names")
-            << QStringList({QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Name")}) << QStringList()
-            << QByteArray(" name=\"Name\"") << 0;
+    const QStringList twice = {QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Name")};
+    QTest::newRow("first of two equal names") << twice << QStringList() << QList<int>() << QByteArray(" name=\"Name\"")
+                                              << 0;
+    // The first of a name in the column list, not the first among the model's columns.
+    QTest::newRow("first of two equal names, list reversed")
+            << QStringList({QStringLiteral("City"), QStringLiteral("Name"), QStringLiteral("Name")}) << QStringList()
+            << QList<int>({2, 1, 0}) << QByteArray(" name=\"Name\"") << 0;
+    QTest::newRow("first of two equal names, later one first")
+            << twice << QStringList() << QList<int>({1, 2, 0}) << QByteArray(" name=\"Name\"") << 1;
+    QTest::newRow("a name, list reordered") << plain << QStringList() << QList<int>({2, 0, 1})
+                                            << QByteArray(" name=\"Name\"") << 1;
+    QTest::newRow("a name the list does not show") << plain << QStringList() << QList<int>({1, 2})
+                                                   << QByteArray(" name=\"Name\"") << -1;
     QTest::newRow("first of two equal ids")
-            << plain << QStringList({QStringLiteral("k0"), QStringLiteral("dup"), QStringLiteral("dup")})
+            << plain << QStringList({QStringLiteral("k0"), QStringLiteral("dup"), QStringLiteral("dup")}) << QList<int>()
             << QByteArray(" hid=\"dup\" name=\"Name\"") << 1;
     QTest::newRow("ids end at the first column without one")
-            << plain << QStringList({QString(), QStringLiteral("k1"), QStringLiteral("k2")})
+            << plain << QStringList({QString(), QStringLiteral("k1"), QStringLiteral("k2")}) << QList<int>()
             << QByteArray(" hid=\"k1\" name=\"Qty\"") << 2;
     QTest::newRow("an id after a gap is not looked at")
-            << plain << QStringList({QStringLiteral("k0"), QString(), QStringLiteral("k2")})
+            << plain << QStringList({QStringLiteral("k0"), QString(), QStringLiteral("k2")}) << QList<int>()
             << QByteArray(" hid=\"k2\" name=\"City\"") << 1;
 }
 
@@ -479,6 +490,7 @@ void tst_GridLayoutFile::findsFirstOfEqualKeys()
 {
     QFETCH(QStringList, names);
     QFETCH(QStringList, ids);
+    QFETCH(QList<int>, order);
     QFETCH(QByteArray, keys);
     QFETCH(int, found);
     Sheet s;
@@ -487,11 +499,19 @@ void tst_GridLayoutFile::findsFirstOfEqualKeys()
         if (!ids.at(c).isEmpty())
             s.model.setHeaderData(c, Qt::Horizontal, ids.at(c), HeaderIdRole);
     }
-    const double before[] = {s.item(0)->widthValue(), s.item(1)->widthValue(), s.item(2)->widthValue()};
+    if (!order.isEmpty()) {
+        s.view()->removeColumns();
+        for (int modelColumn : order)
+            QVERIFY(s.view()->addColumn(modelColumn, QString()));
+    }
+    const int count = s.view()->columnCount();
+    QList<double> before;
+    for (int c = 0; c < count; ++c)
+        before << s.item(c)->widthValue();
     QVERIFY(s.load(defaultDocument(
             "<Vorlin:Column" + keys + "><Vorlin:TabularData width=\"150\"/></Vorlin:Column>", defaultOptions)));
-    for (int c = 0; c < 3; ++c)
-        QCOMPARE(s.item(c)->widthValue(), c == found ? 150.0 : before[c]);
+    for (int c = 0; c < count; ++c)
+        QCOMPARE(s.item(c)->widthValue(), c == found ? 150.0 : before.at(c));
 }
 
 void tst_GridLayoutFile::manyElementNames_data()
