@@ -236,6 +236,40 @@ private:
     QStringView m_name, m_qualifiedName, m_prefix, m_namespaceUri, m_text;
 };
 
+// Shows one element under another qualified name, whatever characters it holds.
+class RenamingReader : public IXmlStreamReader
+{
+public:
+    RenamingReader(const QByteArray &xml, const QString &from, const QString &to)
+        : m_reader(xml), m_from(from), m_to(to)
+    { }
+    QXmlStreamReader::TokenType readNext() override
+    {
+        const QXmlStreamReader::TokenType type = m_reader.readNext();
+        m_qualifiedName = m_reader.qualifiedName().toString();
+        m_name = m_reader.name().toString();
+        if (m_qualifiedName == m_from) {
+            m_qualifiedName = m_to;
+            m_name = m_to.mid(m_to.indexOf(QLatin1Char(':')) + 1);
+        }
+        return type;
+    }
+    QXmlStreamReader::TokenType tokenType() const override { return m_reader.tokenType(); }
+    bool atEnd() const override { return m_reader.atEnd(); }
+    QXmlStreamAttributes attributes() const override { return m_reader.attributes(); }
+    QStringView name() const override { return m_name; }
+    QStringView qualifiedName() const override { return m_qualifiedName; }
+    QStringView prefix() const override { return m_reader.prefix(); }
+    QStringView namespaceUri() const override { return m_reader.namespaceUri(); }
+    QStringView text() const override { return m_reader.text(); }
+    QString errorString() const override { return m_reader.errorString(); }
+    bool hasError() const override { return m_reader.hasError(); }
+
+private:
+    QXmlStreamReader m_reader;
+    QString m_from, m_to, m_qualifiedName, m_name;
+};
+
 } // namespace
 
 class tst_GridLayoutFile : public QObject
@@ -249,6 +283,8 @@ private Q_SLOTS:
     void versions();
     void nameCase_data();
     void nameCase();
+    void summaryNameCase_data();
+    void summaryNameCase();
     void findsColumnsByKey_data();
     void findsColumnsByKey();
     void findsFirstOfEqualKeys_data();
@@ -415,6 +451,44 @@ void tst_GridLayoutFile::nameCase()
             "xmlns:VORLIN=\"urn:vorlin:grid:state\" xmlns:Vorlin=");
     QCOMPARE(s.load(doc), accepted);
     QCOMPARE(s.item(1)->widthValue(), width < 0 ? before : width);
+}
+
+void tst_GridLayoutFile::summaryNameCase_data()
+{
+    // The summary's and filter's elements: the qualified name in any letter case, folded as
+    // Qt folds it, so that some letters outside ASCII fold to ASCII ones.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("as written") << QStringLiteral("Vorlin:FooterSetting") << true;
+    QTest::newRow("lower case") << QStringLiteral("vorlin:footersetting") << true;
+    QTest::newRow("upper case") << QStringLiteral("VORLIN:FOOTERSETTING") << true;
+    QTest::newRow("mixed case") << QStringLiteral("vORLIN:fOOTERsETTING") << true;
+    QTest::newRow("one letter short") << QStringLiteral("Vorlin:FooterSettin") << false;
+    QTest::newRow("one letter more") << QStringLiteral("Vorlin:FooterSettings") << false;
+    QTest::newRow("other letter") << QStringLiteral("Vorlin:FooterSettinh") << false;
+    // U+001A and ':' are 0x20 apart as the two cases of a letter are, but are no letters.
+    QTest::newRow("no letters a case apart") << QStringLiteral("Vorlin\u001AFooterSetting") << false;
+    QTest::newRow("long s folds to s") << QStringLiteral("Vorlin:Footer\u017Fetting") << true;
+    QTest::newRow("long s, prefix in capitals") << QStringLiteral("VORLIN:Footer\u017Fetting") << true;
+    QTest::newRow("Kelvin sign is no s") << QStringLiteral("Vorlin:Footer\u212Aetting") << false;
+    QTest::newRow("accented letter") << QStringLiteral("Vorlin:FooterSett\u00ECng") << false;
+}
+
+void tst_GridLayoutFile::summaryNameCase()
+{
+    // The reader hands the name as it is: an XML text could not hold some of these names.
+    QFETCH(QString, name);
+    QFETCH(bool, applied);
+    const QByteArray doc = defaultDocument(columnElement("City", "width=\"140\""),
+            defaultOptions + "<Vorlin:Summary><Vorlin:Placeholder type=\""
+                    + QByteArray::number(int(GridSummary::Count)) + "\" columnName=\"Qty\"/></Vorlin:Summary>");
+    Sheet s;
+    RenamingReader reader(doc, QStringLiteral("Vorlin:Placeholder"), name);
+    QVERIFY(s.grid.loadLayoutFromXML(&reader));
+    GridSummary *summary = s.view()->modelController()->summary();
+    QCOMPARE(summary->footerSettingsExists(s.column(2)->dataBinding()), applied);
+    QCOMPARE(summary->footerSettingsCount(), applied ? 1 : 0);
+    QCOMPARE(s.item(1)->widthValue(), 140.0);
 }
 
 void tst_GridLayoutFile::findsColumnsByKey_data()
