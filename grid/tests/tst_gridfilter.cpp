@@ -1281,35 +1281,6 @@ void tst_GridFilter::summaries()
         if (expected.isValid())
             QCOMPARE(w.value, expected);
     }
-    // Several columns summed in one pass, their cells read together: each as if alone, beside a
-    // column of texts and one of row numbers.
-    QList<QList<QVariant>> wide;
-    for (qsizetype r = 0; r < cells.size(); ++r)
-        wide.append({QStringLiteral("x%1").arg(r), cells.at(r), cells.at(r), int(r)});
-    Grid standard(wide, 4);
-    FlatGrid plain(false, wide, 4), ownIndex(true, wide, 4);
-    for (GridModelController *c : {&standard.controller, &plain.controller, &ownIndex.controller}) {
-        GridSummary *summary = c->summary();
-        c->beginUpdate();
-        summary->setFooterSetting(c->getDataBinding(0), Qt::DisplayRole, GridSummary::Sum);
-        for (int column : {1, 2})
-            summary->setFooterSetting(c->getDataBinding(column), Qt::DisplayRole, GridSummary::SummaryType(type));
-        summary->setFooterSetting(c->getDataBinding(3), Qt::DisplayRole, GridSummary::Max);
-        c->endUpdate();
-        for (int column : {1, 2}) {
-            const GridSummary::SummaryValue &w = summary->getFooterSummaryValue(c->getDataBinding(column));
-            QCOMPARE(w.count, count);
-            QCOMPARE(w.value.typeId(), expected.typeId());
-            if (expected.isValid())
-                QCOMPARE(w.value, expected);
-        }
-        const GridSummary::SummaryValue &texts = summary->getFooterSummaryValue(c->getDataBinding(0));
-        QCOMPARE(texts.count, 0);
-        QCOMPARE(texts.value, QVariant(0.0));
-        const GridSummary::SummaryValue &last = summary->getFooterSummaryValue(c->getDataBinding(3));
-        QCOMPARE(last.count, int(cells.size()));
-        QCOMPARE(last.value, cells.isEmpty() ? QVariant() : QVariant(int(cells.size()) - 1));
-    }
 }
 
 void tst_GridFilter::summaryTotals_data()

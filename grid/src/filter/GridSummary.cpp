@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "controller/GridCompare.h"
@@ -129,8 +128,6 @@ public:
     void feedTaggedWhole(GridSummary::SummaryValue &acc, const GridSummaryColumnValues &kept,
             const GridRecordEntry *entries, int first, int last, GridSummaryProgress *progress);
     GridSummaryColumnValues *keptValues(GridModelDataBinding *binding, int role, int first, int last);
-    // The whole columns of these bindings and roles that nothing is kept of, read at once.
-    void keepWholeColumns(const QList<std::pair<GridModelDataBinding *, int>> &wanted);
     bool everyCellReadable(GridModelDataBinding *binding, int first, int last) const;
     inline void advance(GridSummaryProgress *progress)
     {
@@ -642,87 +639,6 @@ static void startTags(GridSummaryColumnValues &kept, size_t unwritten)
             kept.tags[row] = tag;
 }
 
-// Keeps the cells of one column as they are read, in the order of their rows.
-struct GridSummaryCellKeeper
-{
-    GridSummaryCellKeeper(GridSummaryColumnValues *values, bool freshWhole)
-        : kept(values), numbers(values->numbers.get()), typeId(values->typeId), freshWhole(freshWhole)
-    { }
-    void keep(int row, const QVariant &value);
-
-    GridSummaryColumnValues *kept;
-    double *numbers;
-    int typeId;
-    // A fresh pass over the whole model: the rows after the one read hold nothing yet.
-    bool freshWhole;
-    QString lastText;
-    bool lastTextSet = false;
-    bool lastTextIsNumber = false;
-    double lastTextNumber = 0;
-};
-
-void GridSummaryCellKeeper::keep(int row, const QVariant &value)
-{
-    static const QtPrivate::QMetaTypeInterface *const intType = QMetaType::fromType<int>().iface();
-    static const QtPrivate::QMetaTypeInterface *const doubleType = QMetaType::fromType<double>().iface();
-    static const QtPrivate::QMetaTypeInterface *const stringType = QMetaType::fromType<QString>().iface();
-    const double noNumber = GridSummaryColumnValues::marker(GridSummaryColumnValues::kNoNumber);
-    // The type is asked once, without a call into the library: the common plain numbers are
-    // read straight from the variant.
-    const QtPrivate::QMetaTypeInterface *iface = value.data_ptr().typeInterface();
-    int type;
-    if (iface == intType) {
-        numbers[row] = *static_cast<const int *>(value.constData());
-        type = QMetaType::Int;
-    } else if (iface == doubleType) {
-        const double d = *static_cast<const double *>(value.constData());
-        numbers[row] = std::isnan(d) ? noNumber : d;
-        type = QMetaType::Double;
-    } else if (iface == stringType) {
-        // A text is converted once for a run of equal texts: a column's placeholders repeat.
-        const QString &text = *static_cast<const QString *>(value.constData());
-        if (!lastTextSet || text.size() != lastText.size()
-                || (text.constData() != lastText.constData() && text != lastText)) {
-            lastText = text;
-            lastTextSet = true;
-            lastTextNumber = 0;
-            lastTextIsNumber = numeric(value, lastTextNumber);
-        }
-        numbers[row] = lastTextIsNumber ? lastTextNumber : noNumber;
-        type = QMetaType::QString;
-    } else {
-        double d = 0;
-        type = value.typeId();
-        numbers[row] = numeric(value, d) ? d : noNumber;
-        if (wideInteger(value))
-            kept->wideIntegers = true;
-    }
-    // Most cells: the column's one type, which a double always holds.
-    if (type == typeId && (type == QMetaType::Int || type == QMetaType::Double))
-        return;
-    if (typeId == -1) {
-        if (iface == intType)
-            kept->tags[size_t(row)] = numberTag(QMetaType::Int);
-        else if (iface == doubleType)
-            kept->tags[size_t(row)] = std::isnan(numbers[row]) ? GridSummaryColumnValues::kTagNone
-                                                               : numberTag(QMetaType::Double);
-        else
-            tagCell(*kept, row, value);
-        return;
-    }
-    if (type == QMetaType::UnknownType || value.isNull())
-        return;
-    if (!exactInDouble(value) || (typeId != 0 && typeId != type)) {
-        kept->typeId = typeId;
-        // A fresh pass over the whole model has written the rows before this one only.
-        startTags(*kept, freshWhole ? size_t(row) : kept->size);
-        typeId = -1;
-        tagCell(*kept, row, value);
-    } else {
-        typeId = type;
-    }
-}
-
 GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *binding, int role, int first, int last)
 {
     GridModelController *c = controller.data();
@@ -784,93 +700,89 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         }
     }
     kept->used = true;
-    GridSummaryCellKeeper keeper(kept, fresh && wholeModel);
+    double *numbers = kept->numbers.get();
+    const double noNumber = GridSummaryColumnValues::marker(GridSummaryColumnValues::kNoNumber);
+    const QtPrivate::QMetaTypeInterface *const intType = QMetaType::fromType<int>().iface();
+    const QtPrivate::QMetaTypeInterface *const doubleType = QMetaType::fromType<double>().iface();
+    const QtPrivate::QMetaTypeInterface *const stringType = QMetaType::fromType<QString>().iface();
+    QString lastText;
+    bool lastTextSet = false;
+    bool lastTextIsNumber = false;
+    double lastTextNumber = 0;
+    int typeId = kept->typeId;
     // A whole-model range walks the rows, any other range its records.
     const int begin = wholeModel ? (fresh ? 0 : qMax(0, kept->unreadFirst)) : first;
     const int end = wholeModel ? (fresh ? rows : qMin(rows, kept->unreadLast + 1)) : last + 1;
     for (int i = begin; i < end; ++i) {
         const int row = wholeModel ? i : entries[i].row;
         if (!wholeModel && (row < 0 || row >= rows)) {
-            kept->typeId = keeper.typeId;
+            kept->typeId = typeId;
             return nullptr;
         }
-        if (!fresh && !GridSummaryColumnValues::isUnread(keeper.numbers[row]))
+        if (!fresh && !GridSummaryColumnValues::isUnread(numbers[row]))
             continue;
-        keeper.keep(row, model->data(model->index(row, column, root), role));
+        const QVariant value = model->data(model->index(row, column, root), role);
+        // The type is asked once, without a call into the library: the common plain numbers are
+        // read straight from the variant.
+        const QtPrivate::QMetaTypeInterface *iface = value.data_ptr().typeInterface();
+        int type;
+        if (iface == intType) {
+            numbers[row] = *static_cast<const int *>(value.constData());
+            type = QMetaType::Int;
+        } else if (iface == doubleType) {
+            const double d = *static_cast<const double *>(value.constData());
+            numbers[row] = std::isnan(d) ? noNumber : d;
+            type = QMetaType::Double;
+        } else if (iface == stringType) {
+            // A text is converted once for a run of equal texts: a column's placeholders repeat.
+            const QString &text = *static_cast<const QString *>(value.constData());
+            if (!lastTextSet || text.size() != lastText.size()
+                    || (text.constData() != lastText.constData() && text != lastText)) {
+                lastText = text;
+                lastTextSet = true;
+                lastTextNumber = 0;
+                lastTextIsNumber = numeric(value, lastTextNumber);
+            }
+            numbers[row] = lastTextIsNumber ? lastTextNumber : noNumber;
+            type = QMetaType::QString;
+        } else {
+            double d = 0;
+            type = value.typeId();
+            numbers[row] = numeric(value, d) ? d : noNumber;
+            if (wideInteger(value))
+                kept->wideIntegers = true;
+        }
+        // Most cells: the column's one type, which a double always holds.
+        if (type == typeId && (type == QMetaType::Int || type == QMetaType::Double))
+            continue;
+        if (typeId == -1) {
+            if (iface == intType)
+                kept->tags[size_t(row)] = numberTag(QMetaType::Int);
+            else if (iface == doubleType)
+                kept->tags[size_t(row)] = std::isnan(numbers[row]) ? GridSummaryColumnValues::kTagNone
+                                                                   : numberTag(QMetaType::Double);
+            else
+                tagCell(*kept, row, value);
+            continue;
+        }
+        if (type == QMetaType::UnknownType || value.isNull())
+            continue;
+        if (!exactInDouble(value) || (typeId != 0 && typeId != type)) {
+            kept->typeId = typeId;
+            // A fresh pass over the whole model has written the rows before this one only.
+            startTags(*kept, fresh && wholeModel ? size_t(row) : kept->size);
+            typeId = -1;
+            tagCell(*kept, row, value);
+        } else {
+            typeId = type;
+        }
     }
-    kept->typeId = keeper.typeId;
+    kept->typeId = typeId;
     if (wholeModel) {
         kept->unreadFirst = 0;
         kept->unreadLast = -1;
     }
     return kept;
-}
-
-void GridSummaryPrivate::keepWholeColumns(const QList<std::pair<GridModelDataBinding *, int>> &wanted)
-{
-    GridModelController *c = controller.data();
-    QAbstractItemModel *model = c ? c->model() : nullptr;
-    if (!model || wanted.size() < 2)
-        return;
-    GridModelRecords *records = c->vln_d_func()->records;
-    if (!records->isFlat())
-        return;
-    const QModelIndex root = records->rootIndex();
-    const int rows = model->rowCount(root);
-    if (c->getRecordCount() != rows)
-        return;
-    const GridRecordEntry *entries = records->entries();
-    for (int r = 0; r < rows; ++r)
-        if (entries[r].row < 0 || entries[r].row >= rows)
-            return;
-    if (valuesModel != model)
-        forgetValues();
-    for (const GridSummaryColumnValues &v : columnValues)
-        if (v.size != size_t(rows))
-            return;
-    // Only columns nothing is kept of yet; any other case is left to keptValues as it comes.
-    std::vector<std::pair<int, int>> fresh; // model column, role
-    for (const auto &w : wanted) {
-        GridModelDataBinding *binding = w.first;
-        const int column = binding ? binding->column() : -1;
-        if (column < 0 || binding->relationMode() == GridModelDataBinding::ModelRelation)
-            continue;
-        const auto same = [&](int col, int role) { return col == column && role == w.second; };
-        bool known = false;
-        for (const GridSummaryColumnValues &v : columnValues)
-            known = known || same(v.column, v.role);
-        for (const auto &f : fresh)
-            known = known || same(f.first, f.second);
-        if (!known)
-            fresh.emplace_back(column, w.second);
-    }
-    if (fresh.size() < 2)
-        return;
-    valuesModel = model;
-    const size_t from = columnValues.size();
-    for (const auto &f : fresh) {
-        GridSummaryColumnValues values;
-        values.column = f.first;
-        values.role = f.second;
-        values.numbers.reset(new double[size_t(rows)]);
-        values.size = size_t(rows);
-        columnValues.push_back(std::move(values));
-    }
-    std::vector<GridSummaryCellKeeper> keepers;
-    keepers.reserve(fresh.size());
-    for (size_t i = from; i < columnValues.size(); ++i)
-        keepers.emplace_back(&columnValues[i], true);
-    // Models keep a row's cells together: the cells are read row by row, each column's in the
-    // order of its rows as a pass over one column reads them.
-    for (int row = 0; row < rows; ++row) {
-        for (GridSummaryCellKeeper &k : keepers)
-            k.keep(row, model->data(model->index(row, k.kept->column, root), k.kept->role));
-    }
-    for (GridSummaryCellKeeper &k : keepers) {
-        k.kept->typeId = k.typeId;
-        k.kept->unreadFirst = 0;
-        k.kept->unreadLast = -1;
-    }
 }
 
 // The records of a sorted grid point all over the kept values: the value some records ahead is
@@ -1479,15 +1391,6 @@ void GridSummary::calculate()
 
     for (GridSummaryColumnValues &v : d->columnValues)
         v.used = false;
-    // The footer's columns whose values are kept, read together.
-    QList<std::pair<GridModelDataBinding *, int>> wanted;
-    for (const FooterSetting &s : std::as_const(d->footer)) {
-        GridModelDataBinding *binding = s.dataBinding.data();
-        if ((s.type == Sum || s.type == Min || s.type == Max || s.type == Avg) && binding && binding->column() >= 0
-                && binding->column() < d->footerValues.size())
-            wanted.append({binding, s.role});
-    }
-    d->keepWholeColumns(wanted);
     for (const FooterSetting &s : std::as_const(d->footer)) {
         GridModelDataBinding *binding = s.dataBinding.data();
         if (s.type == None || !binding || binding->column() < 0 || binding->column() >= d->footerValues.size())
