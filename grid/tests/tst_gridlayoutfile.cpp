@@ -236,6 +236,40 @@ private:
     QStringView m_name, m_qualifiedName, m_prefix, m_namespaceUri, m_text;
 };
 
+// Shows one element under another qualified name, whatever characters it holds.
+class RenamingReader : public IXmlStreamReader
+{
+public:
+    RenamingReader(const QByteArray &xml, const QString &from, const QString &to)
+        : m_reader(xml), m_from(from), m_to(to)
+    { }
+    QXmlStreamReader::TokenType readNext() override
+    {
+        const QXmlStreamReader::TokenType type = m_reader.readNext();
+        m_qualifiedName = m_reader.qualifiedName().toString();
+        m_name = m_reader.name().toString();
+        if (m_qualifiedName == m_from) {
+            m_qualifiedName = m_to;
+            m_name = m_to.mid(m_to.indexOf(QLatin1Char(':')) + 1);
+        }
+        return type;
+    }
+    QXmlStreamReader::TokenType tokenType() const override { return m_reader.tokenType(); }
+    bool atEnd() const override { return m_reader.atEnd(); }
+    QXmlStreamAttributes attributes() const override { return m_reader.attributes(); }
+    QStringView name() const override { return m_name; }
+    QStringView qualifiedName() const override { return m_qualifiedName; }
+    QStringView prefix() const override { return m_reader.prefix(); }
+    QStringView namespaceUri() const override { return m_reader.namespaceUri(); }
+    QStringView text() const override { return m_reader.text(); }
+    QString errorString() const override { return m_reader.errorString(); }
+    bool hasError() const override { return m_reader.hasError(); }
+
+private:
+    QXmlStreamReader m_reader;
+    QString m_from, m_to, m_qualifiedName, m_name;
+};
+
 } // namespace
 
 class tst_GridLayoutFile : public QObject
@@ -249,6 +283,8 @@ private Q_SLOTS:
     void versions();
     void nameCase_data();
     void nameCase();
+    void summaryNameCase_data();
+    void summaryNameCase();
     void findsColumnsByKey_data();
     void findsColumnsByKey();
     void findsFirstOfEqualKeys_data();
@@ -419,6 +455,44 @@ void tst_GridLayoutFile::nameCase()
     QCOMPARE(s.item(1)->widthValue(), width < 0 ? before : width);
 }
 
+void tst_GridLayoutFile::summaryNameCase_data()
+{
+    // The summary's and filter's elements: the qualified name in any letter case, folded as
+    // Qt folds it, so that some letters outside ASCII fold to ASCII ones.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("as written") << QStringLiteral("Vorlin:FooterSetting") << true;
+    QTest::newRow("lower case") << QStringLiteral("vorlin:footersetting") << true;
+    QTest::newRow("upper case") << QStringLiteral("VORLIN:FOOTERSETTING") << true;
+    QTest::newRow("mixed case") << QStringLiteral("vORLIN:fOOTERsETTING") << true;
+    QTest::newRow("one letter short") << QStringLiteral("Vorlin:FooterSettin") << false;
+    QTest::newRow("one letter more") << QStringLiteral("Vorlin:FooterSettings") << false;
+    QTest::newRow("other letter") << QStringLiteral("Vorlin:FooterSettinh") << false;
+    // U+001A and ':' are 0x20 apart as the two cases of a letter are, but are no letters.
+    QTest::newRow("no letters a case apart") << QStringLiteral("Vorlin\u001AFooterSetting") << false;
+    QTest::newRow("long s folds to s") << QStringLiteral("Vorlin:Footer\u017Fetting") << true;
+    QTest::newRow("long s, prefix in capitals") << QStringLiteral("VORLIN:Footer\u017Fetting") << true;
+    QTest::newRow("Kelvin sign is no s") << QStringLiteral("Vorlin:Footer\u212Aetting") << false;
+    QTest::newRow("accented letter") << QStringLiteral("Vorlin:FooterSett\u00ECng") << false;
+}
+
+void tst_GridLayoutFile::summaryNameCase()
+{
+    // The reader hands the name as it is: an XML text could not hold some of these names.
+    QFETCH(QString, name);
+    QFETCH(bool, applied);
+    const QByteArray doc = defaultDocument(columnElement("City", "width=\"140\""),
+            defaultOptions + "<Vorlin:Summary><Vorlin:Placeholder type=\""
+                    + QByteArray::number(int(GridSummary::Count)) + "\" columnName=\"Qty\"/></Vorlin:Summary>");
+    Sheet s;
+    RenamingReader reader(doc, QStringLiteral("Vorlin:Placeholder"), name);
+    QVERIFY(s.grid.loadLayoutFromXML(&reader));
+    GridSummary *summary = s.view()->modelController()->summary();
+    QCOMPARE(summary->footerSettingsExists(s.column(2)->dataBinding()), applied);
+    QCOMPARE(summary->footerSettingsCount(), applied ? 1 : 0);
+    QCOMPARE(s.item(1)->widthValue(), 140.0);
+}
+
 void tst_GridLayoutFile::findsColumnsByKey_data()
 {
     QTest::addColumn<QByteArray>("keys");
@@ -460,20 +534,31 @@ void tst_GridLayoutFile::findsFirstOfEqualKeys_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("ids"); // an empty text: the column has no id
+    QTest::addColumn<QList<int>>("order"); // the model column of each column of the list; empty: the model's order
     QTest::addColumn<QByteArray>("keys");
-    QTest::addColumn<int>("found");
+    QTest::addColumn<int>("found"); // a place in the column list
     const QStringList plain = {QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Qty")};
-    QTest::newRow("first of two equal names")
-            << QStringList({QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Name")}) << QStringList()
-            << QByteArray(" name=\"Name\"") << 0;
+    const QStringList twice = {QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Name")};
+    QTest::newRow("first of two equal names") << twice << QStringList() << QList<int>() << QByteArray(" name=\"Name\"")
+                                              << 0;
+    // The first of a name in the column list, not the first among the model's columns.
+    QTest::newRow("first of two equal names, list reversed")
+            << QStringList({QStringLiteral("City"), QStringLiteral("Name"), QStringLiteral("Name")}) << QStringList()
+            << QList<int>({2, 1, 0}) << QByteArray(" name=\"Name\"") << 0;
+    QTest::newRow("first of two equal names, later one first")
+            << twice << QStringList() << QList<int>({1, 2, 0}) << QByteArray(" name=\"Name\"") << 1;
+    QTest::newRow("a name, list reordered") << plain << QStringList() << QList<int>({2, 0, 1})
+                                            << QByteArray(" name=\"Name\"") << 1;
+    QTest::newRow("a name the list does not show") << plain << QStringList() << QList<int>({1, 2})
+                                                   << QByteArray(" name=\"Name\"") << -1;
     QTest::newRow("first of two equal ids")
-            << plain << QStringList({QStringLiteral("k0"), QStringLiteral("dup"), QStringLiteral("dup")})
+            << plain << QStringList({QStringLiteral("k0"), QStringLiteral("dup"), QStringLiteral("dup")}) << QList<int>()
             << QByteArray(" hid=\"dup\" name=\"Name\"") << 1;
     QTest::newRow("ids end at the first column without one")
-            << plain << QStringList({QString(), QStringLiteral("k1"), QStringLiteral("k2")})
+            << plain << QStringList({QString(), QStringLiteral("k1"), QStringLiteral("k2")}) << QList<int>()
             << QByteArray(" hid=\"k1\" name=\"Qty\"") << 2;
     QTest::newRow("an id after a gap is not looked at")
-            << plain << QStringList({QStringLiteral("k0"), QString(), QStringLiteral("k2")})
+            << plain << QStringList({QStringLiteral("k0"), QString(), QStringLiteral("k2")}) << QList<int>()
             << QByteArray(" hid=\"k2\" name=\"City\"") << 1;
 }
 
@@ -481,6 +566,7 @@ void tst_GridLayoutFile::findsFirstOfEqualKeys()
 {
     QFETCH(QStringList, names);
     QFETCH(QStringList, ids);
+    QFETCH(QList<int>, order);
     QFETCH(QByteArray, keys);
     QFETCH(int, found);
     Sheet s;
@@ -489,11 +575,19 @@ void tst_GridLayoutFile::findsFirstOfEqualKeys()
         if (!ids.at(c).isEmpty())
             s.model.setHeaderData(c, Qt::Horizontal, ids.at(c), HeaderIdRole);
     }
-    const double before[] = {s.item(0)->widthValue(), s.item(1)->widthValue(), s.item(2)->widthValue()};
+    if (!order.isEmpty()) {
+        s.view()->removeColumns();
+        for (int modelColumn : order)
+            QVERIFY(s.view()->addColumn(modelColumn, QString()));
+    }
+    const int count = s.view()->columnCount();
+    QList<double> before;
+    for (int c = 0; c < count; ++c)
+        before << s.item(c)->widthValue();
     QVERIFY(s.load(defaultDocument(
             "<Vorlin:Column" + keys + "><Vorlin:TabularData width=\"150\"/></Vorlin:Column>", defaultOptions)));
-    for (int c = 0; c < 3; ++c)
-        QCOMPARE(s.item(c)->widthValue(), c == found ? 150.0 : before[c]);
+    for (int c = 0; c < count; ++c)
+        QCOMPARE(s.item(c)->widthValue(), c == found ? 150.0 : before.at(c));
 }
 
 void tst_GridLayoutFile::manyElementNames_data()

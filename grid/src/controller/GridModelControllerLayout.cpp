@@ -92,6 +92,17 @@ QString GridBindingNameScope::columnName(GridModelController *controller, GridMo
     return scope->m_names.at(column);
 }
 
+bool GridBindingNameScope::firstColumnNamed(GridModelController *controller, const QString &name, int *column)
+{
+    GridBindingNameScope *scope = currentBindingNameScope;
+    if (!controller || !scope || scope->m_controller != controller)
+        return false;
+    if (!scope->m_built)
+        scope->build();
+    *column = scope->m_columns.value(name, -1);
+    return true;
+}
+
 // Legacy files number every user-defined type alike.
 static const int kLegacyUserType = 65536;
 

@@ -22,9 +22,35 @@ inline QString vln_gridNamespace() { return QStringLiteral("urn:vorlin:grid:stat
 // Every user text of the grid is translated in one context.
 inline QString vln_gridTr(const char *text) { return QCoreApplication::translate("Vorlin::GridBase", text); }
 
+// Element names are short ASCII words, compared thousands of times in one load: two ASCII texts
+// are compared here, letter case folded as Qt folds it; a text with any other character is left
+// to Qt, whose folding also takes some of those to ASCII letters. Texts of different lengths
+// never compare equal in either.
+template<typename Text>
+inline bool vln_gridEqualsIgnoreCase(QStringView name, const Text &expected)
+{
+    if (name.size() != expected.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char16_t a = name[i].unicode();
+        char16_t b = QChar(expected[i]).unicode();
+        if (a >= 0x80 || b >= 0x80)
+            return name.compare(expected, Qt::CaseInsensitive) == 0;
+        if (a != b) {
+            if (a >= u'A' && a <= u'Z')
+                a += u'a' - u'A';
+            if (b >= u'A' && b <= u'Z')
+                b += u'a' - u'A';
+            if (a != b)
+                return false;
+        }
+    }
+    return true;
+}
+
 inline bool vln_gridNameIs(QStringView name, QLatin1String expected)
 {
-    return name.compare(expected, Qt::CaseInsensitive) == 0;
+    return vln_gridEqualsIgnoreCase(name, expected);
 }
 
 // "Vorlin:" and a condition's element name in any letter case, with no text put together.
@@ -32,8 +58,8 @@ inline bool vln_gridConditionNameIs(QStringView name, const QString &xmlName)
 {
     const QLatin1String prefix("Vorlin:");
     return name.size() == prefix.size() + xmlName.size()
-            && name.first(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0
-            && name.sliced(prefix.size()).compare(xmlName, Qt::CaseInsensitive) == 0;
+            && vln_gridEqualsIgnoreCase(name.first(prefix.size()), prefix)
+            && vln_gridEqualsIgnoreCase(name.sliced(prefix.size()), QStringView(xmlName));
 }
 
 inline bool vln_gridAtStart(IXmlStreamReader *reader, QLatin1String name)

@@ -26,6 +26,9 @@ public:
     static GridModelDataBinding *find(GridModelController *controller, const QString &name);
     // The model's name of a binding, from the same index while one is alive for its controller.
     static QString columnName(GridModelController *controller, GridModelDataBinding *binding);
+    // The model column of the first binding of that name in the index, -1 when none has it;
+    // false when no index is open for the controller. The name is not checked again.
+    static bool firstColumnNamed(GridModelController *controller, const QString &name, int *column);
 
 private:
     void build();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include <cmath>
+#include <optional>
 
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
@@ -273,23 +274,25 @@ static QSize columnHeaderSizeHint(const QWidget *widget, const GridColumnBase *c
 {
     const double zoom = std::isfinite(zoomFactor) && zoomFactor > 0 ? zoomFactor : 1.0;
     const QIcon icon = column ? column->icon() : QIcon();
-    QFont f;
+    // The kept zoomed font is used in place: a wide header measures every column with it.
+    std::optional<QFont> made;
+    const QFont *f = nullptr;
     int margin = 0;
     int iconSize = 0;
     GridHeaderTextSizes::Metrics *kept = sizes && sizes->keepsMetrics() ? &sizes->m_metrics : nullptr;
     const QStyle *style = styleOf(widget);
     if (kept && kept->valid && kept->style == style && kept->zoom == zoom && kept->font == font) {
-        f = kept->zoomed;
+        f = &kept->zoomed;
         margin = kept->margin;
         iconSize = kept->iconSize;
     } else {
-        f = zoomedFont(font, zoom);
+        f = &made.emplace(zoomedFont(font, zoom));
         margin = scaledMetric(QStyle::PM_HeaderMargin, widget, zoom);
         iconSize = scaledMetric(QStyle::PM_SmallIconSize, widget, zoom);
         if (kept)
-            *kept = {style, font, zoom, f, margin, iconSize, true};
+            *kept = {style, font, zoom, *made, margin, iconSize, true};
     }
-    const QSize textSize = sizes ? sizes->size(f, text) : vln_measuredTextSize(f, Qt::TextSingleLine, text);
+    const QSize textSize = sizes ? sizes->size(*f, text) : vln_measuredTextSize(*f, Qt::TextSingleLine, text);
     const int textWidth = document ? int(std::ceil(document->idealWidth())) : textSize.width();
     const int height = qMin(qMax(iconSize, textSize.height()) + 2 * margin, 0xFFFF);
     int width = textWidth + (icon.isNull() ? margin : iconSize + 2 * margin) + margin;

@@ -502,16 +502,34 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
     // Places in the column list, not pointers: a slot of a signal sent while loading may delete
     // columns, and a place that no longer holds a column of the name is looked for along the list.
     QHash<QString, int> byName;
-    byName.reserve(d->columns.size());
-    for (int i = 0; i < d->columns.size(); ++i) {
-        auto *column = qobject_cast<GridColumn *>(d->columns.at(i));
-        if (GridModelDataBinding *binding = column ? column->dataBinding() : nullptr) {
-            // From the index the summary and filter parts look their columns up in too.
-            const QString name = GridBindingNameScope::columnName(modelController(), binding);
-            if (!byName.contains(name))
-                byName.insert(name, i);
+    bool byNameBuilt = false;
+    const auto buildByName = [&] {
+        byNameBuilt = true;
+        byName.reserve(d->columns.size());
+        for (int i = 0; i < d->columns.size(); ++i) {
+            auto *column = qobject_cast<GridColumn *>(d->columns.at(i));
+            if (GridModelDataBinding *binding = column ? column->dataBinding() : nullptr) {
+                // From the index the summary and filter parts look their columns up in too.
+                const QString name = GridBindingNameScope::columnName(modelController(), binding);
+                if (!byName.contains(name))
+                    byName.insert(name, i);
+            }
         }
+    };
+    // When column i of the list shows the controller's binding i, for every column, the list
+    // and the bindings come in one order: the first binding of a name is the first column of it,
+    // and the controller's index answers without a second one being made.
+    // The index is made here, before anything is applied, as the list's own index would be.
+    GridModelController *controller = modelController();
+    int unnamed = -1;
+    bool sameOrder = controller && GridBindingNameScope::firstColumnNamed(controller, QString(), &unnamed);
+    for (int i = 0; sameOrder && i < d->columns.size(); ++i) {
+        auto *column = qobject_cast<GridColumn *>(d->columns.at(i));
+        GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+        sameOrder = binding && binding->column() == i && controller->getDataBinding(i) == binding;
     }
+    if (!sameOrder)
+        buildByName();
     const auto columnNamed = [d](int at, const QString &name) -> GridColumn * {
         const auto named = [&name](GridColumnBase *base) {
             auto *column = qobject_cast<GridColumn *>(base);
@@ -527,6 +545,20 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
                 return column;
         }
         return nullptr;
+    };
+    const auto firstNamed = [&](const QString &name) -> GridColumn * {
+        int at = -1;
+        if (sameOrder && GridBindingNameScope::firstColumnNamed(controller, name, &at) && at >= 0
+                && at < d->columns.size()) {
+            auto *column = qobject_cast<GridColumn *>(d->columns.at(at));
+            GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
+            if (binding && binding->columnName() == name)
+                return column;
+        }
+        // Any other case is looked up as before: the list's own index, then a walk.
+        if (!byNameBuilt)
+            buildByName();
+        return columnNamed(byName.value(name, -1), name);
     };
     // Ids are asked of the model only when the document names columns by id.
     QHash<QString, QPointer<GridColumn>> byId;
@@ -559,8 +591,7 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
         }
         QStringView name;
         if (!found && attributes.find(QLatin1String("name"), &name)) {
-            const QString text = name.toString();
-            found = columnNamed(byName.value(text, -1), text);
+            found = firstNamed(name.toString());
         } else if (!found && attributes.has(QLatin1String("id"))) {
             found = columnByModelColumn(attributes.integer(QLatin1String("id")));
         }
