@@ -154,6 +154,8 @@ private Q_SLOTS:
     void barStacks();
     void barLabels();
     void barModel();
+    void barsPaintedTogether_data();
+    void barsPaintedTogether();
     void bubbles();
     void financial();
     void financialLabels();
@@ -2844,6 +2846,136 @@ void tst_ChartCartesian::barLabels()
     auto *centre = qobject_cast<ChartBarSeriesLabelItem *>(viewItemOf(chart)->labelsItem()->at(0));
     QCOMPARE(centre->anchorPoint(), barPoint(chart, 0, 0)->barRect().center());
     QCOMPARE(centre->centredRect().center(), centre->anchorPoint());
+}
+
+namespace {
+// Restores the bars' own painting when a test ends, also when it fails.
+struct BarsTogetherGuard
+{
+    ~BarsTogetherGuard() { ChartBarSeriesItem::setPaintsTogether(true); }
+};
+
+QImage renderBars(Chart &chart, bool together, qreal scale, bool deviceRatio)
+{
+    ChartBarSeriesItem::setPaintsTogether(together);
+    QImage image(chart.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    if (deviceRatio)
+        image.setDevicePixelRatio(scale);
+    QPainter painter(&image);
+    if (!deviceRatio)
+        painter.scale(scale, scale);
+    chart.render(&painter);
+    return image;
+}
+} // namespace
+
+void tst_ChartCartesian::barsPaintedTogether_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("values"); // distinct, repeating, negative, gaps, equal
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("deviceRatio");
+    const QString none;
+    QTest::newRow("crowded") << 20000 << "distinct" << false << none << 1.0 << false;
+    QTest::newRow("crowded, ratio 2") << 20000 << "distinct" << false << none << 2.0 << true;
+    QTest::newRow("crowded, painter scaled 1.5") << 20000 << "distinct" << false << none << 1.5 << false;
+    QTest::newRow("a few per column") << 1500 << "distinct" << false << none << 1.0 << false;
+    QTest::newRow("sparse") << 12 << "distinct" << false << none << 1.0 << false;
+    QTest::newRow("sparse, ratio 2") << 12 << "negative" << false << none << 2.0 << true;
+    QTest::newRow("repeating") << 20000 << "repeating" << false << none << 1.0 << false;
+    QTest::newRow("scrambled") << 20000 << "distinct" << true << none << 1.0 << false;
+    QTest::newRow("negative") << 20000 << "negative" << false << none << 1.0 << false;
+    QTest::newRow("NaN and infinite values") << 20000 << "gaps" << false << none << 1.0 << false;
+    QTest::newRow("all equal") << 20000 << "equal" << false << none << 1.0 << false;
+    QTest::newRow("one bar") << 1 << "distinct" << false << none << 1.0 << false;
+    QTest::newRow("rotated") << 20000 << "negative" << false << "rotated" << 1.0 << false;
+    QTest::newRow("rotated, ratio 2") << 20000 << "distinct" << true << "rotated" << 2.0 << true;
+    QTest::newRow("logarithmic values") << 20000 << "distinct" << false << "log" << 1.0 << false;
+    QTest::newRow("thick border") << 20000 << "distinct" << false << "thick" << 1.0 << false;
+    QTest::newRow("thick border, sparse, ratio 2") << 40 << "negative" << false << "thick" << 2.0 << true;
+    QTest::newRow("translucent border") << 20000 << "distinct" << false << "translucent border" << 1.0 << false;
+    QTest::newRow("no border") << 20000 << "distinct" << false << "no border" << 1.0 << false;
+    QTest::newRow("translucent fill") << 20000 << "distinct" << false << "transparency" << 1.0 << false;
+    QTest::newRow("solid fill") << 3000 << "distinct" << false << "solid" << 1.0 << false;
+    QTest::newRow("alternate colours") << 20000 << "distinct" << false << "alternate" << 1.0 << false;
+    QTest::newRow("shadow") << 3000 << "distinct" << false << "shadow" << 1.0 << false;
+    QTest::newRow("labels") << 300 << "negative" << false << "labels" << 1.0 << false;
+    QTest::newRow("side by side") << 20000 << "distinct" << false << "side by side" << 1.0 << false;
+    QTest::newRow("stacked") << 20000 << "negative" << false << "stacked" << 1.0 << false;
+    QTest::newRow("stacked to 100") << 20000 << "distinct" << true << "stacked to 100" << 2.0 << true;
+    QTest::newRow("overlapping bars") << 60 << "distinct" << false << "overlapping" << 1.0 << false;
+    QTest::newRow("overlapping bars, crowded") << 20000 << "repeating" << false << "overlapping" << 1.0 << false;
+    QTest::newRow("zoomed") << 20000 << "distinct" << false << "zoomed" << 1.0 << false;
+}
+
+// Painted together, bars give the picture of each bar painting itself in turn, pixel for pixel.
+void tst_ChartCartesian::barsPaintedTogether()
+{
+    QFETCH(int, count);
+    QFETCH(QString, values);
+    QFETCH(bool, scrambled);
+    QFETCH(QString, setting);
+    QFETCH(qreal, scale);
+    QFETCH(bool, deviceRatio);
+    BarsTogetherGuard guard;
+    Chart chart;
+    chart.resize(600, 400);
+    const bool stacked = setting.startsWith(QLatin1String("stacked"));
+    const int layers = stacked || setting == QLatin1String("side by side") ? 2 : 1;
+    auto value = [&](int x, int layer) {
+        if (values == QLatin1String("equal"))
+            return 40.0;
+        if (values == QLatin1String("gaps") && x % 97 == 13)
+            return x % 2 ? qQNaN() : qInf();
+        const double v = values == QLatin1String("repeating") ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 0.003) + x % 7;
+        return (values == QLatin1String("negative") ? v - 50 : v) + 5 * layer;
+    };
+    QList<ChartBarSeries2D *> series;
+    for (int l = 0; l < layers; ++l) {
+        ChartBarSeries2D *s = stacked ? new ChartStackedBarSeries2D : new ChartBarSeries2D;
+        s->setXScaleType(ChartSeries2D::Numerical);
+        s->label()->setVisible(setting == QLatin1String("labels"));
+        for (int i = 0; i < count; ++i) {
+            const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
+            s->addXY(x, value(x, l));
+        }
+        chart.appendSeries(s);
+        series.append(s);
+    }
+    ChartBarSeries2D *first = series.first();
+    auto *view = qobject_cast<ChartView2D *>(first->view());
+    QVERIFY(view);
+    if (setting == QLatin1String("rotated"))
+        view->setRotated(true);
+    if (setting == QLatin1String("log"))
+        view->axisY()->setLogarithmic(true);
+    if (setting == QLatin1String("thick"))
+        first->border()->setThickness(3);
+    if (setting == QLatin1String("translucent border"))
+        first->border()->setColor(QColor(20, 40, 160, 120));
+    if (setting == QLatin1String("no border"))
+        first->border()->setVisible(false);
+    if (setting == QLatin1String("transparency"))
+        first->setTransparency(110);
+    if (setting == QLatin1String("solid"))
+        first->fillHelper()->setFillStyle(Qt::SolidPattern);
+    if (setting == QLatin1String("alternate"))
+        first->setAlternateColor(true);
+    if (setting == QLatin1String("shadow"))
+        first->setShadow(true);
+    if (setting == QLatin1String("stacked to 100"))
+        qobject_cast<ChartStackedBarSeries2D *>(first)->setStackHeight(100);
+    if (setting == QLatin1String("overlapping"))
+        first->setWidth(2.5);
+    if (setting == QLatin1String("zoomed"))
+        view->axisX()->setFixedViewRange(count * 0.3, count * 0.34);
+    chart.updateView();
+    const QImage plain = renderBars(chart, false, scale, deviceRatio);
+    const QImage together = renderBars(chart, true, scale, deviceRatio);
+    QCOMPARE(together, plain);
 }
 
 void tst_ChartCartesian::barModel()

@@ -14,6 +14,8 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QMap>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -30,6 +32,23 @@ public:
 bool finiteRect(const QRectF &r)
 {
     return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
+}
+
+bool s_paintTogether = true;
+
+// Whether [lo, hi] of device pixels holds a pixel centre, with a margin for the engine's fixed point.
+bool holdsCentre(double lo, double hi)
+{
+    const double e = 1.0 / 64;
+    return std::floor(hi + e - 0.5) >= std::ceil(lo - e - 0.5);
+}
+
+// Without antialiasing the engine fills only the pixels whose centres lie in the rectangle: a bar narrower than a
+// pixel column mostly sets none.
+bool fillMayDraw(const QRectF &r, const QTransform &t)
+{
+    const QRectF d = t.mapRect(r.normalized());
+    return holdsCentre(d.left(), d.right()) && holdsCentre(d.top(), d.bottom());
 }
 } // namespace
 
@@ -271,6 +290,92 @@ void ChartBarSeriesItem::prepareRanges()
 ChartSeriesPointItem *ChartBarSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
 {
     return new ChartBarSeriesPointItem(point, parent);
+}
+
+bool ChartBarSeriesItem::paintsTogether()
+{
+    return s_paintTogether;
+}
+
+void ChartBarSeriesItem::setPaintsTogether(bool together)
+{
+    s_paintTogether = together;
+}
+
+void ChartBarSeriesItem::paint(QPainter *painter)
+{
+    for (GraphicsItem *child : childItems()) {
+        if (child != m_pointsItem || !paintTogether(painter))
+            child->paint(painter);
+    }
+}
+
+bool ChartBarSeriesItem::paintTogether(QPainter *painter)
+{
+    ChartBarSeries2D *series = barSeries();
+    if (!s_paintTogether || !series || !m_pointsItem || !painter || !painter->paintEngine()
+            || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    // Strokes of one opaque pen give the same pixels in any order only when nothing is blended: no
+    // antialiasing, opacity or other composition; the painter's brush must be none, for a border fills with it.
+    const QTransform t = painter->deviceTransform();
+    if (t.type() > QTransform::TxScale || painter->testRenderHint(QPainter::Antialiasing) || painter->opacity() != 1
+            || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+            || painter->brush().style() != Qt::NoBrush)
+        return false;
+    ChartView2D *view = view2D();
+    const bool rotated = view && view->isRotated();
+    if (series->isShadow() && !rotated)
+        return false;
+    ChartBorder *border = series->border();
+    const bool borders = border->isVisible() && border->thickness() > 0;
+    const QColor ownBorder = border->color();
+    const int alpha = series->transparency();
+    ChartFillDrawHelper *fill = series->fillHelper();
+    ChartFillDrawHelper *drawFill = rotated ? fill->rotatedCopy() : fill;
+    QColor pending;
+    m_borders.clear();
+    auto flush = [&]() {
+        if (m_borders.empty())
+            return;
+        ChartPainter::painter()->drawBorders(painter, m_borders.data(), int(m_borders.size()), pending,
+                border->thickness());
+        m_borders.clear();
+    };
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        // The container holds this item's bar point items only.
+        auto *item = static_cast<ChartBarSeriesPointItem *>(child);
+        if (!std::isfinite(item->value()))
+            continue;
+        const QRectF r = item->barRect();
+        if (!finiteRect(r) || r.isNull())
+            continue;
+        const QColor base = item->baseColor();
+        if (fillMayDraw(r, t)) {
+            QColor c1 = base;
+            QColor c2 = item->secondColor();
+            c1.setAlpha(alpha);
+            c2.setAlpha(alpha);
+            flush();
+            drawFill->fillRect(painter, r, c1, c2, 0, 0);
+        }
+        if (!borders)
+            continue;
+        const QColor colour = ownBorder.isValid() ? ownBorder : base.darker(200);
+        if (colour.alpha() != 255) {
+            flush();
+            border->drawRounded(painter, r, colour, 0, 0);
+            continue;
+        }
+        if (colour != pending)
+            flush();
+        pending = colour;
+        m_borders.push_back(r);
+    }
+    flush();
+    if (drawFill != fill)
+        delete drawFill;
+    return true;
 }
 
 static void drawBarLegend(

@@ -40,11 +40,22 @@ public:
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
     void prepareRanges() override;
+    void paint(QPainter *painter) override;
     ChartBarSeries2D *barSeries() const;
+
+    // Bars painted together by their series item, with the picture of each bar painting itself in turn: a fill
+    // that covers no pixel centre is passed over, and the borders between two drawn fills (one opaque colour,
+    // whose pixels come out the same in any order) are stroked in one call. Tests switch it off to compare.
+    static bool paintsTogether();
+    static void setPaintsTogether(bool together);
 
     int barCount = 0;
     int barIndex = -1;
     bool leadsGroup = true;
+
+private:
+    bool paintTogether(QPainter *painter);
+    std::vector<QRectF> m_borders;
 };
 
 class VORLIN_CHART_EXPORT ChartStackedBarSeriesItem : public ChartBarSeriesItem

@@ -360,6 +360,16 @@ void ChartPainter::drawBorder(QPainter *p, const QRectF &rect, const QColor &col
     strokeRect(p, rect, chartPen(color, width), xRadius, yRadius);
 }
 
+void ChartPainter::drawBorders(QPainter *p, const QRectF *rects, int count, const QColor &color, int width)
+{
+    if (count <= 0)
+        return;
+    const QPen saved = p->pen();
+    p->setPen(chartPen(color, width));
+    p->drawRects(rects, count);
+    p->setPen(saved);
+}
+
 void ChartPainter::fillGradientRect(
         QPainter *p, const QRectF &rect, const QColor &color1, const QColor &color2, int kind, int xRadius, int yRadius)
 {
