@@ -1283,10 +1283,8 @@ Vorlin::ChartSeries2D *oursBarsFilled(const BarCase &c, int count, int layer)
         }
         double low, high, open, close;
         c.prices(i, &low, &high, &open, &close);
-        ChartDataPoint *point = series->addXY(argument(i, count), low);
-        point->setValueY1(high);
-        point->setValueY2(open);
-        point->setValueY3(close);
+        // Financial points stand at their places, and take their argument as a text: their place.
+        series->addXYY1Y2Y3(QString::number(i), low, high, open, close);
     }
     return series;
 }

@@ -161,6 +161,8 @@ private Q_SLOTS:
     void financialLabels();
     void financialWidths_data();
     void financialWidths();
+    void financialPaintedTogether_data();
+    void financialPaintedTogether();
     void trendFits();
     void trendTexts_data();
     void trendTexts();
@@ -3216,6 +3218,87 @@ static ChartLineSeries2D *entrySeries(const QList<QPointF> &points, ChartSeries2
     for (const QPointF &p : points)
         series->addXY(p.x(), p.y());
     return series;
+}
+
+void tst_ChartCartesian::financialPaintedTogether_data()
+{
+    QTest::addColumn<bool>("candles");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<qreal>("ratio");
+    for (bool candles : {false, true}) {
+        const QByteArray kind = candles ? "candles, " : "bars, ";
+        QTest::newRow(kind + "sparse") << candles << 20 << QString() << 1.0;
+        QTest::newRow(kind + "crowded") << candles << 5000 << QString() << 1.0;
+        QTest::newRow(kind + "crowded, ratio 2") << candles << 5000 << QString() << 2.0;
+        QTest::newRow(kind + "NaN and infinite prices") << candles << 300 << "gaps" << 1.0;
+        QTest::newRow(kind + "rotated") << candles << 300 << "rotated" << 2.0;
+        QTest::newRow(kind + "logarithmic") << candles << 300 << "log" << 1.0;
+        QTest::newRow(kind + "thin lines") << candles << 300 << "thin" << 1.0;
+        QTest::newRow(kind + "thick lines") << candles << 40 << "thick" << 2.0;
+        QTest::newRow(kind + "own colours") << candles << 300 << "colours" << 1.0;
+        QTest::newRow(kind + "zoomed") << candles << 5000 << "zoomed" << 1.0;
+        QTest::newRow(kind + "one point") << candles << 1 << QString() << 1.0;
+    }
+}
+
+// Painted by their series item, price bars and candles give the picture of each point painting itself.
+void tst_ChartCartesian::financialPaintedTogether()
+{
+    QFETCH(bool, candles);
+    QFETCH(int, count);
+    QFETCH(QString, setting);
+    QFETCH(qreal, ratio);
+    struct Guard
+    {
+        ~Guard() { ChartHighLowSeriesItem::setPaintsTogether(true); }
+    } guard;
+    Chart chart;
+    chart.resize(600, 400);
+    ChartOpenHighLowCloseSeries *series = candles ? new ChartCandleStickSeries : new ChartOpenHighLowCloseSeries;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    for (int i = 0; i < count; ++i) {
+        const double open = 60 + 30 * std::sin(i * 0.01) + i % 5;
+        const double close = open + (i % 7) - 3;
+        double low = qMin(open, close) - 2 - i % 3, high = qMax(open, close) + 1 + i % 4;
+        double open2 = open, close2 = close;
+        if (setting == QLatin1String("gaps") && i % 11 == 5) {
+            const int k = i % 4;
+            (k == 0 ? high : k == 1 ? low : k == 2 ? open2 : close2) = k % 2 ? qInf() : qQNaN();
+        }
+        series->addXYY1Y2Y3(QString::number(i), low, high, open2, close2);
+    }
+    chart.appendSeries(series);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    QVERIFY(view);
+    if (setting == QLatin1String("rotated"))
+        view->setRotated(true);
+    if (setting == QLatin1String("log"))
+        view->axisY()->setLogarithmic(true);
+    if (setting == QLatin1String("thin"))
+        series->setLineThickness(1);
+    if (setting == QLatin1String("thick"))
+        series->setLineThickness(4);
+    if (setting == QLatin1String("colours")) {
+        auto *d = static_cast<ChartOpenHighLowCloseSeriesPrivate *>(series->seriesPrivate());
+        d->customUpColor = QColor(20, 160, 40, 150);
+        d->customDownColor = QColor(200, 30, 30);
+    }
+    if (setting == QLatin1String("zoomed"))
+        view->axisX()->setFixedViewRange(count * 0.4, count * 0.41);
+    chart.updateView();
+    auto render = [&](bool together) {
+        ChartHighLowSeriesItem::setPaintsTogether(together);
+        QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.render(&painter);
+        return image;
+    };
+    const QImage plain = render(false);
+    QCOMPARE(render(true), plain);
 }
 
 void tst_ChartCartesian::financialLabels()

@@ -34,7 +34,7 @@ bool finiteRect(const QRectF &r)
     return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
 }
 
-bool s_paintTogether = true;
+bool s_barsTogether = true;
 
 // Whether [lo, hi] of device pixels holds a pixel centre, with a margin for the engine's fixed point.
 bool holdsCentre(double lo, double hi)
@@ -294,12 +294,12 @@ ChartSeriesPointItem *ChartBarSeriesItem::createPointItem(ChartDataPoint *point,
 
 bool ChartBarSeriesItem::paintsTogether()
 {
-    return s_paintTogether;
+    return s_barsTogether;
 }
 
 void ChartBarSeriesItem::setPaintsTogether(bool together)
 {
-    s_paintTogether = together;
+    s_barsTogether = together;
 }
 
 void ChartBarSeriesItem::paint(QPainter *painter)
@@ -313,7 +313,7 @@ void ChartBarSeriesItem::paint(QPainter *painter)
 bool ChartBarSeriesItem::paintTogether(QPainter *painter)
 {
     ChartBarSeries2D *series = barSeries();
-    if (!s_paintTogether || !series || !m_pointsItem || !painter || !painter->paintEngine()
+    if (!s_barsTogether || !series || !m_pointsItem || !painter || !painter->paintEngine()
             || painter->paintEngine()->type() != QPaintEngine::Raster)
         return false;
     // Strokes of one opaque pen give the same pixels in any order only when nothing is blended: no
@@ -342,12 +342,37 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
                 border->thickness());
         m_borders.clear();
     };
+    // The rectangles as barRect gives them, with the measures and pixel maps of the series item taken once.
+    const double scale = m_axisItemX ? m_axisItemX->viewScale() : qQNaN();
+    if (barIndex == -1 || !m_axisItemY || !(scale > 0) || !std::isfinite(scale)) {
+        if (drawFill != fill)
+            delete drawFill;
+        return false;
+    }
+    const bool stacked = qobject_cast<ChartStackedBarSeriesItem *>(this) != nullptr;
+    const Chart2DPixelMaps maps = pixelMaps();
+    const int n = qMax(1, barCount);
+    const double gap = (stacked ? 3 : series->distanceFixed() + 1) / scale;
+    const double width = series->width();
+    const double w = (width - (n - 1) * gap) / n;
+    const double minimum = m_axisItemY->axis()->minValue();
+    const double base = minimum > 0 ? minimum : 0;
     for (GraphicsItem *child : m_pointsItem->childItems()) {
         // The container holds this item's bar point items only.
         auto *item = static_cast<ChartBarSeriesPointItem *>(child);
-        if (!std::isfinite(item->value()))
+        if (!std::isfinite(item->value()) || !item->point())
             continue;
-        const QRectF r = item->barRect();
+        double from = base, to = item->value();
+        if (stacked) {
+            from = static_cast<ChartStackedBarSeriesPointItem *>(item)->stackStart;
+            to = static_cast<ChartStackedBarSeriesPointItem *>(item)->stackEnd;
+        }
+        const double left = argumentOf(item->point()) - width / 2 + barIndex * w + barIndex * gap;
+        const QPointF p1 = maps(left, to);
+        const QPointF p2 = maps(left + w, from);
+        QRectF r(p1, QSizeF(p2.x() - p1.x(), p2.y() - p1.y()));
+        if (!stacked)
+            r = r.normalized();
         if (!finiteRect(r) || r.isNull())
             continue;
         const QColor base = item->baseColor();

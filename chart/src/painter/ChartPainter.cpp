@@ -424,6 +424,18 @@ void ChartPainter::drawLine(QPainter *p, const QPointF &p1, const QPointF &p2, c
     p->setPen(saved);
 }
 
+void ChartPainter::drawLines(QPainter *p, const QLineF *lines, int count, const QColor &color, double width)
+{
+    if (count <= 0)
+        return;
+    VORLIN_D(ChartPainter);
+    const QPen saved = p->pen();
+    p->setPen(outlinePen(d, color, width));
+    for (int i = 0; i < count; ++i)
+        p->drawLine(d->offset(lines[i].p1()), d->offset(lines[i].p2()));
+    p->setPen(saved);
+}
+
 QPen ChartPainter::linePen(const QColor &color, double width, Qt::PenStyle style) const
 {
     const ChartPainterPrivate *d = vln_d_func();

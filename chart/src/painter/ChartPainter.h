@@ -82,6 +82,8 @@ public:
 
     // Lines
     void drawLine(QPainter *p, const QPointF &p1, const QPointF &p2, const QColor &color, double width);
+    // drawLine of each line in turn, the pen set once.
+    void drawLines(QPainter *p, const QLineF *lines, int count, const QColor &color, double width);
     // The pen that drawLine (solid style) or drawStyledLine (other styles) would set, for callers that draw
     // many segments under one pen.
     QPen linePen(const QColor &color, double width, Qt::PenStyle style = Qt::SolidLine) const;
