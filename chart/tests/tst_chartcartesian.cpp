@@ -156,6 +156,8 @@ private Q_SLOTS:
     void barModel();
     void barsPaintedTogether_data();
     void barsPaintedTogether();
+    void barHitsNear_data();
+    void barHitsNear();
     void bubbles();
     void financial();
     void financialLabels();
@@ -2978,6 +2980,75 @@ void tst_ChartCartesian::barsPaintedTogether()
     const QImage plain = renderBars(chart, false, scale, deviceRatio);
     const QImage together = renderBars(chart, true, scale, deviceRatio);
     QCOMPARE(together, plain);
+}
+
+void tst_ChartCartesian::barHitsNear_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("sparse") << 12 << false << QString();
+    QTest::newRow("crowded") << 2000 << false << QString();
+    QTest::newRow("scrambled") << 1000 << true << QString();
+    QTest::newRow("side by side") << 40 << false << "side by side";
+    QTest::newRow("stacked") << 40 << false << "stacked";
+    QTest::newRow("reversed") << 40 << false << "reversed";
+    QTest::newRow("rotated") << 40 << false << "rotated";
+    QTest::newRow("overlapping") << 30 << false << "overlapping";
+    QTest::newRow("wide gaps") << 30 << false << "gaps";
+    QTest::newRow("zoomed") << 2000 << false << "zoomed";
+}
+
+// Bars found near the position answer a hit as asking every bar in turn does.
+void tst_ChartCartesian::barHitsNear()
+{
+    QFETCH(int, count);
+    QFETCH(bool, scrambled);
+    QFETCH(QString, setting);
+    BarsTogetherGuard guard;
+    Chart chart;
+    chart.resize(600, 400);
+    const bool stacked = setting == QLatin1String("stacked");
+    const int layers = stacked || setting == QLatin1String("side by side") ? 2 : 1;
+    for (int l = 0; l < layers; ++l) {
+        ChartBarSeries2D *s = stacked ? new ChartStackedBarSeries2D : new ChartBarSeries2D;
+        s->setXScaleType(ChartSeries2D::Numerical);
+        s->label()->setVisible(false);
+        for (int i = 0; i < count; ++i) {
+            const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
+            s->addXY(x, 20 + 15 * std::sin(x * 0.3) + 5 * l - (x % 5 == 0 ? 30 : 0));
+        }
+        if (setting == QLatin1String("overlapping"))
+            s->setWidth(2.5);
+        if (setting == QLatin1String("gaps"))
+            s->setDistanceFixed(40);
+        chart.appendSeries(s);
+    }
+    auto *view = qobject_cast<ChartView2D *>(chart.series().first()->view());
+    QVERIFY(view);
+    if (setting == QLatin1String("reversed"))
+        view->axisX()->setReversed(true);
+    if (setting == QLatin1String("rotated"))
+        view->setRotated(true);
+    if (setting == QLatin1String("zoomed"))
+        view->axisX()->setFixedViewRange(count * 0.5, count * 0.5 + 30);
+    (void)chart.grab();
+    int hits = 0;
+    for (int y = 3; y < chart.height(); y += 19) {
+        for (int x = 2; x < chart.width(); x += 4) {
+            ChartHitInfo near, every;
+            ChartBarSeriesItem::setPaintsTogether(true);
+            const bool a = priv(chart)->rootItem->hitTest(QPoint(x, y), &near, 0x200);
+            ChartBarSeriesItem::setPaintsTogether(false);
+            const bool b = priv(chart)->rootItem->hitTest(QPoint(x, y), &every, 0x200);
+            QCOMPARE(a, b);
+            QCOMPARE(near.kind, every.kind);
+            QCOMPARE(near.index1, every.index1);
+            QCOMPARE(near.index2, every.index2);
+            hits += near.kind == ChartHitInfo::HitDataPoint;
+        }
+    }
+    QVERIFY(hits > 20);
 }
 
 void tst_ChartCartesian::barModel()

@@ -310,6 +310,58 @@ void ChartBarSeriesItem::paint(QPainter *painter)
     }
 }
 
+void ChartBarSeriesItem::sortPoints()
+{
+    Chart2DViewSeriesItem::sortPoints();
+    const ChartTableSummary *summary = tableSummary();
+    m_orderedByArgument = summary && summary->sortedX && summary->count == pointItemCount();
+}
+
+bool ChartBarSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
+{
+    for (GraphicsItem *child : childItems()) {
+        bool hit = false;
+        if (child == m_pointsItem && hitNear(point, info, mask, &hit)) {
+            if (hit)
+                return true;
+            continue;
+        }
+        if (child->hitTest(point, info, mask))
+            return true;
+    }
+    return false;
+}
+
+bool ChartBarSeriesItem::hitNear(const QPoint &point, ChartHitInfo *info, unsigned mask, bool *hit)
+{
+    ChartBarSeries2D *series = barSeries();
+    if (!s_barsTogether || !series || !m_pointsItem || !orderedByArgument() || !m_axisItemX
+            || m_axisItemX->axis()->isLogarithmic())
+        return false;
+    const double scale = m_axisItemX->viewScale();
+    if (!(scale > 0) || !std::isfinite(scale))
+        return false;
+    // A bar lies within this many units of its argument: the group's half width, or more where the gaps
+    // outgrow the width.
+    const int n = qMax(1, barCount);
+    const double gap = qMax(3.0, double(series->distanceFixed()) + 1) / scale;
+    const double w = (series->width() - (n - 1) * gap) / n;
+    const double units = std::fabs(series->width()) / 2 + n * (std::fabs(w) + gap);
+    const double reach = units * scale * 1.01 + 2;
+    if (!std::isfinite(reach))
+        return false;
+    const double at = isRotated() ? point.y() : point.x();
+    int first = 0, last = -1;
+    pointItemsBetween(at - reach, at + reach, &first, &last);
+    for (int i = first; i <= last; ++i) {
+        if (pointItemAt(i)->hitTest(point, info, mask)) {
+            *hit = true;
+            break;
+        }
+    }
+    return true;
+}
+
 bool ChartBarSeriesItem::paintTogether(QPainter *painter)
 {
     ChartBarSeries2D *series = barSeries();
@@ -352,7 +404,7 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
     const bool stacked = qobject_cast<ChartStackedBarSeriesItem *>(this) != nullptr;
     const Chart2DPixelMaps maps = pixelMaps();
     const int n = qMax(1, barCount);
-    const double gap = (stacked ? 3 : series->distanceFixed() + 1) / scale;
+    const double gap = (stacked ? 3.0 : double(series->distanceFixed()) + 1) / scale;
     const double width = series->width();
     const double w = (width - (n - 1) * gap) / n;
     const double minimum = m_axisItemY->axis()->minValue();
@@ -508,7 +560,8 @@ QRectF ChartBarSeriesPointItem::barRect() const
         return QRectF(0, 0, 0, 0);
     const double minimum = item->axisItemY()->axis()->minValue();
     const double base = minimum > 0 ? minimum : 0;
-    return rectBetween(base, m_value, series->distanceFixed() + 1, true);
+    // In doubles: a distance of INT_MAX would overflow.
+    return rectBetween(base, m_value, double(series->distanceFixed()) + 1, true);
 }
 
 QRectF ChartStackedBarSeriesPointItem::barRect() const

@@ -40,7 +40,11 @@ public:
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
     void prepareRanges() override;
+    // Bars keep the table's order; they stand in order of their arguments when the table does.
+    void sortPoints() override;
     void paint(QPainter *painter) override;
+    // With the arguments in order on a linear axis, only the bars near the position are asked, in their order.
+    bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
     ChartBarSeries2D *barSeries() const;
 
     // Bars painted together by their series item, with the picture of each bar painting itself in turn: a fill
@@ -55,6 +59,8 @@ public:
 
 private:
     bool paintTogether(QPainter *painter);
+    // False when the bars must all be asked.
+    bool hitNear(const QPoint &point, ChartHitInfo *info, unsigned mask, bool *hit);
     std::vector<QRectF> m_borders;
 };
 
