@@ -390,8 +390,8 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
     auto flush = [&]() {
         if (m_borders.empty())
             return;
-        ChartPainter::painter()->drawBorders(painter, m_borders.data(), int(m_borders.size()), pending,
-                border->thickness());
+        ChartPainter::painter()->drawBorders(
+                painter, m_borders.data(), int(m_borders.size()), pending, border->thickness());
         m_borders.clear();
     };
     // The rectangles as barRect gives them, with the measures and pixel maps of the series item taken once.
@@ -427,9 +427,9 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
             r = r.normalized();
         if (!finiteRect(r) || r.isNull())
             continue;
-        const QColor base = item->baseColor();
+        const QColor start = item->baseColor();
         if (fillMayDraw(r, t)) {
-            QColor c1 = base;
+            QColor c1 = start;
             QColor c2 = item->secondColor();
             c1.setAlpha(alpha);
             c2.setAlpha(alpha);
@@ -438,7 +438,7 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
         }
         if (!borders)
             continue;
-        const QColor colour = ownBorder.isValid() ? ownBorder : base.darker(200);
+        const QColor colour = ownBorder.isValid() ? ownBorder : start.darker(200);
         if (colour.alpha() != 255) {
             flush();
             border->drawRounded(painter, r, colour, 0, 0);
