@@ -19,6 +19,7 @@
 #include <VorlinChart/ChartBarSeries2D.h>
 #include <VorlinChart/ChartBubbleSeries2D.h>
 #include <VorlinChart/ChartDataPoint.h>
+#include <VorlinChart/ChartFinancialSeries.h>
 #include <VorlinChart/ChartLineSeries2D.h>
 #include <VorlinChart/ChartFunnelSeries.h>
 #include <VorlinChart/ChartPieSeries.h>
@@ -1233,6 +1234,175 @@ int marks(int argc, char **argv)
     return 0;
 }
 
+// Bars, stacked bars (two series, one on the other) and the financial kinds, "bar", "stackedbar", "ohlc",
+// "candle", against our line without markers on the same arguments and values and against the other library's
+// bars or financial chart of the same data. `negative` moves the values down by 50, half of them below 0; `gaps`
+// puts a NaN every 5000th value (the high of a financial point). Financial points are placed by their index, as
+// ours are: the other library gets the indexes as keys.
+struct BarCase
+{
+    const char *kind = "bar";
+    bool gaps = false;
+    bool negative = false;
+    bool changing = false;
+    bool financial() const { return std::strcmp(kind, "ohlc") == 0 || std::strcmp(kind, "candle") == 0; }
+    bool stacked() const { return std::strcmp(kind, "stackedbar") == 0; }
+    double barValue(int i, int layer) const
+    {
+        if (gaps && i % 5000 == 2500)
+            return qQNaN();
+        return value(i) + 10 * layer - (negative ? 50 : 0);
+    }
+    // Low, high, open and close of point i.
+    void prices(int i, double *low, double *high, double *open, double *close) const
+    {
+        *open = value(i) - (negative ? 50 : 0);
+        *close = *open + ((i % 5) - 2) * 1.5;
+        *high = gaps && i % 5000 == 2500 ? qQNaN() : std::max(*open, *close) + 2 + i % 3;
+        *low = std::min(*open, *close) - 2 - i % 2;
+    }
+};
+
+Vorlin::ChartSeries2D *oursBarsFilled(const BarCase &c, int count, int layer)
+{
+    using namespace Vorlin;
+    ChartSeries2D *series = nullptr;
+    if (std::strcmp(c.kind, "ohlc") == 0)
+        series = new ChartOpenHighLowCloseSeries;
+    else if (std::strcmp(c.kind, "candle") == 0)
+        series = new ChartCandleStickSeries;
+    else if (c.stacked())
+        series = new ChartStackedBarSeries2D;
+    else
+        series = new ChartBarSeries2D;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->reserve(count);
+    for (int i = 0; i < count; ++i) {
+        if (!c.financial()) {
+            series->addXY(argument(i, count), c.barValue(i, layer));
+            continue;
+        }
+        double low, high, open, close;
+        c.prices(i, &low, &high, &open, &close);
+        // Financial points stand at their places, and take their argument as a text: their place.
+        series->addXYY1Y2Y3(QString::number(i), low, high, open, close);
+    }
+    return series;
+}
+
+Result oursBars(const BarCase &c, int count, int rounds)
+{
+    using namespace Vorlin;
+    Result r;
+    Chart chart;
+    chart.resize(imageSize);
+    QList<ChartSeries2D *> series;
+    for (int l = 0; l < (c.stacked() ? 2 : 1); ++l) {
+        series.append(oursBarsFilled(c, count, l));
+        chart.appendSeries(series.last());
+    }
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    timeOurUpdates(r, rounds, chart, series.first(), count, c.changing, image);
+    return r;
+}
+
+Result customPlotBars(const BarCase &c, int count, int rounds)
+{
+    Result r;
+    QCustomPlot plot;
+    plot.resize(imageSize);
+    QVector<double> xs(count), ys(count), ys2(count), opens(count), highs(count), closes(count);
+    for (int i = 0; i < count; ++i) {
+        if (c.financial()) {
+            xs[i] = i;
+            c.prices(i, &ys[i], &highs[i], &opens[i], &closes[i]);
+        } else {
+            xs[i] = argument(i, count);
+            ys[i] = c.barValue(i, 0);
+            ys2[i] = c.barValue(i, 1);
+        }
+    }
+    QCPBars *bars = nullptr;
+    QCPFinancial *financial = nullptr;
+    const bool sorted = c.financial() || sortedShape();
+    if (c.financial()) {
+        financial = new QCPFinancial(plot.xAxis, plot.yAxis);
+        financial->setChartStyle(std::strcmp(c.kind, "ohlc") == 0 ? QCPFinancial::csOhlc : QCPFinancial::csCandlestick);
+        financial->setData(xs, opens, highs, ys, closes, true);
+    } else {
+        bars = new QCPBars(plot.xAxis, plot.yAxis);
+        bars->setData(xs, ys, sorted);
+        if (c.stacked()) {
+            auto *above = new QCPBars(plot.xAxis, plot.yAxis);
+            above->setData(xs, ys2, sorted);
+            above->moveAbove(bars);
+        }
+    }
+    plot.rescaleAxes();
+    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    int round = 0;
+    timeRounds(r, rounds, [&]() {
+        if (c.changing && count > 0) {
+            const int k = editedPlace(round, count);
+            ys[k] = editedValue(k, round);
+            if (financial)
+                financial->setData(xs, opens, highs, ys, closes, true);
+            else
+                bars->setData(xs, ys, sorted);
+        }
+        ++round;
+        plot.replot();
+        QPainter painter(&image);
+        plot.render(&painter);
+    });
+    return r;
+}
+
+// --bars KIND [counts...] [--shape NAME] [--rounds N] [--gaps] [--negative] [--changing] [--ours]: steady full
+// updates of KIND, our line and the other library's kind; --ours times ours alone, for a profiler.
+int barKinds(int argc, char **argv)
+{
+    BarCase c;
+    c.kind = argv[2];
+    std::vector<int> counts;
+    int rounds = 5;
+    bool oursOnly = false;
+    for (int k = 3; k < argc; ++k) {
+        if (std::strcmp(argv[k], "--shape") == 0 && k + 1 < argc)
+            shape = shapeNamed(argv[++k]);
+        else if (std::strcmp(argv[k], "--rounds") == 0 && k + 1 < argc)
+            rounds = std::max(2, std::atoi(argv[++k]));
+        else if (std::strcmp(argv[k], "--changing") == 0)
+            c.changing = true;
+        else if (std::strcmp(argv[k], "--gaps") == 0)
+            c.gaps = true;
+        else if (std::strcmp(argv[k], "--negative") == 0)
+            c.negative = true;
+        else if (std::strcmp(argv[k], "--ours") == 0)
+            oursOnly = true;
+        else
+            counts.push_back(std::atoi(argv[k]));
+    }
+    if (counts.empty())
+        counts = {10000, 100000, 1000000};
+    for (int count : counts) {
+        const Result o = oursBars(c, count, rounds);
+        std::printf("%s %s%s%s, %d points%s: ours cold %.1f ms, steady %.1f ms (worst %.1f)", c.kind,
+                shapeNames[shape], c.gaps ? " gaps" : "", c.negative ? " negative" : "", count,
+                c.changing ? ", changing" : "", o.coldMs, o.paintMs, o.worstMs);
+        if (!oursOnly) {
+            const Result l = oursSibling(0, count, c.gaps, c.changing, rounds);
+            const Result q = customPlotBars(c, count, rounds);
+            std::printf("; line %.1f ms, ratio %.2f; QCustomPlot %.1f ms, ratio %.2f", l.paintMs, o.paintMs / l.paintMs,
+                    q.paintMs, o.paintMs / q.paintMs);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -1273,6 +1443,8 @@ int main(int argc, char **argv)
     }
     if (argc >= 3 && std::strcmp(argv[1], "--marks") == 0)
         return marks(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--bars") == 0)
+        return barKinds(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--siblings") == 0)
         return siblings(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--polar") == 0)

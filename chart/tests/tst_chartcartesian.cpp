@@ -156,11 +156,17 @@ private Q_SLOTS:
     void barStacks();
     void barLabels();
     void barModel();
+    void barsPaintedTogether_data();
+    void barsPaintedTogether();
+    void barHitsNear_data();
+    void barHitsNear();
     void bubbles();
     void financial();
     void financialLabels();
     void financialWidths_data();
     void financialWidths();
+    void financialPaintedTogether_data();
+    void financialPaintedTogether();
     void trendFits();
     void trendTexts_data();
     void trendTexts();
@@ -2939,6 +2945,205 @@ void tst_ChartCartesian::barLabels()
     QCOMPARE(centre->centredRect().center(), centre->anchorPoint());
 }
 
+namespace {
+// Restores the bars' own painting when a test ends, also when it fails.
+struct BarsTogetherGuard
+{
+    ~BarsTogetherGuard() { ChartBarSeriesItem::setPaintsTogether(true); }
+};
+
+QImage renderBars(Chart &chart, bool together, qreal scale, bool deviceRatio)
+{
+    ChartBarSeriesItem::setPaintsTogether(together);
+    QImage image(chart.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    if (deviceRatio)
+        image.setDevicePixelRatio(scale);
+    QPainter painter(&image);
+    if (!deviceRatio)
+        painter.scale(scale, scale);
+    chart.render(&painter);
+    return image;
+}
+} // namespace
+
+void tst_ChartCartesian::barsPaintedTogether_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("values"); // distinct, repeating, negative, gaps, equal
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("deviceRatio");
+    const QString none;
+    QTest::newRow("crowded") << 20000 << "distinct" << false << none << 1.0 << false;
+    QTest::newRow("crowded, ratio 2") << 20000 << "distinct" << false << none << 2.0 << true;
+    QTest::newRow("crowded, painter scaled 1.5") << 20000 << "distinct" << false << none << 1.5 << false;
+    QTest::newRow("a few per column") << 1500 << "distinct" << false << none << 1.0 << false;
+    QTest::newRow("sparse") << 12 << "distinct" << false << none << 1.0 << false;
+    QTest::newRow("sparse, ratio 2") << 12 << "negative" << false << none << 2.0 << true;
+    QTest::newRow("repeating") << 20000 << "repeating" << false << none << 1.0 << false;
+    QTest::newRow("scrambled") << 20000 << "distinct" << true << none << 1.0 << false;
+    QTest::newRow("negative") << 20000 << "negative" << false << none << 1.0 << false;
+    QTest::newRow("NaN and infinite values") << 20000 << "gaps" << false << none << 1.0 << false;
+    QTest::newRow("all equal") << 20000 << "equal" << false << none << 1.0 << false;
+    QTest::newRow("one bar") << 1 << "distinct" << false << none << 1.0 << false;
+    QTest::newRow("rotated") << 20000 << "negative" << false << "rotated" << 1.0 << false;
+    QTest::newRow("rotated, ratio 2") << 20000 << "distinct" << true << "rotated" << 2.0 << true;
+    QTest::newRow("logarithmic values") << 20000 << "distinct" << false << "log" << 1.0 << false;
+    QTest::newRow("thick border") << 20000 << "distinct" << false << "thick" << 1.0 << false;
+    QTest::newRow("thick border, sparse, ratio 2") << 40 << "negative" << false << "thick" << 2.0 << true;
+    QTest::newRow("translucent border") << 20000 << "distinct" << false << "translucent border" << 1.0 << false;
+    QTest::newRow("no border") << 20000 << "distinct" << false << "no border" << 1.0 << false;
+    QTest::newRow("translucent fill") << 20000 << "distinct" << false << "transparency" << 1.0 << false;
+    QTest::newRow("solid fill") << 3000 << "distinct" << false << "solid" << 1.0 << false;
+    QTest::newRow("alternate colours") << 20000 << "distinct" << false << "alternate" << 1.0 << false;
+    QTest::newRow("shadow") << 3000 << "distinct" << false << "shadow" << 1.0 << false;
+    QTest::newRow("labels") << 300 << "negative" << false << "labels" << 1.0 << false;
+    QTest::newRow("side by side") << 20000 << "distinct" << false << "side by side" << 1.0 << false;
+    QTest::newRow("stacked") << 20000 << "negative" << false << "stacked" << 1.0 << false;
+    QTest::newRow("stacked to 100") << 20000 << "distinct" << true << "stacked to 100" << 2.0 << true;
+    QTest::newRow("overlapping bars") << 60 << "distinct" << false << "overlapping" << 1.0 << false;
+    QTest::newRow("overlapping bars, crowded") << 20000 << "repeating" << false << "overlapping" << 1.0 << false;
+    QTest::newRow("zoomed") << 20000 << "distinct" << false << "zoomed" << 1.0 << false;
+}
+
+// Painted together, bars give the picture of each bar painting itself in turn, pixel for pixel.
+void tst_ChartCartesian::barsPaintedTogether()
+{
+    QFETCH(int, count);
+    QFETCH(QString, values);
+    QFETCH(bool, scrambled);
+    QFETCH(QString, setting);
+    QFETCH(qreal, scale);
+    QFETCH(bool, deviceRatio);
+    BarsTogetherGuard guard;
+    Chart chart;
+    chart.resize(600, 400);
+    const bool stacked = setting.startsWith(QLatin1String("stacked"));
+    const int layers = stacked || setting == QLatin1String("side by side") ? 2 : 1;
+    auto value = [&](int x, int layer) {
+        if (values == QLatin1String("equal"))
+            return 40.0;
+        if (values == QLatin1String("gaps") && x % 97 == 13)
+            return x % 2 ? qQNaN() : qInf();
+        const double v = values == QLatin1String("repeating") ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 0.003) + x % 7;
+        return (values == QLatin1String("negative") ? v - 50 : v) + 5 * layer;
+    };
+    QList<ChartBarSeries2D *> series;
+    for (int l = 0; l < layers; ++l) {
+        ChartBarSeries2D *s = stacked ? new ChartStackedBarSeries2D : new ChartBarSeries2D;
+        s->setXScaleType(ChartSeries2D::Numerical);
+        s->label()->setVisible(setting == QLatin1String("labels"));
+        for (int i = 0; i < count; ++i) {
+            const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
+            s->addXY(x, value(x, l));
+        }
+        chart.appendSeries(s);
+        series.append(s);
+    }
+    ChartBarSeries2D *first = series.first();
+    auto *view = qobject_cast<ChartView2D *>(first->view());
+    QVERIFY(view);
+    if (setting == QLatin1String("rotated"))
+        view->setRotated(true);
+    if (setting == QLatin1String("log"))
+        view->axisY()->setLogarithmic(true);
+    if (setting == QLatin1String("thick"))
+        first->border()->setThickness(3);
+    if (setting == QLatin1String("translucent border"))
+        first->border()->setColor(QColor(20, 40, 160, 120));
+    if (setting == QLatin1String("no border"))
+        first->border()->setVisible(false);
+    if (setting == QLatin1String("transparency"))
+        first->setTransparency(110);
+    if (setting == QLatin1String("solid"))
+        first->fillHelper()->setFillStyle(Qt::SolidPattern);
+    if (setting == QLatin1String("alternate"))
+        first->setAlternateColor(true);
+    if (setting == QLatin1String("shadow"))
+        first->setShadow(true);
+    if (setting == QLatin1String("stacked to 100"))
+        qobject_cast<ChartStackedBarSeries2D *>(first)->setStackHeight(100);
+    if (setting == QLatin1String("overlapping"))
+        first->setWidth(2.5);
+    if (setting == QLatin1String("zoomed"))
+        view->axisX()->setFixedViewRange(count * 0.3, count * 0.34);
+    chart.updateView();
+    const QImage plain = renderBars(chart, false, scale, deviceRatio);
+    const QImage together = renderBars(chart, true, scale, deviceRatio);
+    QCOMPARE(together, plain);
+}
+
+void tst_ChartCartesian::barHitsNear_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("sparse") << 12 << false << QString();
+    QTest::newRow("crowded") << 2000 << false << QString();
+    QTest::newRow("scrambled") << 1000 << true << QString();
+    QTest::newRow("side by side") << 40 << false << "side by side";
+    QTest::newRow("stacked") << 40 << false << "stacked";
+    QTest::newRow("reversed") << 40 << false << "reversed";
+    QTest::newRow("rotated") << 40 << false << "rotated";
+    QTest::newRow("overlapping") << 30 << false << "overlapping";
+    QTest::newRow("wide gaps") << 30 << false << "gaps";
+    QTest::newRow("zoomed") << 2000 << false << "zoomed";
+}
+
+// Bars found near the position answer a hit as asking every bar in turn does.
+void tst_ChartCartesian::barHitsNear()
+{
+    QFETCH(int, count);
+    QFETCH(bool, scrambled);
+    QFETCH(QString, setting);
+    BarsTogetherGuard guard;
+    Chart chart;
+    chart.resize(600, 400);
+    const bool stacked = setting == QLatin1String("stacked");
+    const int layers = stacked || setting == QLatin1String("side by side") ? 2 : 1;
+    for (int l = 0; l < layers; ++l) {
+        ChartBarSeries2D *s = stacked ? new ChartStackedBarSeries2D : new ChartBarSeries2D;
+        s->setXScaleType(ChartSeries2D::Numerical);
+        s->label()->setVisible(false);
+        for (int i = 0; i < count; ++i) {
+            const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
+            s->addXY(x, 20 + 15 * std::sin(x * 0.3) + 5 * l - (x % 5 == 0 ? 30 : 0));
+        }
+        if (setting == QLatin1String("overlapping"))
+            s->setWidth(2.5);
+        if (setting == QLatin1String("gaps"))
+            s->setDistanceFixed(40);
+        chart.appendSeries(s);
+    }
+    auto *view = qobject_cast<ChartView2D *>(chart.series().first()->view());
+    QVERIFY(view);
+    if (setting == QLatin1String("reversed"))
+        view->axisX()->setReversed(true);
+    if (setting == QLatin1String("rotated"))
+        view->setRotated(true);
+    if (setting == QLatin1String("zoomed"))
+        view->axisX()->setFixedViewRange(count * 0.5, count * 0.5 + 30);
+    (void)chart.grab();
+    int hits = 0;
+    for (int y = 3; y < chart.height(); y += 19) {
+        for (int x = 2; x < chart.width(); x += 4) {
+            ChartHitInfo near, every;
+            ChartBarSeriesItem::setPaintsTogether(true);
+            const bool a = priv(chart)->rootItem->hitTest(QPoint(x, y), &near, 0x200);
+            ChartBarSeriesItem::setPaintsTogether(false);
+            const bool b = priv(chart)->rootItem->hitTest(QPoint(x, y), &every, 0x200);
+            QCOMPARE(a, b);
+            QCOMPARE(near.kind, every.kind);
+            QCOMPARE(near.index1, every.index1);
+            QCOMPARE(near.index2, every.index2);
+            hits += near.kind == ChartHitInfo::HitDataPoint;
+        }
+    }
+    QVERIFY(hits > 20);
+}
+
 void tst_ChartCartesian::barModel()
 {
     auto *series = new ChartBarSeries2D;
@@ -3177,6 +3382,87 @@ static ChartLineSeries2D *entrySeries(const QList<QPointF> &points, ChartSeries2
     for (const QPointF &p : points)
         series->addXY(p.x(), p.y());
     return series;
+}
+
+void tst_ChartCartesian::financialPaintedTogether_data()
+{
+    QTest::addColumn<bool>("candles");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<qreal>("ratio");
+    for (bool candles : {false, true}) {
+        const QByteArray kind = candles ? "candles, " : "bars, ";
+        QTest::newRow(kind + "sparse") << candles << 20 << QString() << 1.0;
+        QTest::newRow(kind + "crowded") << candles << 5000 << QString() << 1.0;
+        QTest::newRow(kind + "crowded, ratio 2") << candles << 5000 << QString() << 2.0;
+        QTest::newRow(kind + "NaN and infinite prices") << candles << 300 << "gaps" << 1.0;
+        QTest::newRow(kind + "rotated") << candles << 300 << "rotated" << 2.0;
+        QTest::newRow(kind + "logarithmic") << candles << 300 << "log" << 1.0;
+        QTest::newRow(kind + "thin lines") << candles << 300 << "thin" << 1.0;
+        QTest::newRow(kind + "thick lines") << candles << 40 << "thick" << 2.0;
+        QTest::newRow(kind + "own colours") << candles << 300 << "colours" << 1.0;
+        QTest::newRow(kind + "zoomed") << candles << 5000 << "zoomed" << 1.0;
+        QTest::newRow(kind + "one point") << candles << 1 << QString() << 1.0;
+    }
+}
+
+// Painted by their series item, price bars and candles give the picture of each point painting itself.
+void tst_ChartCartesian::financialPaintedTogether()
+{
+    QFETCH(bool, candles);
+    QFETCH(int, count);
+    QFETCH(QString, setting);
+    QFETCH(qreal, ratio);
+    struct Guard
+    {
+        ~Guard() { ChartHighLowSeriesItem::setPaintsTogether(true); }
+    } guard;
+    Chart chart;
+    chart.resize(600, 400);
+    ChartOpenHighLowCloseSeries *series = candles ? new ChartCandleStickSeries : new ChartOpenHighLowCloseSeries;
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    for (int i = 0; i < count; ++i) {
+        const double open = 60 + 30 * std::sin(i * 0.01) + i % 5;
+        const double close = open + (i % 7) - 3;
+        double low = qMin(open, close) - 2 - i % 3, high = qMax(open, close) + 1 + i % 4;
+        double open2 = open, close2 = close;
+        if (setting == QLatin1String("gaps") && i % 11 == 5) {
+            const int k = i % 4;
+            (k == 0 ? high : k == 1 ? low : k == 2 ? open2 : close2) = k % 2 ? qInf() : qQNaN();
+        }
+        series->addXYY1Y2Y3(QString::number(i), low, high, open2, close2);
+    }
+    chart.appendSeries(series);
+    auto *view = qobject_cast<ChartView2D *>(series->view());
+    QVERIFY(view);
+    if (setting == QLatin1String("rotated"))
+        view->setRotated(true);
+    if (setting == QLatin1String("log"))
+        view->axisY()->setLogarithmic(true);
+    if (setting == QLatin1String("thin"))
+        series->setLineThickness(1);
+    if (setting == QLatin1String("thick"))
+        series->setLineThickness(4);
+    if (setting == QLatin1String("colours")) {
+        auto *d = static_cast<ChartOpenHighLowCloseSeriesPrivate *>(series->seriesPrivate());
+        d->customUpColor = QColor(20, 160, 40, 150);
+        d->customDownColor = QColor(200, 30, 30);
+    }
+    if (setting == QLatin1String("zoomed"))
+        view->axisX()->setFixedViewRange(count * 0.4, count * 0.41);
+    chart.updateView();
+    auto render = [&](bool together) {
+        ChartHighLowSeriesItem::setPaintsTogether(together);
+        QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.render(&painter);
+        return image;
+    };
+    const QImage plain = render(false);
+    QCOMPARE(render(true), plain);
 }
 
 void tst_ChartCartesian::financialLabels()

@@ -8,6 +8,7 @@
 #include <VorlinChart/ChartAxis.h>
 #include <VorlinChart/ChartBarSeries2D.h>
 #include <VorlinChart/ChartDataPoint.h>
+#include <VorlinChart/ChartFinancialSeries.h>
 #include <VorlinChart/ChartFunnelSeries.h>
 #include <VorlinChart/ChartLegend.h>
 #include <VorlinChart/ChartLineSeries2D.h>
@@ -51,7 +52,10 @@ ChartDataPoint *pointOf(QWidget *w, int index)
 
 void addValue(ChartSeries *s, double x, double v)
 {
-    if (auto *s2 = qobject_cast<ChartSeries2D *>(s))
+    // A price around the value, low at the value itself: the point's value is its low.
+    if (auto *prices = qobject_cast<ChartOpenHighLowCloseSeries *>(s))
+        prices->addXYY1Y2Y3(QString::number(x), v, v + 2, v + 0.5, v + (std::fmod(x, 3.0) == 1 ? -0.5 : 1.0));
+    else if (auto *s2 = qobject_cast<ChartSeries2D *>(s))
         s2->addXY(x, v);
     else if (auto *pie = qobject_cast<ChartPieSeries *>(s))
         pie->add(v);
@@ -98,7 +102,13 @@ ChartSeries *newSeries(const QString &kind)
         return new ChartStackedSplineAreaSeries2D;
     if (kind == QLatin1String("crowdedPolarSpline"))
         return new ChartPolarSplineSeries2D;
-    if (kind == QLatin1String("fullStackedBar")) {
+    if (kind == QLatin1String("crowdedBar"))
+        return new ChartBarSeries2D;
+    if (kind == QLatin1String("candle") || kind == QLatin1String("crowdedCandle"))
+        return new ChartCandleStickSeries;
+    if (kind == QLatin1String("ohlc") || kind == QLatin1String("crowdedOhlc"))
+        return new ChartOpenHighLowCloseSeries;
+    if (kind == QLatin1String("fullStackedBar") || kind == QLatin1String("crowdedFullStackedBar")) {
         auto *bars = new ChartStackedBarSeries2D;
         bars->setStackHeight(100);
         return bars;
@@ -213,6 +223,19 @@ QWidget *makeCrowdedChart(const QString &kind)
         line->setMarkerVisible(false);
         line->label()->setVisible(false);
         series = line;
+    } else if (kind == QLatin1String("bar")) {
+        series = new ChartBarSeries2D;
+        series->label()->setVisible(false);
+    } else if (kind == QLatin1String("candle")) {
+        series = new ChartCandleStickSeries;
+        series->setXScaleType(ChartSeries2D::Numerical);
+        for (int i = 0; i < count; ++i) {
+            const double open = 50 + 40 * std::sin(i * 0.01) + (i % 7);
+            series->addXYY1Y2Y3(QString::number(i), open - 4, open + 5, open, open + (i % 5) - 2);
+        }
+        chart->appendSeries(series);
+        chart->updateView();
+        return chart;
     } else {
         // Two stacked areas stand one on the other (the first at the bottom); a spline area through few repeating values bends up and down
         // in every column, broken by a missing value.
@@ -262,7 +285,7 @@ QList<GalleryCase> chartGalleryCases()
         list << c;
     }
     for (const QString &kind : {QStringLiteral("polarLine"), QStringLiteral("area"), QStringLiteral("stackedArea"),
-                 QStringLiteral("splineArea")}) {
+                 QStringLiteral("splineArea"), QStringLiteral("bar"), QStringLiteral("candle")}) {
         GalleryCase c;
         c.widget = QStringLiteral("Chart ") + kind;
         c.state = QStringLiteral("crowded");
@@ -373,7 +396,9 @@ QList<HostileTable> chartHostileTables()
                     QStringLiteral("fullStackedBar"), QStringLiteral("polarPoint"), QStringLiteral("crowdedSpline"),
                     QStringLiteral("crowdedSplineArea"), QStringLiteral("crowdedStackedArea"),
                     QStringLiteral("crowdedPolarSpline"), QStringLiteral("crowdedScatter"), QStringLiteral("crowdedArea"),
-                    QStringLiteral("crowdedStackedSplineArea")};
+                    QStringLiteral("crowdedStackedSplineArea"), QStringLiteral("crowdedBar"),
+                    QStringLiteral("crowdedFullStackedBar"), QStringLiteral("candle"), QStringLiteral("ohlc"),
+                    QStringLiteral("crowdedCandle"), QStringLiteral("crowdedOhlc")};
     for (const QString &kind : kinds) {
         HostileTable table;
         table.name = kind;
@@ -388,8 +413,10 @@ QList<HostileTable> chartHostileTables()
         const bool cartesian = qobject_cast<ChartSeries2D *>(kindProbe) != nullptr;
         // Diagrams with a value axis (Cartesian and polar) map huge values through its range.
         const bool axes = qobject_cast<ChartSeries2D *>(kindProbe) || qobject_cast<ChartPolarPointSeries2D *>(kindProbe);
+        // Price bars keep colours of their own for rising and falling: the series colour cannot mark them.
+        const bool prices = qobject_cast<ChartOpenHighLowCloseSeries *>(kindProbe) != nullptr;
         delete kindProbe;
-        if (axes) {
+        if (axes && !prices) {
             // The series in a colour far from its own: only its pixels change.
             table.target.markData = [](QWidget *w) {
                 if (ChartSeries *s = seriesOf(w)) {

@@ -14,6 +14,8 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QMap>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -30,6 +32,23 @@ public:
 bool finiteRect(const QRectF &r)
 {
     return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
+}
+
+bool s_barsTogether = true;
+
+// Whether [lo, hi] of device pixels holds a pixel centre, with a margin for the engine's fixed point.
+bool holdsCentre(double lo, double hi)
+{
+    const double e = 1.0 / 64;
+    return std::floor(hi + e - 0.5) >= std::ceil(lo - e - 0.5);
+}
+
+// Without antialiasing the engine fills only the pixels whose centres lie in the rectangle: a bar narrower than a
+// pixel column mostly sets none.
+bool fillMayDraw(const QRectF &r, const QTransform &t)
+{
+    const QRectF d = t.mapRect(r.normalized());
+    return holdsCentre(d.left(), d.right()) && holdsCentre(d.top(), d.bottom());
 }
 } // namespace
 
@@ -273,6 +292,169 @@ ChartSeriesPointItem *ChartBarSeriesItem::createPointItem(ChartDataPoint *point,
     return new ChartBarSeriesPointItem(point, parent);
 }
 
+bool ChartBarSeriesItem::paintsTogether()
+{
+    return s_barsTogether;
+}
+
+void ChartBarSeriesItem::setPaintsTogether(bool together)
+{
+    s_barsTogether = together;
+}
+
+void ChartBarSeriesItem::paint(QPainter *painter)
+{
+    for (GraphicsItem *child : childItems()) {
+        if (child != m_pointsItem || !paintTogether(painter))
+            child->paint(painter);
+    }
+}
+
+void ChartBarSeriesItem::sortPoints()
+{
+    Chart2DViewSeriesItem::sortPoints();
+    const ChartTableSummary *summary = tableSummary();
+    m_orderedByArgument = summary && summary->sortedX && summary->count == pointItemCount();
+}
+
+bool ChartBarSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
+{
+    for (GraphicsItem *child : childItems()) {
+        bool hit = false;
+        if (child == m_pointsItem && hitNear(point, info, mask, &hit)) {
+            if (hit)
+                return true;
+            continue;
+        }
+        if (child->hitTest(point, info, mask))
+            return true;
+    }
+    return false;
+}
+
+bool ChartBarSeriesItem::hitNear(const QPoint &point, ChartHitInfo *info, unsigned mask, bool *hit)
+{
+    ChartBarSeries2D *series = barSeries();
+    if (!s_barsTogether || !series || !m_pointsItem || !orderedByArgument() || !m_axisItemX
+            || m_axisItemX->axis()->isLogarithmic())
+        return false;
+    const double scale = m_axisItemX->viewScale();
+    if (!(scale > 0) || !std::isfinite(scale))
+        return false;
+    // A bar lies within this many units of its argument: the group's half width, or more where the gaps
+    // outgrow the width.
+    const int n = qMax(1, barCount);
+    const double gap = qMax(3.0, double(series->distanceFixed()) + 1) / scale;
+    const double w = (series->width() - (n - 1) * gap) / n;
+    const double units = std::fabs(series->width()) / 2 + n * (std::fabs(w) + gap);
+    const double reach = units * scale * 1.01 + 2;
+    if (!std::isfinite(reach))
+        return false;
+    const double at = isRotated() ? point.y() : point.x();
+    int first = 0, last = -1;
+    pointItemsBetween(at - reach, at + reach, &first, &last);
+    for (int i = first; i <= last; ++i) {
+        if (pointItemAt(i)->hitTest(point, info, mask)) {
+            *hit = true;
+            break;
+        }
+    }
+    return true;
+}
+
+bool ChartBarSeriesItem::paintTogether(QPainter *painter)
+{
+    ChartBarSeries2D *series = barSeries();
+    if (!s_barsTogether || !series || !m_pointsItem || !painter || !painter->paintEngine()
+            || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    // Strokes of one opaque pen give the same pixels in any order only when nothing is blended: no
+    // antialiasing, opacity or other composition; the painter's brush must be none, for a border fills with it.
+    const QTransform t = painter->deviceTransform();
+    if (t.type() > QTransform::TxScale || painter->testRenderHint(QPainter::Antialiasing) || painter->opacity() != 1
+            || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+            || painter->brush().style() != Qt::NoBrush)
+        return false;
+    ChartView2D *view = view2D();
+    const bool rotated = view && view->isRotated();
+    if (series->isShadow() && !rotated)
+        return false;
+    ChartBorder *border = series->border();
+    const bool borders = border->isVisible() && border->thickness() > 0;
+    const QColor ownBorder = border->color();
+    const int alpha = series->transparency();
+    ChartFillDrawHelper *fill = series->fillHelper();
+    ChartFillDrawHelper *drawFill = rotated ? fill->rotatedCopy() : fill;
+    QColor pending;
+    m_borders.clear();
+    auto flush = [&]() {
+        if (m_borders.empty())
+            return;
+        ChartPainter::painter()->drawBorders(
+                painter, m_borders.data(), int(m_borders.size()), pending, border->thickness());
+        m_borders.clear();
+    };
+    // The rectangles as barRect gives them, with the measures and pixel maps of the series item taken once.
+    const double scale = m_axisItemX ? m_axisItemX->viewScale() : qQNaN();
+    if (barIndex == -1 || !m_axisItemY || !(scale > 0) || !std::isfinite(scale)) {
+        if (drawFill != fill)
+            delete drawFill;
+        return false;
+    }
+    const bool stacked = qobject_cast<ChartStackedBarSeriesItem *>(this) != nullptr;
+    const Chart2DPixelMaps maps = pixelMaps();
+    const int n = qMax(1, barCount);
+    const double gap = (stacked ? 3.0 : double(series->distanceFixed()) + 1) / scale;
+    const double width = series->width();
+    const double w = (width - (n - 1) * gap) / n;
+    const double minimum = m_axisItemY->axis()->minValue();
+    const double base = minimum > 0 ? minimum : 0;
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        // The container holds this item's bar point items only.
+        auto *item = static_cast<ChartBarSeriesPointItem *>(child);
+        if (!std::isfinite(item->value()) || !item->point())
+            continue;
+        double from = base, to = item->value();
+        if (stacked) {
+            from = static_cast<ChartStackedBarSeriesPointItem *>(item)->stackStart;
+            to = static_cast<ChartStackedBarSeriesPointItem *>(item)->stackEnd;
+        }
+        const double left = argumentOf(item->point()) - width / 2 + barIndex * w + barIndex * gap;
+        const QPointF p1 = maps(left, to);
+        const QPointF p2 = maps(left + w, from);
+        QRectF r(p1, QSizeF(p2.x() - p1.x(), p2.y() - p1.y()));
+        if (!stacked)
+            r = r.normalized();
+        if (!finiteRect(r) || r.isNull())
+            continue;
+        const QColor start = item->baseColor();
+        if (fillMayDraw(r, t)) {
+            QColor c1 = start;
+            QColor c2 = item->secondColor();
+            c1.setAlpha(alpha);
+            c2.setAlpha(alpha);
+            flush();
+            drawFill->fillRect(painter, r, c1, c2, 0, 0);
+        }
+        if (!borders)
+            continue;
+        const QColor colour = ownBorder.isValid() ? ownBorder : start.darker(200);
+        if (colour.alpha() != 255) {
+            flush();
+            border->drawRounded(painter, r, colour, 0, 0);
+            continue;
+        }
+        if (colour != pending)
+            flush();
+        pending = colour;
+        m_borders.push_back(r);
+    }
+    flush();
+    if (drawFill != fill)
+        delete drawFill;
+    return true;
+}
+
 static void drawBarLegend(
         QPainter *painter, const QRect &rect, ChartFillDrawHelper *fill, const QColor &start, const QColor &final)
 {
@@ -378,7 +560,8 @@ QRectF ChartBarSeriesPointItem::barRect() const
         return QRectF(0, 0, 0, 0);
     const double minimum = item->axisItemY()->axis()->minValue();
     const double base = minimum > 0 ? minimum : 0;
-    return rectBetween(base, m_value, series->distanceFixed() + 1, true);
+    // In doubles: a distance of INT_MAX would overflow.
+    return rectBetween(base, m_value, double(series->distanceFixed()) + 1, true);
 }
 
 QRectF ChartStackedBarSeriesPointItem::barRect() const

@@ -40,11 +40,28 @@ public:
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
     void prepareRanges() override;
+    // Bars keep the table's order; they stand in order of their arguments when the table does.
+    void sortPoints() override;
+    void paint(QPainter *painter) override;
+    // With the arguments in order on a linear axis, only the bars near the position are asked, in their order.
+    bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
     ChartBarSeries2D *barSeries() const;
+
+    // Bars painted together by their series item, with the picture of each bar painting itself in turn: a fill
+    // that covers no pixel centre is passed over, and the borders between two drawn fills (one opaque colour,
+    // whose pixels come out the same in any order) are stroked in one call. Tests switch it off to compare.
+    static bool paintsTogether();
+    static void setPaintsTogether(bool together);
 
     int barCount = 0;
     int barIndex = -1;
     bool leadsGroup = true;
+
+private:
+    bool paintTogether(QPainter *painter);
+    // False when the bars must all be asked.
+    bool hitNear(const QPoint &point, ChartHitInfo *info, unsigned mask, bool *hit);
+    std::vector<QRectF> m_borders;
 };
 
 class VORLIN_CHART_EXPORT ChartStackedBarSeriesItem : public ChartBarSeriesItem

@@ -67,6 +67,152 @@ void ChartCandleStickSeriesItem::drawLegendMarker(QPainter *painter, const QRect
     candle(x0 + 4, r.top() + 4, series->downColor());
 }
 
+namespace {
+bool s_financialTogether = true;
+
+// What every point of a financial series item paints with, taken once.
+struct FinancialPass
+{
+    ChartOpenHighLowCloseSeries *series = nullptr;
+    ChartDataTablePrivate *table = nullptr;
+    Chart2DPixelMaps maps;
+    QColor up;
+    QColor down;
+    int thickness = 0;
+    int unitWidth = 0;
+
+    bool begin(Chart2DViewSeriesItem *item)
+    {
+        series = qobject_cast<ChartOpenHighLowCloseSeries *>(item->series());
+        if (!s_financialTogether || !series || !item->axisItemX() || !item->axisItemY() || !item->pointsItem())
+            return false;
+        table = series->data();
+        maps = item->pixelMaps();
+        up = series->upColor();
+        down = series->downColor();
+        thickness = series->lineThickness();
+        unitWidth = ChartFinancialPointItem::unitWidthOf(item);
+        return true;
+    }
+    // The point of a point item whose series is this one; null for one that paints nothing.
+    const ChartDataPoint *pointOf(const GraphicsItem *child) const
+    {
+        // The container holds this item's financial point items only.
+        const ChartDataPoint *point = static_cast<const ChartFinancialPointItem *>(child)->point();
+        return point && point->series() == series ? point : nullptr;
+    }
+    const QColor &colour(const ChartDataPoint *point) const
+    {
+        const ChartDataPoint *previous = table->at(point->index() - 1);
+        return previous && previous->valueY3() > point->valueY3() ? down : up;
+    }
+};
+} // namespace
+
+bool ChartHighLowSeriesItem::paintsTogether()
+{
+    return s_financialTogether;
+}
+
+void ChartHighLowSeriesItem::setPaintsTogether(bool together)
+{
+    s_financialTogether = together;
+}
+
+void ChartHighLowSeriesItem::paint(QPainter *painter)
+{
+    for (GraphicsItem *child : childItems()) {
+        if (child != m_pointsItem || !paintTogether(painter))
+            child->paint(painter);
+    }
+}
+
+bool ChartHighLowSeriesItem::paintTogether(QPainter *painter)
+{
+    FinancialPass pass;
+    if (!pass.begin(this))
+        return false;
+    const double t = pass.thickness;
+    const int g = 3 * pass.thickness + pass.unitWidth;
+    ChartPainter *p = ChartPainter::painter();
+    QColor pending;
+    m_lines.clear();
+    auto flush = [&]() {
+        p->drawLines(painter, m_lines.data(), int(m_lines.size()), pending, t);
+        m_lines.clear();
+    };
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        const ChartDataPoint *point = pass.pointOf(child);
+        if (!point)
+            continue;
+        const double x = static_cast<ChartFinancialPointItem *>(child)->value();
+        const QPointF o = pass.maps(x, point->valueY2()), c = pass.maps(x, point->valueY3());
+        const QPointF l = pass.maps(x, point->valueY()), h = pass.maps(x, point->valueY1());
+        const QColor &colour = pass.colour(point);
+        if (colour != pending)
+            flush();
+        pending = colour;
+        if (finitePoint(h) && finitePoint(l))
+            m_lines.emplace_back(h, l);
+        if (finitePoint(o))
+            m_lines.emplace_back(o, QPointF(o.x() - g / 2, o.y()));
+        if (finitePoint(c))
+            m_lines.emplace_back(c, QPointF(c.x() + g / 2, c.y()));
+    }
+    flush();
+    return true;
+}
+
+void ChartCandleStickSeriesItem::paint(QPainter *painter)
+{
+    for (GraphicsItem *child : childItems()) {
+        if (child != m_pointsItem || !paintTogether(painter))
+            child->paint(painter);
+    }
+}
+
+bool ChartCandleStickSeriesItem::paintTogether(QPainter *painter)
+{
+    FinancialPass pass;
+    if (!pass.begin(this))
+        return false;
+    const int t = pass.thickness;
+    const int b = pass.thickness + pass.unitWidth;
+    ChartPainter *p = ChartPainter::painter();
+    for (GraphicsItem *child : m_pointsItem->childItems()) {
+        const ChartDataPoint *point = pass.pointOf(child);
+        if (!point)
+            continue;
+        const double x = static_cast<ChartFinancialPointItem *>(child)->value();
+        const QPointF o = pass.maps(x, point->valueY2()), c = pass.maps(x, point->valueY3());
+        // The body as ChartCandleStickSeriesPointItem::body gives it.
+        if (!finitePoint(o) || !finitePoint(c))
+            continue;
+        const bool hollow = o.y() > c.y();
+        const double top = hollow ? c.y() : o.y();
+        const double bottom = hollow ? o.y() : c.y();
+        QRectF r(o.x() - b * 0.5, top, b, bottom - top);
+        if (r.height() < t)
+            r = QRectF(o.x() - b * 0.5, top - t * 0.5, b, t * 1.5);
+        if (r.isNull())
+            continue;
+        const QColor &colour = pass.colour(point);
+        if (hollow)
+            p->drawRectFrame(painter, r, colour, t, 0, 0);
+        else
+            p->fillRoundedRect(painter, r, colour, 0, 0);
+        const QPointF h = pass.maps(x, point->valueY1()), l = pass.maps(x, point->valueY());
+        QLineF wicks[2];
+        int n = 0;
+        if (finitePoint(h))
+            wicks[n++] = QLineF(h, QPointF(h.x(), top));
+        if (finitePoint(l))
+            wicks[n++] = QLineF(l, QPointF(h.x(), bottom));
+        p->drawLines(painter, wicks, n, colour, t);
+    }
+    return true;
+}
+
 ChartSeriesItem *ChartOpenHighLowCloseSeriesPrivate::createSeriesItem(
         ChartDataTablePrivate *table, ChartViewItem *viewItem)
 {
@@ -180,7 +326,11 @@ QColor ChartFinancialPointItem::barColor() const
 
 int ChartFinancialPointItem::unitWidth() const
 {
-    Chart2DViewSeriesItem *item = series2DItem();
+    return unitWidthOf(series2DItem());
+}
+
+int ChartFinancialPointItem::unitWidthOf(const Chart2DViewSeriesItem *item)
+{
     const double u = item && item->axisItemX() ? item->axisItemX()->lengthOfValue(1) : 0;
     int w = std::isfinite(u) ? int(0.5 * u) : 0;
     if (w < 5)

@@ -28,6 +28,17 @@ public:
     ChartHighLowSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem);
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
+    void paint(QPainter *painter) override;
+
+    // Bars and candles painted by their series item with the calls and in the order of each point item painting
+    // itself, the series' measures, colours and pixel maps taken once; the lines of one colour in a row take the
+    // pen once. Tests switch it off to compare.
+    static bool paintsTogether();
+    static void setPaintsTogether(bool together);
+
+private:
+    bool paintTogether(QPainter *painter);
+    std::vector<QLineF> m_lines;
 };
 
 class VORLIN_CHART_EXPORT ChartCandleStickSeriesItem : public Chart2DViewSeriesItem
@@ -37,6 +48,10 @@ public:
     ChartCandleStickSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem);
     void drawLegendMarker(QPainter *painter, const QRect &rect) override;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
+    void paint(QPainter *painter) override;
+
+private:
+    bool paintTogether(QPainter *painter);
 };
 
 // Bars and candles share their measures.
@@ -53,6 +68,8 @@ public:
     bool rising() const;
     QColor barColor() const;
     int unitWidth() const;
+    // unitWidth of the points of a series item.
+    static int unitWidthOf(const Chart2DViewSeriesItem *item);
     // The area a hit answers in: the bar or candle from high to low.
     virtual QRectF extent() const = 0;
 };

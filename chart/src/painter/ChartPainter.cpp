@@ -360,6 +360,16 @@ void ChartPainter::drawBorder(QPainter *p, const QRectF &rect, const QColor &col
     strokeRect(p, rect, chartPen(color, width), xRadius, yRadius);
 }
 
+void ChartPainter::drawBorders(QPainter *p, const QRectF *rects, int count, const QColor &color, int width)
+{
+    if (count <= 0)
+        return;
+    const QPen saved = p->pen();
+    p->setPen(chartPen(color, width));
+    p->drawRects(rects, count);
+    p->setPen(saved);
+}
+
 void ChartPainter::fillGradientRect(
         QPainter *p, const QRectF &rect, const QColor &color1, const QColor &color2, int kind, int xRadius, int yRadius)
 {
@@ -411,6 +421,18 @@ void ChartPainter::drawLine(QPainter *p, const QPointF &p1, const QPointF &p2, c
     const QPen saved = p->pen();
     p->setPen(outlinePen(d, color, width));
     p->drawLine(d->offset(p1), d->offset(p2));
+    p->setPen(saved);
+}
+
+void ChartPainter::drawLines(QPainter *p, const QLineF *lines, int count, const QColor &color, double width)
+{
+    if (count <= 0)
+        return;
+    VORLIN_D(ChartPainter);
+    const QPen saved = p->pen();
+    p->setPen(outlinePen(d, color, width));
+    for (int i = 0; i < count; ++i)
+        p->drawLine(d->offset(lines[i].p1()), d->offset(lines[i].p2()));
     p->setPen(saved);
 }
 

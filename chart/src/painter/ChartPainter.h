@@ -72,6 +72,8 @@ public:
     void fillRoundedRect(QPainter *p, const QRectF &rect, const QColor &color, int xRadius, int yRadius);
     void drawRectFrame(QPainter *p, const QRectF &rect, const QColor &color, int width, int xRadius, int yRadius);
     void drawBorder(QPainter *p, const QRectF &rect, const QColor &color, int width, int xRadius, int yRadius);
+    // drawBorder of each rectangle without corner radii, in one call to the painter.
+    void drawBorders(QPainter *p, const QRectF *rects, int count, const QColor &color, int width);
     void fillGradientRect(QPainter *p, const QRectF &rect, const QColor &color1, const QColor &color2, int kind,
             int xRadius, int yRadius);
     static void fillGradientRectInDirection(int direction, QPainter *p, const QRectF &rect, const QColor &color1,
@@ -80,6 +82,8 @@ public:
 
     // Lines
     void drawLine(QPainter *p, const QPointF &p1, const QPointF &p2, const QColor &color, double width);
+    // drawLine of each line in turn, the pen set once.
+    void drawLines(QPainter *p, const QLineF *lines, int count, const QColor &color, double width);
     // The pen that drawLine (solid style) or drawStyledLine (other styles) would set, for callers that draw
     // many segments under one pen.
     QPen linePen(const QColor &color, double width, Qt::PenStyle style = Qt::SolidLine) const;
