@@ -3044,7 +3044,8 @@ void tst_ChartCartesian::bubbles()
             (QList<double> {double(int(1 / span2 * length2)), double(int(2 / span2 * length2)),
                     double(int(4 / span2 * length2))}));
 
-    // Bubbles narrower than a pixel draw nothing, however many; wide ones all draw but the one with a NaN value.
+    // Bubbles narrower than a pixel still show, however many, as dots of three pixels; wide ones draw at their
+    // size. Both all but the one with a NaN value.
     {
         Chart wide;
         wide.resize(600, 400);
@@ -3055,7 +3056,7 @@ void tst_ChartCartesian::bubbles()
             many->addXYY1(i, i == 9 ? qQNaN() : i % 10, 1 + i % 3);
         wide.appendSeries(many);
         (void)wide.grab();
-        QVERIFY(bubbleWidths(wide, 0).isEmpty());
+        QCOMPARE(bubbleWidths(wide, 0), QList<double>(4999, 3.0));
         many->setMinSize(2000);
         many->setMaxSize(2000);
         wide.updateView();

@@ -7,6 +7,7 @@
 #include <VorlinChart/ChartAreaSeries2D.h>
 #include <VorlinChart/ChartAxis.h>
 #include <VorlinChart/ChartBarSeries2D.h>
+#include <VorlinChart/ChartBubbleSeries2D.h>
 #include <VorlinChart/ChartDataPoint.h>
 #include <VorlinChart/ChartFunnelSeries.h>
 #include <VorlinChart/ChartLegend.h>
@@ -51,7 +52,10 @@ ChartDataPoint *pointOf(QWidget *w, int index)
 
 void addValue(ChartSeries *s, double x, double v)
 {
-    if (auto *s2 = qobject_cast<ChartSeries2D *>(s))
+    // Bubbles weigh 10, 15, 20 ... by their place.
+    if (auto *bubbles = qobject_cast<ChartBubbleSeries2D *>(s))
+        bubbles->addXYY1(x, v, 10 + 5 * x);
+    else if (auto *s2 = qobject_cast<ChartSeries2D *>(s))
         s2->addXY(x, v);
     else if (auto *pie = qobject_cast<ChartPieSeries *>(s))
         pie->add(v);
@@ -88,6 +92,8 @@ ChartSeries *newSeries(const QString &kind)
         return new ChartSplineSeries2D;
     if (kind == QLatin1String("polarPoint"))
         return new ChartPolarPointSeries2D;
+    if (kind == QLatin1String("bubble"))
+        return new ChartBubbleSeries2D;
     if (kind == QLatin1String("stackedArea") || kind == QLatin1String("crowdedStackedArea"))
         return new ChartStackedAreaSeries2D;
     if (kind == QLatin1String("crowdedSplineArea"))
@@ -332,7 +338,7 @@ QList<HostileTable> chartHostileTables()
     QList<HostileTable> tables;
     const QStringList kinds = chartKinds()
             + QStringList{QStringLiteral("point"), QStringLiteral("spline"), QStringLiteral("stackedArea"),
-                    QStringLiteral("fullStackedBar"), QStringLiteral("polarPoint"), QStringLiteral("crowdedSpline"),
+                    QStringLiteral("fullStackedBar"), QStringLiteral("polarPoint"), QStringLiteral("bubble"), QStringLiteral("crowdedSpline"),
                     QStringLiteral("crowdedSplineArea"), QStringLiteral("crowdedStackedArea"),
                     QStringLiteral("crowdedPolarSpline")};
     for (const QString &kind : kinds) {
@@ -353,7 +359,11 @@ QList<HostileTable> chartHostileTables()
         if (axes) {
             // The series in a colour far from its own: only its pixels change.
             table.target.markData = [](QWidget *w) {
-                if (ChartSeries *s = seriesOf(w)) {
+                if (auto *bubbles = qobject_cast<ChartBubbleSeries2D *>(seriesOf(w))) {
+                    // Each bubble takes its own palette colour whatever the series' colour: its alpha marks it,
+                    // which the legend's entries do not show.
+                    bubbles->setTransparency(bubbles->transparency() >= 128 ? 32 : 255);
+                } else if (ChartSeries *s = seriesOf(w)) {
                     const QColor now = s->color();
                     auto distance = [&now](const QColor &c) {
                         return std::abs(now.red() - c.red()) + std::abs(now.green() - c.green())
@@ -422,7 +432,11 @@ QList<HostileTable> chartHostileTables()
             table.setters.append(integer(QStringLiteral("setMarkerSize"),
                     [](QWidget *w, int v) { static_cast<ChartPointSeries *>(seriesOf(w))->setMarkerSize(v); }));
             table.setters.append(integer(QStringLiteral("label setAngle"),
-                    [](QWidget *w, int v) { static_cast<ChartPointSeries *>(seriesOf(w))->label()->setAngle(v); }));
+                    [](QWidget *w, int v) {
+                        // Bubbles carry a label of their own kind, without an angle.
+                        if (ChartPointSeriesLabel *label = static_cast<ChartPointSeries *>(seriesOf(w))->label())
+                            label->setAngle(v);
+                    }));
             delete probe;
         } else if (auto *polar = qobject_cast<ChartPolarPointSeries2D *>(probe)) {
             table.setters.append(integer(QStringLiteral("setMarkerSize"),
@@ -430,6 +444,25 @@ QList<HostileTable> chartHostileTables()
             delete polar;
         } else {
             delete probe;
+        }
+        if (kind == QLatin1String("bubble")) {
+            auto bubblesOf = [](QWidget *w) { return qobject_cast<ChartBubbleSeries2D *>(seriesOf(w)); };
+            // The weight is data: a huge one keeps the bubbles where they were, the others at their smallest.
+            table.setters.append({QStringLiteral("weight of point 2"), [](QWidget *w, double v) {
+                                      if (ChartDataPoint *p = pointOf(w, 2))
+                                          p->setValueY1(v);
+                                      refresh(w);
+                                  }, false, true, true});
+            table.setters.append({QStringLiteral("setMinSize"), [bubblesOf](QWidget *w, double v) {
+                                      bubblesOf(w)->setMinSize(v);
+                                      refresh(w);
+                                  }});
+            table.setters.append({QStringLiteral("setMaxSize"), [bubblesOf](QWidget *w, double v) {
+                                      bubblesOf(w)->setMaxSize(v);
+                                      refresh(w);
+                                  }});
+            table.setters.append(integer(QStringLiteral("setTransparency"),
+                    [bubblesOf](QWidget *w, int v) { bubblesOf(w)->setTransparency(v); }));
         }
         if (kind == QLatin1String("line")) {
             table.setters.append({QStringLiteral("axis Y range minimum"), [](QWidget *w, double v) {

@@ -8,6 +8,7 @@
 #include "data/ChartDataPoint.h"
 
 #include <QtGui/QPainter>
+#include <climits>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -144,8 +145,8 @@ public:
         return units / span * length;
     }
 
-    // Whether no bubble can reach a whole pixel: the diameter is linear in Y1 between its extremes, or half an
-    // X unit where it computes to nothing.
+    // Whether no bubble has a size to draw (all of them negative): the diameter is linear in Y1 between its
+    // extremes, or half an X unit where it computes to nothing.
     bool drawsNothing() const
     {
         if (!std::isfinite(m_finiteLow) || !std::isfinite(m_finiteHigh))
@@ -160,7 +161,17 @@ public:
         const double half = diameterPixelsOfUnits(0.5);
         if (std::isfinite(half))
             widest = qMax(widest, half);
-        return std::isfinite(widest) && widest < 1;
+        return std::isfinite(widest) && !(markerSizeOf(widest) > 0);
+    }
+
+    // The marker's size for a diameter in pixels. A bubble narrower than a few pixels still shows as a dot with
+    // its outline, also half cut at the plot's edge: an X range made wide by one far argument must not leave the
+    // plot blank. One far larger than the plot is cut to a size that covers it alike and that an int holds.
+    int markerSizeOf(double diameter) const
+    {
+        if (!(diameter > 0))
+            return 0;
+        return int(qBound(3.0, diameter, m_largestSize));
     }
 
     void paintBubble(QPainter *painter, ChartBubbleSeries2D *series, const ChartDataPoint *point, const QPointF &c,
@@ -173,7 +184,7 @@ public:
         QColor final = pointFinal;
         start.setAlpha(series->transparency());
         final.setAlpha(series->transparency());
-        series->marker()->paint(painter, c, int(diameter), start, final, start.darker(200));
+        series->marker()->paint(painter, c, markerSizeOf(diameter), start, final, start.darker(200));
     }
 
     void paint(QPainter *painter) override
@@ -181,8 +192,11 @@ public:
         auto *viewItem = qobject_cast<Chart2DViewItem *>(m_viewItem);
         if (!viewItem || !viewItem->formItem())
             return;
+        const QRect plot = viewItem->formItem()->plotRect();
+        // Past 64 plot sizes a bubble's edge and shading no longer change within the plot.
+        m_largestSize = qMin(64.0 * (qMax(0, plot.width()) + qMax(0, plot.height()) + 16), double(INT_MAX / 4));
         painter->save();
-        painter->setClipRect(viewItem->formItem()->plotRect(), Qt::ReplaceClip);
+        painter->setClipRect(plot, Qt::ReplaceClip);
         if (m_pointsItem && !pointItemsOnDemand()) {
             m_pointsItem->paint(painter);
         } else if (m_pointsItem) {
@@ -203,7 +217,7 @@ public:
             if (!point || !std::isfinite(point->valueY()))
                 continue;
             const double diameter = diameterPixels(point->valueY1());
-            if (!(diameter >= 1))
+            if (!(markerSizeOf(diameter) > 0))
                 continue;
             const QPointF c = maps(argumentAt(i), point->valueY());
             if (!finitePoint(c))
@@ -245,6 +259,7 @@ public:
 private:
     double m_finiteLow = 0; // the smallest and largest Y1 that are not NaN
     double m_finiteHigh = 0;
+    double m_largestSize = INT_MAX / 4; // set by each paint from the plot's size
 };
 
 namespace {
