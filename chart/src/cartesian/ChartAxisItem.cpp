@@ -253,10 +253,12 @@ void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int extent)
         return;
     }
     const ChartAxisTickMarks *ticks = m_axis->tickMarks();
-    // However long the ticks are asked to be, they leave the plot three quarters of the view.
+    // However long the ticks and however thick the line are asked to be, they leave the plot three quarters of
+    // the view.
     const int room = qMax(0, qMin(plotRect.width(), plotRect.height()) / 4);
     m_tickLength = qBound(-room, ticks->length(), room);
-    m_bandSize = m_axis->thickness() + (ticks->isVisible() ? m_tickLength : 0) + int(scrollSpace())
+    m_thickness = qBound(-room, m_axis->thickness(), room);
+    m_bandSize = m_thickness + (ticks->isVisible() ? m_tickLength : 0) + int(scrollSpace())
             + (extent != -1 ? extent : labelsAndTitleExtent());
 }
 
@@ -595,7 +597,7 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
     const bool vertical = isVertical();
     const QColor color = m_axis->color();
     const double s = scrollSpace();
-    const double t = m_axis->thickness();
+    const double t = m_thickness;
     const bool far = m_axis->alignment() != ChartAxis::AlignNear;
     const QRect &b = m_rect;
 

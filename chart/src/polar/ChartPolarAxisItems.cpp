@@ -104,7 +104,8 @@ void ChartPolarAxisItem::collectMinorTicks(const QList<double> &majors, double l
     m_minorTicks.clear();
     const int n = m_axis->minorCount();
     const int count = int(majors.size());
-    if (count == 0 || n <= 0)
+    // More minor ticks than this are more than any axis has pixels for, as on the Cartesian axes.
+    if (count == 0 || n <= 0 || (qint64(count) + 1) * qint64(n) > 4000000)
         return;
     const bool log = m_axis->isLogarithmic();
     const double base = m_axis->logarithmicBase();
@@ -451,6 +452,10 @@ void ChartPolarAxisYItem::calcSize(const QRect &square, int extent)
     double first = std::trunc(min / step) * step;
     if (min > first)
         first += step;
+    // The labels run to the tolerance past the maximum: a step far below it (a range of denormals) would
+    // give more of them than any axis holds.
+    if (max + vln_eps > first && vln_stepsAcross(first, max + vln_eps, step) > vln_maxTicks)
+        return;
     ChartScaleTypeMap *map = axisPrivate()->scaleMap;
     const ChartAxisLabel *label = m_axis->label();
     const QFont font = label->font();
