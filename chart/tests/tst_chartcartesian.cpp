@@ -1801,11 +1801,14 @@ void tst_ChartCartesian::crowdedColumnsFarValues()
         return renderWith(chart, fastPaths, scale);
     };
     const int all = ChartLineSeriesItem::AllFastPaths;
-    const double overflowing = std::numeric_limits<double>::max();
-    int differing = 0;
-    const int largest = largestDifference(
-            picture(overflowing, all & ~ChartLineSeriesItem::ReduceColumns), picture(overflowing, all), &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    // Both the values whose pixels overflow and those whose pixels are only far: the same picture either way.
+    for (double far : {std::numeric_limits<double>::max(), 1e300}) {
+        int differing = 0;
+        const int largest = largestDifference(
+                picture(far, all & ~ChartLineSeriesItem::ReduceColumns), picture(far, all), &differing);
+        QVERIFY2(largest == 0,
+                qPrintable(QStringLiteral("%1: %2 pixels differ, by up to %3").arg(far).arg(differing).arg(largest)));
+    }
     for (int fastPaths : {all & ~ChartLineSeriesItem::ReduceColumns, all}) {
         const QImage image = picture(1e300, fastPaths);
         int painted = 0;

@@ -349,7 +349,8 @@ QList<double> Chart2DViewAxisItem::minorValues() const
         return result;
     const double start = qMax(r->min, r->viewMin);
     const double end = qMin(r->max, r->viewMax);
-    if (!std::isfinite(start) || !std::isfinite(end) || (end > start && vln_stepsAcross(start, end, step) > 10000))
+    // A window that ends before it starts (a view range set the wrong way round) holds no tick.
+    if (!std::isfinite(start) || !std::isfinite(end) || end < start || vln_stepsAcross(start, end, step) > 10000)
         return result;
     const double minorStep = step / (double(count) + 1);
     const double firstMajor = std::ceil(start / step) * step;
@@ -357,8 +358,7 @@ QList<double> Chart2DViewAxisItem::minorValues() const
     int k = 0;
     // Bounded as well: a step too small for the size of the values would not move them. More minor ticks than
     // this are more than any axis has pixels for.
-    const qint64 turns = (qint64(std::ceil(end > start ? vln_stepsAcross(start, end, step) : (end - start) / step)) + 3)
-            * (qint64(count) + 1);
+    const qint64 turns = (qint64(std::ceil(vln_stepsAcross(start, end, step))) + 3) * (qint64(count) + 1);
     if (turns > 4000000)
         return result;
     for (qint64 turn = 0; turn < turns; ++turn) {

@@ -391,7 +391,7 @@ QRectF ChartBarSeriesPointItem::barRect() const
         return QRectF(0, 0, 0, 0);
     const double minimum = item->axisItemY()->axis()->minValue();
     const double base = minimum > 0 ? minimum : 0;
-    return rectBetween(base, m_value, series->distanceFixed() + 1, true);
+    return rectBetween(base, m_value, double(series->distanceFixed()) + 1, true);
 }
 
 QRectF ChartStackedBarSeriesPointItem::barRect() const
