@@ -8,6 +8,8 @@
 #include "data/ChartDataPoint.h"
 
 #include <QtGui/QPainter>
+#include <algorithm>
+#include <vector>
 #include <climits>
 #include <cmath>
 
@@ -145,12 +147,13 @@ public:
         return units / span * length;
     }
 
-    // Whether no bubble has a size to draw (all of them negative): the diameter is linear in Y1 between its
-    // extremes, or half an X unit where it computes to nothing.
-    bool drawsNothing() const
+    // The widest any bubble can be, in pixels: the diameter is linear in Y1 between its extremes, or half an X
+    // unit where it computes to nothing. NaN when an infinite weight must be measured point by point, -inf
+    // without any weight.
+    double widestPixels() const
     {
         if (!std::isfinite(m_finiteLow) || !std::isfinite(m_finiteHigh))
-            return m_finiteLow > m_finiteHigh; // no value at all; an infinite one is measured point by point
+            return m_finiteLow > m_finiteHigh ? -qInf() : qQNaN();
         double widest = 0;
         for (double y1 : {m_finiteLow, m_finiteHigh, minY1, maxY1}) {
             const double d = diameterPixels(y1);
@@ -161,7 +164,7 @@ public:
         const double half = diameterPixelsOfUnits(0.5);
         if (std::isfinite(half))
             widest = qMax(widest, half);
-        return std::isfinite(widest) && !(markerSizeOf(widest) > 0);
+        return widest;
     }
 
     // The marker's size for a diameter in pixels. A bubble narrower than a few pixels still shows as a dot with
@@ -200,18 +203,25 @@ public:
         if (m_pointsItem && !pointItemsOnDemand()) {
             m_pointsItem->paint(painter);
         } else if (m_pointsItem) {
-            paintFromTable(painter);
+            paintFromTable(painter, plot);
         }
         painter->restore();
     }
 
-    void paintFromTable(QPainter *painter)
+    void paintFromTable(QPainter *painter, const QRect &plot)
     {
         ChartBubbleSeries2D *series = bubbleSeries();
-        if (!series || !m_axisItemX || !series->marker()->isVisible() || drawsNothing())
+        const double widest = widestPixels();
+        // Nothing to draw without a weight, or with every size negative.
+        if (!series || !m_axisItemX || !series->marker()->isVisible() || widest == -qInf()
+                || (std::isfinite(widest) && !(markerSizeOf(widest) > 0)))
             return;
         const Chart2DPixelMaps maps = pixelMaps();
         const int n = pointItemCount();
+        if (std::isfinite(widest) && widest < 1 && plot.isValid()) {
+            paintDots(painter, series, maps, plot);
+            return;
+        }
         for (int i = 0; i < n; ++i) {
             const ChartDataPoint *point = pointAt(i);
             if (!point || !std::isfinite(point->valueY()))
@@ -223,6 +233,63 @@ public:
             if (!finitePoint(c))
                 continue;
             paintBubble(painter, series, point, c, pointColor(point, false), pointColor(point, true));
+        }
+    }
+
+    // Bubbles that all stay under a pixel show as the smallest dots, one to a pixel place: the last bubble there,
+    // as it is drawn over the ones before. A million of them cost what their places do.
+    void paintDots(QPainter *painter, ChartBubbleSeries2D *series, const Chart2DPixelMaps &maps, const QRect &plot)
+    {
+        const int reach = 2; // a dot centred just outside the plot still shows its half
+        const QRect places = plot.adjusted(-reach, -reach, reach, reach);
+        std::vector<int> last(size_t(places.width()) * size_t(places.height()), -1);
+        const int n = pointItemCount();
+        for (int i = 0; i < n; ++i) {
+            const ChartDataPoint *point = pointAt(i);
+            if (!point || !std::isfinite(point->valueY()) || !(diameterPixels(point->valueY1()) > 0))
+                continue;
+            const QPointF c = maps(argumentAt(i), point->valueY());
+            if (!finitePoint(c))
+                continue;
+            const double x = std::floor(c.x()) - places.left(), y = std::floor(c.y()) - places.top();
+            if (x < 0 || y < 0 || x >= places.width() || y >= places.height())
+                continue;
+            last[size_t(y) * size_t(places.width()) + size_t(x)] = i;
+        }
+        std::vector<int> shown;
+        for (int i : last) {
+            if (i >= 0)
+                shown.push_back(i);
+        }
+        std::sort(shown.begin(), shown.end());
+        // Each dot is a copy of one drawn once per pair of colours, at its pixel place.
+        struct Stamp
+        {
+            QRgb start;
+            QRgb final;
+            QImage image;
+        };
+        std::vector<Stamp> stamps;
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const int side = 7, half = 3;
+        for (int i : shown) {
+            const ChartDataPoint *point = pointAt(i);
+            const QColor start = pointColor(point, false), final = pointColor(point, true);
+            auto found = std::find_if(stamps.begin(), stamps.end(),
+                    [&](const Stamp &st) { return st.start == start.rgba() && st.final == final.rgba(); });
+            if (found == stamps.end()) {
+                QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::transparent);
+                QPainter on(&image);
+                on.setRenderHints(painter->renderHints());
+                paintBubble(&on, series, point, QPointF(half + 0.5, half + 0.5), start, final);
+                on.end();
+                stamps.push_back({start.rgba(), final.rgba(), image});
+                found = stamps.end() - 1;
+            }
+            const QPointF c = maps(argumentAt(i), point->valueY());
+            painter->drawImage(QPointF(std::floor(c.x()) - half, std::floor(c.y()) - half), found->image);
         }
     }
 
