@@ -127,7 +127,13 @@ public:
             f.append(QPointF(points[i]));
         drawPolygon(f.constData(), count, mode);
     }
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    // Images come here too, through the engine's default drawImage.
+    void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override
+    {
+        Op op = make(QStringLiteral("pixmap"));
+        op.rect = r;
+        ops.append(op);
+    }
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
         Op op = make(QStringLiteral("text"));

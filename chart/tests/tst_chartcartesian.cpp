@@ -1813,11 +1813,14 @@ void tst_ChartCartesian::crowdedColumnsFarValues()
         return renderWith(chart, fastPaths, scale);
     };
     const int all = ChartLineSeriesItem::AllFastPaths;
-    const double overflowing = std::numeric_limits<double>::max();
-    int differing = 0;
-    const int largest = largestDifference(
-            picture(overflowing, all & ~ChartLineSeriesItem::ReduceColumns), picture(overflowing, all), &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    // Both the values whose pixels overflow and those whose pixels are only far: the same picture either way.
+    for (double far : {std::numeric_limits<double>::max(), 1e300}) {
+        int differing = 0;
+        const int largest = largestDifference(
+                picture(far, all & ~ChartLineSeriesItem::ReduceColumns), picture(far, all), &differing);
+        QVERIFY2(largest == 0,
+                qPrintable(QStringLiteral("%1: %2 pixels differ, by up to %3").arg(far).arg(differing).arg(largest)));
+    }
     for (int fastPaths : {all & ~ChartLineSeriesItem::ReduceColumns, all}) {
         const QImage image = picture(1e300, fastPaths);
         int painted = 0;
@@ -3342,7 +3345,8 @@ void tst_ChartCartesian::bubbles()
             (QList<double> {double(int(1 / span2 * length2)), double(int(2 / span2 * length2)),
                     double(int(4 / span2 * length2))}));
 
-    // Bubbles narrower than a pixel draw nothing, however many; wide ones all draw but the one with a NaN value.
+    // Bubbles narrower than a pixel still show, however many: one dot of three pixels at each pixel place that
+    // holds a bubble, but the one with a NaN value. Wide ones all draw at their size, but that one.
     {
         Chart wide;
         wide.resize(600, 400);
@@ -3353,7 +3357,26 @@ void tst_ChartCartesian::bubbles()
             many->addXYY1(i, i == 9 ? qQNaN() : i % 10, 1 + i % 3);
         wide.appendSeries(many);
         (void)wide.grab();
-        QVERIFY(bubbleWidths(wide, 0).isEmpty());
+        auto *manyItem = static_cast<Chart2DViewSeriesItem *>(viewItemOf(wide)->seriesItem()->at(0));
+        QSet<QPair<int, int>> places;
+        for (int i = 0; i < 5000; ++i) {
+            if (i == 9)
+                continue;
+            const QPointF c = manyItem->pixelOf(i, i % 10);
+            places.insert(qMakePair(int(std::floor(c.x())), int(std::floor(c.y()))));
+        }
+        QVERIFY(places.size() > 1 && places.size() < 4999);
+        QList<QRectF> dots;
+        for (const auto &op : paintSeries(wide, 0)) {
+            if (op.kind == QLatin1String("pixmap"))
+                dots.append(op.rect);
+        }
+        QCOMPARE(dots.size(), int(places.size()));
+        for (const QRectF &dot : std::as_const(dots)) {
+            // Centred on its pixel place: a seven-pixel copy around the three-pixel dot.
+            QCOMPARE(dot.size(), QSizeF(7, 7));
+            QVERIFY(places.contains(qMakePair(int(dot.x()) + 3, int(dot.y()) + 3)));
+        }
         many->setMinSize(2000);
         many->setMaxSize(2000);
         wide.updateView();

@@ -7,6 +7,7 @@
 #include <VorlinChart/ChartAreaSeries2D.h>
 #include <VorlinChart/ChartAxis.h>
 #include <VorlinChart/ChartBarSeries2D.h>
+#include <VorlinChart/ChartBubbleSeries2D.h>
 #include <VorlinChart/ChartDataPoint.h>
 #include <VorlinChart/ChartFinancialSeries.h>
 #include <VorlinChart/ChartFunnelSeries.h>
@@ -52,9 +53,11 @@ ChartDataPoint *pointOf(QWidget *w, int index)
 
 void addValue(ChartSeries *s, double x, double v)
 {
-    // A price around the value, low at the value itself: the point's value is its low.
-    if (auto *prices = qobject_cast<ChartOpenHighLowCloseSeries *>(s))
-        prices->addXYY1Y2Y3(QString::number(x), v, v + 2, v + 0.5, v + (std::fmod(x, 3.0) == 1 ? -0.5 : 1.0));
+    // Bubbles weigh 10, 15, 20 ... by their place.
+    if (auto *bubbles = qobject_cast<ChartBubbleSeries2D *>(s))
+        bubbles->addXYY1(x, v, 10 + 5 * x);
+    else if (auto *prices = qobject_cast<ChartOpenHighLowCloseSeries *>(s))
+        prices->addXYY1Y2Y3(QString::number(x), v, v + 3, v + 1, v + 2); // low, high, open, close
     else if (auto *s2 = qobject_cast<ChartSeries2D *>(s))
         s2->addXY(x, v);
     else if (auto *pie = qobject_cast<ChartPieSeries *>(s))
@@ -90,8 +93,41 @@ ChartSeries *newSeries(const QString &kind)
         return new ChartPointSeries;
     if (kind == QLatin1String("spline") || kind == QLatin1String("crowdedSpline"))
         return new ChartSplineSeries2D;
-    if (kind == QLatin1String("polarPoint"))
+    if (kind == QLatin1String("polarPoint") || kind == QLatin1String("crowdedPolarPoint"))
         return new ChartPolarPointSeries2D;
+    if (kind == QLatin1String("bubble"))
+        return new ChartBubbleSeries2D;
+    if (kind == QLatin1String("stepLine"))
+        return new ChartStepLineSeries2D;
+    if (kind == QLatin1String("splineArea"))
+        return new ChartSplineAreaSeries2D;
+    if (kind == QLatin1String("stackedSplineArea"))
+        return new ChartStackedSplineAreaSeries2D;
+    if (kind == QLatin1String("fullStackedArea")) {
+        auto *area = new ChartStackedAreaSeries2D;
+        area->setStackHeight(100);
+        return area;
+    }
+    if (kind == QLatin1String("stackedBar"))
+        return new ChartStackedBarSeries2D;
+    if (kind == QLatin1String("sideBySideBar"))
+        return new ChartBarSeries2D;
+    if (kind == QLatin1String("openHighLowClose"))
+        return new ChartOpenHighLowCloseSeries;
+    if (kind == QLatin1String("candleStick"))
+        return new ChartCandleStickSeries;
+    if (kind == QLatin1String("doughnut3D"))
+        return new ChartDoughnutSeries3D;
+    if (kind == QLatin1String("pyramid3D"))
+        return new ChartPyramidSeries3D;
+    if (kind == QLatin1String("funnel3D"))
+        return new ChartFunnelSeries3D;
+    if (kind == QLatin1String("polarSpline"))
+        return new ChartPolarSplineSeries2D;
+    if (kind == QLatin1String("polarSplineArea"))
+        return new ChartPolarSplineAreaSeries2D;
+    if (kind == QLatin1String("radarLine"))
+        return new ChartPolarLineSeries2D;
     if (kind == QLatin1String("stackedArea") || kind == QLatin1String("crowdedStackedArea"))
         return new ChartStackedAreaSeries2D;
     if (kind == QLatin1String("crowdedSplineArea"))
@@ -193,13 +229,26 @@ QWidget *makeChart(const QString &kind)
     } else if (kind.startsWith(QLatin1String("crowded"))) {
         for (; i < 4000; ++i)
             addValue(series, i, 4 + 2 * std::sin(i * 0.01) + (i % 7) * 0.25);
-        // Their curves and bands are what is looked at: thousands of markers would hide them.
+        // Their curves and bands are what is looked at: thousands of markers would hide them. Point series are
+        // their markers.
         if (auto *points = qobject_cast<ChartPointSeries *>(series))
             points->setMarkerVisible(false);
-        if (auto *polar = qobject_cast<ChartPolarPointSeries2D *>(series))
+        auto *polar = qobject_cast<ChartPolarPointSeries2D *>(series);
+        if (polar && kind != QLatin1String("crowdedPolarPoint"))
             polar->setMarkerVisible(false);
     }
     chart->appendSeries(series);
+    // Bars side by side: a second series beside the first, in the same slots.
+    if (kind == QLatin1String("sideBySideBar")) {
+        ChartSeries *second = newSeries(kind);
+        for (int k = 0; k < 6; ++k)
+            addValue(second, k, finiteValues[5 - k]);
+        chart->appendSeries(second);
+    }
+    if (kind == QLatin1String("radarLine")) {
+        if (auto *polar = qobject_cast<ChartPolarView2D *>(series->view()))
+            polar->setType(ChartPolarView2D::Polygon);
+    }
     chart->updateView();
     return chart;
 }
@@ -392,13 +441,18 @@ QList<HostileTable> chartHostileTables()
 {
     QList<HostileTable> tables;
     const QStringList kinds = chartKinds()
-            + QStringList{QStringLiteral("point"), QStringLiteral("spline"), QStringLiteral("stackedArea"),
-                    QStringLiteral("fullStackedBar"), QStringLiteral("polarPoint"), QStringLiteral("crowdedSpline"),
+            + QStringList{QStringLiteral("point"), QStringLiteral("stepLine"), QStringLiteral("spline"),
+                    QStringLiteral("splineArea"), QStringLiteral("stackedArea"), QStringLiteral("fullStackedArea"),
+                    QStringLiteral("stackedSplineArea"), QStringLiteral("stackedBar"), QStringLiteral("fullStackedBar"),
+                    QStringLiteral("sideBySideBar"), QStringLiteral("bubble"), QStringLiteral("openHighLowClose"),
+                    QStringLiteral("candleStick"), QStringLiteral("doughnut3D"), QStringLiteral("pyramid3D"),
+                    QStringLiteral("funnel3D"), QStringLiteral("polarPoint"), QStringLiteral("polarSpline"),
+                    QStringLiteral("polarSplineArea"), QStringLiteral("radarLine"), QStringLiteral("crowdedSpline"),
                     QStringLiteral("crowdedSplineArea"), QStringLiteral("crowdedStackedArea"),
                     QStringLiteral("crowdedPolarSpline"), QStringLiteral("crowdedScatter"), QStringLiteral("crowdedArea"),
                     QStringLiteral("crowdedStackedSplineArea"), QStringLiteral("crowdedBar"),
-                    QStringLiteral("crowdedFullStackedBar"), QStringLiteral("candle"), QStringLiteral("ohlc"),
-                    QStringLiteral("crowdedCandle"), QStringLiteral("crowdedOhlc")};
+                    QStringLiteral("crowdedFullStackedBar"), QStringLiteral("crowdedCandle"), QStringLiteral("crowdedOhlc"),
+                    QStringLiteral("crowdedPolarPoint")};
     for (const QString &kind : kinds) {
         HostileTable table;
         table.name = kind;
@@ -419,7 +473,15 @@ QList<HostileTable> chartHostileTables()
         if (axes && !prices) {
             // The series in a colour far from its own: only its pixels change.
             table.target.markData = [](QWidget *w) {
-                if (ChartSeries *s = seriesOf(w)) {
+                if (auto *bubbles = qobject_cast<ChartBubbleSeries2D *>(seriesOf(w))) {
+                    // Each bubble takes its own palette colour whatever the series' colour: its alpha marks it,
+                    // which the legend's entries do not show.
+                    bubbles->setTransparency(bubbles->transparency() >= 128 ? 32 : 255);
+                } else if (auto *prices = qobject_cast<ChartOpenHighLowCloseSeries *>(seriesOf(w))) {
+                    // Rising and falling bars take the theme's first two colours whatever the series' colour:
+                    // their pen marks them.
+                    prices->setLineThickness(prices->lineThickness() + 3);
+                } else if (ChartSeries *s = seriesOf(w)) {
                     const QColor now = s->color();
                     auto distance = [&now](const QColor &c) {
                         return std::abs(now.red() - c.red()) + std::abs(now.green() - c.green())
@@ -488,7 +550,11 @@ QList<HostileTable> chartHostileTables()
             table.setters.append(integer(QStringLiteral("setMarkerSize"),
                     [](QWidget *w, int v) { static_cast<ChartPointSeries *>(seriesOf(w))->setMarkerSize(v); }));
             table.setters.append(integer(QStringLiteral("label setAngle"),
-                    [](QWidget *w, int v) { static_cast<ChartPointSeries *>(seriesOf(w))->label()->setAngle(v); }));
+                    [](QWidget *w, int v) {
+                        // Bubbles carry a label of their own kind, without an angle.
+                        if (ChartPointSeriesLabel *label = static_cast<ChartPointSeries *>(seriesOf(w))->label())
+                            label->setAngle(v);
+                    }));
             delete probe;
         } else if (auto *polar = qobject_cast<ChartPolarPointSeries2D *>(probe)) {
             table.setters.append(integer(QStringLiteral("setMarkerSize"),
@@ -496,6 +562,208 @@ QList<HostileTable> chartHostileTables()
             delete polar;
         } else {
             delete probe;
+        }
+        auto real = [](const QString &name, std::function<void(QWidget *)> before,
+                            std::function<void(QWidget *, double)> f) {
+            return NumericSetter{name, [before, f](QWidget *w, double v) {
+                                     if (before)
+                                         before(w);
+                                     f(w, v);
+                                     refresh(w);
+                                 }};
+        };
+        ChartSeries *kindSeries = newSeries(kind);
+        // Pens, widths, depths, angles and stack heights of the kind's own series.
+        if (qobject_cast<ChartLineSeries2D *>(kindSeries)) {
+            table.setters.append(integer(QStringLiteral("line setThickness"),
+                    [](QWidget *w, int v) { static_cast<ChartLineSeries2D *>(seriesOf(w))->setThickness(v); }));
+        }
+        if (qobject_cast<ChartAreaSeries2D *>(kindSeries)) {
+            table.setters.append(integer(QStringLiteral("area setThickness"),
+                    [](QWidget *w, int v) { static_cast<ChartAreaSeries2D *>(seriesOf(w))->setThickness(v); }));
+            table.setters.append(integer(QStringLiteral("area setTransparency"),
+                    [](QWidget *w, int v) { static_cast<ChartAreaSeries2D *>(seriesOf(w))->setTransparency(v); }));
+        }
+        if (qobject_cast<ChartStackedAreaSeries2D *>(kindSeries)) {
+            table.setters.append(real(QStringLiteral("area setStackHeight"), {},
+                    [](QWidget *w, double v) { static_cast<ChartStackedAreaSeries2D *>(seriesOf(w))->setStackHeight(v); }));
+        }
+        if (qobject_cast<ChartBarSeries2D *>(kindSeries)) {
+            table.setters.append(real(QStringLiteral("bar setWidth"), {},
+                    [](QWidget *w, double v) { static_cast<ChartBarSeries2D *>(seriesOf(w))->setWidth(v); }));
+            table.setters.append(integer(QStringLiteral("bar setDistanceFixed"),
+                    [](QWidget *w, int v) { static_cast<ChartBarSeries2D *>(seriesOf(w))->setDistanceFixed(v); }));
+            table.setters.append(integer(QStringLiteral("bar setTransparency"),
+                    [](QWidget *w, int v) { static_cast<ChartBarSeries2D *>(seriesOf(w))->setTransparency(v); }));
+        }
+        if (qobject_cast<ChartStackedBarSeries2D *>(kindSeries)) {
+            table.setters.append(real(QStringLiteral("bar setStackHeight"), {},
+                    [](QWidget *w, double v) { static_cast<ChartStackedBarSeries2D *>(seriesOf(w))->setStackHeight(v); }));
+            table.setters.append(integer(QStringLiteral("bar setStackGroup"),
+                    [](QWidget *w, int v) { static_cast<ChartStackedBarSeries2D *>(seriesOf(w))->setStackGroup(v); }));
+        }
+        if (qobject_cast<ChartOpenHighLowCloseSeries *>(kindSeries)) {
+            table.setters.append(integer(QStringLiteral("setLineThickness"), [](QWidget *w, int v) {
+                static_cast<ChartOpenHighLowCloseSeries *>(seriesOf(w))->setLineThickness(v);
+            }));
+            // The other three prices are data as the low one is.
+            const QList<QPair<QString, void (ChartDataPoint::*)(double)>> prices = {
+                    {QStringLiteral("high of point 2"), &ChartDataPoint::setValueY1},
+                    {QStringLiteral("open of point 2"), &ChartDataPoint::setValueY2},
+                    {QStringLiteral("close of point 2"), &ChartDataPoint::setValueY3}};
+            for (const auto &price : prices) {
+                auto set = price.second;
+                table.setters.append({price.first, [set](QWidget *w, double v) {
+                                          if (ChartDataPoint *p = pointOf(w, 2))
+                                              (p->*set)(v);
+                                          refresh(w);
+                                      }, false, true, true});
+            }
+        }
+        if (qobject_cast<ChartDoughnutSeries2D *>(kindSeries)) {
+            table.setters.append(integer(QStringLiteral("doughnut setHolePercent"),
+                    [](QWidget *w, int v) { static_cast<ChartDoughnutSeries2D *>(seriesOf(w))->setHolePercent(v); }));
+        }
+        if (qobject_cast<ChartPieSeries3D *>(kindSeries)) {
+            table.setters.append(integer(QStringLiteral("pie setAspectAngle"),
+                    [](QWidget *w, int v) { static_cast<ChartPieSeries3D *>(seriesOf(w))->setAspectAngle(v); }));
+        }
+        if (qobject_cast<ChartDoughnutSeries3D *>(kindSeries)) {
+            table.setters.append(integer(QStringLiteral("doughnut setAspectAngle"),
+                    [](QWidget *w, int v) { static_cast<ChartDoughnutSeries3D *>(seriesOf(w))->setAspectAngle(v); }));
+        }
+        if (qobject_cast<ChartPieSeries *>(kindSeries)) {
+            // The explode distance moves only exploded slices.
+            table.setters.append(integer(QStringLiteral("exploded slice distance"), [](QWidget *w, int v) {
+                if (ChartDataPoint *p = pointOf(w, 2))
+                    p->setExploded(true);
+                static_cast<ChartPieSeries *>(seriesOf(w))->setExplodeRelativeSizePercent(v);
+            }));
+        }
+        if (qobject_cast<ChartPyramidSeries3D *>(kindSeries)) {
+            table.setters.append(integer(QStringLiteral("pyramid setDepthPercent"),
+                    [](QWidget *w, int v) { static_cast<ChartPyramidSeries3D *>(seriesOf(w))->setDepthPercent(v); }));
+            table.setters.append(real(QStringLiteral("pyramid setRotation"), {},
+                    [](QWidget *w, double v) { static_cast<ChartPyramidSeries3D *>(seriesOf(w))->setRotation(v); }));
+        }
+        if (qobject_cast<ChartFunnelSeries *>(kindSeries)) {
+            table.setters.append(real(QStringLiteral("funnel setNeckHeightInPercents"), {}, [](QWidget *w, double v) {
+                static_cast<ChartFunnelSeries *>(seriesOf(w))->setNeckHeightInPercents(v);
+            }));
+            table.setters.append(real(QStringLiteral("funnel setNeckHeightInValues"), {}, [](QWidget *w, double v) {
+                static_cast<ChartFunnelSeries *>(seriesOf(w))->setNeckHeightInValues(v);
+            }));
+            table.setters.append(integer(QStringLiteral("funnel setNeckWidth"),
+                    [](QWidget *w, int v) { static_cast<ChartFunnelSeries *>(seriesOf(w))->setNeckWidth(v); }));
+        }
+        if (qobject_cast<ChartFunnelSeries3D *>(kindSeries)) {
+            table.setters.append(integer(QStringLiteral("funnel setDepthPercent"),
+                    [](QWidget *w, int v) { static_cast<ChartFunnelSeries3D *>(seriesOf(w))->setDepthPercent(v); }));
+        }
+        if (qobject_cast<ChartPolarAreaSeries2D *>(kindSeries)) {
+            table.setters.append(integer(QStringLiteral("polar area setTransparency"),
+                    [](QWidget *w, int v) { static_cast<ChartPolarAreaSeries2D *>(seriesOf(w))->setTransparency(v); }));
+        }
+        delete kindSeries;
+        // The view and its axes, as the application sets them: once per view family.
+        const bool axisRows = kind == QLatin1String("line") || kind == QLatin1String("bar")
+                || kind == QLatin1String("polarLine") || kind == QLatin1String("radarLine");
+        if (axisRows) {
+            auto fixed = [](QWidget *w) {
+                if (ChartAxis *axis = valueAxisOf(w))
+                    axis->setAutoRange(false);
+            };
+            auto value = [](QWidget *w) { return valueAxisOf(w); };
+            table.setters.append(real(QStringLiteral("value axis range minimum"), fixed,
+                    [value](QWidget *w, double v) { value(w)->setFixedRange(v, 10); }));
+            table.setters.append(real(QStringLiteral("value axis range maximum"), fixed,
+                    [value](QWidget *w, double v) { value(w)->setFixedRange(0, v); }));
+            table.setters.append(real(QStringLiteral("value axis range of equal ends"), fixed,
+                    [value](QWidget *w, double v) { value(w)->setFixedRange(v, v); }));
+            // The window of a zoomed or scrolled axis.
+            auto window = [](QWidget *w) {
+                if (ChartAxis *axis = valueAxisOf(w))
+                    axis->setViewAutoRange(false);
+            };
+            table.setters.append(real(QStringLiteral("value axis view minimum"), window,
+                    [value](QWidget *w, double v) { value(w)->setFixedViewRange(v, 6); }));
+            table.setters.append(real(QStringLiteral("value axis view maximum"), window,
+                    [value](QWidget *w, double v) { value(w)->setFixedViewRange(2, v); }));
+            table.setters.append(real(QStringLiteral("value axis zoom limit"), window, [value](QWidget *w, double v) {
+                value(w)->setZoomLimit(v);
+                value(w)->setFixedViewRange(3, 3.5);
+            }));
+            table.setters.append(real(QStringLiteral("value axis logarithmic base"), {}, [value](QWidget *w, double v) {
+                value(w)->setLogarithmic(true);
+                value(w)->setLogarithmicBase(v);
+            }));
+            table.setters.append(real(QStringLiteral("value axis grid spacing"), {}, [value](QWidget *w, double v) {
+                value(w)->setGridSpacingAuto(false);
+                value(w)->setGridSpacing(v);
+            }));
+            table.setters.append(integer(QStringLiteral("value axis minor count"),
+                    [value](QWidget *w, int v) { value(w)->setMinorCount(v); }));
+            table.setters.append(integer(QStringLiteral("value axis thickness"),
+                    [value](QWidget *w, int v) { value(w)->setThickness(v); }));
+            table.setters.append(integer(QStringLiteral("value axis label angle"),
+                    [value](QWidget *w, int v) { value(w)->label()->setAngle(v); }));
+            if (kind == QLatin1String("polarLine") || kind == QLatin1String("radarLine")) {
+                table.setters.append(integer(QStringLiteral("polar setStartAngle"), [](QWidget *w, int v) {
+                    if (auto *polar = qobject_cast<ChartPolarView2D *>(chartOf(w)->views().value(0)))
+                        polar->setStartAngle(v);
+                }));
+            } else {
+                // Scrolled along the arguments.
+                auto argument = [](QWidget *w) {
+                    auto *view = qobject_cast<ChartView2D *>(chartOf(w)->views().value(0));
+                    return view ? view->axisX() : nullptr;
+                };
+                table.setters.append(real(QStringLiteral("argument axis view minimum"), {}, [argument](QWidget *w, double v) {
+                    if (ChartAxis *axis = argument(w)) {
+                        axis->setViewAutoRange(false);
+                        axis->setFixedViewRange(v, 4);
+                    }
+                }));
+                table.setters.append(real(QStringLiteral("argument axis view maximum"), {}, [argument](QWidget *w, double v) {
+                    if (ChartAxis *axis = argument(w)) {
+                        axis->setViewAutoRange(false);
+                        axis->setFixedViewRange(1, v);
+                    }
+                }));
+            }
+        }
+        if (kind == QLatin1String("line")) {
+            table.setters.append(integer(QStringLiteral("chart setBorderRounded"),
+                    [](QWidget *w, int v) { chartOf(w)->setBorderRounded(v); }));
+            table.setters.append(integer(QStringLiteral("legend setColumnCount"),
+                    [](QWidget *w, int v) { chartOf(w)->legend()->setColumnCount(v); }));
+            table.setters.append(integer(QStringLiteral("legend marker size"),
+                    [](QWidget *w, int v) { chartOf(w)->legend()->setMarkerSize(QSize(v, v)); }));
+            table.setters.append(integer(QStringLiteral("title setIndent"),
+                    [](QWidget *w, int v) { chartOf(w)->titles().value(0)->setIndent(v); }));
+            table.setters.append(integer(QStringLiteral("label setLineLength"), [](QWidget *w, int v) {
+                seriesOf(w)->label()->setVisible(true);
+                seriesOf(w)->label()->setLineLength(v);
+            }));
+        }
+        if (kind == QLatin1String("bubble")) {
+            auto bubblesOf = [](QWidget *w) { return qobject_cast<ChartBubbleSeries2D *>(seriesOf(w)); };
+            // The weight is data: a huge one keeps the bubbles where they were, the others at their smallest.
+            table.setters.append({QStringLiteral("weight of point 2"), [](QWidget *w, double v) {
+                                      if (ChartDataPoint *p = pointOf(w, 2))
+                                          p->setValueY1(v);
+                                      refresh(w);
+                                  }, false, true, true});
+            table.setters.append({QStringLiteral("setMinSize"), [bubblesOf](QWidget *w, double v) {
+                                      bubblesOf(w)->setMinSize(v);
+                                      refresh(w);
+                                  }});
+            table.setters.append({QStringLiteral("setMaxSize"), [bubblesOf](QWidget *w, double v) {
+                                      bubblesOf(w)->setMaxSize(v);
+                                      refresh(w);
+                                  }});
+            table.setters.append(integer(QStringLiteral("setTransparency"),
+                    [bubblesOf](QWidget *w, int v) { bubblesOf(w)->setTransparency(v); }));
         }
         if (kind == QLatin1String("line")) {
             table.setters.append({QStringLiteral("axis Y range minimum"), [](QWidget *w, double v) {

@@ -253,10 +253,12 @@ void Chart2DViewAxisItem::calcSize(const QRect &plotRect, int extent)
         return;
     }
     const ChartAxisTickMarks *ticks = m_axis->tickMarks();
-    // However long the ticks are asked to be, they leave the plot three quarters of the view.
+    // However long the ticks and however thick the line are asked to be, they leave the plot three quarters of
+    // the view.
     const int room = qMax(0, qMin(plotRect.width(), plotRect.height()) / 4);
     m_tickLength = qBound(-room, ticks->length(), room);
-    m_bandSize = m_axis->thickness() + (ticks->isVisible() ? m_tickLength : 0) + int(scrollSpace())
+    m_thickness = qBound(-room, m_axis->thickness(), room);
+    m_bandSize = m_thickness + (ticks->isVisible() ? m_tickLength : 0) + int(scrollSpace())
             + (extent != -1 ? extent : labelsAndTitleExtent());
 }
 
@@ -347,7 +349,8 @@ QList<double> Chart2DViewAxisItem::minorValues() const
         return result;
     const double start = qMax(r->min, r->viewMin);
     const double end = qMin(r->max, r->viewMax);
-    if (!std::isfinite(start) || !std::isfinite(end) || (end > start && vln_stepsAcross(start, end, step) > 10000))
+    // A window that ends before it starts (a view range set the wrong way round) holds no tick.
+    if (!std::isfinite(start) || !std::isfinite(end) || end < start || vln_stepsAcross(start, end, step) > 10000)
         return result;
     const double minorStep = step / (double(count) + 1);
     const double firstMajor = std::ceil(start / step) * step;
@@ -355,8 +358,7 @@ QList<double> Chart2DViewAxisItem::minorValues() const
     int k = 0;
     // Bounded as well: a step too small for the size of the values would not move them. More minor ticks than
     // this are more than any axis has pixels for.
-    const qint64 turns = (qint64(std::ceil(end > start ? vln_stepsAcross(start, end, step) : (end - start) / step)) + 3)
-            * (qint64(count) + 1);
+    const qint64 turns = (qint64(std::ceil(vln_stepsAcross(start, end, step))) + 3) * (qint64(count) + 1);
     if (turns > 4000000)
         return result;
     for (qint64 turn = 0; turn < turns; ++turn) {
@@ -595,7 +597,7 @@ void Chart2DViewAxisItem::paint(QPainter *painter)
     const bool vertical = isVertical();
     const QColor color = m_axis->color();
     const double s = scrollSpace();
-    const double t = m_axis->thickness();
+    const double t = m_thickness;
     const bool far = m_axis->alignment() != ChartAxis::AlignNear;
     const QRect &b = m_rect;
 

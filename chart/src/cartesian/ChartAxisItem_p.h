@@ -136,6 +136,7 @@ private:
     QRect m_rect;
     int m_bandSize = 0;
     int m_tickLength = 0; // the ticks' length as laid out
+    int m_thickness = 0;  // the axis line's thickness as laid out
     bool m_dragging = false;
     QPoint m_lastMousePos;
     QRectF m_scrollBand;

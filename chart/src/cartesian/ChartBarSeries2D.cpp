@@ -545,9 +545,22 @@ QRectF ChartBarSeriesPointItem::rectBetween(double from, double to, double gapPi
     const double gap = gapPixels / p;
     const double width = series->width();
     const double w = (width - (n - 1) * gap) / n;
-    const double left = item->argumentOf(m_point) - width / 2 + i * w + i * gap;
-    const QPointF p1 = item->pixelOf(left, to);
-    const QPointF p2 = item->pixelOf(left + w, from);
+    const double x = item->argumentOf(m_point);
+    const double offset = -width / 2 + i * w + i * gap;
+    const double left = x + offset;
+    QPointF p1 = item->pixelOf(left, to);
+    QPointF p2 = item->pixelOf(left + w, from);
+    if (std::isfinite(x) && (!std::isfinite(left) || !std::isfinite(left + w))) {
+        // Past the largest double the bar's edges go on in pixels from its argument's, along the argument axis.
+        ChartAxis *axis = item->axisItemX()->axis();
+        const QPointF along = item->pixelOf(axis->maxValue(), to) - item->pixelOf(axis->minValue(), to);
+        const double length = std::hypot(along.x(), along.y());
+        if (!(length > 0) || !std::isfinite(length))
+            return QRectF(0, 0, 0, 0);
+        const QPointF unit = along / length * p;
+        p1 = item->pixelOf(x, to) + unit * offset;
+        p2 = item->pixelOf(x, from) + unit * (offset + w);
+    }
     QRectF r(p1, QSizeF(p2.x() - p1.x(), p2.y() - p1.y()));
     return normalise ? r.normalized() : r;
 }

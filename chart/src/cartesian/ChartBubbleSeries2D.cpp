@@ -8,6 +8,9 @@
 #include "data/ChartDataPoint.h"
 
 #include <QtGui/QPainter>
+#include <algorithm>
+#include <vector>
+#include <climits>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -144,12 +147,13 @@ public:
         return units / span * length;
     }
 
-    // Whether no bubble can reach a whole pixel: the diameter is linear in Y1 between its extremes, or half an
-    // X unit where it computes to nothing.
-    bool drawsNothing() const
+    // The widest any bubble can be, in pixels: the diameter is linear in Y1 between its extremes, or half an X
+    // unit where it computes to nothing. NaN when an infinite weight must be measured point by point, -inf
+    // without any weight.
+    double widestPixels() const
     {
         if (!std::isfinite(m_finiteLow) || !std::isfinite(m_finiteHigh))
-            return m_finiteLow > m_finiteHigh; // no value at all; an infinite one is measured point by point
+            return m_finiteLow > m_finiteHigh ? -qInf() : qQNaN();
         double widest = 0;
         for (double y1 : {m_finiteLow, m_finiteHigh, minY1, maxY1}) {
             const double d = diameterPixels(y1);
@@ -160,7 +164,17 @@ public:
         const double half = diameterPixelsOfUnits(0.5);
         if (std::isfinite(half))
             widest = qMax(widest, half);
-        return std::isfinite(widest) && widest < 1;
+        return widest;
+    }
+
+    // The marker's size for a diameter in pixels. A bubble narrower than a few pixels still shows as a dot with
+    // its outline, also half cut at the plot's edge: an X range made wide by one far argument must not leave the
+    // plot blank. One far larger than the plot is cut to a size that covers it alike and that an int holds.
+    int markerSizeOf(double diameter) const
+    {
+        if (!(diameter > 0))
+            return 0;
+        return int(qBound(3.0, diameter, m_largestSize));
     }
 
     void paintBubble(QPainter *painter, ChartBubbleSeries2D *series, const ChartDataPoint *point, const QPointF &c,
@@ -173,7 +187,7 @@ public:
         QColor final = pointFinal;
         start.setAlpha(series->transparency());
         final.setAlpha(series->transparency());
-        series->marker()->paint(painter, c, int(diameter), start, final, start.darker(200));
+        series->marker()->paint(painter, c, markerSizeOf(diameter), start, final, start.darker(200));
     }
 
     void paint(QPainter *painter) override
@@ -181,34 +195,101 @@ public:
         auto *viewItem = qobject_cast<Chart2DViewItem *>(m_viewItem);
         if (!viewItem || !viewItem->formItem())
             return;
+        const QRect plot = viewItem->formItem()->plotRect();
+        // Past 64 plot sizes a bubble's edge and shading no longer change within the plot.
+        m_largestSize = qMin(64.0 * (qMax(0, plot.width()) + qMax(0, plot.height()) + 16), double(INT_MAX / 4));
         painter->save();
-        painter->setClipRect(viewItem->formItem()->plotRect(), Qt::ReplaceClip);
+        painter->setClipRect(plot, Qt::ReplaceClip);
         if (m_pointsItem && !pointItemsOnDemand()) {
             m_pointsItem->paint(painter);
         } else if (m_pointsItem) {
-            paintFromTable(painter);
+            paintFromTable(painter, plot);
         }
         painter->restore();
     }
 
-    void paintFromTable(QPainter *painter)
+    void paintFromTable(QPainter *painter, const QRect &plot)
     {
         ChartBubbleSeries2D *series = bubbleSeries();
-        if (!series || !m_axisItemX || !series->marker()->isVisible() || drawsNothing())
+        const double widest = widestPixels();
+        // Nothing to draw without a weight, or with every size negative.
+        if (!series || !m_axisItemX || !series->marker()->isVisible() || widest == -qInf()
+                || (std::isfinite(widest) && !(markerSizeOf(widest) > 0)))
             return;
         const Chart2DPixelMaps maps = pixelMaps();
         const int n = pointItemCount();
+        if (std::isfinite(widest) && widest < 1 && plot.isValid()) {
+            paintDots(painter, series, maps, plot);
+            return;
+        }
         for (int i = 0; i < n; ++i) {
             const ChartDataPoint *point = pointAt(i);
             if (!point || !std::isfinite(point->valueY()))
                 continue;
             const double diameter = diameterPixels(point->valueY1());
-            if (!(diameter >= 1))
+            if (!(markerSizeOf(diameter) > 0))
                 continue;
             const QPointF c = maps(argumentAt(i), point->valueY());
             if (!finitePoint(c))
                 continue;
             paintBubble(painter, series, point, c, pointColor(point, false), pointColor(point, true));
+        }
+    }
+
+    // Bubbles that all stay under a pixel show as the smallest dots, one to a pixel place: the last bubble there,
+    // as it is drawn over the ones before. A million of them cost what their places do.
+    void paintDots(QPainter *painter, ChartBubbleSeries2D *series, const Chart2DPixelMaps &maps, const QRect &plot)
+    {
+        const int reach = 2; // a dot centred just outside the plot still shows its half
+        const QRect places = plot.adjusted(-reach, -reach, reach, reach);
+        std::vector<int> last(size_t(places.width()) * size_t(places.height()), -1);
+        const int n = pointItemCount();
+        for (int i = 0; i < n; ++i) {
+            const ChartDataPoint *point = pointAt(i);
+            if (!point || !std::isfinite(point->valueY()) || !(diameterPixels(point->valueY1()) > 0))
+                continue;
+            const QPointF c = maps(argumentAt(i), point->valueY());
+            if (!finitePoint(c))
+                continue;
+            const double x = std::floor(c.x()) - places.left(), y = std::floor(c.y()) - places.top();
+            if (x < 0 || y < 0 || x >= places.width() || y >= places.height())
+                continue;
+            last[size_t(y) * size_t(places.width()) + size_t(x)] = i;
+        }
+        std::vector<int> shown;
+        for (int i : last) {
+            if (i >= 0)
+                shown.push_back(i);
+        }
+        std::sort(shown.begin(), shown.end());
+        // Each dot is a copy of one drawn once per pair of colours, at its pixel place.
+        struct Stamp
+        {
+            QRgb start;
+            QRgb final;
+            QImage image;
+        };
+        std::vector<Stamp> stamps;
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const int side = 7, half = 3;
+        for (int i : shown) {
+            const ChartDataPoint *point = pointAt(i);
+            const QColor start = pointColor(point, false), final = pointColor(point, true);
+            auto found = std::find_if(stamps.begin(), stamps.end(),
+                    [&](const Stamp &st) { return st.start == start.rgba() && st.final == final.rgba(); });
+            if (found == stamps.end()) {
+                QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::transparent);
+                QPainter on(&image);
+                on.setRenderHints(painter->renderHints());
+                paintBubble(&on, series, point, QPointF(half + 0.5, half + 0.5), start, final);
+                on.end();
+                stamps.push_back({start.rgba(), final.rgba(), image});
+                found = stamps.end() - 1;
+            }
+            const QPointF c = maps(argumentAt(i), point->valueY());
+            painter->drawImage(QPointF(std::floor(c.x()) - half, std::floor(c.y()) - half), found->image);
         }
     }
 
@@ -245,6 +326,7 @@ public:
 private:
     double m_finiteLow = 0; // the smallest and largest Y1 that are not NaN
     double m_finiteHigh = 0;
+    double m_largestSize = INT_MAX / 4; // set by each paint from the plot's size
 };
 
 namespace {

@@ -10,6 +10,7 @@
 #include "theme/ChartTheme_p.h"
 
 #include <QtGui/QPainter>
+#include <climits>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -332,7 +333,7 @@ int ChartFinancialPointItem::unitWidth() const
 int ChartFinancialPointItem::unitWidthOf(const Chart2DViewSeriesItem *item)
 {
     const double u = item && item->axisItemX() ? item->axisItemX()->lengthOfValue(1) : 0;
-    int w = std::isfinite(u) ? int(0.5 * u) : 0;
+    int w = std::isfinite(u) ? int(qBound(0.0, 0.5 * u, double(INT_MAX / 4))) : 0;
     if (w < 5)
         w = 5;
     return w & ~1;
@@ -356,7 +357,7 @@ void ChartHighLowSeriesPointItem::paint(QPainter *painter)
     const QPointF o = pixel(m_point->valueY2()), c = pixel(m_point->valueY3());
     const QPointF l = pixel(m_point->valueY()), h = pixel(m_point->valueY1());
     const double t = series->lineThickness();
-    const int g = 3 * series->lineThickness() + unitWidth();
+    const qint64 g = 3 * qint64(series->lineThickness()) + unitWidth();
     const QColor color = barColor();
     ChartPainter *p = ChartPainter::painter();
     if (finitePoint(h) && finitePoint(l))
@@ -375,7 +376,7 @@ QRectF ChartHighLowSeriesPointItem::extent() const
     const QPointF l = pixel(m_point->valueY()), h = pixel(m_point->valueY1());
     if (!finitePoint(l) || !finitePoint(h))
         return QRectF();
-    const int half = (3 * series->lineThickness() + unitWidth()) / 2;
+    const qint64 half = (3 * qint64(series->lineThickness()) + unitWidth()) / 2;
     return QRectF(QPointF(h.x() - half, qMin(h.y(), l.y())), QPointF(h.x() + half, qMax(h.y(), l.y())));
 }
 
@@ -388,7 +389,7 @@ QRectF ChartCandleStickSeriesPointItem::body(bool *hollow) const
     if (!finitePoint(o) || !finitePoint(c))
         return QRectF();
     const double t = series->lineThickness();
-    const int b = series->lineThickness() + unitWidth();
+    const double b = double(series->lineThickness()) + unitWidth();
     const bool isHollow = o.y() > c.y();
     const double top = isHollow ? c.y() : o.y();
     const double bottom = isHollow ? o.y() : c.y();

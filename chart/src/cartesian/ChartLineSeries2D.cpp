@@ -90,32 +90,48 @@ bool cutToReach(QPointF &a, QPointF &b)
         return true;
     if (!finitePoint(a) || !finitePoint(b))
         return false;
-    // In quarters, so that the difference of two far ends cannot overflow.
-    const double from[2] = {a.x() / 4, a.y() / 4};
-    const double along[2] = {b.x() / 4 - a.x() / 4, b.y() / 4 - a.y() / 4};
-    double t0 = 0, t1 = 1;
-    for (int k = 0; k < 2; ++k) {
-        if (along[k] == 0) {
-            if (std::fabs(from[k]) > reach / 4)
-                return false;
-            continue;
+    // In quarters, so that the difference of two far ends cannot overflow. Each cut is measured from the end
+    // nearer to it: from the other end it would lose all its digits (1 - 1e-295 is 1).
+    const double fromA[2] = {a.x() / 4, a.y() / 4}, fromB[2] = {b.x() / 4, b.y() / 4};
+    const double alongA[2] = {fromB[0] - fromA[0], fromB[1] - fromA[1]};
+    const double alongB[2] = {-alongA[0], -alongA[1]};
+    // Where the piece from `from` on `along` enters and leaves the box; false when it never is inside.
+    auto within = [reach](const double *from, const double *along, double *t0, double *t1) {
+        *t0 = 0;
+        *t1 = 1;
+        for (int k = 0; k < 2; ++k) {
+            if (along[k] == 0) {
+                if (std::fabs(from[k]) > reach / 4)
+                    return false;
+                continue;
+            }
+            double enter = (-reach / 4 - from[k]) / along[k], leave = (reach / 4 - from[k]) / along[k];
+            if (enter > leave)
+                std::swap(enter, leave);
+            *t0 = qMax(*t0, enter);
+            *t1 = qMin(*t1, leave);
         }
-        double enter = (-reach / 4 - from[k]) / along[k], leave = (reach / 4 - from[k]) / along[k];
-        if (enter > leave)
-            std::swap(enter, leave);
-        t0 = qMax(t0, enter);
-        t1 = qMin(t1, leave);
-    }
-    if (!(t0 <= t1))
+        return *t0 <= *t1;
+    };
+    double a0 = 0, a1 = 1, b0 = 0, b1 = 1;
+    if (!within(fromA, alongA, &a0, &a1) || !within(fromB, alongB, &b0, &b1))
         return false;
-    auto at = [&](double t) {
+    auto at = [reach](const double *from, const double *along, double t) {
         return QPointF(qBound(-reach, 4 * (from[0] + t * along[0]), reach),
                 qBound(-reach, 4 * (from[1] + t * along[1]), reach));
     };
-    const QPointF cutA = inside(a) ? a : at(t0), cutB = inside(b) ? b : at(t1);
+    // a's cut is where the piece enters from a, which is where it leaves seen from b.
+    const QPointF cutA = inside(a) ? a : a0 <= 0.5 ? at(fromA, alongA, a0) : at(fromB, alongB, b1);
+    const QPointF cutB = inside(b) ? b : b0 <= 0.5 ? at(fromB, alongB, b0) : at(fromA, alongA, a1);
     a = cutA;
     b = cutB;
     return true;
+}
+
+// How far beyond the plot a point can still ink it through a pen of that thickness, bounded for any thickness.
+int lineReach(int thickness)
+{
+    return int(qBound(qint64(INT_MIN / 2), 2 * qint64(thickness) + 2, qint64(INT_MAX / 2)));
 }
 
 void drawPiece(QPainter *painter, QPointF a, QPointF b)
@@ -245,7 +261,7 @@ void ChartLineSeriesItem::beginPixelPass()
     ChartMarker *m = marker();
     const int thickness = lineSeries() ? lineSeries()->lineStyle()->thickness() : 0;
     int first = 0, last = -1;
-    visiblePoints(qMax(m ? markerReach(m) + 1 : 0, 2 * thickness + 2), &first, &last);
+    visiblePoints(qMax(m ? markerReach(m) + 1 : 0, lineReach(thickness)), &first, &last);
     // Beyond this, fresh memory for the pixels costs more than mapping each point again.
     if (last - first >= 1 << 17)
         return;
@@ -878,7 +894,7 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
         return;
     const int thickness = style->thickness();
     int first = 0, last = -1;
-    visiblePoints(2 * thickness + 2, &first, &last);
+    visiblePoints(lineReach(thickness), &first, &last);
     const bool dropDuplicates = s_fastPaths & DropDuplicates;
 
     const Chart2DPixelMaps maps = pixelMaps();
@@ -982,7 +998,7 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
         return false;
     const int n = pointItemCount();
     int first = 0, last = -1;
-    visiblePoints(2 * style->thickness() + 2, &first, &last);
+    visiblePoints(lineReach(style->thickness()), &first, &last);
     const QRect plot = plotRect();
     const bool rotated = isRotated();
     const int columns = rotated ? plot.height() : plot.width();
@@ -1132,7 +1148,7 @@ void ChartStepLineSeriesItem::paintLines(QPainter *painter)
     if (style->dashStyle() == Qt::NoPen || pointItemCount() < 2)
         return;
     int first = 0, last = -1;
-    visiblePoints(2 * style->thickness() + 2, &first, &last);
+    visiblePoints(lineReach(style->thickness()), &first, &last);
     const QPen saved = painter->pen();
     painter->setPen(ChartPainter::painter()->linePen(color, style->thickness(), Qt::PenStyle(style->dashStyle())));
     // Crowded columns reduce as a line's do: within a column every piece is upright and the pieces between

@@ -18,6 +18,7 @@
 #include <QtCore/QDateTime>
 #include <QtGui/QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -33,7 +34,11 @@ public:
 
 int roundHalfAway(double v)
 {
-    return int(std::round(v));
+    // A place far off the picture (a bar of a huge width ...) stays far off, in what an int holds with room
+    // for the sizes added to it.
+    if (std::isnan(v))
+        return 0;
+    return int(qBound(double(INT_MIN / 2), std::round(v), double(INT_MAX / 2)));
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QRadialGradient>
+#include <climits>
 #include <cmath>
 
 // The screen's resolution new fonts take, which their metrics follow.
@@ -22,6 +23,12 @@ VORLIN_BEGIN_NAMESPACE
 static const double vln_eps = 1e-6;
 // More ticks than this on one axis cannot be told apart on any screen.
 static const double vln_maxTicks = 100000;
+// Thicknesses and tick lengths as drawn: past this an axis covers every picture alike, and sums of them stay in
+// an int.
+static int vln_polarReach(int pixels)
+{
+    return qBound(-65536, pixels, 65536);
+}
 
 static double degrees(double radians)
 {
@@ -104,7 +111,8 @@ void ChartPolarAxisItem::collectMinorTicks(const QList<double> &majors, double l
     m_minorTicks.clear();
     const int n = m_axis->minorCount();
     const int count = int(majors.size());
-    if (count == 0 || n <= 0)
+    // More minor ticks than this are more than any axis has pixels for, as on the Cartesian axes.
+    if (count == 0 || n <= 0 || (qint64(count) + 1) * qint64(n) > 4000000)
         return;
     const bool log = m_axis->isLogarithmic();
     const double base = m_axis->logarithmicBase();
@@ -170,7 +178,7 @@ ChartPolarAxisXItem::AngleMap ChartPolarAxisXItem::angleMap() const
     ChartPolarViewItem *view = viewItem();
     const int start = view ? view->polarView()->startAngle() : 0;
     AngleMap map;
-    map.base = 90 - start;
+    map.base = 90.0 - start;
     map.scale = vln_rangeScale(m_rangeStart, m_rangeEnd);
     map.rangeStart = m_rangeStart * map.scale;
     map.span = m_rangeEnd * map.scale - map.rangeStart;
@@ -214,7 +222,9 @@ void ChartPolarAxisXItem::calcSize(const QRect &square, int extent)
         for (const ChartPolarAngularTick &tick : std::as_const(m_labels))
             widest = qMax(widest, tick.size.width());
     }
-    m_bandWidth = m_axis->thickness() + (ticks->isVisible() ? ticks->length() : 0) + widest;
+    // Summed wide: a thickness or tick length near the int limits must not wrap the band round.
+    m_bandWidth = int(qBound(qint64(INT_MIN / 2),
+            qint64(m_axis->thickness()) + (ticks->isVisible() ? ticks->length() : 0) + widest, qint64(INT_MAX / 2)));
 }
 
 void ChartPolarAxisXItem::createTicks()
@@ -226,7 +236,7 @@ void ChartPolarAxisXItem::createTicks()
             || (m_rangeEnd > m_rangeStart && vln_stepsAcross(m_rangeStart, m_rangeEnd, step) > vln_maxTicks))
         return;
     const ChartAxisTickMarks *tickMarks = m_axis->tickMarks();
-    const double e = m_axis->thickness() + (tickMarks->isVisible() ? tickMarks->length() : 0);
+    const double e = double(m_axis->thickness()) + (tickMarks->isVisible() ? tickMarks->length() : 0);
     ChartScaleTypeMap *map = axisPrivate()->scaleMap;
     const ChartAxisLabel *label = m_axis->label();
     const QFont font = label->font();
@@ -273,7 +283,7 @@ void ChartPolarAxisXItem::ownTo(ChartPolarOps &ops)
     ops.beginAntialiasing();
     if (m_axis->isVisible()) {
         const QColor color = m_axis->color();
-        const int t = m_axis->thickness();
+        const int t = vln_polarReach(m_axis->thickness());
         const bool circle = viewType() == ChartPolarView2D::Circle;
         if (t > 0)
             drawCircleOrPolygon(ops, m_radius, color, t, Qt::SolidLine);
@@ -288,10 +298,10 @@ void ChartPolarAxisXItem::ownTo(ChartPolarOps &ops)
                 ops.line(onCircle(a, inner), onCircle(a, outer), color, width);
             };
             for (const ChartPolarAngularTick &tick : std::as_const(m_labels))
-                mark(tick.value, ticks->length(), ticks->thickness());
+                mark(tick.value, vln_polarReach(ticks->length()), ticks->thickness());
             if (ticks->isMinorVisible() && circle) {
                 for (double value : std::as_const(m_minorTicks))
-                    mark(value, ticks->minorLength(), ticks->minorThickness());
+                    mark(value, vln_polarReach(ticks->minorLength()), ticks->minorThickness());
             }
         }
         const ChartAxisLabel *label = m_axis->label();
@@ -451,6 +461,10 @@ void ChartPolarAxisYItem::calcSize(const QRect &square, int extent)
     double first = std::trunc(min / step) * step;
     if (min > first)
         first += step;
+    // The labels run to the tolerance past the maximum: a step far below it (a range of denormals) would
+    // give more of them than any axis holds.
+    if (max + vln_eps > first && vln_stepsAcross(first, max + vln_eps, step) > vln_maxTicks)
+        return;
     ChartScaleTypeMap *map = axisPrivate()->scaleMap;
     const ChartAxisLabel *label = m_axis->label();
     const QFont font = label->font();
@@ -483,7 +497,9 @@ void ChartPolarAxisYItem::calcSize(const QRect &square, int extent)
         for (const Chart2DViewAxisItem::Tick &tick : std::as_const(m_labels))
             widest = qMax(widest, tick.size.width());
     }
-    m_bandWidth = m_axis->thickness() + (ticks->isVisible() ? ticks->length() : 0) + widest;
+    // Summed wide: a thickness or tick length near the int limits must not wrap the band round.
+    m_bandWidth = int(qBound(qint64(INT_MIN / 2),
+            qint64(m_axis->thickness()) + (ticks->isVisible() ? ticks->length() : 0) + widest, qint64(INT_MAX / 2)));
 }
 
 void ChartPolarAxisYItem::setRect(const QRect &square)
@@ -502,7 +518,7 @@ void ChartPolarAxisYItem::ownTo(ChartPolarOps &ops)
     if (!m_axis->isVisible())
         return;
     const QColor color = m_axis->color();
-    const int t = m_axis->thickness();
+    const int t = vln_polarReach(m_axis->thickness());
     const bool far = m_axis->alignment() == ChartAxis::AlignFar;
     const QRect &b = m_bandRect;
     const float x = far ? float(b.left() + t * 0.5 - 0.5) : float(b.right() - t * 0.5 + 0.5);
@@ -527,16 +543,16 @@ void ChartPolarAxisYItem::ownTo(ChartPolarOps &ops)
             ops.line(QPointF(x1, y), QPointF(x2, y), color, width);
         };
         for (const Chart2DViewAxisItem::Tick &tick : std::as_const(m_labels))
-            mark(tick.value, ticks->length(), ticks->thickness());
+            mark(tick.value, vln_polarReach(ticks->length()), ticks->thickness());
         if (ticks->isMinorVisible()) {
             for (double value : std::as_const(m_minorTicks))
-                mark(value, ticks->minorLength(), ticks->minorThickness());
+                mark(value, vln_polarReach(ticks->minorLength()), ticks->minorThickness());
         }
     }
 
     const ChartAxisLabel *label = m_axis->label();
     if (label->isVisible()) {
-        const int e = t + (ticks->isVisible() ? ticks->length() : 0);
+        const int e = t + (ticks->isVisible() ? vln_polarReach(ticks->length()) : 0);
         const QColor textColor = label->textColor();
         const QFont font = label->font();
         for (const Chart2DViewAxisItem::Tick &tick : std::as_const(m_labels)) {

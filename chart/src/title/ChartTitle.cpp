@@ -206,18 +206,21 @@ void ChartTitleItem::layout(const QRect &bounds, QRect &cut)
             ChartTitlePrivate::placementCode(d->dockPosition), float(ChartTitlePrivate::angleOf(d->dockPosition)));
     const QRect box = painter.roundedBoundingRect();
     m_anchor = d->anchorPoint(bounds, cut, box);
+    // However large the indent is asked to be, the title leaves the rest three quarters of the room.
+    const int room = qMax(0, qMin(cut.width(), cut.height()) / 4);
+    const int indent = qBound(-room, d->indent, room);
     switch (d->dockPosition) {
     case ChartTitle::DockTop:
-        cut.setTop(cut.top() + d->indent + box.height());
+        cut.setTop(cut.top() + indent + box.height());
         break;
     case ChartTitle::DockBottom:
-        cut.setBottom(cut.bottom() - d->indent - box.height());
+        cut.setBottom(cut.bottom() - indent - box.height());
         break;
     case ChartTitle::DockLeft:
-        cut.setLeft(cut.left() + d->indent + box.width());
+        cut.setLeft(cut.left() + indent + box.width());
         break;
     default:
-        cut.setRight(cut.right() - d->indent - box.width());
+        cut.setRight(cut.right() - indent - box.width());
         break;
     }
 }
