@@ -1153,9 +1153,9 @@ int radials(int rounds, const char *only)
 }
 } // namespace
 
-// Point-like and bar kinds besides the line: "point", "bubble", "polarpoint", "bar", "stackedbar"; with one value
-// moved before each round when `changing`. The other library draws what it has of the kind: a scatter graph with
-// the same 8 px circles for the point series, bars for the bar kinds.
+// Point-like and bar kinds besides the line: "point", "bubble", "polarpoint", "polarlinemarkers", "bar",
+// "stackedbar"; with one value moved before each round when `changing`. The other library draws what it has of the
+// kind: a scatter graph with the same 8 px circles for the point series, bars for the bar kinds.
 Vorlin::ChartSeries2D *oursMarksFilled(const char *kind, int count, double *ms)
 {
     using namespace Vorlin;
@@ -1165,6 +1165,12 @@ Vorlin::ChartSeries2D *oursMarksFilled(const char *kind, int count, double *ms)
         series = new ChartBubbleSeries2D;
     else if (std::strcmp(kind, "polarpoint") == 0)
         series = new ChartPolarPointSeries2D;
+    else if (std::strcmp(kind, "polarlinemarkers") == 0) {
+        // The polar point series' yardstick: the polar line of the same points with its markers.
+        auto *line = new ChartPolarLineSeries2D;
+        line->setMarkerVisible(true);
+        series = line;
+    }
     else if (std::strcmp(kind, "bar") == 0)
         series = new ChartBarSeries2D;
     else if (std::strcmp(kind, "stackedbar") == 0)

@@ -37,29 +37,61 @@ inline int thinFixedDiv(int x, int y)
 const int kSettleBlockShift = 3;
 
 // Where a stroke's pixels go: straight into the painter's image, blended as the engine blends.
+// A colour's blending factors for every coverage. A stroke of a few pixels, as a marker's outline is, would
+// spend most of its time making them: the last colour's are kept.
+struct SinkTables
+{
+    uint color = 0;
+    bool made = false;
+    uint colors[256];
+    uint keep[256]; // 255 minus the alpha of colors
+#if defined(__SSE2__)
+    alignas(16) quint16 pairKeep[256][8];
+    quint32 pairColors[256][2];
+#endif
+
+    void make(uint c)
+    {
+        color = c;
+        made = true;
+        for (uint a = 0; a < 256; ++a) {
+            colors[a] = vln_chartByteMul(c, a);
+            keep[a] = qAlpha(~colors[a]);
+        }
+#if defined(__SSE2__)
+        // A step covers its first pixel by 255 - a and its second by a: both pixels' factors and colours at once.
+        for (uint a = 0; a < 256; ++a) {
+            for (int lane = 0; lane < 4; ++lane) {
+                pairKeep[a][lane] = quint16(keep[255 - a]);
+                pairKeep[a][lane + 4] = quint16(keep[a]);
+            }
+            pairColors[a][0] = colors[255 - a];
+            pairColors[a][1] = colors[a];
+        }
+#endif
+    }
+};
+
+const SinkTables &sinkTables(uint color)
+{
+    static thread_local SinkTables tables;
+    if (!tables.made || tables.color != color)
+        tables.make(color);
+    return tables;
+}
+
 class ImageSink
 {
 public:
     // `skip`: per block of pixels (kSettleBlockShift), 1 where the stroke leaves the block's pixels alone, for
     // they are written afterwards; null for none.
     ImageSink(const ChartDirectTarget &target, uint color, const uint8_t *skip = nullptr, int blocksPerRow = 0)
-        : m_target(target), m_skip(skip), m_blocksPerRow(blocksPerRow)
-    {
-        for (uint a = 0; a < 256; ++a) {
-            m_colors[a] = vln_chartByteMul(color, a);
-            m_keep[a] = qAlpha(~m_colors[a]);
-        }
+        : m_target(target), m_skip(skip), m_blocksPerRow(blocksPerRow), m_tables(sinkTables(color)),
+          m_colors(m_tables.colors), m_keep(m_tables.keep)
 #if defined(__SSE2__)
-        // A step covers its first pixel by 255 - a and its second by a: both pixels' factors and colours at once.
-        for (uint a = 0; a < 256; ++a) {
-            for (int lane = 0; lane < 4; ++lane) {
-                m_pairKeep[a][lane] = quint16(m_keep[255 - a]);
-                m_pairKeep[a][lane + 4] = quint16(m_keep[a]);
-            }
-            m_pairColors[a][0] = m_colors[255 - a];
-            m_pairColors[a][1] = m_colors[a];
-        }
+          , m_pairKeep(m_tables.pairKeep), m_pairColors(m_tables.pairColors)
 #endif
+    {
     }
 
     static constexpr bool kAhead = false;
@@ -134,11 +166,13 @@ private:
     const ChartDirectTarget &m_target;
     const uint8_t *m_skip;
     int m_blocksPerRow;
-    uint m_colors[256];
-    uint m_keep[256]; // 255 minus the alpha of m_colors
+    // The colour's tables, as sinkTables() made them; no other sink is made while this one lays pixels.
+    const SinkTables &m_tables;
+    const uint *m_colors;
+    const uint *m_keep;
 #if defined(__SSE2__)
-    alignas(16) quint16 m_pairKeep[256][8];
-    quint32 m_pairColors[256][2];
+    const quint16 (*m_pairKeep)[8];
+    const quint32 (*m_pairColors)[2];
 #endif
 };
 
