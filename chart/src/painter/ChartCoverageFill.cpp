@@ -732,7 +732,23 @@ struct RadialColours
     void row(int y, int from, int to, quint32 *colours) const
     {
         const double gy = (y + 0.5) * sy + dy - cy, gy2 = gy * gy, perEntry = 1023 / radius;
-        for (int x = from; x < to; ++x) {
+        int x = from;
+#if defined(__SSE2__)
+        // Two at a time, each lane the very arithmetic of the one below.
+        const __m128d vsx = _mm_set1_pd(sx), vdx = _mm_set1_pd(dx), vcx = _mm_set1_pd(cx), vgy2 = _mm_set1_pd(gy2),
+                      vper = _mm_set1_pd(perEntry), half = _mm_set1_pd(0.5), last = _mm_set1_pd(1023);
+        for (; x + 2 <= to; x += 2) {
+            const __m128d px = _mm_add_pd(_mm_set_pd(double(x + 1), double(x)), half);
+            const __m128d gx = _mm_sub_pd(_mm_add_pd(_mm_mul_pd(px, vsx), vdx), vcx);
+            const __m128d t = _mm_add_pd(_mm_mul_pd(_mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(gx, gx), vgy2)), vper), half);
+            // Past the table's end, and not a number, take its last entry, as the comparison below does.
+            const __m128d inside = _mm_cmplt_pd(t, last);
+            const __m128i index = _mm_cvttpd_epi32(_mm_or_pd(_mm_and_pd(inside, t), _mm_andnot_pd(inside, last)));
+            colours[x] = table[_mm_cvtsi128_si32(index)];
+            colours[x + 1] = table[_mm_cvtsi128_si32(_mm_srli_si128(index, 4))];
+        }
+#endif
+        for (; x < to; ++x) {
             const double gx = (x + 0.5) * sx + dx - cx;
             const double t = std::sqrt(gx * gx + gy2) * perEntry + 0.5;
             colours[x] = table[t < 1023 ? int(t) : 1023];
@@ -993,14 +1009,17 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         moved.setTransform(brush.transform() * t * QTransform::fromTranslate(-ox, -oy));
     // Straight into the painter's image where it is one and the box lies inside its clip: each pixel is blended
     // there as the image of the box drawn over it would blend it, without the image.
-    const ChartDirectTarget target = underBorder || keep ? ChartDirectTarget() : ChartDirectTarget::of(p);
+    const ChartDirectTarget target = underBorder || keep ? ChartDirectTarget() : ChartDirectTarget::ofDevice(p);
     if (target.usable() && target.clip.contains(box)) {
         // The colours: one pixel for a plain brush; a row of them, or a column, for a gradient that changes
         // along one axis only, painted as the brush paints that row or column of the box; else the brush painted
         // over the box.
         const int axis = plain ? 0 : gradientAxis(brush, moved.transform());
-        const RadialColours radial
-                = plain || axis != 0 ? RadialColours() : RadialColours::of(brush, moved.transform());
+        // The colour table is the painter's gradient on whole pixels only: under a scale, as on a screen of ratio
+        // 2, the painter's own colours are taken.
+        const RadialColours radial = plain || axis != 0 || moved.transform().type() > QTransform::TxTranslate
+                ? RadialColours()
+                : RadialColours::of(brush, moved.transform());
         if (radial.usable() && b.rowColours.size() < size_t(w))
             b.rowColours.resize(size_t(w));
         QImage colors;
