@@ -1030,6 +1030,115 @@ int pies()
     }
     return 0;
 }
+// Radial diagrams on the data shapes users bring, at a device pixel ratio, labels on or off: equal values, values
+// decaying by 0.999 a slice, random, a few big and many tiny, zeros and negatives between 1..7, every tenth slice
+// exploded, one huge. The other library's pie takes the same values (its slices do not explode) in the same run.
+int radialShapes(int rounds, const char *only, double ratio, bool labels)
+{
+    using namespace Vorlin;
+    const char *const kinds[] = {"pie", "pie3d", "doughnut", "doughnut3d", "pyramid", "pyramid3d", "funnel",
+            "funnel3d", "QtCh pie"};
+    const char *const shapes[] = {"equal", "decaying", "random", "fewbig", "zeros", "exploded", "onehuge"};
+    const int counts[] = {100, 1000, 3000, 10000};
+    auto make = [](int kind) -> ChartSeries * {
+        switch (kind) {
+        case 0: return new ChartPieSeries2D;
+        case 1: return new ChartPieSeries3D;
+        case 2: return new ChartDoughnutSeries2D;
+        case 3: return new ChartDoughnutSeries3D;
+        case 4: return new ChartPyramidSeries2D;
+        case 5: return new ChartPyramidSeries3D;
+        case 6: return new ChartFunnelSeries2D;
+        default: return new ChartFunnelSeries3D;
+        }
+    };
+    auto valueOf = [](int i, int shape, quint64 &state) {
+        switch (shape) {
+        case 0: return 1.0;
+        case 1: return std::pow(0.999, i) * 1000;
+        case 2:
+            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+            return 0.1 + 99.9 * double(state >> 11) / double(1ULL << 53);
+        case 3: return i < 5 ? 10000.0 : 0.01;
+        case 4: return i % 3 == 0 ? 0.0 : i % 3 == 1 ? -5.0 : 1.0 + i % 7;
+        case 5: return 1.0 + i % 13;
+        default: return i == 0 ? 1e6 : 1.0;
+        }
+    };
+    const QSize pixels = (QSizeF(imageSize) * ratio).toSize();
+    std::printf("radial diagrams by data shape, ratio %g, labels %s, ms: first paint best of %d fresh charts, steady "
+                "repaint best (worst)\n",
+            ratio, labels ? "on" : "off", rounds);
+    for (int shape = 0; shape < 7; ++shape) {
+        for (int count : counts) {
+            for (int kind = 0; kind < 9; ++kind) {
+                if (only && !std::strstr(kinds[kind], only))
+                    continue;
+                QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                double firstBest = 1e300;
+                Result steady;
+                for (int round = 0; round < rounds; ++round) {
+                    quint64 state = 7;
+                    QElapsedTimer timer;
+                    if (kind == 8) {
+                        auto *series = new QPieSeries;
+                        for (int i = 0; i < count; ++i)
+                            series->append(QString(), valueOf(i, shape, state));
+                        series->setLabelsVisible(labels);
+                        auto *qchart = new QChart;
+                        qchart->addSeries(series);
+                        QChartView view(qchart);
+                        view.resize(imageSize);
+                        image.fill(0);
+                        timer.start();
+                        {
+                            QPainter painter(&image);
+                            view.render(&painter);
+                        }
+                        firstBest = std::min(firstBest, elapsedMs(timer));
+                        if (round == rounds - 1) {
+                            timeRounds(steady, rounds + 1, [&]() {
+                                QPainter painter(&image);
+                                view.render(&painter);
+                            });
+                        }
+                        continue;
+                    }
+                    Chart chart;
+                    chart.resize(imageSize);
+                    ChartSeries *series = make(kind);
+                    for (int i = 0; i < count; ++i) {
+                        const double v = valueOf(i, shape, state);
+                        if (auto *pie = qobject_cast<ChartPieSeries *>(series))
+                            pie->add(v, shape == 5 && i % 10 == 0);
+                        else if (auto *pyramid = qobject_cast<ChartPyramidSeries *>(series))
+                            pyramid->add(v);
+                    }
+                    series->label()->setVisible(labels);
+                    chart.appendSeries(series);
+                    image.fill(0);
+                    timer.start();
+                    {
+                        QPainter painter(&image);
+                        chart.render(&painter);
+                    }
+                    firstBest = std::min(firstBest, elapsedMs(timer));
+                    if (round == rounds - 1) {
+                        timeRounds(steady, rounds + 1, [&]() {
+                            QPainter painter(&image);
+                            chart.render(&painter);
+                        });
+                    }
+                }
+                std::printf("  %-10s %-9s %6d  first %8.1f  steady %8.1f (%8.1f)\n", kinds[kind], shapes[shape], count,
+                        firstBest, steady.paintMs, steady.worstMs);
+                std::fflush(stdout);
+            }
+        }
+    }
+    return 0;
+}
 // Radial diagrams of many counts, labels off: a fresh chart's first paint (build, layout, paint), the steady
 // repaint and a mouse move, the other library's pie on the same values in the same run.
 int radials(int rounds, const char *only)
@@ -1443,6 +1552,13 @@ int main(int argc, char **argv)
     const bool smallOnly = argc == 2 && std::strcmp(argv[1], "--small") == 0;
     if (argc == 2 && std::strcmp(argv[1], "--pies") == 0)
         return pies();
+    if (argc >= 2 && std::strcmp(argv[1], "--radial-shapes") == 0) {
+        // --radial-shapes [rounds] [kind] [ratio] [labels 0/1]: the data shapes at a device pixel ratio.
+        const char *only = argc >= 4 && std::strcmp(argv[3], "all") != 0 ? argv[3] : nullptr;
+        const double ratio = argc >= 5 ? std::atof(argv[4]) : 1.0;
+        return radialShapes(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 3, only,
+                ratio >= 1 && ratio <= 4 ? ratio : 1.0, argc >= 6 && std::atoi(argv[5]) != 0);
+    }
     if (argc >= 2 && std::strcmp(argv[1], "--radial") == 0) {
         // --radial [rounds] [kind]: pies, doughnuts, pyramids and funnels of many counts.
         return radials(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 3, argc >= 4 ? argv[3] : nullptr);

@@ -556,6 +556,14 @@ void tst_ChartPainter::coverageFillsStraightIntoImage_data()
     QTest::newRow("spikes, fractional shift") << star << 2 << 1.0 << QPointF(0.37, 0.61) << none;
     QTest::newRow("spikes, level gradient, ratio 2") << star << 2 << 2.0 << QPointF() << none;
     QTest::newRow("out of order, upright gradient, ratio 2") << jumping << 3 << 2.0 << QPointF() << none;
+    // Under the scale of a screen of ratio 2 or 1.5 the box is placed in device pixels, and so is the clip.
+    QTest::newRow("spikes, opaque, ratio 2") << star << 0 << 2.0 << QPointF() << none;
+    QTest::newRow("spikes, translucent, ratio 2, fractional shift") << star << 1 << 2.0 << QPointF(0.37, 0.61) << none;
+    QTest::newRow("out of order, radial gradient, ratio 2") << jumping << 5 << 2.0 << QPointF() << none;
+    QTest::newRow("spikes, slanted gradient, ratio 2") << star << 4 << 2.0 << QPointF() << none;
+    QTest::newRow("spikes, clip across, ratio 2") << star << 0 << 2.0 << QPointF() << QRect(40, 30, 97, 71);
+    QTest::newRow("spikes, clip across, ratio 1.5") << star << 1 << 1.5 << QPointF() << QRect(41, 31, 97, 71);
+    QTest::newRow("out of order, radial gradient, ratio 1.5") << jumping << 5 << 1.5 << QPointF(0.2, 0.1) << none;
 }
 
 void tst_ChartPainter::coverageFillsStraightIntoImage()

@@ -1015,8 +1015,11 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         // along one axis only, painted as the brush paints that row or column of the box; else the brush painted
         // over the box.
         const int axis = plain ? 0 : gradientAxis(brush, moved.transform());
-        const RadialColours radial
-                = plain || axis != 0 ? RadialColours() : RadialColours::of(brush, moved.transform());
+        // The colour table is the painter's gradient on whole pixels only: under a scale, as on a screen of ratio
+        // 2, the painter's own colours are taken.
+        const RadialColours radial = plain || axis != 0 || moved.transform().type() > QTransform::TxTranslate
+                ? RadialColours()
+                : RadialColours::of(brush, moved.transform());
         if (radial.usable() && b.rowColours.size() < size_t(w))
             b.rowColours.resize(size_t(w));
         QImage colors;
