@@ -14,6 +14,9 @@
 #include <QtGui/QPaintEngine>
 
 #include <VorlinGrid/Grid.h>
+#include "views/TreeGrid.h"
+#include "views/GridViewport.h"
+#include <QtWidgets/QStyleFactory>
 #include "views/CardGrid.h"
 #include "views/GridCardView.h"
 #include "views/GridCardViewOptions.h"
@@ -102,8 +105,34 @@ public:
         pictures[pixmap.cacheKey()] += 1;
     }
     void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override { }
-    void drawPath(const QPainterPath &) override { }
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+    void drawPath(const QPainterPath &path) override { stroke(path.boundingRect()); }
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
+    {
+        QPolygonF polygon;
+        for (int i = 0; i < count; ++i)
+            polygon << points[i];
+        stroke(polygon.boundingRect());
+    }
+    void drawRects(const QRectF *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            stroke(rects[i]);
+    }
+    void drawLines(const QLineF *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            stroke(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+    }
+    // Outlines drawn inside the clip, by pen: a focus frame is one.
+    void stroke(const QRectF &r)
+    {
+        QPainter *pt = painter();
+        if (pt->pen().style() == Qt::NoPen)
+            return;
+        if (pt->hasClipping() && !pt->clipRegion().boundingRect().intersects(r.toAlignedRect().adjusted(-1, -1, 1, 1)))
+            return;
+        outlines[QStringLiteral("%1/%2").arg(pt->pen().color().name(QColor::HexArgb)).arg(pt->pen().widthF())] += 1;
+    }
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
         QPainter *pt = painter();
@@ -118,6 +147,7 @@ public:
     QList<QPointF> places;
     QList<QColor> pens;
     QHash<qint64, int> pictures; // times each picture was drawn
+    QMap<QString, int> outlines; // per pen colour and width
 };
 
 class Paper : public QPaintDevice
@@ -181,6 +211,9 @@ private Q_SLOTS:
     void cardsPrintEachField();
     void cardPagesAndStrips_data();
     void cardPagesAndStrips();
+    void focusStaysOffPaper_data();
+    void focusStaysOffPaper();
+    void treePrintsIndentAndMarks();
 };
 
 void tst_GridPrinting::plan_data()
@@ -628,6 +661,171 @@ void tst_GridPrinting::cardPagesAndStrips()
                                 .arg(cardWidth).arg(cardHeight).arg(page.width()).arg(page.height())));
     if (width > 1000)
         QVERIFY(strips > 1);
+}
+
+namespace {
+
+// Counts the style's expand marks (open and closed) and focus frames, application wide: the
+// cells draw through template widgets that take the application's style.
+class MarkCounter : public QProxyStyle
+{
+public:
+    MarkCounter() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_IndicatorBranch && (option->state & State_Children))
+            ++(option->state & State_Open ? open : closed);
+        if (element == PE_FrameFocusRect)
+            ++focusFrames;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    static int open, closed, focusFrames;
+};
+int MarkCounter::open = 0;
+int MarkCounter::closed = 0;
+int MarkCounter::focusFrames = 0;
+
+struct CountingMarks
+{
+    CountingMarks()
+    {
+        QApplication::setStyle(new MarkCounter);
+        MarkCounter::open = MarkCounter::closed = MarkCounter::focusFrames = 0;
+    }
+    ~CountingMarks() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+};
+
+// Prints the view on paper; the page count or -1.
+int printOnPaper(GridViewBase *view, Paper &paper)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("p.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    OnPaper on(paper);
+    vln_gridPrintCanvasPages = 0;
+    return view->print(&printer) ? vln_gridPrintCanvasPages : -1;
+}
+
+} // namespace
+
+void tst_GridPrinting::focusStaysOffPaper_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("focused"); // the grid row with the focus
+    QTest::newRow("table cell") << QStringLiteral("table") << 2;
+    QTest::newRow("group row") << QStringLiteral("groups") << 0;
+    QTest::newRow("card") << QStringLiteral("cards") << 2;
+}
+
+// The focus is the screen's: a page looks the same wherever the focus stands.
+void tst_GridPrinting::focusStaysOffPaper()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, focused);
+    QStandardItemModel model(12, 3);
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 3; ++c)
+            model.setData(model.index(r, c), c == 0 ? QStringLiteral("group %1").arg(r % 3) : QStringLiteral("r%1c%2").arg(r).arg(c));
+    std::unique_ptr<GridBase> grid;
+    if (kind == QLatin1String("cards")) {
+        auto *cards = new CardGrid;
+        cards->setViewType(CardGrid::CardView);
+        grid.reset(cards);
+    } else {
+        auto *table = new Grid;
+        table->setViewType(Grid::TableView);
+        grid.reset(table);
+    }
+    GridViewBase *view = grid->rootView();
+    view->setModel(&model);
+    if (kind == QLatin1String("groups")) {
+        GridModelController *c = view->modelController();
+        c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+        view->expandAll();
+    }
+    grid->resize(600, 400);
+    grid->show();
+    QApplication::setActiveWindow(grid.get());
+    QVERIFY(QTest::qWaitForWindowActive(grid.get()));
+    grid->viewportControl()->setFocus();
+    QCoreApplication::processEvents();
+    CountingMarks counting;
+    QMap<QString, int> pens[2];
+    const int rows[2] = {focused, 7};
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(view->setFocusedRowIndex(rows[i], Qt::NoModifier, 0));
+        QCOMPARE(view->modelController()->focusedRowIndex(), rows[i]);
+        view->requestUpdateLayout(true);
+        QCoreApplication::processEvents();
+        Paper paper;
+        MarkCounter::focusFrames = 0;
+        QVERIFY(printOnPaper(view, paper) > 0);
+        QCOMPARE(MarkCounter::focusFrames, 0);
+        pens[i] = paper.engine.outlines;
+        // Nor is a card or row framed in the focus colour.
+        const QString focusPen = grid->palette().color(QPalette::Highlight).name(QColor::HexArgb);
+        for (auto it = pens[i].cbegin(); it != pens[i].cend(); ++it)
+            QVERIFY2(!it.key().startsWith(focusPen), qPrintable(it.key()));
+    }
+    QCOMPARE(pens[0], pens[1]);
+}
+
+// A tree prints as it shows: children indented under their parents, with the parents' marks.
+void tst_GridPrinting::treePrintsIndentAndMarks()
+{
+    QStandardItemModel model;
+    model.setColumnCount(2);
+    for (int p = 0; p < 3; ++p) {
+        auto *parent = new QStandardItem(QStringLiteral("parent %1").arg(p));
+        for (int k = 0; k < 2; ++k) {
+            auto *child = new QStandardItem(QStringLiteral("child %1.%2").arg(p).arg(k));
+            child->appendRow({new QStandardItem(QStringLiteral("leaf %1.%2").arg(p).arg(k)), new QStandardItem()});
+            parent->appendRow({child, new QStandardItem(QStringLiteral("c%1.%2").arg(p).arg(k))});
+        }
+        model.appendRow({parent, new QStandardItem(QStringLiteral("p%1").arg(p))});
+    }
+    TreeGrid grid;
+    grid.setViewType(TreeGrid::TreeView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    view->column(0)->setWidth(200);
+    view->column(1)->setWidth(100);
+    grid.resize(600, 400);
+    grid.show();
+    // Parents 0 and 1 open, with their children closed; parent 2 closed.
+    GridModelController *c = view->modelController();
+    QVERIFY(c->expandRow(c->getGridRow(0)));
+    QCoreApplication::processEvents();
+    QCOMPARE(c->getGridRow(3).modelIndex(0).data().toString(), QStringLiteral("parent 1"));
+    QVERIFY(c->expandRow(c->getGridRow(3)));
+    view->requestUpdateLayout(true);
+    QCoreApplication::processEvents();
+    CountingMarks counting;
+    QCoreApplication::processEvents();
+    MarkCounter::open = MarkCounter::closed = 0;
+    Paper paper;
+    QVERIFY(printOnPaper(view, paper) == 1);
+    const QStringList &texts = paper.engine.texts;
+    const auto xOf = [&](const QString &text) {
+        const qsizetype i = texts.indexOf(text);
+        return i < 0 ? -1.0 : paper.engine.places.at(i).x();
+    };
+    for (int p = 0; p < 2; ++p) {
+        for (int k = 0; k < 2; ++k) {
+            const QString child = QStringLiteral("child %1.%2").arg(p).arg(k);
+            QVERIFY2(xOf(child) > xOf(QStringLiteral("parent %1").arg(p)) + 8,
+                     qPrintable(texts.join(QLatin1Char('|'))));
+            // The second column is not indented.
+            QCOMPARE(xOf(QStringLiteral("c%1.%2").arg(p).arg(k)), xOf(QStringLiteral("p%1").arg(p)));
+        }
+    }
+    QVERIFY(!texts.contains(QStringLiteral("child 2.0")));
+    // Two open parents; two closed parents of leaves under each, and the closed third parent.
+    QCOMPARE(MarkCounter::open, 2);
+    QCOMPARE(MarkCounter::closed, 5);
 }
 
 QTEST_MAIN(tst_GridPrinting)

@@ -17,7 +17,6 @@
 #include "views/GridColumn.h"
 #include "views/GridEventArgs.h"
 #include "views/GridRowLayoutItem.h"
-#include "views/GridRowsLayoutEngine.h"
 #include "views/GridThemeManager.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
@@ -109,9 +108,7 @@ void GridGroupRowPrimitive::paintEvent(QPainter &painter)
         painter.restore();
     }
     GraphicControl *c = control();
-    // Paper never shows the focus.
-    const bool printing = it->engine() && it->engine()->ownsRowsPrimitive();
-    if (o->focusFrameEnabled() && !printing && it->isFocused() && c && c->hasFocus()) {
+    if (o->focusFrameEnabled() && it->isFocused() && c && c->hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(c);
         focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
