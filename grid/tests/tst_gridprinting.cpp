@@ -3,6 +3,7 @@
 #include <QtCore/QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QStandardItemModel>
 #include <QtPrintSupport/QPrintPreviewDialog>
@@ -214,6 +215,8 @@ private Q_SLOTS:
     void focusStaysOffPaper_data();
     void focusStaysOffPaper();
     void treePrintsIndentAndMarks();
+    void hostilePages_data();
+    void hostilePages();
 };
 
 void tst_GridPrinting::plan_data()
@@ -826,6 +829,72 @@ void tst_GridPrinting::treePrintsIndentAndMarks()
     // Two open parents; two closed parents of leaves under each, and the closed third parent.
     QCOMPARE(MarkCounter::open, 2);
     QCOMPARE(MarkCounter::closed, 5);
+}
+
+void tst_GridPrinting::hostilePages_data()
+{
+    QTest::addColumn<bool>("cards");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<QSizeF>("pageMm");
+    QTest::addColumn<qreal>("margin"); // millimetres on every side
+    const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+    for (bool cards : {false, true}) {
+        const char *kind = cards ? "cards" : "table";
+        QTest::addRow("%s, tiny page", kind) << cards << 3 << QSizeF(2, 2) << 0.0;
+        QTest::addRow("%s, NaN margins", kind) << cards << 3 << QSizeF(210, 297) << nan;
+        QTest::addRow("%s, margins over the page", kind) << cards << 3 << QSizeF(210, 297) << 200.0;
+        // Cards taller than the page, rows far wider than it.
+        QTest::addRow("%s, many fields on a small page", kind) << cards << 120 << QSizeF(100, 60) << 0.0;
+    }
+}
+
+// No page shape stops the pass from ending, or makes it print without end.
+void tst_GridPrinting::hostilePages()
+{
+    QFETCH(bool, cards);
+    QFETCH(int, fields);
+    QFETCH(QSizeF, pageMm);
+    QFETCH(qreal, margin);
+    const int rows = 40;
+    QStandardItemModel model(rows, fields);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < fields; ++c)
+            model.setData(model.index(r, c), QStringLiteral("v%1-%2").arg(r).arg(c));
+    std::unique_ptr<GridBase> grid;
+    if (cards) {
+        auto *g = new CardGrid;
+        g->setViewType(CardGrid::CardView);
+        grid.reset(g);
+    } else {
+        auto *g = new Grid;
+        g->setViewType(Grid::BandedTableView);
+        grid.reset(g);
+    }
+    grid->rootView()->setModel(&model);
+    grid->resize(600, 400);
+    grid->show();
+    QCoreApplication::processEvents();
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("h.pdf")));
+    printer.setPageSize(QPageSize(pageMm, QPageSize::Millimeter));
+    printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+    Paper paper;
+    OnPaper on(paper);
+    vln_gridPrintCanvasPages = 0;
+    QElapsedTimer timer;
+    timer.start();
+    grid->rootView()->print(&printer);
+    QVERIFY(timer.elapsed() < 30000);
+    // At most one page per row and strip of the page: every strip of a page shows a new part.
+    QVERIFY2(vln_gridPrintCanvasPages <= rows * qMax(1, fields) * 40, qPrintable(QString::number(vln_gridPrintCanvasPages)));
+    if (cards && fields == 120) {
+        // Each card starts a page of its own, cut at the page's foot, and is not printed again.
+        const int first = int(paper.engine.texts.count(QStringLiteral("v0-0")));
+        QVERIFY2(first >= 1 && first <= 2, qPrintable(QString::number(first)));
+    }
+    QVERIFY(!grid->testAttribute(Qt::WA_WState_InPaintEvent));
 }
 
 QTEST_MAIN(tst_GridPrinting)
