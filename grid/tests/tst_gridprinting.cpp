@@ -3,6 +3,7 @@
 #include <QtCore/QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QStandardItemModel>
 #include <QtPrintSupport/QPrintPreviewDialog>
@@ -11,8 +12,16 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleOptionViewItem>
+#include <QtGui/QPaintEngine>
 
 #include <VorlinGrid/Grid.h>
+#include "views/TreeGrid.h"
+#include "views/GridViewport.h"
+#include <QtWidgets/QStyleFactory>
+#include "views/CardGrid.h"
+#include "views/GridCardView.h"
+#include "views/GridCardViewOptions.h"
+#include "views/GridCardViewPrimitive.h"
 #include <VorlinGrid/GridColumnBase.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridViewBase.h>
@@ -80,32 +89,95 @@ int pdfPages(const QString &path)
                        : 0);
 }
 
-// Records what every item drawn through the style shows: its text, or its check state.
-class CellRecorder : public QProxyStyle
+// Paints nowhere; keeps every text the page pass draws inside its clip, with its place on the
+// page. Focus frames and other lines are counted apart.
+class PaperEngine : public QPaintEngine
 {
 public:
-    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                     const QWidget *widget) const override
+    PaperEngine() : QPaintEngine(QPaintEngine::AllFeatures) { }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override { }
+    void drawPixmap(const QRectF &r, const QPixmap &pixmap, const QRectF &) override
     {
-        if (element == CE_ItemViewItem) {
-            if (auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option)) {
-                if (item->features & QStyleOptionViewItem::HasCheckIndicator)
-                    drawn << (item->checkState == Qt::Checked ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
-                else
-                    drawn << item->text;
-                widths << item->rect.width();
-                texts << item->palette.color(QPalette::Text);
-                fills << (item->backgroundBrush.style() == Qt::NoBrush ? QColor(Qt::white)
-                                                                       : item->backgroundBrush.color());
-            }
-        }
-        QProxyStyle::drawControl(element, option, painter, widget);
+        QPainter *pt = painter();
+        if (pt->hasClipping() && !pt->clipRegion().boundingRect().intersects(r.toRect()))
+            return;
+        pictures[pixmap.cacheKey()] += 1;
     }
-    mutable QStringList drawn;
-    // The text colour and what lies under it (paper when nothing is filled), per item.
-    mutable QList<QColor> texts;
-    mutable QList<QColor> fills;
-    mutable QList<int> widths;
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override { }
+    void drawPath(const QPainterPath &path) override { stroke(path.boundingRect()); }
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
+    {
+        QPolygonF polygon;
+        for (int i = 0; i < count; ++i)
+            polygon << points[i];
+        stroke(polygon.boundingRect());
+    }
+    void drawRects(const QRectF *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            stroke(rects[i]);
+    }
+    void drawLines(const QLineF *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            stroke(QRectF(lines[i].p1(), lines[i].p2()).normalized());
+    }
+    // Outlines drawn inside the clip, by pen: a focus frame is one.
+    void stroke(const QRectF &r)
+    {
+        QPainter *pt = painter();
+        if (pt->pen().style() == Qt::NoPen)
+            return;
+        if (pt->hasClipping() && !pt->clipRegion().boundingRect().intersects(r.toAlignedRect().adjusted(-1, -1, 1, 1)))
+            return;
+        outlines[QStringLiteral("%1/%2").arg(pt->pen().color().name(QColor::HexArgb)).arg(pt->pen().widthF())] += 1;
+    }
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        QPainter *pt = painter();
+        if (pt->hasClipping() && !pt->clipRegion().boundingRect().contains(p.toPoint()))
+            return;
+        texts << item.text();
+        places << pt->transform().map(p);
+        pens << pt->pen().color();
+    }
+    Type type() const override { return QPaintEngine::User; }
+    QStringList texts;
+    QList<QPointF> places;
+    QList<QColor> pens;
+    QHash<qint64, int> pictures; // times each picture was drawn
+    QMap<QString, int> outlines; // per pen colour and width
+};
+
+class Paper : public QPaintDevice
+{
+public:
+    QPaintEngine *paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 794;
+        case PdmHeight: return 1123;
+        case PdmWidthMM: return 210;
+        case PdmHeightMM: return 297;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+    mutable PaperEngine engine;
+};
+
+// The page pass paints on the paper while the printer still counts the pages.
+struct OnPaper
+{
+    explicit OnPaper(Paper &paper) { vln_gridPrintCanvas = &paper; }
+    ~OnPaper() { vln_gridPrintCanvas = nullptr; }
 };
 
 double luminance(const QColor &c)
@@ -136,6 +208,15 @@ private Q_SLOTS:
     void printsCellValues();
     void groupRowsReadOnPaper_data();
     void groupRowsReadOnPaper();
+    void cardsPrintEachField_data();
+    void cardsPrintEachField();
+    void cardPagesAndStrips_data();
+    void cardPagesAndStrips();
+    void focusStaysOffPaper_data();
+    void focusStaysOffPaper();
+    void treePrintsIndentAndMarks();
+    void hostilePages_data();
+    void hostilePages();
 };
 
 void tst_GridPrinting::plan_data()
@@ -339,11 +420,7 @@ void tst_GridPrinting::printsCellValues()
                 model.setData(model.index(r, c), QStringLiteral("r%1c%2").arg(r).arg(c));
         }
     }
-    // Not owned by the widget: outlives it.
-    CellRecorder recorderStyle;
-    CellRecorder *recorder = &recorderStyle;
     Grid grid;
-    grid.setStyle(recorder);
     grid.setViewType(Grid::TableView);
     grid.rootView()->setModel(&model);
     for (int c = 0; c < columns; ++c)
@@ -355,15 +432,12 @@ void tst_GridPrinting::printsCellValues()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("cells.pdf")));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    recorder->drawn.clear();
-    QVERIFY(grid.rootView()->print(&printer));
-    const QStringList drawn = recorder->drawn;
-    int checked = 0;
-    int unchecked = 0;
-    for (const QString &d : drawn) {
-        checked += d == QLatin1String("[x]");
-        unchecked += d == QLatin1String("[ ]");
+    Paper paper;
+    {
+        OnPaper on(paper);
+        QVERIFY(grid.rootView()->print(&printer));
     }
+    const QStringList drawn = paper.engine.texts;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             if (c == 1)
@@ -376,9 +450,13 @@ void tst_GridPrinting::printsCellValues()
                      qPrintable(QStringLiteral("%1 drawn %2 times").arg(text).arg(times)));
         }
     }
+    // Truth values are check boxes: one picture for the checked rows, one for the others.
+    QList<int> uses = paper.engine.pictures.values();
+    std::sort(uses.begin(), uses.end(), std::greater<int>());
     const int trueRows = (rows + 2) / 3;
-    QVERIFY2(checked >= trueRows, qPrintable(QString::number(checked)));
-    QVERIFY2(unchecked >= rows - trueRows, qPrintable(QString::number(unchecked)));
+    QVERIFY2(uses.size() >= 2, qPrintable(QString::number(uses.size())));
+    QVERIFY2(uses.at(0) >= rows - trueRows && uses.at(1) >= trueRows,
+             qPrintable(QStringLiteral("%1 %2").arg(uses.at(0)).arg(uses.at(1))));
 }
 
 void tst_GridPrinting::groupRowsReadOnPaper_data()
@@ -397,11 +475,8 @@ void tst_GridPrinting::groupRowsReadOnPaper()
         model.setData(model.index(r, 0), QStringLiteral("group %1").arg(r % 3));
         model.setData(model.index(r, 1), QStringLiteral("r%1").arg(r));
     }
-    // Not owned by the widget: outlives it.
-    CellRecorder recorderStyle;
-    CellRecorder *recorder = &recorderStyle;
+    model.setHeaderData(0, Qt::Horizontal, QStringLiteral("Field 0"));
     Grid grid;
-    grid.setStyle(recorder);
     if (dark) {
         QPalette palette = grid.palette();
         for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
@@ -423,19 +498,403 @@ void tst_GridPrinting::groupRowsReadOnPaper()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("groups.pdf")));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    recorder->drawn.clear();
-    QVERIFY(view->print(&printer));
-    // Group rows span both columns; cells are narrower.
-    const int rowWidth = *std::max_element(recorder->widths.cbegin(), recorder->widths.cend());
-    int groupRows = 0;
-    for (int i = 0; i < recorder->drawn.size(); ++i) {
-        if (recorder->widths.at(i) != rowWidth || !recorder->drawn.at(i).startsWith(QLatin1String("group")))
-            continue;
-        ++groupRows;
-        const double ratio = contrast(recorder->texts.at(i), recorder->fills.at(i));
-        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2").arg(recorder->drawn.at(i)).arg(ratio)));
+    Paper paper;
+    {
+        OnPaper on(paper);
+        QVERIFY(view->print(&printer));
     }
-    QVERIFY(groupRows >= 3);
+    // The same page on white paper, to read what lies under each caption.
+    QImage sheet(794, 1123, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    vln_gridPrintCanvas = &sheet;
+    const bool printed = view->print(&printer);
+    vln_gridPrintCanvas = nullptr;
+    QVERIFY(printed);
+    // Each group row shows its column's caption and its value, as on screen, once.
+    for (int g = 0; g < 3; ++g) {
+        const QString caption = QStringLiteral("Field 0: group %1").arg(g);
+        QList<qsizetype> found;
+        for (qsizetype k = 0; k < paper.engine.texts.size(); ++k) {
+            if (paper.engine.texts.at(k).trimmed() == caption)
+                found << k;
+        }
+        QVERIFY2(found.size() == 1, qPrintable(paper.engine.texts.join(QLatin1Char('|'))));
+        const qsizetype i = found.first();
+        const QPoint at = paper.engine.places.at(i).toPoint() + QPoint(-2, -3);
+        const double ratio = contrast(paper.engine.pens.at(i), sheet.pixelColor(at));
+        QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2").arg(caption).arg(ratio)));
+    }
+}
+
+namespace {
+
+// A card grid over rows x fields text columns, "v<row>-<field>" in every cell.
+struct PrintedCards
+{
+    PrintedCards(int rows, int fields, int type, const QSize &size = QSize(700, 500))
+    {
+        grid.setViewType(CardGrid::GridViewType(type));
+        model = new QStandardItemModel(rows, fields, &grid);
+        for (int c = 0; c < fields; ++c)
+            model->setHeaderData(c, Qt::Horizontal, QStringLiteral("Field %1").arg(c));
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < fields; ++c)
+                model->setData(model->index(r, c), QStringLiteral("v%1-%2").arg(r).arg(c));
+        grid.rootView()->setModel(model);
+        grid.rootView()->options()->setGroupsHeader(false);
+        grid.resize(size);
+        grid.show();
+        grid.rootView()->requestUpdateLayout(true);
+        QCoreApplication::processEvents();
+        root()->updateLayout();
+    }
+    GridCardViewPrimitive *root() const
+    {
+        return qobject_cast<GridCardView *>(grid.rootView())->cardLayout();
+    }
+    // Prints on paper; the page count, or -1 when the pass fails.
+    int print(Paper &paper, const QPageSize &size = QPageSize(QPageSize::A4))
+    {
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("cards.pdf")));
+        printer.setPageSize(size);
+        OnPaper on(paper);
+        vln_gridPrintCanvasPages = 0;
+        return grid.rootView()->print(&printer) ? vln_gridPrintCanvasPages : -1;
+    }
+    CardGrid grid;
+    QStandardItemModel *model = nullptr;
+};
+
+} // namespace
+
+void tst_GridPrinting::cardsPrintEachField_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("cards, one page") << int(CardGrid::CardView) << 6;
+    QTest::newRow("cards, pages") << int(CardGrid::CardView) << 120;
+    QTest::newRow("vertical cards") << int(CardGrid::CardViewVertical) << 40;
+}
+
+// Every card prints each of its fields once, the value beside its caption, the fields one under
+// the other in their order; no record is lost between pages.
+void tst_GridPrinting::cardsPrintEachField()
+{
+    QFETCH(int, type);
+    QFETCH(int, rows);
+    const int fields = 4;
+    PrintedCards cards(rows, fields, type);
+    Paper paper;
+    QVERIFY(cards.print(paper) > 0);
+    const QStringList &texts = paper.engine.texts;
+    const QList<QPointF> &places = paper.engine.places;
+    int captions = 0;
+    for (const QString &t : texts)
+        captions += t.startsWith(QLatin1String("Field "));
+    // One caption per field of every card, not one set for the page.
+    QVERIFY2(captions >= rows * fields, qPrintable(QString::number(captions)));
+    for (int r = 0; r < rows; ++r) {
+        QPointF previous;
+        for (int c = 0; c < fields; ++c) {
+            const QString value = QStringLiteral("v%1-%2").arg(r).arg(c);
+            // The last print of a card is whole: a cut one is printed again on the next page.
+            const qsizetype i = texts.lastIndexOf(value);
+            QVERIFY2(i >= 0, qPrintable(value + QStringLiteral(" not printed")));
+            // A line cut at a page's edge is printed again on the next page.
+            const int times = int(texts.count(value));
+            QVERIFY2(times == 1 || times == 2, qPrintable(QStringLiteral("%1 printed %2 times").arg(value).arg(times)));
+            if (c > 0) {
+                // The next field stands on the next line of the same card, not over the last one.
+                QVERIFY2(places.at(i).y() > previous.y() + 4 && qAbs(places.at(i).x() - previous.x()) < 40,
+                         qPrintable(QStringLiteral("%1 at %2,%3 after %4,%5").arg(value).arg(places.at(i).x())
+                                            .arg(places.at(i).y()).arg(previous.x()).arg(previous.y())));
+            }
+            previous = places.at(i);
+        }
+    }
+}
+
+void tst_GridPrinting::cardPagesAndStrips_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("width"); // of the widget: its card lines hold as many cards as it shows
+    QTest::newRow("empty") << 0 << 700;
+    QTest::newRow("one line") << 2 << 700;
+    QTest::newRow("lines over pages") << 2000 << 700;
+    QTest::newRow("lines wider than the page") << 600 << 2400;
+}
+
+// Pages hold the card lines that start inside them; a line cut at the page's foot starts the
+// next page; a line wider than the page is cut into strips of whole cards.
+void tst_GridPrinting::cardPagesAndStrips()
+{
+    QFETCH(int, rows);
+    QFETCH(int, width);
+    PrintedCards cards(rows, 3, CardGrid::CardView, QSize(width, 500));
+    GridCardViewPrimitive *root = cards.root();
+    const int perLine = root->cardsPerLine();
+    const int cardWidth = root->cardExtent(GridRow());
+    const int cardHeight = root->cardHeight(GridRow());
+    QVERIFY(perLine > 0 && cardWidth > 0 && cardHeight > 0);
+    Paper paper;
+    const int pages = cards.print(paper);
+    if (rows == 0) {
+        QCOMPARE(pages, 0);
+        return;
+    }
+    // A4 at 96 dots per inch, less the printer's margins.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(96);
+    const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+    const int lines = (rows + perLine - 1) / perLine;
+    const int wholeLines = page.height() / cardHeight;
+    // The last line starting inside a page is cut unless it ends there: it starts the next one.
+    const int linesPerPage = qMax(1, wholeLines);
+    const int pagesOfRows = (lines + linesPerPage - 1) / linesPerPage;
+    int strips = 1;
+    for (int first = page.width() / cardWidth; first < perLine; first += qMax(1, page.width() / cardWidth))
+        ++strips;
+    QVERIFY2(pages == pagesOfRows * strips,
+             qPrintable(QStringLiteral("%1 pages; %2 lines of %3, %4 per page, %5 strips, card %6x%7, page %8x%9")
+                                .arg(pages).arg(lines).arg(perLine).arg(linesPerPage).arg(strips)
+                                .arg(cardWidth).arg(cardHeight).arg(page.width()).arg(page.height())));
+    if (width > 1000)
+        QVERIFY(strips > 1);
+}
+
+namespace {
+
+// Counts the style's expand marks (open and closed) and focus frames, application wide: the
+// cells draw through template widgets that take the application's style.
+class MarkCounter : public QProxyStyle
+{
+public:
+    MarkCounter() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_IndicatorBranch && (option->state & State_Children))
+            ++(option->state & State_Open ? open : closed);
+        if (element == PE_FrameFocusRect)
+            ++focusFrames;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    static int open, closed, focusFrames;
+};
+int MarkCounter::open = 0;
+int MarkCounter::closed = 0;
+int MarkCounter::focusFrames = 0;
+
+struct CountingMarks
+{
+    CountingMarks()
+    {
+        QApplication::setStyle(new MarkCounter);
+        MarkCounter::open = MarkCounter::closed = MarkCounter::focusFrames = 0;
+    }
+    ~CountingMarks() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+};
+
+// Prints the view on paper; the page count or -1.
+int printOnPaper(GridViewBase *view, Paper &paper)
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("p.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    OnPaper on(paper);
+    vln_gridPrintCanvasPages = 0;
+    return view->print(&printer) ? vln_gridPrintCanvasPages : -1;
+}
+
+} // namespace
+
+void tst_GridPrinting::focusStaysOffPaper_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("focused"); // the grid row with the focus
+    QTest::newRow("table cell") << QStringLiteral("table") << 2;
+    QTest::newRow("group row") << QStringLiteral("groups") << 0;
+    QTest::newRow("card") << QStringLiteral("cards") << 2;
+}
+
+// The focus is the screen's: a page looks the same wherever the focus stands.
+void tst_GridPrinting::focusStaysOffPaper()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, focused);
+    QStandardItemModel model(12, 3);
+    for (int r = 0; r < 12; ++r)
+        for (int c = 0; c < 3; ++c)
+            model.setData(model.index(r, c), c == 0 ? QStringLiteral("group %1").arg(r % 3) : QStringLiteral("r%1c%2").arg(r).arg(c));
+    std::unique_ptr<GridBase> grid;
+    if (kind == QLatin1String("cards")) {
+        auto *cards = new CardGrid;
+        cards->setViewType(CardGrid::CardView);
+        grid.reset(cards);
+    } else {
+        auto *table = new Grid;
+        table->setViewType(Grid::TableView);
+        grid.reset(table);
+    }
+    GridViewBase *view = grid->rootView();
+    view->setModel(&model);
+    if (kind == QLatin1String("groups")) {
+        GridModelController *c = view->modelController();
+        c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+        view->expandAll();
+    }
+    grid->resize(600, 400);
+    grid->show();
+    QApplication::setActiveWindow(grid.get());
+    QVERIFY(QTest::qWaitForWindowActive(grid.get()));
+    grid->viewportControl()->setFocus();
+    QCoreApplication::processEvents();
+    CountingMarks counting;
+    QMap<QString, int> pens[2];
+    const int rows[2] = {focused, 7};
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(view->setFocusedRowIndex(rows[i], Qt::NoModifier, 0));
+        QCOMPARE(view->modelController()->focusedRowIndex(), rows[i]);
+        view->requestUpdateLayout(true);
+        QCoreApplication::processEvents();
+        Paper paper;
+        MarkCounter::focusFrames = 0;
+        QVERIFY(printOnPaper(view, paper) > 0);
+        QCOMPARE(MarkCounter::focusFrames, 0);
+        pens[i] = paper.engine.outlines;
+        // Nor is a card or row framed in the focus colour.
+        const QString focusPen = grid->palette().color(QPalette::Highlight).name(QColor::HexArgb);
+        for (auto it = pens[i].cbegin(); it != pens[i].cend(); ++it)
+            QVERIFY2(!it.key().startsWith(focusPen), qPrintable(it.key()));
+    }
+    QCOMPARE(pens[0], pens[1]);
+}
+
+// A tree prints as it shows: children indented under their parents, with the parents' marks.
+void tst_GridPrinting::treePrintsIndentAndMarks()
+{
+    QStandardItemModel model;
+    model.setColumnCount(2);
+    for (int p = 0; p < 3; ++p) {
+        auto *parent = new QStandardItem(QStringLiteral("parent %1").arg(p));
+        for (int k = 0; k < 2; ++k) {
+            auto *child = new QStandardItem(QStringLiteral("child %1.%2").arg(p).arg(k));
+            child->appendRow({new QStandardItem(QStringLiteral("leaf %1.%2").arg(p).arg(k)), new QStandardItem()});
+            parent->appendRow({child, new QStandardItem(QStringLiteral("c%1.%2").arg(p).arg(k))});
+        }
+        model.appendRow({parent, new QStandardItem(QStringLiteral("p%1").arg(p))});
+    }
+    TreeGrid grid;
+    grid.setViewType(TreeGrid::TreeView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    view->column(0)->setWidth(200);
+    view->column(1)->setWidth(100);
+    grid.resize(600, 400);
+    grid.show();
+    // Parents 0 and 1 open, with their children closed; parent 2 closed.
+    GridModelController *c = view->modelController();
+    QVERIFY(c->expandRow(c->getGridRow(0)));
+    QCoreApplication::processEvents();
+    QCOMPARE(c->getGridRow(3).modelIndex(0).data().toString(), QStringLiteral("parent 1"));
+    QVERIFY(c->expandRow(c->getGridRow(3)));
+    view->requestUpdateLayout(true);
+    QCoreApplication::processEvents();
+    CountingMarks counting;
+    QCoreApplication::processEvents();
+    MarkCounter::open = MarkCounter::closed = 0;
+    Paper paper;
+    QVERIFY(printOnPaper(view, paper) == 1);
+    const QStringList &texts = paper.engine.texts;
+    const auto xOf = [&](const QString &text) {
+        const qsizetype i = texts.indexOf(text);
+        return i < 0 ? -1.0 : paper.engine.places.at(i).x();
+    };
+    for (int p = 0; p < 2; ++p) {
+        for (int k = 0; k < 2; ++k) {
+            const QString child = QStringLiteral("child %1.%2").arg(p).arg(k);
+            QVERIFY2(xOf(child) > xOf(QStringLiteral("parent %1").arg(p)) + 8,
+                     qPrintable(texts.join(QLatin1Char('|'))));
+            // The second column is not indented.
+            QCOMPARE(xOf(QStringLiteral("c%1.%2").arg(p).arg(k)), xOf(QStringLiteral("p%1").arg(p)));
+        }
+    }
+    QVERIFY(!texts.contains(QStringLiteral("child 2.0")));
+    // Two open parents; two closed parents of leaves under each, and the closed third parent.
+    QCOMPARE(MarkCounter::open, 2);
+    QCOMPARE(MarkCounter::closed, 5);
+}
+
+void tst_GridPrinting::hostilePages_data()
+{
+    QTest::addColumn<bool>("cards");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<QSizeF>("pageMm");
+    QTest::addColumn<qreal>("margin"); // millimetres on every side
+    const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+    for (bool cards : {false, true}) {
+        const char *kind = cards ? "cards" : "table";
+        QTest::addRow("%s, tiny page", kind) << cards << 3 << QSizeF(2, 2) << 0.0;
+        QTest::addRow("%s, NaN margins", kind) << cards << 3 << QSizeF(210, 297) << nan;
+        QTest::addRow("%s, margins over the page", kind) << cards << 3 << QSizeF(210, 297) << 200.0;
+        // Cards taller than the page, rows far wider than it.
+        QTest::addRow("%s, many fields on a small page", kind) << cards << 120 << QSizeF(100, 60) << 0.0;
+    }
+}
+
+// No page shape stops the pass from ending, or makes it print without end.
+void tst_GridPrinting::hostilePages()
+{
+    QFETCH(bool, cards);
+    QFETCH(int, fields);
+    QFETCH(QSizeF, pageMm);
+    QFETCH(qreal, margin);
+    const int rows = 40;
+    QStandardItemModel model(rows, fields);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < fields; ++c)
+            model.setData(model.index(r, c), QStringLiteral("v%1-%2").arg(r).arg(c));
+    std::unique_ptr<GridBase> grid;
+    if (cards) {
+        auto *g = new CardGrid;
+        g->setViewType(CardGrid::CardView);
+        grid.reset(g);
+    } else {
+        auto *g = new Grid;
+        g->setViewType(Grid::BandedTableView);
+        grid.reset(g);
+    }
+    grid->rootView()->setModel(&model);
+    grid->resize(600, 400);
+    grid->show();
+    QCoreApplication::processEvents();
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("h.pdf")));
+    printer.setPageSize(QPageSize(pageMm, QPageSize::Millimeter));
+    printer.setPageMargins(QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter);
+    Paper paper;
+    OnPaper on(paper);
+    vln_gridPrintCanvasPages = 0;
+    QElapsedTimer timer;
+    timer.start();
+    grid->rootView()->print(&printer);
+    QVERIFY(timer.elapsed() < 30000);
+    // At most one page per row and strip of the page: every strip of a page shows a new part.
+    QVERIFY2(vln_gridPrintCanvasPages <= rows * qMax(1, fields) * 40, qPrintable(QString::number(vln_gridPrintCanvasPages)));
+    if (cards && fields == 120) {
+        // Each card starts a page of its own, cut at the page's foot, and is not printed again.
+        const int first = int(paper.engine.texts.count(QStringLiteral("v0-0")));
+        QVERIFY2(first >= 1 && first <= 2, qPrintable(QString::number(first)));
+    }
+    QVERIFY(!grid->testAttribute(Qt::WA_WState_InPaintEvent));
 }
 
 QTEST_MAIN(tst_GridPrinting)

@@ -246,7 +246,10 @@ void GridCardDataRowPrimitive::drawRowBackground(QPainter *painter, const QStyle
         p.end();
         body = copy;
     } else if (brush.style() == Qt::SolidPattern && brush.color().alpha() == 255 && ratio == std::floor(ratio)
-            && painter->transform().type() <= QTransform::TxTranslate) {
+            && painter->transform().type() <= QTransform::TxTranslate && painter->device()
+            && painter->device()->devType() != QInternal::Printer) {
+        // (On paper the whole picture is drawn: a document keeps one copy of a picture drawn
+        // whole, but a new one for every piece cut from it.)
         // Inside the card the picture is the body colour: only its shadow ring is blended, the
         // body is filled, which is most of a card's pixels and a fifth of a scroll less.
         fillUnder(R);
@@ -306,9 +309,10 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
     const QPalette shade = GridBase::themeManager()->shadePalette();
     const QColor light = shade.color(QPalette::Light);
     const TintedGlass &glass = tintedGlass(light);
-    // Only on screens: a printer's or a scaled painter's pixels are not the cached picture's.
+    // Not for a scaled painter: its pixels are not the cached picture's. Printing draws at 96
+    // dots per inch unscaled, and a document keeps one copy of the picture for all titles alike
+    // where the pieces of a texture would be copied for every card.
     const QPixmap title = painter.transform().type() <= QTransform::TxTranslate && painter.device()
-                    && painter.device()->devType() != QInternal::Printer
             ? stretchedTitle(glass, T.size(), painter.device()->devicePixelRatioF())
             : QPixmap();
     if (!title.isNull())

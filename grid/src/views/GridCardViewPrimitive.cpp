@@ -4,6 +4,8 @@
 #include <limits>
 
 #include <QtGui/QPainter>
+#include <QtPrintSupport/QPrinter>
+#include <memory>
 #include <QtGui/QRegion>
 
 #include <VorlinBase/DPIHelper.h>
@@ -23,6 +25,10 @@
 #include "editors/GridEditorRepository.h"
 #include "filter/GridSummary.h"
 #include "primitives/GridCardRows_p.h"
+#include "primitives/GridRowsPrimitiveAbstract.h"
+#include "GridPrinting_p.h"
+#include "GridRowsLayoutEngine.h"
+#include "GridRowLayoutItem.h"
 #include "primitives/GridColumnDragObjects.h"
 #include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridGroupPanelPrimitive.h"
@@ -368,7 +374,7 @@ GridTableDragColumnObject *GridCardViewPrimitive::createColumnDragObject(
     return column ? new GridCardColumnDragObject(point, column, source) : nullptr;
 }
 
-bool GridCardViewPrimitive::printHeader(QPainter *, int &width, int &first)
+bool GridCardViewPrimitive::printHeader(QPainter &, int &width, int &first)
 {
     const int extent = qMax(1, cardExtent(GridRow()));
     const int perLine = qMax(1, cardsPerLine());
@@ -380,6 +386,102 @@ bool GridCardViewPrimitive::printHeader(QPainter *, int &width, int &first)
     width -= q * extent;
     first += q;
     return first >= perLine;
+}
+
+bool GridCardViewPrimitive::printCards(QPrinter *printer, const QRect &page)
+{
+    GridViewBase *view = m_view;
+    GridModelController *controller = view ? view->modelController() : nullptr;
+    GridBase *grid = view ? view->grid() : nullptr;
+    auto *rowsArea = view ? GridRowsPrimitiveAbstract::of(view) : nullptr;
+    if (!printer || !controller || !grid || !rowsArea)
+        return false;
+    const int count = controller->getGridRowCount();
+    if (count == 0)
+        return true;
+    const bool o1 = m_orientation != 2;
+    const int along = o1 ? page.height() : page.width();
+    const int across = o1 ? page.width() : page.height();
+    // A printed line holds the cards a line on screen holds, as many as the cut into pages counts.
+    const int cross = saturate(qint64(qMax(0, rowIndent(GridRow())))
+            + qint64(qMax(1, cardsPerLine())) * qMax(1, cardExtent(GridRow())));
+
+    // The strips of a line: each begins at the first card the one before had no room for; a card
+    // larger than the page is printed cut on a strip of its own.
+    QList<int> offsets = {0};
+    {
+        QPainter none;
+        const int extent = qMax(1, cardExtent(GridRow()));
+        const int indent = qMax(0, rowIndent(GridRow()));
+        int first = -1;
+        for (int guard = 0; guard < 100000; ++guard) {
+            int width = across;
+            const int before = qMax(0, first);
+            bool done = printHeader(none, width, first);
+            if (first <= before && !done) {
+                first = before + 1; // not even one card fits across the page
+                done = first >= qMax(1, cardsPerLine());
+            }
+            if (done)
+                break;
+            offsets.append(int(qMin<qint64>(qint64(indent) + qint64(first) * extent, 1 << 29)));
+        }
+    }
+
+    std::unique_ptr<GridRowsLayoutEngine> engine(rowsArea->createLayoutEngine());
+    if (!engine)
+        return false;
+    QPainter painter;
+    if (!painter.begin(vln_gridPrintCanvas ? vln_gridPrintCanvas : static_cast<QPaintDevice *>(printer)))
+        return false;
+    GraphicPrimitive *host = engine->rowsPrimitive();
+    host->setVisibility(true);
+    const QSize hostSize = o1 ? QSize(cross, along) : QSize(along, cross);
+    bool ok = true;
+    bool firstSheet = true;
+    int row = 0;
+    while (row < count && ok) {
+        engine->setViewRect(QRect(QPoint(0, 0), hostSize));
+        engine->beginLayout(cross, along, 0, true);
+        engine->setSize(hostSize.width(), hostSize.height());
+        // The cards are masked to the rows area, which on paper is the whole host.
+        host->mask().setRect(QRect(QPoint(0, 0), hostSize));
+        const int begin = row;
+        while (row < count && engine->addRow(controller->getGridRow(row)))
+            ++row;
+        engine->endLayout();
+        if (row == begin)
+            break; // the engine takes no card at all: nothing more can be printed
+        // A line cut at the page's edge starts the next page, unless it began this one.
+        qint64 reach = 0;
+        for (GridRowLayoutItem *item : engine->layoutItems()) {
+            const QRect r = item->rect();
+            reach = qMax<qint64>(reach, qint64(o1 ? r.bottom() : r.right()) + 1);
+        }
+        const bool fits = reach <= along;
+        for (int s = 0; s < offsets.size() && ok; ++s) {
+            if (vln_gridPrintCanvas)
+                ++vln_gridPrintCanvasPages;
+            else if (!firstSheet)
+                ok = printer->newPage();
+            firstSheet = false;
+            painter.save();
+            painter.setClipRect(QRect(0, 0, page.width(), page.height()));
+            const int offset = offsets.at(s);
+            painter.translate(o1 ? -offset : 0, o1 ? 0 : -offset);
+            const QRect shown = o1 ? QRect(offset, 0, page.width(), page.height())
+                                   : QRect(0, offset, page.width(), page.height());
+            host->paint(&painter, 0, 0, 0, 0, 1.0, QRegion(shown & QRect(QPoint(0, 0), hostSize)));
+            painter.restore();
+        }
+        if (!fits) {
+            const int start = recordStart(row - 1, nullptr);
+            if (start > begin && start < row)
+                row = start;
+        }
+    }
+    painter.end();
+    return ok;
 }
 
 void GridCardViewPrimitive::paintEvent(QPainter &painter)

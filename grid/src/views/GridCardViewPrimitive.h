@@ -3,6 +3,8 @@
 
 #include <VorlinGrid/GridViewPrimitiveBase.h>
 
+class QPrinter;
+
 VORLIN_BEGIN_NAMESPACE
 
 class GridCardViewOptions;
@@ -57,10 +59,11 @@ public:
     GraphicPrimitive *createRowsPrimitive(GraphicPrimitive *parent) override;
     bool columnsScrollRange(int &min, int &max, int &page, int &step) override;
     // Cuts a card line into page strips: width shrinks by the cards that fit, first advances past
-    // them; true when the strip reaches the line's last card. Nothing is printed.
-    bool printHeader(QPainter *painter, int &width, int &first);
-    // The printed page keeps the column sections of the base.
-    using GridViewPrimitiveBase::printHeader;
+    // them; true when the strip reaches the line's last card. Nothing is printed: cards carry
+    // their captions.
+    bool printHeader(QPainter &painter, int &width, int &first) override;
+    // The page pass of card views: card lines page by page, each page cut into strips of cards.
+    bool printCards(QPrinter *printer, const QRect &page);
     GridTableDragColumnObject *createColumnDragObject(
             const QPoint &point, GridColumnBase *column, GraphicPrimitive *source) override;
     void paintEvent(QPainter &painter) override;

@@ -8,22 +8,31 @@
 #include <QtWidgets/QStyleOptionViewItem>
 
 #include <algorithm>
+#include <memory>
 
 #include "../controller/GridModelDataBinding.h"
 #include "../editors/GridEditor.h"
 #include "../editors/GridEditorRepository.h"
 #include "../filter/GridSummary.h"
 #include "GridBase.h"
+#include "GridCardViewPrimitive.h"
 #include "GridCellPainting.h"
 #include "GridColumn.h"
 #include "GridColumnHeaderLayout.h"
 #include "GridPrinting_p.h"
+#include "GridRowsLayoutEngine.h"
+#include "GridRowLayoutItem.h"
+#include "graphics/GraphicPrimitive.h"
 #include "GridThemeManager.h"
 #include "GridViewBase.h"
 #include "GridViewOptions.h"
 #include "GridViewPrimitiveBase.h"
+#include "primitives/GridRowsPrimitiveAbstract.h"
 
 VORLIN_BEGIN_NAMESPACE
+
+QPaintDevice *vln_gridPrintCanvas = nullptr;
+int vln_gridPrintCanvasPages = 0;
 
 namespace {
 
@@ -52,37 +61,6 @@ QList<int> gridPrintStrips(const GridPrintInput &in)
         start = next;
     }
     return offsets;
-}
-
-// A cell's value as the page shows it: a check box for a truth value, a picture for image data,
-// otherwise the text its column's editor would show on screen.
-void setPrintedValue(QStyleOptionViewItem &option, GridColumn *column, const GridRow &row, bool wrap)
-{
-    GridModelDataBinding *binding = column->dataBinding();
-    QVariant value;
-    if (!binding || !binding->getValue(row, Qt::DisplayRole, value) || !value.isValid())
-        return;
-    const int type = value.metaType().id();
-    if (type == QMetaType::Bool) {
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        option.checkState = value.toBool() ? Qt::Checked : Qt::Unchecked;
-        return;
-    }
-    const bool picture = type == QMetaType::QImage || type == QMetaType::QPixmap || type == QMetaType::QBitmap
-            || (type == QMetaType::QByteArray && column->editorType() == GridEditor::Picture);
-    if (picture) {
-        QPixmap pixmap;
-        if (vln_qvariant_to_pixmap(value, pixmap) && !pixmap.isNull()) {
-            option.icon = QIcon(pixmap);
-            option.features |= QStyleOptionViewItem::HasDecoration;
-            option.decorationSize = pixmap.size().boundedTo(option.rect.size());
-        }
-        return;
-    }
-    GridEditorRepository *repository = column->editorRepository();
-    option.text = repository ? repository->valueToText(value) : value.toString();
-    if (wrap)
-        option.features |= QStyleOptionViewItem::WrapText;
 }
 
 } // namespace
@@ -262,12 +240,19 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
     const QRect page = printer->pageRect(QPrinter::DevicePixel).toRect();
     if (page.width() <= 0 || page.height() <= 0)
         return false;
+    // Cards flow along lines: their own pass cuts card lines into pages and strips.
+    if (auto *cards = qobject_cast<GridCardViewPrimitive *>(this)) {
+        grid->setAttribute(Qt::WA_WState_InPaintEvent, true);
+        const bool printed = cards->printCards(printer, page);
+        grid->setAttribute(Qt::WA_WState_InPaintEvent, false);
+        view->requestUpdateLayout(false);
+        return printed;
+    }
 
     // The leaf columns in printing order, from the header layout laid out at its natural width.
     header->layoutItems(QSize(qMax(1, header->totalSize().width()), qMax(1, header->totalSize().height())));
     const GridPrintHeaderItems headerItems = vln_gridPrintHeaderItems(header);
     const QList<GridPrintLeaf> &leaves = headerItems.leaves;
-    const int lines = headerItems.lines;
     const int leading = qMax(0, rowHeaderExtent());
 
     GridPrintInput in;
@@ -296,22 +281,30 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
 
     QPainter painter;
     grid->setAttribute(Qt::WA_WState_InPaintEvent, true);
-    if (!painter.begin(printer)) {
+    if (!painter.begin(vln_gridPrintCanvas ? vln_gridPrintCanvas : static_cast<QPaintDevice *>(printer))) {
         grid->setAttribute(Qt::WA_WState_InPaintEvent, false);
         return false;
     }
-    QStyle *style = grid->style();
     const QFont cellFont = options ? options->cellFont() : grid->font();
     int totalWidth = leading;
     for (const GridPrintLeaf &leaf : leaves)
         totalWidth = qMax(totalWidth, leading + leaf.rect.right() + 1);
-    const bool wrapText = options && options->rowAutoHeight();
+    // The rows are laid out again by a print engine of the rows area and drawn by the primitives
+    // the screen draws them with: indents, expand marks, group captions and card bodies alike.
+    auto *rowsArea = GridRowsPrimitiveAbstract::of(view);
+    std::unique_ptr<GridRowsLayoutEngine> engine(rowsArea ? rowsArea->createLayoutEngine() : nullptr);
     bool ok = true;
     // The header strips follow one another on the first page of rows, as the root cuts them.
     int headerStart = -1;
+    int laidFirst = -1;
+    int laidCount = -1;
+    // Group rows span the page at least, as they span the view on screen.
+    const int cross = qMax(totalWidth, page.width());
     for (int p = 0; p < pages.size() && ok; ++p) {
         const GridPrintPage &sheet = pages.at(p);
-        if (p > 0)
+        if (vln_gridPrintCanvas)
+            ++vln_gridPrintCanvasPages;
+        else if (p > 0)
             ok = printer->newPage();
         painter.save();
         painter.setClipRect(QRect(0, 0, page.width(), page.height()));
@@ -325,6 +318,9 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
             painter.restore();
             y = in.headerExtent;
         }
+        int rowsExtent = 0;
+        for (int r = sheet.firstRow; r < sheet.firstRow + sheet.rowCount; ++r)
+            rowsExtent = int(qMin<qint64>(qint64(rowsExtent) + in.rowExtents.at(r), 1 << 29));
         painter.translate(-sheet.stripOffset, 0);
         painter.setFont(cellFont);
         // Only the cells that reach into this strip: the others fall outside its clip.
@@ -333,40 +329,48 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
             const qint64 left = qint64(leading) + leaf.rect.left();
             return left < stripEnd && left + leaf.rect.width() > sheet.stripOffset;
         };
-        for (int r = sheet.firstRow; r < sheet.firstRow + sheet.rowCount; ++r) {
-            const GridRow row = controller->getGridRow(r);
-            const int extent = in.rowExtents.at(r);
-            if (row.type() == GridRow::DataRow) {
-                const int lineHeight = qMax(1, extent / lines);
-                for (const GridPrintLeaf &leaf : leaves) {
-                    if (!onStrip(leaf))
-                        continue;
-                    const QRect rect(leading + leaf.rect.left(), y + leaf.line * lineHeight, leaf.rect.width(),
-                            leaf.line + leaf.span >= lines ? extent - leaf.line * lineHeight : leaf.span * lineHeight);
-                    QStyleOptionViewItem option;
-                    option.initFrom(grid);
-                    view->initCellStyleOption(option, leaf.column->dataBinding(), row, leaf.column->index(), false,
-                            false, true, false, rect, leaf.column->textAlignment());
-                    option.rect = rect;
-                    setPrintedValue(option, leaf.column, row, wrapText);
-                    style->drawControl(QStyle::CE_ItemViewItem, &option, &painter, grid);
-                }
+        // The page's rows are laid out in as few passes as the engine's pool allows (one, unless
+        // the page holds hundreds of rows); the strips of a page of rows share a single pass.
+        int chunkStart = sheet.firstRow;
+        int chunkY = y;
+        const int end = sheet.firstRow + sheet.rowCount;
+        while (engine && chunkStart < end) {
+            int chunkEnd = end;
+            if (laidFirst != chunkStart || laidCount != end - chunkStart) {
+                engine->setViewRect(QRect(0, 0, cross, rowsExtent));
+                engine->beginLayout(cross, rowsExtent, 0, true);
+                engine->setSize(cross, rowsExtent);
+                // The rows are masked to the rows area, which on paper is the whole host.
+                engine->rowsPrimitive()->mask().setRect(QRect(0, 0, cross, rowsExtent));
+                chunkEnd = chunkStart;
+                while (chunkEnd < end && engine->addRow(controller->getGridRow(chunkEnd)))
+                    ++chunkEnd;
+                engine->endLayout();
+                if (chunkEnd == chunkStart)
+                    break; // the engine takes no row at all: nothing more can be printed here
+                laidFirst = chunkStart;
+                laidCount = chunkEnd - chunkStart;
             } else {
-                // Group rows span the whole width, as on screen.
-                QStyleOptionViewItem option;
-                option.initFrom(grid);
-                option.rect = QRect(leading, y, totalWidth - leading, extent);
-                option.features |= QStyleOptionViewItem::HasDisplay;
-                // Filled as the footer band is: the palette's text colour must not land on bare paper.
-                option.backgroundBrush = grid->palette().brush(QPalette::Window);
-                option.palette.setBrush(QPalette::Text, grid->palette().brush(QPalette::WindowText));
-                option.state &= ~QStyle::State_HasFocus;
-                const QModelIndex index = row.modelIndex(0);
-                option.text = index.isValid() ? index.data().toString() : QString();
-                style->drawControl(QStyle::CE_ItemViewItem, &option, &painter, grid);
+                chunkEnd = chunkStart + laidCount;
             }
-            y += extent;
+            int chunkExtent = 0;
+            for (int r = chunkStart; r < chunkEnd; ++r)
+                chunkExtent = int(qMin<qint64>(qint64(chunkExtent) + in.rowExtents.at(r), 1 << 29));
+            painter.save();
+            painter.translate(0, chunkY);
+            GraphicPrimitive *host = engine->rowsPrimitive();
+            host->setVisibility(true);
+            // The primitives clip themselves to what they are given: the strip's part of the page.
+            // Cells of other strips are not drawn at all.
+            const QRect shown(sheet.stripOffset, 0, page.width(), qMax(0, page.height() - chunkY));
+            host->paint(&painter, 0, 0, 0, 0, 1.0, QRegion(shown & QRect(QPoint(0, 0), host->rect().size())));
+            painter.restore();
+            chunkY = int(qMin<qint64>(qint64(chunkY) + chunkExtent, 1 << 29));
+            chunkStart = chunkEnd;
+            if (chunkStart < end)
+                laidFirst = -1; // the next pass replaces this one: a later strip lays it out again
         }
+        y += rowsExtent;
         if (sheet.footer && footer > 0) {
             const QRect band(leading, y, totalWidth - leading, footer);
             painter.fillRect(band, grid->palette().brush(QPalette::Window));

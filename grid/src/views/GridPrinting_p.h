@@ -7,6 +7,7 @@
 #include <VorlinGlobal/VorlinGlobal.h>
 
 class QPainter;
+class QPaintDevice;
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -63,6 +64,12 @@ struct GridPrintHeaderItems
 GridPrintHeaderItems vln_gridPrintHeaderItems(GridColumnHeaderLayout *header);
 // One printed header section, drawn by the grid's style.
 void vln_gridPrintHeaderSection(QPainter &painter, GridBase *grid, GridColumnBase *column, const QRect &rect);
+
+// When set, the page pass paints on this device instead of the printer: lets a recording device
+// see every paint call of a printed page.
+VORLIN_GRID_EXPORT extern QPaintDevice *vln_gridPrintCanvas;
+// The pages painted on that device.
+VORLIN_GRID_EXPORT extern int vln_gridPrintCanvasPages;
 
 VORLIN_END_NAMESPACE
 

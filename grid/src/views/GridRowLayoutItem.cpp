@@ -237,6 +237,9 @@ bool GridRowLayoutItem::isRowStyle1() const
 
 bool GridRowLayoutItem::isFocused() const
 {
+    // Paper never shows the focus: a print engine's rows are never the focused ones.
+    if (m_engine && m_engine->ownsRowsPrimitive())
+        return false;
     GridModelController *controller = m_view ? m_view->modelController() : nullptr;
     return controller && m_rowIndex >= 0 && controller->focusedRowIndex() == m_rowIndex;
 }
