@@ -677,7 +677,7 @@ double oursPolarLabelledFirstPaintMs(int count, bool area)
 }
 
 // Labelled first paints over the kinds and shapes, best of `charts` fresh charts each, at ratio 1 and 2.
-int labelledTable(int charts, const char *onlyKind, const char *onlyShape)
+int labelledTable(int charts, const char *onlyKind, const char *onlyShape, qreal onlyRatio)
 {
     std::printf("first paint with default labels and markers, 1000000 points, best of %d fresh charts (worst), ms\n",
             charts);
@@ -690,6 +690,8 @@ int labelledTable(int charts, const char *onlyKind, const char *onlyShape)
             shape = s;
             std::printf("%-9s %-9s", labelledKinds[kind], shapeNames[s]);
             for (qreal ratio : {1.0, 2.0}) {
+                if (onlyRatio > 0 && ratio != onlyRatio)
+                    continue;
                 double best = 1e300, worst = 0;
                 for (int k = 0; k < charts; ++k) {
                     const double ms = oursLabelledFirstPaintMs(1000000, kind, ratio);
@@ -1342,9 +1344,11 @@ int main(int argc, char **argv)
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "--labelled") == 0) {
-        // --labelled [charts] [kind] [shape]: labelled first paints over kinds and shapes, ratio 1 and 2.
+        // --labelled [charts] [kind|all] [shape|all] [ratio]: labelled first paints over kinds and shapes, at
+        // ratio 1 and 2 or the one given.
         return labelledTable(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 5,
-                argc >= 4 && std::strcmp(argv[3], "all") != 0 ? argv[3] : nullptr, argc >= 5 ? argv[4] : nullptr);
+                argc >= 4 && std::strcmp(argv[3], "all") != 0 ? argv[3] : nullptr,
+                argc >= 5 && std::strcmp(argv[4], "all") != 0 ? argv[4] : nullptr, argc >= 6 ? std::atof(argv[5]) : 0);
     }
     if (argc >= 3 && std::strcmp(argv[1], "--polar-labels-one") == 0) {
         // Labelled first paints of ours alone, for a profiler.
