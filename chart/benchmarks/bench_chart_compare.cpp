@@ -639,26 +639,74 @@ double oursPolarHoverMs(int count, int moves)
     return elapsedMs(timer) / moves;
 }
 
-// The first paint of a fresh polar line (or area) with its default labels and markers, in milliseconds.
-double oursPolarLabelledFirstPaintMs(int count, bool area)
+// The first paint of a fresh series with its default labels and markers, in milliseconds: kind 0 polar line,
+// 1 polar area, 2 polar point, 3 polar spline, 4 our Cartesian line.
+const char *const labelledKinds[] = {"line", "area", "point", "spline", "cartesian"};
+
+double oursLabelledFirstPaintMs(int count, int kind, qreal ratio = 1)
 {
     using namespace Vorlin;
     Chart chart;
     chart.resize(imageSize);
-    ChartSeries2D *series = area ? static_cast<ChartSeries2D *>(new ChartPolarAreaSeries2D)
-                                 : static_cast<ChartSeries2D *>(new ChartPolarLineSeries2D);
+    ChartSeries2D *series = nullptr;
+    switch (kind) {
+    case 1: series = new ChartPolarAreaSeries2D; break;
+    case 2: series = new ChartPolarPointSeries2D; break;
+    case 3: series = new ChartPolarSplineSeries2D; break;
+    case 4: series = new ChartLineSeries2D; break;
+    default: series = new ChartPolarLineSeries2D; break;
+    }
     series->setXScaleType(ChartSeries2D::Numerical);
     series->reserve(count);
     for (int i = 0; i < count; ++i)
         series->addXY(argument(i, count), value(i));
     chart.appendSeries(series);
-    windPolarAxis(series, count);
-    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    if (kind != 4)
+        windPolarAxis(series, count);
+    QImage image(imageSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     QElapsedTimer timer;
     timer.start();
     QPainter painter(&image);
     chart.render(&painter);
     return elapsedMs(timer);
+}
+
+double oursPolarLabelledFirstPaintMs(int count, bool area)
+{
+    return oursLabelledFirstPaintMs(count, area ? 1 : 0);
+}
+
+// Labelled first paints over the kinds and shapes, best of `charts` fresh charts each, at ratio 1 and 2.
+int labelledTable(int charts, const char *onlyKind, const char *onlyShape, qreal onlyRatio)
+{
+    std::printf("first paint with default labels and markers, 1000000 points, best of %d fresh charts (worst), ms\n",
+            charts);
+    for (int kind = 0; kind < 5; ++kind) {
+        if (onlyKind && std::strcmp(onlyKind, labelledKinds[kind]) != 0)
+            continue;
+        for (Shape s : {Distinct, Repeating, Unsorted, Shuffled, Equal, Outliers, Wrapping, Spiral, Turns}) {
+            if (onlyShape && std::strcmp(onlyShape, shapeNames[s]) != 0)
+                continue;
+            shape = s;
+            std::printf("%-9s %-9s", labelledKinds[kind], shapeNames[s]);
+            for (qreal ratio : {1.0, 2.0}) {
+                if (onlyRatio > 0 && ratio != onlyRatio)
+                    continue;
+                double best = 1e300, worst = 0;
+                for (int k = 0; k < charts; ++k) {
+                    const double ms = oursLabelledFirstPaintMs(1000000, kind, ratio);
+                    best = std::min(best, ms);
+                    worst = std::max(worst, ms);
+                }
+                std::printf(" | ratio %.0f: %7.1f (%7.1f)", ratio, best, worst);
+            }
+            std::printf("\n");
+            std::fflush(stdout);
+        }
+    }
+    shape = Distinct;
+    return 0;
 }
 
 double peakMemoryMb(const char *who, int count);
@@ -1591,12 +1639,24 @@ int main(int argc, char **argv)
                 changingValues ? ", changing" : "", r.coldMs, r.paintMs, r.worstMs);
         return 0;
     }
+    if (argc >= 2 && std::strcmp(argv[1], "--labelled") == 0) {
+        // --labelled [charts] [kind|all] [shape|all] [ratio]: labelled first paints over kinds and shapes, at
+        // ratio 1 and 2 or the one given.
+        return labelledTable(argc >= 3 ? std::max(1, std::atoi(argv[2])) : 5,
+                argc >= 4 && std::strcmp(argv[3], "all") != 0 ? argv[3] : nullptr,
+                argc >= 5 && std::strcmp(argv[4], "all") != 0 ? argv[4] : nullptr, argc >= 6 ? std::atof(argv[5]) : 0);
+    }
     if (argc >= 3 && std::strcmp(argv[1], "--polar-labels-one") == 0) {
-        // --polar-labels-one line|area [shape]: labelled first paints of ours alone, for a profiler.
+        // Labelled first paints of ours alone, for a profiler.
+        // --polar-labels-one line|area|point|spline|cartesian [shape] [ratio]
         shape = shapeNamed(argc >= 4 ? argv[3] : nullptr);
+        int kind = 0;
+        for (int k = 0; k < 5; ++k)
+            if (std::strcmp(argv[2], labelledKinds[k]) == 0)
+                kind = k;
+        const qreal ratio = argc >= 5 ? qBound(1.0, std::atof(argv[4]), 4.0) : 1.0;
         for (int k = 0; k < 3; ++k)
-            std::printf("labelled first paint: %.1f ms\n",
-                    oursPolarLabelledFirstPaintMs(1000000, std::strcmp(argv[2], "area") == 0));
+            std::printf("labelled first paint: %.1f ms\n", oursLabelledFirstPaintMs(1000000, kind, ratio));
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--pie3d") == 0) {

@@ -1309,13 +1309,19 @@ void tst_ChartPolar::markerImagesKeepPicture_data()
     QTest::addColumn<bool>("line");
     QTest::addColumn<int>("markerType");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("points, circles") << false << int(ChartMarker::MarkerCircle) << true;
-    QTest::newRow("points, squares") << false << int(ChartMarker::MarkerSquare) << true;
-    QTest::newRow("points, stars") << false << int(ChartMarker::MarkerStar) << true;
-    QTest::newRow("points, hidden") << false << int(ChartMarker::MarkerCircle) << false;
-    QTest::newRow("line, circles") << true << int(ChartMarker::MarkerCircle) << true;
-    QTest::newRow("line, triangles") << true << int(ChartMarker::MarkerTriangle) << true;
-    QTest::newRow("line, hidden") << true << int(ChartMarker::MarkerTriangle) << false;
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("points, circles") << false << int(ChartMarker::MarkerCircle) << true << 1.0;
+    QTest::newRow("points, squares") << false << int(ChartMarker::MarkerSquare) << true << 1.0;
+    QTest::newRow("points, stars") << false << int(ChartMarker::MarkerStar) << true << 1.0;
+    QTest::newRow("points, hidden") << false << int(ChartMarker::MarkerCircle) << false << 1.0;
+    QTest::newRow("line, circles") << true << int(ChartMarker::MarkerCircle) << true << 1.0;
+    QTest::newRow("line, triangles") << true << int(ChartMarker::MarkerTriangle) << true << 1.0;
+    QTest::newRow("line, hidden") << true << int(ChartMarker::MarkerTriangle) << false << 1.0;
+    // At ratio 2 the copies are made and placed in device pixels.
+    QTest::newRow("points, circles, ratio 2") << false << int(ChartMarker::MarkerCircle) << true << 2.0;
+    QTest::newRow("points, stars, ratio 2") << false << int(ChartMarker::MarkerStar) << true << 2.0;
+    QTest::newRow("line, circles, ratio 2") << true << int(ChartMarker::MarkerCircle) << true << 2.0;
+    QTest::newRow("line, triangles, ratio 2") << true << int(ChartMarker::MarkerTriangle) << true << 2.0;
 }
 
 void tst_ChartPolar::markerImagesKeepPicture()
@@ -1323,6 +1329,7 @@ void tst_ChartPolar::markerImagesKeepPicture()
     QFETCH(bool, line);
     QFETCH(int, markerType);
     QFETCH(bool, shown);
+    QFETCH(qreal, ratio);
     FastPathGuard guard;
     Chart chart;
     chart.resize(420, 400);
@@ -1336,8 +1343,8 @@ void tst_ChartPolar::markerImagesKeepPicture()
     series->setMarkerVisible(shown);
     series->at(40)->setColor(QColor(255, 0, 0));
     const int all = ChartPolarViewSeriesItem::AllFastPaths;
-    const QImage drawn = renderWith(chart, all & ~ChartPolarViewSeriesItem::MarkerImages);
-    const QImage copied = renderWith(chart, all);
+    const QImage drawn = renderWith(chart, all & ~ChartPolarViewSeriesItem::MarkerImages, ratio);
+    const QImage copied = renderWith(chart, all, ratio);
     int differing = 0;
     const int largest = largestDifference(drawn, copied, &differing);
     // A copy sits at most 1/128 pixel off, which moves an antialiased edge pixel by a few steps of 255; blending

@@ -86,6 +86,48 @@ bool copiesLandOnPixels(QPainter *painter)
     return painter->testRenderHint(QPainter::Antialiasing) && paintsWholePixels(painter);
 }
 
+// A painter that scales by a whole factor above one (a device pixel ratio of 2, say) and shifts by whole device
+// pixels, onto a premultiplied image at full opacity in plain blending clipped to whole pixels: marker copies are
+// made at device resolution and blended there, at device pixels (no shift). The factor, or 0.
+int copiesScale(QPainter *painter, ChartDirectTarget *target)
+{
+    if (!painter->testRenderHint(QPainter::Antialiasing) || painter->opacity() != 1.0
+            || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return 0;
+    QPaintEngine *engine = painter->paintEngine();
+    QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return 0;
+    auto *image = static_cast<QImage *>(device);
+    const QTransform t = painter->deviceTransform();
+    const double f = t.m11();
+    if (image->format() != QImage::Format_ARGB32_Premultiplied || t.type() != QTransform::TxScale || !(f > 1.0)
+            || f > 4.0 || f != std::floor(f) || t.m22() != f || image->devicePixelRatio() != f
+            || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return 0;
+    ChartDirectTarget d;
+    d.clip = image->rect();
+    if (painter->hasClipping()) {
+        const QRegion region = painter->clipRegion();
+        const QRectF bounds = painter->clipBoundingRect();
+        if (region.rectCount() > 1 || bounds.left() != std::floor(bounds.left())
+                || bounds.top() != std::floor(bounds.top()) || bounds.right() != std::floor(bounds.right())
+                || bounds.bottom() != std::floor(bounds.bottom()))
+            return 0;
+        d.clip &= t.mapRect(QRectF(region.boundingRect())).toRect();
+    }
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty()) {
+        if (system.rectCount() > 1)
+            return 0;
+        d.clip &= system.boundingRect();
+    }
+    d.bits = image->bits();
+    d.bytesPerLine = image->bytesPerLine();
+    *target = d;
+    return int(f);
+}
+
 // Marker copies that later copies hide. A copy's opaque pixels replace what lies under them, and its clear ones
 // change nothing, so a copy whose every inked pixel lies under opaque pixels of later copies leaves the picture
 // as it is. Walking the copies from the last, each one is tested against the opaque pixels of those after it.
@@ -1243,11 +1285,19 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     ChartPolarViewItem *view = polarViewItem();
     if (!m || !m->isVisible() || m->size() <= 0 || !s || !view)
         return;
-    const int side = int(qMin<qint64>(2 * (qint64(m->size()) / 2 + 3) + 1, INT_MAX));
+    const int logicalSide = int(qMin<qint64>(2 * (qint64(m->size()) / 2 + 3) + 1, INT_MAX));
     const bool alternate = s->isAlternateColor();
     // Alternating colours give each point its own; a shadow draws the marker twice, offset.
-    const bool copies = (s_fastPaths & MarkerImages) && side <= kLargestImageSide && !s->isShadow() && !alternate
-            && copiesLandOnPixels(painter);
+    const bool copyable0 = (s_fastPaths & MarkerImages) && logicalSide <= kLargestImageSide && !s->isShadow()
+            && !alternate;
+    // On a scaling painter the copies live in device pixels: the places are mapped there and blended there.
+    ChartDirectTarget scaledTarget;
+    const int scale = copyable0 && !copiesLandOnPixels(painter) && (s_fastPaths & BlendDirectly)
+            ? copiesScale(painter, &scaledTarget)
+            : 0;
+    const int side = scale > 1 ? logicalSide * scale : logicalSide;
+    const QTransform toDevice = painter->deviceTransform();
+    const bool copies = copyable0 && (copiesLandOnPixels(painter) || scale > 1) && side <= kLargestImageSide;
     const bool plain = m_table->summary().plain && !alternate;
     const int n = placeCount();
     const double *xs = m_arguments.constData();
@@ -1259,15 +1309,18 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     QPainter atlasPainter;
     std::vector<bool> made;
     // Copies blended straight into the painter's image, where it is one; the rows of each cell as it is made.
-    const ChartDirectTarget direct
-            = copies && (s_fastPaths & BlendDirectly) ? ChartDirectTarget::of(painter) : ChartDirectTarget();
+    const ChartDirectTarget direct = scale > 1 ? scaledTarget
+            : copies && (s_fastPaths & BlendDirectly)   ? ChartDirectTarget::of(painter)
+                                                          : ChartDirectTarget();
     std::vector<ChartDirectTarget::Row> cellRows;
     // Each cell's pixels side by side: a copy reads one short stretch of memory, not rows across the atlas.
     std::vector<uint> cellPixels;
     // The copy of a point: its top-left pixel and its cell of the atlas, made the first time a point needs it.
     // A place further out than any picture reaches gets no copy.
-    auto copyable = [](const QPointF &c) { return std::fabs(c.x()) < 1e9 && std::fabs(c.y()) < 1e9; };
-    auto copyOf = [&](const QPointF &c, QPoint *corner) {
+    const double reachable = scale > 1 ? 1e8 : 1e9;
+    auto copyable = [reachable](const QPointF &c) { return std::fabs(c.x()) < reachable && std::fabs(c.y()) < reachable; };
+    auto copyOf = [&](const QPointF &logical, QPoint *corner) {
+        const QPointF c = scale > 1 ? toDevice.map(logical) : logical;
         const double fx = std::floor(c.x()), fy = std::floor(c.y());
         int qx = int(std::lround((c.x() - fx) * kSubPixelSteps));
         int qy = int(std::lround((c.y() - fy) * kSubPixelSteps));
@@ -1283,14 +1336,18 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         if (made.empty()) {
             made.assign(kSubPixelSteps * kSubPixelSteps, false);
             atlas = QImage(side * kSubPixelSteps, side * kSubPixelSteps, QImage::Format_ARGB32_Premultiplied);
+            if (scale > 1)
+                atlas.setDevicePixelRatio(scale);
             atlas.fill(Qt::transparent);
             atlasPainter.begin(&atlas);
             atlasPainter.setRenderHints(painter->renderHints());
         }
         const int cell = qy * kSubPixelSteps + qx;
         if (!made[size_t(cell)]) {
-            const QPointF centre(
-                    qx * side + half + double(qx) / kSubPixelSteps, qy * side + half + double(qy) / kSubPixelSteps);
+            // In the atlas's own pixels: a scaled atlas's painter takes them divided by the scale.
+            const QPointF centre = QPointF(qx * side + half + double(qx) / kSubPixelSteps,
+                                           qy * side + half + double(qy) / kSubPixelSteps)
+                    / double(qMax(1, scale));
             m->paint(&atlasPainter, centre, start, final, border);
             made[size_t(cell)] = true;
             if (direct.usable()) {
@@ -1350,7 +1407,10 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     // hardly any is, as along a series in order, the walk stops and the rest are drawn without the test.
     HiddenCopies hidden;
     // The circle and the markers on its rim; a hostile radius or centre leaves no region.
-    const qint64 r = qint64(view->radius()) + side, cx = view->center().x(), cy = view->center().y();
+    // Scaled copies are tested in device pixels.
+    const qint64 r = qint64(view->radius()) * qMax(1, scale) + side;
+    const qint64 cx = scale > 1 ? qint64(view->center().x()) * scale + qint64(toDevice.dx()) : view->center().x();
+    const qint64 cy = scale > 1 ? qint64(view->center().y()) * scale + qint64(toDevice.dy()) : view->center().y();
     const ChartPolarViewItem::Placer placer = view->placer();
     // Every marker is placed: the places kept are taken, made first when they are not.
     const ChartPolarPlaces *kept = keptPlaces(keepsPlaces());
