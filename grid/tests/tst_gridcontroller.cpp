@@ -223,6 +223,8 @@ private Q_SLOTS:
     void sortRecords();
     void sortAndSearchAgree_data();
     void sortAndSearchAgree();
+    void treeChildrenSortLikeTopLevel_data() { sortAndSearchAgree_data(); }
+    void treeChildrenSortLikeTopLevel();
     void dataChangeReplacesRecord();
     void manyRowsChangedKeepTheOrder_data();
     void manyRowsChangedKeepTheOrder();
@@ -597,6 +599,7 @@ void tst_GridController::sortAndSearchAgree_data()
             << QList<int> {0, 2, 1};
     QTest::newRow("mixed kinds") << QList<QVariant> {"x", 3, QVariant(), nan, true, QDate(2000, 1, 1)}
                                  << QList<int> {2, 3, 4, 1, 0, 5};
+    QTest::newRow("numbers as text") << QList<QVariant> {"10", "9", "100", "-1", "10"} << QList<int> {3, 0, 4, 2, 1};
 }
 
 void tst_GridController::sortAndSearchAgree()
@@ -612,6 +615,51 @@ void tst_GridController::sortAndSearchAgree()
         QCOMPARE(f.recordRows(), order);
         for (int r = 0; r < values.size(); ++r)
             QCOMPARE(f.controller.findRecord(f.model.index(order.at(r), 0)), r);
+    }
+}
+
+void tst_GridController::treeChildrenSortLikeTopLevel()
+{
+    // Children of every parent follow the same rules as the top level; a parent is followed by its own
+    // rows, whether the order is set before or after the parents open.
+    QFETCH(QList<QVariant>, values);
+    QFETCH(QList<int>, order);
+    for (const bool sortFirst : {false, true}) {
+        Fixture f(1, true);
+        const QModelIndex p1 = f.model.appendRow({"p1"});
+        f.model.appendRow({"q"});
+        const QModelIndex p0 = f.model.appendRow({"p0"});
+        for (const QModelIndex &p : {p0, p1})
+            for (const QVariant &v : values)
+                f.model.appendRow({v}, p);
+        // Two rows under the first child of p1, given the other way round.
+        const QModelIndex nested = f.model.index(0, 0, p1);
+        f.model.appendRow({"b"}, nested);
+        f.model.appendRow({"a"}, nested);
+        f.bind();
+        if (sortFirst)
+            f.controller.setSortOrder(f.view->columns.at(0), -1, SortAscending);
+        QVERIFY(f.controller.expand(nested));
+        QVERIFY(f.controller.expand(p0));
+        if (!sortFirst)
+            f.controller.setSortOrder(f.view->columns.at(0), -1, SortAscending);
+
+        QList<QModelIndex> expected {p0};
+        for (const int r : order)
+            expected << f.model.index(r, 0, p0);
+        expected << p1;
+        for (const int r : order) {
+            expected << f.model.index(r, 0, p1);
+            if (r == 0)
+                expected << f.model.index(1, 0, nested) << f.model.index(0, 0, nested);
+        }
+        expected << f.model.index(1, 0);
+        QList<QModelIndex> records;
+        for (int r = 0; r < f.controller.getRecordCount(); ++r)
+            records << f.controller.recordModelIndex(r, 0);
+        QCOMPARE(records, expected);
+        for (int r = 0; r < expected.size(); ++r)
+            QCOMPARE(f.controller.findRecord(expected.at(r)), r);
     }
 }
 

@@ -435,26 +435,125 @@ void GridModelRecords::sort(int first, int last, GridSortProgress *progress)
     sortEntries(m_list.data() + first, last - first + 1, progress);
 }
 
-void GridModelRecords::sortEntries(GridRecordEntry *entries, int count, GridSortProgress *progress) const
+// Sorts entries that are rows of one parent by that parent's typed keys.
+static void sortByKeys(const GridSortKeys &keys, GridRecordEntry *entries, int count, GridSortProgress *progress)
 {
-    if (count < 2)
-        return;
-    const bool fast = fastKeys();
-    if (fast && m_keys.isPackable()) {
-        // One rule over top-level rows: the same sort over the packed values, then the rows back.
+    if (keys.isPackable()) {
+        // One rule: the same sort over the packed values, then the rows back.
         QList<GridSortKeys::Packed> packed(count);
         for (int i = 0; i < count; ++i)
-            packed[i] = m_keys.pack(entries[i].row);
+            packed[i] = keys.pack(entries[i].row);
         quickSort(packed.data(), 0, count - 1, progress,
-                [this](const GridSortKeys::Packed &a, const GridSortKeys::Packed &b) {
-                    return m_keys.comparePacked(a, b);
+                [&keys](const GridSortKeys::Packed &a, const GridSortKeys::Packed &b) {
+                    return keys.comparePacked(a, b);
                 });
         for (int i = 0; i < count; ++i)
             entries[i].row = packed.at(i).row;
         return;
     }
     quickSort(entries, 0, count - 1, progress,
-            [this, fast](const GridRecordEntry &a, const GridRecordEntry &b) { return compareEntries(a, b, fast); });
+            [&keys](const GridRecordEntry &a, const GridRecordEntry &b) { return keys.compare(a.row, b.row); });
+}
+
+void GridModelRecords::sortEntries(GridRecordEntry *entries, int count, GridSortProgress *progress) const
+{
+    if (count < 2)
+        return;
+    if (fastKeys()) {
+        sortByKeys(m_keys, entries, count, progress);
+        return;
+    }
+    if (!m_pinned.hasEntries() && sortByParents(entries, count, progress))
+        return;
+    quickSort(entries, 0, count - 1, progress,
+            [this](const GridRecordEntry &a, const GridRecordEntry &b) { return compareEntries(a, b, false); });
+}
+
+bool GridModelRecords::sortByParents(GridRecordEntry *entries, int count, GridSortProgress *progress) const
+{
+    // Without pinned rows the order is the tree's own: each parent followed by its children, the
+    // children of one parent in the order of its rules. So the rows are sorted parent by parent,
+    // each parent's rule values read once, and laid out again from the top.
+    if (!m_model || !m_rootNode)
+        return false;
+    const int nodes = int(m_nodes.size());
+    std::vector<int> start(size_t(nodes) + 1, 0);
+    for (int i = 0; i < count; ++i) {
+        const quint32 id = entries[i].node;
+        if (id >= quint32(nodes) || !m_nodes.at(int(id)))
+            return false;
+        ++start[id + 1];
+    }
+    for (int n = 0; n < nodes; ++n)
+        start[size_t(n) + 1] += start[size_t(n)];
+    std::vector<GridRecordEntry> grouped(static_cast<size_t>(count));
+    {
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (int i = 0; i < count; ++i)
+            grouped[size_t(fill[entries[i].node]++)] = entries[i];
+    }
+    // The parents whose rows are here, found by their own place: (parent's node, row) -> node.
+    QHash<quint64, quint32> below;
+    quint32 top = 0;
+    int tops = 0;
+    for (int n = 0; n < nodes; ++n) {
+        const int first = start[size_t(n)];
+        const int size = start[size_t(n) + 1] - first;
+        if (size == 0)
+            continue;
+        const GridModelRecordsNode *node = m_nodes.at(n);
+        const bool parentHere = node->parent && start[node->parent->id + 1] > start[node->parent->id];
+        if (parentHere) {
+            below.insert((quint64(node->parent->id) << 32) | quint32(node->row), quint32(n));
+        } else {
+            top = quint32(n);
+            ++tops;
+        }
+        if (size < 2)
+            continue;
+        const QModelIndex parent = nodeIndex(node);
+        const int rows = m_model->rowCount(parent);
+        // The typed values cost a read of every row of the parent; a few rows among many compare
+        // faster through the model.
+        int log = 1;
+        while ((1 << log) < size)
+            ++log;
+        GridRecordEntry *group = grouped.data() + first;
+        if (qint64(size) * log * 2 >= rows) {
+            GridSortKeys keys;
+            keys.build(rulesFor(parent), m_model, parent);
+            sortByKeys(keys, group, size, progress);
+        } else {
+            quickSort(group, 0, size - 1, progress,
+                    [this](const GridRecordEntry &a, const GridRecordEntry &b) { return compareEntries(a, b, false); });
+        }
+    }
+    if (tops != 1)
+        return false;
+    // Laid out depth first from the one parent that is not itself among the rows.
+    std::vector<GridRecordEntry> out;
+    out.reserve(size_t(count));
+    std::vector<std::pair<int, int>> stack; // the place reached and the end of each open parent's rows
+    stack.emplace_back(start[top], start[top + 1]);
+    while (!stack.empty()) {
+        auto &level = stack.back();
+        if (level.first == level.second) {
+            stack.pop_back();
+            continue;
+        }
+        const GridRecordEntry e = grouped[size_t(level.first++)];
+        out.push_back(e);
+        if (below.isEmpty())
+            continue;
+        const auto it = below.constFind((quint64(e.node) << 32) | quint32(e.row));
+        if (it != below.constEnd())
+            stack.emplace_back(start[it.value()], start[it.value() + 1]);
+    }
+    // Rows whose parent is missing from the range have no place in this order.
+    if (int(out.size()) != count)
+        return false;
+    std::copy(out.begin(), out.end(), entries);
+    return true;
 }
 
 int GridModelRecords::compareEntries(const GridRecordEntry &a, const GridRecordEntry &b, bool fast) const

@@ -156,6 +156,9 @@ protected:
     // Puts rows first..last of parent back into the ordered list in one merge (see dataChanged).
     void placeRows(const QModelIndex &parent, GridModelRecordsNode *node, int first, int last);
     void sortEntries(GridRecordEntry *entries, int count, GridSortProgress *progress) const;
+    // Sorts rows under several parents by each parent's typed keys; false when the rows are not
+    // whole subtrees under one parent (left as they were).
+    bool sortByParents(GridRecordEntry *entries, int count, GridSortProgress *progress) const;
     // The order of two entries: by the typed keys when fast, else by their model indexes.
     int compareEntries(const GridRecordEntry &a, const GridRecordEntry &b, bool fast) const;
     // Changes of up to this many rows re-place them one at a time.
