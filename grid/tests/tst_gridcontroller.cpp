@@ -225,6 +225,8 @@ private Q_SLOTS:
     void sortAndSearchAgree();
     void treeChildrenSortLikeTopLevel_data() { sortAndSearchAgree_data(); }
     void treeChildrenSortLikeTopLevel();
+    void expandToLevelLaysOutOnce_data();
+    void expandToLevelLaysOutOnce();
     void dataChangeReplacesRecord();
     void manyRowsChangedKeepTheOrder_data();
     void manyRowsChangedKeepTheOrder();
@@ -660,6 +662,70 @@ void tst_GridController::treeChildrenSortLikeTopLevel()
         QCOMPARE(records, expected);
         for (int r = 0; r < expected.size(); ++r)
             QCOMPARE(f.controller.findRecord(expected.at(r)), r);
+    }
+}
+
+void tst_GridController::expandToLevelLaysOutOnce_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<bool>("filtered"); // the row "b" is left out, and with it its children
+    QTest::addColumn<bool>("opened");   // "z" was opened before, then "a" closed
+    QTest::addColumn<QStringList>("records");
+    QTest::newRow("level 1") << 1 << true << false << false << QStringList {"a", "b", "c"};
+    QTest::newRow("level 2, by the rules") << 2 << true << false << false << QStringList {"a", "z", "b", "x", "y", "c"};
+    QTest::newRow("level 2, model order") << 2 << false << false << false << QStringList {"b", "y", "x", "a", "z", "c"};
+    QTest::newRow("level 3") << 3 << true << false << false << QStringList {"a", "z", "g", "b", "x", "y", "c"};
+    QTest::newRow("level 2, filtered") << 2 << true << true << false << QStringList {"a", "z", "c"};
+    QTest::newRow("level 2 keeps a row opened before")
+            << 2 << true << false << true << QStringList {"a", "z", "g", "b", "x", "y", "c"};
+}
+
+void tst_GridController::expandToLevelLaysOutOnce()
+{
+    QFETCH(int, level);
+    QFETCH(bool, sorted);
+    QFETCH(bool, filtered);
+    QFETCH(bool, opened);
+    QFETCH(QStringList, records);
+    Fixture f(1, true);
+    const QModelIndex b = f.model.appendRow({"b"});
+    f.model.appendRow({"y"}, b);
+    f.model.appendRow({"x"}, b);
+    const QModelIndex a = f.model.appendRow({"a"});
+    const QModelIndex z = f.model.appendRow({"z"}, a);
+    f.model.appendRow({"g"}, z);
+    f.model.appendRow({"c"});
+    f.bind();
+    if (sorted)
+        f.controller.setSortOrder(f.view->columns.at(0), -1, SortAscending);
+    if (filtered) {
+        auto *root = new GridFilterGroupCondition;
+        root->addValue(0, Qt::DisplayRole, QStringLiteral("b"), GridFilterCondition::NotEqual);
+        f.controller.filter()->setCondition(root, false);
+        f.controller.filter()->setActive(true);
+    }
+    if (opened) {
+        QVERIFY(f.controller.expand(z));
+        QVERIFY(f.controller.collapse(a));
+    }
+    QSignalSpy about(&f.controller, &GridModelController::aboutToBeChanged);
+    QSignalSpy changed(&f.controller, &GridModelController::changed);
+    f.controller.expandToLevel(level, QModelIndex());
+    QCOMPARE(f.recordTexts(), records);
+    // One pass of the controller for the whole batch.
+    QCOMPARE(about.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(f.controller.isExpanded(a), level >= 2);
+    for (int r = 0; r < records.size(); ++r)
+        QCOMPARE(f.controller.findRecord(f.controller.recordModelIndex(r, 0)), r);
+    // Closing and opening one by one gives the same records.
+    if (level >= 2) {
+        QVERIFY(f.controller.collapse(a));
+        QVERIFY(f.controller.collapse(b));
+        QVERIFY(f.controller.expand(a));
+        QVERIFY(f.controller.expand(b) || filtered);
+        QCOMPARE(f.recordTexts(), records);
     }
 }
 
