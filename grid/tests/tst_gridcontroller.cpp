@@ -223,6 +223,10 @@ private Q_SLOTS:
     void sortRecords();
     void sortAndSearchAgree_data();
     void sortAndSearchAgree();
+    void treeChildrenSortLikeTopLevel_data() { sortAndSearchAgree_data(); }
+    void treeChildrenSortLikeTopLevel();
+    void expandToLevelLaysOutOnce_data();
+    void expandToLevelLaysOutOnce();
     void dataChangeReplacesRecord();
     void manyRowsChangedKeepTheOrder_data();
     void manyRowsChangedKeepTheOrder();
@@ -597,6 +601,7 @@ void tst_GridController::sortAndSearchAgree_data()
             << QList<int> {0, 2, 1};
     QTest::newRow("mixed kinds") << QList<QVariant> {"x", 3, QVariant(), nan, true, QDate(2000, 1, 1)}
                                  << QList<int> {2, 3, 4, 1, 0, 5};
+    QTest::newRow("numbers as text") << QList<QVariant> {"10", "9", "100", "-1", "10"} << QList<int> {3, 0, 4, 2, 1};
 }
 
 void tst_GridController::sortAndSearchAgree()
@@ -612,6 +617,115 @@ void tst_GridController::sortAndSearchAgree()
         QCOMPARE(f.recordRows(), order);
         for (int r = 0; r < values.size(); ++r)
             QCOMPARE(f.controller.findRecord(f.model.index(order.at(r), 0)), r);
+    }
+}
+
+void tst_GridController::treeChildrenSortLikeTopLevel()
+{
+    // Children of every parent follow the same rules as the top level; a parent is followed by its own
+    // rows, whether the order is set before or after the parents open.
+    QFETCH(QList<QVariant>, values);
+    QFETCH(QList<int>, order);
+    for (const bool sortFirst : {false, true}) {
+        Fixture f(1, true);
+        const QModelIndex p1 = f.model.appendRow({"p1"});
+        f.model.appendRow({"q"});
+        const QModelIndex p0 = f.model.appendRow({"p0"});
+        for (const QModelIndex &p : {p0, p1})
+            for (const QVariant &v : values)
+                f.model.appendRow({v}, p);
+        // Two rows under the first child of p1, given the other way round.
+        const QModelIndex nested = f.model.index(0, 0, p1);
+        f.model.appendRow({"b"}, nested);
+        f.model.appendRow({"a"}, nested);
+        f.bind();
+        if (sortFirst)
+            f.controller.setSortOrder(f.view->columns.at(0), -1, SortAscending);
+        QVERIFY(f.controller.expand(nested));
+        QVERIFY(f.controller.expand(p0));
+        if (!sortFirst)
+            f.controller.setSortOrder(f.view->columns.at(0), -1, SortAscending);
+
+        QList<QModelIndex> expected {p0};
+        for (const int r : order)
+            expected << f.model.index(r, 0, p0);
+        expected << p1;
+        for (const int r : order) {
+            expected << f.model.index(r, 0, p1);
+            if (r == 0)
+                expected << f.model.index(1, 0, nested) << f.model.index(0, 0, nested);
+        }
+        expected << f.model.index(1, 0);
+        QList<QModelIndex> records;
+        for (int r = 0; r < f.controller.getRecordCount(); ++r)
+            records << f.controller.recordModelIndex(r, 0);
+        QCOMPARE(records, expected);
+        for (int r = 0; r < expected.size(); ++r)
+            QCOMPARE(f.controller.findRecord(expected.at(r)), r);
+    }
+}
+
+void tst_GridController::expandToLevelLaysOutOnce_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<bool>("filtered"); // the row "b" is left out, and with it its children
+    QTest::addColumn<bool>("opened");   // "z" was opened before, then "a" closed
+    QTest::addColumn<QStringList>("records");
+    QTest::newRow("level 1") << 1 << true << false << false << QStringList {"a", "b", "c"};
+    QTest::newRow("level 2, by the rules") << 2 << true << false << false << QStringList {"a", "z", "b", "x", "y", "c"};
+    QTest::newRow("level 2, model order") << 2 << false << false << false << QStringList {"b", "y", "x", "a", "z", "c"};
+    QTest::newRow("level 3") << 3 << true << false << false << QStringList {"a", "z", "g", "b", "x", "y", "c"};
+    QTest::newRow("level 2, filtered") << 2 << true << true << false << QStringList {"a", "z", "c"};
+    QTest::newRow("level 2 keeps a row opened before")
+            << 2 << true << false << true << QStringList {"a", "z", "g", "b", "x", "y", "c"};
+}
+
+void tst_GridController::expandToLevelLaysOutOnce()
+{
+    QFETCH(int, level);
+    QFETCH(bool, sorted);
+    QFETCH(bool, filtered);
+    QFETCH(bool, opened);
+    QFETCH(QStringList, records);
+    Fixture f(1, true);
+    const QModelIndex b = f.model.appendRow({"b"});
+    f.model.appendRow({"y"}, b);
+    f.model.appendRow({"x"}, b);
+    const QModelIndex a = f.model.appendRow({"a"});
+    const QModelIndex z = f.model.appendRow({"z"}, a);
+    f.model.appendRow({"g"}, z);
+    f.model.appendRow({"c"});
+    f.bind();
+    if (sorted)
+        f.controller.setSortOrder(f.view->columns.at(0), -1, SortAscending);
+    if (filtered) {
+        auto *root = new GridFilterGroupCondition;
+        root->addValue(0, Qt::DisplayRole, QStringLiteral("b"), GridFilterCondition::NotEqual);
+        f.controller.filter()->setCondition(root, false);
+        f.controller.filter()->setActive(true);
+    }
+    if (opened) {
+        QVERIFY(f.controller.expand(z));
+        QVERIFY(f.controller.collapse(a));
+    }
+    QSignalSpy about(&f.controller, &GridModelController::aboutToBeChanged);
+    QSignalSpy changed(&f.controller, &GridModelController::changed);
+    f.controller.expandToLevel(level, QModelIndex());
+    QCOMPARE(f.recordTexts(), records);
+    // One pass of the controller for the whole batch.
+    QCOMPARE(about.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(f.controller.isExpanded(a), level >= 2);
+    for (int r = 0; r < records.size(); ++r)
+        QCOMPARE(f.controller.findRecord(f.controller.recordModelIndex(r, 0)), r);
+    // Closing and opening one by one gives the same records.
+    if (level >= 2) {
+        QVERIFY(f.controller.collapse(a));
+        QVERIFY(f.controller.collapse(b));
+        QVERIFY(f.controller.expand(a));
+        QVERIFY(f.controller.expand(b) || filtered);
+        QCOMPARE(f.recordTexts(), records);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "controller/GridModelController_p.h"
 
+#include <QtCore/QScopeGuard>
+
 #include <algorithm>
 
 #include "controller/GridModelDataBinding.h"
@@ -341,6 +343,10 @@ void GridModelController::expandToLevel(int level, const QModelIndex &parent)
     if (level <= 0 || !d->model)
         return;
     Bracket bracket(this);
+    // The records are laid out once, after the last parent opened.
+    GridModelRecords *records = d->records;
+    records->beginExpanding();
+    auto done = qScopeGuard([records] { records->endExpanding(); });
     if (!isExpanded(parent) && !expand(parent))
         return;
     if (level == 1)

@@ -148,6 +148,7 @@ GridModelRecordsNode *GridModelRecords::newNode(GridModelRecordsNode *parent, in
 
 void GridModelRecords::deleteNode(GridModelRecordsNode *node)
 {
+    m_childLookup.clear();
     auto forget = [this](auto &&self, GridModelRecordsNode *n) -> void {
         if (n->id < quint32(m_nodes.size()) && m_nodes.at(n->id) == n) {
             m_nodes[n->id] = nullptr;
@@ -170,6 +171,7 @@ void GridModelRecords::bind(GridModelController *controller, QAbstractItemModel 
 
 void GridModelRecords::reset()
 {
+    m_childLookup.clear();
     m_list.clear();
     m_list.squeeze();
     m_pinned.clear();
@@ -201,8 +203,23 @@ GridModelRecordsNode *GridModelRecords::findNode(const QModelIndex &index) const
     GridModelRecordsNode *parent = findNode(index.parent());
     if (!parent)
         return nullptr;
+    return findChild(parent, index.row());
+}
+
+GridModelRecordsNode *GridModelRecords::findChild(GridModelRecordsNode *parent, int row) const
+{
+    // Opening many rows of one parent would search its growing list of children once for each.
+    if (m_expanding > 0 && parent->children.size() > 16) {
+        auto it = m_childLookup.find(parent);
+        if (it == m_childLookup.end()) {
+            it = m_childLookup.insert(parent, {});
+            for (GridModelRecordsNode *child : std::as_const(parent->children))
+                it->insert(child->row, child);
+        }
+        return it->value(row, nullptr);
+    }
     for (GridModelRecordsNode *child : std::as_const(parent->children))
-        if (child->row == index.row())
+        if (child->row == row)
             return child;
     return nullptr;
 }
@@ -435,26 +452,134 @@ void GridModelRecords::sort(int first, int last, GridSortProgress *progress)
     sortEntries(m_list.data() + first, last - first + 1, progress);
 }
 
-void GridModelRecords::sortEntries(GridRecordEntry *entries, int count, GridSortProgress *progress) const
+// Sorts entries that are rows of one parent by that parent's typed keys.
+static void sortByKeys(const GridSortKeys &keys, GridRecordEntry *entries, int count, GridSortProgress *progress)
 {
-    if (count < 2)
-        return;
-    const bool fast = fastKeys();
-    if (fast && m_keys.isPackable()) {
-        // One rule over top-level rows: the same sort over the packed values, then the rows back.
+    if (keys.isPackable()) {
+        // One rule: the same sort over the packed values, then the rows back.
         QList<GridSortKeys::Packed> packed(count);
         for (int i = 0; i < count; ++i)
-            packed[i] = m_keys.pack(entries[i].row);
+            packed[i] = keys.pack(entries[i].row);
         quickSort(packed.data(), 0, count - 1, progress,
-                [this](const GridSortKeys::Packed &a, const GridSortKeys::Packed &b) {
-                    return m_keys.comparePacked(a, b);
+                [&keys](const GridSortKeys::Packed &a, const GridSortKeys::Packed &b) {
+                    return keys.comparePacked(a, b);
                 });
         for (int i = 0; i < count; ++i)
             entries[i].row = packed.at(i).row;
         return;
     }
     quickSort(entries, 0, count - 1, progress,
-            [this, fast](const GridRecordEntry &a, const GridRecordEntry &b) { return compareEntries(a, b, fast); });
+            [&keys](const GridRecordEntry &a, const GridRecordEntry &b) { return keys.compare(a.row, b.row); });
+}
+
+void GridModelRecords::sortEntries(GridRecordEntry *entries, int count, GridSortProgress *progress) const
+{
+    if (count < 2)
+        return;
+    if (fastKeys()) {
+        sortByKeys(m_keys, entries, count, progress);
+        return;
+    }
+    if (!m_pinned.hasEntries() && sortByParents(entries, count, progress, false))
+        return;
+    quickSort(entries, 0, count - 1, progress,
+            [this](const GridRecordEntry &a, const GridRecordEntry &b) { return compareEntries(a, b, false); });
+}
+
+bool GridModelRecords::sortByParents(
+        GridRecordEntry *entries, int &count, GridSortProgress *progress, bool dropUnreached) const
+{
+    // Without pinned rows the order is the tree's own: each parent followed by its children, the
+    // children of one parent in the order of its rules. So the rows are sorted parent by parent,
+    // each parent's rule values read once, and laid out again from the top.
+    if (!m_model || !m_rootNode)
+        return false;
+    const int nodes = int(m_nodes.size());
+    std::vector<int> start(size_t(nodes) + 1, 0);
+    for (int i = 0; i < count; ++i) {
+        const quint32 id = entries[i].node;
+        if (id >= quint32(nodes) || !m_nodes.at(int(id)))
+            return false;
+        ++start[id + 1];
+    }
+    for (int n = 0; n < nodes; ++n)
+        start[size_t(n) + 1] += start[size_t(n)];
+    std::vector<GridRecordEntry> grouped(static_cast<size_t>(count));
+    {
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (int i = 0; i < count; ++i)
+            grouped[size_t(fill[entries[i].node]++)] = entries[i];
+    }
+    // The parents whose rows are here, found by their own place: (parent's node, row) -> node.
+    QHash<quint64, quint32> below;
+    std::vector<char> opens(static_cast<size_t>(nodes), 0); // whether rows of the node have rows below them here
+    quint32 top = 0;
+    int tops = 0;
+    for (int n = 0; n < nodes; ++n) {
+        const int first = start[size_t(n)];
+        const int size = start[size_t(n) + 1] - first;
+        if (size == 0)
+            continue;
+        const GridModelRecordsNode *node = m_nodes.at(n);
+        const bool parentHere = node->parent && start[node->parent->id + 1] > start[node->parent->id];
+        if (parentHere) {
+            below.insert((quint64(node->parent->id) << 32) | quint32(node->row), quint32(n));
+            opens[node->parent->id] = 1;
+        } else {
+            top = quint32(n);
+            ++tops;
+        }
+        // Gathered rows come in model order, which is the order without rules.
+        if (size < 2 || (dropUnreached && m_rules.count() == 0))
+            continue;
+        const QModelIndex parent = nodeIndex(node);
+        const int rows = m_model->rowCount(parent);
+        // The typed values cost a read of every row of the parent; a few rows among many compare
+        // faster through the model.
+        int log = 1;
+        while ((1 << log) < size)
+            ++log;
+        GridRecordEntry *group = grouped.data() + first;
+        if (qint64(size) * log * 2 >= rows) {
+            GridSortKeys keys;
+            keys.build(rulesFor(parent), m_model, parent);
+            sortByKeys(keys, group, size, progress);
+        } else {
+            quickSort(group, 0, size - 1, progress,
+                    [this](const GridRecordEntry &a, const GridRecordEntry &b) { return compareEntries(a, b, false); });
+        }
+    }
+    if (dropUnreached) {
+        top = m_rootNode->id;
+        tops = 1;
+    }
+    if (tops != 1)
+        return false;
+    // Laid out depth first from the one parent that is not itself among the rows.
+    std::vector<GridRecordEntry> out;
+    out.reserve(size_t(count));
+    std::vector<std::pair<int, int>> stack; // the place reached and the end of each open parent's rows
+    stack.emplace_back(start[top], start[top + 1]);
+    while (!stack.empty()) {
+        auto &level = stack.back();
+        if (level.first == level.second) {
+            stack.pop_back();
+            continue;
+        }
+        const GridRecordEntry e = grouped[size_t(level.first++)];
+        out.push_back(e);
+        if (!opens[e.node])
+            continue;
+        const auto it = below.constFind((quint64(e.node) << 32) | quint32(e.row));
+        if (it != below.constEnd())
+            stack.emplace_back(start[it.value()], start[it.value() + 1]);
+    }
+    // Rows whose parent is missing from the range have no place in this order.
+    if (int(out.size()) != count && !dropUnreached)
+        return false;
+    std::copy(out.begin(), out.end(), entries);
+    count = int(out.size());
+    return true;
 }
 
 int GridModelRecords::compareEntries(const GridRecordEntry &a, const GridRecordEntry &b, bool fast) const
@@ -610,6 +735,52 @@ void GridModelRecords::rebuild()
     insertChildrenOf(m_rootNode);
 }
 
+void GridModelRecords::beginExpanding()
+{
+    ++m_expanding;
+}
+
+void GridModelRecords::endExpanding()
+{
+    if (m_expanding <= 0 || --m_expanding > 0)
+        return;
+    m_childLookup.clear();
+    if (!m_expandPending)
+        return;
+    m_expandPending = false;
+    if (m_pinned.hasEntries() || !m_model || !m_rootNode) {
+        rebuild();
+        return;
+    }
+    // The records of every open parent, gathered once and put in order once: opening the parents
+    // one by one would move the rest of the list for each of them.
+    m_list.clear();
+    m_keys.clear();
+    std::vector<GridRecordEntry> gathered;
+    std::vector<char> accepted;
+    auto gather = [&](auto &&self, GridModelRecordsNode *node) -> void {
+        if (!node->expanded)
+            return;
+        const QModelIndex parent = nodeIndex(node);
+        if (node != m_rootNode && !parent.isValid())
+            return;
+        const int n = m_model->rowCount(parent);
+        accepted.clear();
+        if (m_controller && n > 0)
+            m_controller->validateRows(parent, n, accepted);
+        for (int r = 0; r < n; ++r)
+            if (accepted.empty() || accepted[size_t(r)])
+                gathered.push_back(GridRecordEntry {node->id, r});
+        for (GridModelRecordsNode *child : std::as_const(node->children))
+            self(self, child);
+    };
+    gather(gather, m_rootNode);
+    int count = int(gathered.size());
+    if (count > 0)
+        sortByParents(gathered.data(), count, nullptr, true);
+    m_list = QList<GridRecordEntry>(gathered.begin(), gathered.begin() + count);
+}
+
 bool GridModelRecords::expand(const QModelIndex &index)
 {
     if (!m_model || !canExpand(index))
@@ -621,12 +792,19 @@ bool GridModelRecords::expand(const QModelIndex &index)
             return false;
         node = newNode(parent, index.row());
         parent->children.append(node);
+        const auto it = m_childLookup.find(parent);
+        if (it != m_childLookup.end())
+            it->insert(node->row, node);
     }
     if (m_model->canFetchMore(index))
         m_model->fetchMore(index);
     if (node->expanded)
         return false;
     node->expanded = true;
+    if (m_expanding > 0) {
+        m_expandPending = true;
+        return true;
+    }
     insertRows(index, -1, -1);
     insertChildrenOf(node);
     return true;
@@ -644,6 +822,7 @@ bool GridModelRecords::collapse(const QModelIndex &index)
 
 void GridModelRecords::saveNodes()
 {
+    m_childLookup.clear();
     m_savedNodes.clear();
     if (!m_rootNode)
         return;
@@ -657,6 +836,7 @@ void GridModelRecords::saveNodes()
 
 void GridModelRecords::restoreNodes()
 {
+    m_childLookup.clear();
     for (auto it = m_savedNodes.constBegin(); it != m_savedNodes.constEnd(); ++it) {
         if (it.key() == m_rootNode)
             m_root = it.value();
@@ -669,6 +849,7 @@ void GridModelRecords::restoreNodes()
 
 void GridModelRecords::removeEntriesOf(GridModelRecordsNode *node, int first, int last, bool renumber)
 {
+    m_childLookup.clear();
     const int count = last - first + 1;
     QList<GridModelRecordsNode *> doomed;
     for (GridModelRecordsNode *child : std::as_const(node->children))
@@ -701,6 +882,7 @@ void GridModelRecords::removeEntriesOf(GridModelRecordsNode *node, int first, in
 
 void GridModelRecords::rowsInserted(const QModelIndex &parent, int first, int last)
 {
+    m_childLookup.clear();
     GridModelRecordsNode *node = findNode(parent);
     if (!node)
         return;
@@ -718,6 +900,7 @@ void GridModelRecords::rowsInserted(const QModelIndex &parent, int first, int la
 
 void GridModelRecords::rowsRemoved(const QModelIndex &parent, int first, int last)
 {
+    m_childLookup.clear();
     GridModelRecordsNode *node = findNode(parent);
     if (!node)
         return;
@@ -869,6 +1052,7 @@ void GridModelRecords::placeRows(const QModelIndex &parent, GridModelRecordsNode
 void GridModelRecords::rowsAboutToBeMoved(
         const QModelIndex &sourceParent, int first, int last, const QModelIndex &destinationParent, int destinationRow)
 {
+    m_childLookup.clear();
     m_keys.clear();
     GridModelRecordsNode *source = findNode(sourceParent);
     GridModelRecordsNode *destination = findNode(destinationParent);
@@ -913,6 +1097,7 @@ void GridModelRecords::rowsAboutToBeMoved(
 
 void GridModelRecords::rowsMoved(const QModelIndex &, int, int, const QModelIndex &, int)
 {
+    m_childLookup.clear();
     const QList<GridModelRecordsNode *> nodes = m_movedNodes;
     m_movedNodes.clear();
     for (GridModelRecordsNode *node : nodes) {

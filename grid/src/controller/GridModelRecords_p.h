@@ -106,6 +106,9 @@ public:
     int findRecord(const QModelIndex &index) const override;
     bool expand(const QModelIndex &index) override;
     bool collapse(const QModelIndex &index) override;
+    // Between these, expand() only marks the parents open; the records are laid out once at the end.
+    void beginExpanding();
+    void endExpanding();
     bool isExpanded(const QModelIndex &index) const override;
     int depth(const QModelIndex &index) const override;
     bool canExpand(const QModelIndex &index) const override;
@@ -145,6 +148,7 @@ protected:
     virtual bool isTable() const = 0;
     QModelIndex nodeIndex(const GridModelRecordsNode *node) const;
     GridModelRecordsNode *findNode(const QModelIndex &index) const;
+    GridModelRecordsNode *findChild(GridModelRecordsNode *parent, int row) const;
     GridModelRecordsNode *nodeOfRecord(int record) const;
     bool locate(const QModelIndex &index, int &position) const;
     int compareIndexToEntry(const QModelIndex &index, int record) const;
@@ -156,6 +160,11 @@ protected:
     // Puts rows first..last of parent back into the ordered list in one merge (see dataChanged).
     void placeRows(const QModelIndex &parent, GridModelRecordsNode *node, int first, int last);
     void sortEntries(GridRecordEntry *entries, int count, GridSortProgress *progress) const;
+    // Sorts rows under several parents by each parent's typed keys; false when the rows are not
+    // whole subtrees under one parent (left as they were).
+    // With dropUnreached (rows gathered in model order, every parent's rows together), rows under a
+    // parent that is not itself laid out are left out (count shrinks).
+    bool sortByParents(GridRecordEntry *entries, int &count, GridSortProgress *progress, bool dropUnreached) const;
     // The order of two entries: by the typed keys when fast, else by their model indexes.
     int compareEntries(const GridRecordEntry &a, const GridRecordEntry &b, bool fast) const;
     // Changes of up to this many rows re-place them one at a time.
@@ -178,6 +187,10 @@ protected:
     QHash<GridModelRecordsNode *, QPersistentModelIndex> m_savedNodes;
     QList<GridModelRecordsNode *> m_movedNodes; // collapsed for a move, expanded again after it
     GridSortKeys m_keys;
+    int m_expanding = 0;
+    bool m_expandPending = false;
+    // While expanding: the children of a parent by row, for parents with many of them.
+    mutable QHash<const GridModelRecordsNode *, QHash<int, GridModelRecordsNode *>> m_childLookup;
 };
 
 class GridModelRecordsTable : public GridModelRecords
