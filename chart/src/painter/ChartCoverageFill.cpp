@@ -993,7 +993,7 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         moved.setTransform(brush.transform() * t * QTransform::fromTranslate(-ox, -oy));
     // Straight into the painter's image where it is one and the box lies inside its clip: each pixel is blended
     // there as the image of the box drawn over it would blend it, without the image.
-    const ChartDirectTarget target = underBorder || keep ? ChartDirectTarget() : ChartDirectTarget::of(p);
+    const ChartDirectTarget target = underBorder || keep ? ChartDirectTarget() : ChartDirectTarget::ofDevice(p);
     if (target.usable() && target.clip.contains(box)) {
         // The colours: one pixel for a plain brush; a row of them, or a column, for a gradient that changes
         // along one axis only, painted as the brush paints that row or column of the box; else the brush painted

@@ -61,6 +61,46 @@ struct ChartDirectTarget
         return t;
     }
 
+    // The same for writers that place their pixels in device pixels themselves (a fill's box): the painter may
+    // also scale, as it does on a screen of ratio 2, and the image have any ratio. `shift` is not set.
+    static ChartDirectTarget ofDevice(QPainter *painter)
+    {
+        ChartDirectTarget t;
+        QPaintEngine *engine = painter->paintEngine();
+        QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image || painter->opacity() != 1.0
+                || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+            return t;
+        auto *image = static_cast<QImage *>(device);
+        if (image->format() != QImage::Format_ARGB32_Premultiplied)
+            return t;
+        const QTransform m = painter->deviceTransform();
+        if (m.type() > QTransform::TxScale)
+            return t;
+        t.clip = image->rect();
+        if (painter->hasClipping()) {
+            const QRegion region = painter->clipRegion();
+            if (region.rectCount() > 1)
+                return t;
+            // Only a clip on whole device pixels is one the engine applies as a plain rectangle.
+            const QRectF mapped = m.mapRect(QRectF(region.boundingRect()));
+            const QRect whole(QPoint(int(std::floor(mapped.left())), int(std::floor(mapped.top()))),
+                    QSize(int(std::floor(mapped.width())), int(std::floor(mapped.height()))));
+            if (QRectF(whole) != mapped)
+                return t;
+            t.clip &= whole;
+        }
+        const QRegion system = engine->systemClip();
+        if (!system.isEmpty()) {
+            if (system.rectCount() > 1)
+                return t;
+            t.clip &= system.boundingRect();
+        }
+        t.bits = image->bits();
+        t.bytesPerLine = image->bytesPerLine();
+        return t;
+    }
+
     bool usable() const { return bits != nullptr; }
 
     // The raster engine's blend of a premultiplied source over a premultiplied pixel.
