@@ -2170,17 +2170,27 @@ void tst_ChartCartesian::markerImagesKeepPicture_data()
 {
     QTest::addColumn<int>("size"); // 0: the series' own
     QTest::addColumn<bool>("points"); // a point series: markers only
-    QTest::newRow("line") << 0 << false;
-    QTest::newRow("points") << 0 << true;
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("deviceRatio"); // the scale as the image's ratio, else the painter's
+    QTest::newRow("line") << 0 << false << 1.0 << false;
+    QTest::newRow("points") << 0 << true << 1.0 << false;
     // Polygons reach further out than half their size: large ones must fit their image whole.
-    QTest::newRow("line, large") << 30 << false;
-    QTest::newRow("points, large") << 30 << true;
+    QTest::newRow("line, large") << 30 << false << 1.0 << false;
+    QTest::newRow("points, large") << 30 << true << 1.0 << false;
+    // On a screen of ratio 2 the copies are blended on device pixels.
+    QTest::newRow("line, ratio 2") << 0 << false << 2.0 << true;
+    QTest::newRow("points, ratio 2") << 0 << true << 2.0 << true;
+    QTest::newRow("points, large, ratio 2") << 30 << true << 2.0 << true;
+    QTest::newRow("points, painter scaled 2") << 0 << true << 2.0 << false;
+    QTest::newRow("points, painter scaled 3") << 0 << true << 3.0 << false;
 }
 
 void tst_ChartCartesian::markerImagesKeepPicture()
 {
     QFETCH(int, size);
     QFETCH(bool, points);
+    QFETCH(qreal, scale);
+    QFETCH(bool, deviceRatio);
     FastPathGuard guard;
     for (int type : {int(ChartMarker::MarkerCircle), int(ChartMarker::MarkerSquare), int(ChartMarker::MarkerStar),
                  int(ChartMarker::MarkerDiamond), int(ChartMarker::MarkerTriangle), int(ChartMarker::MarkerHexagon)}) {
@@ -2199,8 +2209,8 @@ void tst_ChartCartesian::markerImagesKeepPicture()
         series->at(5)->setColor(Qt::red); // a point of its own colour gets its own image
         chart.appendSeries(series);
         const int all = ChartLineSeriesItem::AllFastPaths;
-        const QImage drawn = renderWith(chart, all & ~ChartLineSeriesItem::MarkerImages);
-        const QImage copied = renderWith(chart, all);
+        const QImage drawn = renderWith(chart, all & ~ChartLineSeriesItem::MarkerImages, scale, deviceRatio);
+        const QImage copied = renderWith(chart, all, scale, deviceRatio);
         int differing = 0;
         const int largest = largestDifference(drawn, copied, &differing);
         // Blending a finished marker rounds its edge pixels once more: a step or two of 255, no more; a few more
@@ -2211,7 +2221,7 @@ void tst_ChartCartesian::markerImagesKeepPicture()
             continue; // the neighbours' markers cover the red one's centre
         const QPointF red = qobject_cast<Chart2DViewSeriesItem *>(viewItemOf(chart)->seriesItem()->at(0))
                                     ->pixelOf(5, series->at(5)->valueY());
-        QCOMPARE(copied.pixelColor(red.toPoint()).red() > 200, true);
+        QCOMPARE(copied.pixelColor((red * scale).toPoint()).red() > 200, true);
     }
 }
 

@@ -423,8 +423,18 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     const bool ownColours = s && s->isAlternateColor();
     const QColor seriesStart = baseColor(), seriesFinal = secondColor();
     const Chart2DPixelMaps maps = pixelMaps();
+    // Scaled by a whole factor on both axes, from whole device pixels (a screen of ratio 2), a marker at a whole
+    // pixel lands on whole device pixels: its copy, drawn at the same scale, is blended there.
+    const QTransform device = painter->deviceTransform();
+    const double scale = device.m11();
+    const ChartDirectTarget scaled = (s_fastPaths & BlendDirectly) && device.type() == QTransform::TxScale
+                    && scale == device.m22() && scale >= 2 && scale <= 8 && scale == std::floor(scale)
+                    && device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy())
+                    && std::fabs(device.dx()) < 1e9 && std::fabs(device.dy()) < 1e9
+            ? ChartDirectTarget::ofDevice(painter)
+            : ChartDirectTarget();
     // Markers larger than any plot are drawn themselves: an image of them would not fit in memory.
-    if (!(s_fastPaths & MarkerImages) || (s && s->isShadow()) || !copiesLandOnPixels(painter)
+    if (!(s_fastPaths & MarkerImages) || (s && s->isShadow()) || !(copiesLandOnPixels(painter) || scaled.usable())
             || 2 * half > kLargestMarkerImage + 6) {
         for (int i = first; i <= last; ++i) {
             const QPointF c = pointPixel(i, maps);
@@ -437,7 +447,8 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
         }
         return;
     }
-    const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const double ratio
+            = scaled.usable() ? scale : painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const int side = int(qMin(std::ceil((2.0 * half + 1) * ratio), double(INT_MAX)));
     std::vector<MarkerImage> images;
     // Pixels are whole and so is the device shift: markers of one colour copied k times to one pixel make the
@@ -450,7 +461,7 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     const bool mayMerge = sortsPointsByX() || orderedByArgument();
     if ((s_fastPaths & SkipCoveredMarkers) && mayMerge && last - first > 2 * qMax(1, plot.width()) && !plot.isEmpty()) {
         const double *xs = nullptr, *ys = nullptr;
-        if (!ownColours && columnWalk(maps, &xs, &ys) && tableSummary()->plain) {
+        if (!scaled.usable() && !ownColours && columnWalk(maps, &xs, &ys) && tableSummary()->plain) {
             paintStackedMarkers(
                     painter, first, last, plot, maps, xs, ys, m, half, side, ratio, seriesStart, seriesFinal);
             return;
@@ -461,11 +472,22 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     // Markers in their own order, all of the series' colours, blended straight into the image: those that later
     // ones cover wholly are left out, which leaves every pixel as it was.
     std::vector<char> shows;
-    const ChartDirectTarget direct
-            = (s_fastPaths & BlendDirectly) && ratio == 1.0 ? ChartDirectTarget::of(painter) : ChartDirectTarget();
+    const ChartDirectTarget direct = scaled.usable()    ? scaled
+            : (s_fastPaths & BlendDirectly) && ratio == 1.0 ? ChartDirectTarget::of(painter)
+                                                            : ChartDirectTarget();
+    // A marker's corner on the device, where it is a whole pixel there.
+    auto deviceCorner = [&](const QPointF &corner, QPoint *at) {
+        if (!(std::fabs(corner.x()) < 1e9 && std::fabs(corner.y()) < 1e9 && corner.x() == std::floor(corner.x())
+                    && corner.y() == std::floor(corner.y())))
+            return false;
+        *at = scaled.usable() ? QPoint(int(corner.x() * scale + device.dx()), int(corner.y() * scale + device.dy()))
+                              : QPoint(int(corner.x()), int(corner.y()));
+        return true;
+    };
     if ((s_fastPaths & SkipCoveredMarkers) && times.empty() && direct.usable() && !ownColours && tableSummary()
             && tableSummary()->plain && last - first > qMax(1, plot.width())) {
         QImage made(side, side, QImage::Format_ARGB32_Premultiplied);
+        made.setDevicePixelRatio(ratio);
         made.fill(Qt::transparent);
         {
             QPainter p(&made);
@@ -480,12 +502,10 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
                 const QPointF c = pointPixel(i, maps);
                 if (!finitePoint(c))
                     continue;
-                const QPointF corner(c.x() - half, c.y() - half);
-                const bool whole = std::fabs(corner.x()) < 1e9 && std::fabs(corner.y()) < 1e9
-                        && corner.x() == std::floor(corner.x()) && corner.y() == std::floor(corner.y());
+                QPoint at;
+                const bool whole = deviceCorner(QPointF(c.x() - half, c.y() - half), &at);
                 // A copy off whole pixels is drawn by the painter, and covers nothing here.
-                shows[size_t(i - first)]
-                        = !whole || !covered.hiddenElseCover(QPoint(int(corner.x()), int(corner.y())) + direct.shift);
+                shows[size_t(i - first)] = !whole || !covered.hiddenElseCover(at + direct.shift);
             }
         }
     }
@@ -519,11 +539,16 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
             image = &images.back();
         }
         const QPointF corner(c.x() - half, c.y() - half);
-        if (!shows.empty() && std::fabs(corner.x()) < 1e9 && std::fabs(corner.y()) < 1e9
-                && corner.x() == std::floor(corner.x()) && corner.y() == std::floor(corner.y()))
-            direct.blend(image->stacked(copies), QPoint(int(corner.x()), int(corner.y())));
-        else
+        QPoint at;
+        if ((!shows.empty() || scaled.usable()) && deviceCorner(corner, &at)) {
+            direct.blend(image->stacked(copies), at);
+        } else if (scaled.usable()) {
+            // Off whole pixels the scaled copy would be resampled: the marker is drawn, as often as it stands.
+            for (int k = 0; k < copies; ++k)
+                paintMarker(painter, m, c, start, final);
+        } else {
             painter->drawImage(corner, image->stacked(copies));
+        }
     }
 }
 
