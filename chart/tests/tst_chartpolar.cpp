@@ -1334,8 +1334,9 @@ void tst_ChartPolar::markerImagesKeepPicture()
     Chart chart;
     chart.resize(420, 400);
     // Points at every place within a pixel, a gap, and a point of its own colour that must not take the series'.
+    // Under a scale the copies are made only for many points.
     QList<QPointF> points;
-    for (int i = 0; i < 240; ++i)
+    for (int i = 0; i < (ratio > 1 ? 4200 : 240); ++i)
         points.append(QPointF(i, i == 17 ? qQNaN() : 20 + 70 * std::fabs(std::sin(i * 0.37))));
     ChartPolarPointSeries2D *series = line ? addNumbers<ChartPolarLineSeries2D>(chart, points)
                                            : addNumbers<ChartPolarPointSeries2D>(chart, points);

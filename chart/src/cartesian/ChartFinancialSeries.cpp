@@ -134,7 +134,7 @@ bool ChartHighLowSeriesItem::paintTogether(QPainter *painter)
     if (!pass.begin(this))
         return false;
     const double t = pass.thickness;
-    const int g = 3 * pass.thickness + pass.unitWidth;
+    const qint64 g = 3 * qint64(pass.thickness) + pass.unitWidth;
     ChartPainter *p = ChartPainter::painter();
     QColor pending;
     m_lines.clear();
@@ -177,8 +177,8 @@ bool ChartCandleStickSeriesItem::paintTogether(QPainter *painter)
     FinancialPass pass;
     if (!pass.begin(this))
         return false;
-    const int t = pass.thickness;
-    const int b = pass.thickness + pass.unitWidth;
+    const double t = pass.thickness;
+    const double b = double(pass.thickness) + pass.unitWidth;
     ChartPainter *p = ChartPainter::painter();
     for (GraphicsItem *child : m_pointsItem->childItems()) {
         const ChartDataPoint *point = pass.pointOf(child);

@@ -1290,9 +1290,11 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     // Alternating colours give each point its own; a shadow draws the marker twice, offset.
     const bool copyable0 = (s_fastPaths & MarkerImages) && logicalSide <= kLargestImageSide && !s->isShadow()
             && !alternate;
-    // On a scaling painter the copies live in device pixels: the places are mapped there and blended there.
+    // On a scaling painter the copies live in device pixels: the places are mapped there and blended there. Their
+    // atlas is then larger by the scale squared, and is made only for points enough to pay for it.
     ChartDirectTarget scaledTarget;
     const int scale = copyable0 && !copiesLandOnPixels(painter) && (s_fastPaths & BlendDirectly)
+                    && placeCount() >= kSubPixelSteps * kSubPixelSteps
             ? copiesScale(painter, &scaledTarget)
             : 0;
     const int side = scale > 1 ? logicalSide * scale : logicalSide;
