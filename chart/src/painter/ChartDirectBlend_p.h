@@ -30,14 +30,8 @@ struct ChartDirectTarget
     static ChartDirectTarget of(QPainter *painter)
     {
         ChartDirectTarget t;
-        // A widget rendered into an image paints on the widget, redirected: the engine knows the image.
-        QPaintEngine *engine = painter->paintEngine();
-        QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
-        if (!device || device->devType() != QInternal::Image || painter->opacity() != 1.0
-                || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
-            return t;
-        auto *image = static_cast<QImage *>(device);
-        if (image->format() != QImage::Format_ARGB32_Premultiplied || image->devicePixelRatio() != 1.0)
+        QImage *image = plainImage(painter);
+        if (!image || image->devicePixelRatio() != 1.0)
             return t;
         const QTransform m = painter->deviceTransform();
         if (m.type() > QTransform::TxTranslate || m.dx() != std::floor(m.dx()) || m.dy() != std::floor(m.dy()))
@@ -50,15 +44,7 @@ struct ChartDirectTarget
                 return t;
             t.clip &= region.boundingRect().translated(t.shift);
         }
-        const QRegion system = engine->systemClip();
-        if (!system.isEmpty()) {
-            if (system.rectCount() > 1)
-                return t;
-            t.clip &= system.boundingRect();
-        }
-        t.bits = image->bits();
-        t.bytesPerLine = image->bytesPerLine();
-        return t;
+        return onImage(t, painter, image);
     }
 
     // The same for writers that place their pixels in device pixels themselves (a fill's box): the painter may
@@ -66,16 +52,9 @@ struct ChartDirectTarget
     static ChartDirectTarget ofDevice(QPainter *painter)
     {
         ChartDirectTarget t;
-        QPaintEngine *engine = painter->paintEngine();
-        QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
-        if (!device || device->devType() != QInternal::Image || painter->opacity() != 1.0
-                || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
-            return t;
-        auto *image = static_cast<QImage *>(device);
-        if (image->format() != QImage::Format_ARGB32_Premultiplied)
-            return t;
+        QImage *image = plainImage(painter);
         const QTransform m = painter->deviceTransform();
-        if (m.type() > QTransform::TxScale)
+        if (!image || m.type() > QTransform::TxScale)
             return t;
         t.clip = image->rect();
         if (painter->hasClipping()) {
@@ -90,10 +69,30 @@ struct ChartDirectTarget
                 return t;
             t.clip &= whole;
         }
-        const QRegion system = engine->systemClip();
+        return onImage(t, painter, image);
+    }
+
+    // The image a painter paints on, where it is one of premultiplied pixels painted at full opacity in plain
+    // blending. A widget rendered into an image paints on the widget, redirected: the engine knows the image.
+    static QImage *plainImage(QPainter *painter)
+    {
+        QPaintEngine *engine = painter->paintEngine();
+        QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image || painter->opacity() != 1.0
+                || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+            return nullptr;
+        auto *image = static_cast<QImage *>(device);
+        return image->format() == QImage::Format_ARGB32_Premultiplied ? image : nullptr;
+    }
+
+    // The target on the image's pixels within the engine's own clip, or none where that clip is more than one
+    // rectangle.
+    static ChartDirectTarget onImage(ChartDirectTarget t, QPainter *painter, QImage *image)
+    {
+        const QRegion system = painter->paintEngine()->systemClip();
         if (!system.isEmpty()) {
             if (system.rectCount() > 1)
-                return t;
+                return ChartDirectTarget();
             t.clip &= system.boundingRect();
         }
         t.bits = image->bits();

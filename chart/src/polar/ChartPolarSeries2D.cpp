@@ -91,39 +91,17 @@ bool copiesLandOnPixels(QPainter *painter)
 // made at device resolution and blended there, at device pixels (no shift). The factor, or 0.
 int copiesScale(QPainter *painter, ChartDirectTarget *target)
 {
-    if (!painter->testRenderHint(QPainter::Antialiasing) || painter->opacity() != 1.0
-            || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+    if (!painter->testRenderHint(QPainter::Antialiasing))
         return 0;
-    QPaintEngine *engine = painter->paintEngine();
-    QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return 0;
-    auto *image = static_cast<QImage *>(device);
     const QTransform t = painter->deviceTransform();
     const double f = t.m11();
-    if (image->format() != QImage::Format_ARGB32_Premultiplied || t.type() != QTransform::TxScale || !(f > 1.0)
-            || f > 4.0 || f != std::floor(f) || t.m22() != f || image->devicePixelRatio() != f
+    if (t.type() != QTransform::TxScale || !(f > 1.0) || f > 4.0 || f != std::floor(f) || t.m22() != f
             || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
         return 0;
-    ChartDirectTarget d;
-    d.clip = image->rect();
-    if (painter->hasClipping()) {
-        const QRegion region = painter->clipRegion();
-        const QRectF bounds = painter->clipBoundingRect();
-        if (region.rectCount() > 1 || bounds.left() != std::floor(bounds.left())
-                || bounds.top() != std::floor(bounds.top()) || bounds.right() != std::floor(bounds.right())
-                || bounds.bottom() != std::floor(bounds.bottom()))
-            return 0;
-        d.clip &= t.mapRect(QRectF(region.boundingRect())).toRect();
-    }
-    const QRegion system = engine->systemClip();
-    if (!system.isEmpty()) {
-        if (system.rectCount() > 1)
-            return 0;
-        d.clip &= system.boundingRect();
-    }
-    d.bits = image->bits();
-    d.bytesPerLine = image->bytesPerLine();
+    const ChartDirectTarget d = ChartDirectTarget::ofDevice(painter);
+    QPaintEngine *engine = painter->paintEngine();
+    if (!d.usable() || !engine || !engine->paintDevice() || engine->paintDevice()->devicePixelRatio() != f)
+        return 0;
     *target = d;
     return int(f);
 }
