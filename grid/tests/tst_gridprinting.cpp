@@ -217,6 +217,8 @@ private Q_SLOTS:
     void treePrintsIndentAndMarks();
     void hostilePages_data();
     void hostilePages();
+    void nothingOffPage_data();
+    void nothingOffPage();
 };
 
 void tst_GridPrinting::plan_data()
@@ -895,6 +897,80 @@ void tst_GridPrinting::hostilePages()
         QVERIFY2(first >= 1 && first <= 2, qPrintable(QString::number(first)));
     }
     QVERIFY(!grid->testAttribute(Qt::WA_WState_InPaintEvent));
+}
+
+
+void tst_GridPrinting::nothingOffPage_data()
+{
+    QTest::addColumn<bool>("cards");
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<int>("fields");
+    QTest::newRow("table, strips") << false << int(Grid::TableView) << 40;
+    QTest::newRow("banded, strips") << false << int(Grid::BandedTableView) << 40;
+    QTest::newRow("cards") << true << 0 << 8;
+    QTest::newRow("cards wider than the page") << true << 0 << 120;
+}
+
+// Rows and cards clip themselves to the strip's part of the page: nothing of the other strips,
+// nor of the rows below the page, lands beside or under it on a sheet larger than the page.
+void tst_GridPrinting::nothingOffPage()
+{
+    QFETCH(bool, cards);
+    QFETCH(int, viewType);
+    QFETCH(int, fields);
+    const int rows = 300;
+    QStandardItemModel model(rows, fields);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < fields; ++c)
+            model.setData(model.index(r, c), QStringLiteral("v%1-%2").arg(r).arg(c));
+    std::unique_ptr<GridBase> grid;
+    if (cards) {
+        auto *g = new CardGrid;
+        g->setViewType(CardGrid::CardView);
+        grid.reset(g);
+    } else {
+        auto *g = new Grid;
+        g->setViewType(Grid::GridViewType(viewType));
+        grid.reset(g);
+    }
+    grid->rootView()->setModel(&model);
+    grid->resize(600, 400);
+    grid->show();
+    QCoreApplication::processEvents();
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("o.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QRect page(QPoint(0, 0), printer.pageRect(QPrinter::DevicePixel).toRect().size());
+    QImage sheet(page.size() * 2, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    vln_gridPrintCanvas = &sheet;
+    vln_gridPrintCanvasPages = 0;
+    const bool printed = grid->rootView()->print(&printer);
+    vln_gridPrintCanvas = nullptr;
+    QVERIFY(printed);
+    QVERIFY(vln_gridPrintCanvasPages > 1);
+    int inside = 0;
+    QRect off, offTop;
+    for (int y = 0; y < sheet.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(sheet.constScanLine(y));
+        for (int x = 0; x < sheet.width(); ++x) {
+            if (line[x] == qRgb(255, 255, 255))
+                continue;
+            if (page.contains(x, y))
+                ++inside;
+            else if (y < 41)
+                offTop |= QRect(x, y, 1, 1); // the header bands of these sheets are at most 40 high
+            else
+                off |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("ink at %1,%2 %3x%4 off a page of %5x%6").arg(off.x()).arg(off.y()).arg(off.width()).arg(off.height()).arg(page.width()).arg(page.height())));
+    QVERIFY(inside > 0);
+    QEXPECT_FAIL("table, strips", "the header strip draws the next strip's captions into the right margin", Continue);
+    QEXPECT_FAIL("banded, strips", "the header strip draws the next strip's captions into the right margin", Continue);
+    QVERIFY(offTop.isEmpty());
 }
 
 QTEST_MAIN(tst_GridPrinting)

@@ -465,8 +465,9 @@ bool GridCardViewPrimitive::printCards(QPrinter *printer, const QRect &page)
             else if (!firstSheet)
                 ok = printer->newPage();
             firstSheet = false;
+            // No page clip: the cards clip themselves to the page, and a clip held under them makes
+            // every restore of theirs replay it.
             painter.save();
-            painter.setClipRect(QRect(0, 0, page.width(), page.height()));
             const int offset = offsets.at(s);
             painter.translate(o1 ? -offset : 0, o1 ? 0 : -offset);
             const QRect shown = o1 ? QRect(offset, 0, page.width(), page.height())

@@ -306,14 +306,16 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
             ++vln_gridPrintCanvasPages;
         else if (p > 0)
             ok = printer->newPage();
+        // The page clip is set only where we draw directly: the rows clip themselves, and a clip
+        // held under them makes every restore of theirs replay it.
         painter.save();
-        painter.setClipRect(QRect(0, 0, page.width(), page.height()));
         int y = 0;
         if (sheet.header) {
             if (sheet.strip == 0)
                 headerStart = -1;
             int remaining = page.width();
             painter.save();
+            painter.setClipRect(QRect(0, 0, page.width(), page.height()));
             printHeader(painter, remaining, headerStart);
             painter.restore();
             y = in.headerExtent;
@@ -372,6 +374,7 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
         }
         y += rowsExtent;
         if (sheet.footer && footer > 0) {
+            painter.setClipRect(QRect(sheet.stripOffset, 0, page.width(), page.height()));
             const QRect band(leading, y, totalWidth - leading, footer);
             painter.fillRect(band, grid->palette().brush(QPalette::Window));
             GridSummary *summary = controller->summary();
