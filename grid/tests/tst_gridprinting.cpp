@@ -968,8 +968,6 @@ void tst_GridPrinting::nothingOffPage()
     }
     QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("ink at %1,%2 %3x%4 off a page of %5x%6").arg(off.x()).arg(off.y()).arg(off.width()).arg(off.height()).arg(page.width()).arg(page.height())));
     QVERIFY(inside > 0);
-    QEXPECT_FAIL("table, strips", "the header strip draws the next strip's captions into the right margin", Continue);
-    QEXPECT_FAIL("banded, strips", "the header strip draws the next strip's captions into the right margin", Continue);
     QVERIFY(offTop.isEmpty());
 }
 

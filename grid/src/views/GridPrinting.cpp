@@ -189,16 +189,25 @@ bool GridViewPrimitiveBase::printHeaderStrip(QPainter &painter, int &remaining, 
     }
     painter.save();
     painter.translate(-origin, 0);
+    // A section is drawn only as far as it lies on this strip, as the cells under it are: sections of other
+    // strips would land in the paper's margins, and the style may clip a section to itself alone.
+    const auto drawOnStrip = [&](GridColumnBase *column, const QRect &section) {
+        const qint64 left = qMax<qint64>(section.left(), origin);
+        const qint64 right = qMin<qint64>(qint64(section.left()) + section.width(), qint64(origin) + limit);
+        if (right > left)
+            vln_gridPrintHeaderSection(
+                    painter, grid, column, QRect(int(left), section.top(), int(right - left), section.height()));
+    };
     if (withBands) {
         for (GridColumnHeaderItem *band : items.bands)
-            vln_gridPrintHeaderSection(painter, grid, band->column(), band->geometry().translated(leading, -items.top));
+            drawOnStrip(band->column(), band->geometry().translated(leading, -items.top));
     }
     bool done = true;
     int used = startColumn < 0 ? leading : 0;
     int lastStart = -1;
     for (int i = from; i < items.leaves.size(); ++i) {
         const GridPrintLeaf &leaf = items.leaves.at(i);
-        vln_gridPrintHeaderSection(painter, grid, leaf.column, leaf.rect.translated(leading, -items.top));
+        drawOnStrip(leaf.column, leaf.rect.translated(leading, -items.top));
         // Columns of lower lines share their band's starts; the strip is cut only at a new start.
         const int start = leading + leaf.rect.left();
         if (!done || start <= lastStart)
