@@ -714,6 +714,26 @@ int printOnPaper(GridViewBase *view, Paper &paper)
     return view->print(&printer) ? vln_gridPrintCanvasPages : -1;
 }
 
+// A card view, or a table view of the type; the caller sets its model.
+std::unique_ptr<GridBase> printedGrid(bool cards, Grid::GridViewType type)
+{
+    if (cards) {
+        auto *g = new CardGrid;
+        g->setViewType(CardGrid::CardView);
+        return std::unique_ptr<GridBase>(g);
+    }
+    auto *g = new Grid;
+    g->setViewType(type);
+    return std::unique_ptr<GridBase>(g);
+}
+
+// Every cell holds "v<row>-<column>".
+void fillValues(QStandardItemModel &model)
+{
+    for (int r = 0; r < model.rowCount(); ++r)
+        for (int c = 0; c < model.columnCount(); ++c)
+            model.setData(model.index(r, c), QStringLiteral("v%1-%2").arg(r).arg(c));
+}
 } // namespace
 
 void tst_GridPrinting::focusStaysOffPaper_data()
@@ -734,16 +754,7 @@ void tst_GridPrinting::focusStaysOffPaper()
     for (int r = 0; r < 12; ++r)
         for (int c = 0; c < 3; ++c)
             model.setData(model.index(r, c), c == 0 ? QStringLiteral("group %1").arg(r % 3) : QStringLiteral("r%1c%2").arg(r).arg(c));
-    std::unique_ptr<GridBase> grid;
-    if (kind == QLatin1String("cards")) {
-        auto *cards = new CardGrid;
-        cards->setViewType(CardGrid::CardView);
-        grid.reset(cards);
-    } else {
-        auto *table = new Grid;
-        table->setViewType(Grid::TableView);
-        grid.reset(table);
-    }
+    std::unique_ptr<GridBase> grid = printedGrid(kind == QLatin1String("cards"), Grid::TableView);
     GridViewBase *view = grid->rootView();
     view->setModel(&model);
     if (kind == QLatin1String("groups")) {
@@ -859,19 +870,8 @@ void tst_GridPrinting::hostilePages()
     QFETCH(qreal, margin);
     const int rows = 40;
     QStandardItemModel model(rows, fields);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < fields; ++c)
-            model.setData(model.index(r, c), QStringLiteral("v%1-%2").arg(r).arg(c));
-    std::unique_ptr<GridBase> grid;
-    if (cards) {
-        auto *g = new CardGrid;
-        g->setViewType(CardGrid::CardView);
-        grid.reset(g);
-    } else {
-        auto *g = new Grid;
-        g->setViewType(Grid::BandedTableView);
-        grid.reset(g);
-    }
+    fillValues(model);
+    std::unique_ptr<GridBase> grid = printedGrid(cards, Grid::BandedTableView);
     grid->rootView()->setModel(&model);
     grid->resize(600, 400);
     grid->show();
@@ -920,19 +920,8 @@ void tst_GridPrinting::nothingOffPage()
     QFETCH(int, fields);
     const int rows = 300;
     QStandardItemModel model(rows, fields);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < fields; ++c)
-            model.setData(model.index(r, c), QStringLiteral("v%1-%2").arg(r).arg(c));
-    std::unique_ptr<GridBase> grid;
-    if (cards) {
-        auto *g = new CardGrid;
-        g->setViewType(CardGrid::CardView);
-        grid.reset(g);
-    } else {
-        auto *g = new Grid;
-        g->setViewType(Grid::GridViewType(viewType));
-        grid.reset(g);
-    }
+    fillValues(model);
+    std::unique_ptr<GridBase> grid = printedGrid(cards, Grid::GridViewType(viewType));
     grid->rootView()->setModel(&model);
     grid->resize(600, 400);
     grid->show();
