@@ -1494,6 +1494,21 @@ QImage renderWith(Chart &chart, int fastPaths, qreal scale = 1, bool deviceRatio
     return image;
 }
 
+// On an image larger than the chart by `margin`, of that device pixel ratio, the painter shifted and maybe clipped.
+QImage renderShifted(Chart &chart, int fastPaths, const QPoint &shift, bool clipped, const QSize &margin, qreal ratio = 1)
+{
+    ChartLineSeriesItem::setFastPaths(fastPaths);
+    QImage image((chart.size() + margin) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(shift);
+    if (clipped)
+        painter.setClipRect(QRect(60, 50, 200, 120));
+    chart.render(&painter);
+    return image;
+}
+
 // A large series over numbers, its labels hidden, with value(x) at each argument x in 0..count-1; scrambled, the
 // arguments come as a permutation (7919 is prime to the counts used here, so no argument repeats).
 template<typename Series, typename Value>
@@ -2053,15 +2068,7 @@ void tst_ChartCartesian::stepColumnReductionKeepsPicture()
     }
     chart.appendSeries(series);
     qobject_cast<ChartView2D *>(series->view())->setRotated(rotated);
-    auto render = [&](int fastPaths) {
-        ChartLineSeriesItem::setFastPaths(fastPaths);
-        QImage image(chart.size() * scale, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.scale(scale, scale);
-        chart.render(&painter);
-        return image;
-    };
+    auto render = [&](int fastPaths) { return renderWith(chart, fastPaths, scale); };
     const int all = ChartLineSeriesItem::AllFastPaths;
     const QImage every = render(all & ~ChartLineSeriesItem::ReduceColumns);
     const QImage reduced = render(all);
@@ -2356,18 +2363,7 @@ void tst_ChartCartesian::hiddenMarkersKeepPicture()
     if (alpha < 255)
         series->setColor(QColor(40, 110, 200, alpha));
     qobject_cast<ChartView2D *>(series->view())->setRotated(rotated);
-    auto render = [&](int fastPaths) {
-        ChartLineSeriesItem::setFastPaths(fastPaths);
-        QImage image((chart.size() + QSize(20, 20)) * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.translate(shift);
-        if (clipped)
-            painter.setClipRect(QRect(60, 50, 200, 120));
-        chart.render(&painter);
-        return image;
-    };
+    auto render = [&](int fastPaths) { return renderShifted(chart, fastPaths, shift, clipped, QSize(20, 20), ratio); };
     const int all = ChartLineSeriesItem::AllFastPaths;
     const QImage every = render(all & ~ChartLineSeriesItem::SkipCoveredMarkers);
     const QImage skipped = render(all);
@@ -2400,17 +2396,7 @@ void tst_ChartCartesian::directBlendKeepsPicture()
     chart.resize(400, 300);
     largeLine(chart, 20000, false,
             [repeating](int x) { return repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 0.001) + (x % 7); });
-    auto render = [&](int fastPaths) {
-        ChartLineSeriesItem::setFastPaths(fastPaths);
-        QImage image(430, 320, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.translate(shift);
-        if (clipped)
-            painter.setClipRect(QRect(60, 50, 200, 120));
-        chart.render(&painter);
-        return image;
-    };
+    auto render = [&](int fastPaths) { return renderShifted(chart, fastPaths, shift, clipped, QSize(30, 20)); };
     const int all = ChartLineSeriesItem::AllFastPaths;
     const QImage drawn = render(all & ~ChartLineSeriesItem::BlendDirectly);
     const QImage blended = render(all);
@@ -3892,15 +3878,7 @@ void tst_ChartCartesian::crowdedAreaKeepsPicture()
         chart.appendSeries(area);
     }
     qobject_cast<ChartView2D *>(area->view())->setRotated(rotated);
-    auto render = [&](int fastPaths) {
-        ChartLineSeriesItem::setFastPaths(fastPaths);
-        QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        chart.render(&painter);
-        return image;
-    };
+    auto render = [&](int fastPaths) { return renderWith(chart, fastPaths, ratio, true); };
     const int all = ChartLineSeriesItem::AllFastPaths;
     const QImage every = render(all & ~ChartLineSeriesItem::ReduceColumns);
     const QImage reduced = render(all);
