@@ -223,6 +223,10 @@ private slots:
     void dockTitles();
     void keptDrawingsMatchAFreshStyle_data();
     void keptDrawingsMatchAFreshStyle();
+    void rightToLeftPartsChangeSides_data();
+    void rightToLeftPartsChangeSides();
+    void rightToLeftTextsAndMarksStayUpright_data();
+    void rightToLeftTextsAndMarksStayUpright();
 
 private:
     StyleComponent *instance(const QString &key, const QString &name);
@@ -3893,6 +3897,283 @@ void tst_Designs::keptDrawingsMatchAFreshStyle()
         }
     }
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QLatin1String("; "))));
+#endif
+}
+
+
+void tst_Designs::rightToLeftPartsChangeSides_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const char *style : { "WindowsUI Light", "Microsoft365 Dark", "FluentColorized Light" })
+        QTest::newRow(style) << QString::fromLatin1(style);
+}
+
+// A right-to-left control has the left-to-right one's parts on the other side, exactly mirrored, and hits
+// them there: the combo's arrow, the spin box's buttons, the scroll bar's buttons and handle, the group box's
+// title and check box, the tool button's menu part, the check box's and radio button's indicator. A slider
+// comes turned round by its widget and keeps its handle where that puts it.
+void tst_Designs::rightToLeftPartsChangeSides()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    auto turned = [](auto o) {
+        o.direction = Qt::RightToLeft;
+        return o;
+    };
+    auto compare = [&](const char *what, QStyle::ComplexControl cc, const QStyleOptionComplex &ltr,
+                           const QStyleOptionComplex &rtl, std::initializer_list<QStyle::SubControl> parts) {
+        for (QStyle::SubControl sc : parts) {
+            const QRect left = s->subControlRect(cc, &ltr, sc, nullptr);
+            const QRect right = s->subControlRect(cc, &rtl, sc, nullptr);
+            QVERIFY2(left.isValid(), qPrintable(QStringLiteral("%1, part %2: no place").arg(what).arg(int(sc))));
+            const QRect mirrored = QStyle::visualRect(Qt::RightToLeft, ltr.rect, left);
+            QVERIFY2(right == mirrored,
+                    qPrintable(QStringLiteral("%1, part %2: %3,%4 %5x%6 right to left, mirrored %7,%8")
+                                       .arg(what).arg(int(sc)).arg(right.x()).arg(right.y()).arg(right.width())
+                                       .arg(right.height()).arg(mirrored.x()).arg(mirrored.y())));
+            // A part that a left-to-right click finds is found on its mirrored side.
+            if (s->hitTestComplexControl(cc, &ltr, left.center(), nullptr) == sc) {
+                const QStyle::SubControl hit = s->hitTestComplexControl(cc, &rtl, right.center(), nullptr);
+                QVERIFY2(hit == sc, qPrintable(QStringLiteral("%1, part %2: hit %3").arg(what).arg(int(sc)).arg(int(hit))));
+            }
+        }
+    };
+
+    QStyleOptionComboBox combo;
+    combo.rect = QRect(0, 0, 220, 32);
+    combo.state = QStyle::State_Enabled;
+    combo.subControls = QStyle::SC_All;
+    combo.currentText = QStringLiteral("Item");
+    auto comboRtl = turned(combo);
+    compare("combo box", QStyle::CC_ComboBox, combo, comboRtl, { QStyle::SC_ComboBoxArrow, QStyle::SC_ComboBoxEditField });
+
+    QStyleOptionSpinBox spin;
+    spin.rect = QRect(0, 0, 180, 32);
+    spin.state = QStyle::State_Enabled;
+    spin.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxFrame;
+    spin.buttonSymbols = QAbstractSpinBox::UpDownArrows;
+    spin.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    auto spinRtl = turned(spin);
+    compare("spin box", QStyle::CC_SpinBox, spin, spinRtl,
+            { QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown, QStyle::SC_SpinBoxEditField });
+
+    // A scroll bar is not turned round by its widget: the style mirrors it whole.
+    QStyleOptionSlider bar;
+    bar.rect = QRect(0, 0, 300, 16);
+    bar.state = QStyle::State_Enabled | QStyle::State_Horizontal;
+    bar.orientation = Qt::Horizontal;
+    bar.minimum = 0;
+    bar.maximum = 100;
+    bar.pageStep = 20;
+    bar.sliderPosition = bar.sliderValue = 20;
+    bar.subControls = QStyle::SC_All;
+    auto barRtl = turned(bar);
+    compare("scroll bar", QStyle::CC_ScrollBar, bar, barRtl,
+            { QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSlider });
+
+    // A slider's widget sets it upside down in a right-to-left layout: the handle lands where the mirror puts
+    // the left-to-right one.
+    QStyleOptionSlider slider = bar;
+    slider.rect = QRect(0, 0, 300, 32);
+    slider.tickPosition = QSlider::NoTicks;
+    auto sliderRtl = turned(slider);
+    sliderRtl.upsideDown = true;
+    compare("slider", QStyle::CC_Slider, slider, sliderRtl, { QStyle::SC_SliderHandle });
+
+    QStyleOptionGroupBox box;
+    box.rect = QRect(0, 0, 260, 160);
+    box.state = QStyle::State_Enabled | QStyle::State_On;
+    box.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    box.text = QStringLiteral("Title");
+    box.textAlignment = Qt::AlignLeft;
+    auto boxRtl = turned(box);
+    compare("group box", QStyle::CC_GroupBox, box, boxRtl, { QStyle::SC_GroupBoxCheckBox, QStyle::SC_GroupBoxLabel });
+
+    QStyleOptionToolButton tool;
+    tool.rect = QRect(0, 0, 80, 32);
+    tool.state = QStyle::State_Enabled;
+    tool.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+    tool.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+    tool.toolButtonStyle = Qt::ToolButtonTextOnly;
+    tool.text = QStringLiteral("Menu");
+    auto toolRtl = turned(tool);
+    compare("tool button", QStyle::CC_ToolButton, tool, toolRtl, { QStyle::SC_ToolButtonMenu });
+
+    for (const auto &element : { std::make_pair(QStyle::SE_CheckBoxIndicator, "check box"),
+                 std::make_pair(QStyle::SE_RadioButtonIndicator, "radio button") }) {
+        QStyleOptionButton button;
+        button.rect = QRect(0, 0, 160, 28);
+        button.state = QStyle::State_Enabled | QStyle::State_On;
+        button.text = QStringLiteral("Label");
+        auto buttonRtl = turned(button);
+        const QRect left = s->subElementRect(element.first, &button, nullptr);
+        const QRect right = s->subElementRect(element.first, &buttonRtl, nullptr);
+        QVERIFY2(left.isValid() && left.right() < button.rect.center().x(), element.second);
+        QCOMPARE(right, QStyle::visualRect(Qt::RightToLeft, button.rect, left));
+    }
+#endif
+}
+
+void tst_Designs::rightToLeftTextsAndMarksStayUpright_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<qreal>("dpr");
+    for (const char *style : { "WindowsUI Light", "Microsoft365 Dark", "FluentColorized Light" }) {
+        for (const char *control : { "check box", "radio button", "group box", "progress bar", "combo box" }) {
+            for (qreal dpr : { 1.0, 2.0 })
+                QTest::addRow("%s, %s @%g", style, control, dpr) << QString::fromLatin1(style)
+                                                                << QString::fromLatin1(control) << dpr;
+        }
+    }
+}
+
+namespace {
+
+// The part of `with` that differs from `without`, cut to its bounds, in grey: what one change drew.
+QImage inkOf(const QImage &with, const QImage &without, QRect *bounds)
+{
+    QRect r;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                r |= QRect(x, y, 1, 1);
+    *bounds = r;
+    return r.isEmpty() ? QImage() : with.copy(r).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Mean grey difference of two cuts of about one size laid over each other, at the best offset of up to two
+// pixels either way (a part the mirror puts half a pixel aside); 255 where their sizes differ more.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    if (a.isNull() || b.isNull() || qAbs(a.width() - b.width()) > 2 || qAbs(a.height() - b.height()) > 2)
+        return 255;
+    double best = 255;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QRect overlap = a.rect() & b.rect().translated(dx, dy);
+            if (overlap.width() * overlap.height() * 10 < a.width() * a.height() * 7)
+                continue;
+            double sum = 0;
+            for (int y = overlap.top(); y <= overlap.bottom(); ++y)
+                for (int x = overlap.left(); x <= overlap.right(); ++x)
+                    sum += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x - dx, y - dy)));
+            best = std::min(best, sum / (overlap.width() * overlap.height()));
+        }
+    }
+    return best;
+}
+
+// The glyph inside a part that `with` draws over `without` (a check mark on its box): the pixels of the changed
+// area that stand out from its commonest colour, away from its edges, cut to their bounds.
+QImage glyphOf(const QImage &with, const QImage &without, int inset)
+{
+    QRect changed;
+    const QImage cut = inkOf(with, without, &changed);
+    if (cut.isNull())
+        return QImage();
+    QHash<int, int> counts;
+    for (int y = 0; y < cut.height(); ++y)
+        for (int x = 0; x < cut.width(); ++x)
+            ++counts[qGray(cut.pixel(x, y))];
+    int fill = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(fill))
+            fill = it.key();
+    QRect r;
+    for (int y = inset; y < cut.height() - inset; ++y)
+        for (int x = inset; x < cut.width() - inset; ++x)
+            if (qAbs(qGray(cut.pixel(x, y)) - fill) > 40)
+                r |= QRect(x, y, 1, 1);
+    return r.isEmpty() ? QImage() : cut.copy(r);
+}
+
+} // namespace
+
+// In a right-to-left layout a control's text and its check mark read as in a left-to-right one (drawn upright,
+// not seen in the mirror), on the side the mirror gives them: the text towards the start (right), clear of the
+// mark, the combo box's text at its right end.
+void tst_Designs::rightToLeftTextsAndMarksStayUpright()
+{
+#ifndef VORLIN_HAVE_DESIGN_STYLES
+    QSKIP("The design-driven styles are not part of this build");
+#else
+    QFETCH(QString, style);
+    QFETCH(QString, control);
+    QFETCH(qreal, dpr);
+    std::unique_ptr<DCStyle> s = makeStyle(style);
+    const QString text = QStringLiteral("Fig 7 Lb");
+    // Renders the control in a direction with or without its text and with or without its mark.
+    auto draw = [&](Qt::LayoutDirection direction, bool withText, bool marked) {
+        std::unique_ptr<QWidget> w;
+        if (control == QLatin1String("check box") || control == QLatin1String("radio button")) {
+            QAbstractButton *b = control == QLatin1String("check box") ? static_cast<QAbstractButton *>(new QCheckBox)
+                                                                       : new QRadioButton;
+            b->setText(withText ? text : QString());
+            b->setChecked(marked);
+            w.reset(b);
+        } else if (control == QLatin1String("group box")) {
+            auto *g = new QGroupBox(withText ? text : QString());
+            g->setCheckable(true);
+            g->setChecked(marked);
+            w.reset(g);
+        } else if (control == QLatin1String("progress bar")) {
+            auto *p = new QProgressBar;
+            p->setRange(0, 100);
+            p->setValue(40);
+            p->setFormat(withText ? text : QString());
+            w.reset(p);
+        } else {
+            auto *c = new QComboBox;
+            c->addItem(withText ? text : QString());
+            w.reset(c);
+        }
+        applyStyle(w.get(), s.get());
+        w->setLayoutDirection(direction);
+        w->resize(260, qMax(40, w->sizeHint().height()));
+        w->show();
+        return render(w.get(), dpr);
+    };
+    const bool hasMark = control == QLatin1String("check box") || control == QLatin1String("group box");
+    QRect textLeft, textRight, markLeft, markRight;
+    const QImage leftText = inkOf(draw(Qt::LeftToRight, true, true), draw(Qt::LeftToRight, false, true), &textLeft);
+    const QImage rightText = inkOf(draw(Qt::RightToLeft, true, true), draw(Qt::RightToLeft, false, true), &textRight);
+    QVERIFY(!leftText.isNull() && !rightText.isNull());
+    const double upright = meanDifference(rightText, leftText);
+    const double mirrored = meanDifference(rightText, leftText.mirrored(true, false));
+    QVERIFY2(upright < 0.75 * mirrored, qPrintable(QStringLiteral("text: %1 against the left-to-right text, %2 against it mirrored")
+                                                     .arg(upright).arg(mirrored)));
+    // On the mirrored side: where the left-to-right text lies left of the middle, this one lies right of it.
+    const int middle = int(130 * dpr);
+    QVERIFY2((textLeft.center().x() < middle) == (textRight.center().x() > middle) || control == QLatin1String("progress bar"),
+            qPrintable(QStringLiteral("text at %1 and %2").arg(textLeft.center().x()).arg(textRight.center().x())));
+    if (control == QLatin1String("progress bar")) {
+        // The label lies past the groove's end, at the right left to right and at the left right to left.
+        QVERIFY2((textLeft.center().x() > middle) == (textRight.center().x() < middle),
+                qPrintable(QStringLiteral("label at %1 and %2").arg(textLeft.center().x()).arg(textRight.center().x())));
+    }
+    if (hasMark) {
+        const QImage leftOn = draw(Qt::LeftToRight, true, true), leftOff = draw(Qt::LeftToRight, true, false);
+        const QImage rightOn = draw(Qt::RightToLeft, true, true), rightOff = draw(Qt::RightToLeft, true, false);
+        inkOf(leftOn, leftOff, &markLeft);
+        inkOf(rightOn, rightOff, &markRight);
+        const int inset = qCeil(3 * dpr);
+        const QImage leftMark = glyphOf(leftOn, leftOff, inset), rightMark = glyphOf(rightOn, rightOff, inset);
+        QVERIFY(!leftMark.isNull() && !rightMark.isNull());
+        const double markUpright = meanDifference(rightMark, leftMark);
+        const double markMirrored = meanDifference(rightMark, leftMark.mirrored(true, false));
+        QVERIFY2(markUpright < 0.75 * markMirrored,
+                qPrintable(QStringLiteral("mark: %1 against the left-to-right mark, %2 against it mirrored")
+                                   .arg(markUpright).arg(markMirrored)));
+        // The mark at the start, the text after it, with the same gap between them.
+        QVERIFY(markLeft.right() < textLeft.left() && markRight.left() > textRight.right());
+        const int gapLeft = textLeft.left() - markLeft.right(), gapRight = markRight.left() - textRight.right();
+        QVERIFY2(qAbs(gapLeft - gapRight) <= qCeil(2 * dpr),
+                qPrintable(QStringLiteral("gap %1 left to right, %2 right to left").arg(gapLeft).arg(gapRight)));
+    }
 #endif
 }
 

@@ -162,6 +162,7 @@ void DCStyleDrawRequest::describePrimitive(QObject *&object, int element_, const
     if (!object && option)
         object = option->styleObject;
     init(element_, dcstyle::optionState(option));
+    primitive = true;
     QWidget *widget = qobject_cast<QWidget *>(object);
 
     switch (element_) {

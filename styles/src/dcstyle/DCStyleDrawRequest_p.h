@@ -51,6 +51,7 @@ struct DC_EXPORT DCStyleDrawRequest
     int state = 0;
     bool animated = false;
     int orientation = 0;
+    bool primitive = false; // a primitive element, placed by the control that draws it
     QTransform transform;
     int kind = 0;
     int variant = 0;

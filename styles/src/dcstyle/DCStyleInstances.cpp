@@ -27,6 +27,26 @@ namespace {
 
 enum Table { PrimitiveTable, ControlTable, ComplexTable };
 
+// A right-to-left control is its left-to-right design seen in a mirror: its parts change sides while its
+// texts, icons and check marks stay upright (the painter turns them back). Upright bars (turned designs that
+// stand on end, and sliders, scroll bars and progress bars set upright) keep their sides, as do the suite's
+// own options, whose widgets place their parts themselves, and primitives, which their control places and
+// points; only a tree's branch mark, which points along the line, turns with it.
+bool mirroredForDirection(const DCStyleDrawRequest &request, const QStyleOption *option)
+{
+    if (!option || option->direction != Qt::RightToLeft || option->version >= 101)
+        return false;
+    if (request.primitive)
+        return request.element == QStyle::PE_IndicatorBranch;
+    const int type = option->type;
+    if ((type >= QStyleOption::SO_CustomBase && type < QStyleOption::SO_Complex)
+            || type >= QStyleOption::SO_ComplexCustomBase || type == QStyleOption::SO_TitleBar)
+        return false;
+    const bool bar = type == QStyleOption::SO_Slider || type == QStyleOption::SO_ProgressBar;
+    const bool turned = request.orientation == 1 || request.orientation == 2;
+    return (bar || turned) ? bool(option->state & QStyle::State_Horizontal) : true;
+}
+
 qint64 monotonicClock()
 {
     static QElapsedTimer timer;
@@ -871,6 +891,8 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
             context->descriptionFont.setResolveMask(0xfffff);
         }
     }
+    if (mirroredForDirection(request, option))
+        return transform * QTransform(-1, 0, 0, 1, componentRect.left() + componentRect.right(), 0);
     return transform;
 }
 
@@ -950,8 +972,10 @@ QTransform DCStylePrivate::layoutInstance(
             double share = range > 0 ? double(done) / double(range) : (bar->progress >= bar->maximum ? 1.0 : 0.0);
             share = qBound(0.0, share, 1.0);
             // The design fills from its start; an inverted bar fills from the groove's far end, and a flat bar
-            // in a right-to-left layout reads the other way round (an upright one is already turned).
-            const bool rightToLeft = (option->state & QStyle::State_Horizontal) && option->direction == Qt::RightToLeft;
+            // in a right-to-left layout that is not drawn mirrored reads the other way round (an upright one is
+            // already turned).
+            const bool rightToLeft = (option->state & QStyle::State_Horizontal) && option->direction == Qt::RightToLeft
+                    && !mirroredForDirection(request, option);
             // The instance keeps the place of its last drawing: place the fill anew from the groove every time.
             progress.setWidth(share * w);
             progress.moveLeft(bar->invertedAppearance != rightToLeft ? groove.right() - progress.width() : groove.left());
@@ -975,8 +999,10 @@ QTransform DCStylePrivate::layoutInstance(
             const QRectF handle = resource->partRect(instance, QStringLiteral("[Slider]"));
             QRectF progress = resource->partRect(instance, QStringLiteral("[Progress]"));
             const int span = toDevicePixels(groove.width(), widget) - toDevicePixels(handle.width(), widget);
+            // A right-to-left slider comes turned round already; the mirror would turn it back.
             const int pos = QStyle::sliderPositionFromValue(
-                    slider->minimum, slider->maximum, slider->sliderPosition, qMax(span, 0), slider->upsideDown);
+                    slider->minimum, slider->maximum, slider->sliderPosition, qMax(span, 0),
+                    slider->upsideDown != mirroredForDirection(request, option));
             progress.setWidth(pos / s + handle.width());
             resource->setPartRect(instance, QStringLiteral("[Progress]"), progress);
         } else if (name == QLatin1String("Qt / ScrollBar") || name == QLatin1String("Qt / ScrollBar-Lite")) {

@@ -25,6 +25,41 @@ bool sameName(const QString &name, QLatin1String part)
     return part.size() > 0 && name.size() == part.size() && name == part;
 }
 
+// Under a mirror (a right-to-left control) texts and icons are turned back upright in their own frames;
+// a text set to one side goes to the other, as right-to-left text reads. True when the painter was turned.
+bool uprightInMirror(QPainter *painter, const QRectF &frame)
+{
+    if (!(painter->transform().determinant() < 0))
+        return false;
+    painter->translate(frame.left() + frame.right(), 0);
+    painter->scale(-1, 1);
+    return true;
+}
+
+// A check mark keeps its hand under a mirror: the shapes of a check indicator are turned back one by one,
+// each in its own frame, while the indicator itself stays where the mirror puts it.
+bool insideCheckIndicator(const StyleObject *object)
+{
+    if (const IStyleObjectContainer *container = asObjectContainer(object); container && container->childCount() > 0)
+        return false;
+    int depth = 0;
+    for (const StyleObject *p = object->parent(); p && depth < 4; p = p->parent(), ++depth) {
+        if (sameName(p->name(), QLatin1String("[CheckIndicator]")))
+            return true;
+    }
+    return false;
+}
+
+int mirroredAlignment(int flags)
+{
+    if (flags & Qt::AlignAbsolute)
+        return flags;
+    const int sides = flags & (Qt::AlignLeft | Qt::AlignRight);
+    if (sides == Qt::AlignLeft || sides == Qt::AlignRight)
+        flags ^= Qt::AlignLeft | Qt::AlignRight;
+    return flags;
+}
+
 } // namespace
 
 DCStylePainter::DCStylePainter(StyleObjectTree *tree_, bool animated, DCStylePaintContext *context_)
@@ -74,16 +109,18 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
     // sized in design units and drawn in them.
     bool inPixels = false;
     auto drawFramed = [&](const QString &text, bool wrapped) {
-        if (!inPixels) {
-            textInfo->drawText(painter, text, wrapped);
-            return;
-        }
         const QRectF frame = textInfo->frameRect;
+        const int flags = textInfo->textFlags;
         painter->save();
-        painter->scale(1 / s, 1 / s);
-        textInfo->frameRect = QRectF(frame.x() * s, frame.y() * s, frame.width() * s, frame.height() * s);
+        if (uprightInMirror(painter, frame))
+            textInfo->textFlags = mirroredAlignment(flags);
+        if (inPixels) {
+            painter->scale(1 / s, 1 / s);
+            textInfo->frameRect = QRectF(frame.x() * s, frame.y() * s, frame.width() * s, frame.height() * s);
+        }
         textInfo->drawText(painter, text, wrapped);
         textInfo->frameRect = frame;
+        textInfo->textFlags = flags;
         painter->restore();
     };
     if (!description && !context->labelBounds.isNull()) {
@@ -138,9 +175,10 @@ bool DCStylePainter::drawText(QPainter *painter, StyleObject *object, StyleObjec
         const qreal width = r.width() * s;
         if (qRound(doc->textWidth()) != qRound(width))
             doc->setTextWidth(width);
-        const int alignment = int(doc->defaultTextOption().alignment()) & 0x1ff;
-        if (alignment != (textInfo->textFlags & 0x1ff))
-            doc->setDefaultTextOption(QTextOption(Qt::Alignment(textInfo->textFlags & 0x1ff)));
+        const int wanted = (uprightInMirror(painter, r) ? mirroredAlignment(textInfo->textFlags) : textInfo->textFlags)
+                & 0x1ff;
+        if ((int(doc->defaultTextOption().alignment()) & 0x1ff) != wanted)
+            doc->setDefaultTextOption(QTextOption(Qt::Alignment(wanted)));
         painter->translate(r.topLeft());
         painter->scale(1 / s, 1 / s);
         doc->drawContents(painter, QRectF(0, 0, width, r.height() * s));
@@ -218,11 +256,18 @@ void DCStylePainter::drawObject(QPainter *painter, const StyleObject *constObjec
             painter->save();
             applyOpacityAndComposition(painter, asAppearance(object));
             const QRectF f = StyleShape::frameRectOf(object);
+            uprightInMirror(painter, f);
             const QRect target = deviceAlignedRect(f);
             context->icon.paint(
                     painter, target, Qt::AlignCenter, QIcon::Mode(context->iconMode), QIcon::State(context->iconState));
             painter->restore();
             afterDrawText();
+        } else if (painter->transform().determinant() < 0 && insideCheckIndicator(object)) {
+            const QRectF f = StyleShape::frameRectOf(object);
+            painter->save();
+            uprightInMirror(painter, f);
+            StyleObjectPainter::drawObject(painter, object, QTransform(-1, 0, 0, 1, f.left() + f.right(), 0).map(region));
+            painter->restore();
         } else {
             StyleObjectPainter::drawObject(painter, object, region);
         }
