@@ -4,7 +4,10 @@
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QColumnView>
+#include <QtWidgets/QCommandLinkButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QGroupBox>
@@ -13,6 +16,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QProgressBar>
@@ -28,11 +33,14 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTableWidget>
+#include <QtWidgets/QToolBox>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
+
+#include <QtGui/QStandardItemModel>
 
 #include <climits>
 
@@ -842,6 +850,98 @@ void addWindowParts(QList<GalleryCase> &list)
     }
 }
 
+// Widgets an application builds its own windows of, beyond the common controls: each text must read,
+// each mark a user has to read must stand out.
+void addFurtherWidgets(QList<GalleryCase> &list)
+{
+    {
+        auto create = []() -> QWidget * {
+            auto *box = new QToolBox;
+            box->addItem(new QLabel(QStringLiteral("First page content")), QStringLiteral("First page"));
+            box->addItem(new QLabel(QStringLiteral("Second page content")), QStringLiteral("Second page"));
+            return box;
+        };
+        GalleryCase c = make(QStringLiteral("QToolBox"), QStringLiteral("normal"), create);
+        c.size = QSize(260, 200);
+        list << c;
+    }
+    {
+        const QString name = QStringLiteral("QCommandLinkButton");
+        auto create = []() -> QWidget * {
+            return new QCommandLinkButton(QStringLiteral("Command link"), QStringLiteral("What the command does"));
+        };
+        list << make(name, QStringLiteral("normal"), create);
+        GalleryCase c = make(name, QStringLiteral("hover"), create, [](QWidget *w) { hover(w); });
+        c.differs = {differs(QStringLiteral("normal"), QStringLiteral("hover"))};
+        list << c;
+        list << disabledCase(name, create);
+    }
+    {
+        auto create = []() -> QWidget * {
+            auto *view = new QColumnView;
+            auto *model = new QStandardItemModel(view);
+            auto *folder = new QStandardItem(QStringLiteral("Folder"));
+            folder->appendRow(new QStandardItem(QStringLiteral("Child item")));
+            model->appendRow(folder);
+            model->appendRow(new QStandardItem(QStringLiteral("Leaf item")));
+            auto *other = new QStandardItem(QStringLiteral("Other folder"));
+            other->appendRow(new QStandardItem(QStringLiteral("Inner")));
+            model->appendRow(other);
+            view->setModel(model);
+            view->setCurrentIndex(model->index(0, 0));
+            return view;
+        };
+        // The arrow of a folder that is not the current one, at its row's end in the first column.
+        auto arrow = [](QWidget *w) {
+            auto *view = static_cast<QColumnView *>(w);
+            const QModelIndex other = view->model()->index(2, 0);
+            for (QAbstractItemView *column : view->findChildren<QAbstractItemView *>()) {
+                if (column->rootIndex() != QModelIndex() || !column->isVisible())
+                    continue;
+                const QRect item = column->visualRect(other);
+                if (item.isEmpty())
+                    break;
+                const int side = qMax(8, item.height());
+                return QRect(item.right() - side + 1, item.top(), side, item.height())
+                        .translated(column->viewport()->mapTo(w, QPoint()));
+            }
+            return QRect();
+        };
+        GalleryCase c = make(QStringLiteral("QColumnView"), QStringLiteral("selection"), create, giveKeyboardFocus);
+        c.size = QSize(420, 150);
+        c.ink = {readMark(QStringLiteral("folder arrow"), arrow)};
+        list << c;
+    }
+    {
+        auto create = []() -> QWidget * {
+            auto *calendar = new QCalendarWidget;
+            calendar->setSelectedDate(QDate(2026, 12, 29));
+            calendar->setCurrentPage(2026, 12);
+            return calendar;
+        };
+        GalleryCase c = make(QStringLiteral("QCalendarWidget"), QStringLiteral("normal"), create);
+        c.size = QSize(360, 260);
+        // Days of the months before and after, shown greyed as inactive (their numbers are also this month's).
+        c.incidentalTexts = {QStringLiteral("30")};
+        for (int day = 1; day <= 10; ++day)
+            c.incidentalTexts << QString::number(day);
+        list << c;
+    }
+    {
+        auto create = []() -> QWidget * {
+            auto *area = new QMdiArea;
+            QMdiSubWindow *window = area->addSubWindow(new QLabel(QStringLiteral("Document content")));
+            window->setWindowTitle(QStringLiteral("Document title"));
+            window->setGeometry(10, 10, 260, 120);
+            window->show();
+            return area;
+        };
+        GalleryCase c = make(QStringLiteral("QMdiArea"), QStringLiteral("normal"), create);
+        c.size = QSize(320, 180);
+        list << c;
+    }
+}
+
 } // namespace
 
 QList<GalleryCase> standardGalleryCases()
@@ -855,6 +955,7 @@ QList<GalleryCase> standardGalleryCases()
     addMenus(list);
     addToolBars(list);
     addWindowParts(list);
+    addFurtherWidgets(list);
     return list;
 }
 

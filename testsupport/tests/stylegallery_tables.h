@@ -88,10 +88,23 @@ static const QList<GalleryException> galleryExceptions = {
         "Office2016: white text on the Lime or Pink accent, as the theme colours it \"File\""},
     {".*-dpr2\\|Grid\\|context menu\\|clipped\\|.*",
         "the test screen is 300 pixels tall at ratio 2: the grid's column menu breaks into columns wider than the window"},
+    {"Office2016-Colorful-Lime-dpr[12]\\|QMdiArea\\|normal\\|contrast\\|Document title",
+        "Office2016: white text on the Lime or Pink accent, as the theme colours it \"Document title\""},
 };
 
 // Faults being mended now; each is expected to show (QEXPECT_FAIL), so the fix
 // turns into an unexpected pass that asks for the row to go.
-static const QList<GalleryException> galleryOpenFaults = {};
+static const QList<GalleryException> galleryOpenFaults = {
+    {"(Office2016-Black-[A-Za-z]+|Photoshop-(Gray|DarkGray)|VisualStudio2019-Dark|FluentColorized-(Blue|LightBlue|Red))-dpr[12]\\|QCalendarWidget\\|normal\\|contrast\\|.*",
+        "the calendar draws its weekend days in its own fixed red, which these backgrounds do not carry"},
+    {"FluentColorized-(Blue|Red)-dpr[12]\\|QToolBox\\|normal\\|contrast\\|.*",
+        "FluentColorized colour sets: a tool box tab keeps the design's light fill under the set's light text"},
+    {"FluentColorized-(Blue|LightBlue|Red)-dpr[12]\\|QCommandLinkButton\\|(normal|hover)\\|contrast\\|.*",
+        "FluentColorized colour sets: a command link's description keeps the design's grey on the set's button colour"},
+    {"VisualStudio2019-Blue-dpr[12]\\|(QCommandLinkButton|QToolBox|QMdiArea)\\|normal\\|contrast\\|.*",
+        "VisualStudio2019 Blue: these widgets draw their texts on the window's blue, where the theme's dark text reads 2.75:1"},
+    {"Office2016-DarkGray-[A-Za-z]+-dpr[12]\\|QMdiArea\\|normal\\|contrast\\|Document content",
+        "Office2016 DarkGray: a sub-window's content lies on the workspace's dark grey under the theme's dark text"},
+};
 
 #endif

@@ -667,10 +667,20 @@ void CommonStyle::drawPrimitive(
     }
     if (done)
         return;
+    // A column view draws the arrow of a folder that is not current in the palette's mid tone, which stands
+    // out from the view's base by less than a mark a user has to find needs: the text's colour.
+    const QStyleOption *drawn = option;
+    QStyleOptionViewItem readable;
+    auto *item = pe == PE_IndicatorColumnViewArrow ? qstyleoption_cast<const QStyleOptionViewItem *>(option) : nullptr;
+    if (item && !(item->state & State_Selected)) {
+        readable = *item;
+        readable.palette.setColor(QPalette::Active, QPalette::Mid, item->palette.color(QPalette::Active, QPalette::Text));
+        drawn = &readable;
+    }
     if (d->isVorlinStyle())
-        QCommonStyle::drawPrimitive(pe, option, painter, widget);
+        QCommonStyle::drawPrimitive(pe, drawn, painter, widget);
     else
-        QProxyStyle::drawPrimitive(pe, option, painter, widget);
+        QProxyStyle::drawPrimitive(pe, drawn, painter, widget);
 }
 
 void CommonStyle::drawControl(
