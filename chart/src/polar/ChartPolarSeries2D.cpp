@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -1770,6 +1771,299 @@ void ChartPolarLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &
     drawMarkerGlyph(painter, c, 10);
 }
 
+namespace {
+// Follows a curve of cubics as straight pieces within a sixteenth of a device pixel of it, handed to `sink`. Of
+// ends met one after the other within a strip a device pixel wide along the spoke through the first of them, only
+// the first, nearest, farthest and last are kept, in the order met: every end passed over lies in the strip between
+// the nearest and farthest kept, through whose distances the kept pieces pass within it, so the pieces stay within
+// a device pixel and a sixteenth of the curve and reach as far along every spoke.
+template<typename Sink>
+class PolarCurveFollower
+{
+public:
+    PolarCurveFollower(const QPointF &hub, double scale, Sink sink)
+        : m_hub(hub), m_half(0.5 / scale), m_tolerance(1.0 / 16 / scale), m_sink(sink)
+    {
+    }
+    // Starts the curve at `start`. The curve's ends keep their own pieces, the first and last steps of their
+    // cubics, so that the pen's caps there point along the curve.
+    void begin(const QPointF &start)
+    {
+        m_count = 0;
+        feed(start);
+        finish();
+    }
+    // The cubic from where the curve stands; `last` for the curve's last.
+    void cubicTo(const QPointF &c1, const QPointF &c2, const QPointF &to, bool last)
+    {
+        const QPointF from = m_kept[3];
+        auto point = [&](double t) {
+            const double u = 1 - t;
+            return u * u * u * from + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * to;
+        };
+        if (!last && m_count > 0 && inStrip(c1) && inStrip(c2) && inStrip(to)) {
+            // The curve lies within its control points, all in the strip: only where it turns along the spoke
+            // matters, at the roots of its derivative there.
+            const double a0 = along(from), a1 = along(c1), a2 = along(c2), a3 = along(to);
+            if (qMin(qMin(a0, a1), qMin(a2, a3)) > m_nearest && qMax(qMax(a0, a1), qMax(a2, a3)) < m_farthest) {
+                // Strictly inside the strip's extent so far: of what the strip keeps, the curve moves its last end.
+                m_kept[3] = to;
+                m_order[3] = m_count++;
+                return;
+            }
+            const double qa = a3 - 3 * a2 + 3 * a1 - a0, qb = 2 * (a0 - 2 * a1 + a2), qc = a1 - a0;
+            double roots[2] = {-1, -1};
+            if (std::fabs(qa) < 1e-12) {
+                if (qb != 0)
+                    roots[0] = -qc / qb;
+            } else {
+                const double d = qb * qb - 4 * qa * qc;
+                if (d >= 0) {
+                    const double r = std::sqrt(d);
+                    roots[0] = qMin((-qb - r) / (2 * qa), (-qb + r) / (2 * qa));
+                    roots[1] = qMax((-qb - r) / (2 * qa), (-qb + r) / (2 * qa));
+                }
+            }
+            for (double t : roots) {
+                if (t > 0 && t < 1)
+                    feed(point(t));
+            }
+            feed(to);
+            return;
+        }
+        // Even steps of t, as many as keep the pieces within the tolerance (the crowded curve's bound).
+        const QPointF d1 = from - 2 * c1 + c2, d2 = c1 - 2 * c2 + to;
+        const double bend = qMax(std::hypot(d1.x(), d1.y()), std::hypot(d2.x(), d2.y()));
+        const int n = qBound(1, int(std::ceil(std::sqrt(0.75 * bend / m_tolerance))), 1024);
+        const double step = 1.0 / n;
+        for (int k = 1; k < n; ++k)
+            feed(point(k * step));
+        if (last)
+            finish();
+        feed(to);
+    }
+    // Hands over the strip in hand.
+    void finish()
+    {
+        if (m_count == 0)
+            return;
+        // In the order met, each once: first, the nearest and farthest, last.
+        const int ranks[4] = {0, m_order[1] <= m_order[2] ? 1 : 2, m_order[1] <= m_order[2] ? 2 : 1, 3};
+        int done = -1;
+        for (int k : ranks) {
+            if (m_order[k] == done || (k != 0 && m_order[k] <= done))
+                continue;
+            m_sink(m_kept[k]);
+            done = m_order[k];
+        }
+        m_count = 0;
+    }
+
+private:
+    double across(const QPointF &p) const { return m_ux * (p.y() - m_hub.y()) - m_uy * (p.x() - m_hub.x()); }
+    double along(const QPointF &p) const { return m_ux * (p.x() - m_hub.x()) + m_uy * (p.y() - m_hub.y()); }
+    bool inStrip(const QPointF &p) const { return std::fabs(across(p)) <= m_half; }
+    void feed(const QPointF &p)
+    {
+        if (m_count > 0 && inStrip(p)) {
+            const double a = along(p);
+            if (a < m_nearest) {
+                m_kept[1] = p;
+                m_order[1] = m_count;
+                m_nearest = a;
+            }
+            if (a > m_farthest) {
+                m_kept[2] = p;
+                m_order[2] = m_count;
+                m_farthest = a;
+            }
+            m_kept[3] = p;
+            m_order[3] = m_count++;
+            return;
+        }
+        finish();
+        // A new strip along the spoke through p; at the hub itself any spoke will do.
+        const double dx = p.x() - m_hub.x(), dy = p.y() - m_hub.y(), length = std::hypot(dx, dy);
+        m_ux = length > 0 ? dx / length : 1;
+        m_uy = length > 0 ? dy / length : 0;
+        m_nearest = m_farthest = along(p);
+        for (int k = 0; k < 4; ++k) {
+            m_kept[k] = p;
+            m_order[k] = 0;
+        }
+        m_count = 1;
+    }
+
+    QPointF m_hub;
+    double m_half, m_tolerance;
+    Sink m_sink;
+    double m_ux = 1, m_uy = 0, m_nearest = 0, m_farthest = 0;
+    QPointF m_kept[4];
+    int m_order[4] = {0, 0, 0, 0};
+    int m_count = 0;
+};
+
+// A crowded polar curve followed as pieces, drawn the way the polar line draws its own. Round the circle, or
+// through points in no order, nearly every cubic spans many pixels: the painter would stroke the whole path of
+// them, which takes seconds to minutes.
+class PolarCurvePieces
+{
+public:
+    // Where the painter lays whole device pixels at one scale, shifted by whole pixels, and does not draw shadows.
+    static bool usable(QPainter *painter, double *scale)
+    {
+        if (!ChartCrowdedCurve::enabled() || !painter || !painter->paintEngine()
+                || painter->paintEngine()->type() != QPaintEngine::Raster || ChartPainter::painter()->isShadowMode())
+            return false;
+        const QTransform t = painter->deviceTransform();
+        if (t.type() > QTransform::TxScale || t.m11() != t.m22() || !(t.m11() > 0) || t.dx() != std::floor(t.dx())
+                || t.dy() != std::floor(t.dy()))
+            return false;
+        *scale = t.m11();
+        return true;
+    }
+    // The cubics through a run's points, as the painter's spline builds them (ends repeated), from `start`.
+    template<typename Cubic>
+    static bool eachCubic(const QPointF *points, qsizetype n, const QPointF &start, Cubic cubic)
+    {
+        QPointF from = start;
+        for (qsizetype i = 0; i + 1 < n; ++i) {
+            const QPointF &p = points[i], &next = points[i + 1];
+            const QPointF &before = points[qMax<qsizetype>(0, i - 1)], &after = points[qMin(n - 1, i + 2)];
+            if (!cubic(from, p + (next - before) / 6.0, next - (after - p) / 6.0, next))
+                return false;
+            from = next;
+        }
+        return true;
+    }
+    // Whether every point of the runs is finite and every cubic keeps within the pieces a cubic may take; the
+    // length of the straight pieces between the points in device pixels.
+    static bool followable(const QList<QPointF> &points, const std::vector<qsizetype> &ends, double scale,
+            bool startMoved, double *length)
+    {
+        *length = 0;
+        bool fine = true;
+        for (const QPointF &p : points)
+            fine = fine && finitePoint(p);
+        eachRun(points, ends, [&](const QPointF *points, qsizetype n) {
+            for (qsizetype i = 1; i < n; ++i) {
+                const QPointF d = points[i] - points[i - 1];
+                *length += std::sqrt(d.x() * d.x() + d.y() * d.y()) * scale;
+            }
+            if (n < 3 || !fine)
+                return;
+            fine = eachCubic(points, n, startOf(points, startMoved), [&](const QPointF &from, const QPointF &c1,
+                                                                           const QPointF &c2, const QPointF &to) {
+                const QPointF d1 = from - 2 * c1 + c2, d2 = c1 - 2 * c2 + to;
+                // As the curve's own test, in device pixels.
+                const double bend = qMax(std::hypot(d1.x(), d1.y()), std::hypot(d2.x(), d2.y())) * scale;
+                return std::ceil(std::sqrt(0.75 * bend * 16)) <= 1024;
+            });
+        });
+        return fine && std::isfinite(*length);
+    }
+    // The runs of `points` that end before each of `ends` and at the last point.
+    template<typename Run>
+    static void eachRun(const QList<QPointF> &points, const std::vector<qsizetype> &ends, Run run)
+    {
+        qsizetype first = 0;
+        for (size_t k = 0; k <= ends.size(); ++k) {
+            const qsizetype end = k < ends.size() ? ends[k] : points.size();
+            if (end > first)
+                run(points.constData() + first, end - first);
+            first = end;
+        }
+    }
+    static QPointF startOf(const QPointF *points, bool startMoved)
+    {
+        return startMoved ? points[0] + QPointF(0.5, 0.5) : points[0];
+    }
+
+    PolarCurvePieces(QPainter *painter, double scale, const QPointF &hub)
+        : m_painter(painter), m_scale(scale), m_hub(hub), m_curve(hub, scale, [this](const QPointF &p) { piece(p); })
+    {
+    }
+    // Takes the painter's pen; when gathering, the pieces are gathered as coverage, and cubics whose control
+    // points all lie within the disc around the hub covered whole are passed over.
+    void begin(bool gather)
+    {
+        m_wide.begin(m_painter);
+        if (gather && m_coverage.begin(m_painter))
+            m_coverage.setHub(m_hub);
+    }
+    // Draws the curve through the points of a run; two points are joined straight.
+    void run(const QPointF *points, qsizetype n, bool startMoved)
+    {
+        m_started = false;
+        if (n == 2) {
+            piece(points[0]);
+            piece(points[1]);
+            return;
+        }
+        if (n < 3)
+            return;
+        m_curve.begin(startOf(points, startMoved));
+        const QPointF *end = points + n - 1;
+        eachCubic(points, n, startOf(points, startMoved),
+                [&](const QPointF &from, const QPointF &c1, const QPointF &c2, const QPointF &to) {
+                    const bool last = &to == end;
+                    if (!last && m_coverage.isActive() && passesOver(from, c1, c2, to)) {
+                        // Inside the disc covered whole, as its control points are: the strip in hand is drawn,
+                        // the curve goes on from the cubic's end.
+                        m_curve.finish();
+                        m_coverage.passOver();
+                        m_previous = to;
+                        m_curve.begin(to);
+                        return true;
+                    }
+                    m_curve.cubicTo(c1, c2, to, last);
+                    return true;
+                });
+        m_curve.finish();
+    }
+    void end() { m_coverage.end(); }
+
+private:
+    bool passesOver(const QPointF &from, const QPointF &c1, const QPointF &c2, const QPointF &to)
+    {
+        const double reach = m_coverage.hubReach();
+        if (!(reach > 0))
+            return false;
+        const double r2 = reach * reach;
+        auto near = [&](const QPointF &p) {
+            const double dx = p.x() - m_hub.x(), dy = p.y() - m_hub.y();
+            return dx * dx + dy * dy <= r2;
+        };
+        return near(from) && near(c1) && near(c2) && near(to);
+    }
+    void piece(const QPointF &p)
+    {
+        if (m_started && p != m_previous) {
+            const double dx = (p.x() - m_previous.x()) * m_scale, dy = (p.y() - m_previous.y()) * m_scale;
+            // The coverage leaves a piece shorter than a device pixel to the painter: the writer takes it first.
+            if (m_coverage.isActive() && (dx * dx + dy * dy >= 1 || !m_wide.isActive()))
+                m_coverage.addLine(m_previous, p);
+            else if (m_wide.isActive())
+                m_wide.drawLine(m_previous, p);
+            else
+                m_painter->drawLine(m_previous, p);
+        }
+        m_previous = p;
+        m_started = true;
+    }
+
+    using Sink = std::function<void(const QPointF &)>;
+    QPainter *m_painter;
+    double m_scale;
+    QPointF m_hub;
+    PolarCurveFollower<Sink> m_curve;
+    ChartWideLine m_wide;
+    ChartStrokeCoverage m_coverage;
+    QPointF m_previous;
+    bool m_started = false;
+};
+} // namespace
+
 void ChartPolarSplineSeriesItem::paint(QPainter *painter)
 {
     const BorrowedPlaces places(m_positions, m_outline, m_ends);
@@ -1793,10 +2087,47 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
             }
             m_positions.clear();
         };
-        // A spline bends through every point: none is left out.
-        walkPositions(
-                EveryPoint, [&](const QPointF &p) { m_positions.append(p); }, flush); // a NaN value ends the run
-        flush();
+        // Far more points than the circle has pixels round it: the curve is followed as pieces, all runs at once.
+        double scale = 1;
+        const double radius = qMax(1, polarViewItem()->radius());
+        const bool crowded = helper->dashStyle() == Qt::SolidLine && helper->thickness() > 0
+                && placeCount() > kGatherCoveragePoints && PolarCurvePieces::usable(painter, &scale)
+                && placeCount() > 4 * M_PI * radius * scale;
+        if (crowded) {
+            std::vector<qsizetype> ends;
+            walkPositions(
+                    EveryPoint, [&](const QPointF &p) { m_positions.append(p); },
+                    [&] { ends.push_back(m_positions.size()); });
+            double length = 0;
+            if (PolarCurvePieces::followable(m_positions, ends, scale, true, &length)) {
+                const QPen saved = painter->pen();
+                painter->setPen(chartPainter->linePen(color, helper->thickness(), Qt::SolidLine));
+                // Where the pieces would cover the disc twice over, or cross it in no order, they are gathered.
+                const double device = radius * scale;
+                const bool gather = (s_fastPaths & GatherCoverage)
+                        && (!m_sortedArguments || length * helper->thickness() * scale >= 2 * M_PI * device * device);
+                PolarCurvePieces pieces(painter, scale, polarViewItem()->center());
+                pieces.begin(gather);
+                PolarCurvePieces::eachRun(m_positions, ends,
+                        [&](const QPointF *points, qsizetype n) { pieces.run(points, n, true); });
+                pieces.end();
+                painter->setPen(saved);
+                m_positions.clear();
+            } else {
+                // As the runs would come, one by one.
+                const QList<QPointF> all = m_positions;
+                m_positions.clear();
+                PolarCurvePieces::eachRun(all, ends, [&](const QPointF *points, qsizetype n) {
+                    m_positions = QList<QPointF>(points, points + n);
+                    flush();
+                });
+            }
+        } else {
+            // A spline bends through every point: none is left out.
+            walkPositions(
+                    EveryPoint, [&](const QPointF &p) { m_positions.append(p); }, flush); // a NaN value ends the run
+            flush();
+        }
     }
     paintPoints(painter);
     chartPainter->endAntialiasing(painter);
