@@ -10,6 +10,7 @@
 #include "painter/ChartCrowdedCurve_p.h"
 #include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
+#include "painter/ChartThinStroke_p.h"
 #include "painter/ChartWideBorder_p.h"
 #include "painter/ChartWideLine_p.h"
 #include "painter/ChartFillDrawHelper.h"
@@ -24,7 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
+#include <initializer_list>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -1775,16 +1776,15 @@ namespace {
 // Follows a curve of cubics as straight pieces within a sixteenth of a device pixel of it, handed to `sink`. Of
 // ends met one after the other within a strip a device pixel wide along the spoke through the first of them, only
 // the first, nearest, farthest and last are kept, in the order met: every end passed over lies in the strip between
-// the nearest and farthest kept, through whose distances the kept pieces pass within it, so the pieces stay within
-// a device pixel and a sixteenth of the curve and reach as far along every spoke.
+// the nearest and farthest kept, through whose distances along it the kept pieces pass, so the pieces stay within a
+// device pixel and a sixteenth of the curve and reach as far along every spoke.
 template<typename Sink>
 class PolarCurveFollower
 {
 public:
     PolarCurveFollower(const QPointF &hub, double scale, Sink sink)
-        : m_hub(hub), m_half(0.5 / scale), m_tolerance(1.0 / 16 / scale), m_sink(sink)
-    {
-    }
+        : m_hub(hub), m_width(1 / scale), m_tolerance(1.0 / 16 / scale), m_sink(sink)
+    { }
     // Starts the curve at `start`. The curve's ends keep their own pieces, the first and last steps of their
     // cubics, so that the pen's caps there point along the curve.
     void begin(const QPointF &start)
@@ -1801,7 +1801,7 @@ public:
             const double u = 1 - t;
             return u * u * u * from + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * to;
         };
-        if (!last && m_count > 0 && inStrip(c1) && inStrip(c2) && inStrip(to)) {
+        if (!last && m_count > 0 && takes({c1, c2, to})) {
             // The curve lies within its control points, all in the strip: only where it turns along the spoke
             // matters, at the roots of its derivative there.
             const double a0 = along(from), a1 = along(c1), a2 = along(c2), a3 = along(to);
@@ -1832,9 +1832,7 @@ public:
             return;
         }
         // Even steps of t, as many as keep the pieces within the tolerance (the crowded curve's bound).
-        const QPointF d1 = from - 2 * c1 + c2, d2 = c1 - 2 * c2 + to;
-        const double bend = qMax(std::hypot(d1.x(), d1.y()), std::hypot(d2.x(), d2.y()));
-        const int n = qBound(1, int(std::ceil(std::sqrt(0.75 * bend / m_tolerance))), 1024);
+        const int n = qBound(1, int(std::ceil(std::sqrt(0.75 * bend(from, c1, c2, to) / m_tolerance))), 1024);
         const double step = 1.0 / n;
         for (int k = 1; k < n; ++k)
             feed(point(k * step));
@@ -1859,13 +1857,49 @@ public:
         m_count = 0;
     }
 
+    // The larger of a cubic's two second differences: its largest second derivative over six.
+    static double bend(const QPointF &from, const QPointF &c1, const QPointF &c2, const QPointF &to)
+    {
+        const QPointF d1 = from - 2 * c1 + c2, d2 = c1 - 2 * c2 + to;
+        return std::sqrt(qMax(d1.x() * d1.x() + d1.y() * d1.y(), d2.x() * d2.x() + d2.y() * d2.y()));
+    }
+    // Pieces the cubic takes at most.
+    double steps(const QPointF &from, const QPointF &c1, const QPointF &c2, const QPointF &to) const
+    {
+        return std::sqrt(0.75 * bend(from, c1, c2, to) / m_tolerance);
+    }
+    // Whether the cubic from where the curve stands lies within the strip in hand, taking a few ends at most.
+    bool fits(const QPointF &c1, const QPointF &c2, const QPointF &to) const
+    {
+        if (m_count == 0)
+            return false;
+        const double a1 = across(c1), a2 = across(c2), a3 = across(to);
+        return qMax(m_high, qMax(a1, qMax(a2, a3))) - qMin(m_low, qMin(a1, qMin(a2, a3))) <= m_width;
+    }
+
 private:
     double across(const QPointF &p) const { return m_ux * (p.y() - m_hub.y()) - m_uy * (p.x() - m_hub.x()); }
     double along(const QPointF &p) const { return m_ux * (p.x() - m_hub.x()) + m_uy * (p.y() - m_hub.y()); }
-    bool inStrip(const QPointF &p) const { return std::fabs(across(p)) <= m_half; }
+    // Whether the strip, as narrow as it can be about what it holds, stays a device pixel wide with these too;
+    // if so it holds them.
+    bool takes(std::initializer_list<QPointF> points)
+    {
+        double low = m_low, high = m_high;
+        for (const QPointF &p : points) {
+            const double a = across(p);
+            low = qMin(low, a);
+            high = qMax(high, a);
+        }
+        if (!(high - low <= m_width))
+            return false;
+        m_low = low;
+        m_high = high;
+        return true;
+    }
+
     void feed(const QPointF &p)
     {
-        if (m_count > 0 && inStrip(p)) {
+        if (m_count > 0 && takes({p})) {
             const double a = along(p);
             if (a < m_nearest) {
                 m_kept[1] = p;
@@ -1882,11 +1916,15 @@ private:
             return;
         }
         finish();
-        // A new strip along the spoke through p; at the hub itself any spoke will do.
-        const double dx = p.x() - m_hub.x(), dy = p.y() - m_hub.y(), length = std::hypot(dx, dy);
-        m_ux = length > 0 ? dx / length : 1;
-        m_uy = length > 0 ? dy / length : 0;
+        // A new strip along the spoke through p. Any line makes a strip; near the hub, where the spokes of points
+        // in order turn fastest, the strip before goes on along its own.
+        const double dx = p.x() - m_hub.x(), dy = p.y() - m_hub.y(), length = std::sqrt(dx * dx + dy * dy);
+        if (length > 8 * m_width && std::isfinite(length)) {
+            m_ux = dx / length;
+            m_uy = dy / length;
+        }
         m_nearest = m_farthest = along(p);
+        m_low = m_high = across(p);
         for (int k = 0; k < 4; ++k) {
             m_kept[k] = p;
             m_order[k] = 0;
@@ -1895,9 +1933,9 @@ private:
     }
 
     QPointF m_hub;
-    double m_half, m_tolerance;
+    double m_width, m_tolerance;
     Sink m_sink;
-    double m_ux = 1, m_uy = 0, m_nearest = 0, m_farthest = 0;
+    double m_ux = 1, m_uy = 0, m_nearest = 0, m_farthest = 0, m_low = 0, m_high = 0;
     QPointF m_kept[4];
     int m_order[4] = {0, 0, 0, 0};
     int m_count = 0;
@@ -1922,6 +1960,7 @@ public:
         *scale = t.m11();
         return true;
     }
+    static constexpr double kSixth = 1.0 / 6;
     // The cubics through a run's points, as the painter's spline builds them (ends repeated), from `start`.
     template<typename Cubic>
     static bool eachCubic(const QPointF *points, qsizetype n, const QPointF &start, Cubic cubic)
@@ -1930,37 +1969,42 @@ public:
         for (qsizetype i = 0; i + 1 < n; ++i) {
             const QPointF &p = points[i], &next = points[i + 1];
             const QPointF &before = points[qMax<qsizetype>(0, i - 1)], &after = points[qMin(n - 1, i + 2)];
-            if (!cubic(from, p + (next - before) / 6.0, next - (after - p) / 6.0, next))
+            if (!cubic(from, p + (next - before) * kSixth, next - (after - p) * kSixth, next))
                 return false;
             from = next;
         }
         return true;
     }
     // Whether every point of the runs is finite and every cubic keeps within the pieces a cubic may take; the
-    // length of the straight pieces between the points in device pixels.
+    // length in device pixels of the straight pieces between the points that are long, as the polar line
+    // measures its own.
     static bool followable(const QList<QPointF> &points, const std::vector<qsizetype> &ends, double scale,
-            bool startMoved, double *length)
+            bool startMoved, double *longLength)
     {
-        *length = 0;
+        *longLength = 0;
         bool fine = true;
         for (const QPointF &p : points)
             fine = fine && finitePoint(p);
+        const double longPiece = kLongPiecePixels * kLongPiecePixels / (scale * scale);
+        // At most 1024 pieces: 0.75 bend / tolerance <= 1024 squared.
+        const double mostBend = 1024.0 * 1024.0 / (0.75 * 16 * scale);
         eachRun(points, ends, [&](const QPointF *points, qsizetype n) {
             for (qsizetype i = 1; i < n; ++i) {
                 const QPointF d = points[i] - points[i - 1];
-                *length += std::sqrt(d.x() * d.x() + d.y() * d.y()) * scale;
+                const double squared = d.x() * d.x() + d.y() * d.y();
+                if (squared >= longPiece)
+                    *longLength += std::sqrt(squared) * scale;
             }
             if (n < 3 || !fine)
                 return;
-            fine = eachCubic(points, n, startOf(points, startMoved), [&](const QPointF &from, const QPointF &c1,
-                                                                           const QPointF &c2, const QPointF &to) {
-                const QPointF d1 = from - 2 * c1 + c2, d2 = c1 - 2 * c2 + to;
-                // As the curve's own test, in device pixels.
-                const double bend = qMax(std::hypot(d1.x(), d1.y()), std::hypot(d2.x(), d2.y())) * scale;
-                return std::ceil(std::sqrt(0.75 * bend * 16)) <= 1024;
-            });
+            fine = eachCubic(points, n, startOf(points, startMoved),
+                    [&](const QPointF &from, const QPointF &c1, const QPointF &c2, const QPointF &to) {
+                        const QPointF d1 = from - 2 * c1 + c2, d2 = c1 - 2 * c2 + to;
+                        const double bend = qMax(d1.x() * d1.x() + d1.y() * d1.y(), d2.x() * d2.x() + d2.y() * d2.y());
+                        return bend <= mostBend * mostBend;
+                    });
         });
-        return fine && std::isfinite(*length);
+        return fine && std::isfinite(*longLength);
     }
     // The runs of `points` that end before each of `ends` and at the last point.
     template<typename Run>
@@ -1980,11 +2024,10 @@ public:
     }
 
     PolarCurvePieces(QPainter *painter, double scale, const QPointF &hub)
-        : m_painter(painter), m_scale(scale), m_hub(hub), m_curve(hub, scale, [this](const QPointF &p) { piece(p); })
-    {
-    }
-    // Takes the painter's pen; when gathering, the pieces are gathered as coverage, and cubics whose control
-    // points all lie within the disc around the hub covered whole are passed over.
+        : m_painter(painter), m_scale(scale), m_hub(hub), m_curve(hub, scale, Sink {this})
+    { }
+    // Takes the painter's pen; when gathering, the pieces are gathered as coverage, and parts of the curve whose
+    // control points lie where everything is covered whole already are passed over.
     void begin(bool gather)
     {
         m_wide.begin(m_painter);
@@ -1998,6 +2041,7 @@ public:
         if (n == 2) {
             piece(points[0]);
             piece(points[1]);
+            strokeThin();
             return;
         }
         if (n < 3)
@@ -2006,59 +2050,119 @@ public:
         const QPointF *end = points + n - 1;
         eachCubic(points, n, startOf(points, startMoved),
                 [&](const QPointF &from, const QPointF &c1, const QPointF &c2, const QPointF &to) {
-                    const bool last = &to == end;
-                    if (!last && m_coverage.isActive() && passesOver(from, c1, c2, to)) {
-                        // Inside the disc covered whole, as its control points are: the strip in hand is drawn,
-                        // the curve goes on from the cubic's end.
-                        m_curve.finish();
-                        m_coverage.passOver();
-                        m_previous = to;
-                        m_curve.begin(to);
-                        return true;
-                    }
-                    m_curve.cubicTo(c1, c2, to, last);
+                    follow(from, c1, c2, to, &to == end, kSplitDepth);
                     return true;
                 });
         m_curve.finish();
+        strokeThin();
     }
-    void end() { m_coverage.end(); }
+    void end()
+    {
+        strokeThin();
+        m_coverage.end();
+    }
 
 private:
-    bool passesOver(const QPointF &from, const QPointF &c1, const QPointF &c2, const QPointF &to)
+    // Halvings of a cubic at most while looking for the parts of it over pixels covered whole.
+    static constexpr int kSplitDepth = 4;
+    // Fewer pieces than this are followed without halving.
+    static constexpr double kSplitSteps = 8;
+    // A cubic whose control points lie this near (device pixels) is followed without a look at the coverage.
+    static constexpr double kSmallPixels = 4;
+
+    struct Sink
+    {
+        PolarCurvePieces *pieces;
+        void operator()(const QPointF &p) const { pieces->piece(p); }
+    };
+
+    void follow(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3, bool last, int depth)
+    {
+        if (m_coverage.isActive() && !small(p0, p1, p2, p3) && (last || !m_curve.fits(p1, p2, p3))) {
+            if (passesOver(p0, p1, p2, p3)) {
+                // The curve lies within its control points, all where everything is covered whole: the strip in
+                // hand is drawn, the curve goes on from the cubic's end.
+                m_curve.finish();
+                m_coverage.passOver();
+                m_previous = p3;
+                m_started = true;
+                m_curve.begin(p3);
+                return;
+            }
+            if (depth > 0 && m_curve.steps(p0, p1, p2, p3) > kSplitSteps) {
+                // Halved, the parts are looked at on their own (de Casteljau).
+                const QPointF a = (p0 + p1) / 2, b = (p1 + p2) / 2, c = (p2 + p3) / 2;
+                const QPointF ab = (a + b) / 2, bc = (b + c) / 2, middle = (ab + bc) / 2;
+                follow(p0, a, ab, middle, false, depth - 1);
+                follow(middle, bc, c, p3, last, depth - 1);
+                return;
+            }
+        }
+        m_curve.cubicTo(p1, p2, p3, last);
+    }
+    bool small(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3) const
+    {
+        const double reach = kSmallPixels / m_scale;
+        auto near = [&](const QPointF &p) {
+            return std::fabs(p.x() - p0.x()) <= reach && std::fabs(p.y() - p0.y()) <= reach;
+        };
+        return near(p1) && near(p2) && near(p3);
+    }
+    bool passesOver(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3) const
     {
         const double reach = m_coverage.hubReach();
-        if (!(reach > 0))
-            return false;
-        const double r2 = reach * reach;
-        auto near = [&](const QPointF &p) {
-            const double dx = p.x() - m_hub.x(), dy = p.y() - m_hub.y();
-            return dx * dx + dy * dy <= r2;
-        };
-        return near(from) && near(c1) && near(c2) && near(to);
+        if (reach > 0) {
+            const double r2 = reach * reach;
+            auto near = [&](const QPointF &p) {
+                const double dx = p.x() - m_hub.x(), dy = p.y() - m_hub.y();
+                return dx * dx + dy * dy <= r2;
+            };
+            if (near(p0) && near(p1) && near(p2) && near(p3))
+                return true;
+        }
+        // The curve strays from the straight line p0 + t (p3 - p0) by 3 (1 - t) t times a mix of how far p1 and
+        // p2 lie from its points at a third and two thirds, so by three quarters of the farther at most.
+        const QPointF e1 = p1 - (2 * p0 + p3) / 3, e2 = p2 - (p0 + 2 * p3) / 3;
+        const double off = 0.75 * std::sqrt(qMax(e1.x() * e1.x() + e1.y() * e1.y(), e2.x() * e2.x() + e2.y() * e2.y()));
+        return m_coverage.nearLineCovered(p0, p3, off);
     }
     void piece(const QPointF &p)
     {
         if (m_started && p != m_previous) {
             const double dx = (p.x() - m_previous.x()) * m_scale, dy = (p.y() - m_previous.y()) * m_scale;
-            // The coverage leaves a piece shorter than a device pixel to the painter: the writer takes it first.
-            if (m_coverage.isActive() && (dx * dx + dy * dy >= 1 || !m_wide.isActive()))
+            // The coverage leaves a piece shorter than a device pixel to the painter: the writers take it first.
+            if (m_coverage.isActive() && dx * dx + dy * dy >= 1) {
                 m_coverage.addLine(m_previous, p);
-            else if (m_wide.isActive())
+            } else if (m_wide.isActive()) {
                 m_wide.drawLine(m_previous, p);
-            else
-                m_painter->drawLine(m_previous, p);
+            } else {
+                // A pen as thin as a device pixel: the pieces in a row are stroked as one polyline.
+                if (m_thin.isEmpty() || m_thin.constLast() != m_previous) {
+                    strokeThin();
+                    m_thin.append(m_previous);
+                }
+                m_thin.append(p);
+            }
         }
         m_previous = p;
         m_started = true;
     }
+    void strokeThin()
+    {
+        if (m_thin.size() > 1 && !vln_chartThinPolyline(m_painter, m_thin.constData(), int(m_thin.size()))) {
+            for (qsizetype k = 1; k < m_thin.size(); ++k)
+                m_painter->drawLine(m_thin.at(k - 1), m_thin.at(k));
+        }
+        m_thin.clear();
+    }
 
-    using Sink = std::function<void(const QPointF &)>;
     QPainter *m_painter;
     double m_scale;
     QPointF m_hub;
     PolarCurveFollower<Sink> m_curve;
     ChartWideLine m_wide;
     ChartStrokeCoverage m_coverage;
+    QList<QPointF> m_thin;
     QPointF m_previous;
     bool m_started = false;
 };
@@ -2098,18 +2202,19 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
             walkPositions(
                     EveryPoint, [&](const QPointF &p) { m_positions.append(p); },
                     [&] { ends.push_back(m_positions.size()); });
-            double length = 0;
-            if (PolarCurvePieces::followable(m_positions, ends, scale, true, &length)) {
+            double longLength = 0;
+            if (PolarCurvePieces::followable(m_positions, ends, scale, true, &longLength)) {
                 const QPen saved = painter->pen();
                 painter->setPen(chartPainter->linePen(color, helper->thickness(), Qt::SolidLine));
-                // Where the pieces would cover the disc twice over, or cross it in no order, they are gathered.
+                // Where long pieces would cover the disc twice over, or cross it in no order, the pieces are gathered.
                 const double device = radius * scale;
                 const bool gather = (s_fastPaths & GatherCoverage)
-                        && (!m_sortedArguments || length * helper->thickness() * scale >= 2 * M_PI * device * device);
+                        && (!m_sortedArguments
+                                || longLength * helper->thickness() * scale >= 2 * M_PI * device * device);
                 PolarCurvePieces pieces(painter, scale, polarViewItem()->center());
                 pieces.begin(gather);
-                PolarCurvePieces::eachRun(m_positions, ends,
-                        [&](const QPointF *points, qsizetype n) { pieces.run(points, n, true); });
+                PolarCurvePieces::eachRun(
+                        m_positions, ends, [&](const QPointF *points, qsizetype n) { pieces.run(points, n, true); });
                 pieces.end();
                 painter->setPen(saved);
                 m_positions.clear();
@@ -2277,6 +2382,52 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     QColor c1, c2;
     fillColors(&c1, &c2);
     ChartPainter *chartPainter = ChartPainter::painter();
+    // Far more points than the circle has pixels round it: the closed curve is followed as pieces.
+    double scale = 1;
+    const double radius = qMax(1, polarViewItem()->radius());
+    const qsizetype count = m_positions.size();
+    double longLength = 0;
+    if (count > kGatherCoveragePoints && PolarCurvePieces::usable(painter, &scale) && count > 4 * M_PI * radius * scale
+            && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength)) {
+        const QPointF hub = polarViewItem()->center();
+        QList<QPointF> outline;
+        outline.reserve(count);
+        auto append = [&outline](const QPointF &p) { outline.append(p); };
+        PolarCurveFollower<decltype(append)> curve(hub, scale, append);
+        const QPointF *points = m_positions.constData();
+        curve.begin(PolarCurvePieces::startOf(points, true));
+        PolarCurvePieces::eachCubic(points, count, PolarCurvePieces::startOf(points, true),
+                [&](const QPointF &, const QPointF &p1, const QPointF &p2, const QPointF &to) {
+                    curve.cubicTo(p1, p2, to, &to == points + count - 1);
+                    return true;
+                });
+        curve.finish();
+        // The border follows the same pieces: the fill strokes it itself where that lets it leave out what the
+        // border hides, as the polar area's fill does.
+        ChartFillBorder border;
+        border.points = outline.constData();
+        border.count = int(outline.size());
+        border.pen = chartPainter->linePen(borderColor(), d->border->thickness(), Qt::SolidLine);
+        border.hub = hub;
+        border.wide = true;
+        vln_chartSetFillBorder(d->border->isVisible() && outline.size() > 2 ? &border : nullptr);
+        chartPainter->fillPolygon(painter, outline, c1);
+        vln_chartSetFillBorder(nullptr);
+        if (d->border->isVisible() && !border.drawn) {
+            const QPen saved = painter->pen();
+            painter->setPen(border.pen);
+            const double device = radius * scale;
+            const bool gather = (s_fastPaths & GatherCoverage)
+                    && (!m_sortedArguments
+                            || longLength * qMax(1, d->border->thickness()) * scale >= 2 * M_PI * device * device);
+            PolarCurvePieces pieces(painter, scale, hub);
+            pieces.begin(gather);
+            pieces.run(points, count, true);
+            pieces.end();
+            painter->setPen(saved);
+        }
+        return;
+    }
     QList<QPointF> pieces;
     // More than two points to a pixel: the closed curve followed within a pixel and a sixteenth of it.
     if (ChartCrowdedCurve::followCrowded(painter, m_positions, true, &pieces)) {
