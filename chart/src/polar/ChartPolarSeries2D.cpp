@@ -1783,7 +1783,7 @@ class PolarCurveFollower
 {
 public:
     PolarCurveFollower(const QPointF &hub, double scale, Sink sink)
-        : m_hub(hub), m_width(1 / scale), m_tolerance(1.0 / 16 / scale), m_sink(sink)
+        : m_hub(hub), m_width(0.5 / scale), m_tolerance(1.0 / 16 / scale), m_sink(sink)
     { }
     // Starts the curve at `start`. The curve's ends keep their own pieces, the first and last steps of their
     // cubics, so that the pen's caps there point along the curve.
