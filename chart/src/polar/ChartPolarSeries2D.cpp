@@ -1774,10 +1774,10 @@ void ChartPolarLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &
 
 namespace {
 // Follows a curve of cubics as straight pieces within a sixteenth of a device pixel of it, handed to `sink`. Of
-// ends met one after the other within a strip a device pixel wide along the spoke through the first of them, only
-// the first, nearest, farthest and last are kept, in the order met: every end passed over lies in the strip between
-// the nearest and farthest kept, through whose distances along it the kept pieces pass, so the pieces stay within a
-// device pixel and a sixteenth of the curve and reach as far along every spoke.
+// ends met one after the other within a strip half a device pixel wide along the spoke through the first of them,
+// only the first, nearest, farthest and last are kept, in the order met: every end passed over lies in the strip
+// between the nearest and farthest kept, through whose distances along it the kept pieces pass, so the pieces stay
+// within half a device pixel and a sixteenth of the curve and reach as far along every spoke.
 template<typename Sink>
 class PolarCurveFollower
 {
@@ -1880,8 +1880,8 @@ public:
 private:
     double across(const QPointF &p) const { return m_ux * (p.y() - m_hub.y()) - m_uy * (p.x() - m_hub.x()); }
     double along(const QPointF &p) const { return m_ux * (p.x() - m_hub.x()) + m_uy * (p.y() - m_hub.y()); }
-    // Whether the strip, as narrow as it can be about what it holds, stays a device pixel wide with these too;
-    // if so it holds them.
+    // Whether the strip, as narrow as it can be about what it holds, stays within its width with these too; if
+    // so it holds them.
     bool takes(std::initializer_list<QPointF> points)
     {
         double low = m_low, high = m_high;
@@ -2080,8 +2080,8 @@ private:
     {
         if (m_coverage.isActive() && !small(p0, p1, p2, p3) && (last || !m_curve.fits(p1, p2, p3))) {
             if (passesOver(p0, p1, p2, p3)) {
-                // The curve lies within its control points, all where everything is covered whole: the strip in
-                // hand is drawn, the curve goes on from the cubic's end.
+                // The curve lies where everything is covered whole already: the strip in hand is drawn, the curve
+                // goes on from the cubic's end.
                 m_curve.finish();
                 m_coverage.passOver();
                 m_previous = p3;
