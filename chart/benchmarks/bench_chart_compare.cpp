@@ -914,6 +914,70 @@ int siblings(int argc, char **argv)
     return 0;
 }
 
+// --polar-spline [rounds] [kind] [shape] [count] [gaps] [markers] [changing]: the polar spline and spline area
+// beside the polar line and area of the same points; kind is spline, splinearea or all.
+int polarSplines(int argc, char **argv)
+{
+    using namespace Vorlin;
+    const int rounds = argc >= 3 ? std::max(2, std::atoi(argv[2])) : 4;
+    const char *onlyKind = argc >= 4 && std::strcmp(argv[3], "all") != 0 ? argv[3] : nullptr;
+    const char *onlyShape = argc >= 5 && std::strcmp(argv[4], "all") != 0 ? argv[4] : nullptr;
+    const int onlyCount = argc >= 6 ? std::atoi(argv[5]) : 0;
+    const bool gaps = argc >= 7 && std::atoi(argv[6]) != 0;
+    const bool markers = argc >= 8 && std::atoi(argv[7]) != 0;
+    const bool changing = argc >= 9 && std::atoi(argv[8]) != 0;
+    // 0 polar line, 1 polar spline, 2 polar area, 3 polar spline area.
+    auto run = [&](int kind, int count) {
+        Result r;
+        Chart chart;
+        chart.resize(imageSize);
+        ChartPolarPointSeries2D *series = nullptr;
+        if (kind == 0)
+            series = new ChartPolarLineSeries2D;
+        else if (kind == 1)
+            series = new ChartPolarSplineSeries2D;
+        else if (kind == 2)
+            series = new ChartPolarAreaSeries2D;
+        else
+            series = new ChartPolarSplineAreaSeries2D;
+        series->setMarkerVisible(markers);
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        series->reserve(count);
+        for (int i = 0; i < count; ++i)
+            series->addXY(argument(i, count), gaps && i % 5000 == 2500 ? qQNaN() : value(i));
+        chart.appendSeries(series);
+        windPolarAxis(series, count);
+        QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+        timeOurUpdates(r, rounds, chart, series, count, changing, image);
+        return r;
+    };
+    std::printf("%-16s %-9s %8s | %10s %10s | %10s %10s | %6s\n", "kind", "shape", "points", "cold", "steady",
+            "line cold", "steady", "ratio");
+    for (int s : {int(Distinct), int(Repeating), int(Unsorted), int(Shuffled), int(Wrapping)}) {
+        if (onlyShape && std::strcmp(onlyShape, shapeNames[s]) != 0)
+            continue;
+        shape = Shape(s);
+        for (int count : {10000, 100000, 1000000}) {
+            if (onlyCount && count != onlyCount)
+                continue;
+            for (int kind : {1, 3}) {
+                const char *name = kind == 1 ? "spline" : "splinearea";
+                if (onlyKind && std::strcmp(onlyKind, name) != 0)
+                    continue;
+                const Result plain = run(kind - 1, count);
+                const Result curve = run(kind, count);
+                std::printf("%-16s %-9s %8d | %10.1f %10.1f | %10.1f %10.1f | %6.2f\n",
+                        kind == 1 ? "polar spline" : "polar splinearea", shapeNames[s], count, curve.coldMs,
+                        curve.paintMs, plain.coldMs, plain.paintMs, curve.paintMs / plain.paintMs);
+                std::fflush(stdout);
+            }
+        }
+    }
+    shape = Distinct;
+    return 0;
+}
+
 // The shape a command line names, the default when none.
 Shape shapeNamed(const char *name)
 {
@@ -1617,6 +1681,8 @@ int main(int argc, char **argv)
         return barKinds(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--siblings") == 0)
         return siblings(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "--polar-spline") == 0)
+        return polarSplines(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--polar") == 0)
         return polars(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 4, argc >= 4 ? argv[3] : nullptr);
     if (argc >= 2 && std::strcmp(argv[1], "--polar-changing") == 0) {

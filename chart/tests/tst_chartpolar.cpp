@@ -4,6 +4,7 @@
 #include "polar/ChartPolarSeries2D_p.h"
 #include "polar/ChartPolarView2D_p.h"
 #include "painter/ChartCoverageFill_p.h"
+#include "painter/ChartCrowdedCurve_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartThinStroke_p.h"
 #include "painter/ChartWideBorder_p.h"
@@ -151,6 +152,64 @@ QImage renderWith(Chart &chart, int fastPaths, qreal ratio = 1)
     return image;
 }
 
+// How much of the colour (30, 90, 200) a pixel over white shows, 0 to 1: grey axes and grid lines show none.
+double seriesInk(QRgb pixel)
+{
+    return qBound(0, qBlue(pixel) - qRed(pixel), 170) / 170.0;
+}
+
+// Pixels at least half inked in `a` with no pixel of `b` within `reach` (rows and columns) inked at all.
+int strayInk(const QImage &a, const QImage &b, int reach)
+{
+    int stray = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (seriesInk(a.pixel(x, y)) < 0.5)
+                continue;
+            bool near = false;
+            for (int v = qMax(0, y - reach); v <= qMin(b.height() - 1, y + reach) && !near; ++v) {
+                for (int u = qMax(0, x - reach); u <= qMin(b.width() - 1, x + reach) && !near; ++u)
+                    near = seriesInk(b.pixel(u, v)) >= 0.15;
+            }
+            stray += near ? 0 : 1;
+        }
+    }
+    return stray;
+}
+
+// How far, at most, the inked extent of a pixel column in `a` reaches past the extents of the same and the two
+// neighbouring columns in `b`.
+int largestExtentOverreach(const QImage &a, const QImage &b)
+{
+    auto extents = [](const QImage &image) {
+        QList<QPair<int, int>> found(image.width(), qMakePair(-1, -1));
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (seriesInk(image.pixel(x, y)) < 0.5)
+                    continue;
+                found[x].first = found[x].first < 0 ? y : found[x].first;
+                found[x].second = y;
+            }
+        }
+        return found;
+    };
+    const QList<QPair<int, int>> ea = extents(a), eb = extents(b);
+    int largest = 0;
+    for (int x = 0; x < ea.size(); ++x) {
+        if (ea[x].first < 0)
+            continue;
+        int low = INT_MAX, high = -1;
+        for (int near = qMax(0, x - 1); near <= qMin(int(eb.size()) - 1, x + 1); ++near) {
+            if (eb[near].first < 0)
+                continue;
+            low = qMin(low, eb[near].first);
+            high = qMax(high, eb[near].second);
+        }
+        largest = high < 0 ? a.height() : qMax(largest, qMax(low - ea[x].first, ea[x].second - high));
+    }
+    return largest;
+}
+
 } // namespace
 
 class tst_ChartPolar : public QObject
@@ -229,6 +288,8 @@ private Q_SLOTS:
     void keptLayersOnlyOnPlainPainters_data();
     void keptLayersOnlyOnPlainPainters();
     void keptLayersUnderChangingPixels();
+    void crowdedSplineStaysNearCurve_data();
+    void crowdedSplineStaysNearCurve();
 };
 
 void tst_ChartPolar::defaults()
@@ -2832,6 +2893,98 @@ void tst_ChartPolar::keptLayersUnderChangingPixels()
     }
     // All three put back at the end.
     QCOMPARE(replays, 3);
+}
+
+void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
+{
+    QTest::addColumn<bool>("area");
+    QTest::addColumn<int>("count");
+    // 0 distinct values in order, 1 few values met over and over, 2 arguments scrambled, 3 arguments shuffled,
+    // 4 arguments going seven times round, 5 distinct values broken by NaN.
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("thickness");
+    const char *const shapes[] = {"distinct", "repeating", "unsorted", "shuffled", "wrapping", "gaps"};
+    for (bool area : {false, true}) {
+        for (int shape = 0; shape < 6; ++shape) {
+            // Through points in no order a thin spline turns within a fraction of a pixel at some points, where
+            // the pieces' square caps reach up to 0.4 pixels past the painter's stroke: a thicker pen is compared.
+            const int thickness = !area && shape == 3 ? 5 : 2;
+            QTest::addRow("%s, %s", area ? "area" : "spline", shapes[shape]) << area << 6000 << shape << 1.0 << thickness;
+        }
+    }
+    QTest::newRow("spline, wrapping, ratio 2") << false << 6000 << 4 << 2.0 << 2;
+    QTest::newRow("spline, gaps, ratio 2") << false << 6000 << 5 << 2.0 << 2;
+    QTest::newRow("area, wrapping, ratio 2") << true << 6000 << 4 << 2.0 << 2;
+    QTest::newRow("area, shuffled, thin border") << true << 6000 << 3 << 1.0 << 1;
+    // A few points per hundred pixels: the painter's own curve, pixel for pixel.
+    QTest::newRow("spline, sparse") << false << 40 << 1 << 1.0 << 2;
+    QTest::newRow("area, sparse") << true << 40 << 0 << 1.0 << 2;
+}
+
+void tst_ChartPolar::crowdedSplineStaysNearCurve()
+{
+    QFETCH(bool, area);
+    QFETCH(int, count);
+    QFETCH(int, shape);
+    QFETCH(qreal, ratio);
+    QFETCH(int, thickness);
+    // Far more points than pixels round the circle: the curve is followed as straight pieces within a sixteenth
+    // of a device pixel of it, and the ends along a strip a pixel wide keep only their first, nearest, farthest
+    // and last. That stays within a pixel and a sixteenth of the curve the painter strokes or fills and reaches as
+    // far, and antialiased edges round either way: the comparison reaches two pixels.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(600, 300);
+    const QColor color(30, 90, 200);
+    ChartPolarPointSeries2D *series = nullptr;
+    if (area) {
+        auto *filled = new ChartPolarSplineAreaSeries2D;
+        filled->setTransparency(255);
+        filled->border()->setColor(color);
+        filled->border()->setThickness(thickness);
+        series = filled;
+    } else {
+        auto *line = new ChartPolarSplineSeries2D;
+        line->lineHelper()->setThickness(thickness);
+        series = line;
+    }
+    series->setMarkerVisible(false);
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setColor(color);
+    std::vector<int> order(size_t(count), 0);
+    for (int i = 0; i < count; ++i)
+        order[size_t(i)] = shape == 2 ? int((qint64(i) * 7919) % count) : i;
+    quint32 state = 12345;
+    for (int i = count - 1; shape == 3 && i > 0; --i) {
+        state = state * 1664525u + 1013904223u;
+        std::swap(order[size_t(i)], order[size_t((state >> 8) % quint32(i + 1))]);
+    }
+    for (int i = 0; i < count; ++i) {
+        const int x = order[size_t(i)];
+        const double v = shape == 1 ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
+        series->addXY(x, shape == 5 && x % 700 == 350 ? qQNaN() : v);
+    }
+    chart.appendSeries(series);
+    if (shape == 4) {
+        polarView(chart)->axisX()->setAutoRange(false);
+        polarView(chart)->axisX()->setFixedRange(0, count / 7.0);
+    }
+    chart.updateView();
+    ChartCrowdedCurve::setEnabled(false);
+    const QImage curve = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    ChartCrowdedCurve::setEnabled(true);
+    const QImage fast = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    if (count < 600) {
+        QCOMPARE(largestDifference(curve, fast), 0);
+        return;
+    }
+    QCOMPARE(strayInk(fast, curve, 2), 0);
+    QCOMPARE(strayInk(curve, fast, 2), 0);
+    // Both ways: a lost extreme leaves a column short, a piece astray makes it longer.
+    QVERIFY2(largestExtentOverreach(curve, fast) <= 2, qPrintable(QString::number(largestExtentOverreach(curve, fast))));
+    QVERIFY2(largestExtentOverreach(fast, curve) <= 2, qPrintable(QString::number(largestExtentOverreach(fast, curve))));
 }
 
 QTEST_MAIN(tst_ChartPolar)

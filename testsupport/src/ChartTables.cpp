@@ -138,6 +138,8 @@ ChartSeries *newSeries(const QString &kind)
         return new ChartStackedSplineAreaSeries2D;
     if (kind == QLatin1String("crowdedPolarSpline"))
         return new ChartPolarSplineSeries2D;
+    if (kind == QLatin1String("crowdedPolarSplineArea"))
+        return new ChartPolarSplineAreaSeries2D;
     if (kind == QLatin1String("crowdedBar"))
         return new ChartBarSeries2D;
     if (kind == QLatin1String("candle") || kind == QLatin1String("crowdedCandle"))
@@ -227,7 +229,9 @@ QWidget *makeChart(const QString &kind)
             addValue(series, x, 4 + 2 * std::sin(x * 0.01) + (x % 7) * 0.25);
         }
     } else if (kind.startsWith(QLatin1String("crowded"))) {
-        for (; i < 4000; ++i)
+        // Polar curves are followed as pieces past a few thousand points round the circle.
+        const int count = kind.startsWith(QLatin1String("crowdedPolarSpline")) ? 6000 : 4000;
+        for (; i < count; ++i)
             addValue(series, i, 4 + 2 * std::sin(i * 0.01) + (i % 7) * 0.25);
         // Their curves and bands are what is looked at: thousands of markers would hide them. Point series are
         // their markers.
@@ -449,7 +453,8 @@ QList<HostileTable> chartHostileTables()
                     QStringLiteral("funnel3D"), QStringLiteral("polarPoint"), QStringLiteral("polarSpline"),
                     QStringLiteral("polarSplineArea"), QStringLiteral("radarLine"), QStringLiteral("crowdedSpline"),
                     QStringLiteral("crowdedSplineArea"), QStringLiteral("crowdedStackedArea"),
-                    QStringLiteral("crowdedPolarSpline"), QStringLiteral("crowdedScatter"), QStringLiteral("crowdedArea"),
+                    QStringLiteral("crowdedPolarSpline"), QStringLiteral("crowdedPolarSplineArea"),
+                    QStringLiteral("crowdedScatter"), QStringLiteral("crowdedArea"),
                     QStringLiteral("crowdedStackedSplineArea"), QStringLiteral("crowdedBar"),
                     QStringLiteral("crowdedFullStackedBar"), QStringLiteral("crowdedCandle"), QStringLiteral("crowdedOhlc"),
                     QStringLiteral("crowdedPolarPoint")};

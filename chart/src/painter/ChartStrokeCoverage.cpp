@@ -753,6 +753,25 @@ void ChartStrokeCoverage::measureReach()
     }
 }
 
+bool ChartStrokeCoverage::nearLineCovered(const QPointF &a, const QPointF &b, double near) const
+{
+    if (!m_active || !s_looksAhead || !(near >= 0))
+        return false;
+    const double ax = a.x() * m_sx + m_dx, ay = a.y() * m_sy + m_dy;
+    const double bx = b.x() * m_sx + m_dx, by = b.y() * m_sy + m_dy;
+    const double reach = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1 + near * std::fabs(m_sx);
+    if (!std::isfinite(bx - ax) || !std::isfinite(by - ay) || !std::isfinite(reach))
+        return false;
+    // As a piece's first looks: the hub's disc, the tiles' measured reach, the tiles it sweeps.
+    if (m_hubRadius > reach) {
+        const double r = m_hubRadius - reach;
+        const double pax = ax - m_hubX, pay = ay - m_hubY, pbx = bx - m_hubX, pby = by - m_hubY;
+        if (pax * pax + pay * pay <= r * r && pbx * pbx + pby * pby <= r * r)
+            return true;
+    }
+    return reachCovered(ax, ay, bx, by, reach, kReachDepth - 1) || sweptCovered(ax, ay, bx, by, reach);
+}
+
 bool ChartStrokeCoverage::reachCovered(double ax, double ay, double bx, double by, double reach, int depth) const
 {
     // The pixels within `reach` of the piece lie in the square around its middle; a tile whose measure is d has

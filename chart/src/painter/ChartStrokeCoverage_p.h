@@ -40,8 +40,12 @@ public:
     // The ring around the hub that is covered whole, as distances from the hub (logical pixels): a piece whose
     // ends and every point between lie between `inner` and `outer` adds nothing. False while no ring is known.
     bool ringReach(double *inner, double *outer) const;
-    // Counts a piece passed over by the caller, both ends within hubReach() or within ringReach().
+    // Counts a piece passed over by the caller, both ends within hubReach() or within ringReach(), or near a line
+    // that nearLineCovered() found covered.
     void passOver() { ++m_skipped; }
+    // Whether every pixel that pieces within `near` logical pixels of the line from a to b (logical coordinates)
+    // could touch is covered whole already, as far as the tiles tell.
+    bool nearLineCovered(const QPointF &a, const QPointF &b, double near) const;
     // Lays the gathered coverage onto the painter; nothing is drawn before.
     void end();
     // Pieces passed over because every pixel they touch was already covered whole, for tests.

@@ -10,6 +10,7 @@
 #include "painter/ChartCrowdedCurve_p.h"
 #include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
+#include "painter/ChartThinStroke_p.h"
 #include "painter/ChartWideBorder_p.h"
 #include "painter/ChartWideLine_p.h"
 #include "painter/ChartFillDrawHelper.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -1770,6 +1772,402 @@ void ChartPolarLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &
     drawMarkerGlyph(painter, c, 10);
 }
 
+namespace {
+// Follows a curve of cubics as straight pieces within a sixteenth of a device pixel of it, handed to `sink`. Of
+// ends met one after the other within a strip half a device pixel wide along the spoke through the first of them,
+// only the first, nearest, farthest and last are kept, in the order met: every end passed over lies in the strip
+// between the nearest and farthest kept, through whose distances along it the kept pieces pass, so the pieces stay
+// within half a device pixel and a sixteenth of the curve and reach as far along every spoke.
+template<typename Sink>
+class PolarCurveFollower
+{
+public:
+    PolarCurveFollower(const QPointF &hub, double scale, Sink sink)
+        : m_hub(hub), m_width(0.5 / scale), m_tolerance(1.0 / 16 / scale), m_sink(sink)
+    { }
+    // Starts the curve at `start`. The curve's ends keep their own pieces, the first and last steps of their
+    // cubics, so that the pen's caps there point along the curve.
+    void begin(const QPointF &start)
+    {
+        m_count = 0;
+        feed(start);
+        finish();
+    }
+    // The cubic from where the curve stands; `last` for the curve's last.
+    void cubicTo(const QPointF &c1, const QPointF &c2, const QPointF &to, bool last)
+    {
+        const QPointF from = m_kept[3];
+        auto point = [&](double t) {
+            const double u = 1 - t;
+            return u * u * u * from + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * to;
+        };
+        if (!last && m_count > 0 && takes({c1, c2, to})) {
+            // The curve lies within its control points, all in the strip: only where it turns along the spoke
+            // matters, at the roots of its derivative there.
+            const double a0 = along(from), a1 = along(c1), a2 = along(c2), a3 = along(to);
+            if (qMin(qMin(a0, a1), qMin(a2, a3)) > m_nearest && qMax(qMax(a0, a1), qMax(a2, a3)) < m_farthest) {
+                // Strictly inside the strip's extent so far: of what the strip keeps, the curve moves its last end.
+                m_kept[3] = to;
+                m_order[3] = m_count++;
+                return;
+            }
+            const double qa = a3 - 3 * a2 + 3 * a1 - a0, qb = 2 * (a0 - 2 * a1 + a2), qc = a1 - a0;
+            double roots[2] = {-1, -1};
+            if (std::fabs(qa) < 1e-12) {
+                if (qb != 0)
+                    roots[0] = -qc / qb;
+            } else {
+                const double d = qb * qb - 4 * qa * qc;
+                if (d >= 0) {
+                    const double r = std::sqrt(d);
+                    roots[0] = qMin((-qb - r) / (2 * qa), (-qb + r) / (2 * qa));
+                    roots[1] = qMax((-qb - r) / (2 * qa), (-qb + r) / (2 * qa));
+                }
+            }
+            for (double t : roots) {
+                if (t > 0 && t < 1)
+                    feed(point(t));
+            }
+            feed(to);
+            return;
+        }
+        // Even steps of t, as many as keep the pieces within the tolerance (the crowded curve's bound).
+        const int n = qBound(1, int(std::ceil(std::sqrt(0.75 * bend(from, c1, c2, to) / m_tolerance))), 1024);
+        const double step = 1.0 / n;
+        for (int k = 1; k < n; ++k)
+            feed(point(k * step));
+        if (last)
+            finish();
+        feed(to);
+    }
+    // Hands over the strip in hand.
+    void finish()
+    {
+        if (m_count == 0)
+            return;
+        // In the order met, each once: first, the nearest and farthest, last.
+        const int ranks[4] = {0, m_order[1] <= m_order[2] ? 1 : 2, m_order[1] <= m_order[2] ? 2 : 1, 3};
+        int done = -1;
+        for (int k : ranks) {
+            if (m_order[k] == done || (k != 0 && m_order[k] <= done))
+                continue;
+            m_sink(m_kept[k]);
+            done = m_order[k];
+        }
+        m_count = 0;
+    }
+
+    // The larger of a cubic's two second differences: its largest second derivative over six.
+    static double bend(const QPointF &from, const QPointF &c1, const QPointF &c2, const QPointF &to)
+    {
+        const QPointF d1 = from - 2 * c1 + c2, d2 = c1 - 2 * c2 + to;
+        return std::sqrt(qMax(d1.x() * d1.x() + d1.y() * d1.y(), d2.x() * d2.x() + d2.y() * d2.y()));
+    }
+    // Pieces the cubic takes at most.
+    double steps(const QPointF &from, const QPointF &c1, const QPointF &c2, const QPointF &to) const
+    {
+        return std::sqrt(0.75 * bend(from, c1, c2, to) / m_tolerance);
+    }
+    // Whether the cubic from where the curve stands lies within the strip in hand, taking a few ends at most.
+    bool fits(const QPointF &c1, const QPointF &c2, const QPointF &to) const
+    {
+        if (m_count == 0)
+            return false;
+        const double a1 = across(c1), a2 = across(c2), a3 = across(to);
+        return qMax(m_high, qMax(a1, qMax(a2, a3))) - qMin(m_low, qMin(a1, qMin(a2, a3))) <= m_width;
+    }
+
+private:
+    double across(const QPointF &p) const { return m_ux * (p.y() - m_hub.y()) - m_uy * (p.x() - m_hub.x()); }
+    double along(const QPointF &p) const { return m_ux * (p.x() - m_hub.x()) + m_uy * (p.y() - m_hub.y()); }
+    // Whether the strip, as narrow as it can be about what it holds, stays within its width with these too; if
+    // so it holds them.
+    bool takes(std::initializer_list<QPointF> points)
+    {
+        double low = m_low, high = m_high;
+        for (const QPointF &p : points) {
+            const double a = across(p);
+            low = qMin(low, a);
+            high = qMax(high, a);
+        }
+        if (!(high - low <= m_width))
+            return false;
+        m_low = low;
+        m_high = high;
+        return true;
+    }
+
+    void feed(const QPointF &p)
+    {
+        if (m_count > 0 && takes({p})) {
+            const double a = along(p);
+            if (a < m_nearest) {
+                m_kept[1] = p;
+                m_order[1] = m_count;
+                m_nearest = a;
+            }
+            if (a > m_farthest) {
+                m_kept[2] = p;
+                m_order[2] = m_count;
+                m_farthest = a;
+            }
+            m_kept[3] = p;
+            m_order[3] = m_count++;
+            return;
+        }
+        finish();
+        // A new strip along the spoke through p. Any line makes a strip; near the hub, where the spokes of points
+        // in order turn fastest, the strip before goes on along its own.
+        const double dx = p.x() - m_hub.x(), dy = p.y() - m_hub.y(), length = std::sqrt(dx * dx + dy * dy);
+        if (length > 8 * m_width && std::isfinite(length)) {
+            m_ux = dx / length;
+            m_uy = dy / length;
+        }
+        m_nearest = m_farthest = along(p);
+        m_low = m_high = across(p);
+        for (int k = 0; k < 4; ++k) {
+            m_kept[k] = p;
+            m_order[k] = 0;
+        }
+        m_count = 1;
+    }
+
+    QPointF m_hub;
+    double m_width, m_tolerance;
+    Sink m_sink;
+    double m_ux = 1, m_uy = 0, m_nearest = 0, m_farthest = 0, m_low = 0, m_high = 0;
+    QPointF m_kept[4];
+    int m_order[4] = {0, 0, 0, 0};
+    int m_count = 0;
+};
+
+// A crowded polar curve followed as pieces, drawn the way the polar line draws its own. Round the circle, or
+// through points in no order, nearly every cubic spans many pixels: the painter would stroke the whole path of
+// them, which takes seconds to minutes.
+class PolarCurvePieces
+{
+public:
+    // Where the painter lays whole device pixels at one scale, shifted by whole pixels, and does not draw shadows.
+    static bool usable(QPainter *painter, double *scale)
+    {
+        if (!ChartCrowdedCurve::enabled() || !painter || !painter->paintEngine()
+                || painter->paintEngine()->type() != QPaintEngine::Raster || ChartPainter::painter()->isShadowMode())
+            return false;
+        const QTransform t = painter->deviceTransform();
+        if (t.type() > QTransform::TxScale || t.m11() != t.m22() || !(t.m11() > 0) || t.dx() != std::floor(t.dx())
+                || t.dy() != std::floor(t.dy()))
+            return false;
+        *scale = t.m11();
+        return true;
+    }
+    static constexpr double kSixth = 1.0 / 6;
+    // The cubics through a run's points, as the painter's spline builds them (ends repeated), from `start`.
+    template<typename Cubic>
+    static bool eachCubic(const QPointF *points, qsizetype n, const QPointF &start, Cubic cubic)
+    {
+        QPointF from = start;
+        for (qsizetype i = 0; i + 1 < n; ++i) {
+            const QPointF &p = points[i], &next = points[i + 1];
+            const QPointF &before = points[qMax<qsizetype>(0, i - 1)], &after = points[qMin(n - 1, i + 2)];
+            if (!cubic(from, p + (next - before) * kSixth, next - (after - p) * kSixth, next))
+                return false;
+            from = next;
+        }
+        return true;
+    }
+    // Whether every point of the runs is finite and every cubic keeps within the pieces a cubic may take; the
+    // length in device pixels of the straight pieces between the points that are long, as the polar line
+    // measures its own.
+    static bool followable(const QList<QPointF> &points, const std::vector<qsizetype> &ends, double scale,
+            bool startMoved, double *longLength)
+    {
+        *longLength = 0;
+        bool fine = true;
+        for (const QPointF &p : points)
+            fine = fine && finitePoint(p);
+        const double longPiece = kLongPiecePixels * kLongPiecePixels / (scale * scale);
+        // At most 1024 pieces: 0.75 bend / tolerance <= 1024 squared.
+        const double mostBend = 1024.0 * 1024.0 / (0.75 * 16 * scale);
+        eachRun(points, ends, [&](const QPointF *points, qsizetype n) {
+            for (qsizetype i = 1; i < n; ++i) {
+                const QPointF d = points[i] - points[i - 1];
+                const double squared = d.x() * d.x() + d.y() * d.y();
+                if (squared >= longPiece)
+                    *longLength += std::sqrt(squared) * scale;
+            }
+            if (n < 3 || !fine)
+                return;
+            fine = eachCubic(points, n, startOf(points, startMoved),
+                    [&](const QPointF &from, const QPointF &c1, const QPointF &c2, const QPointF &to) {
+                        const QPointF d1 = from - 2 * c1 + c2, d2 = c1 - 2 * c2 + to;
+                        const double bend = qMax(d1.x() * d1.x() + d1.y() * d1.y(), d2.x() * d2.x() + d2.y() * d2.y());
+                        return bend <= mostBend * mostBend;
+                    });
+        });
+        return fine && std::isfinite(*longLength);
+    }
+    // The runs of `points` that end before each of `ends` and at the last point.
+    template<typename Run>
+    static void eachRun(const QList<QPointF> &points, const std::vector<qsizetype> &ends, Run run)
+    {
+        qsizetype first = 0;
+        for (size_t k = 0; k <= ends.size(); ++k) {
+            const qsizetype end = k < ends.size() ? ends[k] : points.size();
+            if (end > first)
+                run(points.constData() + first, end - first);
+            first = end;
+        }
+    }
+    static QPointF startOf(const QPointF *points, bool startMoved)
+    {
+        return startMoved ? points[0] + QPointF(0.5, 0.5) : points[0];
+    }
+
+    PolarCurvePieces(QPainter *painter, double scale, const QPointF &hub)
+        : m_painter(painter), m_scale(scale), m_hub(hub), m_curve(hub, scale, Sink {this})
+    { }
+    // Takes the painter's pen; when gathering, the pieces are gathered as coverage, and parts of the curve whose
+    // control points lie where everything is covered whole already are passed over.
+    void begin(bool gather)
+    {
+        m_wide.begin(m_painter);
+        if (gather && m_coverage.begin(m_painter))
+            m_coverage.setHub(m_hub);
+    }
+    // Draws the curve through the points of a run; two points are joined straight.
+    void run(const QPointF *points, qsizetype n, bool startMoved)
+    {
+        m_started = false;
+        if (n == 2) {
+            piece(points[0]);
+            piece(points[1]);
+            strokeThin();
+            return;
+        }
+        if (n < 3)
+            return;
+        m_curve.begin(startOf(points, startMoved));
+        const QPointF *end = points + n - 1;
+        eachCubic(points, n, startOf(points, startMoved),
+                [&](const QPointF &from, const QPointF &c1, const QPointF &c2, const QPointF &to) {
+                    follow(from, c1, c2, to, &to == end, kSplitDepth);
+                    return true;
+                });
+        m_curve.finish();
+        strokeThin();
+    }
+    void end()
+    {
+        strokeThin();
+        m_coverage.end();
+    }
+
+private:
+    // Halvings of a cubic at most while looking for the parts of it over pixels covered whole.
+    static constexpr int kSplitDepth = 4;
+    // Fewer pieces than this are followed without halving.
+    static constexpr double kSplitSteps = 8;
+    // A cubic whose control points lie this near (device pixels) is followed without a look at the coverage.
+    static constexpr double kSmallPixels = 4;
+
+    struct Sink
+    {
+        PolarCurvePieces *pieces;
+        void operator()(const QPointF &p) const { pieces->piece(p); }
+    };
+
+    void follow(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3, bool last, int depth)
+    {
+        if (m_coverage.isActive() && !small(p0, p1, p2, p3) && (last || !m_curve.fits(p1, p2, p3))) {
+            if (passesOver(p0, p1, p2, p3)) {
+                // The curve lies where everything is covered whole already: the strip in hand is drawn, the curve
+                // goes on from the cubic's end.
+                m_curve.finish();
+                m_coverage.passOver();
+                m_previous = p3;
+                m_started = true;
+                m_curve.begin(p3);
+                return;
+            }
+            if (depth > 0 && m_curve.steps(p0, p1, p2, p3) > kSplitSteps) {
+                // Halved, the parts are looked at on their own (de Casteljau).
+                const QPointF a = (p0 + p1) / 2, b = (p1 + p2) / 2, c = (p2 + p3) / 2;
+                const QPointF ab = (a + b) / 2, bc = (b + c) / 2, middle = (ab + bc) / 2;
+                follow(p0, a, ab, middle, false, depth - 1);
+                follow(middle, bc, c, p3, last, depth - 1);
+                return;
+            }
+        }
+        m_curve.cubicTo(p1, p2, p3, last);
+    }
+    bool small(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3) const
+    {
+        const double reach = kSmallPixels / m_scale;
+        auto near = [&](const QPointF &p) {
+            return std::fabs(p.x() - p0.x()) <= reach && std::fabs(p.y() - p0.y()) <= reach;
+        };
+        return near(p1) && near(p2) && near(p3);
+    }
+    bool passesOver(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3) const
+    {
+        const double reach = m_coverage.hubReach();
+        if (reach > 0) {
+            const double r2 = reach * reach;
+            auto near = [&](const QPointF &p) {
+                const double dx = p.x() - m_hub.x(), dy = p.y() - m_hub.y();
+                return dx * dx + dy * dy <= r2;
+            };
+            if (near(p0) && near(p1) && near(p2) && near(p3))
+                return true;
+        }
+        // The curve strays from the straight line p0 + t (p3 - p0) by 3 (1 - t) t times a mix of how far p1 and
+        // p2 lie from its points at a third and two thirds, so by three quarters of the farther at most.
+        const QPointF e1 = p1 - (2 * p0 + p3) / 3, e2 = p2 - (p0 + 2 * p3) / 3;
+        const double off = 0.75 * std::sqrt(qMax(e1.x() * e1.x() + e1.y() * e1.y(), e2.x() * e2.x() + e2.y() * e2.y()));
+        return m_coverage.nearLineCovered(p0, p3, off);
+    }
+    void piece(const QPointF &p)
+    {
+        if (m_started && p != m_previous) {
+            const double dx = (p.x() - m_previous.x()) * m_scale, dy = (p.y() - m_previous.y()) * m_scale;
+            // The coverage leaves a piece shorter than a device pixel to the painter: the writers take it first.
+            if (m_coverage.isActive() && dx * dx + dy * dy >= 1) {
+                m_coverage.addLine(m_previous, p);
+            } else if (m_wide.isActive()) {
+                m_wide.drawLine(m_previous, p);
+            } else {
+                // A pen as thin as a device pixel: the pieces in a row are stroked as one polyline.
+                if (m_thin.isEmpty() || m_thin.constLast() != m_previous) {
+                    strokeThin();
+                    m_thin.append(m_previous);
+                }
+                m_thin.append(p);
+            }
+        }
+        m_previous = p;
+        m_started = true;
+    }
+    void strokeThin()
+    {
+        if (m_thin.size() > 1 && !vln_chartThinPolyline(m_painter, m_thin.constData(), int(m_thin.size()))) {
+            for (qsizetype k = 1; k < m_thin.size(); ++k)
+                m_painter->drawLine(m_thin.at(k - 1), m_thin.at(k));
+        }
+        m_thin.clear();
+    }
+
+    QPainter *m_painter;
+    double m_scale;
+    QPointF m_hub;
+    PolarCurveFollower<Sink> m_curve;
+    ChartWideLine m_wide;
+    ChartStrokeCoverage m_coverage;
+    QList<QPointF> m_thin;
+    QPointF m_previous;
+    bool m_started = false;
+};
+} // namespace
+
 void ChartPolarSplineSeriesItem::paint(QPainter *painter)
 {
     const BorrowedPlaces places(m_positions, m_outline, m_ends);
@@ -1793,10 +2191,48 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
             }
             m_positions.clear();
         };
-        // A spline bends through every point: none is left out.
-        walkPositions(
-                EveryPoint, [&](const QPointF &p) { m_positions.append(p); }, flush); // a NaN value ends the run
-        flush();
+        // Far more points than the circle has pixels round it: the curve is followed as pieces, all runs at once.
+        double scale = 1;
+        const double radius = qMax(1, polarViewItem()->radius());
+        const bool crowded = helper->dashStyle() == Qt::SolidLine && helper->thickness() > 0
+                && placeCount() > kGatherCoveragePoints && PolarCurvePieces::usable(painter, &scale)
+                && placeCount() > 4 * M_PI * radius * scale;
+        if (crowded) {
+            std::vector<qsizetype> ends;
+            walkPositions(
+                    EveryPoint, [&](const QPointF &p) { m_positions.append(p); },
+                    [&] { ends.push_back(m_positions.size()); });
+            double longLength = 0;
+            if (PolarCurvePieces::followable(m_positions, ends, scale, true, &longLength)) {
+                const QPen saved = painter->pen();
+                painter->setPen(chartPainter->linePen(color, helper->thickness(), Qt::SolidLine));
+                // Where long pieces would cover the disc twice over, or cross it in no order, the pieces are gathered.
+                const double device = radius * scale;
+                const bool gather = (s_fastPaths & GatherCoverage)
+                        && (!m_sortedArguments
+                                || longLength * helper->thickness() * scale >= 2 * M_PI * device * device);
+                PolarCurvePieces pieces(painter, scale, polarViewItem()->center());
+                pieces.begin(gather);
+                PolarCurvePieces::eachRun(
+                        m_positions, ends, [&](const QPointF *points, qsizetype n) { pieces.run(points, n, true); });
+                pieces.end();
+                painter->setPen(saved);
+                m_positions.clear();
+            } else {
+                // As the runs would come, one by one.
+                const QList<QPointF> all = m_positions;
+                m_positions.clear();
+                PolarCurvePieces::eachRun(all, ends, [&](const QPointF *points, qsizetype n) {
+                    m_positions = QList<QPointF>(points, points + n);
+                    flush();
+                });
+            }
+        } else {
+            // A spline bends through every point: none is left out.
+            walkPositions(
+                    EveryPoint, [&](const QPointF &p) { m_positions.append(p); }, flush); // a NaN value ends the run
+            flush();
+        }
     }
     paintPoints(painter);
     chartPainter->endAntialiasing(painter);
@@ -1946,6 +2382,52 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     QColor c1, c2;
     fillColors(&c1, &c2);
     ChartPainter *chartPainter = ChartPainter::painter();
+    // Far more points than the circle has pixels round it: the closed curve is followed as pieces.
+    double scale = 1;
+    const double radius = qMax(1, polarViewItem()->radius());
+    const qsizetype count = m_positions.size();
+    double longLength = 0;
+    if (count > kGatherCoveragePoints && PolarCurvePieces::usable(painter, &scale) && count > 4 * M_PI * radius * scale
+            && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength)) {
+        const QPointF hub = polarViewItem()->center();
+        QList<QPointF> outline;
+        outline.reserve(count);
+        auto append = [&outline](const QPointF &p) { outline.append(p); };
+        PolarCurveFollower<decltype(append)> curve(hub, scale, append);
+        const QPointF *points = m_positions.constData();
+        curve.begin(PolarCurvePieces::startOf(points, true));
+        PolarCurvePieces::eachCubic(points, count, PolarCurvePieces::startOf(points, true),
+                [&](const QPointF &, const QPointF &p1, const QPointF &p2, const QPointF &to) {
+                    curve.cubicTo(p1, p2, to, &to == points + count - 1);
+                    return true;
+                });
+        curve.finish();
+        // The border follows the same pieces: the fill strokes it itself where that lets it leave out what the
+        // border hides, as the polar area's fill does.
+        ChartFillBorder border;
+        border.points = outline.constData();
+        border.count = int(outline.size());
+        border.pen = chartPainter->linePen(borderColor(), d->border->thickness(), Qt::SolidLine);
+        border.hub = hub;
+        border.wide = true;
+        vln_chartSetFillBorder(d->border->isVisible() && outline.size() > 2 ? &border : nullptr);
+        chartPainter->fillPolygon(painter, outline, c1);
+        vln_chartSetFillBorder(nullptr);
+        if (d->border->isVisible() && !border.drawn) {
+            const QPen saved = painter->pen();
+            painter->setPen(border.pen);
+            const double device = radius * scale;
+            const bool gather = (s_fastPaths & GatherCoverage)
+                    && (!m_sortedArguments
+                            || longLength * qMax(1, d->border->thickness()) * scale >= 2 * M_PI * device * device);
+            PolarCurvePieces pieces(painter, scale, hub);
+            pieces.begin(gather);
+            pieces.run(points, count, true);
+            pieces.end();
+            painter->setPen(saved);
+        }
+        return;
+    }
     QList<QPointF> pieces;
     // More than two points to a pixel: the closed curve followed within a pixel and a sixteenth of it.
     if (ChartCrowdedCurve::followCrowded(painter, m_positions, true, &pieces)) {
