@@ -471,13 +471,29 @@ static void fillRun(QPainter *painter, ChartFillDrawHelper *fill, const QList<QP
     vln_setChartCoverageFillPoints(points);
 }
 
+// More than two points to each pixel the edge spans either way: it folds back over itself in every column.
+static bool foldsBack(const QList<QPointF> &edge)
+{
+    if (edge.size() < 3)
+        return false;
+    double left = edge.first().x(), right = left, top = edge.first().y(), bottom = top;
+    for (const QPointF &p : edge) {
+        left = qMin(left, p.x());
+        right = qMax(right, p.x());
+        top = qMin(top, p.y());
+        bottom = qMax(bottom, p.y());
+    }
+    return edge.size() > 2 * (qMax(right - left, bottom - top) + 1);
+}
+
 // Scaled up, as on a screen of ratio 2, the border's pen is wider than a device pixel, which the thin writer does
 // not take: the painter walks an edge crossing itself in every column again for each band of rows, while the
-// wide writer lays the same band in one pass. Unscaled, the painter's picture is kept as it is.
+// wide writer lays the same band in one pass. Unscaled, or where the edge does not crowd its columns, the
+// painter's picture is kept as it is.
 static void strokeEdge(QPainter *painter, const QList<QPointF> &edge, const QColor &color, int thickness)
 {
     const QTransform t = painter->deviceTransform();
-    if (t.type() == QTransform::TxScale && t.m11() == t.m22() && t.m11() > 1 && edge.size() > 2) {
+    if (t.type() == QTransform::TxScale && t.m11() == t.m22() && t.m11() > 1 && foldsBack(edge)) {
         const QPen saved = painter->pen();
         painter->setPen(ChartPainter::polylinePen(color, thickness));
         const bool drawn = vln_chartWidePolyline(painter, edge.constData(), int(edge.size()));
