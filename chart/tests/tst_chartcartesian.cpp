@@ -185,6 +185,8 @@ private Q_SLOTS:
     void crowdedAreaKeepsPicture();
     void scaledAreaBorderKeepsPicture_data();
     void scaledAreaBorderKeepsPicture();
+    void crowdedHostileValues_data();
+    void crowdedHostileValues();
     void wheelZoom_data();
     void wheelZoom();
     void scrollBarAndPaging();
@@ -3978,6 +3980,65 @@ void tst_ChartCartesian::scaledAreaBorderKeepsPicture()
     // A few points per hundred pixels are left to the painter: pixel for pixel.
     QVERIFY2(largest <= (count < 1000 ? 0 : 6),
             qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartCartesian::crowdedHostileValues_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qreal>("ratio");
+    for (const char *kind : {"spline", "spline area", "area", "stacked area", "bar", "stacked bar"}) {
+        for (qreal ratio : {qreal(1), qreal(2)})
+            QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2").arg(QLatin1String(kind)).arg(ratio)))
+                    << QString::fromLatin1(kind) << ratio;
+    }
+}
+
+void tst_ChartCartesian::crowdedHostileValues()
+{
+    // Crowded series with values not finite or near the limits of a double, on whole pixels and at ratio 2: the
+    // paint ends, and the finite values around them still show.
+    QFETCH(QString, kind);
+    QFETCH(qreal, ratio);
+    Chart chart;
+    chart.resize(300, 200);
+    const bool stacked = kind.startsWith(QLatin1String("stacked"));
+    for (int layer = 0; layer < (stacked ? 2 : 1); ++layer) {
+        ChartSeries2D *series = nullptr;
+        if (kind == QLatin1String("spline"))
+            series = new ChartSplineSeries2D;
+        else if (kind == QLatin1String("spline area"))
+            series = new ChartSplineAreaSeries2D;
+        else if (kind == QLatin1String("area"))
+            series = new ChartAreaSeries2D;
+        else if (kind == QLatin1String("stacked area"))
+            series = new ChartStackedAreaSeries2D;
+        else if (kind == QLatin1String("bar"))
+            series = new ChartBarSeries2D;
+        else
+            series = new ChartStackedBarSeries2D;
+        if (auto *point = qobject_cast<ChartPointSeries *>(series))
+            point->setMarkerVisible(false);
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        series->setColor(QColor(30, 90, 200));
+        const double hostile[] = {qQNaN(), qInf(), -qInf(), 1e308, -1e308, DBL_MIN};
+        for (int i = 0; i < 6000; ++i)
+            series->addXY(i, i % 500 == 250 ? hostile[(i / 500) % 6] : 50 + 40 * std::sin(i * 0.01) + layer);
+        chart.appendSeries(series);
+    }
+    auto *view = qobject_cast<ChartView2D *>(chart.views().first());
+    QVERIFY(view);
+    // A fixed range keeps the huge values far outside the plot rather than flattening the rest.
+    view->axisY()->setAutoRange(false);
+    view->axisY()->setFixedRange(0, 120);
+    chart.updateView();
+    const QImage image = renderWith(chart, ChartLineSeriesItem::AllFastPaths, ratio, ratio != 1);
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            inked += seriesInk(image.pixel(x, y)) >= 0.5 ? 1 : 0;
+    }
+    QVERIFY2(inked > 2000 * ratio * ratio, qPrintable(QString::number(inked)));
 }
 
 void tst_ChartCartesian::stackedAreas()
