@@ -2063,6 +2063,9 @@ void tst_ChartPainter::aliasedRectOutlineGuards()
     p.setPen(QPen(QBrush(QColor(20, 60, 120)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     const QRectF hostile[] = {QRectF(qInf(), 5, 3, 4), QRectF(10.2, 20.4, 3.5, 0.3)};
     QVERIFY(!vln_chartAliasedRectOutlines(&p, hostile, 2));
+    // Upside down without end: left to the painter too.
+    const QRectF far[] = {QRectF(10, 30, 3, -qInf()), QRectF(10.2, 20.4, 3.5, 0.3)};
+    QVERIFY(!vln_chartAliasedRectOutlines(&p, far, 2));
 }
 
 void tst_ChartPainter::thinPolylineGuards()

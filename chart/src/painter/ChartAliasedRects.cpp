@@ -342,7 +342,9 @@ bool vln_chartAliasedRectOutlines(QPainter *painter, const QRectF *rects, int co
     // The corners as the engine places them: the far ones summed in logical pixels first.
     auto inside = [&](const QRectF &r) {
         const double x0 = r.x() + sx, y0 = r.y() + sy, x1 = (r.x() + r.width()) + sx, y1 = (r.y() + r.height()) + sy;
-        return x0 >= 0 && y0 >= 0 && x1 <= right && y1 <= bottom;
+        // Either way round, and nothing that is not finite.
+        return x0 >= 0 && x0 <= right && x1 >= 0 && x1 <= right && y0 >= 0 && y0 <= bottom && y1 >= 0
+                && y1 <= bottom;
     };
     // Followed: some height, and no width at all or at least a pixel of either; the steps round a speck, or a
     // rectangle of no height, part from the engine's.
