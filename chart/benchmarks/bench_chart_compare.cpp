@@ -1630,6 +1630,98 @@ int barKinds(int argc, char **argv)
     return 0;
 }
 
+// The Cartesian kinds drawn at device pixel ratio 1 and 2, each the same points in the same run (labels off; the
+// line with markers and the point series keep theirs, the rest have none).
+const char *const ratioKinds[] = {"line", "linem", "step", "spline", "area", "splinearea", "stackedarea", "point",
+        "bar", "stackedbar", "ohlc", "candle"};
+
+Result oursAtRatio(const char *kind, int count, qreal ratio, bool changing, int rounds)
+{
+    using namespace Vorlin;
+    Result r;
+    Chart chart;
+    chart.resize(imageSize);
+    const bool stacked = std::strcmp(kind, "stackedarea") == 0 || std::strcmp(kind, "stackedbar") == 0;
+    const bool financial = std::strcmp(kind, "ohlc") == 0 || std::strcmp(kind, "candle") == 0;
+    ChartSeries2D *edited = nullptr;
+    for (int layer = 0; layer < (stacked ? 2 : 1); ++layer) {
+        ChartSeries2D *series = nullptr;
+        if (std::strcmp(kind, "line") == 0 || std::strcmp(kind, "linem") == 0)
+            series = new ChartLineSeries2D;
+        else if (std::strcmp(kind, "step") == 0)
+            series = new ChartStepLineSeries2D;
+        else if (std::strcmp(kind, "spline") == 0)
+            series = new ChartSplineSeries2D;
+        else if (std::strcmp(kind, "area") == 0)
+            series = new ChartAreaSeries2D;
+        else if (std::strcmp(kind, "splinearea") == 0)
+            series = new ChartSplineAreaSeries2D;
+        else if (std::strcmp(kind, "stackedarea") == 0)
+            series = new ChartStackedAreaSeries2D;
+        else if (std::strcmp(kind, "point") == 0)
+            series = new ChartPointSeries;
+        else if (std::strcmp(kind, "bar") == 0)
+            series = new ChartBarSeries2D;
+        else if (std::strcmp(kind, "stackedbar") == 0)
+            series = new ChartStackedBarSeries2D;
+        else if (std::strcmp(kind, "ohlc") == 0)
+            series = new ChartOpenHighLowCloseSeries;
+        else
+            series = new ChartCandleStickSeries;
+        if (auto *point = qobject_cast<ChartPointSeries *>(series))
+            point->setMarkerVisible(std::strcmp(kind, "linem") == 0 || std::strcmp(kind, "point") == 0);
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        series->reserve(count);
+        for (int i = 0; i < count; ++i) {
+            const double v = value(i) + 10 * layer;
+            if (financial)
+                series->addXYY1Y2Y3(QString(), v, v + 3, v - 3, v + 1);
+            else
+                series->addXY(argument(i, count), v);
+        }
+        chart.appendSeries(series);
+        if (!edited)
+            edited = series;
+    }
+    QImage image(imageSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    timeOurUpdates(r, rounds, chart, edited, count, changing, image);
+    return r;
+}
+
+// --ratio2 [rounds] [kind|all] [shape|all] [count] [changing]: each kind's steady full update at ratio 1 and 2.
+int ratios(int argc, char **argv)
+{
+    const int rounds = argc >= 3 ? std::max(2, std::atoi(argv[2])) : 5;
+    const char *onlyKind = argc >= 4 && std::strcmp(argv[3], "all") != 0 ? argv[3] : nullptr;
+    const char *onlyShape = argc >= 5 && std::strcmp(argv[4], "all") != 0 ? argv[4] : nullptr;
+    const int onlyCount = argc >= 6 ? std::atoi(argv[5]) : 0;
+    const bool changing = argc >= 7 && std::atoi(argv[6]) != 0;
+    std::printf("%-12s %-9s %8s | %10s %10s | %10s %10s | %6s\n", "kind", "shape", "points", "r1 cold", "steady",
+            "r2 cold", "steady", "r2/r1");
+    for (int s : {int(Distinct), int(Repeating), int(Unsorted)}) {
+        if (onlyShape && std::strcmp(onlyShape, shapeNames[s]) != 0)
+            continue;
+        shape = Shape(s);
+        for (int count : {10000, 100000, 1000000}) {
+            if (onlyCount ? count != onlyCount : count > 100000)
+                continue;
+            for (const char *kind : ratioKinds) {
+                if (onlyKind && std::strcmp(onlyKind, kind) != 0)
+                    continue;
+                const Result one = oursAtRatio(kind, count, 1, changing, rounds);
+                const Result two = oursAtRatio(kind, count, 2, changing, rounds);
+                std::printf("%-12s %-9s %8d | %10.1f %10.1f | %10.1f %10.1f | %6.2f\n", kind, shapeNames[s], count,
+                        one.coldMs, one.paintMs, two.coldMs, two.paintMs, two.paintMs / one.paintMs);
+                std::fflush(stdout);
+            }
+        }
+    }
+    shape = Distinct;
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -1683,6 +1775,8 @@ int main(int argc, char **argv)
         return siblings(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--polar-spline") == 0)
         return polarSplines(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "--ratio2") == 0)
+        return ratios(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--polar") == 0)
         return polars(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 4, argc >= 4 ? argv[3] : nullptr);
     if (argc >= 2 && std::strcmp(argv[1], "--polar-changing") == 0) {

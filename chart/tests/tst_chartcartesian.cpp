@@ -9,6 +9,7 @@
 #include "cartesian/ChartSeries2D_p.h"
 #include "cartesian/ChartView2D_p.h"
 #include "chart/Chart_p.h"
+#include "painter/ChartWideBorder_p.h"
 #include "legend/ChartLegend_p.h"
 #include "theme/ChartTheme_p.h"
 #include "series/ChartItemSlabs_p.h"
@@ -182,6 +183,10 @@ private Q_SLOTS:
     void areaPoints();
     void crowdedAreaKeepsPicture_data();
     void crowdedAreaKeepsPicture();
+    void scaledAreaBorderKeepsPicture_data();
+    void scaledAreaBorderKeepsPicture();
+    void crowdedHostileValues_data();
+    void crowdedHostileValues();
     void wheelZoom_data();
     void wheelZoom();
     void scrollBarAndPaging();
@@ -1925,24 +1930,31 @@ void tst_ChartCartesian::crowdedSplineStaysNearCurve_data()
     QTest::addColumn<bool>("repeating");
     QTest::addColumn<bool>("scrambled");
     QTest::addColumn<int>("thickness");
+    // A device pixel ratio: the columns and the tolerance are the device's.
+    QTest::addColumn<qreal>("ratio");
     // A few points per hundred pixels: drawn as before, pixel for pixel.
-    QTest::newRow("sparse") << 0 << 120 << false << false << false << 2;
-    QTest::newRow("crowded") << 0 << 30000 << false << false << false << 2;
-    QTest::newRow("rotated") << 0 << 30000 << true << false << false << 2;
+    QTest::newRow("sparse") << 0 << 120 << false << false << false << 2 << qreal(1);
+    QTest::newRow("crowded") << 0 << 30000 << false << false << false << 2 << qreal(1);
+    QTest::newRow("rotated") << 0 << 30000 << true << false << false << 2 << qreal(1);
     // Few values met over and over: the curve overshoots between them, far past the points.
-    QTest::newRow("repeating values") << 0 << 30000 << false << true << false << 2;
-    QTest::newRow("scrambled, repeating") << 0 << 30000 << false << true << true << 2;
-    QTest::newRow("thick") << 0 << 30000 << false << false << false << 5;
-    QTest::newRow("sparse area") << 1 << 120 << false << false << false << 1;
-    QTest::newRow("area") << 1 << 30000 << false << false << false << 1;
-    QTest::newRow("area, rotated, repeating") << 1 << 30000 << true << true << false << 3;
-    QTest::newRow("sparse stacked areas") << 2 << 120 << false << false << false << 1;
-    QTest::newRow("stacked areas") << 2 << 30000 << false << false << false << 1;
-    QTest::newRow("stacked areas, rotated, repeating") << 2 << 30000 << true << true << true << 2;
+    QTest::newRow("repeating values") << 0 << 30000 << false << true << false << 2 << qreal(1);
+    QTest::newRow("scrambled, repeating") << 0 << 30000 << false << true << true << 2 << qreal(1);
+    QTest::newRow("thick") << 0 << 30000 << false << false << false << 5 << qreal(1);
+    QTest::newRow("sparse area") << 1 << 120 << false << false << false << 1 << qreal(1);
+    QTest::newRow("area") << 1 << 30000 << false << false << false << 1 << qreal(1);
+    QTest::newRow("area, rotated, repeating") << 1 << 30000 << true << true << false << 3 << qreal(1);
+    QTest::newRow("sparse stacked areas") << 2 << 120 << false << false << false << 1 << qreal(1);
+    QTest::newRow("stacked areas") << 2 << 30000 << false << false << false << 1 << qreal(1);
+    QTest::newRow("stacked areas, rotated, repeating") << 2 << 30000 << true << true << true << 2 << qreal(1);
+    QTest::newRow("sparse, ratio 2") << 0 << 120 << false << false << false << 2 << qreal(2);
+    QTest::newRow("crowded, ratio 2") << 0 << 30000 << false << false << false << 2 << qreal(2);
+    QTest::newRow("rotated, repeating, ratio 2") << 0 << 30000 << true << true << false << 2 << qreal(2);
+    QTest::newRow("area, ratio 2") << 1 << 30000 << false << false << false << 1 << qreal(2);
+    QTest::newRow("stacked areas, rotated, ratio 2") << 2 << 30000 << true << true << true << 2 << qreal(2);
     // Round the circle: crowded where the values change slowly, left to the painter where they do not.
-    QTest::newRow("polar") << 3 << 30000 << false << false << false << 2;
-    QTest::newRow("polar, repeating") << 3 << 30000 << false << true << false << 2;
-    QTest::newRow("polar area") << 4 << 30000 << false << false << false << 2;
+    QTest::newRow("polar") << 3 << 30000 << false << false << false << 2 << qreal(1);
+    QTest::newRow("polar, repeating") << 3 << 30000 << false << true << false << 2 << qreal(1);
+    QTest::newRow("polar area") << 4 << 30000 << false << false << false << 2 << qreal(1);
 }
 
 void tst_ChartCartesian::crowdedSplineStaysNearCurve()
@@ -1953,6 +1965,7 @@ void tst_ChartCartesian::crowdedSplineStaysNearCurve()
     QFETCH(bool, repeating);
     QFETCH(bool, scrambled);
     QFETCH(int, thickness);
+    QFETCH(qreal, ratio);
     // A spline crowded with points is drawn as straight pieces within a sixteenth of a pixel of the curve, and a
     // crowded column keeps only the first, lowest, highest and last of their ends: within a pixel and a sixteenth
     // of the curve the painter strokes or fills, and over the same extent along each column. Antialiased edges
@@ -1999,18 +2012,18 @@ void tst_ChartCartesian::crowdedSplineStaysNearCurve()
     if (auto *view = qobject_cast<ChartView2D *>(chart.views().first()))
         view->setRotated(rotated);
     const int all = ChartLineSeriesItem::AllFastPaths;
-    const QImage curve = renderWith(chart, all & ~ChartLineSeriesItem::CrowdedSplines);
-    const QImage fast = renderWith(chart, all);
+    const QImage curve = renderWith(chart, all & ~ChartLineSeriesItem::CrowdedSplines, ratio, ratio != 1);
+    const QImage fast = renderWith(chart, all, ratio, ratio != 1);
     if (count < 600) {
         QCOMPARE(largestDifference(curve, fast), 0);
         return;
     }
-    QCOMPARE(strayInk(fast, curve, 2), 0);
-    QCOMPARE(strayInk(curve, fast, 2), 0);
+    QCOMPARE(strayInk(fast, curve, ratio == 1 ? 2 : 1), 0);
+    QCOMPARE(strayInk(curve, fast, ratio == 1 ? 2 : 1), 0);
     // Both ways: a lost extreme leaves a column short, a piece astray makes it longer.
-    QVERIFY2(largestExtentOverreach(curve, fast, rotated) <= 2,
+    QVERIFY2(largestExtentOverreach(curve, fast, rotated) <= (ratio == 1 ? 2 : 1),
             qPrintable(QString::number(largestExtentOverreach(curve, fast, rotated))));
-    QVERIFY2(largestExtentOverreach(fast, curve, rotated) <= 2,
+    QVERIFY2(largestExtentOverreach(fast, curve, rotated) <= (ratio == 1 ? 2 : 1),
             qPrintable(QString::number(largestExtentOverreach(fast, curve, rotated))));
 }
 
@@ -3915,6 +3928,117 @@ void tst_ChartCartesian::crowdedAreaKeepsPicture()
             stillPainted += qBlue(far.pixel(x, y)) > qRed(far.pixel(x, y)) + 60 ? 1 : 0;
     }
     QVERIFY(stillPainted > 5000);
+}
+
+void tst_ChartCartesian::scaledAreaBorderKeepsPicture_data()
+{
+    QTest::addColumn<bool>("stacked");
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("deviceRatio");
+    QTest::newRow("crowded, ratio 2") << false << false << 1 << 20000 << qreal(2) << true;
+    QTest::newRow("sparse, ratio 2") << false << false << 1 << 40 << qreal(2) << true;
+    QTest::newRow("stacked, rotated, ratio 2") << true << true << 1 << 20000 << qreal(2) << true;
+    QTest::newRow("thick, ratio 2") << false << false << 3 << 20000 << qreal(2) << true;
+    QTest::newRow("stacked, painter scaled 3") << true << false << 1 << 5000 << qreal(3) << false;
+}
+
+void tst_ChartCartesian::scaledAreaBorderKeepsPicture()
+{
+    // Scaled up, an area's border is wider than a device pixel: the wide writer lays it within the few steps of
+    // 255 per pixel it keeps to against the painter's joined stroke. A lost piece, cap or bevel, or a border
+    // drawn at the unscaled width, differs by far more.
+    QFETCH(bool, stacked);
+    QFETCH(bool, rotated);
+    QFETCH(int, thickness);
+    QFETCH(int, count);
+    QFETCH(qreal, scale);
+    QFETCH(bool, deviceRatio);
+    Chart chart;
+    chart.resize(300, 240);
+    ChartAreaSeries2D *area = nullptr;
+    for (int layer = 0; layer < (stacked ? 2 : 1); ++layer) {
+        area = stacked ? new ChartStackedAreaSeries2D : new ChartAreaSeries2D;
+        area->setXScaleType(ChartSeries2D::Numerical);
+        area->label()->setVisible(false);
+        area->setMarkerVisible(false);
+        area->setColor(layer ? QColor(20, 160, 200) : QColor(20, 60, 200));
+        area->border()->setThickness(thickness);
+        for (int i = 0; i < count; ++i)
+            area->addXY(i, i == count / 3 ? qQNaN() : 50 + 40 * std::sin(i * (20.0 + layer) / count) + (i % 7));
+        chart.appendSeries(area);
+    }
+    qobject_cast<ChartView2D *>(area->view())->setRotated(rotated);
+    vln_setChartWidePolylineEnabled(false);
+    const QImage painted = renderWith(chart, ChartLineSeriesItem::AllFastPaths, scale, deviceRatio);
+    vln_setChartWidePolylineEnabled(true);
+    const QImage ours = renderWith(chart, ChartLineSeriesItem::AllFastPaths, scale, deviceRatio);
+    int differing = 0;
+    const int largest = largestDifference(painted, ours, &differing);
+    // A few points per hundred pixels are left to the painter: pixel for pixel.
+    QVERIFY2(largest <= (count < 1000 ? 0 : 6),
+            qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartCartesian::crowdedHostileValues_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qreal>("ratio");
+    for (const char *kind : {"spline", "spline area", "area", "stacked area", "bar", "stacked bar"}) {
+        for (qreal ratio : {qreal(1), qreal(2)})
+            QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2").arg(QLatin1String(kind)).arg(ratio)))
+                    << QString::fromLatin1(kind) << ratio;
+    }
+}
+
+void tst_ChartCartesian::crowdedHostileValues()
+{
+    // Crowded series with values not finite or near the limits of a double, on whole pixels and at ratio 2: the
+    // paint ends, and the finite values around them still show.
+    QFETCH(QString, kind);
+    QFETCH(qreal, ratio);
+    Chart chart;
+    chart.resize(300, 200);
+    const bool stacked = kind.startsWith(QLatin1String("stacked"));
+    for (int layer = 0; layer < (stacked ? 2 : 1); ++layer) {
+        ChartSeries2D *series = nullptr;
+        if (kind == QLatin1String("spline"))
+            series = new ChartSplineSeries2D;
+        else if (kind == QLatin1String("spline area"))
+            series = new ChartSplineAreaSeries2D;
+        else if (kind == QLatin1String("area"))
+            series = new ChartAreaSeries2D;
+        else if (kind == QLatin1String("stacked area"))
+            series = new ChartStackedAreaSeries2D;
+        else if (kind == QLatin1String("bar"))
+            series = new ChartBarSeries2D;
+        else
+            series = new ChartStackedBarSeries2D;
+        if (auto *point = qobject_cast<ChartPointSeries *>(series))
+            point->setMarkerVisible(false);
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        series->setColor(QColor(30, 90, 200));
+        const double hostile[] = {qQNaN(), qInf(), -qInf(), 1e308, -1e308, DBL_MIN};
+        for (int i = 0; i < 6000; ++i)
+            series->addXY(i, i % 500 == 250 ? hostile[(i / 500) % 6] : 50 + 40 * std::sin(i * 0.01) + layer);
+        chart.appendSeries(series);
+    }
+    auto *view = qobject_cast<ChartView2D *>(chart.views().first());
+    QVERIFY(view);
+    // A fixed range keeps the huge values far outside the plot rather than flattening the rest.
+    view->axisY()->setAutoRange(false);
+    view->axisY()->setFixedRange(0, 120);
+    chart.updateView();
+    const QImage image = renderWith(chart, ChartLineSeriesItem::AllFastPaths, ratio, ratio != 1);
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            inked += seriesInk(image.pixel(x, y)) >= 0.5 ? 1 : 0;
+    }
+    QVERIFY2(inked > 2000 * ratio * ratio, qPrintable(QString::number(inked)));
 }
 
 void tst_ChartCartesian::stackedAreas()

@@ -1,6 +1,7 @@
 #include "ChartTestSupport.h"
 #include "bodies/ChartBodyPainter_p.h"
 #include "geometry/ChartGeometry.h"
+#include "painter/ChartAliasedRects_p.h"
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartCurveStroke_p.h"
 #include "painter/ChartPainter_p.h"
@@ -87,6 +88,9 @@ private Q_SLOTS:
     void widePolylines_data();
     void widePolylines();
     void widePolylineGuards();
+    void aliasedRectOutlines_data();
+    void aliasedRectOutlines();
+    void aliasedRectOutlineGuards();
     void fillsUnderWideBorder_data();
     void fillsUnderWideBorder();
     void widePolylinesPassOverOnlyWhole_data();
@@ -1919,6 +1923,149 @@ void tst_ChartPainter::widePolylineGuards()
         const QPointF line[] = {QPointF(5, 5), bad, QPointF(30, 40)};
         QVERIFY(!vln_chartWidePolyline(&p, line, 3));
     }
+}
+
+void tst_ChartPainter::aliasedRectOutlines_data()
+{
+    // How the rectangles are made: 0 crowded bars narrower than a pixel (none or a tenth of one wide), 1 bars of a
+    // few pixels on quarter pixels, 2 flat ones a pixel or two wide and less than one high, 3 any of these mixed
+    // with ones the writer leaves to the painter (specks, no height, upside down, off the device, not finite).
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPoint>("shift");
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<int>("batch");
+    QTest::newRow("crowded bars") << 0 << QPoint() << QRect() << 40;
+    QTest::newRow("crowded bars, one call") << 0 << QPoint() << QRect() << 3000;
+    QTest::newRow("bars on quarters") << 1 << QPoint() << QRect() << 40;
+    QTest::newRow("flat rectangles in turn") << 2 << QPoint() << QRect() << 60;
+    QTest::newRow("mixed, shifted, clipped") << 3 << QPoint(7, -3) << QRect(20, 15, 150, 110) << 25;
+    QTest::newRow("bars, shifted, clipped") << 1 << QPoint(-5, 4) << QRect(30, 0, 100, 90) << 40;
+}
+
+void tst_ChartPainter::aliasedRectOutlines()
+{
+    // Outlines of the aliased one-pixel pen, a batch of rectangles a call, as the painter's drawRects lays them:
+    // pixel for pixel. A corner pixel lost or doubled, a row rounded the other way, a piece that does not start
+    // where the engine's would, or a direction that should carry from one outline to the next, changes pixels.
+    QFETCH(int, kind);
+    QFETCH(QPoint, shift);
+    QFETCH(QRect, clip);
+    QFETCH(int, batch);
+    quint64 state = 0x2545F4914F6CDD1DULL;
+    auto uniform = [&](double low, double high) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return low + (high - low) * double(state >> 11) / double(1ULL << 53);
+    };
+    auto quantised = [&](double v, double steps) { return std::round(v * steps) / steps; };
+    QList<QRectF> rects;
+    for (int i = 0; i < 3000; ++i) {
+        const int k = kind == 3 ? int(uniform(0, 3)) : kind;
+        QRectF r;
+        // All on the device, whatever the shift.
+        if (k == 0) {
+            const double x = uniform(10, 180);
+            r = QRectF(i % 2 ? std::floor(x) : x, uniform(10, 80), i % 3 ? 0.0 : 0.1, uniform(i % 3 ? 0.2 : 1.0, 60));
+        } else if (k == 1) {
+            r = QRectF(quantised(uniform(10, 180), 4), quantised(uniform(10, 100), 4),
+                    i % 4 ? quantised(uniform(1, 6), 4) : 0.0, quantised(uniform(1, 40), 4));
+        } else {
+            r = QRectF(uniform(10, 185), uniform(10, 140), uniform(1, 2.5), uniform(0.05, 0.95));
+        }
+        // Upside down ones are left to the painter within a call; the rest decline theirs.
+        if (kind == 3 && i % 7 == 3)
+            r = QRectF(r.x(), r.y() + 8, qMax(1.0, r.width()), -6.5);
+        if (kind == 3 && i % 97 == 50) {
+            const int odd = (i / 97) % 6;
+            r = odd == 0 ? QRectF(r.x(), r.y(), 0.4, 0.3)
+                    : odd == 1 ? QRectF(r.x(), r.y(), 3, 0)
+                    : odd == 2 ? QRectF(r.x(), r.y(), 2, -5)
+                    : odd == 3 ? QRectF(r.x(), r.y(), 500, 4)
+                    : odd == 4 ? QRectF(-20, r.y(), 30, 4)
+                               : QRectF(r.x(), qQNaN(), 2, 4);
+        }
+        rects.append(r);
+    }
+    int takenCalls = 0;
+    auto render = [&](bool ours, bool *allTaken) {
+        QImage image(200, 150, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.translate(shift);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        p.setPen(QPen(QBrush(QColor(20, 60, 120)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        for (qsizetype from = 0; from < rects.size(); from += batch) {
+            const int n = int(qMin<qsizetype>(batch, rects.size() - from));
+            if (ours) {
+                const bool taken = vln_chartAliasedRectOutlines(&p, rects.constData() + from, n);
+                *allTaken = *allTaken && taken;
+                takenCalls += taken ? 1 : 0;
+                if (!taken)
+                    p.drawRects(rects.constData() + from, n);
+            } else {
+                p.drawRects(rects.constData() + from, n);
+            }
+        }
+        p.end();
+        return image;
+    };
+    bool allTaken = true;
+    const QImage painted = render(false, &allTaken);
+    const QImage ours = render(true, &allTaken);
+    // Mixed in among the rest, a rectangle that depends on the steps before it declines its whole call.
+    if (kind != 3)
+        QVERIFY(allTaken);
+    QVERIFY(takenCalls > 0);
+    int differing = 0;
+    const int largest = largestDifference(painted, ours, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartPainter::aliasedRectOutlineGuards()
+{
+    // Where the engine would step otherwise, nothing is drawn and the painter strokes.
+    const QRectF rects[] = {QRectF(10.3, 5.2, 0, 30), QRectF(20.6, 8.1, 4.2, 12.7)};
+    auto takes = [&](const std::function<void(QPainter &)> &setUp, QImage::Format format = QImage::Format_ARGB32_Premultiplied,
+                         qreal ratio = 1) {
+        QImage image(QSize(60, 60) * ratio, format);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        const QImage blank = image;
+        QPainter p(&image);
+        p.setPen(QPen(QBrush(QColor(20, 60, 120)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        setUp(p);
+        const bool taken = vln_chartAliasedRectOutlines(&p, rects, 2);
+        p.end();
+        if (!taken)
+            return image == blank ? 0 : -1;
+        return 1;
+    };
+    QCOMPARE(takes([](QPainter &) { }), 1);
+    QCOMPARE(takes([](QPainter &p) { p.setRenderHint(QPainter::Antialiasing); }), 0);
+    QCOMPARE(takes([](QPainter &p) { p.setBrush(Qt::red); }), 0);
+    QCOMPARE(takes([](QPainter &p) { p.setPen(QPen(QColor(20, 60, 120), 2)); }), 0);
+    QCOMPARE(takes([](QPainter &p) { p.setPen(QPen(QColor(20, 60, 120, 128), 1)); }), 0);
+    QCOMPARE(takes([](QPainter &p) { p.setPen(QPen(QColor(20, 60, 120), 1, Qt::DashLine)); }), 0);
+    QCOMPARE(takes([](QPainter &p) { p.setOpacity(0.5); }), 0);
+    QCOMPARE(takes([](QPainter &p) { p.setCompositionMode(QPainter::CompositionMode_Multiply); }), 0);
+    QCOMPARE(takes([](QPainter &p) { p.translate(0.5, 0); }), 0);
+    QCOMPARE(takes([](QPainter &p) { p.scale(2, 2); }), 0);
+    QCOMPARE(takes([](QPainter &p) { p.setClipRegion(QRegion(0, 0, 10, 10) + QRegion(30, 30, 10, 10)); }), 0);
+    QCOMPARE(takes([](QPainter &) { }, QImage::Format_ARGB32), 0);
+    QCOMPARE(takes([](QPainter &) { }, QImage::Format_ARGB32_Premultiplied, 2), 0);
+    vln_setChartAliasedRectOutlinesEnabled(false);
+    QCOMPARE(takes([](QPainter &) { }), 0);
+    vln_setChartAliasedRectOutlinesEnabled(true);
+    // A flat rectangle after one not finite may depend on the steps the engine took round that one.
+    QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(QPen(QBrush(QColor(20, 60, 120)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    const QRectF hostile[] = {QRectF(qInf(), 5, 3, 4), QRectF(10.2, 20.4, 3.5, 0.3)};
+    QVERIFY(!vln_chartAliasedRectOutlines(&p, hostile, 2));
+    // Upside down without end: left to the painter too.
+    const QRectF far[] = {QRectF(10, 30, 3, -qInf()), QRectF(10.2, 20.4, 3.5, 0.3)};
+    QVERIFY(!vln_chartAliasedRectOutlines(&p, far, 2));
 }
 
 void tst_ChartPainter::thinPolylineGuards()

@@ -10,6 +10,7 @@
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
 #include "painter/ChartCoverageFill_p.h"
+#include "painter/ChartWideBorder_p.h"
 
 #include <cmath>
 
@@ -470,6 +471,39 @@ static void fillRun(QPainter *painter, ChartFillDrawHelper *fill, const QList<QP
     vln_setChartCoverageFillPoints(points);
 }
 
+// More than two points to each pixel the edge spans either way: it folds back over itself in every column.
+static bool foldsBack(const QList<QPointF> &edge)
+{
+    if (edge.size() < 3)
+        return false;
+    double left = edge.first().x(), right = left, top = edge.first().y(), bottom = top;
+    for (const QPointF &p : edge) {
+        left = qMin(left, p.x());
+        right = qMax(right, p.x());
+        top = qMin(top, p.y());
+        bottom = qMax(bottom, p.y());
+    }
+    return edge.size() > 2 * (qMax(right - left, bottom - top) + 1);
+}
+
+// Scaled up, as on a screen of ratio 2, the border's pen is wider than a device pixel, which the thin writer does
+// not take: the painter walks an edge crossing itself in every column again for each band of rows, while the
+// wide writer lays the same band in one pass. Unscaled, or where the edge does not crowd its columns, the
+// painter's picture is kept as it is.
+static void strokeEdge(QPainter *painter, const QList<QPointF> &edge, const QColor &color, int thickness)
+{
+    const QTransform t = painter->deviceTransform();
+    if (t.type() == QTransform::TxScale && t.m11() == t.m22() && t.m11() > 1 && foldsBack(edge)) {
+        const QPen saved = painter->pen();
+        painter->setPen(ChartPainter::polylinePen(color, thickness));
+        const bool drawn = vln_chartWidePolyline(painter, edge.constData(), int(edge.size()));
+        painter->setPen(saved);
+        if (drawn)
+            return;
+    }
+    ChartPainter::painter()->drawPolyline(painter, edge, color, thickness);
+}
+
 void ChartAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
     ChartAreaSeries2D *s = areaSeries();
@@ -477,7 +511,7 @@ void ChartAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
     polygon << run.base.first() << run.top << run.base.last();
     fillRun(painter, s->fillHelper(), polygon, run.reduced, fillColor1(), fillColor2());
     if (s->border()->isVisible())
-        ChartPainter::painter()->drawPolyline(painter, run.top, outlineColor(), s->border()->thickness());
+        strokeEdge(painter, run.top, outlineColor(), s->border()->thickness());
 }
 
 void ChartAreaSeriesItem::paint(QPainter *painter)
@@ -514,14 +548,18 @@ void ChartAreaSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
     }
 }
 
-bool ChartAreaSeriesItem::crowdedCurve(QPainter *painter, const Run &run) const
+int ChartAreaSeriesItem::crowdedScale(QPainter *painter, const Run &run) const
 {
-    // More than two points to each pixel column the run spans, on whole pixels of a raster device.
-    if (!(fastPaths() & CrowdedSplines) || run.top.size() < 3 || !landsOnPixels(painter))
-        return false;
+    // More than two points to each device pixel column the run spans, on whole pixels of a raster device (or a
+    // whole scale of them): the scale, else 0.
+    if (!(fastPaths() & CrowdedSplines) || run.top.size() < 3)
+        return 0;
+    const int scale = ChartCrowdedCurve::wholeScale(painter);
+    if (scale == 0)
+        return 0;
     const bool rotated = isRotated();
     const double along = rotated ? run.top.last().y() - run.top.first().y() : run.top.last().x() - run.top.first().x();
-    return run.top.size() > 2 * (std::fabs(along) + 1);
+    return run.top.size() > 2 * (std::fabs(along) * scale + 1) ? scale : 0;
 }
 
 void ChartAreaSeriesItem::fillCrowded(QPainter *painter, const QList<QPointF> &polygon)
@@ -556,9 +594,9 @@ void ChartAreaSeriesItem::strokeCrowded(QPainter *painter, const QList<QPointF> 
 void ChartSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
     ChartAreaSeries2D *s = areaSeries();
-    if (crowdedCurve(painter, run)) {
+    if (const int scale = crowdedScale(painter, run)) {
         // The curve of a crowded run as the spline series follows it: within a pixel and a sixteenth of it.
-        ChartCrowdedCurve curve(isRotated());
+        ChartCrowdedCurve curve(isRotated(), scale);
         QList<QPointF> top, edge;
         if (curve.follow(run.top, false, &top) && (!s->border()->isVisible() || curve.follow(run.top, true, &edge))) {
             QList<QPointF> polygon;
@@ -907,7 +945,7 @@ void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
     ChartAreaSeries2D *s = areaSeries();
     if (s->border()->isVisible())
-        ChartPainter::painter()->drawPolyline(painter, run.top, outlineColor(), s->border()->thickness());
+        strokeEdge(painter, run.top, outlineColor(), s->border()->thickness());
     const QList<QPointF> polygon = stackPolygon(run);
     fillRun(painter, s->fillHelper(), polygon, run.reduced, fillColor1(), fillColor2());
 }
@@ -915,10 +953,11 @@ void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
     ChartAreaSeries2D *s = areaSeries();
-    if (crowdedCurve(painter, run) && run.base.size() == run.top.size()) {
+    const int scale = crowdedScale(painter, run);
+    if (scale && run.base.size() == run.top.size()) {
         // The band between two crowded curves as the spline series follows them: the upper edge from its first
         // point moved by half a pixel, the lower one back from its last point, closed by straight lines.
-        ChartCrowdedCurve curve(isRotated());
+        ChartCrowdedCurve curve(isRotated(), scale);
         QList<QPointF> base(run.base.rbegin(), run.base.rend());
         QList<QPointF> polygon, lower;
         if (curve.follow(run.top, true, &polygon) && curve.follow(base, false, &lower)) {

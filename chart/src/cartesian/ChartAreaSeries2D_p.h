@@ -68,7 +68,7 @@ protected:
     // The upper edge of a spline area, when the border is visible.
     void paintSplineOutline(QPainter *painter, const Run &run);
     // Whether a run's curves are drawn as ChartCrowdedCurve follows them.
-    bool crowdedCurve(QPainter *painter, const Run &run) const;
+    int crowdedScale(QPainter *painter, const Run &run) const;
     // The polygon of a crowded curve's area, in fill colour 1.
     void fillCrowded(QPainter *painter, const QList<QPointF> &polygon);
     // The border along a crowded curve's pieces.

@@ -1019,14 +1019,18 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     ChartLineSeries2D *s = lineSeries();
     ChartLineDrawHelper *style = s->lineStyle();
     if (!(s_fastPaths & CrowdedSplines) || style->dashStyle() != Qt::SolidLine || style->thickness() <= 0
-            || !orderedByArgument() || !copiesLandOnPixels(painter))
+            || !orderedByArgument())
+        return false;
+    // Scaled by a whole factor (a screen of ratio 2), the columns are the device's.
+    const int scale = ChartCrowdedCurve::wholeScale(painter);
+    if (scale == 0)
         return false;
     const int n = pointItemCount();
     int first = 0, last = -1;
     visiblePoints(lineReach(style->thickness()), &first, &last);
     const QRect plot = plotRect();
     const bool rotated = isRotated();
-    const int columns = rotated ? plot.height() : plot.width();
+    const int columns = (rotated ? plot.height() : plot.width()) * scale;
     if (columns <= 0 || last - first + 1 <= 2 * columns)
         return false;
     // The pieces next to the first and last reach no further than their neighbours' arguments.
@@ -1037,7 +1041,7 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     auto at = [&](int i) { return i >= 0 && i < n ? pointPixel(i, maps) : QPointF(qQNaN(), qQNaN()); };
 
     std::vector<QList<QPointF>> runs;
-    ChartCrowdedCurve curve(rotated);
+    ChartCrowdedCurve curve(rotated, scale);
     bool open = false;
     // The pixels of points i - 1 to i + 2, each mapped once.
     QPointF window[4] = {at(first - 1), at(first), at(first + 1), at(first + 2)};

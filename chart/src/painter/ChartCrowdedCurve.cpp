@@ -23,7 +23,7 @@ void ChartCrowdedCurve::begin(QList<QPointF> *out, const QPointF &start)
 
 void ChartCrowdedCurve::feed(const QPointF &p)
 {
-    const double c = std::floor(along(p) + 0.5);
+    const double c = columnOf(p);
     if (m_count > 0 && c == m_column) {
         if (across(p) < across(m_kept[1])) {
             m_kept[1] = p;
@@ -65,13 +65,12 @@ void ChartCrowdedCurve::finish()
 bool ChartCrowdedCurve::cubicTo(const QPointF &c1, const QPointF &c2, const QPointF &to)
 {
     const QPointF from = m_kept[3];
-    const double c = std::floor(along(from) + 0.5);
+    const double c = columnOf(from);
     auto point = [&](double t) {
         const double u = 1 - t;
         return u * u * u * from + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * to;
     };
-    if (m_count > 0 && c == m_column && std::floor(along(c1) + 0.5) == c && std::floor(along(c2) + 0.5) == c
-            && std::floor(along(to) + 0.5) == c) {
+    if (m_count > 0 && c == m_column && columnOf(c1) == c && columnOf(c2) == c && columnOf(to) == c) {
         // The curve lies within its control points, all in this column: only where it turns along the column
         // matters, at the roots of its derivative there.
         const double a0 = across(from), a1 = across(c1), a2 = across(c2), a3 = across(to);
@@ -108,7 +107,7 @@ bool ChartCrowdedCurve::cubicTo(const QPointF &c1, const QPointF &c2, const QPoi
     // that keeps within the tolerance.
     const QPointF d1 = from - 2 * c1 + c2, d2 = c1 - 2 * c2 + to;
     const double bend = qMax(std::hypot(d1.x(), d1.y()), std::hypot(d2.x(), d2.y()));
-    const double pieces = std::ceil(std::sqrt(0.75 * bend / kFlatTolerance));
+    const double pieces = std::ceil(std::sqrt(0.75 * bend / (kFlatTolerance / m_scale)));
     if (!(pieces <= kMostFlatPieces))
         return false;
     const int n = qMax(1, int(pieces));
@@ -132,6 +131,21 @@ bool ChartCrowdedCurve::follow(const QList<QPointF> &points, bool startMoved, QL
     }
     finish();
     return true;
+}
+
+int ChartCrowdedCurve::wholeScale(QPainter *painter)
+{
+    if (!painter || !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return 0;
+    const QTransform t = painter->deviceTransform();
+    if (t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return 0;
+    if (t.type() <= QTransform::TxTranslate)
+        return 1;
+    const double s = t.m11();
+    if (t.type() != QTransform::TxScale || t.m22() != s || s != std::floor(s) || s < 2 || s > 8)
+        return 0;
+    return int(s);
 }
 
 bool ChartCrowdedCurve::enabled()

@@ -3,6 +3,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
+#include <cmath>
 #include <VorlinGlobal/VorlinGlobal.h>
 
 class QPainter;
@@ -18,6 +19,12 @@ class VORLIN_CHART_EXPORT ChartCrowdedCurve
 {
 public:
     explicit ChartCrowdedCurve(bool rotated) : m_rotated(rotated) { }
+    // On a painter scaled by a whole factor from whole device pixels (a screen of ratio 2): columns and the
+    // tolerance are those of the device's pixels, the points stay logical.
+    ChartCrowdedCurve(bool rotated, int scale) : m_rotated(rotated), m_scale(qMax(1, scale)) { }
+    // The whole factor by which the painter scales onto whole pixels of a raster device: 1 unscaled, 2 to 8 on
+    // both axes alike from a whole-pixel origin; 0 where the device's pixels are not whole logical fractions.
+    static int wholeScale(QPainter *painter);
     // Starts a curve at `start`, its pieces appended to `out`.
     void begin(QList<QPointF> *out, const QPointF &start);
     // The cubic from where the curve stands; false where it bends too much to be followed within the tolerance.
@@ -40,9 +47,12 @@ public:
 private:
     void feed(const QPointF &p);
     double along(const QPointF &p) const { return m_rotated ? p.y() : p.x(); }
+    // The device column of a point along the argument axis.
+    double columnOf(const QPointF &p) const { return std::floor(along(p) * m_scale + 0.5); }
     double across(const QPointF &p) const { return m_rotated ? p.x() : p.y(); }
 
     bool m_rotated = false;
+    double m_scale = 1;
     QList<QPointF> *m_out = nullptr;
     QPointF m_kept[4];
     int m_order[4] = {0, 0, 0, 0};

@@ -1,5 +1,6 @@
 #include "ChartPainter.h"
 #include "ChartPainter_p.h"
+#include "ChartAliasedRects_p.h"
 #include "ChartCoverageFill_p.h"
 #include "ChartCurveStroke_p.h"
 #include "ChartThinStroke_p.h"
@@ -366,7 +367,8 @@ void ChartPainter::drawBorders(QPainter *p, const QRectF *rects, int count, cons
         return;
     const QPen saved = p->pen();
     p->setPen(chartPen(color, width));
-    p->drawRects(rects, count);
+    if (!vln_chartAliasedRectOutlines(p, rects, count))
+        p->drawRects(rects, count);
     p->setPen(saved);
 }
 
