@@ -1,9 +1,9 @@
-// The layout document of a 200-column banded grid with groups, footer summaries and an active
+// The layout document of a 200-column banded grid (and other sizes) with groups, footer summaries and an active
 // filter, as XML text and as Fast Infoset: size, and load-and-apply time into a fresh grid.
 // Best of several rounds after a warm-up round, both encodings alike; also the load followed by
 // the grid's first paint, which takes whatever layout work the load left; and the load into a
 // live grid that has been painted and loaded before, as a program restores a layout. Run pinned:
-// taskset -c N bench_gridlayoutfile [shape 0-7]
+// taskset -c N bench_gridlayoutfile [shape 0-13]
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QXmlStreamReader>
@@ -40,8 +40,6 @@ VORLIN_USE_NAMESPACE
 
 namespace {
 
-const int Columns = 200;
-
 struct Shape
 {
     const char *name;
@@ -51,6 +49,7 @@ struct Shape
     int groups = 2; // grouping columns
     int conditions = 6; // value conditions of the filter
     int summaryEvery = 4; // every how many columns a footer sum has
+    int columns = 200;
 };
 
 struct Sheet
@@ -59,7 +58,8 @@ struct Sheet
     Grid grid;
     GridTableView *view = nullptr;
     GridBandedTableView *banded = nullptr;
-    explicit Sheet(const Shape &shape)
+    const int Columns;
+    explicit Sheet(const Shape &shape) : Columns(shape.columns)
     {
         model.setColumnCount(Columns);
         model.setRowCount(20);
@@ -246,7 +246,14 @@ int main(int argc, char **argv)
                     {"40 nested bands, short names", 40, true, false}, {"1 band, long names", 1, false, true},
                     {"no bands, short names", 0, false, false}, {"10 flat bands, 1 group", 10, false, false, 1},
                     {"10 flat bands, 200 conditions", 10, false, false, 2, 200},
-                    {"no bands, 6 groups, 200 sums", 0, false, false, 6, 6, 1}};
+                    {"no bands, 6 groups, 200 sums", 0, false, false, 6, 6, 1},
+                    // Other sizes and mixes, so that no one shape sets the figure.
+                    {"50 columns, 10 flat bands", 10, false, false, 2, 6, 4, 50},
+                    {"400 columns, 10 flat bands", 10, false, false, 2, 6, 4, 400},
+                    {"400 columns, 40 nested, long", 40, true, true, 2, 6, 4, 400},
+                    {"10 flat bands, no groups", 10, false, false, 0},
+                    {"10 flat bands, 16 groups", 10, false, false, 16},
+                    {"1 band, 1000 conditions", 1, false, false, 2, 1000}};
     std::printf("%-30s %9s %9s %6s | %9s %9s %6s | %9s %9s %6s | %9s %9s %6s\n", "shape", "xml B", "fi B", "ratio",
             "xml read", "fi read", "ratio", "xml load", "fi load", "ratio", "+paint x", "+paint fi", "ratio");
     // A number picks one shape, for profiling.

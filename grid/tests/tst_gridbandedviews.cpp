@@ -124,6 +124,8 @@ private Q_SLOTS:
     void lastVisibleRootBandStays();
     void columnsFollowTheirBands();
     void autoWidthSizingFollowsTheBand();
+    void newBandFitsItsCaption_data();
+    void newBandFitsItsCaption();
     void treeIndentsFirstColumn_data();
     void treeIndentsFirstColumn();
     void buttonTogglesNode();
@@ -473,6 +475,36 @@ void tst_GridBandedViews::autoWidthSizingFollowsTheBand()
     b.view->tableOptions()->setColumnAutoWidth(false);
     QVERIFY(b.view->isHorizontalResizable(b.column(1)));
     QVERIFY(b.view->isHorizontalResizable(b.column(2)));
+}
+
+void tst_GridBandedViews::newBandFitsItsCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    // An item starts 65 pixels wide; a new band is fitted to its caption at once.
+    QTest::newRow("short") << QStringLiteral("B");
+    QTest::newRow("long") << QStringLiteral("A band caption far wider than sixty-five pixels");
+}
+
+void tst_GridBandedViews::newBandFitsItsCaption()
+{
+    QFETCH(QString, caption);
+    Banded b;
+    b.view->beginUpdate();
+    GridTableBand *band = b.view->addBand(caption);
+    b.view->endUpdate();
+    GridViewPrimitiveBase *root = b.view->layout();
+    GridColumnHeaderLayout *header = root->columnHeaderLayout();
+    GridColumnHeaderItem *item = header->findItem(band);
+    const int fit = root->bestFitSize(band, 1).width();
+    QCOMPARE(header->columnWidth(band), qBound(item->minimumWidth(), fit, item->maximumWidth()));
+    QVERIFY(header->columnWidth(band) != 65);
+    // A column moved in later widens it to the column's minimum, and no further.
+    b.column(0)->setBandIndex(b.view->getBandIndex(band));
+    b.grid.resize(600, 200);
+    b.grid.show();
+    QCoreApplication::processEvents();
+    b.grid.grab();
+    QCOMPARE(header->columnWidth(band), qMax(qMax(fit, 20), header->findItem(b.column(0))->minimumWidth()));
 }
 
 void tst_GridBandedViews::treeIndentsFirstColumn_data()

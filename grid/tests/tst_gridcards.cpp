@@ -29,6 +29,7 @@
 #include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridFieldChooserProvider.h"
 #include "views/CardGrid.h"
+#include "views/GridCardColumn.h"
 #include "views/GridCardView.h"
 #include "views/GridCardViewOptions.h"
 #include "views/GridCardViewPrimitive.h"
@@ -145,6 +146,8 @@ private Q_SLOTS:
     void arrowKeys_data();
     void arrowKeys();
     void hiddenColumnLeavesEveryCard();
+    void captionsFitTheWidest_data();
+    void captionsFitTheWidest();
     void fieldChooserListsLineOrder();
     void chooserTabsShowAndHideLines();
     void chooserTabButtons();
@@ -601,6 +604,65 @@ void tst_GridCards::hiddenColumnLeavesEveryCard()
         auto *first = item->cardRow()->columnPrimitive(f.view()->column(0));
         auto *third = item->cardRow()->columnPrimitive(f.view()->column(2));
         QCOMPARE(third->rect().top(), first->rect().bottom() + 1);
+    }
+}
+
+void tst_GridCards::captionsFitTheWidest_data()
+{
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<QString>("added"); // caption of a column added afterwards, empty for none
+    QTest::addColumn<bool>("hideAdded"); // then hidden, and a line of the card fitted again
+    // "Field 10" and up are wider than the first caption, "Field 0".
+    const QString wide = QStringLiteral("A much wider caption than the rest");
+    QTest::newRow("12 fields") << 12 << QString() << false;
+    QTest::newRow("200 fields") << 200 << QString() << false;
+    QTest::newRow("a wider column added") << 12 << wide << false;
+    QTest::newRow("the wider column hidden") << 12 << wide << true;
+}
+
+void tst_GridCards::captionsFitTheWidest()
+{
+    QFETCH(int, fields);
+    QFETCH(QString, added);
+    QFETCH(bool, hideAdded);
+    CardGrid grid;
+    grid.setViewType(CardGrid::CardView);
+    QStandardItemModel model(3, fields + 1);
+    QStringList names;
+    for (int c = 0; c < fields; ++c)
+        names << QStringLiteral("Field %1").arg(c);
+    names << QStringLiteral("Extra");
+    model.setHorizontalHeaderLabels(names);
+    auto *view = qobject_cast<GridCardView *>(grid.rootView());
+    view->setModel(&model);
+    if (!added.isEmpty()) {
+        view->beginUpdate();
+        view->addColumn(fields, added);
+        view->endUpdate();
+    }
+    if (hideAdded) {
+        view->column(view->columnCount() - 1)->setVisible(false);
+        // Fitting any line of the card fits the caption column.
+        qobject_cast<GridCardColumn *>(view->column(1))->bestFit();
+    }
+    grid.resize(900, 600);
+    grid.show();
+    QCoreApplication::processEvents();
+    GridColumnHeaderLayout *layout = view->cardLayout()->columnHeaderLayout();
+    int widest = 0;
+    for (int i = 0; i < view->columnCount(); ++i) {
+        GridColumnBase *c = view->column(i);
+        if (c->isVisible())
+            widest = qMax(widest,
+                    vln_columnHeaderSizeHint(&grid, c, view->options()->columnFont(), view->options()->zoomFactor(),
+                            c->caption())
+                            .width());
+    }
+    QVERIFY(widest > 0);
+    // Every line of a card shares the caption column's width, the widest caption's.
+    for (int i = 0; i < view->columnCount(); ++i) {
+        if (view->column(i)->isVisible())
+            QCOMPARE(layout->columnWidth(view->column(i)), widest);
     }
 }
 

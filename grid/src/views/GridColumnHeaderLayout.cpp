@@ -1258,8 +1258,9 @@ int GridColumnHeaderLayout::fitLines(const QList<GridColumnHeaderItem *> &list, 
 
 void GridColumnHeaderLayout::bestFit(GridColumnBase *column, int mode)
 {
+    // In a vertical layout the line belongs to its leader: fitting any item fits the whole line.
     if (GridColumnHeaderItem *item = findItem(column))
-        fitItem(item, mode);
+        fitItem(rowLeader(item), mode);
 }
 
 int GridColumnHeaderLayout::bestFitAll(int mode)

@@ -22,6 +22,7 @@
 #include <VorlinGrid/GridSummary.h>
 
 #include "GridBase.h"
+#include "GridTableBand.h"
 #include "primitives/GridColumnPrimitive.h"
 #include "primitives/GridFieldChooserProvider.h"
 #include "primitives/GridFieldChooserPrimitive.h"
@@ -118,6 +119,8 @@ void GridTableViewPrimitive::columnCreated(GridColumnBase *column)
         m_headerPanel->addColumnPrimitive(column);
     if (GridTableColumn *table = qobject_cast<GridTableColumn *>(column))
         table->bestFit(1);
+    else if (GridTableBand *band = qobject_cast<GridTableBand *>(column))
+        band->bestFit(1);
 }
 
 void GridTableViewPrimitive::columnDestroying(GridColumnBase *column)
