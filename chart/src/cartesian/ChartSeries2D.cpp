@@ -39,6 +39,12 @@ int roundHalfAway(double v)
     // for the sizes added to it.
     if (std::isnan(v))
         return 0;
+    // Half away from zero without a library call: a million labels are placed through here.
+    if (std::fabs(v) < 1e9) {
+        const int t = int(v);
+        const double f = v - t;
+        return t + (f >= 0.5 ? 1 : 0) - (f <= -0.5 ? 1 : 0);
+    }
     return int(qBound(double(INT_MIN / 2), std::round(v), double(INT_MAX / 2)));
 }
 } // namespace
