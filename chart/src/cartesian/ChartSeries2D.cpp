@@ -418,6 +418,11 @@ double Chart2DViewSeriesItem::valueAt(int place) const
         const int i = m_onDemand->tableIndex(place);
         if (m_plotsOwnValues)
             return size_t(i) < m_plotted.size() ? m_plotted[size_t(i)] : qQNaN();
+        // The table's values side by side, as its summary keeps them: points out of argument order are read in
+        // no order, and a value is a smaller read than its point.
+        const ChartTableSummary &summary = m_table->summary();
+        if (size_t(i) < size_t(summary.ys.size()))
+            return summary.ys[i];
         return m_table->at(i)->valueY();
     }
     return pointItemAt(place)->value();
