@@ -146,6 +146,8 @@ private Q_SLOTS:
     void logarithmicArgumentsKeepShortCutsExact_data();
     void logarithmicArgumentsKeepShortCutsExact();
     void labelsMakePointItemsWhenAsked();
+    void sharedLabelTermsKeepLayout_data();
+    void sharedLabelTermsKeepLayout();
     void labelItemSlabs();
     void stepCorners();
     void rotation();
@@ -2626,6 +2628,117 @@ void tst_ChartCartesian::labelsMakePointItemsWhenAsked()
     QCOMPARE(hidden->pointItem()->point(), series->at(count / 2));
     QCOMPARE(hidden->borderColor(), QColor(Qt::red).darker(200));
     QCOMPARE(anchor, item->pixelOf(hidden->pointItem()));
+}
+
+void tst_ChartCartesian::sharedLabelTermsKeepLayout_data()
+{
+    QTest::addColumn<int>("kind"); // 0 line, 1 points, 2 area
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("values"); // 0 a wave, 1 around zero with tiny values and zeros, 2 far and negative
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("ownTexts");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<int>("lineLength");
+    QTest::addColumn<int>("border");
+    QTest::addColumn<bool>("turned"); // rotated view, reversed arguments
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("line, few") << 0 << 40 << 0 << QString() << false << 45 << 15 << 1 << false << QSize(500, 350);
+    QTest::newRow("line, crowded") << 0 << 3000 << 0 << QString() << false << 45 << 15 << 1 << false
+                                   << QSize(500, 350);
+    QTest::newRow("points, around zero") << 1 << 800 << 1 << QString() << false << 45 << 15 << 1 << false
+                                         << QSize(500, 350);
+    QTest::newRow("area, far and negative") << 2 << 600 << 2 << QString() << false << 45 << 15 << 1 << false
+                                            << QSize(500, 350);
+    QTest::newRow("format") << 0 << 600 << 0 << QStringLiteral("%.2f") << false << 45 << 15 << 1 << false
+                            << QSize(500, 350);
+    QTest::newRow("own texts") << 0 << 600 << 0 << QString() << true << 45 << 15 << 1 << false << QSize(500, 350);
+    // Labels pushed out of the plot on every side: the margins they ask for move the plot.
+    QTest::newRow("reaching out") << 0 << 300 << 0 << QString() << false << 200 << 40 << 3 << false
+                                  << QSize(320, 200);
+    QTest::newRow("turned") << 0 << 600 << 2 << QString() << false << 60 << 25 << 0 << true << QSize(400, 300);
+}
+
+void tst_ChartCartesian::sharedLabelTermsKeepLayout()
+{
+    // The labels of a series take their axes, plot and settings once for all of them, and write plain numbers
+    // from their digits: each label's placement, the margins and the picture are those of labels laid out each
+    // on its own.
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    QFETCH(int, values);
+    QFETCH(QString, format);
+    QFETCH(bool, ownTexts);
+    QFETCH(int, angle);
+    QFETCH(int, lineLength);
+    QFETCH(int, border);
+    QFETCH(bool, turned);
+    QFETCH(QSize, size);
+    struct Layout
+    {
+        QList<ChartLabelPlacement> records;
+        QRect bounds;
+        QImage r1, r2;
+    };
+    auto lay = [&](bool shared) {
+        Chart2DViewSeriesLabelItem::setSharedTerms(shared);
+        Chart chart;
+        chart.resize(size);
+        ChartPointSeries *series = kind == 0 ? new ChartLineSeries2D
+                : kind == 1                  ? new ChartPointSeries
+                                             : static_cast<ChartPointSeries *>(new ChartAreaSeries2D);
+        series->setXScaleType(ChartSeries2D::Numerical);
+        for (int i = 0; i < count; ++i) {
+            double v = 50 + 40 * std::sin(i * 0.05) + (i % 7) + 1e-4 * i;
+            if (values == 1)
+                v = i % 9 == 0 ? 0.0 : (i % 4 == 0 ? 3e-7 : std::sin(i * 0.07) * (i % 3 ? 1.25 : 1e-4));
+            else if (values == 2)
+                v = (i % 2 ? -1 : 1) * std::pow(10.0, i % 13 - 4) * (1 + i % 5);
+            series->addXY(i, v, ownTexts && i % 3 == 0 ? QStringLiteral("p%1").arg(i * 37) : QString());
+        }
+        series->label()->setFormat(format);
+        series->label()->setAngle(angle);
+        series->label()->setLineLength(lineLength);
+        series->label()->border()->setThickness(border);
+        chart.appendSeries(series);
+        auto *view = qobject_cast<ChartView2D *>(series->view());
+        if (turned) {
+            view->setRotated(true);
+            view->axisX()->setReversed(true);
+        }
+        Layout out;
+        out.r1 = renderWith(chart, ChartLineSeriesItem::AllFastPaths);
+        out.r2 = renderWith(chart, ChartLineSeriesItem::AllFastPaths, 2, true);
+        out.bounds = view->boundingRect();
+        for (GraphicsItem *child : viewItemOf(chart)->labelsItem()->childItems()) {
+            auto *label = qobject_cast<ChartPointSeriesLabelItem *>(child);
+            if (label && label->placement())
+                out.records.append(*label->placement());
+        }
+        Chart2DViewSeriesLabelItem::setSharedTerms(true);
+        return out;
+    };
+    const Layout alone = lay(false);
+    const Layout shared = lay(true);
+    QCOMPARE(shared.records.size(), count);
+    QCOMPARE(shared.records.size(), alone.records.size());
+    int shown = 0;
+    for (int i = 0; i < count; ++i) {
+        const ChartLabelPlacement &a = alone.records.at(i), &b = shared.records.at(i);
+        const QString where = QStringLiteral("label %1").arg(i);
+        QVERIFY2(a.anchor == b.anchor, qPrintable(where));
+        QVERIFY2(a.textSize == b.textSize, qPrintable(where));
+        QVERIFY2(a.markerSize == b.markerSize, qPrintable(where));
+        QVERIFY2(a.angle == b.angle && a.lineLength == b.lineLength && a.paintedBorder == b.paintedBorder,
+                qPrintable(where));
+        QVERIFY2(a.visible == b.visible && a.angleOverride == b.angleOverride
+                        && a.lineLengthOverride == b.lineLengthOverride,
+                qPrintable(where));
+        shown += b.visible ? 1 : 0;
+    }
+    QVERIFY(shown > 0);
+    QCOMPARE(shared.bounds, alone.bounds);
+    QVERIFY(shared.r1 == alone.r1);
+    QVERIFY(shared.r2 == alone.r2);
 }
 
 void tst_ChartCartesian::stepCorners()

@@ -2056,7 +2056,8 @@ void tst_ChartPolar::labelsTogetherFollowChanges_data()
 {
     QTest::addColumn<QString>("change");
     for (const char *change :
-            {"angle", "line length", "marker size", "border, laid out again", "font", "format", "size"})
+            {"angle", "line length", "marker size", "border, laid out again", "font", "format", "size",
+                    "values edited", "values edited, laid out again", "value range"})
         QTest::newRow(change) << QString::fromLatin1(change);
 }
 
@@ -2087,7 +2088,18 @@ void tst_ChartPolar::labelsTogetherFollowChanges()
             label->setFont(QFont(label->font().family(), 14));
         else if (change == "format")
             label->setFormat(QStringLiteral("%.3f"));
-        else
+        else if (change.startsWith("values edited")) {
+            // Places kept from the last paint, and texts measured then, follow the points edited in place.
+            for (int i = 0; i < series->count(); i += 37)
+                series->at(i)->setValueY(i % 5 == 0 ? qQNaN() : 20 + (i % 11) * 3.5);
+            if (change.endsWith("again"))
+                chart.updateLayout();
+            else
+                chart.updateView();
+        } else if (change == "value range") {
+            polarView(chart)->axisY()->setAutoRange(false);
+            polarView(chart)->axisY()->setFixedRange(10, 60);
+        } else
             chart.resize(400, 500);
     };
     auto paint = [](Chart &chart) { return renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths); };

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 VORLIN_BEGIN_NAMESPACE
@@ -38,6 +39,12 @@ int roundHalfAway(double v)
     // for the sizes added to it.
     if (std::isnan(v))
         return 0;
+    // Half away from zero without a library call: a million labels are placed through here.
+    if (std::fabs(v) < 1e9) {
+        const int t = int(v);
+        const double f = v - t;
+        return t + (f >= 0.5 ? 1 : 0) - (f <= -0.5 ? 1 : 0);
+    }
     return int(qBound(double(INT_MIN / 2), std::round(v), double(INT_MAX / 2)));
 }
 } // namespace
@@ -411,6 +418,11 @@ double Chart2DViewSeriesItem::valueAt(int place) const
         const int i = m_onDemand->tableIndex(place);
         if (m_plotsOwnValues)
             return size_t(i) < m_plotted.size() ? m_plotted[size_t(i)] : qQNaN();
+        // The table's values side by side, as its summary keeps them: points out of argument order are read in
+        // no order, and a value is a smaller read than its point.
+        const ChartTableSummary &summary = m_table->summary();
+        if (size_t(i) < size_t(summary.ys.size()))
+            return summary.ys[i];
         return m_table->at(i)->valueY();
     }
     return pointItemAt(place)->value();
@@ -792,12 +804,30 @@ QSizeF Chart2DViewSeriesLabelItem::textSize() const
     return ChartTextPainter(text, labelFont(), m_label->antialiasing()).size();
 }
 
-QSizeF Chart2DViewSeriesLabelItem::measuredTextSize()
+bool Chart2DViewSeriesLabelItem::s_sharedTerms = true;
+
+QSizeF Chart2DViewSeriesLabelItem::measuredTextSize(const Chart2DLabelTerms *terms)
 {
-    if (!m_isMeasured) {
-        m_measured = textSize();
-        m_isMeasured = true;
+    if (m_isMeasured)
+        return m_measured;
+    const ChartDataPoint *point = dataPoint();
+    if (terms && terms->plainValueIndex >= 0 && terms->glyphs && point && point->label().isEmpty()) {
+        // The number pointLabel would write, measured from its characters.
+        const double value = terms->plainValueIndex == 1 ? point->valueY1() : point->valueY();
+        char digits[40];
+        int length = 1;
+        if (std::fabs(value) < 1e-6)
+            digits[0] = '0';
+        else
+            length = vln_chartNumberDigits(value, digits);
+        if (length > 0) {
+            m_measured = terms->glyphs->measure(digits, length);
+            m_isMeasured = true;
+            return m_measured;
+        }
     }
+    m_measured = textSize();
+    m_isMeasured = true;
     return m_measured;
 }
 
@@ -805,19 +835,72 @@ void Chart2DViewSeriesLabelItem::layout()
 {
     if (!dataPoint() || !m_label)
         return;
+    Chart2DViewSeriesItem *item = series2DItem();
+    Chart2DLabelTerms *terms = item && s_sharedTerms && sharesLabelTerms() && item->axisItemX() && item->axisItemY()
+            ? item->activeLabelTerms()
+            : nullptr;
+    if (terms && terms->label != m_label) {
+        // The first label of the series in this pass takes what all of them share.
+        ChartSeries *series = dataPoint()->series();
+        terms->label = m_label;
+        terms->series = series;
+        terms->maps = item->pixelMaps();
+        terms->plot = item->plotRect();
+        terms->viewItem = qobject_cast<Chart2DViewItem *>(item->viewItem());
+        terms->bounds = terms->viewItem ? terms->viewItem->boundingRect() : QRect();
+        terms->angle = labelAngle();
+        terms->lineLength = m_label->lineLength();
+        terms->borderThickness = m_label->border()->thickness();
+        auto *pointSeries = qobject_cast<const ChartPointSeries *>(series);
+        terms->pointSeries = pointSeries != nullptr;
+        terms->markerSize = pointSeries ? pointSeries->markerSize() : 0;
+        // A label class of the application's own may write its texts otherwise.
+        terms->plainValueIndex = -1;
+        auto *series2D = qobject_cast<ChartSeries2D *>(series);
+        if (series2D && typeid(*m_label) == typeid(ChartPointSeriesLabel) && m_label->format().isEmpty())
+            terms->plainValueIndex = series2D->seriesPrivate()->labelValueIndex() == 1 ? 1 : 0;
+        terms->glyphs = item->labelGlyphs(labelFont());
+    }
     m_record = ChartLabelPlacement();
-    const QPointF anchor = anchorPoint();
+    const QPointF anchor = terms ? anchorThrough(terms->maps) : anchorPoint();
     m_anchorFinite = std::isfinite(anchor.x()) && std::isfinite(anchor.y());
     if (m_anchorFinite)
         m_record.anchor = QPoint(roundHalfAway(anchor.x()), roundHalfAway(anchor.y()));
-    const QSizeF text = measuredTextSize();
+    const QSizeF text = measuredTextSize(terms);
     m_record.textSize = QSize(roundHalfAway(text.width()), roundHalfAway(text.height()));
+    if (terms) {
+        m_record.angle = terms->angle;
+        m_record.lineLength = terms->lineLength;
+        m_record.paintedBorder = terms->borderThickness;
+        if (dataPoint()->series() == terms->series) {
+            if (terms->pointSeries)
+                m_record.markerSize = QSize(terms->markerSize, terms->markerSize);
+        } else if (auto *series = qobject_cast<ChartPointSeries *>(dataPoint()->series())) {
+            m_record.markerSize = QSize(series->markerSize(), series->markerSize());
+        }
+        if (!terms->viewItem)
+            return;
+        // The label box lies within its connector's length, a pixel of rounding and its own size of the anchor:
+        // an anchor that far inside the view adds no margin, which spares most labels of a crowded series
+        // working their box out.
+        const QRect &b = terms->bounds;
+        const qint64 reach = qint64(std::fabs(double(m_record.lineLength))) + 2
+                + qAbs(qint64(m_record.textSize.width())) + qAbs(qint64(m_record.textSize.height()))
+                + 4 * qAbs(qint64(terms->borderThickness));
+        const qint64 ax = m_record.anchor.x(), ay = m_record.anchor.y();
+        if (m_anchorFinite && ax - reach >= b.left() && ax + reach <= b.right() && ay - reach >= b.top()
+                && ay + reach <= b.bottom())
+            return;
+        QRectF labelRect;
+        if (geometryAt(item, m_anchorFinite, &labelRect, nullptr, nullptr, &terms->plot))
+            terms->viewItem->reportLabelRect(labelRect);
+        return;
+    }
     m_record.angle = labelAngle();
     m_record.lineLength = m_label->lineLength();
     m_record.paintedBorder = m_label->border()->thickness();
     if (auto *series = qobject_cast<ChartPointSeries *>(dataPoint()->series()))
         m_record.markerSize = QSize(series->markerSize(), series->markerSize());
-    Chart2DViewSeriesItem *item = series2DItem();
     QRectF labelRect;
     if (!geometryAt(item, m_anchorFinite, &labelRect, nullptr, nullptr))
         return;
@@ -832,13 +915,13 @@ bool Chart2DViewSeriesLabelItem::labelGeometry(QRectF *labelRect, QRectF *textRe
             end);
 }
 
-bool Chart2DViewSeriesLabelItem::geometryAt(
-        Chart2DViewSeriesItem *item, bool anchorFinite, QRectF *labelRect, QRectF *textRect, QPointF *end) const
+bool Chart2DViewSeriesLabelItem::geometryAt(Chart2DViewSeriesItem *item, bool anchorFinite, QRectF *labelRect,
+        QRectF *textRect, QPointF *end, const QRect *plot) const
 {
     if (!item || !m_label || !anchorFinite)
         return false;
     const QPoint anchor = m_record.anchor;
-    if (!item->plotRect().adjusted(-1, -1, 1, 1).contains(anchor))
+    if (!(plot ? *plot : item->plotRect()).adjusted(-1, -1, 1, 1).contains(anchor))
         return false;
     const double angle = m_record.angleOverride != -1 ? m_record.angleOverride : m_record.angle;
     const double length = m_record.lineLengthOverride != DBL_MAX ? m_record.lineLengthOverride : m_label->lineLength();
@@ -928,6 +1011,17 @@ QPointF ChartPointSeriesLabelItem::anchorPoint() const
     // The value a point item would cache when made now.
     const ChartDataPoint *point = dataPoint();
     return point ? item->pixelOf(item->argumentOf(point), item->plottedValue(point)) : QPointF(0, 0);
+}
+
+QPointF ChartPointSeriesLabelItem::anchorThrough(const Chart2DPixelMaps &maps) const
+{
+    Chart2DViewSeriesItem *item = series2DItem();
+    if (!item)
+        return QPointF(0, 0);
+    if (m_pointItem)
+        return maps(item->argumentOf(m_pointItem->point()), m_pointItem->value());
+    const ChartDataPoint *point = dataPoint();
+    return point ? maps(item->argumentOf(point), item->plottedValue(point)) : QPointF(0, 0);
 }
 
 double ChartPointSeriesLabelItem::labelAngle() const

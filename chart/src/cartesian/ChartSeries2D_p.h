@@ -40,6 +40,30 @@ struct Chart2DPixelMaps
     }
 };
 class ChartView2D;
+class ChartGlyphTable;
+class ChartSeries;
+class ChartSeriesLabel;
+
+// What the point labels of one series lay out alike, taken by the first of them while the view lays its labels
+// out: axes, plot and label settings stay put for the whole pass.
+struct Chart2DLabelTerms
+{
+    bool active = false;
+    const ChartSeriesLabel *label = nullptr; // whose terms these are; null until the first label takes them
+    const ChartSeries *series = nullptr;
+    Chart2DPixelMaps maps;
+    QRect plot;
+    QRect bounds; // the view's rectangle the labels' margins are reported against
+    Chart2DViewItem *viewItem = nullptr;
+    double angle = 0;
+    int lineLength = 0;
+    int borderThickness = 0;
+    bool pointSeries = false;
+    int markerSize = 0;
+    // The value a label writes as a plain number, 0 or 1; -1 when the label writes something else.
+    int plainValueIndex = -1;
+    ChartGlyphTable *glyphs = nullptr;
+};
 
 class VORLIN_CHART_EXPORT ChartSeries2DPrivate : public ChartSeriesPrivate
 {
@@ -150,6 +174,14 @@ public:
     // One marker at c, under its shadow when the series has one.
     void paintMarker(QPainter *painter, ChartMarker *marker, const QPointF &c, const QColor &start,
             const QColor &final) const;
+    // Around the view's laying out of all labels; the terms are only handed out in between.
+    void beginLabelPass()
+    {
+        m_labelTerms = Chart2DLabelTerms();
+        m_labelTerms.active = true;
+    }
+    void endLabelPass() { m_labelTerms = Chart2DLabelTerms(); }
+    Chart2DLabelTerms *activeLabelTerms() const { return m_labelTerms.active ? &m_labelTerms : nullptr; }
 
 protected:
     Chart2DViewAxisItem *m_axisItemX = nullptr;
@@ -163,6 +195,7 @@ protected:
     bool m_plotsOwnValues = false;
     ChartPointsItem *m_onDemand = nullptr;
     mutable std::shared_ptr<ChartGlyphTable> m_labelGlyphs;
+    mutable Chart2DLabelTerms m_labelTerms;
 };
 
 // The points container of a series whose point items are made on demand. Its places follow the argument order
@@ -241,19 +274,31 @@ public:
     // A label made before its point item: the point at `index` of the series item's table. Most labels of a
     // crowded series find no place and never need their point item.
     void setSource(Chart2DViewSeriesItem *owner, int index, ChartDataPoint *point);
+    // Test seam: labels lay out each on their own, taking nothing shared with the other labels of their series.
+    static void setSharedTerms(bool shared) { s_sharedTerms = shared; }
 
 protected:
     ChartSeriesPointItem *makePointItem() const override;
     Chart2DViewSeriesItem *series2DItem() const;
     // textSize, measured once per item: the text and font stay until the next rebuild, but layout runs twice
     // when labels reach out of the view.
-    QSizeF measuredTextSize();
+    QSizeF measuredTextSize(const Chart2DLabelTerms *terms = nullptr);
+    // Kinds whose angle and anchor follow from the series item and label alone take the series' shared terms.
+    virtual bool sharesLabelTerms() const { return false; }
+    // anchorPoint, through maps taken once for the series.
+    virtual QPointF anchorThrough(const Chart2DPixelMaps &maps) const
+    {
+        Q_UNUSED(maps);
+        return anchorPoint();
+    }
     ChartLabelPlacement m_record;
 
 private:
-    // labelGeometry for an anchor whose finiteness is known: layout has just mapped it.
+    // labelGeometry for an anchor whose finiteness is known: layout has just mapped it. The plot rectangle,
+    // when given, is the series item's.
     bool geometryAt(Chart2DViewSeriesItem *item, bool anchorFinite, QRectF *labelRect, QRectF *textRect,
-            QPointF *end) const;
+            QPointF *end, const QRect *plot = nullptr) const;
+    static bool s_sharedTerms;
     bool m_anchorFinite = false;
     QSizeF m_measured;
     bool m_isMeasured = false;
@@ -268,6 +313,10 @@ public:
     using Chart2DViewSeriesLabelItem::Chart2DViewSeriesLabelItem;
     QPointF anchorPoint() const override;
     double labelAngle() const override;
+
+protected:
+    bool sharesLabelTerms() const override { return true; }
+    QPointF anchorThrough(const Chart2DPixelMaps &maps) const override;
 };
 
 class VORLIN_CHART_EXPORT Chart2DModelControllerPrivate : public ChartModelControllerPrivate

@@ -486,10 +486,22 @@ void Chart2DViewItem::layout(const QRect &rect, int axisExtent)
         if (m_seriesItem)
             layoutSeries();
         if (m_labelsItem) {
+            // Labels of one series share their axes, plot and settings: each series item keeps them for the pass.
+            QList<Chart2DViewSeriesItem *> seriesItems;
+            if (m_seriesItem) {
+                for (GraphicsItem *child : m_seriesItem->childItems()) {
+                    if (auto *seriesItem = qobject_cast<Chart2DViewSeriesItem *>(child)) {
+                        seriesItem->beginLabelPass();
+                        seriesItems.append(seriesItem);
+                    }
+                }
+            }
             for (GraphicsItem *child : m_labelsItem->childItems()) {
-                if (auto *label = qobject_cast<ChartSeriesLabelItem *>(child))
+                if (ChartSeriesLabelItem *label = child->seriesLabelItem())
                     label->layout();
             }
+            for (Chart2DViewSeriesItem *seriesItem : seriesItems)
+                seriesItem->endLabelPass();
         }
         const bool none = !m_labelMargins[0] && !m_labelMargins[1] && !m_labelMargins[2] && !m_labelMargins[3];
         // A second pass lays every label out afresh, so the first pass's resolution would decide nothing.

@@ -1182,7 +1182,7 @@ void ChartViewItem::resolveLabelOverlaps()
     // An item may stand for many labels: the list is sized for all of them at once.
     qsizetype total = 0;
     for (GraphicsItem *child : m_labelsItem->childItems()) {
-        if (auto *label = qobject_cast<ChartSeriesLabelItem *>(child))
+        if (ChartSeriesLabelItem *label = child->seriesLabelItem())
             total += label->placementCount();
     }
     usable.reserve(total);
@@ -1191,7 +1191,7 @@ void ChartViewItem::resolveLabelOverlaps()
     ChartSeries *lastSeries = nullptr;
     bool lastHidden = false;
     for (GraphicsItem *child : m_labelsItem->childItems()) {
-        auto *label = qobject_cast<ChartSeriesLabelItem *>(child);
+        ChartSeriesLabelItem *label = child->seriesLabelItem();
         const int placements = label ? label->placementCount() : 0;
         if (placements == 0 || !label->dataPoint())
             continue;

@@ -21,6 +21,7 @@ class ChartLegendItem;
 struct ChartHitInfo;
 
 struct ChartLabelPlacement;
+class ChartSeriesLabelItem;
 
 // Moves point labels round their anchors so that they cover neither markers nor each other. With a valid `area`,
 // a place whose box would reach out of that area is not taken either.
@@ -53,6 +54,8 @@ public:
 
     virtual void paint(QPainter *painter);
     virtual bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask);
+    // The item as a point label, or null: a label container of a million children asks each one.
+    virtual ChartSeriesLabelItem *seriesLabelItem() { return nullptr; }
     virtual void mousePressEvent(QMouseEvent *event);
     virtual void mouseReleaseEvent(QMouseEvent *event);
     virtual void mouseMoveEvent(QMouseEvent *event);

@@ -67,6 +67,17 @@ const int kHiddenCopiesProbe = 4096;
 // order hide one another only once those after them cover most of the square, which a few thousand seldom do.
 const int kHiddenCopiesCoverings = 8;
 
+// int(std::round(v)), half away from zero, without a library call where an int holds the result: a million
+// labels are placed through here.
+inline int roundedInt(double v)
+{
+    if (!(std::fabs(v) < 2147483647.0))
+        return int(std::round(v));
+    const int t = int(v);
+    const double f = v - t;
+    return t + (f >= 0.5 ? 1 : 0) - (f <= -0.5 ? 1 : 0);
+}
+
 // A raster painter at one device pixel per pixel, shifted by whole pixels, laying each colour as it is.
 bool paintsWholePixels(QPainter *painter)
 {
@@ -2574,9 +2585,9 @@ void ChartPolarPointSeriesLabelItem::layout()
     m_record = ChartLabelPlacement();
     const QPointF anchor = m_hasAnchor ? m_anchor : anchorPoint();
     if (finitePoint(anchor))
-        m_record.anchor = QPoint(int(std::round(anchor.x())), int(std::round(anchor.y())));
+        m_record.anchor = QPoint(roundedInt(anchor.x()), roundedInt(anchor.y()));
     const QSizeF text = textSize();
-    m_record.textSize = QSize(int(std::round(text.width())), int(std::round(text.height())));
+    m_record.textSize = QSize(roundedInt(text.width()), roundedInt(text.height()));
     ChartPolarViewItem *view;
     int thickness;
     if (m_shared) {
@@ -2659,7 +2670,8 @@ void ChartPolarPointSeriesLabelsItem::moveTo(int index)
     m_index = index;
     m_pointItem = nullptr;
     m_dataPoint = m_owner && m_owner->table() ? m_owner->table()->at(index) : nullptr;
-    m_isMeasured = m_measuredAll && index < int(m_records.size());
+    m_isMeasured = m_measuredAll && index < int(m_records.size())
+            && (m_edited.empty() || !(m_edited[size_t(index) >> 6] & (quint64(1) << (index & 63))));
     if (m_isMeasured)
         m_measured = QSizeF(m_records[size_t(index)].textSize); // rounding it again gives the same size
 }
@@ -2667,6 +2679,22 @@ void ChartPolarPointSeriesLabelsItem::moveTo(int index)
 void ChartPolarPointSeriesLabelsItem::layout()
 {
     const int n = int(m_records.size());
+    // Texts measured at an earlier layout still hold unless their values changed since.
+    const ChartTableSummary *summary = m_owner && m_owner->table() ? &m_owner->table()->summary() : nullptr;
+    m_edited.clear();
+    if (m_measuredAll && (!summary || summary->revision != m_measuredRevision)) {
+        const int *from = nullptr, *to = nullptr;
+        if (summary && summary->editedSince(m_measuredRevision, &from, &to)) {
+            m_edited.assign((size_t(n) + 63) / 64, 0);
+            for (const int *e = from; e != to; ++e) {
+                const int i = *e < 0 ? ~*e : *e;
+                if (i >= 0 && i < n)
+                    m_edited[size_t(i) >> 6] |= quint64(1) << (i & 63);
+            }
+        } else {
+            m_measuredAll = false;
+        }
+    }
     // The axes' terms are taken once for all anchors, and the label's settings once for all texts.
     ChartPolarViewItem *view = m_owner ? m_owner->polarViewItem() : nullptr;
     const ChartPolarViewItem::Placer place = view ? view->placer() : ChartPolarViewItem::Placer();
@@ -2688,10 +2716,13 @@ void ChartPolarPointSeriesLabelsItem::layout()
         shared.view = view;
         m_shared = &shared;
     }
+    // The places the markers and lines take are kept for the series: the labels make them, the paint reads them.
+    const ChartPolarPlaces *kept = view ? m_owner->labelPlaces() : nullptr;
     for (int i = 0; i < n; ++i) {
         moveTo(i);
         m_hasAnchor = view != nullptr;
-        m_anchor = i < places && std::isfinite(ys[i]) ? place(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
+        m_anchor = i < places && std::isfinite(ys[i]) ? (kept ? kept->at(i, place, xs, ys) : place(xs[i], ys[i]))
+                                                      : QPointF(qQNaN(), qQNaN());
         m_record = m_records[size_t(i)];
         ChartPolarPointSeriesLabelItem::layout();
         m_records[size_t(i)] = m_record;
@@ -2700,6 +2731,8 @@ void ChartPolarPointSeriesLabelsItem::layout()
     m_plainValueIndex = -1;
     m_shared = nullptr;
     m_measuredAll = true;
+    m_measuredRevision = summary ? summary->revision : 0;
+    m_edited.clear();
     moveTo(0);
 }
 

@@ -187,6 +187,8 @@ public:
     // For placing every point in one pass as positionOfIndex places each: how many places there are, their
     // arguments and values.
     int placesToRead() const { return placeCount(); }
+    // The places kept for this update, made now where the series keeps them; null where it does not.
+    const ChartPolarPlaces *labelPlaces() const { return keptPlaces(keepsPlaces()); }
     const double *placeArguments() const { return m_arguments.constData(); }
     const double *valuesToRead() const { return placeValues(); }
     ChartMarker *marker() const;
@@ -421,8 +423,11 @@ private:
     // Makes the item stand for the label of the point at `index`.
     void moveTo(int index);
     std::vector<ChartLabelPlacement> m_records;
-    // After the first layout the records hold the measured text sizes, which later layouts take again.
+    // After the first layout the records hold the measured text sizes, which later layouts take again: all but
+    // those of the points whose values were edited since, which are measured anew.
     bool m_measuredAll = false;
+    quint64 m_measuredRevision = 0;
+    std::vector<quint64> m_edited;
 };
 
 VORLIN_END_NAMESPACE

@@ -79,6 +79,7 @@ public:
     ChartSeriesLabelItem(ChartSeriesLabel *label, ChartSeriesPointItem *pointItem, GraphicsItem *parent);
     ~ChartSeriesLabelItem() override;
 
+    ChartSeriesLabelItem *seriesLabelItem() override { return this; }
     virtual void layout();
     virtual ChartLabelPlacement *placement();
     // The placements the overlap resolution reads from this item, in order: its own one, or for an item that
