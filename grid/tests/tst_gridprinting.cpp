@@ -27,6 +27,8 @@
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
+#include "editors/GridPictureEditor.h"
+#include "views/GridColumn.h"
 
 #include "views/GridPrinting_p.h"
 
@@ -219,6 +221,8 @@ private Q_SLOTS:
     void hostilePages();
     void nothingOffPage_data();
     void nothingOffPage();
+    void picturesKeptOnce_data();
+    void picturesKeptOnce();
 };
 
 void tst_GridPrinting::plan_data()
@@ -958,6 +962,58 @@ void tst_GridPrinting::nothingOffPage()
     QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("ink at %1,%2 %3x%4 off a page of %5x%6").arg(off.x()).arg(off.y()).arg(off.width()).arg(off.height()).arg(page.width()).arg(page.height())));
     QVERIFY(inside > 0);
     QVERIFY(offTop.isEmpty());
+}
+
+void tst_GridPrinting::picturesKeptOnce_data()
+{
+    QTest::addColumn<bool>("scaled");
+    QTest::newRow("as they are") << false;
+    QTest::newRow("scaled to the cell") << true;
+}
+
+// A picture shown in many cells reaches the printer as one picture drawn many times: a PDF keeps one
+// copy per picture, not one per cell.
+void tst_GridPrinting::picturesKeptOnce()
+{
+    QFETCH(bool, scaled);
+    const int rows = 40;
+    QImage pictures[2] = {QImage(16, 16, QImage::Format_ARGB32_Premultiplied),
+            QImage(16, 16, QImage::Format_ARGB32_Premultiplied)};
+    pictures[0].fill(Qt::red);
+    pictures[1].fill(Qt::blue);
+    QStandardItemModel model(rows, 2);
+    for (int r = 0; r < rows; ++r) {
+        model.setData(model.index(r, 0), QStringLiteral("r%1").arg(r));
+        model.setData(model.index(r, 1), pictures[r % 2]);
+    }
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    grid.rootView()->setModel(&model);
+    auto *column = qobject_cast<GridColumn *>(grid.rootView()->column(1));
+    QVERIFY(column);
+    column->setEditorType(GridEditor::Picture);
+    auto *repository = qobject_cast<GridPictureEditorRepository *>(column->editorRepository());
+    QVERIFY(repository);
+    repository->setScaled(scaled);
+    grid.resize(600, 400);
+    grid.show();
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("pictures.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    Paper paper;
+    {
+        OnPaper on(paper);
+        QVERIFY(grid.rootView()->print(&printer));
+    }
+    // Each of the two pictures is drawn as one pixmap in every row that shows it.
+    int sharedByHalf = 0;
+    for (int uses : paper.engine.pictures)
+        sharedByHalf += uses >= rows / 2 ? 1 : 0;
+    QVERIFY2(sharedByHalf >= 2, qPrintable(QStringLiteral("%1 pictures drawn, %2 of them in half the rows")
+                                                  .arg(paper.engine.pictures.size())
+                                                  .arg(sharedByHalf)));
 }
 
 QTEST_MAIN(tst_GridPrinting)
