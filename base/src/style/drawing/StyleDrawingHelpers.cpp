@@ -283,12 +283,19 @@ QHash<ShapedTextKey, ShapedTextEntry>::iterator keepShapedText(
     return table->entries.insert(std::move(key), std::move(entry));
 }
 
+// Engines that draw a kept layout as they draw the text itself: the screen's and the printer's. A printed
+// page draws the same texts again and again (captions, repeated values); eliding one then shapes it once.
+bool shapedEngine(const QPaintEngine *engine)
+{
+    return engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Pdf;
+}
+
 // Whether the kept layouts can take the text: the plain single-line case on a raster painter of
 // the application's thread.
 ShapedTextTable *shapedTableFor(const QPainter *painter, const QString &text)
 {
     const QPaintEngine *engine = painter->paintEngine();
-    if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter->device() == nullptr
+    if (engine == nullptr || !shapedEngine(engine) || painter->device() == nullptr
             || text.size() > kShapedLongest || !shapedTextPlain(text))
         return nullptr;
     return shapedTable();
@@ -349,7 +356,7 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
     QPaintEngine *engine = painter->paintEngine();
     const QPaintDevice *device = painter->device();
     ShapedTextTable *table = nullptr;
-    if ((flags & ~plainFlags) != 0 || engine == nullptr || engine->type() != QPaintEngine::Raster
+    if ((flags & ~plainFlags) != 0 || engine == nullptr || !shapedEngine(engine)
             || device == nullptr || text.size() > kShapedLongest || !shapedTextPlain(text)
             || (table = shapedTable()) == nullptr) {
         painter->drawText(rect, flags, text);
