@@ -966,16 +966,17 @@ void tst_GridPrinting::nothingOffPage()
 
 void tst_GridPrinting::picturesKeptOnce_data()
 {
-    QTest::addColumn<bool>("scaled");
-    QTest::newRow("as they are") << false;
-    QTest::newRow("scaled to the cell") << true;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pictures as they are") << QStringLiteral("picture");
+    QTest::newRow("pictures scaled to the cell") << QStringLiteral("scaled");
+    QTest::newRow("check boxes") << QStringLiteral("check");
+    QTest::newRow("group rows' marks") << QStringLiteral("group");
 }
 
-// A picture shown in many cells reaches the printer as one picture drawn many times: a PDF keeps one
-// copy per picture, not one per cell.
+// What looks alike in many rows reaches the PDF as one picture drawn many times, not one copy per row.
 void tst_GridPrinting::picturesKeptOnce()
 {
-    QFETCH(bool, scaled);
+    QFETCH(QString, kind);
     const int rows = 40;
     QImage pictures[2] = {QImage(16, 16, QImage::Format_ARGB32_Premultiplied),
             QImage(16, 16, QImage::Format_ARGB32_Premultiplied)};
@@ -984,36 +985,46 @@ void tst_GridPrinting::picturesKeptOnce()
     QStandardItemModel model(rows, 2);
     for (int r = 0; r < rows; ++r) {
         model.setData(model.index(r, 0), QStringLiteral("r%1").arg(r));
-        model.setData(model.index(r, 1), pictures[r % 2]);
+        if (kind == QLatin1String("check"))
+            model.setData(model.index(r, 1), r % 3 == 0);
+        else if (kind == QLatin1String("group"))
+            model.setData(model.index(r, 1), QStringLiteral("v%1").arg(r));
+        else
+            model.setData(model.index(r, 1), pictures[r % 2]);
     }
     Grid grid;
     grid.setViewType(Grid::TableView);
-    grid.rootView()->setModel(&model);
-    auto *column = qobject_cast<GridColumn *>(grid.rootView()->column(1));
-    QVERIFY(column);
-    column->setEditorType(GridEditor::Picture);
-    auto *repository = qobject_cast<GridPictureEditorRepository *>(column->editorRepository());
-    QVERIFY(repository);
-    repository->setScaled(scaled);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    if (kind == QLatin1String("picture") || kind == QLatin1String("scaled")) {
+        auto *column = qobject_cast<GridColumn *>(view->column(1));
+        QVERIFY(column);
+        column->setEditorType(GridEditor::Picture);
+        auto *repository = qobject_cast<GridPictureEditorRepository *>(column->editorRepository());
+        QVERIFY(repository);
+        repository->setScaled(kind == QLatin1String("scaled"));
+    }
+    if (kind == QLatin1String("group")) {
+        // Every record its own group: a group row, with its mark, per record.
+        GridModelController *c = view->modelController();
+        c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+        view->expandAll();
+    }
     grid.resize(600, 400);
     grid.show();
     QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pictures.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("pictures.pdf")));
+    printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    Paper paper;
-    {
-        OnPaper on(paper);
-        QVERIFY(grid.rootView()->print(&printer));
-    }
-    // Each of the two pictures is drawn as one pixmap in every row that shows it.
-    int sharedByHalf = 0;
-    for (int uses : paper.engine.pictures)
-        sharedByHalf += uses >= rows / 2 ? 1 : 0;
-    QVERIFY2(sharedByHalf >= 2, qPrintable(QStringLiteral("%1 pictures drawn, %2 of them in half the rows")
-                                                  .arg(paper.engine.pictures.size())
-                                                  .arg(sharedByHalf)));
+    QVERIFY(view->print(&printer));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // The header's and row headers' sections are a few pictures too; what a row draws must not add one per row.
+    const qsizetype images = bytes.count("/Subtype /Image");
+    QVERIFY2(images > 0 && images < rows / 2, qPrintable(QStringLiteral("%1 images for %2 rows").arg(images).arg(rows)));
 }
 
 QTEST_MAIN(tst_GridPrinting)

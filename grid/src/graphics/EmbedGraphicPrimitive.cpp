@@ -1,6 +1,7 @@
 #include "graphics/EmbedGraphicPrimitive.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 #include <QtGui/QCursor>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QPainter>
@@ -21,6 +22,25 @@ QRect embeddedGeometry(const EmbedGraphicPrimitive *primitive)
     const QRect r = primitive->widgetRect();
     return QRect(primitive->mapToSite(r.topLeft()) - QPoint(primitive->borderLeft(), primitive->borderTop()),
             r.size());
+}
+
+// A picture drawn before with the same pixels. A printer is given a widget as a picture of it, and keeps one
+// copy of a picture it is given again where each new one is another copy in the file: the check boxes of
+// a page look alike.
+QPixmap keptPicture(const QPixmap &picture)
+{
+    thread_local QHash<size_t, QPixmap> kept;
+    const QImage pixels = picture.toImage();
+    const size_t key = qHashMulti(qHashBits(pixels.constBits(), size_t(pixels.sizeInBytes())), pixels.width(),
+            pixels.height(), int(pixels.format()), picture.devicePixelRatio());
+    const auto found = kept.constFind(key);
+    if (found != kept.constEnd() && found->size() == picture.size()
+            && found->devicePixelRatio() == picture.devicePixelRatio() && found->toImage() == pixels)
+        return *found;
+    if (kept.size() >= 64)
+        kept.clear();
+    kept.insert(key, picture);
+    return picture;
 }
 
 } // namespace
@@ -145,8 +165,23 @@ void EmbededWidgetHolder::paint(QPainter &painter)
         // allocate per paint, and its texts reach whatever device the view paints on.
         m_rendering = true;
         painter.save();
-        widget->render(&painter, r.topLeft(), QRegion(0, 0, r.width(), r.height()),
-                QWidget::DrawChildren | QWidget::IgnoreMask);
+        const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+        const QRect shown = QRect(0, 0, r.width(), r.height()) & widget->rect();
+        if (target && target->devType() == QInternal::Printer && !shown.isEmpty()) {
+            // A printer takes the widget as a picture, as Qt's own rendering gives it one; alike ones are
+            // given as the same picture.
+            QPixmap picture(shown.size() * dpr);
+            picture.setDevicePixelRatio(dpr);
+            picture.fill(Qt::transparent);
+            widget->render(&picture, QPoint(), QRegion(shown), QWidget::DrawChildren | QWidget::IgnoreMask);
+            if (guard) {
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                painter.drawPixmap(r.topLeft() + shown.topLeft(), keptPicture(picture));
+            }
+        } else {
+            widget->render(&painter, r.topLeft(), QRegion(0, 0, r.width(), r.height()),
+                    QWidget::DrawChildren | QWidget::IgnoreMask);
+        }
         painter.restore();
         m_rendering = false;
         return;
