@@ -636,12 +636,11 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
 {
     GraphicPrimitive *p = data.primitive;
     painter->save();
-    // Moved first and clipped after: a printer then writes the clip and the move as one change of state.
-    painter->translate(QPointF(data.offset));
     if (data.clip.rectCount() == 1)
-        painter->setClipRect(data.clip.boundingRect().translated(-data.offset), Qt::ReplaceClip);
+        painter->setClipRect(data.clip.boundingRect(), Qt::ReplaceClip);
     else
-        painter->setClipRegion(data.clip.translated(-data.offset), Qt::ReplaceClip);
+        painter->setClipRegion(data.clip, Qt::ReplaceClip);
+    painter->translate(QPointF(data.offset));
     if (data.opacity != 1.0)
         painter->setOpacity(data.opacity);
     p->paintEvent(*painter);
