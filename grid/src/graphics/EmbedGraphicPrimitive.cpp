@@ -174,10 +174,8 @@ void EmbededWidgetHolder::paint(QPainter &painter)
             picture.setDevicePixelRatio(dpr);
             picture.fill(Qt::transparent);
             widget->render(&picture, QPoint(), QRegion(shown), QWidget::DrawChildren | QWidget::IgnoreMask);
-            if (guard) {
-                painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            if (guard)
                 painter.drawPixmap(r.topLeft() + shown.topLeft(), keptPicture(picture));
-            }
         } else {
             widget->render(&painter, r.topLeft(), QRegion(0, 0, r.width(), r.height()),
                     QWidget::DrawChildren | QWidget::IgnoreMask);
