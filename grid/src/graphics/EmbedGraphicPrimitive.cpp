@@ -29,7 +29,13 @@ QRect embeddedGeometry(const EmbedGraphicPrimitive *primitive)
 // a page look alike.
 QPixmap keptPicture(const QPixmap &picture)
 {
-    thread_local QHash<size_t, QPixmap> kept;
+    // Pixmaps live on the application's thread only, and go before the application does.
+    static QHash<size_t, QPixmap> kept;
+    static const bool emptied = [] {
+        qAddPostRoutine([] { kept.clear(); });
+        return true;
+    }();
+    Q_UNUSED(emptied);
     const QImage pixels = picture.toImage();
     const size_t key = qHashMulti(qHashBits(pixels.constBits(), size_t(pixels.sizeInBytes())), pixels.width(),
             pixels.height(), int(pixels.format()), picture.devicePixelRatio());
