@@ -971,6 +971,7 @@ void tst_GridPrinting::picturesKeptOnce_data()
     QTest::newRow("pictures scaled to the cell") << QStringLiteral("scaled");
     QTest::newRow("check boxes") << QStringLiteral("check");
     QTest::newRow("group rows' marks") << QStringLiteral("group");
+    QTest::newRow("cards' captions of a sorted column") << QStringLiteral("sorted cards");
 }
 
 // What looks alike in many rows reaches the PDF as one picture drawn many times, not one copy per row.
@@ -992,10 +993,19 @@ void tst_GridPrinting::picturesKeptOnce()
         else
             model.setData(model.index(r, 1), pictures[r % 2]);
     }
-    Grid grid;
-    grid.setViewType(Grid::TableView);
+    const bool cards = kind == QLatin1String("sorted cards");
+    Grid table;
+    table.setViewType(Grid::TableView);
+    CardGrid cardGrid;
+    cardGrid.setViewType(CardGrid::CardView);
+    GridBase &grid = cards ? static_cast<GridBase &>(cardGrid) : static_cast<GridBase &>(table);
     GridViewBase *view = grid.rootView();
     view->setModel(&model);
+    if (cards) {
+        // Every card shows the sorted column's caption with its sort mark.
+        GridModelController *c = view->modelController();
+        c->setSortOrder(c->getDataBinding(0), 0, SortAscending);
+    }
     if (kind == QLatin1String("picture") || kind == QLatin1String("scaled")) {
         auto *column = qobject_cast<GridColumn *>(view->column(1));
         QVERIFY(column);

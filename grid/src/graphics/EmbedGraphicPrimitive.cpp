@@ -1,7 +1,6 @@
 #include "graphics/EmbedGraphicPrimitive.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QHash>
 #include <QtGui/QCursor>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QPainter>
@@ -11,6 +10,7 @@
 #include <cmath>
 
 #include "graphics/GraphicControl.h"
+#include "style/drawing/StyleDrawingHelpers_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -22,31 +22,6 @@ QRect embeddedGeometry(const EmbedGraphicPrimitive *primitive)
     const QRect r = primitive->widgetRect();
     return QRect(primitive->mapToSite(r.topLeft()) - QPoint(primitive->borderLeft(), primitive->borderTop()),
             r.size());
-}
-
-// A picture drawn before with the same pixels. A printer is given a widget as a picture of it, and keeps one
-// copy of a picture it is given again where each new one is another copy in the file: the check boxes of
-// a page look alike.
-QPixmap keptPicture(const QPixmap &picture)
-{
-    // Pixmaps live on the application's thread only, and go before the application does.
-    static QHash<size_t, QPixmap> kept;
-    static const bool emptied = [] {
-        qAddPostRoutine([] { kept.clear(); });
-        return true;
-    }();
-    Q_UNUSED(emptied);
-    const QImage pixels = picture.toImage();
-    const size_t key = qHashMulti(qHashBits(pixels.constBits(), size_t(pixels.sizeInBytes())), pixels.width(),
-            pixels.height(), int(pixels.format()), picture.devicePixelRatio());
-    const auto found = kept.constFind(key);
-    if (found != kept.constEnd() && found->size() == picture.size()
-            && found->devicePixelRatio() == picture.devicePixelRatio() && found->toImage() == pixels)
-        return *found;
-    if (kept.size() >= 64)
-        kept.clear();
-    kept.insert(key, picture);
-    return picture;
 }
 
 } // namespace
@@ -181,7 +156,7 @@ void EmbededWidgetHolder::paint(QPainter &painter)
             picture.fill(Qt::transparent);
             widget->render(&picture, QPoint(), QRegion(shown), QWidget::DrawChildren | QWidget::IgnoreMask);
             if (guard)
-                painter.drawPixmap(r.topLeft() + shown.topLeft(), keptPicture(picture));
+                painter.drawPixmap(r.topLeft() + shown.topLeft(), vln_keptPixmap(picture));
         } else {
             widget->render(&painter, r.topLeft(), QRegion(0, 0, r.width(), r.height()),
                     QWidget::DrawChildren | QWidget::IgnoreMask);

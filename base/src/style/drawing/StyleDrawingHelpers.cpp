@@ -416,4 +416,28 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
         painter->restore();
 }
 
+QPixmap vln_keptPixmap(const QPixmap &pixmap)
+{
+    if (pixmap.isNull())
+        return pixmap;
+    // Pixmaps go before the application does.
+    static QHash<size_t, QPixmap> kept;
+    static const bool emptied = [] {
+        qAddPostRoutine([] { kept.clear(); });
+        return true;
+    }();
+    Q_UNUSED(emptied);
+    const QImage pixels = pixmap.toImage();
+    const size_t key = qHashMulti(qHashBits(pixels.constBits(), size_t(pixels.sizeInBytes())), pixels.width(),
+            pixels.height(), int(pixels.format()), pixmap.devicePixelRatio());
+    const auto found = kept.constFind(key);
+    if (found != kept.constEnd() && found->size() == pixmap.size()
+            && found->devicePixelRatio() == pixmap.devicePixelRatio() && found->toImage() == pixels)
+        return *found;
+    if (kept.size() >= 64)
+        kept.clear();
+    kept.insert(key, pixmap);
+    return pixmap;
+}
+
 VORLIN_END_NAMESPACE
