@@ -2,6 +2,7 @@
 // positions and the nested style calls that an element makes.
 
 #include <QtTest/QtTest>
+#include <QtGui/QPaintEngine>
 
 #include <cmath>
 #include <functional>
@@ -74,6 +75,8 @@ private slots:
     void gridHeaderWidePartShown();
     void shapedTextAsQtDraws_data();
     void shapedTextAsQtDraws();
+    void shapedTextOnPrinterAsQtDraws_data();
+    void shapedTextOnPrinterAsQtDraws();
     void shapedTextFollowsChanges_data();
     void shapedTextFollowsChanges();
     void shapedElisionAsQtElides_data();
@@ -568,6 +571,151 @@ void tst_Drawing::shapedTextAsQtDraws()
     const QImage expected = drawnText(c, false);
     QCOMPARE(drawnText(c, true), expected);
     QCOMPARE(drawnText(c, true), expected);
+}
+
+namespace {
+
+// A printer's engine that keeps what it is asked to draw: each text with its place, font, pen and clip, and
+// every other shape by its bounds. Nothing reaches pixels, so the two ways are compared call by call.
+class PrintedCalls : public QPaintEngine
+{
+public:
+    PrintedCalls() : QPaintEngine(QPaintEngine::AllFeatures) { }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override { }
+    Type type() const override { return QPaintEngine::Pdf; }
+    void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override { shape(QStringLiteral("pixmap"), r); }
+    void drawPath(const QPainterPath &path) override { shape(QStringLiteral("path"), path.boundingRect()); }
+    void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
+    {
+        QPolygonF polygon;
+        for (int i = 0; i < count; ++i)
+            polygon << points[i];
+        shape(QStringLiteral("polygon"), polygon.boundingRect());
+    }
+    void drawRects(const QRectF *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            shape(QStringLiteral("rect"), rects[i]);
+    }
+    void drawLines(const QLineF *lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            shape(QStringLiteral("line"), QRectF(lines[i].p1(), lines[i].p2()));
+    }
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        const QPainter *pt = painter();
+        const QPointF at = pt->transform().map(p);
+        calls << QStringLiteral("text %1 at %2,%3 font %4 pen %5 %6")
+                         .arg(item.text())
+                         .arg(at.x(), 0, 'f', 4)
+                         .arg(at.y(), 0, 'f', 4)
+                         .arg(item.font().toString())
+                         .arg(pt->pen().color().name(QColor::HexArgb))
+                         .arg(clip());
+    }
+    void shape(const QString &kind, const QRectF &r)
+    {
+        const QRectF mapped = painter()->transform().mapRect(r);
+        calls << QStringLiteral("%1 %2,%3 %4x%5 pen %6 brush %7 %8")
+                         .arg(kind)
+                         .arg(mapped.x(), 0, 'f', 4)
+                         .arg(mapped.y(), 0, 'f', 4)
+                         .arg(mapped.width(), 0, 'f', 4)
+                         .arg(mapped.height(), 0, 'f', 4)
+                         .arg(painter()->pen().color().name(QColor::HexArgb))
+                         .arg(painter()->brush().color().name(QColor::HexArgb))
+                         .arg(clip());
+    }
+    QString clip() const
+    {
+        const QPainter *pt = painter();
+        if (!pt->hasClipping())
+            return QStringLiteral("unclipped");
+        const QRectF r = pt->transform().mapRect(pt->clipBoundingRect());
+        return QStringLiteral("clip %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    QStringList calls;
+};
+
+class PrintedPage : public QPaintDevice
+{
+public:
+    explicit PrintedPage(int dpi) : m_dpi(dpi) { }
+    QPaintEngine *paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 200;
+        case PdmHeight: return 60;
+        case PdmWidthMM: return 200 * 254 / (10 * m_dpi);
+        case PdmHeightMM: return 60 * 254 / (10 * m_dpi);
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return m_dpi;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+    mutable PrintedCalls engine;
+
+private:
+    int m_dpi;
+};
+
+QStringList printedText(const TextCase &c, bool kept)
+{
+    PrintedPage page(c.dpi);
+    QPainter p(&page);
+    p.setLayoutDirection(c.direction);
+    p.setTransform(c.transform);
+    p.setFont(c.font);
+    p.setPen(c.pen);
+    if (!c.real.isNull()) {
+        if (kept)
+            vln_drawShapedText(&p, c.real, c.flags, c.text);
+        else
+            p.drawText(c.real, c.flags, c.text);
+    } else if (kept) {
+        vln_drawShapedText(&p, c.rect, c.flags, c.text);
+    } else {
+        p.drawText(c.rect, c.flags, c.text);
+    }
+    p.end();
+    return page.engine.calls;
+}
+
+} // namespace
+
+void tst_Drawing::shapedTextOnPrinterAsQtDraws_data()
+{
+    shapedTextAsQtDraws_data();
+}
+
+// A printer is given the same texts, at the same places, under the same clips as by QPainter::drawText,
+// both when the layout is made and when it is kept; eliding for a printer answers as Qt does.
+void tst_Drawing::shapedTextOnPrinterAsQtDraws()
+{
+    QFETCH(TextCase, c);
+    // A printer's page has no device ratio of its own: those rows print as the others.
+    vln_clearShapedTexts();
+    const QStringList expected = printedText(c, false);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(printedText(c, true), expected);
+    QCOMPARE(printedText(c, true), expected);
+    PrintedPage page(c.dpi);
+    QPainter p(&page);
+    p.setFont(c.font);
+    p.setLayoutDirection(c.direction);
+    const QFontMetrics fm = p.fontMetrics();
+    for (int width : {0, 30, 80, fm.horizontalAdvance(c.text), 1000}) {
+        for (int pass = 0; pass < 2; ++pass)
+            QCOMPARE(vln_shapedElidedText(&p, c.text, Qt::ElideRight, width), fm.elidedText(c.text, Qt::ElideRight, width));
+    }
+    p.end();
 }
 
 void tst_Drawing::shapedTextFollowsChanges_data()

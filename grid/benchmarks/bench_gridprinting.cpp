@@ -1,8 +1,12 @@
 // Printing 10,000 rows to PDF: the grid's page pass against a QTextDocument table of the same
-// cells printed to PDF, on the same model. Best of several rounds after a warm-up round, both
-// sides alike. Run pinned: taskset -c N bench_gridprinting [shape 0-2]
+// cells printed to PDF, on the same model; then every view kind and shape against the table view
+// printing the same data in the same run. Best of several rounds after a warm-up round, all sides
+// alike. Run pinned: taskset -c N bench_gridprinting [shape 0-2 | views [name part]]
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -10,12 +14,21 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 
+#include <VorlinGrid/CardGrid.h>
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridEditor.h>
+#include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridSummary.h>
+#include <VorlinGrid/GridTreeView.h>
 #include <VorlinGrid/GridViewBase.h>
+#include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
+#include <VorlinGrid/TreeGrid.h>
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 VORLIN_USE_NAMESPACE
 
@@ -68,6 +81,171 @@ double bestMs(int rounds, const std::function<void()> &run, double *cold)
     return best;
 }
 
+// The other view kinds and shapes. Values come from the position; a tree has parents of 99 children.
+enum class Text { Short, Memo, Pictures };
+
+struct ViewCase
+{
+    const char *name;
+    const char *kind; // table, banded, tree, cards
+    int columns;
+    Text text;
+    bool groups;
+};
+
+QVariant caseValue(Text text, int record, int column)
+{
+    switch (text) {
+    case Text::Short:
+        return QStringLiteral("%1-%2").arg(record).arg(column);
+    case Text::Memo: {
+        QString t = QStringLiteral("Memo %1.%2").arg(record).arg(column);
+        for (int i = 0; i < (record * 3 + column) % 5; ++i)
+            t += QStringLiteral("\nfurther line %1 of record %2 with words").arg(i + 2).arg(record);
+        return t;
+    }
+    case Text::Pictures:
+        if (column % 3 == 1) {
+            static QImage pictures[4];
+            if (pictures[0].isNull()) {
+                for (int i = 0; i < 4; ++i) {
+                    pictures[i] = QImage(16, 16, QImage::Format_ARGB32_Premultiplied);
+                    pictures[i].fill(QColor::fromHsv(i * 90, 200, 200));
+                }
+            }
+            return pictures[(record + column) % 4];
+        }
+        if (column % 3 == 2)
+            return (record + column) % 2 == 0;
+        return QStringLiteral("Pic %1-%2").arg(record).arg(column);
+    }
+    return QVariant();
+}
+
+// Flat records, or two levels when tree is set.
+void fillCase(QStandardItemModel &model, const ViewCase &c, bool tree)
+{
+    model.clear();
+    model.setColumnCount(c.columns);
+    if (!tree) {
+        model.setRowCount(Rows);
+        for (int r = 0; r < Rows; ++r) {
+            for (int col = 0; col < c.columns; ++col)
+                model.setData(model.index(r, col), caseValue(c.text, r, col));
+        }
+        return;
+    }
+    const int kids = 99;
+    for (int p = 0; p < Rows / (kids + 1); ++p) {
+        QList<QStandardItem *> parent;
+        for (int col = 0; col < c.columns; ++col)
+            parent << new QStandardItem(caseValue(c.text, p * (kids + 1), col).toString());
+        for (int k = 0; k < kids; ++k) {
+            QList<QStandardItem *> child;
+            for (int col = 0; col < c.columns; ++col)
+                child << new QStandardItem(caseValue(c.text, p * (kids + 1) + 1 + k, col).toString());
+            parent.first()->appendRow(child);
+        }
+        model.appendRow(parent);
+    }
+}
+
+std::unique_ptr<GridBase> makeCaseGrid(const char *kind)
+{
+    const QByteArray k(kind);
+    if (k == "cards") {
+        auto grid = std::make_unique<CardGrid>();
+        grid->setViewType(CardGrid::CardView);
+        return grid;
+    }
+    if (k == "tree") {
+        auto grid = std::make_unique<TreeGrid>();
+        grid->setViewType(TreeGrid::TreeView);
+        return grid;
+    }
+    auto grid = std::make_unique<Grid>();
+    grid->setViewType(k == "banded" ? Grid::BandedTableView : Grid::TableView);
+    return grid;
+}
+
+void shapeCase(GridBase &grid, const ViewCase &c)
+{
+    GridViewBase *view = grid.rootView();
+    GridModelController *controller = view->modelController();
+    view->beginUpdate();
+    for (int i = 0; i < view->columnCount(); ++i) {
+        auto *column = qobject_cast<GridColumn *>(view->column(i));
+        if (!column)
+            continue;
+        if (c.text == Text::Memo)
+            column->setEditorType(GridEditor::Memo);
+        if (c.text == Text::Pictures && i % 3 == 1)
+            column->setEditorType(GridEditor::Picture);
+        if (c.text == Text::Pictures && i % 3 == 2)
+            column->setEditorType(GridEditor::CheckBox);
+    }
+    if (c.text == Text::Memo)
+        view->options()->setRowAutoHeight(true);
+    if (c.groups) {
+        // Ten groups of a thousand records, a footer count under them.
+        controller->setGroupOrder(controller->getDataBinding(0), 0, SortAscending);
+        controller->summary()->setFooterSetting(controller->getDataBinding(1), Qt::DisplayRole, GridSummary::Count);
+        view->options()->setFooterSummaryVisible(true);
+    }
+    view->endUpdate();
+    if (c.groups)
+        view->expandAll();
+    if (auto *tree = qobject_cast<GridTreeView *>(view))
+        tree->expandToLevel(2);
+}
+
+// One case: its view kind and the table view print the same model, alternately within a round.
+void runViewCase(const ViewCase &c, const QString &dir, int rounds)
+{
+    const bool tree = QByteArray(c.kind) == "tree";
+    QStandardItemModel model;
+    fillCase(model, c, tree);
+    if (c.groups) {
+        // Column 0 holds one of ten group values.
+        for (int r = 0; r < model.rowCount(); ++r)
+            model.setData(model.index(r, 0), QStringLiteral("group %1").arg(r % 10));
+    }
+    // The table prints the same records; a tree's as a flat list.
+    QStandardItemModel flat;
+    if (tree)
+        fillCase(flat, c, false);
+    std::unique_ptr<GridBase> grid = makeCaseGrid(c.kind);
+    std::unique_ptr<GridBase> table = makeCaseGrid("table");
+    bool ok = true;
+    const auto printer = [&](GridBase &g, const QString &name, int *pages) {
+        QPrinter out(QPrinter::HighResolution);
+        setUp(out, QDir(dir).filePath(name));
+        ok &= g.rootView()->layout()->printArea(&out);
+        if (pages) {
+            QFile file(QDir(dir).filePath(name));
+            file.open(QIODevice::ReadOnly);
+            const QByteArray bytes = file.readAll();
+            // The page tree's count, the last one written being the root's.
+            const qsizetype at = bytes.lastIndexOf("/Count ");
+            *pages = at < 0 ? -1 : bytes.mid(at + 7, 12).split('\n').first().split(' ').first().split('/').first().toInt();
+        }
+    };
+    for (GridBase *g : {grid.get(), table.get()}) {
+        g->rootView()->setModel(tree && g == table.get() ? &flat : &model);
+        shapeCase(*g, c);
+        g->resize(1000, 700);
+    }
+    int pages = 0;
+    double coldGrid = 0, coldTable = 0;
+    const double gridMs = bestMs(rounds, [&] { printer(*grid, QStringLiteral("view.pdf"), &pages); }, &coldGrid);
+    const bool same = QByteArray(c.kind) == "table";
+    const double tableMs = same ? gridMs : bestMs(rounds, [&] { printer(*table, QStringLiteral("table.pdf"), nullptr); }, &coldTable);
+    std::printf("%-26s %10.1f %7d %9.2f %10.1f %7.2f | %.1f / %.1f %s\n", c.name, gridMs, pages,
+            pages > 0 ? gridMs / pages : 0.0, tableMs, gridMs / tableMs, coldGrid, same ? coldGrid : coldTable,
+            ok ? "" : "PRINT FAILED");
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -77,6 +255,34 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    if (argc > 1 && QByteArray(argv[1]) == "views") {
+        const ViewCase cases[] = {
+            {"table 8 short", "table", 8, Text::Short, false},
+            {"banded 8 short", "banded", 8, Text::Short, false},
+            {"tree 8 short", "tree", 8, Text::Short, false},
+            {"cards 8 short", "cards", 8, Text::Short, false},
+            {"table 30 short", "table", 30, Text::Short, false},
+            {"cards 30 short", "cards", 30, Text::Short, false},
+            {"table 200 short", "table", 200, Text::Short, false},
+            {"table 8 pictures+checks", "table", 8, Text::Pictures, false},
+            {"cards 8 pictures+checks", "cards", 8, Text::Pictures, false},
+            {"table 8 groups+footer", "table", 8, Text::Short, true},
+            {"cards 8 groups", "cards", 8, Text::Short, true},
+            {"table 8 memo", "table", 8, Text::Memo, false},
+            {"cards 8 memo", "cards", 8, Text::Memo, false},
+        };
+        const QByteArray part = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+        const int rounds = qMax(1, qEnvironmentVariableIntValue("BENCH_ROUNDS") > 0
+                        ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 3);
+        std::printf("%-26s %10s %7s %9s %10s %7s | %s\n", "view and shape", "grid ms", "pages", "ms/page",
+                "table ms", "ratio", "cold grid / table ms");
+        for (const ViewCase &c : cases) {
+            if (!part.isEmpty() && !QByteArray(c.name).contains(part))
+                continue;
+            runViewCase(c, dir.path(), rounds);
+        }
+        return 0;
+    }
     const Shape shapes[]
             = {{"short distinct", false, false}, {"short repeating", false, true}, {"long distinct", true, false}};
     std::printf("%-18s %12s %12s %8s | %s\n", "shape", "grid ms", "text doc ms", "ratio", "cold grid / text doc ms");

@@ -27,6 +27,8 @@
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
+#include "editors/GridPictureEditor.h"
+#include "views/GridColumn.h"
 
 #include "views/GridPrinting_p.h"
 
@@ -219,6 +221,8 @@ private Q_SLOTS:
     void hostilePages();
     void nothingOffPage_data();
     void nothingOffPage();
+    void picturesKeptOnce_data();
+    void picturesKeptOnce();
 };
 
 void tst_GridPrinting::plan_data()
@@ -958,6 +962,79 @@ void tst_GridPrinting::nothingOffPage()
     QVERIFY2(off.isEmpty(), qPrintable(QStringLiteral("ink at %1,%2 %3x%4 off a page of %5x%6").arg(off.x()).arg(off.y()).arg(off.width()).arg(off.height()).arg(page.width()).arg(page.height())));
     QVERIFY(inside > 0);
     QVERIFY(offTop.isEmpty());
+}
+
+void tst_GridPrinting::picturesKeptOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pictures as they are") << QStringLiteral("picture");
+    QTest::newRow("pictures scaled to the cell") << QStringLiteral("scaled");
+    QTest::newRow("check boxes") << QStringLiteral("check");
+    QTest::newRow("group rows' marks") << QStringLiteral("group");
+    QTest::newRow("cards' captions of a sorted column") << QStringLiteral("sorted cards");
+}
+
+// What looks alike in many rows reaches the PDF as one picture drawn many times, not one copy per row.
+void tst_GridPrinting::picturesKeptOnce()
+{
+    QFETCH(QString, kind);
+    const int rows = 40;
+    QImage pictures[2] = {QImage(16, 16, QImage::Format_ARGB32_Premultiplied),
+            QImage(16, 16, QImage::Format_ARGB32_Premultiplied)};
+    pictures[0].fill(Qt::red);
+    pictures[1].fill(Qt::blue);
+    QStandardItemModel model(rows, 2);
+    for (int r = 0; r < rows; ++r) {
+        model.setData(model.index(r, 0), QStringLiteral("r%1").arg(r));
+        if (kind == QLatin1String("check"))
+            model.setData(model.index(r, 1), r % 3 == 0);
+        else if (kind == QLatin1String("group"))
+            model.setData(model.index(r, 1), QStringLiteral("v%1").arg(r));
+        else
+            model.setData(model.index(r, 1), pictures[r % 2]);
+    }
+    const bool cards = kind == QLatin1String("sorted cards");
+    Grid table;
+    table.setViewType(Grid::TableView);
+    CardGrid cardGrid;
+    cardGrid.setViewType(CardGrid::CardView);
+    GridBase &grid = cards ? static_cast<GridBase &>(cardGrid) : static_cast<GridBase &>(table);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    if (cards) {
+        // Every card shows the sorted column's caption with its sort mark.
+        GridModelController *c = view->modelController();
+        c->setSortOrder(c->getDataBinding(0), 0, SortAscending);
+    }
+    if (kind == QLatin1String("picture") || kind == QLatin1String("scaled")) {
+        auto *column = qobject_cast<GridColumn *>(view->column(1));
+        QVERIFY(column);
+        column->setEditorType(GridEditor::Picture);
+        auto *repository = qobject_cast<GridPictureEditorRepository *>(column->editorRepository());
+        QVERIFY(repository);
+        repository->setScaled(kind == QLatin1String("scaled"));
+    }
+    if (kind == QLatin1String("group")) {
+        // Every record its own group: a group row, with its mark, per record.
+        GridModelController *c = view->modelController();
+        c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+        view->expandAll();
+    }
+    grid.resize(600, 400);
+    grid.show();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pictures.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QVERIFY(view->print(&printer));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // The header's and row headers' sections are a few pictures too; what a row draws must not add one per row.
+    const qsizetype images = bytes.count("/Subtype /Image");
+    QVERIFY2(images > 0 && images < rows / 2, qPrintable(QStringLiteral("%1 images for %2 rows").arg(images).arg(rows)));
 }
 
 QTEST_MAIN(tst_GridPrinting)

@@ -4,6 +4,7 @@
 #include <QtGui/QBitmap>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 #include <QtWidgets/QTextEdit>
 
 #include <VorlinBase/StyleOption.h>
@@ -277,8 +278,19 @@ void GridPictureEditor::paintEvent(QPainter &painter, const GridEditorStyleOptio
     const QRect area = site() ? site()->geometry() : option.rect;
     if (!d->picture.isNull() && d->picture.width() > 0 && d->picture.height() > 0) {
         QPixmap shown = d->picture;
-        if (r->isScaled() && !area.isEmpty())
-            shown = d->picture.scaled(area.size(), r->aspectRatioMode(), r->transformMode());
+        if (r->isScaled() && !area.isEmpty()) {
+            // Kept scaled, as the picture itself is: a printer then holds one copy of it, not one a cell.
+            const QString key = QStringLiteral("vln-scaled-%1-%2x%3-%4-%5")
+                                        .arg(d->picture.cacheKey())
+                                        .arg(area.width())
+                                        .arg(area.height())
+                                        .arg(int(r->aspectRatioMode()))
+                                        .arg(int(r->transformMode()));
+            if (!QPixmapCache::find(key, &shown)) {
+                shown = d->picture.scaled(area.size(), r->aspectRatioMode(), r->transformMode());
+                QPixmapCache::insert(key, shown);
+            }
+        }
         const Qt::LayoutDirection direction = r->grid() ? r->grid()->layoutDirection() : option.direction;
         const QRect target = QStyle::alignedRect(direction, r->alignment(), shown.size(), area);
         painter.drawPixmap(target, shown);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "graphics/GraphicControl.h"
+#include "style/drawing/StyleDrawingHelpers_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -145,8 +146,21 @@ void EmbededWidgetHolder::paint(QPainter &painter)
         // allocate per paint, and its texts reach whatever device the view paints on.
         m_rendering = true;
         painter.save();
-        widget->render(&painter, r.topLeft(), QRegion(0, 0, r.width(), r.height()),
-                QWidget::DrawChildren | QWidget::IgnoreMask);
+        const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+        const QRect shown = QRect(0, 0, r.width(), r.height()) & widget->rect();
+        if (target && target->devType() == QInternal::Printer && !shown.isEmpty()) {
+            // A printer takes the widget as a picture, as Qt's own rendering gives it one; alike ones are
+            // given as the same picture.
+            QPixmap picture(shown.size() * dpr);
+            picture.setDevicePixelRatio(dpr);
+            picture.fill(Qt::transparent);
+            widget->render(&picture, QPoint(), QRegion(shown), QWidget::DrawChildren | QWidget::IgnoreMask);
+            if (guard)
+                painter.drawPixmap(r.topLeft() + shown.topLeft(), vln_keptPixmap(picture));
+        } else {
+            widget->render(&painter, r.topLeft(), QRegion(0, 0, r.width(), r.height()),
+                    QWidget::DrawChildren | QWidget::IgnoreMask);
+        }
         painter.restore();
         m_rendering = false;
         return;

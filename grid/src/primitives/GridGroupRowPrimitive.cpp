@@ -1,6 +1,7 @@
 #include "primitives/GridContrast_p.h"
 #include "primitives/GridGroupRowPrimitive.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -22,6 +23,27 @@
 #include "views/GridViewOptions.h"
 
 VORLIN_BEGIN_NAMESPACE
+
+namespace {
+
+// A mark drawn before with the same pixels: every group row of a page draws one of a few marks, and a
+// printer keeps one copy of an image it is given again, where each new image is another copy in the file.
+QImage vln_keptMark(const QImage &mark)
+{
+    thread_local QHash<size_t, QImage> kept;
+    const size_t key = qHashMulti(qHashBits(mark.constBits(), size_t(mark.sizeInBytes())), mark.width(),
+            mark.height(), mark.devicePixelRatio());
+    const auto found = kept.constFind(key);
+    if (found != kept.constEnd() && found->size() == mark.size() && found->devicePixelRatio() == mark.devicePixelRatio()
+            && found->format() == mark.format() && *found == mark)
+        return *found;
+    if (kept.size() >= 64)
+        kept.clear();
+    kept.insert(key, mark);
+    return mark;
+}
+
+} // namespace
 
 GridGroupRowPrimitive::GridGroupRowPrimitive(GraphicPrimitive *parent, GridRowLayoutItem *item)
     : GridRowPrimitiveAbstract(parent, item)
@@ -252,7 +274,7 @@ void GridTableGroupBranchButton::paintEvent(QPainter &painter)
             }
         }
     }
-    painter.drawImage(QPointF(0, 0), mark);
+    painter.drawImage(QPointF(0, 0), vln_keptMark(mark));
 }
 
 void GridTableGroupBranchButton::mousePressEvent(const QPoint &, QMouseEvent *event)

@@ -241,9 +241,17 @@ bool vln_qvariant_to_pixmap(const QVariant &value, QPixmap &pixmap)
     case QMetaType::QPixmap:
         pixmap = value.value<QPixmap>();
         return true;
-    case QMetaType::QImage:
-        pixmap = QPixmap::fromImage(value.value<QImage>());
+    case QMetaType::QImage: {
+        // The same picture gives the same pixmap: a printer keeps one copy of it rather than one a cell.
+        const QImage image = value.value<QImage>();
+        const QString key = QStringLiteral("vln-image-%1").arg(image.cacheKey());
+        if (image.isNull() || !QPixmapCache::find(key, &pixmap)) {
+            pixmap = QPixmap::fromImage(image);
+            if (!image.isNull())
+                QPixmapCache::insert(key, pixmap);
+        }
         return true;
+    }
     case QMetaType::QBitmap:
         pixmap = value.value<QBitmap>();
         return true;

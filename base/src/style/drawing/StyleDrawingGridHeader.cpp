@@ -266,6 +266,7 @@ bool CommonStylePrivate::drawGridHeaderSection(
         if (!picture.isNull() && !sortRect.isEmpty()) {
             picture = picture.scaled((QSizeF(sortRect.size()) * dpr).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
             picture.setDevicePixelRatio(dpr);
+            picture = vln_keptPixmap(picture);
             const QSizeF shown = QSizeF(picture.size()) / dpr;
             painter->drawPixmap(QPointF(sortRect.left() + (sortRect.width() - shown.width()) / 2,
                                         sortRect.top() + (sortRect.height() - shown.height()) / 2),

@@ -283,12 +283,19 @@ QHash<ShapedTextKey, ShapedTextEntry>::iterator keepShapedText(
     return table->entries.insert(std::move(key), std::move(entry));
 }
 
+// Engines that draw a kept layout as they draw the text itself: the screen's and the printer's. A printed
+// page draws the same texts again and again (captions, repeated values); eliding one then shapes it once.
+bool shapedEngine(const QPaintEngine *engine)
+{
+    return engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Pdf;
+}
+
 // Whether the kept layouts can take the text: the plain single-line case on a raster painter of
 // the application's thread.
 ShapedTextTable *shapedTableFor(const QPainter *painter, const QString &text)
 {
     const QPaintEngine *engine = painter->paintEngine();
-    if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter->device() == nullptr
+    if (engine == nullptr || !shapedEngine(engine) || painter->device() == nullptr
             || text.size() > kShapedLongest || !shapedTextPlain(text))
         return nullptr;
     return shapedTable();
@@ -349,7 +356,7 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
     QPaintEngine *engine = painter->paintEngine();
     const QPaintDevice *device = painter->device();
     ShapedTextTable *table = nullptr;
-    if ((flags & ~plainFlags) != 0 || engine == nullptr || engine->type() != QPaintEngine::Raster
+    if ((flags & ~plainFlags) != 0 || engine == nullptr || !shapedEngine(engine)
             || device == nullptr || text.size() > kShapedLongest || !shapedTextPlain(text)
             || (table = shapedTable()) == nullptr) {
         painter->drawText(rect, flags, text);
@@ -407,6 +414,30 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
     }
     if (restore)
         painter->restore();
+}
+
+QPixmap vln_keptPixmap(const QPixmap &pixmap)
+{
+    if (pixmap.isNull())
+        return pixmap;
+    // Pixmaps go before the application does.
+    static QHash<size_t, QPixmap> kept;
+    static const bool emptied = [] {
+        qAddPostRoutine([] { kept.clear(); });
+        return true;
+    }();
+    Q_UNUSED(emptied);
+    const QImage pixels = pixmap.toImage();
+    const size_t key = qHashMulti(qHashBits(pixels.constBits(), size_t(pixels.sizeInBytes())), pixels.width(),
+            pixels.height(), int(pixels.format()), pixmap.devicePixelRatio());
+    const auto found = kept.constFind(key);
+    if (found != kept.constEnd() && found->size() == pixmap.size()
+            && found->devicePixelRatio() == pixmap.devicePixelRatio() && found->toImage() == pixels)
+        return *found;
+    if (kept.size() >= 64)
+        kept.clear();
+    kept.insert(key, pixmap);
+    return pixmap;
 }
 
 VORLIN_END_NAMESPACE

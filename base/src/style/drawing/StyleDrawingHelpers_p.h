@@ -4,6 +4,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QWidget>
@@ -46,6 +47,9 @@ VORLIN_BASE_EXPORT double vln_progressFraction(qint64 value, qint64 minimum, qin
 
 // The image with every opaque black pixel replaced by the opaque colour.
 VORLIN_BASE_EXPORT QImage vln_recolorOpaqueBlack(const QImage &source, const QColor &color);
+// An earlier pixmap with the same pixels, or this one, kept for next time. A printer keeps one copy of a
+// pixmap it is given again, where each new one is another copy in its file. Application thread only.
+VORLIN_BASE_EXPORT QPixmap vln_keptPixmap(const QPixmap &pixmap);
 // Cache key of a widget pixmap: class, image, slice, size, margins and colour.
 VORLIN_BASE_EXPORT QString vln_widgetPixmapKey(const QString &className, const QString &image, const QSize &size,
         int index, int count, const QMargins &margins, const QColor &color);
