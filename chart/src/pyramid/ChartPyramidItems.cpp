@@ -7,6 +7,7 @@
 #include "data/ChartShareTotal_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
+#include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
 
 #include <QtCore/QCoreApplication>
@@ -81,6 +82,13 @@ void ChartPyramidSeriesItem::drawLegendMarker(QPainter *painter, const QRect &re
 void ChartPyramidSeriesItem::paintingOrder(QList<ChartPyramidSeriesPartItem *> &parts) const
 {
     parts = paintingOrder();
+}
+
+ChartGlyphTable *ChartPyramidSeriesItem::labelGlyphs(const QFont &font) const
+{
+    if (!m_labelGlyphs || m_labelGlyphs->font() != font)
+        m_labelGlyphs = ChartGlyphTable::shared(font);
+    return m_labelGlyphs.get();
 }
 
 const QList<ChartPyramidSeriesPartItem *> &ChartPyramidSeriesItem::paintingOrder() const
@@ -160,9 +168,9 @@ QRectF ChartPyramidSeriesItem::measure(const QRect &cell)
             continue;
         ++n;
         if (measureLabels) {
-            const ChartTextPainter text(label->pointLabel(part->point(), -1), label->font(), label->antialiasing());
-            m_labelWidth = qMax(m_labelWidth, text.size().width());
-            m_labelHeight = qMax(m_labelHeight, text.size().height());
+            const QSizeF size = labelGlyphs(label->font())->measure(label->pointLabel(part->point(), -1));
+            m_labelWidth = qMax(m_labelWidth, size.width());
+            m_labelHeight = qMax(m_labelHeight, size.height());
         }
     }
     const bool visible = label && label->isVisible();
@@ -489,8 +497,11 @@ void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
     const int position = pyramidLabel ? pyramidLabel->position() : ChartPyramidSeriesLabel::PyramidLabelCenter;
     const bool beside = position == ChartPyramidSeriesLabel::PyramidLabelLeft
             || position == ChartPyramidSeriesLabel::PyramidLabelRight;
-    ChartTextPainter textPainter(text, m_label->font(), m_label->antialiasing());
-    const QSizeF size = textPainter.size();
+    const QFont font = m_label->font();
+    ChartPyramidSeriesItem *seriesItem = part->pyramidSeriesItem();
+    ChartGlyphTable *glyphs = seriesItem ? seriesItem->labelGlyphs(font) : nullptr;
+    const QSizeF size = glyphs ? glyphs->measure(text) : ChartTextPainter(text, font, m_label->antialiasing()).size();
+    ChartTextPainter textPainter(text, font, m_label->antialiasing(), size);
     ChartBorder *border = m_label->border();
     const int c = border ? border->thickness() : 0;
     QRectF box;
@@ -514,7 +525,25 @@ void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
     const QColor background = m_label->backgroundColor();
     if (ChartFillDrawHelper *fill = m_label->fill())
         fill->fillRect(painter, box, background, background, 0, 0);
-    textPainter.drawText(painter, readableTextColorInBox(textColor(), !beside));
+    const QColor color = readableTextColorInBox(textColor(), !beside);
+    if (glyphs) {
+        // As the text painter draws it, with the glyphs learnt once where the device allows.
+        painter->save();
+        if (m_label->antialiasing()) {
+            painter->setRenderHints(painter->renderHints(), false);
+            painter->setRenderHint(QPainter::TextAntialiasing, true);
+        } else {
+            painter->setRenderHint(QPainter::TextAntialiasing, false);
+        }
+        painter->setFont(font);
+        painter->setPen(color);
+        const QRectF r = textPainter.boundingRect();
+        if (!glyphs->drawsWith(painter) || !glyphs->drawCentred(painter, r, text))
+            painter->drawText(r, Qt::AlignCenter, text);
+        painter->restore();
+    } else {
+        textPainter.drawText(painter, color);
+    }
     if (beside && m_label->showLines()) {
         const QPointF start(roundHalfUp(anchor.x()), roundHalfUp(anchor.y()));
         drawConnector(connector(start, end, angle, box), painter, m_label, lineColor());

@@ -6,11 +6,13 @@
 #include "series/ChartSeriesLabel_p.h"
 #include "series/ChartSeries_p.h"
 #include <VorlinChart/ChartPyramidSeries.h>
+#include <memory>
 
 VORLIN_BEGIN_NAMESPACE
 
 class ChartBorder;
 class ChartFillDrawHelper;
+class ChartGlyphTable;
 
 class VORLIN_CHART_EXPORT ChartPyramidSeriesPrivate : public ChartSeriesPrivate
 {
@@ -103,6 +105,8 @@ public:
     // slab covers the top face of the one below it.
     void paintingOrder(QList<ChartPyramidSeriesPartItem *> &parts) const;
     const QList<ChartPyramidSeriesPartItem *> &paintingOrder() const;
+    // The glyphs of the label font: thousands of part labels are measured and drawn without the text engine.
+    ChartGlyphTable *labelGlyphs(const QFont &font) const;
 
 protected:
     // After the parts are placed: neighbouring parts under a pixel high are drawn together as runs (see the part's
@@ -121,6 +125,7 @@ private:
     mutable QList<ChartPyramidSeriesPartItem *> m_order;
     mutable QList<ChartPyramidSeriesPartItem *> m_drawnOrder;
     mutable bool m_orderValid = false;
+    mutable std::shared_ptr<ChartGlyphTable> m_labelGlyphs;
 };
 
 class VORLIN_CHART_EXPORT ChartPyramidSeriesPartItem : public ChartSeriesPointItem
