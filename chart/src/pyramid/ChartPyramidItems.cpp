@@ -499,7 +499,7 @@ void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
             || position == ChartPyramidSeriesLabel::PyramidLabelRight;
     const QFont font = m_label->font();
     ChartPyramidSeriesItem *seriesItem = part->pyramidSeriesItem();
-    ChartGlyphTable *glyphs = seriesItem ? seriesItem->labelGlyphs(font) : nullptr;
+    ChartGlyphTable *glyphs = seriesItem && ChartGlyphTable::isEnabled() ? seriesItem->labelGlyphs(font) : nullptr;
     const QSizeF size = glyphs ? glyphs->measure(text) : ChartTextPainter(text, font, m_label->antialiasing()).size();
     ChartTextPainter textPainter(text, font, m_label->antialiasing(), size);
     ChartBorder *border = m_label->border();
