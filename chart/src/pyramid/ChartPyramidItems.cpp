@@ -86,9 +86,28 @@ void ChartPyramidSeriesItem::paintingOrder(QList<ChartPyramidSeriesPartItem *> &
 
 ChartGlyphTable *ChartPyramidSeriesItem::labelGlyphs(const QFont &font) const
 {
-    if (!m_labelGlyphs || m_labelGlyphs->font() != font)
+    if (!m_labelGlyphs || m_labelGlyphs->font() != font) {
         m_labelGlyphs = ChartGlyphTable::shared(font);
+        m_glyphsPainter = nullptr;
+    }
     return m_labelGlyphs.get();
+}
+
+bool ChartPyramidSeriesItem::labelGlyphsDrawWith(QPainter *painter) const
+{
+    // The painter's font is the label font, resolved for its device: one answer for every label of a paint, the
+    // move asked each time.
+    const QPaintDevice *device = painter->device();
+    const int dpi = device ? device->logicalDpiY() : 0;
+    if (painter != m_glyphsPainter || device != m_glyphsDevice || dpi != m_glyphsDpi) {
+        m_glyphsPainter = painter;
+        m_glyphsDevice = device;
+        m_glyphsDpi = dpi;
+        m_glyphsDraw = m_labelGlyphs && m_labelGlyphs->drawsWith(painter);
+    }
+    const QTransform &t = painter->deviceTransform();
+    return m_glyphsDraw && t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx())
+            && t.dy() == std::floor(t.dy());
 }
 
 const QList<ChartPyramidSeriesPartItem *> &ChartPyramidSeriesItem::paintingOrder() const
@@ -120,6 +139,7 @@ const QList<ChartPyramidSeriesPartItem *> &ChartPyramidSeriesItem::paintingOrder
 void ChartPyramidSeriesItem::paint(QPainter *painter)
 {
     ChartPainter *chartPainter = ChartPainter::painter();
+    m_glyphsPainter = nullptr;
     chartPainter->beginAntialiasing(painter);
     const QList<ChartPyramidSeriesPartItem *> parts = paintingOrder();
     for (GraphicsItem *child : childItems()) {
@@ -525,7 +545,9 @@ void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
     const QColor background = m_label->backgroundColor();
     if (ChartFillDrawHelper *fill = m_label->fill())
         fill->fillRect(painter, box, background, background, 0, 0);
-    const QColor color = readableTextColorInBox(textColor(), !beside);
+    QColor ownText, ownBorder, ownLine;
+    textBorderLineColors(&ownText, &ownBorder, &ownLine);
+    const QColor color = readableTextColorInBox(ownText, !beside);
     if (glyphs) {
         // As the text painter draws it, with the glyphs learnt once where the device allows.
         painter->save();
@@ -538,7 +560,7 @@ void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
         painter->setFont(font);
         painter->setPen(color);
         const QRectF r = textPainter.boundingRect();
-        if (!glyphs->drawsWith(painter) || !glyphs->drawCentred(painter, r, text))
+        if (!seriesItem->labelGlyphsDrawWith(painter) || !glyphs->drawCentred(painter, r, text))
             painter->drawText(r, Qt::AlignCenter, text);
         painter->restore();
     } else {
@@ -546,10 +568,10 @@ void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
     }
     if (beside && m_label->showLines()) {
         const QPointF start(roundHalfUp(anchor.x()), roundHalfUp(anchor.y()));
-        drawConnector(connector(start, end, angle, box), painter, m_label, lineColor());
+        drawConnector(connector(start, end, angle, box), painter, m_label, ownLine);
     }
     if (c != 0 && border)
-        border->draw(painter, box, borderColor());
+        border->draw(painter, box, ownBorder);
 }
 
 VORLIN_END_NAMESPACE

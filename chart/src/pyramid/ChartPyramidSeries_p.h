@@ -107,6 +107,8 @@ public:
     const QList<ChartPyramidSeriesPartItem *> &paintingOrder() const;
     // The glyphs of the label font: thousands of part labels are measured and drawn without the text engine.
     ChartGlyphTable *labelGlyphs(const QFont &font) const;
+    // Whether the table of labelGlyphs draws on the painter, which holds the label font.
+    bool labelGlyphsDrawWith(QPainter *painter) const;
 
 protected:
     // After the parts are placed: neighbouring parts under a pixel high are drawn together as runs (see the part's
@@ -126,6 +128,10 @@ private:
     mutable QList<ChartPyramidSeriesPartItem *> m_drawnOrder;
     mutable bool m_orderValid = false;
     mutable std::shared_ptr<ChartGlyphTable> m_labelGlyphs;
+    mutable const QPainter *m_glyphsPainter = nullptr;
+    mutable const QPaintDevice *m_glyphsDevice = nullptr;
+    mutable int m_glyphsDpi = 0;
+    mutable bool m_glyphsDraw = false;
 };
 
 class VORLIN_CHART_EXPORT ChartPyramidSeriesPartItem : public ChartSeriesPointItem

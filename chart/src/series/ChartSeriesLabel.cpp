@@ -594,6 +594,37 @@ QColor ChartSeriesLabelItem::lineColor() const
     return labelColor(this, &ChartSeriesLabel::lineColor, &ChartSeriesLabelTheme::connectorColor);
 }
 
+void ChartSeriesLabelItem::textBorderLineColors(QColor *text, QColor *border, QColor *line) const
+{
+    ChartSeriesLabel *label = m_label;
+    *text = label ? label->textColor() : QColor();
+    *border = label ? label->borderColor() : QColor();
+    *line = label ? label->lineColor() : QColor();
+    if (text->isValid() && border->isValid() && line->isValid())
+        return;
+    const ChartSeriesLabelTheme *themed = nullptr;
+    if (ChartTheme *theme = ChartTheme::themeOf(this))
+        themed = theme->seriesTheme()->labelTheme();
+    bool fallbackKnown = false;
+    QColor fallback;
+    auto settle = [&](QColor *color, QColor (ChartSeriesLabelTheme::*of)() const) {
+        if (color->isValid())
+            return;
+        if (themed && (themed->*of)().isValid()) {
+            *color = (themed->*of)();
+            return;
+        }
+        if (!fallbackKnown) {
+            fallback = pointItem() ? pointItem()->baseColor().darker(200) : QColor();
+            fallbackKnown = true;
+        }
+        *color = fallback;
+    };
+    settle(text, &ChartSeriesLabelTheme::textColor);
+    settle(border, &ChartSeriesLabelTheme::borderColor);
+    settle(line, &ChartSeriesLabelTheme::connectorColor);
+}
+
 void ChartSeriesLabelItem::labelRectAtAngle(const QPointF &end, double angle, const QSizeF &textSize,
         int borderThickness, QRectF *labelRect, QRectF *textRect)
 {
