@@ -573,29 +573,36 @@ void tst_ChartPyramid::labelsKeepPicture_data()
     QTest::addColumn<int>("border");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<qreal>("shift");
+    QTest::addColumn<bool>("smooth"); // the application's painter antialiases
     const QColor none;
-    QTest::newRow("right") << 0 << int(ChartPyramidSeriesLabel::PyramidLabelRight) << false << 1 << none << 0.0;
+    QTest::newRow("right") << 0 << int(ChartPyramidSeriesLabel::PyramidLabelRight) << false << 1 << none << 0.0
+                           << false;
+    QTest::newRow("right, smooth painter")
+            << 0 << int(ChartPyramidSeriesLabel::PyramidLabelRight) << false << 1 << none << 0.0 << true;
     QTest::newRow("left, antialiased") << 1 << int(ChartPyramidSeriesLabel::PyramidLabelLeft) << true << 0 << none
-                                       << 0.0;
+                                       << 0.0 << false;
     // Inside a part the colour is chosen against the part's two colours under a see-through box.
     QTest::newRow("centre, translucent box")
-            << 0 << int(ChartPyramidSeriesLabel::PyramidLabelCenter) << true << 2 << QColor(40, 40, 40, 90) << 0.0;
+            << 0 << int(ChartPyramidSeriesLabel::PyramidLabelCenter) << true << 2 << QColor(40, 40, 40, 90) << 0.0
+            << true;
     QTest::newRow("funnel, dark box") << 2 << int(ChartPyramidSeriesLabel::PyramidLabelRight) << false << 1
-                                      << QColor(20, 20, 60) << 0.0;
+                                      << QColor(20, 20, 60) << 0.0 << true;
     // Moved by part of a pixel the texts keep the text engine's places.
-    QTest::newRow("shifted") << 1 << int(ChartPyramidSeriesLabel::PyramidLabelRight) << true << 1 << none << 0.4;
+    QTest::newRow("shifted") << 1 << int(ChartPyramidSeriesLabel::PyramidLabelRight) << true << 1 << none << 0.4
+                             << true;
 }
 
 void tst_ChartPyramid::labelsKeepPicture()
 {
-    // Part labels measured and drawn from the font's glyph table: the same layout and pixels as with the text
-    // engine, value texts and worded ones alike.
+    // Part labels measured and drawn from the font's glyph table, their connectors and frames by the thin pen:
+    // the same layout and pixels as with the text engine and the painter, value texts and worded ones alike.
     QFETCH(int, kind);
     QFETCH(int, position);
     QFETCH(bool, antialiased);
     QFETCH(int, border);
     QFETCH(QColor, background);
     QFETCH(qreal, shift);
+    QFETCH(bool, smooth);
     auto render = [&](bool tables) {
         ChartGlyphTable::setEnabled(tables);
         Chart chart;
@@ -620,6 +627,7 @@ void tst_ChartPyramid::labelsKeepPicture()
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.translate(shift, shift);
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
         chart.render(&painter);
         return image;
     };

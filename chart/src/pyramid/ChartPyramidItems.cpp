@@ -6,7 +6,9 @@
 #include "data/ChartDataTable_p.h"
 #include "data/ChartShareTotal_p.h"
 #include "painter/ChartFillDrawHelper.h"
+#include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartPainter.h"
+#include "painter/ChartThinStroke_p.h"
 #include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
 
@@ -505,6 +507,49 @@ static double roundHalfUp(double v)
     return std::floor(v + 0.5);
 }
 
+namespace {
+// The connector and the frame of a label through the suite's thin pen, pixel for pixel the engine's one-pixel pen
+// (whose pieces have no joins); false where the engine is left to draw them.
+bool thinConnector(QPainter *painter, const QPointF &from, const QPointF &to, const QColor &color)
+{
+    ChartPainter *chartPainter = ChartPainter::painter();
+    if (chartPainter->isShadowMode() || from == to)
+        return false;
+    chartPainter->beginAntialiasing(painter);
+    const QPen pen(QBrush(color, Qt::SolidPattern), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    ChartDirectTarget target;
+    bool drawn = false;
+    if (vln_chartThinStrokeTarget(painter, pen, &target)) {
+        // The engine cuts pieces that leave the device in its own way.
+        const QPaintDevice *device = painter->paintEngine()->paintDevice();
+        const double right = device->width() - 1, bottom = device->height() - 1;
+        const ChartThinPiece piece {from.x() + target.shift.x(), from.y() + target.shift.y(),
+                to.x() + target.shift.x(), to.y() + target.shift.y(), 3};
+        auto inside = [&](double x, double y) { return x >= 0 && x <= right && y >= 0 && y <= bottom; };
+        if (inside(piece.x1, piece.y1) && inside(piece.x2, piece.y2)) {
+            vln_chartThinPieces(target, color, &piece, 1);
+            drawn = true;
+        }
+    }
+    chartPainter->endAntialiasing(painter);
+    return drawn;
+}
+
+bool thinFrame(QPainter *painter, const QRectF &box, const QColor &color, const ChartBorder *border)
+{
+    if (!border || !border->isVisible() || border->thickness() != 1 || ChartPainter::painter()->isShadowMode())
+        return false;
+    const QPen saved = painter->pen();
+    painter->setPen(QPen(QBrush(color, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    // As the engine goes round a rectangle: from its top left, clockwise, closed.
+    const double left = box.x(), right = box.x() + box.width(), top = box.y(), bottom = box.y() + box.height();
+    const QPointF closed[5] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+    const bool drawn = vln_chartThinClosedOutline(painter, closed, 4);
+    painter->setPen(saved);
+    return drawn;
+}
+} // namespace
+
 void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
 {
     auto *part = qobject_cast<ChartPyramidSeriesPartItem *>(m_pointItem);
@@ -568,9 +613,11 @@ void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
     }
     if (beside && m_label->showLines()) {
         const QPointF start(roundHalfUp(anchor.x()), roundHalfUp(anchor.y()));
-        drawConnector(connector(start, end, angle, box), painter, m_label, ownLine);
+        const ChartLabelConnector line = connector(start, end, angle, box);
+        if (!glyphs || !thinConnector(painter, line.start, line.end, ownLine))
+            drawConnector(line, painter, m_label, ownLine);
     }
-    if (c != 0 && border)
+    if (c != 0 && border && (!glyphs || !thinFrame(painter, box, ownBorder, border)))
         border->draw(painter, box, ownBorder);
 }
 
