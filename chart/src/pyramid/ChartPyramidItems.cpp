@@ -97,14 +97,12 @@ ChartGlyphTable *ChartPyramidSeriesItem::labelGlyphs(const QFont &font) const
 
 bool ChartPyramidSeriesItem::labelGlyphsDrawWith(QPainter *painter) const
 {
-    // The painter's font is the label font, resolved for its device: one answer for every label of a paint, the
-    // move asked each time.
+    // The painter's font is the label font, resolved for its device: one answer for every label of a paint (the
+    // series paint forgets it), the move asked each time. A widget's resolution is a look for its screen.
     const QPaintDevice *device = painter->device();
-    const int dpi = device ? device->logicalDpiY() : 0;
-    if (painter != m_glyphsPainter || device != m_glyphsDevice || dpi != m_glyphsDpi) {
+    if (painter != m_glyphsPainter || device != m_glyphsDevice) {
         m_glyphsPainter = painter;
         m_glyphsDevice = device;
-        m_glyphsDpi = dpi;
         m_glyphsDraw = m_labelGlyphs && m_labelGlyphs->drawsWith(painter);
     }
     const QTransform &t = painter->deviceTransform();

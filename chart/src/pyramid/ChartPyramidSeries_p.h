@@ -130,7 +130,6 @@ private:
     mutable std::shared_ptr<ChartGlyphTable> m_labelGlyphs;
     mutable const QPainter *m_glyphsPainter = nullptr;
     mutable const QPaintDevice *m_glyphsDevice = nullptr;
-    mutable int m_glyphsDpi = 0;
     mutable bool m_glyphsDraw = false;
 };
 
