@@ -1145,7 +1145,7 @@ int pies()
 // Radial diagrams on the data shapes users bring, at a device pixel ratio, labels on or off: equal values, values
 // decaying by 0.999 a slice, random, a few big and many tiny, zeros and negatives between 1..7, every tenth slice
 // exploded, one huge. The other library's pie takes the same values (its slices do not explode) in the same run.
-int radialShapes(int rounds, const char *only, double ratio, bool labels)
+int radialShapes(int rounds, const char *only, double ratio, bool labels, const char *onlyShape, int onlyCount)
 {
     using namespace Vorlin;
     const char *const kinds[] = {"pie", "pie3d", "doughnut", "doughnut3d", "pyramid", "pyramid3d", "funnel",
@@ -1182,7 +1182,11 @@ int radialShapes(int rounds, const char *only, double ratio, bool labels)
                 "repaint best (worst)\n",
             ratio, labels ? "on" : "off", rounds);
     for (int shape = 0; shape < 7; ++shape) {
+        if (onlyShape && std::strcmp(shapes[shape], onlyShape) != 0)
+            continue;
         for (int count : counts) {
+            if (onlyCount > 0 && count != onlyCount)
+                continue;
             for (int kind = 0; kind < 9; ++kind) {
                 if (only && !std::strstr(kinds[kind], only))
                     continue;
@@ -1757,11 +1761,14 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "--pies") == 0)
         return pies();
     if (argc >= 2 && std::strcmp(argv[1], "--radial-shapes") == 0) {
-        // --radial-shapes [rounds] [kind] [ratio] [labels 0/1]: the data shapes at a device pixel ratio.
+        // --radial-shapes [rounds] [kind|all] [ratio] [labels 0/1] [shape|all] [count|all]: the data shapes at a
+        // device pixel ratio; a kind, shape or count named alone.
         const char *only = argc >= 4 && std::strcmp(argv[3], "all") != 0 ? argv[3] : nullptr;
         const double ratio = argc >= 5 ? std::atof(argv[4]) : 1.0;
+        const char *onlyShape = argc >= 7 && std::strcmp(argv[6], "all") != 0 ? argv[6] : nullptr;
+        const int onlyCount = argc >= 8 && std::strcmp(argv[7], "all") != 0 ? std::atoi(argv[7]) : 0;
         return radialShapes(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 3, only,
-                ratio >= 1 && ratio <= 4 ? ratio : 1.0, argc >= 6 && std::atoi(argv[5]) != 0);
+                ratio >= 1 && ratio <= 4 ? ratio : 1.0, argc >= 6 && std::atoi(argv[5]) != 0, onlyShape, onlyCount);
     }
     if (argc >= 2 && std::strcmp(argv[1], "--radial") == 0) {
         // --radial [rounds] [kind]: pies, doughnuts, pyramids and funnels of many counts.

@@ -5,7 +5,10 @@
 #include "pyramid/ChartPyramidSeries_p.h"
 
 #include <QtTest/QtTest>
+#include "title/ChartGlyphTable_p.h"
+
 #include <VorlinChart/ChartBorder.h>
+#include <VorlinChart/ChartFunnelSeries.h>
 #include <VorlinChart/ChartPyramidSeries.h>
 #include <cmath>
 
@@ -106,6 +109,9 @@ private Q_SLOTS:
     void hitsFollowPaint();
     void crowdedPartsDrawnInRuns_data();
     void crowdedPartsDrawnInRuns();
+    void labelsKeepPicture_data();
+    void labelsKeepPicture();
+    void labelColoursAskedInTurn();
 };
 
 void tst_ChartPyramid::settings()
@@ -557,6 +563,112 @@ void tst_ChartPyramid::crowdedPartsDrawnInRuns()
     colourCrowded(series, hues);
     (void)chart.grab();
     checkCrowdedParts(chart, seriesItem(chart), hues, columnShift);
+}
+
+void tst_ChartPyramid::labelsKeepPicture_data()
+{
+    QTest::addColumn<int>("kind"); // 0 flat pyramid, 1 3D pyramid, 2 3D funnel
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<int>("border");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<qreal>("shift");
+    QTest::addColumn<bool>("smooth"); // the application's painter antialiases
+    const QColor none;
+    QTest::newRow("right") << 0 << int(ChartPyramidSeriesLabel::PyramidLabelRight) << false << 1 << none << 0.0
+                           << false;
+    QTest::newRow("right, smooth painter")
+            << 0 << int(ChartPyramidSeriesLabel::PyramidLabelRight) << false << 1 << none << 0.0 << true;
+    QTest::newRow("left, antialiased") << 1 << int(ChartPyramidSeriesLabel::PyramidLabelLeft) << true << 0 << none
+                                       << 0.0 << false;
+    // Inside a part the colour is chosen against the part's two colours under a see-through box.
+    QTest::newRow("centre, translucent box")
+            << 0 << int(ChartPyramidSeriesLabel::PyramidLabelCenter) << true << 2 << QColor(40, 40, 40, 90) << 0.0
+            << true;
+    QTest::newRow("funnel, dark box") << 2 << int(ChartPyramidSeriesLabel::PyramidLabelRight) << false << 1
+                                      << QColor(20, 20, 60) << 0.0 << true;
+    // Moved by part of a pixel the texts keep the text engine's places.
+    QTest::newRow("shifted") << 1 << int(ChartPyramidSeriesLabel::PyramidLabelRight) << true << 1 << none << 0.4
+                             << true;
+}
+
+void tst_ChartPyramid::labelsKeepPicture()
+{
+    // Part labels measured and drawn from the font's glyph table, their connectors and frames by the thin pen:
+    // the same layout and pixels as with the text engine and the painter, value texts and worded ones alike.
+    QFETCH(int, kind);
+    QFETCH(int, position);
+    QFETCH(bool, antialiased);
+    QFETCH(int, border);
+    QFETCH(QColor, background);
+    QFETCH(qreal, shift);
+    QFETCH(bool, smooth);
+    auto render = [&](bool tables) {
+        ChartGlyphTable::setEnabled(tables);
+        Chart chart;
+        chart.setBackgroundBrush(Qt::white);
+        chart.resize(520, 420);
+        ChartPyramidSeries *series = kind == 0 ? static_cast<ChartPyramidSeries *>(new ChartPyramidSeries2D)
+                : kind == 1                    ? static_cast<ChartPyramidSeries *>(new ChartPyramidSeries3D)
+                                               : new ChartFunnelSeries3D;
+        for (int i = 0; i < 120; ++i) {
+            if (i % 9 == 4)
+                series->add(3 + i % 5, QStringLiteral("Größe %1").arg(i));
+            else
+                series->add(std::pow(0.97, i) * 100 + (i % 4) * 0.125);
+        }
+        series->label()->setPosition(ChartPyramidSeriesLabel::Position(position));
+        series->label()->setAntialiasing(antialiased);
+        series->label()->border()->setThickness(border);
+        if (background.isValid())
+            series->label()->setBackgroundColor(background);
+        chart.appendSeries(series);
+        QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(shift, shift);
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
+        chart.render(&painter);
+        return image;
+    };
+    const QImage plain = render(false);
+    const QImage fast = render(true);
+    ChartGlyphTable::setEnabled(true);
+    int differing = 0;
+    QCOMPARE(largestDifference(plain, fast, &differing), 0);
+    QCOMPARE(differing, 0);
+}
+
+void tst_ChartPyramid::labelColoursAskedInTurn()
+{
+    // Thousands of labels ask for their text colour in one paint: each answer is the one for its own colours,
+    // whatever was asked just before.
+    struct Ask
+    {
+        QColor text;
+        QList<QColor> under;
+        QColor expected;
+    };
+    const QColor white(Qt::white), black(Qt::black), dark(20, 20, 20), grey(170, 170, 170);
+    QColor faintGrey = grey;
+    faintGrey.setAlpha(128);
+    QColor faintBlack = black;
+    faintBlack.setAlpha(128);
+    const QList<Ask> asks = {
+        {grey, {white}, black}, // 2.3:1 on white
+        {dark, {white}, dark},
+        {faintGrey, {white}, faintBlack}, // the text's alpha is kept
+        {dark, {white, white}, dark},
+        {dark, {white, black}, black}, // 1.1:1 on black; black and white tie at 1:1
+        {grey, {black}, grey},
+        {grey, {white, QColor(0, 0, 120)}, black},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Ask &ask : asks) {
+            const QColor got = ChartSeriesLabelItem::readableOn(ask.text, ask.under.constData(), int(ask.under.size()));
+            QCOMPARE(got.rgba(), ask.expected.rgba());
+        }
+    }
 }
 
 QTEST_MAIN(tst_ChartPyramid)

@@ -511,12 +511,15 @@ private:
 inline uint alphaOf(double sum, bool evenOdd)
 {
     double c = std::fabs(sum);
-    if (evenOdd) {
-        c -= 2 * floorOf(c * 0.5);
-        if (c > 1)
-            c = 2 - c;
-    } else if (c > 1) {
-        c = 1;
+    // Up to one whole coverage, as nearly every pixel of a figure's edge has, there is nothing to fold.
+    if (c > 1) {
+        if (evenOdd) {
+            c -= 2 * floorOf(c * 0.5);
+            if (c > 1)
+                c = 2 - c;
+        } else {
+            c = 1;
+        }
     }
     return uint(qMin(255.0, c * 256.0));
 }

@@ -38,7 +38,7 @@ const int kSettleBlockShift = 3;
 
 // Where a stroke's pixels go: straight into the painter's image, blended as the engine blends.
 // A colour's blending factors for every coverage. A stroke of a few pixels, as a marker's outline is, would
-// spend most of its time making them: the last colour's are kept.
+// spend most of its time making them: the last few colours' are kept.
 struct SinkTables
 {
     uint color = 0;
@@ -74,10 +74,18 @@ struct SinkTables
 
 const SinkTables &sinkTables(uint color)
 {
-    static thread_local SinkTables tables;
-    if (!tables.made || tables.color != color)
-        tables.make(color);
-    return tables;
+    // A few colours' are kept: thousands of labels take turns in the few colours of their frames and connectors.
+    constexpr int Kept = 8;
+    static thread_local SinkTables tables[Kept];
+    static thread_local int next = 0;
+    for (const SinkTables &t : tables) {
+        if (t.made && t.color == color)
+            return t;
+    }
+    SinkTables &t = tables[next];
+    next = (next + 1) % Kept;
+    t.make(color);
+    return t;
 }
 
 class ImageSink

@@ -6,7 +6,10 @@
 #include "data/ChartDataTable_p.h"
 #include "data/ChartShareTotal_p.h"
 #include "painter/ChartFillDrawHelper.h"
+#include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartPainter.h"
+#include "painter/ChartThinStroke_p.h"
+#include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
 
 #include <QtCore/QCoreApplication>
@@ -83,6 +86,30 @@ void ChartPyramidSeriesItem::paintingOrder(QList<ChartPyramidSeriesPartItem *> &
     parts = paintingOrder();
 }
 
+ChartGlyphTable *ChartPyramidSeriesItem::labelGlyphs(const QFont &font) const
+{
+    if (!m_labelGlyphs || m_labelGlyphs->font() != font) {
+        m_labelGlyphs = ChartGlyphTable::shared(font);
+        m_glyphsPainter = nullptr;
+    }
+    return m_labelGlyphs.get();
+}
+
+bool ChartPyramidSeriesItem::labelGlyphsDrawWith(QPainter *painter) const
+{
+    // The painter's font is the label font, resolved for its device: one answer for every label of a paint (the
+    // series paint forgets it), the move asked each time. A widget's resolution is a look for its screen.
+    const QPaintDevice *device = painter->device();
+    if (painter != m_glyphsPainter || device != m_glyphsDevice) {
+        m_glyphsPainter = painter;
+        m_glyphsDevice = device;
+        m_glyphsDraw = m_labelGlyphs && m_labelGlyphs->drawsWith(painter);
+    }
+    const QTransform &t = painter->deviceTransform();
+    return m_glyphsDraw && t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx())
+            && t.dy() == std::floor(t.dy());
+}
+
 const QList<ChartPyramidSeriesPartItem *> &ChartPyramidSeriesItem::paintingOrder() const
 {
     // Kept from one layout to the next: each hit test of a mouse move asks for it.
@@ -112,6 +139,7 @@ const QList<ChartPyramidSeriesPartItem *> &ChartPyramidSeriesItem::paintingOrder
 void ChartPyramidSeriesItem::paint(QPainter *painter)
 {
     ChartPainter *chartPainter = ChartPainter::painter();
+    m_glyphsPainter = nullptr;
     chartPainter->beginAntialiasing(painter);
     const QList<ChartPyramidSeriesPartItem *> parts = paintingOrder();
     for (GraphicsItem *child : childItems()) {
@@ -160,9 +188,9 @@ QRectF ChartPyramidSeriesItem::measure(const QRect &cell)
             continue;
         ++n;
         if (measureLabels) {
-            const ChartTextPainter text(label->pointLabel(part->point(), -1), label->font(), label->antialiasing());
-            m_labelWidth = qMax(m_labelWidth, text.size().width());
-            m_labelHeight = qMax(m_labelHeight, text.size().height());
+            const QSizeF size = labelGlyphs(label->font())->measure(label->pointLabel(part->point(), -1));
+            m_labelWidth = qMax(m_labelWidth, size.width());
+            m_labelHeight = qMax(m_labelHeight, size.height());
         }
     }
     const bool visible = label && label->isVisible();
@@ -477,6 +505,49 @@ static double roundHalfUp(double v)
     return std::floor(v + 0.5);
 }
 
+namespace {
+// The connector and the frame of a label through the suite's thin pen, pixel for pixel the engine's one-pixel pen
+// (whose pieces have no joins); false where the engine is left to draw them.
+bool thinConnector(QPainter *painter, const QPointF &from, const QPointF &to, const QColor &color)
+{
+    ChartPainter *chartPainter = ChartPainter::painter();
+    if (chartPainter->isShadowMode() || from == to)
+        return false;
+    chartPainter->beginAntialiasing(painter);
+    const QPen pen(QBrush(color, Qt::SolidPattern), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    ChartDirectTarget target;
+    bool drawn = false;
+    if (vln_chartThinStrokeTarget(painter, pen, &target)) {
+        // The engine cuts pieces that leave the device in its own way.
+        const QPaintDevice *device = painter->paintEngine()->paintDevice();
+        const double right = device->width() - 1, bottom = device->height() - 1;
+        const ChartThinPiece piece {from.x() + target.shift.x(), from.y() + target.shift.y(),
+                to.x() + target.shift.x(), to.y() + target.shift.y(), 3};
+        auto inside = [&](double x, double y) { return x >= 0 && x <= right && y >= 0 && y <= bottom; };
+        if (inside(piece.x1, piece.y1) && inside(piece.x2, piece.y2)) {
+            vln_chartThinPieces(target, color, &piece, 1);
+            drawn = true;
+        }
+    }
+    chartPainter->endAntialiasing(painter);
+    return drawn;
+}
+
+bool thinFrame(QPainter *painter, const QRectF &box, const QColor &color, const ChartBorder *border)
+{
+    if (!border || !border->isVisible() || border->thickness() != 1 || ChartPainter::painter()->isShadowMode())
+        return false;
+    const QPen saved = painter->pen();
+    painter->setPen(QPen(QBrush(color, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    // As the engine goes round a rectangle: from its top left, clockwise, closed.
+    const double left = box.x(), right = box.x() + box.width(), top = box.y(), bottom = box.y() + box.height();
+    const QPointF closed[5] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+    const bool drawn = vln_chartThinClosedOutline(painter, closed, 4);
+    painter->setPen(saved);
+    return drawn;
+}
+} // namespace
+
 void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
 {
     auto *part = qobject_cast<ChartPyramidSeriesPartItem *>(m_pointItem);
@@ -489,8 +560,11 @@ void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
     const int position = pyramidLabel ? pyramidLabel->position() : ChartPyramidSeriesLabel::PyramidLabelCenter;
     const bool beside = position == ChartPyramidSeriesLabel::PyramidLabelLeft
             || position == ChartPyramidSeriesLabel::PyramidLabelRight;
-    ChartTextPainter textPainter(text, m_label->font(), m_label->antialiasing());
-    const QSizeF size = textPainter.size();
+    const QFont font = m_label->font();
+    ChartPyramidSeriesItem *seriesItem = part->pyramidSeriesItem();
+    ChartGlyphTable *glyphs = seriesItem && ChartGlyphTable::isEnabled() ? seriesItem->labelGlyphs(font) : nullptr;
+    const QSizeF size = glyphs ? glyphs->measure(text) : ChartTextPainter(text, font, m_label->antialiasing()).size();
+    ChartTextPainter textPainter(text, font, m_label->antialiasing(), size);
     ChartBorder *border = m_label->border();
     const int c = border ? border->thickness() : 0;
     QRectF box;
@@ -514,13 +588,35 @@ void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
     const QColor background = m_label->backgroundColor();
     if (ChartFillDrawHelper *fill = m_label->fill())
         fill->fillRect(painter, box, background, background, 0, 0);
-    textPainter.drawText(painter, readableTextColorInBox(textColor(), !beside));
+    QColor ownText, ownBorder, ownLine;
+    textBorderLineColors(&ownText, &ownBorder, &ownLine);
+    const QColor color = readableTextColorInBox(ownText, !beside);
+    if (glyphs) {
+        // As the text painter draws it, with the glyphs learnt once where the device allows.
+        painter->save();
+        if (m_label->antialiasing()) {
+            painter->setRenderHints(painter->renderHints(), false);
+            painter->setRenderHint(QPainter::TextAntialiasing, true);
+        } else {
+            painter->setRenderHint(QPainter::TextAntialiasing, false);
+        }
+        painter->setFont(font);
+        painter->setPen(color);
+        const QRectF r = textPainter.boundingRect();
+        if (!seriesItem->labelGlyphsDrawWith(painter) || !glyphs->drawCentred(painter, r, text))
+            painter->drawText(r, Qt::AlignCenter, text);
+        painter->restore();
+    } else {
+        textPainter.drawText(painter, color);
+    }
     if (beside && m_label->showLines()) {
         const QPointF start(roundHalfUp(anchor.x()), roundHalfUp(anchor.y()));
-        drawConnector(connector(start, end, angle, box), painter, m_label, lineColor());
+        const ChartLabelConnector line = connector(start, end, angle, box);
+        if (!glyphs || !thinConnector(painter, line.start, line.end, ownLine))
+            drawConnector(line, painter, m_label, ownLine);
     }
-    if (c != 0 && border)
-        border->draw(painter, box, borderColor());
+    if (c != 0 && border && (!glyphs || !thinFrame(painter, box, ownBorder, border)))
+        border->draw(painter, box, ownBorder);
 }
 
 VORLIN_END_NAMESPACE

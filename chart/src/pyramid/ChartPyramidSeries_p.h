@@ -6,11 +6,13 @@
 #include "series/ChartSeriesLabel_p.h"
 #include "series/ChartSeries_p.h"
 #include <VorlinChart/ChartPyramidSeries.h>
+#include <memory>
 
 VORLIN_BEGIN_NAMESPACE
 
 class ChartBorder;
 class ChartFillDrawHelper;
+class ChartGlyphTable;
 
 class VORLIN_CHART_EXPORT ChartPyramidSeriesPrivate : public ChartSeriesPrivate
 {
@@ -103,6 +105,10 @@ public:
     // slab covers the top face of the one below it.
     void paintingOrder(QList<ChartPyramidSeriesPartItem *> &parts) const;
     const QList<ChartPyramidSeriesPartItem *> &paintingOrder() const;
+    // The glyphs of the label font: thousands of part labels are measured and drawn without the text engine.
+    ChartGlyphTable *labelGlyphs(const QFont &font) const;
+    // Whether the table of labelGlyphs draws on the painter, which holds the label font.
+    bool labelGlyphsDrawWith(QPainter *painter) const;
 
 protected:
     // After the parts are placed: neighbouring parts under a pixel high are drawn together as runs (see the part's
@@ -121,6 +127,10 @@ private:
     mutable QList<ChartPyramidSeriesPartItem *> m_order;
     mutable QList<ChartPyramidSeriesPartItem *> m_drawnOrder;
     mutable bool m_orderValid = false;
+    mutable std::shared_ptr<ChartGlyphTable> m_labelGlyphs;
+    mutable const QPainter *m_glyphsPainter = nullptr;
+    mutable const QPaintDevice *m_glyphsDevice = nullptr;
+    mutable bool m_glyphsDraw = false;
 };
 
 class VORLIN_CHART_EXPORT ChartPyramidSeriesPartItem : public ChartSeriesPointItem

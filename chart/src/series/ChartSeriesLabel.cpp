@@ -502,10 +502,46 @@ QColor ChartSeriesLabelItem::readableTextColor(QPainter *painter, const QRectF &
     return readableOn(text, under, known);
 }
 
+namespace {
+QColor readableOnUncached(const QColor &text, const QColor *under, int count);
+}
+
 QColor ChartSeriesLabelItem::readableOn(const QColor &text, const QColor *under, int count)
 {
     if (!text.isValid() || count <= 0)
         return text;
+    // Thousands of labels ask the same few questions in a paint (their colours cycle through the palette); the
+    // luminances cost more than the drawing of a box.
+    struct Answer
+    {
+        QColor text, under[2], chosen;
+        int count = 0;
+    };
+    constexpr int Kept = 32;
+    thread_local Answer answers[Kept];
+    thread_local int next = 0;
+    if (count <= 2) {
+        for (const Answer &a : answers) {
+            if (a.count == count && a.text == text && a.under[0] == under[0] && (count < 2 || a.under[1] == under[1]))
+                return a.chosen;
+        }
+    }
+    const QColor chosen = readableOnUncached(text, under, count);
+    if (count <= 2) {
+        Answer &a = answers[next];
+        next = (next + 1) % Kept;
+        a.count = count;
+        a.text = text;
+        for (int i = 0; i < count; ++i)
+            a.under[i] = under[i];
+        a.chosen = chosen;
+    }
+    return chosen;
+}
+
+namespace {
+QColor readableOnUncached(const QColor &text, const QColor *under, int count)
+{
     double worst = 21, black = 21, white = 21;
     for (int i = 0; i < count; ++i) {
         worst = qMin(worst, contrastRatio(text, under[i]));
@@ -518,6 +554,7 @@ QColor ChartSeriesLabelItem::readableOn(const QColor &text, const QColor *under,
     chosen.setAlpha(text.alpha());
     return chosen;
 }
+} // namespace
 
 QColor ChartSeriesLabelItem::readableTextColorInBox(const QColor &text, bool insidePart) const
 {
@@ -555,6 +592,37 @@ QColor ChartSeriesLabelItem::borderColor() const
 QColor ChartSeriesLabelItem::lineColor() const
 {
     return labelColor(this, &ChartSeriesLabel::lineColor, &ChartSeriesLabelTheme::connectorColor);
+}
+
+void ChartSeriesLabelItem::textBorderLineColors(QColor *text, QColor *border, QColor *line) const
+{
+    ChartSeriesLabel *label = m_label;
+    *text = label ? label->textColor() : QColor();
+    *border = label ? label->borderColor() : QColor();
+    *line = label ? label->lineColor() : QColor();
+    if (text->isValid() && border->isValid() && line->isValid())
+        return;
+    const ChartSeriesLabelTheme *themed = nullptr;
+    if (ChartTheme *theme = ChartTheme::themeOf(this))
+        themed = theme->seriesTheme()->labelTheme();
+    bool fallbackKnown = false;
+    QColor fallback;
+    auto settle = [&](QColor *color, QColor (ChartSeriesLabelTheme::*of)() const) {
+        if (color->isValid())
+            return;
+        if (themed && (themed->*of)().isValid()) {
+            *color = (themed->*of)();
+            return;
+        }
+        if (!fallbackKnown) {
+            fallback = pointItem() ? pointItem()->baseColor().darker(200) : QColor();
+            fallbackKnown = true;
+        }
+        *color = fallback;
+    };
+    settle(text, &ChartSeriesLabelTheme::textColor);
+    settle(border, &ChartSeriesLabelTheme::borderColor);
+    settle(line, &ChartSeriesLabelTheme::connectorColor);
 }
 
 void ChartSeriesLabelItem::labelRectAtAngle(const QPointF &end, double angle, const QSizeF &textSize,

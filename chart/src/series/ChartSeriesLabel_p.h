@@ -102,6 +102,8 @@ public:
     QColor textColor() const;
     QColor borderColor() const;
     QColor lineColor() const;
+    // The three above at once, the theme and the point asked once.
+    void textBorderLineColors(QColor *text, QColor *border, QColor *line) const;
 
     // The label rectangle at the connector's end and the text rectangle inside it.
     static void labelRectAtAngle(const QPointF &end, double angle, const QSizeF &textSize, int borderThickness,
