@@ -3,6 +3,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
 
+#include "graphics/GraphicControl.h"
 #include "graphics/ScrollableGraphicPrimitive.h"
 #include "primitives/GridDataRowPrimitive.h"
 #include "primitives/GridGroupRowPrimitive.h"
@@ -123,19 +124,43 @@ void GridTableRowLayoutItem::placeDataRow()
     const QRect indent = turnRect(indentRect(), horizontal);
     const int x0 = style1 ? t + v : t;
 
+    // A wide row places only the cells that reach into sight, and the ones that must stay live
+    // wherever they are: fixed, the row's first (it hosts the row header and the preview button),
+    // the focused one and one that holds an editor.
+    int from = 0;
+    int to = -1;
+    const bool cull = cellWindow(&from, &to);
+    m_windowFrom = from;
+    m_windowTo = to;
+    GridViewBase *gv = view();
+    GridColumnBase *focusedColumn = cull && gv && isFocused() ? gv->column(gv->focusedColumnIndex()) : nullptr;
+
     GridTableCellPrimitive *host = nullptr;
     GridCellPlacement hostPlacement;
     int l = 0;
     for (auto it = m_dataRow->cells().cbegin(); it != m_dataRow->cells().cend(); ++it) {
         GridTableCellPrimitive *cell = it.value();
         const GridCellPlacement p = layout->cellPlacement(it.key());
-        cell->setVisibility(p.visible);
         if (!p.visible) {
+            cell->setVisibility(false);
             cell->updateButtonsState();
             continue;
         }
-        cell->setContentIndent(0);
         QRect r = turnRect(p.cellRect, horizontal).translated(x0, 0);
+        if (cull && !p.first && p.fixedPosition == 0 && it.key() != focusedColumn) {
+            int left = r.left();
+            if (layout->hasGroupingIndent(it.key()) && (kind() == NewRowEditor || kind() == PinnedDataRow))
+                left -= style1 ? (indent.isValid() ? indent.width() : 0) : t;
+            if ((r.right() < from || left > to) && !cell->widget() && !cell->hasFocus()) {
+                cell->setVisibility(false);
+                // The preview below starts under the lowest cell, placed or not.
+                if (l < vln_addSat(r.bottom(), 1))
+                    l = vln_addSat(r.bottom(), 1);
+                continue;
+            }
+        }
+        cell->setVisibility(true);
+        cell->setContentIndent(0);
         if (p.first) {
             host = cell;
             hostPlacement = p;
@@ -191,6 +216,31 @@ void GridTableRowLayoutItem::placeDataRow()
         preview->setBorder(0, 0, m.verticalLineWidth, 0);
     preview->setBorderPen(m_dataRow->borderPen());
     preview->updateLayout();
+}
+
+bool GridTableRowLayoutItem::cellWindow(int *from, int *to) const
+{
+    GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
+    GridRowsLayoutEngine *e = engine();
+    GraphicControl *c = m_dataRow ? m_dataRow->control() : nullptr;
+    if (!layout || !e || e->ownsRowsPrimitive() || !c || layout->orientation() != 1)
+        return false;
+    // A scrolling cell shows at the row's place on the control, plus its own, less the row's scroll.
+    const int origin = m_dataRow->mapToSite(QPoint(0, 0)).x();
+    *from = vln_addSat(m_dataRow->scrollX(), -origin);
+    *to = vln_addSat(*from, c->width() - 1);
+    return true;
+}
+
+void GridTableRowLayoutItem::columnWindowChanged()
+{
+    if (!m_dataRow || !m_dataRow->visibility() || !isDataItem())
+        return;
+    int from = 0;
+    int to = -1;
+    if (!cellWindow(&from, &to) || (from == m_windowFrom && to == m_windowTo))
+        return;
+    placeDataRow();
 }
 
 void GridTableRowLayoutItem::placeGroupRow()

@@ -29,11 +29,18 @@ public:
     void createGroupRowPrimitive() override { createGroupRow(); }
     void createSummaryRowPrimitive() override { createSummaryRow(); }
     void applyMask(GraphicPrimitive *primitive);
+    void columnWindowChanged() override;
 
 private:
+    // The range of cell positions along the row that can be in sight; everything when the row
+    // is not on a screen (printing) or its rows run the other way.
+    bool cellWindow(int *from, int *to) const;
     void placeDataRow();
     void placeGroupRow();
     void placeSummaryRow();
+
+    int m_windowFrom = 0;
+    int m_windowTo = -1;
 };
 
 VORLIN_END_NAMESPACE

@@ -765,8 +765,13 @@ void GridViewPrimitiveBase::scrollXEvent(int)
         return;
     }
     m_columns->update();
-    if (m_rowsPrimitive)
+    if (m_rowsPrimitive) {
+        // Rows place only the cells in sight: the ones scrolled in are placed now.
+        auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);
+        if (GridRowsLayoutEngine *engine = rows ? rows->layoutEngine() : nullptr)
+            engine->columnWindowChanged();
         m_rowsPrimitive->update();
+    }
     m_bottomRows->update();
 }
 
