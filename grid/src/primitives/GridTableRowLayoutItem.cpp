@@ -14,6 +14,7 @@
 #include "primitives/GridTableCellPrimitive.h"
 #include "primitives/GridTablePreviewRowPrimitive.h"
 #include "primitives/GridTableRowHeaderPrimitive.h"
+#include "primitives/GridTableRowsLayoutEngine.h"
 #include "views/GridRowsLayoutEngine.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
@@ -42,6 +43,8 @@ GridTableRowLayoutItem::GridTableRowLayoutItem(GridRowsLayoutEngine *engine) : G
 
 void GridTableRowLayoutItem::columnAdded(GridColumnBase *column)
 {
+    if (auto *e = dynamic_cast<GridTableRowsLayoutEngine *>(engine()))
+        e->dropCellWindows();
     if (m_dataRow)
         m_dataRow->createCell(column);
     if (m_summaryEngine)
@@ -50,6 +53,9 @@ void GridTableRowLayoutItem::columnAdded(GridColumnBase *column)
 
 void GridTableRowLayoutItem::columnRemoved(GridColumnBase *column)
 {
+    m_shown.removeAll(column);
+    if (auto *e = dynamic_cast<GridTableRowsLayoutEngine *>(engine()))
+        e->dropCellWindows();
     if (m_dataRow)
         m_dataRow->removeCell(column);
     if (m_summaryEngine)
@@ -138,27 +144,10 @@ void GridTableRowLayoutItem::placeDataRow()
     GridTableCellPrimitive *host = nullptr;
     GridCellPlacement hostPlacement;
     int l = 0;
-    for (auto it = m_dataRow->cells().cbegin(); it != m_dataRow->cells().cend(); ++it) {
-        GridTableCellPrimitive *cell = it.value();
-        const GridCellPlacement p = layout->cellPlacement(it.key());
-        if (!p.visible) {
-            cell->setVisibility(false);
-            cell->updateButtonsState();
-            continue;
-        }
+    QList<GridColumnBase *> shown;
+    auto placeCell = [&](GridColumnBase *column, GridTableCellPrimitive *cell, const GridCellPlacement &p) {
         QRect r = turnRect(p.cellRect, horizontal).translated(x0, 0);
-        if (cull && !p.first && p.fixedPosition == 0 && it.key() != focusedColumn) {
-            int left = r.left();
-            if (layout->hasGroupingIndent(it.key()) && (kind() == NewRowEditor || kind() == PinnedDataRow))
-                left -= style1 ? (indent.isValid() ? indent.width() : 0) : t;
-            if ((r.right() < from || left > to) && !cell->widget() && !cell->hasFocus()) {
-                cell->setVisibility(false);
-                // The preview below starts under the lowest cell, placed or not.
-                if (l < vln_addSat(r.bottom(), 1))
-                    l = vln_addSat(r.bottom(), 1);
-                continue;
-            }
-        }
+        shown.append(column);
         cell->setVisibility(true);
         cell->setContentIndent(0);
         if (p.first) {
@@ -176,7 +165,7 @@ void GridTableRowLayoutItem::placeDataRow()
                 }
             }
         }
-        if (layout->hasGroupingIndent(it.key()) && (kind() == NewRowEditor || kind() == PinnedDataRow))
+        if (layout->hasGroupingIndent(column) && (kind() == NewRowEditor || kind() == PinnedDataRow))
             r.setLeft(r.left() - (style1 ? (indent.isValid() ? indent.width() : 0) : t));
         if (!previewWanted && p.lastLine)
             r.setBottom(rowHeight - f - 1);
@@ -186,7 +175,67 @@ void GridTableRowLayoutItem::placeDataRow()
         cell->updateButtonsState();
         cell->updateEditorWidget();
         setCellFixed(cell, p.fixedPosition != 0, horizontal);
+    };
+
+    // The pass finds the columns in the window once for all rows; the kinds that move their
+    // first cells by the grouping indent look at every cell themselves.
+    auto *tableEngine = cull && kind() != NewRowEditor && kind() != PinnedDataRow
+            ? dynamic_cast<GridTableRowsLayoutEngine *>(engine())
+            : nullptr;
+    const GridTableRowsLayoutEngine::CellWindow *window
+            = tableEngine ? tableEngine->cellWindow(vln_addSat(from, -x0), vln_addSat(to, -x0)) : nullptr;
+    if (window) {
+        for (GridColumnBase *column : window->columns) {
+            if (GridTableCellPrimitive *cell = m_dataRow->cell(column))
+                placeCell(column, cell, layout->cellPlacement(column));
+        }
+        if (focusedColumn && !shown.contains(focusedColumn)) {
+            GridTableCellPrimitive *cell = m_dataRow->cell(focusedColumn);
+            const GridCellPlacement p = layout->cellPlacement(focusedColumn);
+            if (cell && p.visible)
+                placeCell(focusedColumn, cell, p);
+        }
+        // Cells shown before and now beside the window are hidden, unless they hold an editor.
+        for (GridColumnBase *column : qAsConst(m_shown)) {
+            GridTableCellPrimitive *cell = shown.contains(column) ? nullptr : m_dataRow->cell(column);
+            if (!cell)
+                continue;
+            const GridCellPlacement p = layout->cellPlacement(column);
+            if (p.visible && (cell->widget() || cell->hasFocus())) {
+                placeCell(column, cell, p);
+            } else {
+                cell->setVisibility(false);
+                if (!p.visible)
+                    cell->updateButtonsState();
+            }
+        }
+        l = qMax(l, window->bottom);
+    } else {
+        for (auto it = m_dataRow->cells().cbegin(); it != m_dataRow->cells().cend(); ++it) {
+            GridTableCellPrimitive *cell = it.value();
+            const GridCellPlacement p = layout->cellPlacement(it.key());
+            if (!p.visible) {
+                cell->setVisibility(false);
+                cell->updateButtonsState();
+                continue;
+            }
+            if (cull && !p.first && p.fixedPosition == 0 && it.key() != focusedColumn) {
+                const QRect r = turnRect(p.cellRect, horizontal).translated(x0, 0);
+                int left = r.left();
+                if (layout->hasGroupingIndent(it.key()) && (kind() == NewRowEditor || kind() == PinnedDataRow))
+                    left -= style1 ? (indent.isValid() ? indent.width() : 0) : t;
+                if ((r.right() < from || left > to) && !cell->widget() && !cell->hasFocus()) {
+                    cell->setVisibility(false);
+                    // The preview below starts under the lowest cell, placed or not.
+                    if (l < vln_addSat(r.bottom(), 1))
+                        l = vln_addSat(r.bottom(), 1);
+                    continue;
+                }
+            }
+            placeCell(it.key(), cell, p);
+        }
     }
+    m_shown = shown;
 
     GridTablePreviewRowPrimitive *preview = m_dataRow->previewRowPrimitive();
     if (!preview)

@@ -41,6 +41,8 @@ private:
 
     int m_windowFrom = 0;
     int m_windowTo = -1;
+    // The columns whose cells the last placement showed.
+    QList<GridColumnBase *> m_shown;
 };
 
 VORLIN_END_NAMESPACE
