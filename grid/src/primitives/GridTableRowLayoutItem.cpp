@@ -106,7 +106,7 @@ void GridTableRowLayoutItem::setSummaryRowVisible(bool visible)
         placeSummaryRow();
 }
 
-void GridTableRowLayoutItem::placeDataRow()
+void GridTableRowLayoutItem::placeDataRow(bool windowOnly)
 {
     GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
     GridViewOptions *o = layout ? layout->options() : nullptr;
@@ -185,10 +185,15 @@ void GridTableRowLayoutItem::placeDataRow()
     const GridTableRowsLayoutEngine::CellWindow *window
             = tableEngine ? tableEngine->cellWindow(vln_addSat(from, -x0), vln_addSat(to, -x0)) : nullptr;
     if (window) {
+        // Scrolled sideways, the cells that stay in sight stay where they are.
         for (GridColumnBase *column : window->columns) {
-            if (GridTableCellPrimitive *cell = m_dataRow->cell(column))
+            if (windowOnly && m_shown.contains(column))
+                shown.append(column);
+            else if (GridTableCellPrimitive *cell = m_dataRow->cell(column))
                 placeCell(column, cell, layout->cellPlacement(column));
         }
+        if (focusedColumn && !shown.contains(focusedColumn) && windowOnly && m_shown.contains(focusedColumn))
+            shown.append(focusedColumn);
         if (focusedColumn && !shown.contains(focusedColumn)) {
             GridTableCellPrimitive *cell = m_dataRow->cell(focusedColumn);
             const GridCellPlacement p = layout->cellPlacement(focusedColumn);
@@ -210,6 +215,10 @@ void GridTableRowLayoutItem::placeDataRow()
             }
         }
         l = qMax(l, window->bottom);
+        if (windowOnly) {
+            m_shown = shown;
+            return;
+        }
     } else {
         for (auto it = m_dataRow->cells().cbegin(); it != m_dataRow->cells().cend(); ++it) {
             GridTableCellPrimitive *cell = it.value();
@@ -289,7 +298,7 @@ void GridTableRowLayoutItem::columnWindowChanged()
     int to = -1;
     if (!cellWindow(&from, &to) || (from == m_windowFrom && to == m_windowTo))
         return;
-    placeDataRow();
+    placeDataRow(true);
 }
 
 void GridTableRowLayoutItem::placeGroupRow()

@@ -35,7 +35,8 @@ private:
     // The range of cell positions along the row that can be in sight; everything when the row
     // is not on a screen (printing) or its rows run the other way.
     bool cellWindow(int *from, int *to) const;
-    void placeDataRow();
+    // windowOnly: only the window moved; cells that stay in it are left as they are.
+    void placeDataRow(bool windowOnly = false);
     void placeGroupRow();
     void placeSummaryRow();
 
