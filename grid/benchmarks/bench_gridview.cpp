@@ -2,6 +2,8 @@
 // first show and paint, a one-page scroll with its repaint, the hover hit test and the relayout
 // after resizing one column. Every side runs on the same model in the same run, best of several
 // rounds after a warm-up round; the cold round is printed separately.
+// With --wide: page, line, thumb-drag and sideways scrolling of 100,000 records at 8, 30 and 200
+// columns in every view kind, each kind against the table view on the same data in the same run.
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QMouseEvent>
@@ -10,7 +12,11 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 
+#include <VorlinGrid/CardGrid.h>
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridBandedTreeView.h>
+#include <VorlinGrid/GridTreeView.h>
+#include <VorlinGrid/TreeGrid.h>
 #include <VorlinGrid/GridColumnBase.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridSummary.h>
@@ -20,6 +26,7 @@
 #include <VorlinGrid/GridViewPrimitiveBase.h>
 
 #include <functional>
+#include <memory>
 
 using namespace Vorlin;
 
@@ -150,11 +157,240 @@ void moveMouse(QWidget *viewport, const QPoint &at)
     QCoreApplication::sendEvent(viewport, &move);
 }
 
+
+// Short distinct values over any number of columns, flat or as parents of 99 children each.
+class WideModel : public QAbstractItemModel
+{
+public:
+    WideModel(int records, int columns, bool tree) : m_columns(columns), m_tree(tree)
+    {
+        m_parents = tree ? qMax(1, records / (kChildren + 1)) : records;
+    }
+    QModelIndex index(int r, int c, const QModelIndex &p = QModelIndex()) const override
+    {
+        if (c < 0 || c >= m_columns || r < 0)
+            return QModelIndex();
+        if (!p.isValid())
+            return r < m_parents ? createIndex(r, c, quintptr(0)) : QModelIndex();
+        if (!m_tree || p.internalId() != 0 || r >= kChildren)
+            return QModelIndex();
+        return createIndex(r, c, quintptr(p.row() + 1));
+    }
+    QModelIndex parent(const QModelIndex &i) const override
+    {
+        if (!i.isValid() || i.internalId() == 0)
+            return QModelIndex();
+        return createIndex(int(i.internalId() - 1), 0, quintptr(0));
+    }
+    int rowCount(const QModelIndex &p = QModelIndex()) const override
+    {
+        if (!p.isValid())
+            return m_parents;
+        return m_tree && p.internalId() == 0 && p.column() == 0 ? kChildren : 0;
+    }
+    int columnCount(const QModelIndex & = QModelIndex()) const override { return m_columns; }
+    bool hasChildren(const QModelIndex &p = QModelIndex()) const override { return rowCount(p) > 0; }
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QVariant();
+        const int record = i.internalId() == 0 ? i.row() : int(i.internalId() - 1) * (kChildren + 1) + 1 + i.row();
+        return QStringLiteral("%1-%2").arg(record).arg(i.column());
+    }
+
+private:
+    static constexpr int kChildren = 99;
+    int m_columns;
+    int m_parents;
+    bool m_tree;
+};
+
+struct WideFigures
+{
+    Figure page, line, drag, sideways;
+    bool hasSideways = false;
+};
+
+enum WideKind { WideTable, WideBanded, WideTree, WideBandedTree, WideCards, WideKindCount };
+
+const char *wideName(int kind)
+{
+    static const char *names[] = {"table", "banded", "tree", "banded tree", "cards"};
+    return names[kind];
+}
+
+std::unique_ptr<GridBase> makeWideGrid(int kind)
+{
+    switch (kind) {
+    case WideBanded: {
+        auto g = std::make_unique<Grid>();
+        g->setViewType(Grid::BandedTableView);
+        return g;
+    }
+    case WideTree:
+    case WideBandedTree: {
+        auto g = std::make_unique<TreeGrid>();
+        g->setViewType(kind == WideTree ? TreeGrid::TreeView : TreeGrid::BandedTreeView);
+        return g;
+    }
+    case WideCards: {
+        auto g = std::make_unique<CardGrid>();
+        g->setViewType(CardGrid::CardView);
+        return g;
+    }
+    default: {
+        auto g = std::make_unique<Grid>();
+        g->setViewType(Grid::TableView);
+        return g;
+    }
+    }
+}
+
+// Each step is the scroll, the rows pass the coalescing timer would run, and the repaint.
+WideFigures wideScroll(int kind, int records, int columns)
+{
+    WideModel model(records, columns, kind == WideTree || kind == WideBandedTree);
+    std::unique_ptr<GridBase> grid = makeWideGrid(kind);
+    grid->resize(kViewport);
+    grid->rootView()->setModel(&model);
+    if (auto *tree = qobject_cast<GridTreeView *>(grid->rootView()))
+        tree->expandToLevel(2);
+    else if (auto *banded = qobject_cast<GridBandedTreeView *>(grid->rootView()))
+        banded->expandToLevel(2);
+    grid->show();
+    QCoreApplication::processEvents();
+    grid->viewport()->repaint();
+    GridViewPrimitiveBase *root = grid->rootView()->layout();
+    QScrollBar *bar = grid->verticalScrollBar();
+    QScrollBar *side = grid->horizontalScrollBar();
+    auto settle = [&] {
+        root->updateRowsScrollTimeout();
+        grid->viewport()->repaint();
+    };
+    auto timed = [&](const std::function<void(int)> &act) {
+        int round = 0;
+        return measure([&] {
+            QElapsedTimer t;
+            t.start();
+            act(round++);
+            settle();
+            return msSince(t);
+        });
+    };
+    WideFigures f;
+    bar->setValue(bar->maximum() / 2);
+    settle();
+    f.page = timed([&](int i) {
+        bar->triggerAction(i % 2 ? QAbstractSlider::SliderPageStepSub : QAbstractSlider::SliderPageStepAdd);
+    });
+    f.line = timed([&](int i) {
+        bar->triggerAction(i % 2 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+    });
+    bar->setValue(0);
+    settle();
+    f.drag = timed([&](int i) {
+        bar->setSliderDown(true);
+        bar->setSliderPosition(i % 2 ? 0 : bar->maximum());
+        bar->setSliderDown(false);
+    });
+    f.hasSideways = side && side->maximum() > 0;
+    if (f.hasSideways) {
+        bar->setValue(bar->maximum() / 2);
+        side->setValue(side->maximum() / 2);
+        settle();
+        f.sideways = timed([&](int i) {
+            side->triggerAction(i % 2 ? QAbstractSlider::SliderPageStepSub : QAbstractSlider::SliderPageStepAdd);
+        });
+    }
+    return f;
+}
+
+// Checking aid: "--wide-pictures DIR" saves every kind and width scrolled to the middle record
+// and sideways to the start, the middle and the end, for comparing two builds picture by picture.
+int widePictures(const QString &dir)
+{
+    for (const int columns : {8, 30, 200}) {
+        for (int kind = WideTable; kind < WideKindCount; ++kind) {
+            WideModel model(2000, columns, kind == WideTree || kind == WideBandedTree);
+            std::unique_ptr<GridBase> grid = makeWideGrid(kind);
+            grid->resize(kViewport);
+            grid->rootView()->setModel(&model);
+            if (auto *tree = qobject_cast<GridTreeView *>(grid->rootView()))
+                tree->expandToLevel(2);
+            else if (auto *banded = qobject_cast<GridBandedTreeView *>(grid->rootView()))
+                banded->expandToLevel(2);
+            grid->show();
+            QCoreApplication::processEvents();
+            GridViewPrimitiveBase *root = grid->rootView()->layout();
+            grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
+            root->updateRowsScrollTimeout();
+            QScrollBar *side = grid->horizontalScrollBar();
+            const int at[] = {0, side->maximum() / 2, side->maximum()};
+            for (int i = 0; i < 3; ++i) {
+                side->setValue(at[i]);
+                root->updateRowsScrollTimeout();
+                const QString name = QStringLiteral("%1/%2-%3-%4.png").arg(dir).arg(kind).arg(columns).arg(i);
+                if (!grid->grab().save(name))
+                    std::printf("could not save %s\n", qPrintable(name));
+            }
+        }
+    }
+    return 0;
+}
+
+void printWide(const char *kind, int columns, const char *what, const Figure &f, const Figure &table)
+{
+    std::printf("%-12s %3d columns  %-9s grid %8.3f ms (cold %8.3f)  table view %8.3f ms  ratio %.2fx  %s\n", kind,
+            columns, what, f.best, f.cold, table.best, table.best > 0 ? f.best / table.best : 0.0,
+            f.best < 16 ? "< 16 ms" : "OVER 16 ms");
+    std::fflush(stdout);
+}
+
+// Profiling aid: "--wide KIND COLUMNS" runs one view kind (0 table .. 4 cards) at one width.
+int runWide(int onlyKind, int onlyColumns)
+{
+    constexpr int records = 100000;
+    if (onlyKind >= 0) {
+        const WideFigures f = wideScroll(onlyKind, records, onlyColumns);
+        printWide(wideName(onlyKind), onlyColumns, "page", f.page, f.page);
+        printWide(wideName(onlyKind), onlyColumns, "line", f.line, f.line);
+        printWide(wideName(onlyKind), onlyColumns, "drag", f.drag, f.drag);
+        if (f.hasSideways)
+            printWide(wideName(onlyKind), onlyColumns, "sideways", f.sideways, f.sideways);
+        return 0;
+    }
+    std::printf("Scrolling %d records at 1600x900 in every view kind, the table view as peer, best of %d\n", records,
+            kRounds);
+    for (const int columns : {8, 30, 200}) {
+        // The table view runs first and again last, so that the peer brackets the other kinds.
+        const WideFigures table = wideScroll(WideTable, records, columns);
+        for (int kind = WideTable; kind < WideKindCount; ++kind) {
+            const WideFigures f = kind == WideTable ? table : wideScroll(kind, records, columns);
+            printWide(wideName(kind), columns, "page", f.page, table.page);
+            printWide(wideName(kind), columns, "line", f.line, table.line);
+            printWide(wideName(kind), columns, "drag", f.drag, table.drag);
+            if (f.hasSideways)
+                printWide(wideName(kind), columns, "sideways", f.sideways, table.sideways);
+        }
+        const WideFigures again = wideScroll(WideTable, records, columns);
+        printWide("table again", columns, "page", again.page, table.page);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (const qsizetype at = args.indexOf(QStringLiteral("--wide-pictures")); at >= 0 && args.size() > at + 1)
+        return widePictures(args.at(at + 1));
+    if (const qsizetype at = args.indexOf(QStringLiteral("--wide")); at >= 0) {
+        const bool one = args.size() > at + 2;
+        return runWide(one ? qBound(0, args.at(at + 1).toInt(), int(WideKindCount) - 1) : -1,
+                one ? qBound(1, args.at(at + 2).toInt(), 10000) : 0);
+    }
     // Profiling aid: only the grid's first show, the given number of times.
     if (const int loops = qEnvironmentVariableIntValue("BENCH_SHOW_LOOPS")) {
         ShapeModel model(ShapeModel::DistinctShort);

@@ -22,6 +22,7 @@
 #include <VorlinGrid/GridCardViewOptions.h>
 #include <VorlinGrid/GridColumnHeaderLayout.h>
 #include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridRowLayoutItem.h>
 #include <VorlinGrid/GridComboBoxEditor.h>
 #include <VorlinGrid/GridEditor.h>
 #include <VorlinGrid/GridEventArgs.h>
@@ -44,6 +45,7 @@
 
 #include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridGroupPanelPrimitive.h"
+#include "primitives/GridTableCellPrimitiveAbstract.h"
 #include <VorlinTestSupport/StyleGallery.h>
 
 VORLIN_USE_NAMESPACE
@@ -193,6 +195,10 @@ private Q_SLOTS:
     void captionShownWhenChanged_data();
     void captionShownWhenChanged();
     void captionsLaidOutOncePerBatch();
+    void wideRowsPlaceCellsInSight_data();
+    void wideRowsPlaceCellsInSight();
+    void wideRowsFocusWalksIntoHiddenColumns();
+    void wideRowsKeepEditorBesideTheArea();
     void gallery();
 };
 
@@ -1935,6 +1941,231 @@ void tst_GridViews::captionsLaidOutOncePerBatch()
     QVERIFY(model.setHeaderData(1, Qt::Horizontal, QStringLiteral("Renamed")));
     QCOMPARE(v->column(1)->caption(), QStringLiteral("Renamed"));
     QCOMPARE(header->layoutGeneration() - generation, 1);
+}
+
+
+// --- Wide rows ------------------------------------------------------------------------------
+
+namespace {
+
+enum WideKind { WideTable, WideBanded, WideTree, WideBandedTree };
+
+// A grid far wider than its rows area: 120 columns of 60 pixels in 640 pixels.
+struct WideGrid
+{
+    static constexpr int kColumns = 120;
+    explicit WideGrid(int kind, int fixedColumns = 0)
+    {
+        model.setColumnCount(kColumns);
+        const bool tree = kind == WideTree || kind == WideBandedTree;
+        for (int r = 0; r < 12; ++r) {
+            QList<QStandardItem *> items;
+            for (int c = 0; c < kColumns; ++c)
+                items << new QStandardItem(QStringLiteral("r%1c%2").arg(r).arg(c));
+            if (tree) {
+                for (int k = 0; k < 3; ++k) {
+                    QList<QStandardItem *> children;
+                    for (int c = 0; c < kColumns; ++c)
+                        children << new QStandardItem(QStringLiteral("r%1k%2c%3").arg(r).arg(k).arg(c));
+                    items.first()->appendRow(children);
+                }
+            }
+            model.appendRow(items);
+        }
+        if (tree) {
+            auto *g = new TreeGrid;
+            g->setViewType(kind == WideTree ? TreeGrid::TreeView : TreeGrid::BandedTreeView);
+            grid.reset(g);
+        } else {
+            auto *g = new Grid;
+            g->setViewType(kind == WideTable ? Grid::TableView : Grid::BandedTableView);
+            grid.reset(g);
+        }
+        grid->resize(640, 360);
+        GridViewBase *v = grid->rootView();
+        v->setModel(&model);
+        v->beginUpdate();
+        for (int c = 0; c < v->columnCount(); ++c)
+            v->column(c)->setWidth(60);
+        if (fixedColumns) {
+            v->setColumnFixedPosition(v->column(0), ItemPositionStart);
+            v->setColumnFixedPosition(v->column(kColumns - 1), ItemPositionEnd);
+        }
+        v->endUpdate();
+        if (tree)
+            v->expandAll();
+        grid->show();
+        grid->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(grid.get()));
+        grid->viewport()->setFocus();
+        QCoreApplication::processEvents();
+    }
+    GridViewBase *view() const { return grid->rootView(); }
+    GridViewPrimitiveBase *root() const { return view()->layout(); }
+    void settle()
+    {
+        root()->updateRowsScrollTimeout();
+        QCoreApplication::processEvents();
+    }
+    void scrollSideways(int value)
+    {
+        grid->horizontalScrollBar()->setValue(value);
+        settle();
+    }
+    // The cell primitive drawn at a viewport point, or null.
+    GridTableCellPrimitiveAbstract *cellAt(const QPoint &at) const
+    {
+        for (GraphicPrimitive *p = grid->viewportControl()->hitTest(at); p; p = p->parentGP()) {
+            if (p->id() == GridHitInfo::Cell)
+                return static_cast<GridTableCellPrimitiveAbstract *>(p);
+        }
+        return nullptr;
+    }
+    // Every viewport point of the first rows whose column the layout knows must hit that
+    // column's cell; the first mismatch is returned as text.
+    // Whether the cell of a row and column is hit somewhere along the row.
+    bool cellShown(int rowIndex, int columnIndex) const
+    {
+        GraphicPrimitive *area = root()->rowsPrimitive();
+        for (const GridLaidOutRow &row : root()->laidOutRows()) {
+            if (row.row.rowIndex() != rowIndex)
+                continue;
+            for (int x = root()->rowHeaderExtent(); x < area->width(); ++x) {
+                GridTableCellPrimitiveAbstract *cell = cellAt(area->mapToSite(QPoint(x, row.rect.center().y())));
+                if (cell && cell->column() && cell->column()->index() == columnIndex)
+                    return true;
+            }
+        }
+        return false;
+    }
+    QString checkCellsInSight(int rows = 3) const
+    {
+        GraphicPrimitive *area = root()->rowsPrimitive();
+        const QList<GridLaidOutRow> laidOut = root()->laidOutRows();
+        int checked = 0;
+        for (const GridLaidOutRow &row : laidOut) {
+            if (checked == rows)
+                break;
+            if (row.kind != GridRowLayoutItem::DataRow)
+                continue;
+            ++checked;
+            const int y = row.rect.center().y();
+            // The row header lies over the start of the row.
+            for (int x = root()->rowHeaderExtent(); x < area->width();
+                    x += (x + 1 < area->width() && x % 60 > 3) ? 7 : 1) {
+                const QPoint at = area->mapToSite(QPoint(x, y));
+                int column = -1;
+                if (root()->rowAt(QPoint(x, y), &column) < 0 || column < 0)
+                    continue;
+                GridTableCellPrimitiveAbstract *cell = cellAt(at);
+                const int hit = cell && cell->column() ? cell->column()->index() : -1;
+                if (hit != column)
+                    return QStringLiteral("x %1 row %2: column %3 laid out, %4 hit").arg(x).arg(row.row.rowIndex())
+                            .arg(column).arg(hit);
+            }
+        }
+        return checked ? QString() : QStringLiteral("no data rows");
+    }
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid;
+};
+
+} // namespace
+
+void tst_GridViews::wideRowsPlaceCellsInSight_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("fixedColumns");
+    QTest::newRow("table") << int(WideTable) << 0;
+    QTest::newRow("table, fixed columns") << int(WideTable) << 1;
+    QTest::newRow("banded") << int(WideBanded) << 0;
+    QTest::newRow("tree") << int(WideTree) << 0;
+    QTest::newRow("banded tree") << int(WideBandedTree) << 0;
+}
+
+// Rows place only the cells in sight; scrolled sideways, the ones coming in are placed, hit and
+// drawn as a full relayout there would place them. The stops cut cells at both edges.
+void tst_GridViews::wideRowsPlaceCellsInSight()
+{
+    QFETCH(int, kind);
+    QFETCH(int, fixedColumns);
+    WideGrid w(kind, fixedColumns);
+    QScrollBar *side = w.grid->horizontalScrollBar();
+    QVERIFY2(side->maximum() > 2000, qPrintable(QString::number(side->maximum())));
+    const QString atStart = w.checkCellsInSight();
+    QVERIFY2(atStart.isEmpty(), qPrintable(atStart));
+    if (fixedColumns) {
+        // The hit information over a fixed column names it, not the scrolling column under it.
+        GraphicPrimitive *area = w.root()->rowsPrimitive();
+        const QRect first = w.root()->laidOutRows().first().rect;
+        const QPoint end = area->mapToSite(QPoint(area->width() - 20, first.center().y()));
+        QCOMPARE(w.grid->hitInfo(end).columnIndex(), WideGrid::kColumns - 1);
+        QCOMPARE(w.cellAt(end)->column(), w.view()->column(WideGrid::kColumns - 1));
+    }
+    for (const int value : {side->maximum() / 2 + 23, 37, side->maximum(), side->maximum() / 3 - 11, 0}) {
+        w.scrollSideways(value);
+        const QString message = w.checkCellsInSight();
+        QVERIFY2(message.isEmpty(), qPrintable(QStringLiteral("at %1: %2").arg(value).arg(message)));
+        const QImage scrolled = w.grid->viewport()->grab().toImage();
+        w.root()->layoutRows(true);
+        const QImage placed = w.grid->viewport()->grab().toImage();
+        QVERIFY2(scrolled == placed, qPrintable(QStringLiteral("at %1 the picture differs from a full relayout").arg(value)));
+    }
+}
+
+// Keyboard focus walks right into columns that were beside the area: each focused cell is
+// placed, shown under its column and holds the focus.
+void tst_GridViews::wideRowsFocusWalksIntoHiddenColumns()
+{
+    WideGrid w(WideTable);
+    QVERIFY(w.view()->setCellFocus(1, 0, Qt::NoModifier, 0));
+    w.settle();
+    for (int step = 1; step <= 40; ++step) {
+        QTest::keyClick(w.grid->viewport(), Qt::Key_Right);
+        w.settle();
+        QCOMPARE(w.view()->focusedColumnIndex(), step);
+        const QString message = w.checkCellsInSight(12);
+        QVERIFY2(message.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(message)));
+        QVERIFY2(w.cellShown(1, step), qPrintable(QStringLiteral("step %1").arg(step)));
+    }
+    // Straight to a far column and back.
+    QVERIFY(w.view()->setCellFocus(2, WideGrid::kColumns - 2, Qt::NoModifier, 0));
+    w.settle();
+    QVERIFY(w.checkCellsInSight(12).isEmpty());
+    QVERIFY(w.cellShown(2, WideGrid::kColumns - 2));
+    QVERIFY(w.view()->setCellFocus(2, 3, Qt::NoModifier, 0));
+    w.settle();
+    QVERIFY(w.checkCellsInSight(12).isEmpty());
+    QVERIFY(w.cellShown(2, 3));
+}
+
+// An open editor scrolled out of sight keeps its cell, its widget and its edit; back in sight
+// the typed value is posted.
+void tst_GridViews::wideRowsKeepEditorBesideTheArea()
+{
+    WideGrid w(WideTable);
+    QVERIFY(w.view()->setCellFocus(1, 2, Qt::NoModifier, 0));
+    QVERIFY(w.view()->showEditor(GridEditor::EnterKey));
+    QPointer<GridEditor> editor = w.view()->activeEditor();
+    QVERIFY(editor);
+    QPointer<QLineEdit> edit = qobject_cast<QLineEdit *>(editor->getCellWidget());
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("wide"));
+    QScrollBar *side = w.grid->horizontalScrollBar();
+    for (const int value : {side->maximum(), side->maximum() / 2, 0}) {
+        w.scrollSideways(value);
+        w.root()->layoutRows(false);
+        QVERIFY2(w.view()->isEditing() && w.view()->activeEditor() == editor && edit,
+                qPrintable(QStringLiteral("at %1").arg(value)));
+    }
+    // Back in sight the editor shows again over its cell and takes more typing.
+    QVERIFY(edit->isVisible());
+    QVERIFY(w.cellShown(1, 2));
+    QTest::keyClick(edit, Qt::Key_Exclam);
+    QVERIFY(w.checkCellsInSight().isEmpty());
+    QVERIFY(w.view()->postEditor());
+    QCOMPARE(w.model.item(1, 2)->text(), QStringLiteral("wide!"));
 }
 
 void tst_GridViews::gallery()

@@ -575,7 +575,9 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
     const QRect client(QPoint(r.left() + borderLeft() + dx, r.top() + borderTop() + dy),
                        QPoint(r.right() - borderRight() - barW + dx, r.bottom() - borderBottom() - barH + dy));
     const QRegion ownClient = own.intersected(client);
+    const QRect ownBounds = ownClient.boundingRect();
     QRegion maskedClient;
+    QRect maskedBounds;
     bool maskedReady = false;
     // The list may change under a child's hook (a clip pass places widgets): walk by index with a bound check.
     for (qsizetype i = 0; i < m_children.size(); ++i) {
@@ -587,18 +589,28 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
         if (painter && !(child->m_state & Visible))
             continue;
         const QRegion *region = &ownClient;
+        const QRect *bounds = &ownBounds;
         if (child->m_state & Masked) {
             if (!maskedReady) {
                 maskedClient = own.intersected(m_mask.rect().translated(pos + QPoint(borderLeft(), borderTop())))
                                    .intersected(client);
+                maskedBounds = maskedClient.boundingRect();
                 maskedReady = true;
             }
             region = &maskedClient;
+            bounds = &maskedBounds;
         }
         if (painter && region->isEmpty())
             continue;
         const int cx = child->m_fixedX ? 0 : sx;
         const int cy = child->m_fixedY ? 0 : sy;
+        // A child wholly outside the region would find nothing of itself to draw: a wide row or a
+        // tall card holds many of them.
+        if (painter
+                && !child->rect()
+                            .translated(pos.x() + borderLeft() - cx, pos.y() + borderTop() - cy)
+                            .intersects(*bounds))
+            continue;
         child->paint(painter, pos.x() + borderLeft(), pos.y() + borderTop(), cx, cy, nodeOpacity, *region);
     }
 }

@@ -1,5 +1,7 @@
 #include "primitives/GridRowsViewLayout_p.h"
 
+#include <QtCore/QPointer>
+
 #include <cmath>
 #include <limits>
 
@@ -113,8 +115,15 @@ QWidget *vln_gridWidget(GridViewBase *view)
 
 void vln_setNoAnimation(QWidget *grid, bool on)
 {
-    if (grid)
-        grid->setProperty("_vln_no_animation", on);
+    // Every cell paint sets the marker on the same widget: a dynamic property is set by name
+    // through the whole meta-object chain, so a repeat of the last setting is left out.
+    static QPointer<QWidget> last;
+    static bool lastOn = false;
+    if (!grid || (last == grid && lastOn == on))
+        return;
+    grid->setProperty("_vln_no_animation", on);
+    last = grid;
+    lastOn = on;
 }
 
 GridRowsViewLayout::GridRowsViewLayout(GridViewBase *view) : m_view(view) { }

@@ -93,17 +93,14 @@ void GridTableCellPrimitive::updateButtonsState()
     setBorder(0, m.verticalLineWidth, 0, m.horizontalLineWidth);
     if (GridViewOptions *o = m_view ? m_view->options() : nullptr)
         setBorderPen(o->gridLinePen());
-    const QRect b = boundedRect();
-    QRect x = b;
     GraphicControl *c = control();
-    if (m_item && c) {
-        QStyleOptionViewItem option;
-        m_item->initCellStyleOption(option, dataBinding(), columnIndex(), isMouseOverRecursive(), true, b,
-                                    Qt::Alignment());
-        x = c->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, c);
-        if (!x.isValid())
-            x = b;
-    }
+    // The text rectangle the style gives places buttons and an embedded widget; a plain cell
+    // works it out only when a widget comes.
+    m_marginsStale = m_buttons.isEmpty() && !widget();
+    if (m_marginsStale)
+        return;
+    const QRect b = boundedRect();
+    const QRect x = textRect(b);
     setWidgetMargins(x.left() - b.left() + start, x.top() - b.top(), end + b.right() - x.right(),
                      b.bottom() - x.bottom());
     int startX = contentIndent() + x.left();
@@ -120,6 +117,30 @@ void GridTableCellPrimitive::updateButtonsState()
     }
     if (moving && c && c->effects())
         c->effects()->startTimeout(this, kButtonTick);
+}
+
+QRect GridTableCellPrimitive::textRect(const QRect &bounds) const
+{
+    GraphicControl *c = control();
+    if (!m_item || !c)
+        return bounds;
+    QStyleOptionViewItem option;
+    m_item->initCellStyleOption(option, dataBinding(), columnIndex(), isMouseOverRecursive(), true, bounds,
+                                Qt::Alignment());
+    const QRect x = c->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, c);
+    return x.isValid() ? x : bounds;
+}
+
+void GridTableCellPrimitive::prepareWidgetPlace()
+{
+    if (!m_marginsStale)
+        return;
+    // Worked out as if the widget were there already.
+    m_marginsStale = false;
+    const QRect b = boundedRect();
+    const QRect x = textRect(b);
+    setWidgetMargins(x.left() - b.left() + m_startRoom, x.top() - b.top(), m_endRoom + b.right() - x.right(),
+                     b.bottom() - x.bottom());
 }
 
 void GridTableCellPrimitive::updateEditorWidget()

@@ -40,8 +40,15 @@ public:
     void updateButtonsState();
     void updateEditorWidget();
 
+protected:
+    void prepareWidgetPlace() override;
+
 private:
+    // Where the style puts an item's text in the bounds.
+    QRect textRect(const QRect &bounds) const;
     QList<GridTableCellButtonGraphic *> m_buttons;
+    // The widget margins were not worked out: no button or widget needed them.
+    bool m_marginsStale = true;
 };
 
 // The cell of tree views: the first model column is indented by one step per tree level, with

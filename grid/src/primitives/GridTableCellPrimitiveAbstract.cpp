@@ -189,7 +189,10 @@ void GridTableCellPrimitiveAbstract::updateContent()
         setWidget(nullptr);
         return;
     }
-    setWidget(ed->getCellWidget());
+    QWidget *cellWidget = ed->getCellWidget();
+    if (cellWidget && !widget())
+        prepareWidgetPlace();
+    setWidget(cellWidget);
     // The editor may be gone when the application deleted it meanwhile.
     if (!m_editor)
         return;

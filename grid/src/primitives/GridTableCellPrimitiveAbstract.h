@@ -72,6 +72,8 @@ public:
 
 protected:
     bool editorTakesInput() const;
+    // Called before a widget is embedded: the place it takes must be known by then.
+    virtual void prepareWidgetPlace() { }
     // The item fill, the own selection fill and the focus frame, under the content; the own fill
     // makes the option's selected text read on it.
     void paintCellBackground(QPainter &painter, GridEditorStyleOption &option) const;

@@ -3,6 +3,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
 
+#include "graphics/GraphicControl.h"
 #include "graphics/ScrollableGraphicPrimitive.h"
 #include "primitives/GridDataRowPrimitive.h"
 #include "primitives/GridGroupRowPrimitive.h"
@@ -13,6 +14,7 @@
 #include "primitives/GridTableCellPrimitive.h"
 #include "primitives/GridTablePreviewRowPrimitive.h"
 #include "primitives/GridTableRowHeaderPrimitive.h"
+#include "primitives/GridTableRowsLayoutEngine.h"
 #include "views/GridRowsLayoutEngine.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
@@ -41,6 +43,8 @@ GridTableRowLayoutItem::GridTableRowLayoutItem(GridRowsLayoutEngine *engine) : G
 
 void GridTableRowLayoutItem::columnAdded(GridColumnBase *column)
 {
+    if (auto *e = dynamic_cast<GridTableRowsLayoutEngine *>(engine()))
+        e->dropCellWindows();
     if (m_dataRow)
         m_dataRow->createCell(column);
     if (m_summaryEngine)
@@ -49,6 +53,9 @@ void GridTableRowLayoutItem::columnAdded(GridColumnBase *column)
 
 void GridTableRowLayoutItem::columnRemoved(GridColumnBase *column)
 {
+    m_shown.removeAll(column);
+    if (auto *e = dynamic_cast<GridTableRowsLayoutEngine *>(engine()))
+        e->dropCellWindows();
     if (m_dataRow)
         m_dataRow->removeCell(column);
     if (m_summaryEngine)
@@ -99,7 +106,7 @@ void GridTableRowLayoutItem::setSummaryRowVisible(bool visible)
         placeSummaryRow();
 }
 
-void GridTableRowLayoutItem::placeDataRow()
+void GridTableRowLayoutItem::placeDataRow(bool windowOnly)
 {
     GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
     GridViewOptions *o = layout ? layout->options() : nullptr;
@@ -123,19 +130,26 @@ void GridTableRowLayoutItem::placeDataRow()
     const QRect indent = turnRect(indentRect(), horizontal);
     const int x0 = style1 ? t + v : t;
 
+    // A wide row places only the cells that reach into sight, and the ones that must stay live
+    // wherever they are: fixed, the row's first (it hosts the row header and the preview button),
+    // the focused one and one that holds an editor.
+    int from = 0;
+    int to = -1;
+    const bool cull = cellWindow(&from, &to);
+    m_windowFrom = from;
+    m_windowTo = to;
+    GridViewBase *gv = view();
+    GridColumnBase *focusedColumn = cull && gv && isFocused() ? gv->column(gv->focusedColumnIndex()) : nullptr;
+
     GridTableCellPrimitive *host = nullptr;
     GridCellPlacement hostPlacement;
     int l = 0;
-    for (auto it = m_dataRow->cells().cbegin(); it != m_dataRow->cells().cend(); ++it) {
-        GridTableCellPrimitive *cell = it.value();
-        const GridCellPlacement p = layout->cellPlacement(it.key());
-        cell->setVisibility(p.visible);
-        if (!p.visible) {
-            cell->updateButtonsState();
-            continue;
-        }
-        cell->setContentIndent(0);
+    QList<GridColumnBase *> shown;
+    auto placeCell = [&](GridColumnBase *column, GridTableCellPrimitive *cell, const GridCellPlacement &p) {
         QRect r = turnRect(p.cellRect, horizontal).translated(x0, 0);
+        shown.append(column);
+        cell->setVisibility(true);
+        cell->setContentIndent(0);
         if (p.first) {
             host = cell;
             hostPlacement = p;
@@ -151,7 +165,7 @@ void GridTableRowLayoutItem::placeDataRow()
                 }
             }
         }
-        if (layout->hasGroupingIndent(it.key()) && (kind() == NewRowEditor || kind() == PinnedDataRow))
+        if (layout->hasGroupingIndent(column) && (kind() == NewRowEditor || kind() == PinnedDataRow))
             r.setLeft(r.left() - (style1 ? (indent.isValid() ? indent.width() : 0) : t));
         if (!previewWanted && p.lastLine)
             r.setBottom(rowHeight - f - 1);
@@ -161,7 +175,76 @@ void GridTableRowLayoutItem::placeDataRow()
         cell->updateButtonsState();
         cell->updateEditorWidget();
         setCellFixed(cell, p.fixedPosition != 0, horizontal);
+    };
+
+    // The pass finds the columns in the window once for all rows; the kinds that move their
+    // first cells by the grouping indent look at every cell themselves.
+    auto *tableEngine = cull && kind() != NewRowEditor && kind() != PinnedDataRow
+            ? dynamic_cast<GridTableRowsLayoutEngine *>(engine())
+            : nullptr;
+    const GridTableRowsLayoutEngine::CellWindow *window
+            = tableEngine ? tableEngine->cellWindow(vln_addSat(from, -x0), vln_addSat(to, -x0)) : nullptr;
+    if (window) {
+        // Scrolled sideways, the cells that stay in sight stay where they are.
+        for (GridColumnBase *column : window->columns) {
+            if (windowOnly && m_shown.contains(column))
+                shown.append(column);
+            else if (GridTableCellPrimitive *cell = m_dataRow->cell(column))
+                placeCell(column, cell, layout->cellPlacement(column));
+        }
+        if (focusedColumn && !shown.contains(focusedColumn) && windowOnly && m_shown.contains(focusedColumn))
+            shown.append(focusedColumn);
+        if (focusedColumn && !shown.contains(focusedColumn)) {
+            GridTableCellPrimitive *cell = m_dataRow->cell(focusedColumn);
+            const GridCellPlacement p = layout->cellPlacement(focusedColumn);
+            if (cell && p.visible)
+                placeCell(focusedColumn, cell, p);
+        }
+        // Cells shown before and now beside the window are hidden, unless they hold an editor.
+        for (GridColumnBase *column : qAsConst(m_shown)) {
+            GridTableCellPrimitive *cell = shown.contains(column) ? nullptr : m_dataRow->cell(column);
+            if (!cell)
+                continue;
+            const GridCellPlacement p = layout->cellPlacement(column);
+            if (p.visible && (cell->widget() || cell->hasFocus())) {
+                placeCell(column, cell, p);
+            } else {
+                cell->setVisibility(false);
+                if (!p.visible)
+                    cell->updateButtonsState();
+            }
+        }
+        l = qMax(l, window->bottom);
+        if (windowOnly) {
+            m_shown = shown;
+            return;
+        }
+    } else {
+        for (auto it = m_dataRow->cells().cbegin(); it != m_dataRow->cells().cend(); ++it) {
+            GridTableCellPrimitive *cell = it.value();
+            const GridCellPlacement p = layout->cellPlacement(it.key());
+            if (!p.visible) {
+                cell->setVisibility(false);
+                cell->updateButtonsState();
+                continue;
+            }
+            if (cull && !p.first && p.fixedPosition == 0 && it.key() != focusedColumn) {
+                const QRect r = turnRect(p.cellRect, horizontal).translated(x0, 0);
+                int left = r.left();
+                if (layout->hasGroupingIndent(it.key()) && (kind() == NewRowEditor || kind() == PinnedDataRow))
+                    left -= style1 ? (indent.isValid() ? indent.width() : 0) : t;
+                if ((r.right() < from || left > to) && !cell->widget() && !cell->hasFocus()) {
+                    cell->setVisibility(false);
+                    // The preview below starts under the lowest cell, placed or not.
+                    if (l < vln_addSat(r.bottom(), 1))
+                        l = vln_addSat(r.bottom(), 1);
+                    continue;
+                }
+            }
+            placeCell(it.key(), cell, p);
+        }
     }
+    m_shown = shown;
 
     GridTablePreviewRowPrimitive *preview = m_dataRow->previewRowPrimitive();
     if (!preview)
@@ -191,6 +274,31 @@ void GridTableRowLayoutItem::placeDataRow()
         preview->setBorder(0, 0, m.verticalLineWidth, 0);
     preview->setBorderPen(m_dataRow->borderPen());
     preview->updateLayout();
+}
+
+bool GridTableRowLayoutItem::cellWindow(int *from, int *to) const
+{
+    GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
+    GridRowsLayoutEngine *e = engine();
+    GraphicControl *c = m_dataRow ? m_dataRow->control() : nullptr;
+    if (!layout || !e || e->ownsRowsPrimitive() || !c || layout->orientation() != 1)
+        return false;
+    // A scrolling cell shows at the row's place on the control, plus its own, less the row's scroll.
+    const int origin = m_dataRow->mapToSite(QPoint(0, 0)).x();
+    *from = vln_addSat(m_dataRow->scrollX(), -origin);
+    *to = vln_addSat(*from, c->width() - 1);
+    return true;
+}
+
+void GridTableRowLayoutItem::columnWindowChanged()
+{
+    if (!m_dataRow || !m_dataRow->visibility() || !isDataItem())
+        return;
+    int from = 0;
+    int to = -1;
+    if (!cellWindow(&from, &to) || (from == m_windowFrom && to == m_windowTo))
+        return;
+    placeDataRow(true);
 }
 
 void GridTableRowLayoutItem::placeGroupRow()

@@ -29,11 +29,21 @@ public:
     void createGroupRowPrimitive() override { createGroupRow(); }
     void createSummaryRowPrimitive() override { createSummaryRow(); }
     void applyMask(GraphicPrimitive *primitive);
+    void columnWindowChanged() override;
 
 private:
-    void placeDataRow();
+    // The range of cell positions along the row that can be in sight; everything when the row
+    // is not on a screen (printing) or its rows run the other way.
+    bool cellWindow(int *from, int *to) const;
+    // windowOnly: only the window moved; cells that stay in it are left as they are.
+    void placeDataRow(bool windowOnly = false);
     void placeGroupRow();
     void placeSummaryRow();
+
+    int m_windowFrom = 0;
+    int m_windowTo = -1;
+    // The columns whose cells the last placement showed.
+    QList<GridColumnBase *> m_shown;
 };
 
 VORLIN_END_NAMESPACE

@@ -26,12 +26,73 @@ QRect areaRect(bool horizontal, int cross, int from, int to)
 }
 } // namespace
 
+struct GridTableRowsLayoutEngine::CellWindows
+{
+    bool active = false;
+    QList<CellWindow> windows;
+};
+
 GridTableRowsLayoutEngine::GridTableRowsLayoutEngine(GridViewBase *view, GraphicPrimitive *rowsPrimitive)
-    : GridRowsLayoutEngine(view, rowsPrimitive)
+    : GridRowsLayoutEngine(view, rowsPrimitive), m_windows(new CellWindows)
 { }
+
+GridTableRowsLayoutEngine::~GridTableRowsLayoutEngine()
+{
+    delete m_windows;
+}
+
+void GridTableRowsLayoutEngine::columnWindowChanged()
+{
+    m_windows->windows.clear();
+    m_windows->active = true;
+    GridRowsLayoutEngine::columnWindowChanged();
+    m_windows->active = false;
+    m_windows->windows.clear();
+}
+
+void GridTableRowsLayoutEngine::dropCellWindows()
+{
+    m_windows->windows.clear();
+}
+
+const GridTableRowsLayoutEngine::CellWindow *GridTableRowsLayoutEngine::cellWindow(int from, int to)
+{
+    if (!m_windows->active)
+        return nullptr;
+    for (const CellWindow &w : qAsConst(m_windows->windows)) {
+        if (w.from == from && w.to == to)
+            return &w;
+    }
+    GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
+    GridRowLayoutItem *any = itemCount() > 0 ? itemAt(0) : nullptr;
+    GridDataRowPrimitive *row = any ? any->dataRowPrimitive() : nullptr;
+    if (!layout || !row)
+        return nullptr;
+    // Rows of a few indents share a pass; more than that is not worth keeping.
+    if (m_windows->windows.size() >= 8)
+        m_windows->windows.removeFirst();
+    const bool horizontal = layout->orientation() == 1;
+    CellWindow w;
+    w.from = from;
+    w.to = to;
+    // Every item holds a cell for every column, so the first item's cells name the columns.
+    for (auto it = row->cells().cbegin(); it != row->cells().cend(); ++it) {
+        const GridCellPlacement p = layout->cellPlacement(it.key());
+        if (!p.visible)
+            continue;
+        const QRect r = horizontal ? p.cellRect : p.cellRect.transposed();
+        w.bottom = qMax(w.bottom, vln_addSat(r.bottom(), 1));
+        if (p.first || p.fixedPosition != 0 || (r.right() >= from && r.left() <= to))
+            w.columns.append(it.key());
+    }
+    m_windows->windows.append(w);
+    return &m_windows->windows.last();
+}
 
 int GridTableRowsLayoutEngine::beginLayout(int crossSize, int extent, int firstRowOffset, bool force)
 {
+    m_windows->windows.clear();
+    m_windows->active = true;
     GridRowsLayoutEngine::beginLayout(crossSize, extent, firstRowOffset, force);
     m_allowance = firstRowOffset;
     GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
@@ -53,6 +114,8 @@ int GridTableRowsLayoutEngine::beginLayout(int crossSize, int extent, int firstR
 void GridTableRowsLayoutEngine::endLayout()
 {
     GridRowsLayoutEngine::endLayout();
+    m_windows->active = false;
+    m_windows->windows.clear();
 }
 
 void GridTableRowsLayoutEngine::updateCell(GridColumnBase *column)

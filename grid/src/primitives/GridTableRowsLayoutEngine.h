@@ -11,6 +11,7 @@ class VORLIN_GRID_EXPORT GridTableRowsLayoutEngine : public GridRowsLayoutEngine
     Q_OBJECT
 public:
     GridTableRowsLayoutEngine(GridViewBase *view, GraphicPrimitive *rowsPrimitive);
+    ~GridTableRowsLayoutEngine() override;
 
     int beginLayout(int crossSize, int extent, int firstRowOffset, bool force) override;
     void endLayout() override;
@@ -24,6 +25,20 @@ public:
     int extentAllowance() const { return m_allowance; }
     void setExtentAllowance(int allowance) { m_allowance = allowance; }
 
+    void columnWindowChanged() override;
+    // The columns a row places for a window of cell positions (header coordinates), found once
+    // per pass and shared by the rows; null outside a pass.
+    struct CellWindow
+    {
+        int from = 0;
+        int to = -1;
+        int bottom = 0; // below the lowest cell of a row, placed or not
+        QList<GridColumnBase *> columns;
+    };
+    const CellWindow *cellWindow(int from, int to);
+    // Forgets the windows found: the columns changed.
+    void dropCellWindows();
+
     QRect middleArea() const { return m_middle; }
     QRect topArea() const { return m_top; }
     QRect bottomArea() const { return m_bottom; }
@@ -33,6 +48,8 @@ private:
     QRect m_top;
     QRect m_bottom;
     int m_allowance = 0;
+    struct CellWindows;
+    CellWindows *m_windows = nullptr;
 };
 
 VORLIN_END_NAMESPACE

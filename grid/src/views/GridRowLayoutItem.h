@@ -40,6 +40,8 @@ public:
     virtual void createGroupRowPrimitive() = 0;
     virtual void createSummaryRowPrimitive() = 0;
     virtual bool hasGroupIndent() const { return false; }
+    // The view scrolled sideways: items that place only the cells in sight place them again.
+    virtual void columnWindowChanged() { }
 
     void setRow(int rowIndex, int kind);
     void setRect(const QRect &rect, bool force);

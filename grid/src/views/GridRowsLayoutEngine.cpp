@@ -224,6 +224,16 @@ GridRowLayoutItem *GridRowsLayoutEngine::findItem(int rowIndex, bool summary) co
     return nullptr;
 }
 
+void GridRowsLayoutEngine::columnWindowChanged()
+{
+    for (int i = 0; i < m_entryCount; ++i) {
+        if (GridRowLayoutItem *item = m_entries.at(i).item)
+            item->columnWindowChanged();
+    }
+    if (m_newRowItem && m_newRowItem->kind() != GridRowLayoutItem::Free)
+        m_newRowItem->columnWindowChanged();
+}
+
 QList<GridRowLayoutItem *> GridRowsLayoutEngine::layoutItems() const
 {
     QList<GridRowLayoutItem *> list;

@@ -58,6 +58,8 @@ public:
     void attachSummaryHosts();
     void columnCreated(GridColumnBase *column);
     void columnDestroyed(GridColumnBase *column);
+    // Every item laid out in the last pass, and the new-row item, follow a sideways scroll.
+    virtual void columnWindowChanged();
     void setSize(int width, int height);
     void setViewRect(const QRect &rect) { m_viewRect = rect; }
     QRect viewRect() const { return m_viewRect; }

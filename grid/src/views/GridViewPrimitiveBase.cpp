@@ -765,8 +765,13 @@ void GridViewPrimitiveBase::scrollXEvent(int)
         return;
     }
     m_columns->update();
-    if (m_rowsPrimitive)
+    if (m_rowsPrimitive) {
+        // Rows place only the cells in sight: the ones scrolled in are placed now.
+        auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);
+        if (GridRowsLayoutEngine *engine = rows ? rows->layoutEngine() : nullptr)
+            engine->columnWindowChanged();
         m_rowsPrimitive->update();
+    }
     m_bottomRows->update();
 }
 
@@ -924,14 +929,16 @@ int GridViewPrimitiveBase::rowAt(const QPoint &p, int *columnIndex) const
     if (columnIndex && hit.kind != 4 && hit.kind != 5 && m_columnHeaderLayout) {
         const int c = o1 ? p.x() : p.y();
         const int shift = o1 ? scrollX() : scrollY();
+        // Fixed columns lie over the scrolling ones: a fixed column under the point wins.
         for (GridColumnHeaderItem *item : m_columnHeaderLayout->orderedItems()) {
             const bool fixed = item->column() && item->column()->fixedPosition() != ItemPositionNone;
             const QRect g = item->geometry();
             const int a = (o1 ? g.left() : g.top()) + rowHeaderExtent() + rowIndent(GridRow()) - (fixed ? 0 : shift);
             const int b = a + (o1 ? g.width() : g.height());
-            if (c >= a && c < b) {
+            if (c >= a && c < b && item->column() && (*columnIndex < 0 || fixed)) {
                 *columnIndex = item->column()->index();
-                break;
+                if (fixed)
+                    break;
             }
         }
     }
