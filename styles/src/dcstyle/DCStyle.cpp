@@ -5,6 +5,7 @@
 
 #include <QtCore/QOperatingSystemVersion>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStyleOption>
 
 #include <cmath>
 
@@ -501,6 +502,23 @@ QMap<QString, QPalette> FluentColorizedStylePrivate::getPaletteList() const
         list.insert(name, palette);
     }
     return list;
+}
+
+bool FluentColorizedStylePrivate::drawToolBoxTab(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    if (!opt || !colorized())
+        return DCStylePrivate::drawToolBoxTab(opt, p, w);
+    // A tool box tab keeps the design's own light fills in every colour set, so its text keeps the
+    // design's own colour as well: the set's button text is chosen for the set's button colour.
+    QStyleOptionToolBox copy;
+    if (auto *box = qstyleoption_cast<const QStyleOptionToolBox *>(opt))
+        copy = *box;
+    else
+        static_cast<QStyleOption &>(copy) = *opt;
+    const QPalette design = resource->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        copy.palette.setBrush(group, QPalette::ButtonText, design.brush(group, QPalette::ButtonText));
+    return DCStylePrivate::drawToolBoxTab(&copy, p, w);
 }
 
 FluentColorizedStyle::FluentColorizedStyle() : Microsoft365Style(*new FluentColorizedStylePrivate)

@@ -264,6 +264,7 @@ public:
     void init() override;
     void initStandardPalette(QPalette &palette) const override;
     QMap<QString, QPalette> getPaletteList() const override;
+    bool drawToolBoxTab(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     void setMicrosoft365Theme(Microsoft365Style::Theme theme) override;
     void updateColors();
     bool colorized() const;
