@@ -521,6 +521,24 @@ bool FluentColorizedStylePrivate::drawToolBoxTab(const QStyleOption *opt, QPaint
     return DCStylePrivate::drawToolBoxTab(&copy, p, w);
 }
 
+QColor FluentColorizedStylePrivate::commandLinkDescriptionColor(const QStyleOption *option) const
+{
+    // The design's grey description is made for its own light button; on the set's button colour it
+    // takes a softer tone of the set's button text. A checked link keeps the design's accent picture.
+    if (!option || !colorized() || (option->state & QStyle::State_On))
+        return QColor();
+    const QPalette &palette = option->palette;
+    const QPalette::ColorGroup group = !(option->state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (option->state & QStyle::State_Active)                         ? QPalette::Active
+                                                                               : QPalette::Inactive;
+    const QColor text = palette.color(group, QPalette::ButtonText);
+    if (group == QPalette::Disabled)
+        return text;
+    const QColor back = palette.color(group, QPalette::Button);
+    const QColor soft = blend(text, back, 0.25);
+    return vln_contrastRatio(soft, back) >= 4.5 ? soft : text;
+}
+
 FluentColorizedStyle::FluentColorizedStyle() : Microsoft365Style(*new FluentColorizedStylePrivate)
 {
     VORLIN_D(FluentColorizedStyle);
