@@ -99,8 +99,6 @@ static const QList<GalleryException> galleryOpenFaults = {
         "the calendar draws its weekend days in its own fixed red, which these backgrounds do not carry"},
     {"VisualStudio2019-Blue-dpr[12]\\|(QCommandLinkButton|QToolBox|QMdiArea)\\|normal\\|contrast\\|.*",
         "VisualStudio2019 Blue: these widgets draw their texts on the window's blue, where the theme's dark text reads 2.75:1"},
-    {"Office2016-DarkGray-[A-Za-z]+-dpr[12]\\|QMdiArea\\|normal\\|contrast\\|Document content",
-        "Office2016 DarkGray: a sub-window's content lies on the workspace's dark grey under the theme's dark text"},
 };
 
 #endif
