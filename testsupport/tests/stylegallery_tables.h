@@ -97,14 +97,8 @@ static const QList<GalleryException> galleryExceptions = {
 static const QList<GalleryException> galleryOpenFaults = {
     {"(Office2016-Black-[A-Za-z]+|Photoshop-(Gray|DarkGray)|VisualStudio2019-Dark|FluentColorized-(Blue|LightBlue|Red))-dpr[12]\\|QCalendarWidget\\|normal\\|contrast\\|.*",
         "the calendar draws its weekend days in its own fixed red, which these backgrounds do not carry"},
-    {"FluentColorized-(Blue|Red)-dpr[12]\\|QToolBox\\|normal\\|contrast\\|.*",
-        "FluentColorized colour sets: a tool box tab keeps the design's light fill under the set's light text"},
-    {"FluentColorized-(Blue|LightBlue|Red)-dpr[12]\\|QCommandLinkButton\\|(normal|hover)\\|contrast\\|.*",
-        "FluentColorized colour sets: a command link's description keeps the design's grey on the set's button colour"},
     {"VisualStudio2019-Blue-dpr[12]\\|(QCommandLinkButton|QToolBox|QMdiArea)\\|normal\\|contrast\\|.*",
         "VisualStudio2019 Blue: these widgets draw their texts on the window's blue, where the theme's dark text reads 2.75:1"},
-    {"Office2016-DarkGray-[A-Za-z]+-dpr[12]\\|QMdiArea\\|normal\\|contrast\\|Document content",
-        "Office2016 DarkGray: a sub-window's content lies on the workspace's dark grey under the theme's dark text"},
 };
 
 #endif

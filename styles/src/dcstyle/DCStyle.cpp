@@ -5,6 +5,7 @@
 
 #include <QtCore/QOperatingSystemVersion>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStyleOption>
 
 #include <cmath>
 
@@ -501,6 +502,41 @@ QMap<QString, QPalette> FluentColorizedStylePrivate::getPaletteList() const
         list.insert(name, palette);
     }
     return list;
+}
+
+bool FluentColorizedStylePrivate::drawToolBoxTab(const QStyleOption *opt, QPainter *p, const QWidget *w) const
+{
+    if (!opt || !colorized())
+        return DCStylePrivate::drawToolBoxTab(opt, p, w);
+    // A tool box tab keeps the design's own light fills in every colour set, so its text keeps the
+    // design's own colour as well: the set's button text is chosen for the set's button colour.
+    QStyleOptionToolBox copy;
+    if (auto *box = qstyleoption_cast<const QStyleOptionToolBox *>(opt))
+        copy = *box;
+    else
+        static_cast<QStyleOption &>(copy) = *opt;
+    const QPalette design = resource->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        copy.palette.setBrush(group, QPalette::ButtonText, design.brush(group, QPalette::ButtonText));
+    return DCStylePrivate::drawToolBoxTab(&copy, p, w);
+}
+
+QColor FluentColorizedStylePrivate::commandLinkDescriptionColor(const QStyleOption *option) const
+{
+    // The design's grey description is made for its own light button; on the set's button colour it
+    // takes a softer tone of the set's button text. A checked link keeps the design's accent picture.
+    if (!option || !colorized() || (option->state & QStyle::State_On))
+        return QColor();
+    const QPalette &palette = option->palette;
+    const QPalette::ColorGroup group = !(option->state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (option->state & QStyle::State_Active)                         ? QPalette::Active
+                                                                               : QPalette::Inactive;
+    const QColor text = palette.color(group, QPalette::ButtonText);
+    if (group == QPalette::Disabled)
+        return text;
+    const QColor back = palette.color(group, QPalette::Button);
+    const QColor soft = blend(text, back, 0.25);
+    return vln_contrastRatio(soft, back) >= 4.5 ? soft : text;
 }
 
 FluentColorizedStyle::FluentColorizedStyle() : Microsoft365Style(*new FluentColorizedStylePrivate)

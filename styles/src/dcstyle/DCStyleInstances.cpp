@@ -622,6 +622,7 @@ QTransform DCStylePrivate::prepareInstance(DCStyleDrawRequest &request, const QS
                     if (auto *link = qobject_cast<const QCommandLinkButton *>(widget)) {
                         context->descriptionPart = QLatin1String("[:description]");
                         context->description = link->description();
+                        context->descriptionColor = commandLinkDescriptionColor(o);
                     }
                 }
             }

@@ -251,7 +251,15 @@ void DCStylePainter::drawObject(QPainter *painter, const StyleObject *constObjec
         if (sameName(name, context->textPart)) {
             drawText(painter, object, info, false);
         } else if (sameName(name, context->descriptionPart)) {
+            // The paint info is the shape's own cache: a colour put in for this call is taken out again.
+            auto *appearanceInfo = context->descriptionColor.isValid()
+                    ? dynamic_cast<StyleAppearancePaintInfo *>(info) : nullptr;
+            const QBrush designBrush = appearanceInfo ? appearanceInfo->brush : QBrush();
+            if (appearanceInfo)
+                appearanceInfo->brush = QBrush(context->descriptionColor);
             drawText(painter, object, info, true);
+            if (appearanceInfo)
+                appearanceInfo->brush = designBrush;
         } else if (!context->icon.isNull() && sameName(name, context->iconPart)) {
             painter->save();
             applyOpacityAndComposition(painter, asAppearance(object));

@@ -54,6 +54,8 @@ struct DC_EXPORT DCStylePaintContext
     // text in them is drawn at one pixel a unit.
     QFont deviceTextFont;
     QFont deviceDescriptionFont;
+    // Where valid, the description's colour in place of the design's own.
+    QColor descriptionColor;
     // Pixels per design unit.
     qreal scale = 1.0;
     int elideMode = Qt::ElideNone;
@@ -147,6 +149,8 @@ public:
     bool drawComboBoxLabel(const QStyleOption *, QPainter *, const QWidget *) const override { return true; }
     bool drawGroupBox(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawToolBoxTab(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
+    // A command link's description colour where the design's own would not read; invalid: the design's.
+    virtual QColor commandLinkDescriptionColor(const QStyleOption *) const { return QColor(); }
     bool drawToolBar(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawPushButton(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
     bool drawCheckBox(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
@@ -264,6 +268,8 @@ public:
     void init() override;
     void initStandardPalette(QPalette &palette) const override;
     QMap<QString, QPalette> getPaletteList() const override;
+    bool drawToolBoxTab(const QStyleOption *opt, QPainter *p, const QWidget *w) const override;
+    QColor commandLinkDescriptionColor(const QStyleOption *option) const override;
     void setMicrosoft365Theme(Microsoft365Style::Theme theme) override;
     void updateColors();
     bool colorized() const;
