@@ -63,9 +63,10 @@ static const QList<GalleryException> galleryExceptions = {
         "Photoshop: the scroll bar thumb has no hover look; the theme draws it the same under the mouse"},
     {"Photoshop-.*-dpr[12]\\|QScrollBar vertical\\|hover\\|differs\\|hovered slider",
         "Photoshop: the scroll bar thumb has no hover look; the theme draws it the same under the mouse"},
-    {"(VisualStudio2019-Blue-dpr[12])\\|(QCheckBox|QRadioButton|QGroupBox|QLabel|QProgressBar|QDockWidget|RibbonMainWindow)"
+    {"(VisualStudio2019-Blue-dpr[12])\\|(QCheckBox|QRadioButton|QGroupBox|QLabel|QProgressBar|QDockWidget|RibbonMainWindow|"
+     "QCommandLinkButton|QToolBox|QMdiArea)"
      "\\|[a-z ]+\\|contrast\\|(Check box|Radio button|Group box|Label in a group|Plain label text|0%|50%|60%|Central widget|"
-     "Document)",
+     "Document|Document content|Command link|What the command|does|First page|Second page)",
         "VisualStudio2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
         "own palette"},
     {"(VisualStudio2019-Dark-dpr[12]|VisualStudio2019-Light-dpr[12])\\|QTabWidget( west)?\\|normal\\|ink\\|close button of other tab",
@@ -97,8 +98,6 @@ static const QList<GalleryException> galleryExceptions = {
 static const QList<GalleryException> galleryOpenFaults = {
     {"(Office2016-Black-[A-Za-z]+|Photoshop-(Gray|DarkGray)|VisualStudio2019-Dark|FluentColorized-(Blue|LightBlue|Red))-dpr[12]\\|QCalendarWidget\\|normal\\|contrast\\|.*",
         "the calendar draws its weekend days in its own fixed red, which these backgrounds do not carry"},
-    {"VisualStudio2019-Blue-dpr[12]\\|(QCommandLinkButton|QToolBox|QMdiArea)\\|normal\\|contrast\\|.*",
-        "VisualStudio2019 Blue: these widgets draw their texts on the window's blue, where the theme's dark text reads 2.75:1"},
 };
 
 #endif
