@@ -22,6 +22,7 @@
 #include <VorlinChart/ChartSeriesLabel.h>
 #include <VorlinChart/ChartView.h>
 
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -480,5 +481,73 @@ public:
     }
     int count = 0;
 };
+
+// A crowded curve against the painter's own: how a series drawn in (30, 90, 200) over white inks its pixels.
+// How much of the colour (30, 90, 200) a pixel over white shows, 0 to 1: grey axes and grid lines show none.
+inline double seriesInk(QRgb pixel)
+{
+    return qBound(0, qBlue(pixel) - qRed(pixel), 170) / 170.0;
+}
+
+// Pixels at least half inked in `a` with no pixel of `b` within `reach` (rows and columns) inked at all.
+inline int strayInk(const QImage &a, const QImage &b, int reach)
+{
+    int stray = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (seriesInk(a.pixel(x, y)) < 0.5)
+                continue;
+            bool near = false;
+            for (int v = qMax(0, y - reach); v <= qMin(b.height() - 1, y + reach) && !near; ++v) {
+                for (int u = qMax(0, x - reach); u <= qMin(b.width() - 1, x + reach) && !near; ++u)
+                    near = seriesInk(b.pixel(u, v)) >= 0.15;
+            }
+            stray += near ? 0 : 1;
+        }
+    }
+    return stray;
+}
+
+// The first and last place at least half inked along each pixel column (row when `rotated`); -1 for none.
+inline QList<QPair<int, int>> inkExtents(const QImage &image, bool rotated)
+{
+    const int lines = rotated ? image.height() : image.width(), length = rotated ? image.width() : image.height();
+    QList<QPair<int, int>> extents(lines, qMakePair(-1, -1));
+    for (int line = 0; line < lines; ++line) {
+        for (int k = 0; k < length; ++k) {
+            if (seriesInk(image.pixel(rotated ? QPoint(k, line) : QPoint(line, k))) < 0.5)
+                continue;
+            extents[line].first = extents[line].first < 0 ? k : extents[line].first;
+            extents[line].second = k;
+        }
+    }
+    return extents;
+}
+
+// How far, at most, a column's inked extent in `a` reaches past the extents of the same and the two neighbouring
+// columns in `b`: a shift of up to a pixel along the argument axis moves ink to the next column.
+inline int largestExtentOverreach(const QImage &a, const QImage &b, bool rotated = false)
+{
+    const QList<QPair<int, int>> ea = inkExtents(a, rotated), eb = inkExtents(b, rotated);
+    const int length = rotated ? a.width() : a.height();
+    int largest = 0;
+    for (int line = 0; line < ea.size(); ++line) {
+        if (ea[line].first < 0)
+            continue;
+        int low = INT_MAX, high = -1;
+        for (int near = qMax(0, line - 1); near <= qMin(int(eb.size()) - 1, line + 1); ++near) {
+            if (eb[near].first < 0)
+                continue;
+            low = qMin(low, eb[near].first);
+            high = qMax(high, eb[near].second);
+        }
+        if (high < 0) {
+            largest = length;
+            continue;
+        }
+        largest = qMax(largest, qMax(low - ea[line].first, ea[line].second - high));
+    }
+    return largest;
+}
 
 #endif // CHARTTESTSUPPORT_H

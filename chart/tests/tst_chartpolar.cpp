@@ -152,63 +152,6 @@ QImage renderWith(Chart &chart, int fastPaths, qreal ratio = 1)
     return image;
 }
 
-// How much of the colour (30, 90, 200) a pixel over white shows, 0 to 1: grey axes and grid lines show none.
-double seriesInk(QRgb pixel)
-{
-    return qBound(0, qBlue(pixel) - qRed(pixel), 170) / 170.0;
-}
-
-// Pixels at least half inked in `a` with no pixel of `b` within `reach` (rows and columns) inked at all.
-int strayInk(const QImage &a, const QImage &b, int reach)
-{
-    int stray = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (seriesInk(a.pixel(x, y)) < 0.5)
-                continue;
-            bool near = false;
-            for (int v = qMax(0, y - reach); v <= qMin(b.height() - 1, y + reach) && !near; ++v) {
-                for (int u = qMax(0, x - reach); u <= qMin(b.width() - 1, x + reach) && !near; ++u)
-                    near = seriesInk(b.pixel(u, v)) >= 0.15;
-            }
-            stray += near ? 0 : 1;
-        }
-    }
-    return stray;
-}
-
-// How far, at most, the inked extent of a pixel column in `a` reaches past the extents of the same and the two
-// neighbouring columns in `b`.
-int largestExtentOverreach(const QImage &a, const QImage &b)
-{
-    auto extents = [](const QImage &image) {
-        QList<QPair<int, int>> found(image.width(), qMakePair(-1, -1));
-        for (int x = 0; x < image.width(); ++x) {
-            for (int y = 0; y < image.height(); ++y) {
-                if (seriesInk(image.pixel(x, y)) < 0.5)
-                    continue;
-                found[x].first = found[x].first < 0 ? y : found[x].first;
-                found[x].second = y;
-            }
-        }
-        return found;
-    };
-    const QList<QPair<int, int>> ea = extents(a), eb = extents(b);
-    int largest = 0;
-    for (int x = 0; x < ea.size(); ++x) {
-        if (ea[x].first < 0)
-            continue;
-        int low = INT_MAX, high = -1;
-        for (int near = qMax(0, x - 1); near <= qMin(int(eb.size()) - 1, x + 1); ++near) {
-            if (eb[near].first < 0)
-                continue;
-            low = qMin(low, eb[near].first);
-            high = qMax(high, eb[near].second);
-        }
-        largest = high < 0 ? a.height() : qMax(largest, qMax(low - ea[x].first, ea[x].second - high));
-    }
-    return largest;
-}
 
 } // namespace
 
