@@ -3,12 +3,35 @@
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
-#include <cmath>
 #include <VorlinGlobal/VorlinGlobal.h>
+
+#include <cmath>
+#include <utility>
 
 class QPainter;
 
 VORLIN_BEGIN_NAMESPACE
+
+// Where one coordinate of a cubic (its ends a0, a3 and control values a1, a2) turns: the roots of its
+// derivative, ascending; -1 where there is none. The caller keeps those inside (0, 1).
+inline void vln_cubicTurns(double a0, double a1, double a2, double a3, double roots[2])
+{
+    const double qa = a3 - 3 * a2 + 3 * a1 - a0, qb = 2 * (a0 - 2 * a1 + a2), qc = a1 - a0;
+    roots[0] = roots[1] = -1;
+    if (std::fabs(qa) < 1e-12) {
+        if (qb != 0)
+            roots[0] = -qc / qb;
+    } else {
+        const double d = qb * qb - 4 * qa * qc;
+        if (d >= 0) {
+            const double r = std::sqrt(d);
+            roots[0] = (-qb - r) / (2 * qa);
+            roots[1] = (-qb + r) / (2 * qa);
+            if (roots[0] > roots[1])
+                std::swap(roots[0], roots[1]);
+        }
+    }
+}
 
 // A curve of cubic pieces through far more points than pixel columns, followed as straight pieces within a
 // sixteenth of a pixel of it, each pixel column (rounded along the argument axis) kept as the first, lowest,

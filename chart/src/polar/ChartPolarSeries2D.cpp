@@ -1822,19 +1822,8 @@ public:
                 m_order[3] = m_count++;
                 return;
             }
-            const double qa = a3 - 3 * a2 + 3 * a1 - a0, qb = 2 * (a0 - 2 * a1 + a2), qc = a1 - a0;
-            double roots[2] = {-1, -1};
-            if (std::fabs(qa) < 1e-12) {
-                if (qb != 0)
-                    roots[0] = -qc / qb;
-            } else {
-                const double d = qb * qb - 4 * qa * qc;
-                if (d >= 0) {
-                    const double r = std::sqrt(d);
-                    roots[0] = qMin((-qb - r) / (2 * qa), (-qb + r) / (2 * qa));
-                    roots[1] = qMax((-qb - r) / (2 * qa), (-qb + r) / (2 * qa));
-                }
-            }
+            double roots[2];
+            vln_cubicTurns(a0, a1, a2, a3, roots);
             for (double t : roots) {
                 if (t > 0 && t < 1)
                     feed(point(t));
