@@ -2,6 +2,7 @@
 #include "ChartPainter_p.h"
 #include "ChartCoverageFill_p.h"
 #include "ChartCurveStroke_p.h"
+#include "ChartEngineFill_p.h"
 #include "ChartThinStroke_p.h"
 #include "geometry/ChartGeometry.h"
 
@@ -741,6 +742,10 @@ void ChartBoundedPieDrawHelper::draw(QPainter *p)
     const QPen pen(QBrush(color, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     if (vln_chartThinPath(p, path, pen))
         return;
+    // A whole turn's outline reaches across every row of the pie: there the painter's stroke is the faster.
+    const bool fullTurn = std::fabs(std::fabs(slice.sweep) - 360.0) <= 1e-5;
+    if (!fullTurn && vln_chartEngineStroke(p, path, pen))
+        return;
     const QPen saved = p->pen();
     p->strokePath(path, pen);
     p->setPen(saved);
@@ -853,7 +858,7 @@ void ChartPainter::strokeContour(QPainter *p, ChartGeometry *geometry, const QCo
 void vln_chartStrokeContourPath(QPainter *p, const QPainterPath &path, const QColor &color, double width)
 {
     const QPen pen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    if (p->brush().style() == Qt::NoBrush && vln_chartThinPath(p, path, pen))
+    if (p->brush().style() == Qt::NoBrush && (vln_chartThinPath(p, path, pen) || vln_chartEngineStroke(p, path, pen)))
         return;
     const QPen saved = p->pen();
     p->setPen(pen);
