@@ -137,6 +137,8 @@ private Q_SLOTS:
     void fillsUnderFractionalClip();
     void engineStrokes_data();
     void engineStrokes();
+    void enginePolygonOutlines_data();
+    void enginePolygonOutlines();
     void strokeCoverage_data();
     void strokeCoverage();
     void strokeCoverageGuards();
@@ -1138,6 +1140,57 @@ void tst_ChartPainter::engineStrokes()
     int largest = largestDifference(painted, bounded, &differing);
     QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
     largest = largestDifference(painted, contour, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartPainter::enginePolygonOutlines_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("brush"); // a brush set on the painter, which fills the polygon as well
+
+    // A 3D face's slab, long and thin; a quadrilateral with a sharp corner; a triangle closed on its start.
+    const QList<QPointF> slab {{20.3, 30.1}, {200.7, 150.4}, {201.9, 152.2}, {21.1, 31.6}};
+    const QList<QPointF> quad {{15.5, 180.25}, {120.1, 12.6}, {210.9, 170.3}, {60.2, 150.8}};
+    const QList<QPointF> triangle {{30, 40}, {190.5, 60.25}, {100.1, 190.6}, {30, 40}};
+    QTest::newRow("slab") << slab << 1 << QColor(30, 30, 30) << 2.0 << false;
+    QTest::newRow("slab, translucent, ratio 1.5") << slab << 1 << QColor(250, 250, 250, 120) << 1.5 << false;
+    QTest::newRow("quadrilateral, width 2") << quad << 2 << QColor(120, 20, 20) << 2.0 << false;
+    QTest::newRow("closed triangle, ratio 3") << triangle << 1 << QColor(0, 0, 90, 200) << 3.0 << false;
+    QTest::newRow("quadrilateral under a brush") << quad << 1 << QColor(30, 30, 30) << 2.0 << true;
+}
+
+// A polygon's outline on a painter that scales up is the painter's own, to the last bit.
+void tst_ChartPainter::enginePolygonOutlines()
+{
+    QFETCH(QList<QPointF>, points);
+    QFETCH(int, width);
+    QFETCH(QColor, color);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, brush);
+    auto render = [&](bool ours) {
+        QImage image(QSize(230, 210) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(200, 220, 150));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(brush ? QBrush(QColor(90, 90, 250, 100)) : QBrush());
+        if (ours) {
+            ChartPainter().drawPolygonOutline(&p, points, color, width);
+        } else {
+            p.setPen(QPen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            p.drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+        }
+        p.end();
+        return image;
+    };
+    const int before = vln_chartEngineFillsTaken();
+    const QImage ours = render(true);
+    QCOMPARE(vln_chartEngineFillsTaken() - before, brush ? 0 : 1);
+    int differing = 0;
+    const int largest = largestDifference(render(false), ours, &differing);
     QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 

@@ -551,11 +551,22 @@ void ChartPainter::fillEllipse(QPainter *p, const QPointF &center, double rx, do
     p->drawEllipse(ellipseRect(center, rx, ry));
 }
 
+// The polygon as the painter strokes it: closed on its first point.
+static QPainterPath closedPolygonPath(const QList<QPointF> &points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    return path;
+}
+
 void ChartPainter::drawPolygonOutline(QPainter *p, const QList<QPointF> &points, const QColor &color, int width)
 {
     const QPen saved = p->pen();
     p->setPen(chartPen(color, width));
-    if (!vln_chartThinPolygonOutline(p, points.constData(), int(points.size())))
+    if (!vln_chartThinPolygonOutline(p, points.constData(), int(points.size()))
+            && !(p->brush().style() == Qt::NoBrush && points.size() > 2
+                    && vln_chartEngineStroke(p, closedPolygonPath(points), p->pen())))
         p->drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
     p->setPen(saved);
 }
