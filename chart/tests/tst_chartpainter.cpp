@@ -1031,6 +1031,26 @@ void tst_ChartPainter::engineFillGuards()
         broken.lineTo(qQNaN(), 20);
         broken.lineTo(30, qInf());
         QVERIFY(!vln_chartEngineFill(&p, broken, Qt::black));
+        // More points than one pixel's sums could take, had they all crossed it.
+        QPainterPath crowded;
+        crowded.setFillRule(Qt::WindingFill);
+        crowded.moveTo(30, 30);
+        for (int i = 0; i < 9000; ++i)
+            crowded.lineTo(30.5 + (i % 2) * 0.25, 30.5);
+        QVERIFY(!vln_chartEngineFill(&p, crowded, Qt::black));
+        QPainterPath curled;
+        curled.setFillRule(Qt::WindingFill);
+        curled.moveTo(30, 30);
+        for (int i = 0; i < 2500; ++i)
+            curled.cubicTo(30 + 90 * (i % 2), 0, 30 - 90 * (i % 2), 90, 30.5, 30.5);
+        QVERIFY(!vln_chartEngineFill(&p, curled, Qt::black));
+        // Fewer, and the same pixels are filled.
+        curled = QPainterPath();
+        curled.setFillRule(Qt::WindingFill);
+        curled.moveTo(30, 30);
+        for (int i = 0; i < 10; ++i)
+            curled.cubicTo(30 + 90 * (i % 2), 0, 30 - 90 * (i % 2), 90, 30.5, 30.5);
+        QVERIFY(vln_chartEngineFill(&p, curled, Qt::black));
         QVERIFY(!vln_chartEngineStroke(&p, broken, QPen(Qt::black, 1)));
         // At a ratio of 1, and for pens the engine draws another way, the stroke is left to the painter.
         QVERIFY(!vln_chartEngineStroke(&p, path, QPen(Qt::black, 0.5)));

@@ -18,8 +18,9 @@ namespace {
 // The engine's smoothed fill works in 256ths of a pixel, from points placed in 64ths.
 constexpr int kPixelBits = 8;
 constexpr int kOnePixel = 1 << kPixelBits;
-// Outlines of more points than this are left to the painter: the sums of a cell stay well inside 32 bits.
-constexpr int kMostPoints = 4096;
+// Outlines of more points than this, curves cut, are left to the painter: however many of their edges cross one
+// pixel, its sums stay inside 32 bits.
+constexpr int kMostPoints = 8192;
 // Larger boxes are left to the painter rather than held in buffers this big.
 constexpr qint64 kLargestBox = qint64(4096) * 4096;
 
@@ -377,6 +378,8 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
             }
         }
         i = j;
+        if (fixed.size() / 2 + logical.size() > size_t(kMostPoints))
+            return false;
         starts.push_back(int(fixed.size()));
         for (const QPointF &point : logical) {
             const double x = point.x() * sx + dx, y = point.y() * sy + dy;
