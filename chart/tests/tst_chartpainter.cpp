@@ -1170,16 +1170,20 @@ void tst_ChartPainter::enginePolygonOutlines_data()
     QTest::addColumn<QColor>("color");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("brush"); // a brush set on the painter, which fills the polygon as well
+    QTest::addColumn<bool>("taken"); // whether the suite's fill strokes it, or the painter
 
     // A 3D face's slab, long and thin; a quadrilateral with a sharp corner; a triangle closed on its start.
     const QList<QPointF> slab {{20.3, 30.1}, {200.7, 150.4}, {201.9, 152.2}, {21.1, 31.6}};
     const QList<QPointF> quad {{15.5, 180.25}, {120.1, 12.6}, {210.9, 170.3}, {60.2, 150.8}};
     const QList<QPointF> triangle {{30, 40}, {190.5, 60.25}, {100.1, 190.6}, {30, 40}};
-    QTest::newRow("slab") << slab << 1 << QColor(30, 30, 30) << 2.0 << false;
-    QTest::newRow("slab, translucent, ratio 1.5") << slab << 1 << QColor(250, 250, 250, 120) << 1.5 << false;
-    QTest::newRow("quadrilateral, width 2") << quad << 2 << QColor(120, 20, 20) << 2.0 << false;
-    QTest::newRow("closed triangle, ratio 3") << triangle << 1 << QColor(0, 0, 90, 200) << 3.0 << false;
-    QTest::newRow("quadrilateral under a brush") << quad << 1 << QColor(30, 30, 30) << 2.0 << true;
+    // A pyramid's part a few pixels high, which the painter strokes as fast.
+    const QList<QPointF> part {{20.5, 100.2}, {210.25, 100.2}, {208.6, 104.9}, {22.1, 104.9}};
+    QTest::newRow("slab") << slab << 1 << QColor(30, 30, 30) << 2.0 << false << true;
+    QTest::newRow("slab, translucent, ratio 1.5") << slab << 1 << QColor(250, 250, 250, 120) << 1.5 << false << true;
+    QTest::newRow("quadrilateral, width 2") << quad << 2 << QColor(120, 20, 20) << 2.0 << false << true;
+    QTest::newRow("closed triangle, ratio 3") << triangle << 1 << QColor(0, 0, 90, 200) << 3.0 << false << true;
+    QTest::newRow("quadrilateral under a brush") << quad << 1 << QColor(30, 30, 30) << 2.0 << true << false;
+    QTest::newRow("short part") << part << 1 << QColor(30, 30, 30) << 2.0 << false << false;
 }
 
 // A polygon's outline on a painter that scales up is the painter's own, to the last bit.
@@ -1190,6 +1194,7 @@ void tst_ChartPainter::enginePolygonOutlines()
     QFETCH(QColor, color);
     QFETCH(qreal, ratio);
     QFETCH(bool, brush);
+    QFETCH(bool, taken);
     auto render = [&](bool ours) {
         QImage image(QSize(230, 210) * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
@@ -1208,7 +1213,7 @@ void tst_ChartPainter::enginePolygonOutlines()
     };
     const int before = vln_chartEngineFillsTaken();
     const QImage ours = render(true);
-    QCOMPARE(vln_chartEngineFillsTaken() - before, brush ? 0 : 1);
+    QCOMPARE(vln_chartEngineFillsTaken() - before, taken ? 1 : 0);
     int differing = 0;
     const int largest = largestDifference(render(false), ours, &differing);
     QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));

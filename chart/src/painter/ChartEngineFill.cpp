@@ -7,6 +7,7 @@
 #include <QtGui/QPainterPathStroker>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -438,30 +439,57 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
         const bool rowDrawn = y >= drawn.top() && y <= drawn.bottom();
         uint *d = reinterpret_cast<uint *>(target.bits + qsizetype(y) * target.bytesPerLine);
         int sum = 0;
-        for (int c = l; c <= r + 1 && c <= stride - 1; ++c) {
+        const int last = std::min(r + 1, stride - 1);
+        // Blends pixels [from, to) of the box (cell columns less one) at one coverage.
+        auto blend = [&](int from, int to, int coverage) {
+            if (!rowDrawn || coverage == 0)
+                return;
+            from = std::max(from + box.x(), drawn.left());
+            to = std::min(to + box.x(), drawn.right() + 1);
+            if (from >= to)
+                return;
+            const quint32 s = vln_chartByteMul(premultiplied, uint(coverage));
+            if (s >= 0xff000000u) {
+                std::fill(d + from, d + to, s);
+            } else if (s != 0) {
+                const uint inverse = 255 - (s >> 24);
+                for (int x = from; x < to; ++x)
+                    d[x] = s + ChartDirectTarget::byteMul(d[x], inverse);
+            }
+        };
+        auto coverageOf = [](int cellArea) {
+            int coverage = cellArea >> (kPixelBits * 2 + 1 - 8);
+            if (coverage < 0)
+                coverage = -coverage;
+            return coverage >= 256 ? 255 : coverage;
+        };
+        int c = l;
+        while (c <= last) {
             const int a = area[c], cv = cover[c];
             area[c] = 0;
             cover[c] = 0;
             if (c == 0) {
                 sum += cv; // left of the box: its cover only
-                continue;
+            } else {
+                const int cellArea = sum * (kOnePixel * 2) + cv * (kOnePixel * 2) - a;
+                sum += cv;
+                blend(c - 1, c, coverageOf(cellArea));
             }
-            const int px = box.x() + c - 1;
-            // A run of cells no edge touched between two that were: the coverage the cover left.
-            const int cellArea = sum * (kOnePixel * 2) + cv * (kOnePixel * 2) - a;
-            sum += cv;
-            int coverage = cellArea >> (kPixelBits * 2 + 1 - 8);
-            if (coverage < 0)
-                coverage = -coverage;
-            if (coverage >= 256)
-                coverage = 255;
-            if (!rowDrawn || coverage == 0 || px < drawn.left() || px > drawn.right())
-                continue;
-            const quint32 s = vln_chartByteMul(premultiplied, uint(coverage));
-            if (s >= 0xff000000u)
-                d[px] = s;
-            else if (s != 0)
-                d[px] = s + ChartDirectTarget::byteMul(d[px], 255 - (s >> 24));
+            // The cells no edge touched up to the next that one did: the coverage the cover leaves, or none.
+            int e = c + 1;
+            while (e + 4 <= last + 1) {
+                quint64 w[4];
+                std::memcpy(w, area + e, 16);
+                std::memcpy(w + 2, cover + e, 16);
+                if ((w[0] | w[1] | w[2] | w[3]) != 0)
+                    break;
+                e += 4;
+            }
+            while (e <= last && area[e] == 0 && cover[e] == 0)
+                ++e;
+            if (sum != 0 && e > c + 1)
+                blend(std::max(c, 0), e - 1, coverageOf(sum * (kOnePixel * 2)));
+            c = e;
         }
     }
     ++s_engineFillsTaken;

@@ -551,6 +551,9 @@ void ChartPainter::fillEllipse(QPainter *p, const QPointF &center, double rx, do
     p->drawEllipse(ellipseRect(center, rx, ry));
 }
 
+// Outlines of at least this many device rows are stroked by the suite's fill of the engine's outline.
+constexpr double kEngineStrokeRows = 32;
+
 // The polygon as the painter strokes it: closed on its first point.
 static QPainterPath closedPolygonPath(const QList<QPointF> &points)
 {
@@ -560,13 +563,23 @@ static QPainterPath closedPolygonPath(const QList<QPointF> &points)
     return path;
 }
 
+// The polygon's outline in the painter's pen, by the suite's fill of the engine's stroked outline where no brush
+// fills it too. The engine's own stroke costs about its height in rows, whatever its area: a short one, as a part
+// of a crowded pyramid, is left to it.
+static bool engineOutline(QPainter *p, const QList<QPointF> &points)
+{
+    if (p->brush().style() != Qt::NoBrush || points.size() < 3)
+        return false;
+    const QPainterPath path = closedPolygonPath(points);
+    return p->deviceTransform().mapRect(path.controlPointRect()).height() >= kEngineStrokeRows
+            && vln_chartEngineStroke(p, path, p->pen());
+}
+
 void ChartPainter::drawPolygonOutline(QPainter *p, const QList<QPointF> &points, const QColor &color, int width)
 {
     const QPen saved = p->pen();
     p->setPen(chartPen(color, width));
-    if (!vln_chartThinPolygonOutline(p, points.constData(), int(points.size()))
-            && !(p->brush().style() == Qt::NoBrush && points.size() > 2
-                    && vln_chartEngineStroke(p, closedPolygonPath(points), p->pen())))
+    if (!vln_chartThinPolygonOutline(p, points.constData(), int(points.size())) && !engineOutline(p, points))
         p->drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
     p->setPen(saved);
 }
