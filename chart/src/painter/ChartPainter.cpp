@@ -568,7 +568,10 @@ static QPainterPath closedPolygonPath(const QList<QPointF> &points)
 // of a crowded pyramid, is left to it.
 static bool engineOutline(QPainter *p, const QList<QPointF> &points)
 {
-    if (p->brush().style() != Qt::NoBrush || points.size() < 3)
+    // Only on a painter that scales up: the path is not made for nothing at a ratio of 1.
+    const QTransform t = p->deviceTransform();
+    if (p->brush().style() != Qt::NoBrush || points.size() < 3 || t.type() > QTransform::TxScale
+            || !(qMax(std::fabs(t.m11()), std::fabs(t.m22())) > 1))
         return false;
     const QPainterPath path = closedPolygonPath(points);
     return p->deviceTransform().mapRect(path.controlPointRect()).height() >= kEngineStrokeRows
