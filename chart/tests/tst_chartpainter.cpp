@@ -4,6 +4,7 @@
 #include "painter/ChartAliasedRects_p.h"
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartCurveStroke_p.h"
+#include "painter/ChartEngineFill_p.h"
 #include "painter/ChartPainter_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartThinStroke_p.h"
@@ -43,6 +44,66 @@ QImage paintImage(const std::function<void(QPainter *)> &draw, const QSize &size
     return image;
 }
 
+// Outlines of every kind the engine's fill meets: crossing and overlapping pieces wound either way, curves long
+// and tiny, pieces on whole pixels, the stroked outline of a thin slice.
+QPainterPath engineFillShape(int shape)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    switch (shape) {
+    case 0: // a star crossing itself, and a triangle over it wound the other way
+        path.moveTo(60, 8);
+        path.lineTo(95.3, 91.7);
+        path.lineTo(12.2, 37.1);
+        path.lineTo(108.9, 36.6);
+        path.lineTo(25.4, 92.05);
+        path.closeSubpath();
+        path.moveTo(40.5, 20.25);
+        path.lineTo(70.75, 85.5);
+        path.lineTo(90.1, 22.3);
+        path.closeSubpath();
+        break;
+    case 1: // long curves
+        path.moveTo(10.3, 50.6);
+        path.cubicTo(30, -20, 90, 130, 110.7, 40.2);
+        path.cubicTo(80.2, 95.5, 40.4, 99.9, 10.3, 50.6);
+        break;
+    case 2: // curves a pixel or two long, then back by a line
+        path.moveTo(50.2, 50.7);
+        path.cubicTo(50.6, 50.1, 51.1, 51.4, 51.3, 50.9);
+        path.cubicTo(51.9, 50.3, 52.2, 51.7, 52.8, 52.1);
+        path.cubicTo(53.0, 52.5, 53.4, 52.2, 53.9, 52.8);
+        path.lineTo(40.1, 70.3);
+        path.closeSubpath();
+        break;
+    case 3: // boxes on whole and half pixels, one inside another wound the other way
+        path.addRect(10, 10, 60, 40);
+        path.moveTo(20, 20.5);
+        path.lineTo(20, 40.5);
+        path.lineTo(50, 40.5);
+        path.lineTo(50, 20.5);
+        path.closeSubpath();
+        path.addRect(40, 30, 60, 55);
+        break;
+    default: { // the outline of a thin slice's border, as a pen of 1 makes it
+        const QPainterPath slice = vln_chartSlicePath(QPointF(20.4, 90.6), 85, 85, 0, 40, 2.5);
+        QPainterPathStroker stroker(QPen(QBrush(Qt::black), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        stroker.setCurveThreshold(0.25);
+        path = stroker.createStroke(slice);
+        break;
+    }
+    }
+    return path;
+}
+
+QPainterPath polygonPath(const QList<QPointF> &points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    return path;
+}
+
 QDomElement element(const QString &xml)
 {
     static QDomDocument document;
@@ -70,6 +131,15 @@ private Q_SLOTS:
     void coverageFillsExact_data();
     void coverageFillsExact();
     void coverageFillGuards();
+    void engineFills_data();
+    void engineFills();
+    void engineFillGuards();
+    void fillsUnderFractionalClip_data();
+    void fillsUnderFractionalClip();
+    void engineStrokes_data();
+    void engineStrokes();
+    void enginePolygonOutlines_data();
+    void enginePolygonOutlines();
     void strokeCoverage_data();
     void strokeCoverage();
     void strokeCoverageGuards();
@@ -861,6 +931,297 @@ QList<QLineF> ringPieces(int count, const QPointF &centre, double inner, double 
     return result;
 }
 } // namespace
+
+void tst_ChartPainter::engineFills_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPointF>("shift");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QRect>("clip");
+
+    const QColor opaque(30, 60, 140), translucent(200, 40, 20, 150);
+    QTest::newRow("crossing, ratio 2") << 0 << 2.0 << QPointF() << opaque << QRect();
+    QTest::newRow("crossing, ratio 1, shifted") << 0 << 1.0 << QPointF(0.37, -0.81) << translucent << QRect();
+    QTest::newRow("curves, ratio 2") << 1 << 2.0 << QPointF(0.25, 0.6) << translucent << QRect();
+    QTest::newRow("curves, ratio 1.5") << 1 << 1.5 << QPointF() << opaque << QRect();
+    QTest::newRow("tiny curves, ratio 2") << 2 << 2.0 << QPointF(0.1, 0.3) << opaque << QRect();
+    QTest::newRow("tiny curves, ratio 3") << 2 << 3.0 << QPointF() << translucent << QRect();
+    QTest::newRow("whole pixels, ratio 1") << 3 << 1.0 << QPointF() << translucent << QRect();
+    QTest::newRow("half pixels, ratio 2") << 3 << 2.0 << QPointF(0.25, 0.75) << opaque << QRect();
+    QTest::newRow("slice border, ratio 2") << 4 << 2.0 << QPointF() << opaque << QRect();
+    QTest::newRow("slice border, translucent, ratio 1.5") << 4 << 1.5 << QPointF(0.5, 0.2) << translucent << QRect();
+    QTest::newRow("clipped, ratio 2") << 1 << 2.0 << QPointF() << translucent << QRect(30, 25, 51, 40);
+}
+
+// The fill sums each pixel's coverage as the engine's smoothed fill does, in its 256ths of a pixel from points in
+// its 64ths, curves cut as it cuts them: the engine's picture, pixel for pixel.
+void tst_ChartPainter::engineFills()
+{
+    QFETCH(int, shape);
+    QFETCH(qreal, ratio);
+    QFETCH(QPointF, shift);
+    QFETCH(QColor, color);
+    QFETCH(QRect, clip);
+    const QPainterPath path = engineFillShape(shape);
+    auto render = [&](bool engine, bool *taken) {
+        QImage image(QSize(120, 100) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(240, 235, 200));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(shift);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        if (engine)
+            *taken = vln_chartEngineFill(&p, path, color);
+        else
+            p.fillPath(path, color);
+        p.end();
+        return image;
+    };
+    bool taken = false;
+    const QImage ours = render(true, &taken), painted = render(false, nullptr);
+    QVERIFY(taken);
+    int differing = 0;
+    const int largest = largestDifference(painted, ours, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    int changed = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x)
+            changed += ours.pixel(x, y) != QColor(240, 235, 200).rgb() ? 1 : 0;
+    }
+    QVERIFY(changed > 100);
+}
+
+void tst_ChartPainter::engineFillGuards()
+{
+    const QPainterPath path = engineFillShape(1);
+    auto attempt = [&](const std::function<void(QPainter *)> &set, QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
+        QImage image(QSize(240, 200), format);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        const QImage before = image.copy();
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        set(&p);
+        const bool taken = vln_chartEngineFill(&p, path, Qt::black);
+        p.end();
+        // Refused, nothing is drawn: the caller fills.
+        return taken || image != before;
+    };
+    QVERIFY(attempt([](QPainter *) { }));
+    QVERIFY(!attempt([](QPainter *p) { p->rotate(10); }));
+    QVERIFY(!attempt([](QPainter *p) { p->setRenderHint(QPainter::Antialiasing, false); }));
+    QVERIFY(!attempt([](QPainter *p) { p->setOpacity(0.5); }));
+    QVERIFY(!attempt([](QPainter *p) { p->setCompositionMode(QPainter::CompositionMode_Multiply); }));
+    QVERIFY(!attempt([](QPainter *p) { p->setClipRegion(QRegion(0, 0, 40, 40) + QRegion(60, 60, 40, 40)); }));
+    // A clip off the device pixels' grid, which the engine smooths.
+    QVERIFY(!attempt([](QPainter *p) { p->setClipRect(QRectF(10.25, 10, 50, 50)); }));
+    // Reaching out of the image: the engine's cells there are clamped.
+    QVERIFY(!attempt([](QPainter *p) { p->translate(-15, 0); }));
+    QVERIFY(!attempt([](QPainter *p) { p->translate(0, 1e300); }));
+    QVERIFY(!attempt([](QPainter *) { }, QImage::Format_RGB32));
+    QPainterPath evenOdd = path;
+    evenOdd.setFillRule(Qt::OddEvenFill);
+    QImage image(QSize(240, 200), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        QVERIFY(!vln_chartEngineFill(&p, evenOdd, Qt::black));
+        QPainterPath broken;
+        broken.moveTo(10, 10);
+        broken.lineTo(qQNaN(), 20);
+        broken.lineTo(30, qInf());
+        QVERIFY(!vln_chartEngineFill(&p, broken, Qt::black));
+        // More points than one pixel's sums could take, had they all crossed it.
+        QPainterPath crowded;
+        crowded.setFillRule(Qt::WindingFill);
+        crowded.moveTo(30, 30);
+        for (int i = 0; i < 9000; ++i)
+            crowded.lineTo(30.5 + (i % 2) * 0.25, 30.5);
+        QVERIFY(!vln_chartEngineFill(&p, crowded, Qt::black));
+        QPainterPath curled;
+        curled.setFillRule(Qt::WindingFill);
+        curled.moveTo(30, 30);
+        for (int i = 0; i < 2500; ++i)
+            curled.cubicTo(30 + 90 * (i % 2), 0, 30 - 90 * (i % 2), 90, 30.5, 30.5);
+        QVERIFY(!vln_chartEngineFill(&p, curled, Qt::black));
+        // Fewer, and the same pixels are filled.
+        curled = QPainterPath();
+        curled.setFillRule(Qt::WindingFill);
+        curled.moveTo(30, 30);
+        for (int i = 0; i < 10; ++i)
+            curled.cubicTo(30 + 90 * (i % 2), 0, 30 - 90 * (i % 2), 90, 30.5, 30.5);
+        QVERIFY(vln_chartEngineFill(&p, curled, Qt::black));
+        QVERIFY(!vln_chartEngineStroke(&p, broken, QPen(Qt::black, 1)));
+        // At a ratio of 1, and for pens the engine draws another way, the stroke is left to the painter.
+        QVERIFY(!vln_chartEngineStroke(&p, path, QPen(Qt::black, 0.5)));
+        QVERIFY(!vln_chartEngineStroke(&p, path, QPen(Qt::black, 1, Qt::DashLine)));
+        QPen cosmetic(Qt::black, 2);
+        cosmetic.setCosmetic(true);
+        QVERIFY(!vln_chartEngineStroke(&p, path, cosmetic));
+        QVERIFY(vln_chartEngineStroke(&p, path, QPen(Qt::black, 1)));
+    }
+    QImage plain(QSize(120, 100), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&plain);
+    p.setRenderHint(QPainter::Antialiasing);
+    QVERIFY(!vln_chartEngineStroke(&p, path, QPen(Qt::black, 2)));
+}
+
+void tst_ChartPainter::fillsUnderFractionalClip_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 2") << 2.0;
+}
+
+// A clip off the pixel grid is smoothed by the engine at its edges, though the painter's clip region rounds it to
+// whole pixels: a fill blended straight into the image must not take the region for the clip.
+void tst_ChartPainter::fillsUnderFractionalClip()
+{
+    QFETCH(qreal, ratio);
+    auto render = [&](bool coverage) {
+        QImage image(QSize(100, 90) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipRect(QRectF(10.3, 20.6, 50.1, 40.2));
+        p.setPen(Qt::NoPen);
+        // A fill of just the rectangle the region gives.
+        const QRectF r = p.clipRegion().boundingRect();
+        const QList<QPointF> square {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+        if (!coverage || !vln_chartFillCoverage(&p, square.constData(), int(square.size()), Qt::OddEvenFill,
+                                 QColor(20, 40, 160), ChartCoverageTake::Always))
+            p.fillPath(polygonPath(square), QColor(20, 40, 160));
+        p.end();
+        return image;
+    };
+    int differing = 0;
+    const int largest = largestDifference(render(false), render(true), &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartPainter::engineStrokes_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("sweep");
+    QTest::addColumn<double>("hole");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPointF>("offset"); // an exploded slice's shift from the pie's centre
+
+    const QColor opaque(40, 40, 40), translucent(255, 255, 255, 140);
+    QTest::newRow("thin") << 75.0 << 0.8 << 0.0 << 1 << opaque << 2.0 << QPointF();
+    QTest::newRow("a few degrees, translucent") << 200.0 << 3.0 << 0.0 << 1 << translucent << 2.0 << QPointF();
+    QTest::newRow("a twelfth, exploded") << 20.0 << 30.0 << 0.0 << 1 << opaque << 2.0 << QPointF(6.3, -3.6);
+    QTest::newRow("most of a half, width 2") << 100.0 << -170.0 << 0.0 << 2 << translucent << 2.0 << QPointF();
+    QTest::newRow("thin ring piece") << 250.0 << 0.6 << 0.45 << 1 << opaque << 2.0 << QPointF();
+    QTest::newRow("ring piece, width 2") << 10.0 << 75.0 << 0.5 << 2 << opaque << 2.0 << QPointF(1.5, 2.5);
+    QTest::newRow("ring piece, ratio 1.5") << 300.0 << 40.0 << 0.3 << 1 << translucent << 1.5 << QPointF();
+    QTest::newRow("thin, ratio 3") << 135.0 << 1.5 << 0.0 << 1 << opaque << 3.0 << QPointF();
+}
+
+// A slice's border on a painter that scales up is the stroker's outline filled as the engine fills it: the
+// painter's own stroke, pixel for pixel. So is a 3D face's outline of arcs.
+void tst_ChartPainter::engineStrokes()
+{
+    QFETCH(double, start);
+    QFETCH(double, sweep);
+    QFETCH(double, hole);
+    QFETCH(int, width);
+    QFETCH(QColor, color);
+    QFETCH(qreal, ratio);
+    QFETCH(QPointF, offset);
+    const QPointF c = QPointF(118.5, 101.25) + offset;
+    const double r = 92;
+    const QPen pen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    auto render = [&](int way) {
+        QImage image(QSize(240, 210) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(90, 140, 200));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPainterPath path = vln_chartSlicePath(c, r, r * 0.8, hole, start, sweep);
+        if (way == 0) {
+            ChartPainter().drawBoundedPie(&p, c, r, r * 0.8, start, sweep, 0, int(hole * 100), color, width);
+        } else if (way == 1) {
+            p.setBrush(Qt::NoBrush);
+            vln_chartStrokeContourPath(&p, path, color, width);
+        } else {
+            p.strokePath(path, pen);
+        }
+        p.end();
+        return image;
+    };
+    const int before = vln_chartEngineFillsTaken();
+    const QImage bounded = render(0), contour = render(1), painted = render(2);
+    QCOMPARE(vln_chartEngineFillsTaken() - before, 2);
+    int differing = 0;
+    int largest = largestDifference(painted, bounded, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    largest = largestDifference(painted, contour, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartPainter::enginePolygonOutlines_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("brush"); // a brush set on the painter, which fills the polygon as well
+    QTest::addColumn<bool>("taken"); // whether the suite's fill strokes it, or the painter
+
+    // A 3D face's slab, long and thin; a quadrilateral with a sharp corner; a triangle closed on its start.
+    const QList<QPointF> slab {{20.3, 30.1}, {200.7, 150.4}, {201.9, 152.2}, {21.1, 31.6}};
+    const QList<QPointF> quad {{15.5, 180.25}, {120.1, 12.6}, {210.9, 170.3}, {60.2, 150.8}};
+    const QList<QPointF> triangle {{30, 40}, {190.5, 60.25}, {100.1, 190.6}, {30, 40}};
+    // A pyramid's part a few pixels high, which the painter strokes as fast.
+    const QList<QPointF> part {{20.5, 100.2}, {210.25, 100.2}, {208.6, 104.9}, {22.1, 104.9}};
+    QTest::newRow("slab") << slab << 1 << QColor(30, 30, 30) << 2.0 << false << true;
+    QTest::newRow("slab, translucent, ratio 1.5") << slab << 1 << QColor(250, 250, 250, 120) << 1.5 << false << true;
+    QTest::newRow("quadrilateral, width 2") << quad << 2 << QColor(120, 20, 20) << 2.0 << false << true;
+    QTest::newRow("closed triangle, ratio 3") << triangle << 1 << QColor(0, 0, 90, 200) << 3.0 << false << true;
+    QTest::newRow("quadrilateral under a brush") << quad << 1 << QColor(30, 30, 30) << 2.0 << true << false;
+    QTest::newRow("short part") << part << 1 << QColor(30, 30, 30) << 2.0 << false << false;
+}
+
+// A polygon's outline on a painter that scales up is the painter's own, to the last bit.
+void tst_ChartPainter::enginePolygonOutlines()
+{
+    QFETCH(QList<QPointF>, points);
+    QFETCH(int, width);
+    QFETCH(QColor, color);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, brush);
+    QFETCH(bool, taken);
+    auto render = [&](bool ours) {
+        QImage image(QSize(230, 210) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(200, 220, 150));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(brush ? QBrush(QColor(90, 90, 250, 100)) : QBrush());
+        if (ours) {
+            ChartPainter().drawPolygonOutline(&p, points, color, width);
+        } else {
+            p.setPen(QPen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            p.drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+        }
+        p.end();
+        return image;
+    };
+    const int before = vln_chartEngineFillsTaken();
+    const QImage ours = render(true);
+    QCOMPARE(vln_chartEngineFillsTaken() - before, taken ? 1 : 0);
+    int differing = 0;
+    const int largest = largestDifference(render(false), ours, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
 
 void tst_ChartPainter::strokeCoverage_data()
 {

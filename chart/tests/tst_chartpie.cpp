@@ -1,5 +1,6 @@
 #include "ChartTestSupport.h"
 #include "chart/Chart_p.h"
+#include "painter/ChartEngineFill_p.h"
 #include "pie/ChartPieSeries_p.h"
 #include "title/ChartTextPainter_p.h"
 
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void hitsFollowPaint3D();
     void thinSlicesDrawn_data();
     void thinSlicesDrawn();
+    void ratioTwoBorders_data();
+    void ratioTwoBorders();
     void labelsOnlyWhereDrawn_data();
     void labelsOnlyWhereDrawn();
 };
@@ -996,6 +999,65 @@ void tst_ChartPie::thinSlicesDrawn()
         QVERIFY(g->drawn && !g->merged);
         QCOMPARE(g->drawSweep, g->sweep);
     }
+}
+
+void tst_ChartPie::ratioTwoBorders_data()
+{
+    QTest::addColumn<int>("kind"); // 0 pie, 1 doughnut, 2 3D pie, 3 3D doughnut
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("exploded"); // every tenth slice
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<qreal>("ratio");
+
+    QTest::newRow("pie, wide slices") << 0 << 7 << false << 1 << 2.0;
+    QTest::newRow("pie, thin slices") << 0 << 400 << false << 1 << 2.0;
+    QTest::newRow("pie, exploded, border 2") << 0 << 30 << true << 2 << 2.0;
+    QTest::newRow("doughnut, exploded") << 1 << 60 << true << 1 << 2.0;
+    QTest::newRow("doughnut, ratio 1.5") << 1 << 25 << false << 1 << 1.5;
+    QTest::newRow("3D pie") << 2 << 40 << false << 1 << 2.0;
+    QTest::newRow("3D doughnut, exploded") << 3 << 50 << true << 1 << 2.0;
+}
+
+// On a screen of ratio 2 the slices' borders and the 3D faces' outlines are the stroker's outlines filled as the
+// engine fills them: the picture is the one the painter's own strokes give, to the last bit.
+void tst_ChartPie::ratioTwoBorders()
+{
+    QFETCH(int, kind);
+    QFETCH(int, count);
+    QFETCH(bool, exploded);
+    QFETCH(int, thickness);
+    QFETCH(qreal, ratio);
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(420, 320);
+    ChartPieSeries *series = kind == 0 ? static_cast<ChartPieSeries *>(new ChartPieSeries2D)
+            : kind == 1                ? static_cast<ChartPieSeries *>(new ChartDoughnutSeries2D)
+            : kind == 2                ? static_cast<ChartPieSeries *>(new ChartPieSeries3D)
+                                       : static_cast<ChartPieSeries *>(new ChartDoughnutSeries3D);
+    for (int i = 0; i < count; ++i)
+        series->add(1 + (i * 7) % 5, exploded && i % 10 == 0);
+    if (auto *doughnut = qobject_cast<ChartDoughnutSeries2D *>(series))
+        doughnut->setHolePercent(40);
+    ChartPieSeriesPrivate::get(series)->border->setThickness(thickness);
+    chart.appendSeries(series);
+    auto render = [&] {
+        QImage image(QSize(420, 320) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        chart.render(&p);
+        p.end();
+        return image;
+    };
+    const int before = vln_chartEngineFillsTaken();
+    const QImage ours = render();
+    QVERIFY(vln_chartEngineFillsTaken() - before >= count / 2);
+    vln_setChartEngineFills(false);
+    const QImage painted = render();
+    vln_setChartEngineFills(true);
+    int differing = 0;
+    const int largest = largestDifference(painted, ours, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 
 void tst_ChartPie::labelsOnlyWhereDrawn_data()

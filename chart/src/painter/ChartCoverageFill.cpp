@@ -1010,6 +1010,21 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     QBrush moved = brush;
     if (!plain)
         moved.setTransform(brush.transform() * t * QTransform::fromTranslate(-ox, -oy));
+    // The pixels of a row swept when the outline's reach is known. No edge touches a cell left of the reach, and
+    // none beyond a pixel right of it: the coverage is nothing there, or stays what the last cell left where the
+    // figure runs on out of the box. A row the outline misses has none.
+    struct Span
+    {
+        int from, to;
+    };
+    auto spanOf = [&](int row) {
+        if (b.rowRight[size_t(row)] < 0)
+            return Span {0, 0};
+        // A far point's reach lies far out of the box, beyond what a whole number holds.
+        const float left = b.rowLeft[size_t(row)];
+        return Span {left < 1 ? 0 : left >= w ? w : int(std::floor(left)) - 1,
+                b.rowRight[size_t(row)] + 3 >= w ? w : int(b.rowRight[size_t(row)]) + 3};
+    };
     // Straight into the painter's image where it is one and the box lies inside its clip: each pixel is blended
     // there as the image of the box drawn over it would blend it, without the image.
     const ChartDirectTarget target = underBorder || keep ? ChartDirectTarget() : ChartDirectTarget::ofDevice(p);
@@ -1038,7 +1053,25 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
             }
             QPainter brushPainter(&colors);
             brushPainter.setCompositionMode(QPainter::CompositionMode_Source);
-            brushPainter.fillRect(QRect(QPoint(0, 0), size), moved);
+            if (axis == 0 && reaches) {
+                // Each row takes the brush's colours only as far as it is swept: a thin slice's box is mostly
+                // outside it, and each pixel costs the gradient's work. The painter works a gradient's colours
+                // out along a row from where its run starts, so every run starts at the box's left as over the
+                // whole box; the pixels whose centres lie in a staircase of whole pixels are those filled
+                // without smoothing.
+                QPolygon stairs;
+                stairs.reserve(2 * h + 2);
+                stairs << QPoint(0, 0) << QPoint(0, h);
+                for (int row = h - 1; row >= 0; --row) {
+                    const int to = spanOf(row).to;
+                    stairs << QPoint(to, row + 1) << QPoint(to, row);
+                }
+                brushPainter.setPen(Qt::NoPen);
+                brushPainter.setBrush(moved);
+                brushPainter.drawPolygon(stairs, Qt::WindingFill);
+            } else {
+                brushPainter.fillRect(QRect(QPoint(0, 0), size), moved);
+            }
         }
         for (int row = 0; row < h; ++row) {
             float *cells = b.cells.data() + size_t(row) * stride;
@@ -1048,17 +1081,13 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
             quint32 single = color;
             int from = 0, to = w;
             if (reaches) {
-                // No edge touches a cell left of the outline's reach, and none beyond a pixel right of it: the
-                // coverage is nothing there, or stays what the last cell left where the figure runs on out of
-                // the box.
                 if (b.rowRight[size_t(row)] < 0) {
                     cells[w] = 0;
                     continue;
                 }
-                // A far point's reach lies far out of the box, beyond what a whole number holds.
-                const float left = b.rowLeft[size_t(row)];
-                from = left < 1 ? 0 : left >= w ? w : int(std::floor(left)) - 1;
-                to = b.rowRight[size_t(row)] + 3 >= w ? w : int(b.rowRight[size_t(row)]) + 3;
+                const Span span = spanOf(row);
+                from = span.from;
+                to = span.to;
             }
             if (radial.usable()) {
                 radial.row(row, from, to, b.rowColours.data());

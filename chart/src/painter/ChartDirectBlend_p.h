@@ -40,7 +40,7 @@ struct ChartDirectTarget
         t.clip = image->rect();
         if (painter->hasClipping()) {
             const QRegion region = painter->clipRegion();
-            if (region.rectCount() > 1)
+            if (region.rectCount() > 1 || !wholeClip(painter, region))
                 return t;
             t.clip &= region.boundingRect().translated(t.shift);
         }
@@ -59,7 +59,7 @@ struct ChartDirectTarget
         t.clip = image->rect();
         if (painter->hasClipping()) {
             const QRegion region = painter->clipRegion();
-            if (region.rectCount() > 1)
+            if (region.rectCount() > 1 || !wholeClip(painter, region))
                 return t;
             // Only a clip on whole device pixels is one the engine applies as a plain rectangle.
             const QRectF mapped = m.mapRect(QRectF(region.boundingRect()));
@@ -70,6 +70,13 @@ struct ChartDirectTarget
             t.clip &= whole;
         }
         return onImage(t, painter, image);
+    }
+
+    // Whether the painter's clip is the rectangle its region gives: the region rounds a clip of fractional
+    // pixels, which the engine smooths at its edges, to whole ones.
+    static bool wholeClip(QPainter *painter, const QRegion &region)
+    {
+        return QRectF(region.boundingRect()) == painter->clipBoundingRect();
     }
 
     // The image a painter paints on, where it is one of premultiplied pixels painted at full opacity in plain

@@ -3,6 +3,7 @@
 #include "ChartAliasedRects_p.h"
 #include "ChartCoverageFill_p.h"
 #include "ChartCurveStroke_p.h"
+#include "ChartEngineFill_p.h"
 #include "ChartThinStroke_p.h"
 #include "geometry/ChartGeometry.h"
 
@@ -552,11 +553,38 @@ void ChartPainter::fillEllipse(QPainter *p, const QPointF &center, double rx, do
     p->drawEllipse(ellipseRect(center, rx, ry));
 }
 
+// Outlines of at least this many device rows are stroked by the suite's fill of the engine's outline.
+constexpr double kEngineStrokeRows = 32;
+
+// The polygon as the painter strokes it: closed on its first point.
+static QPainterPath closedPolygonPath(const QList<QPointF> &points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    return path;
+}
+
+// The polygon's outline in the painter's pen, by the suite's fill of the engine's stroked outline where no brush
+// fills it too. The engine's own stroke costs about its height in rows, whatever its area: a short one, as a part
+// of a crowded pyramid, is left to it.
+static bool engineOutline(QPainter *p, const QList<QPointF> &points)
+{
+    // Only on a painter that scales up: the path is not made for nothing at a ratio of 1.
+    const QTransform t = p->deviceTransform();
+    if (p->brush().style() != Qt::NoBrush || points.size() < 3 || t.type() > QTransform::TxScale
+            || !(qMax(std::fabs(t.m11()), std::fabs(t.m22())) > 1))
+        return false;
+    const QPainterPath path = closedPolygonPath(points);
+    return p->deviceTransform().mapRect(path.controlPointRect()).height() >= kEngineStrokeRows
+            && vln_chartEngineStroke(p, path, p->pen());
+}
+
 void ChartPainter::drawPolygonOutline(QPainter *p, const QList<QPointF> &points, const QColor &color, int width)
 {
     const QPen saved = p->pen();
     p->setPen(chartPen(color, width));
-    if (!vln_chartThinPolygonOutline(p, points.constData(), int(points.size())))
+    if (!vln_chartThinPolygonOutline(p, points.constData(), int(points.size())) && !engineOutline(p, points))
         p->drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
     p->setPen(saved);
 }
@@ -743,6 +771,10 @@ void ChartBoundedPieDrawHelper::draw(QPainter *p)
     const QPen pen(QBrush(color, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     if (vln_chartThinPath(p, path, pen))
         return;
+    // A whole turn's outline reaches across every row of the pie: there the painter's stroke is the faster.
+    const bool fullTurn = std::fabs(std::fabs(slice.sweep) - 360.0) <= 1e-5;
+    if (!fullTurn && vln_chartEngineStroke(p, path, pen))
+        return;
     const QPen saved = p->pen();
     p->strokePath(path, pen);
     p->setPen(saved);
@@ -855,7 +887,7 @@ void ChartPainter::strokeContour(QPainter *p, ChartGeometry *geometry, const QCo
 void vln_chartStrokeContourPath(QPainter *p, const QPainterPath &path, const QColor &color, double width)
 {
     const QPen pen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    if (p->brush().style() == Qt::NoBrush && vln_chartThinPath(p, path, pen))
+    if (p->brush().style() == Qt::NoBrush && (vln_chartThinPath(p, path, pen) || vln_chartEngineStroke(p, path, pen)))
         return;
     const QPen saved = p->pen();
     p->setPen(pen);

@@ -81,7 +81,7 @@ VORLIN_CHART_EXPORT QPolygonF vln_chartFinePolygon(const QPainterPath &path, con
 
 // What fillContour and strokeContour do with a contour's path: one path made once serves both.
 void vln_chartFillContourPath(QPainter *p, const QPainterPath &path, const QBrush &brush, bool anySize = false);
-void vln_chartStrokeContourPath(QPainter *p, const QPainterPath &path, const QColor &color, double width);
+VORLIN_CHART_EXPORT void vln_chartStrokeContourPath(QPainter *p, const QPainterPath &path, const QColor &color, double width);
 
 // Rows per band of a tall rectangular fill on a raster device; 0 fills in one piece. Tests compare the two.
 VORLIN_CHART_EXPORT int vln_chartFillBandRows();
