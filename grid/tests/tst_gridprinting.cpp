@@ -182,6 +182,19 @@ struct OnPaper
     ~OnPaper() { vln_gridPrintCanvas = nullptr; }
 };
 
+// Prints the view on paper; the page count or -1.
+int printOnPaper(GridViewBase *view, Paper &paper, const QPageSize &size = QPageSize(QPageSize::A4))
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("p.pdf")));
+    printer.setPageSize(size);
+    OnPaper on(paper);
+    vln_gridPrintCanvasPages = 0;
+    return view->print(&printer) ? vln_gridPrintCanvasPages : -1;
+}
+
 double luminance(const QColor &c)
 {
     const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -433,16 +446,8 @@ void tst_GridPrinting::printsCellValues()
         grid.rootView()->column(c)->setWidth(width);
     grid.resize(600, 400);
     grid.show();
-    QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("cells.pdf")));
-    printer.setPageSize(QPageSize(QPageSize::A4));
     Paper paper;
-    {
-        OnPaper on(paper);
-        QVERIFY(grid.rootView()->print(&printer));
-    }
+    QVERIFY(printOnPaper(grid.rootView(), paper) >= 0);
     const QStringList drawn = paper.engine.texts;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
@@ -561,14 +566,7 @@ struct PrintedCards
     // Prints on paper; the page count, or -1 when the pass fails.
     int print(Paper &paper, const QPageSize &size = QPageSize(QPageSize::A4))
     {
-        QTemporaryDir dir;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("cards.pdf")));
-        printer.setPageSize(size);
-        OnPaper on(paper);
-        vln_gridPrintCanvasPages = 0;
-        return grid.rootView()->print(&printer) ? vln_gridPrintCanvasPages : -1;
+        return printOnPaper(grid.rootView(), paper, size);
     }
     CardGrid grid;
     QStandardItemModel *model = nullptr;
@@ -704,19 +702,6 @@ struct CountingMarks
     }
     ~CountingMarks() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 };
-
-// Prints the view on paper; the page count or -1.
-int printOnPaper(GridViewBase *view, Paper &paper)
-{
-    QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("p.pdf")));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    OnPaper on(paper);
-    vln_gridPrintCanvasPages = 0;
-    return view->print(&printer) ? vln_gridPrintCanvasPages : -1;
-}
 
 // A card view, or a table view of the type; the caller sets its model.
 std::unique_ptr<GridBase> printedGrid(bool cards, Grid::GridViewType type)
