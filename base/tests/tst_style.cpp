@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QProxyStyle>
@@ -15,6 +16,7 @@
 #include "dpi/DPIHelper_p.h"
 #include "style/CommonStyle_p.h"
 #include "style/StyleConfig_p.h"
+#include "style/StyleHelper.h"
 #include "style/VorlinAnimation_p.h"
 
 VORLIN_USE_NAMESPACE
@@ -760,6 +762,7 @@ private slots:
     void polishAppliesWidgetAttributes();
     void animationTick();
     void recursiveChildSearch();
+    void calendarWeekendReadsOnItsBackground();
 };
 
 void tst_Style::init()
@@ -1848,6 +1851,53 @@ void tst_Style::recursiveChildSearch()
     widgetChild->setParent(nullptr);
     QCOMPARE(CommonStylePrivate::findChildByClass(&holder, "QTimer"), nullptr);
     delete widgetChild;
+}
+
+void tst_Style::calendarWeekendReadsOnItsBackground()
+{
+    CommonStyle::ensureStyle();
+    QCalendarWidget calendar;
+    const QColor ownBlue(0x20, 0x60, 0xC0);
+    QTextCharFormat own;
+    own.setForeground(ownBlue);
+    calendar.setWeekdayTextFormat(Qt::Wednesday, own);
+    calendar.ensurePolished();
+    const auto dayColour = [&calendar](Qt::DayOfWeek day) {
+        return calendar.weekdayTextFormat(day).foreground().color();
+    };
+
+    QPalette light = calendar.palette();
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::AlternateBase, QColor(0xF0, 0xF0, 0xF0));
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(0x3C, 0x3C, 0x3C));
+    dark.setColor(QPalette::AlternateBase, QColor(0x46, 0x46, 0x46));
+
+    // Where the calendar's own red reads, it stays.
+    calendar.setPalette(light);
+    QCOMPARE(dayColour(Qt::Saturday), QColor(Qt::red));
+    QCOMPARE(dayColour(Qt::Sunday), QColor(Qt::red));
+
+    // On days where it falls under 3:1 the weekend stays red in tone and reads on the days and header.
+    calendar.setPalette(dark);
+    for (Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        const QColor c = dayColour(day);
+        QCOMPARE(c.hsvHue(), 0);
+        QVERIFY2(vln_contrastRatio(c, dark.color(QPalette::Base)) >= 4.5, qPrintable(c.name()));
+        QVERIFY2(vln_contrastRatio(c, dark.color(QPalette::AlternateBase)) >= 3.0, qPrintable(c.name()));
+    }
+    QCOMPARE(dayColour(Qt::Wednesday), ownBlue);
+    QCOMPARE(dayColour(Qt::Monday), calendar.weekdayTextFormat(Qt::Tuesday).foreground().color());
+
+    // Back on light days, and when the style goes, the calendar has its own red again.
+    calendar.setPalette(light);
+    QCOMPARE(dayColour(Qt::Sunday), QColor(Qt::red));
+    calendar.setPalette(dark);
+    QVERIFY(dayColour(Qt::Sunday) != QColor(Qt::red));
+    installFusion();
+    QCOMPARE(dayColour(Qt::Saturday), QColor(Qt::red));
+    QCOMPARE(dayColour(Qt::Sunday), QColor(Qt::red));
+    QCOMPARE(dayColour(Qt::Wednesday), ownBlue);
 }
 
 QTEST_MAIN(tst_Style)

@@ -96,8 +96,6 @@ static const QList<GalleryException> galleryExceptions = {
 // Faults being mended now; each is expected to show (QEXPECT_FAIL), so the fix
 // turns into an unexpected pass that asks for the row to go.
 static const QList<GalleryException> galleryOpenFaults = {
-    {"(Office2016-Black-[A-Za-z]+|Photoshop-(Gray|DarkGray)|VisualStudio2019-Dark|FluentColorized-(Blue|LightBlue|Red))-dpr[12]\\|QCalendarWidget\\|normal\\|contrast\\|.*",
-        "the calendar draws its weekend days in its own fixed red, which these backgrounds do not carry"},
 };
 
 #endif

@@ -9,6 +9,7 @@
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyleOption>
@@ -241,6 +242,42 @@ bool CommonStyle::event(QEvent *event)
     return QProxyStyle::event(event);
 }
 
+namespace {
+
+const char calendarWeekendColourProperty[] = "_vln_weekendColour";
+
+// The calendar paints its weekend days in a fixed red of its own, which dark and coloured backgrounds do
+// not carry: where that red does not read on the days' or the header's background, the days take the
+// red's tone that does. Only that red (or the tone we set) is touched: a program's own formats stay.
+void fitCalendarWeekendColour(QCalendarWidget *calendar, bool restore)
+{
+    const QColor fixedRed(Qt::red);
+    const QColor ours = calendar->property(calendarWeekendColourProperty).value<QColor>();
+    const QWidget *days = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview"));
+    const QPalette palette = days ? days->palette() : calendar->palette();
+    QColor wanted = fixedRed;
+    if (!restore) {
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::AlternateBase}) {
+            const QColor background = palette.color(QPalette::Active, role);
+            if (vln_contrastRatio(wanted, background) < 3.0)
+                wanted = vln_readableTone(wanted, background, 4.5);
+        }
+    }
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        QTextCharFormat format = calendar->weekdayTextFormat(Qt::DayOfWeek(day));
+        const QBrush brush = format.foreground();
+        if (brush.style() != Qt::SolidPattern || brush.color() == wanted)
+            continue;
+        if (brush.color() != fixedRed && !(ours.isValid() && brush.color() == ours))
+            continue;
+        format.setForeground(wanted);
+        calendar->setWeekdayTextFormat(Qt::DayOfWeek(day), format);
+    }
+    calendar->setProperty(calendarWeekendColourProperty, restore ? QVariant() : QVariant(wanted));
+}
+
+} // namespace
+
 bool CommonStyle::eventFilter(QObject *watched, QEvent *event)
 {
     VORLIN_D(CommonStyle);
@@ -254,6 +291,15 @@ bool CommonStyle::eventFilter(QObject *watched, QEvent *event)
             if (d->isVorlinStyle())
                 d->showToolTip(static_cast<QHelpEvent *>(event)->globalPos(), static_cast<QWidget *>(watched));
             break;
+        case QEvent::PaletteChange: {
+            // The days' view resolves its own palette: either change can leave the red unreadable.
+            QObject *owner = qobject_cast<QCalendarWidget *>(watched) ? watched : watched->parent();
+            // Not before its polish: while it is being built its formats do not exist yet.
+            auto *calendar = qobject_cast<QCalendarWidget *>(owner);
+            if (calendar && calendar->testAttribute(Qt::WA_WState_Polished))
+                fitCalendarWeekendColour(calendar, false);
+            break;
+        }
         default:
             break;
         }
@@ -428,6 +474,8 @@ void CommonStyle::polish(QWidget *widget)
         QEvent paletteChange(QEvent::ApplicationPaletteChange);
         QCoreApplication::sendEvent(widget, &paletteChange);
     }
+    if (auto *calendar = qobject_cast<QCalendarWidget *>(widget))
+        fitCalendarWeekendColour(calendar, false);
     d->m_config.updateWidgetAttribute(widget);
 }
 
@@ -437,6 +485,8 @@ void CommonStyle::unpolish(QWidget *widget)
     if (!widget)
         return;
     d->stopAnimation(widget);
+    if (auto *calendar = qobject_cast<QCalendarWidget *>(widget))
+        fitCalendarWeekendColour(calendar, true);
     if (d->isVorlinStyle())
         return;
     QProxyStyle::unpolish(widget);
