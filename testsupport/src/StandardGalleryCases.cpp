@@ -925,6 +925,14 @@ void addFurtherWidgets(QList<GalleryCase> &list)
         c.incidentalTexts = {QStringLiteral("30")};
         for (int day = 1; day <= 10; ++day)
             c.incidentalTexts << QString::number(day);
+        const auto navigation = [](const char *name) {
+            return [name](QWidget *w) {
+                const QWidget *button = w->findChild<QWidget *>(QLatin1String(name));
+                return button && button->isVisible() ? QRect(button->mapTo(w, QPoint()), button->size()) : QRect();
+            };
+        };
+        c.ink = {readMark(QStringLiteral("previous month arrow"), navigation("qt_calendar_prevmonth")),
+                readMark(QStringLiteral("next month arrow"), navigation("qt_calendar_nextmonth"))};
         list << c;
     }
     {

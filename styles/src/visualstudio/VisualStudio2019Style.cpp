@@ -107,7 +107,9 @@ QString VisualStudio2019StylePrivate::arrowPixmapName(
     default:
         return QString();
     }
-    const bool enabled = opt && (opt->state & QStyle::State_Enabled);
+    // Asked without an option (an icon, as a calendar's month buttons ask), the arrow is the enabled one:
+    // the icon makes its own disabled look.
+    const bool enabled = !opt || (opt->state & QStyle::State_Enabled);
     if (qobject_cast<const QScrollBar *>(w)) {
         if (!vln_isOptionOf(opt, QStyleOption::SO_Slider))
             return QString();
