@@ -110,6 +110,7 @@ private slots:
     void sectionValues();
     void arrowImageStates_data();
     void arrowImageStates();
+    void arrowIconsWithoutOptionAreEnabled();
     void dockGlyphStates_data();
     void dockGlyphStates();
     void windowClientMarkerRects_data();
@@ -381,6 +382,26 @@ void tst_VisualStudioStyle::arrowImageStates()
         result = style.standardPixmap(sp, nullptr, nullptr);
     QVERIFY(!result.isNull());
     QCOMPARE(opaqueColor(result.toImage()), color);
+}
+
+void tst_VisualStudioStyle::arrowIconsWithoutOptionAreEnabled()
+{
+    // A calendar asks for its month buttons' arrows as icons, with no option: they are the enabled
+    // arrows (the disabled grey read 1.1-1.4:1 on the light and blue headers), the pixmap stays grey.
+    QWidget plain;
+    QStyleOption enabled;
+    enabled.state = QStyle::State_Enabled;
+    for (int theme = 0; theme < 3; ++theme) {
+        VisualStudio2019Style style;
+        style.setTheme(VisualStudio2019Style::Theme(theme));
+        for (QStyle::StandardPixmap sp : {QStyle::SP_ArrowLeft, QStyle::SP_ArrowRight}) {
+            const QPixmap icon = style.standardIcon(sp, nullptr, &plain).pixmap(QSize(11, 11));
+            const QColor enabledColour = opaqueColor(style.standardPixmap(sp, &enabled, &plain).toImage());
+            const QColor greyColour = opaqueColor(style.standardPixmap(sp, nullptr, &plain).toImage());
+            QVERIFY(enabledColour != greyColour);
+            QCOMPARE(opaqueColor(icon.toImage()), enabledColour);
+        }
+    }
 }
 
 void tst_VisualStudioStyle::dockGlyphStates_data()

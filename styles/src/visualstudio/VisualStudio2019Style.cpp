@@ -107,9 +107,7 @@ QString VisualStudio2019StylePrivate::arrowPixmapName(
     default:
         return QString();
     }
-    // Asked without an option (an icon, as a calendar's month buttons ask), the arrow is the enabled one:
-    // the icon makes its own disabled look.
-    const bool enabled = !opt || (opt->state & QStyle::State_Enabled);
+    const bool enabled = opt && (opt->state & QStyle::State_Enabled);
     if (qobject_cast<const QScrollBar *>(w)) {
         if (!vln_isOptionOf(opt, QStyleOption::SO_Slider))
             return QString();
@@ -258,6 +256,20 @@ void VisualStudio2019Style::polish(QWidget *widget)
     // the attribute the pointer's arrival would not repaint them.
     if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSlider *>(widget))
         widget->setAttribute(Qt::WA_Hover);
+}
+
+QIcon VisualStudio2019Style::standardIcon(StandardPixmap sp, const QStyleOption *option, const QWidget *widget) const
+{
+    // A pixmap asked for without an option is the disabled grey; an icon so asked (a calendar's month
+    // buttons ask so) is the enabled arrow, the icon making its own disabled look.
+    if (!option && (sp == SP_ArrowUp || sp == SP_ArrowDown || sp == SP_ArrowLeft || sp == SP_ArrowRight)) {
+        QStyleOption enabled;
+        if (widget)
+            enabled.initFrom(widget);
+        enabled.state |= State_Enabled;
+        return CommonStyle::standardIcon(sp, &enabled, widget);
+    }
+    return CommonStyle::standardIcon(sp, option, widget);
 }
 
 QPixmap VisualStudio2019Style::standardPixmap(

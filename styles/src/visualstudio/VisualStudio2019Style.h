@@ -28,6 +28,8 @@ public:
     void polish(QWidget *widget) override;
     using CommonStyle::polish;
 
+    QIcon standardIcon(
+            StandardPixmap sp, const QStyleOption *option = nullptr, const QWidget *widget = nullptr) const override;
     QPixmap standardPixmap(
             StandardPixmap sp, const QStyleOption *option = nullptr, const QWidget *widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
