@@ -4,6 +4,7 @@
 #include <functional>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidgetAction>
@@ -190,6 +191,8 @@ private Q_SLOTS:
     void programClassFontsSurviveSwitches();
     void repolishedStyleLeavesNoFontsBehind_data();
     void repolishedStyleLeavesNoFontsBehind();
+    void calendarWeekendFollowsSwitches_data() { switchLeavesNothingBehind_data(); }
+    void calendarWeekendFollowsSwitches();
 
 private:
     QFont m_startFont;
@@ -655,6 +658,37 @@ void tst_StyleSwitch::repolishedStyleLeavesNoFontsBehind()
     install(second);
     const QString difference = ApplicationLook::take(classes).differenceFrom(fresh);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// The weekend days' colour a style fits to its background goes with the style: after a switch the
+// calendar's weekend is what a calendar made under the second style shows, and Qt's own red once the
+// suite's styles are gone.
+void tst_StyleSwitch::calendarWeekendFollowsSwitches()
+{
+    QFETCH(StyleMaker, first);
+    QFETCH(StyleMaker, second);
+    const auto sunday = [](const QCalendarWidget &calendar) {
+        return calendar.weekdayTextFormat(Qt::Sunday).foreground().color();
+    };
+    install(second);
+    QColor fresh;
+    {
+        QCalendarWidget calendar;
+        calendar.show();
+        QCoreApplication::processEvents();
+        fresh = sunday(calendar);
+    }
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    install(first);
+    QCalendarWidget calendar;
+    calendar.show();
+    QCoreApplication::processEvents();
+    install(second);
+    QCOMPARE(sunday(calendar), fresh);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QCoreApplication::processEvents();
+    QCOMPARE(sunday(calendar), QColor(Qt::red));
+    QCOMPARE(calendar.weekdayTextFormat(Qt::Saturday).foreground().color(), QColor(Qt::red));
 }
 
 QTEST_MAIN(tst_StyleSwitch)

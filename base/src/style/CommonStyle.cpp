@@ -294,9 +294,10 @@ bool CommonStyle::eventFilter(QObject *watched, QEvent *event)
         case QEvent::PaletteChange: {
             // The days' view resolves its own palette: either change can leave the red unreadable.
             QObject *owner = qobject_cast<QCalendarWidget *>(watched) ? watched : watched->parent();
-            // Not before its polish: while it is being built its formats do not exist yet.
+            // Only a calendar this style has fitted: not one being built (its formats do not exist yet)
+            // nor one this style gave back on unpolish (its view's palette is reset after that).
             auto *calendar = qobject_cast<QCalendarWidget *>(owner);
-            if (calendar && calendar->testAttribute(Qt::WA_WState_Polished))
+            if (calendar && calendar->property(calendarWeekendColourProperty).isValid())
                 fitCalendarWeekendColour(calendar, false);
             break;
         }
