@@ -55,6 +55,8 @@ private Q_SLOTS:
     void bodies();
     void crowdedPartsDrawnInRuns_data();
     void crowdedPartsDrawnInRuns();
+    void coveredRims_data();
+    void coveredRims();
 };
 
 void tst_ChartFunnel::settings()
@@ -389,6 +391,78 @@ void tst_ChartFunnel::crowdedPartsDrawnInRuns()
     colourCrowded(series, hues);
     (void)chart.grab();
     checkCrowdedParts(chart, seriesItem(chart), hues, 0);
+}
+
+void tst_ChartFunnel::coveredRims_data()
+{
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<int>("transparency");
+    QTest::addColumn<bool>("left"); // whether any rim is left unfilled
+
+    // 150 parts of 1 to 3 on a body about 300 pixels high: each part a pixel or a few high, rims 5 or more.
+    QTest::newRow("no gap") << 0 << 255 << true;
+    QTest::newRow("no gap, translucent") << 0 << 200 << false;
+}
+
+void tst_ChartFunnel::coveredRims()
+{
+    QFETCH(int, gap);
+    QFETCH(int, transparency);
+    QFETCH(bool, left);
+    auto render = [&](bool covering, Chart &chart) {
+        vln_setChartFunnelRimsCovered(covering);
+        chart.setBackgroundBrush(Qt::white);
+        chart.resize(400, 360);
+        auto *series = new ChartFunnelSeries3D;
+        for (int i = 0; i < 150; ++i)
+            series->add(1 + i % 3);
+        series->setGapSize(gap);
+        series->setTransparency(transparency);
+        series->label()->setVisible(false);
+        chart.appendSeries(series);
+        const QImage image = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        vln_setChartFunnelRimsCovered(true);
+        return image;
+    };
+    Chart plainChart, chart;
+    const QImage plain = render(false, plainChart);
+    const QImage image = render(true, chart);
+    // The rims left unfilled: of parts in the cone whose top the part above lies on. Each rim's ellipse, with
+    // its smoothed edge and outline, bounds what may differ from the plain drawing.
+    ChartFunnelSeriesItem *item = seriesItem(chart);
+    const int depthPercent = qobject_cast<ChartFunnelSeries3D *>(item->series())->depthPercent();
+    QList<QRectF> rims;
+    int inNeck = 0;
+    for (int i = 0; i < 150; ++i) {
+        ChartFunnelSeriesPartItem *p = part(chart, i);
+        if (!p->isDrawn() || p->isThin() || !p->isTopCovered() || transparency < 255)
+            continue;
+        const QRectF r = p->bodyRect();
+        const double h = r.height(), depth = depthPercent * h / 100, d2 = depth / 2, H = h - depth, k = H / h;
+        const double yT = r.y() + d2 + p->drawnTop() * k, yN = r.y() + d2 + H - qMin(item->neckHeightPixels(), h) * k;
+        if (yN <= yT) {
+            ++inNeck;
+            continue;
+        }
+        const double ry = qMax(d2 * p->drawnTop() * k / H, 5.0);
+        rims << QRectF(QPointF(r.left() - 2, yT + 1 - ry - 2), QPointF(r.right() + 2, yT + 1 + ry + 2));
+    }
+    int differing = 0, stray = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == plain.pixel(x, y))
+                continue;
+            ++differing;
+            const QPointF at(x + 0.5, y + 0.5);
+            if (std::none_of(rims.cbegin(), rims.cend(), [&](const QRectF &rim) { return rim.contains(at); })
+                    && ++stray <= 5)
+                qWarning("(%d,%d) differs outside the rims left unfilled", x, y);
+        }
+    }
+    QCOMPARE(stray, 0);
+    QCOMPARE(differing > 0, left);
+    if (left)
+        QVERIFY(inNeck > 0); // the neck's parts are among those covered, and keep their rims
 }
 
 QTEST_MAIN(tst_ChartFunnel)

@@ -118,6 +118,8 @@ private Q_SLOTS:
     void ratioTwoBorders();
     void labelsOnlyWhereDrawn_data();
     void labelsOnlyWhereDrawn();
+    void crowdedCutsShared_data();
+    void crowdedCutsShared();
 };
 
 void tst_ChartPie::defaultsAndSettings()
@@ -1104,6 +1106,95 @@ void tst_ChartPie::labelsOnlyWhereDrawn()
         QCOMPARE(painted, texts);
     else
         QVERIFY(painted <= drawn && drawn < values.size() / 2);
+}
+
+void tst_ChartPie::crowdedCutsShared_data()
+{
+    QTest::addColumn<bool>("doughnut");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<int>("explodeEvery"); // 0: none exploded
+    QTest::addColumn<int>("shared");       // boundaries whose cut faces are left out
+
+    // At this size rx is about 140 px: 300 equal slices are about 3 px wide at the rim, 40 about 22 px.
+    QTest::newRow("pie, crowded") << false << QList<double>(300, 1.0) << 0 << 300;
+    QTest::newRow("doughnut, crowded") << true << QList<double>(300, 1.0) << 0 << 300;
+    // Every 10th exploded: the two boundaries of each of the 30 keep their faces, which show in the gaps.
+    QTest::newRow("pie, every 10th exploded") << false << QList<double>(300, 1.0) << 10 << 240;
+    QTest::newRow("doughnut, every 10th exploded") << true << QList<double>(300, 1.0) << 10 << 240;
+    QTest::newRow("pie, wide slices") << false << QList<double>(40, 1.0) << 0 << 0;
+    // 199 crowded slices and one of 120 degrees, which keeps the faces at both its ends.
+    QList<double> oneWide(200, 1.0);
+    oneWide[100] = 100;
+    QTest::newRow("pie, one wide among crowded") << false << oneWide << 0 << 198;
+}
+
+void tst_ChartPie::crowdedCutsShared()
+{
+    QFETCH(bool, doughnut);
+    QFETCH(QList<double>, values);
+    QFETCH(int, explodeEvery);
+    QFETCH(int, shared);
+    auto render = [&](bool sharing, Chart &chart) {
+        vln_setChartSharedCuts(sharing);
+        chart.setBackgroundBrush(Qt::white);
+        chart.resize(420, 320);
+        ChartPieSeries *series = addPie3D(chart, values, doughnut);
+        if (doughnut)
+            static_cast<ChartDoughnutSeries3D *>(series)->setHolePercent(40);
+        series->setExplodeRelativeSizePercent(10);
+        for (int i = 0; explodeEvery > 0 && i < values.size(); i += explodeEvery)
+            series->at(i)->setExploded(true);
+        const QImage image = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        vln_setChartSharedCuts(true);
+        return image;
+    };
+    Chart plainChart, chart;
+    const QImage plain = render(false, plainChart);
+    const QImage image = render(true, chart);
+
+    // A boundary's faces are left out on both sides or neither, never beside an exploded slice.
+    int boundaries = 0;
+    QList<QPolygonF> leftOut;
+    const int n = int(values.size());
+    for (int i = 0; i < n; ++i) {
+        const PieSlice3DGeometry *a = slice3D(chart, i)->geometry3D(), *b = slice3D(chart, (i + 1) % n)->geometry3D();
+        QVERIFY(a && b && a->drawn && !a->thin);
+        QCOMPARE(a->sharedEnd, b->sharedStart);
+        if (!a->sharedEnd)
+            continue;
+        QVERIFY(explodeEvery == 0 || (i % explodeEvery != 0 && (i + 1) % explodeEvery != 0));
+        ++boundaries;
+        // The face as the body drew it: from the centre (or the hole) to the rim and down the depth.
+        const double hole = doughnut ? 0.4 : 0;
+        const QPointF down(0, a->depth + 0.5);
+        auto at = [&](double f) {
+            return QPointF(a->center.x() + f * a->rx * std::sin(a->end), a->center.y() - f * a->ry * std::cos(a->end));
+        };
+        leftOut << QPolygonF({at(hole), at(1), at(1) + down, at(hole) + down});
+    }
+    QCOMPARE(boundaries, shared);
+    // Only pixels the faces left out touched can differ from the plain drawing: their area, the smoothed edges
+    // and the outline round it.
+    int differing = 0, stray = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == plain.pixel(x, y))
+                continue;
+            ++differing;
+            const QRectF pixel(x - 1.5, y - 1.5, 4, 4);
+            bool touched = false;
+            for (const QPolygonF &face : std::as_const(leftOut)) {
+                if (face.boundingRect().intersects(pixel) && !face.intersected(QPolygonF(pixel)).isEmpty()) {
+                    touched = true;
+                    break;
+                }
+            }
+            if (!touched && ++stray <= 5)
+                qWarning("(%d,%d) differs outside the faces left out", x, y);
+        }
+    }
+    QCOMPARE(stray, 0);
+    QCOMPARE(differing > 0, shared > 0);
 }
 
 QTEST_MAIN(tst_ChartPie)

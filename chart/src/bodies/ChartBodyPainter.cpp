@@ -419,7 +419,7 @@ void ChartBodyPainter::drawPyramidPart2D(QPainter *p, const QRectF &rect, double
 
 void ChartBodyPainter::drawFunnelPart3D(QPainter *p, const QRectF &rect, double depth, double neckHeight,
         double neckWidth, const QBrush &side, const QColor &outline, double top, double bottom, const QBrush &topBrush,
-        bool plain)
+        bool plain, bool topCovered)
 {
     double x = rect.x(), y = rect.y();
     const double w = rect.width(), h = rect.height();
@@ -501,7 +501,8 @@ void ChartBodyPainter::drawFunnelPart3D(QPainter *p, const QRectF &rect, double 
     }
     fillAndOutline(p, &contour, side, outline);
     const QBrush &topFill = given(topBrush) ? topBrush : side;
-    drawEllipse(p, QPointF(cx, yT + 1), topRx, topRy, &topFill, outline);
+    // In the neck a part's rim is most of what shows of it: only a rim in the cone lies under the part above.
+    drawEllipse(p, QPointF(cx, yT + 1), topRx, topRy, topCovered && yN > yT ? nullptr : &topFill, outline);
 }
 
 QBrush ChartBodyPainter::roundBodyBrush(const QRectF &rect, const QColor &color)

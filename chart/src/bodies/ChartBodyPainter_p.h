@@ -18,7 +18,8 @@ VORLIN_BEGIN_NAMESPACE
 // distances of the part's edges from the top of the whole body's rectangle. A plain body (a run of parts under a
 // pixel high) is filled unsmoothed with its brushes and has no outline: at that size an outline would be all of it.
 // A pyramid part's covered top (the part above lies on it with no gap) is only outlined: the outline shows along
-// the seam. A funnel's rims reach out of the part above, so they are always drawn.
+// the seam. A funnel part's covered rim in the cone (the part above, drawn next, lies on it with no gap: its wall
+// and rim cover this one's rim up to the seam) is likewise only outlined.
 class VORLIN_CHART_EXPORT ChartBodyPainter
 {
 public:
@@ -39,7 +40,7 @@ public:
     // A slab of a cone narrowing to a straight neck of the given height and width at the bottom.
     static void drawFunnelPart3D(QPainter *p, const QRectF &rect, double depth, double neckHeight, double neckWidth,
             const QBrush &side, const QColor &outline, double top, double bottom, const QBrush &topBrush,
-            bool plain = false);
+            bool plain = false, bool topCovered = false);
     // The shading of a round body: dark at both sides, light in the middle, across the rectangle's bottom.
     static QBrush roundBodyBrush(const QRectF &rect, const QColor &color);
     static void drawFunnelPart2D(QPainter *p, const QRectF &rect, double neckHeight, double neckWidth,

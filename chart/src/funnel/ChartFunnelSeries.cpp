@@ -117,6 +117,15 @@ void ChartFunnelSeries3D::setDepthPercent(int percent)
     internalUpdate(ChartObject::UpdateView);
 }
 
+namespace {
+bool s_rimsCovered = true;
+}
+
+void vln_setChartFunnelRimsCovered(bool on)
+{
+    s_rimsCovered = on;
+}
+
 // Items
 
 void FunnelpointsItem::paint(QPainter *painter)
@@ -277,19 +286,22 @@ void ChartFunnelSeriesPartItem::paint(QPainter *painter)
     QColor c1, c2, edge;
     colors(&c1, &c2, &edge);
     auto *series3D = qobject_cast<ChartFunnelSeries3D *>(series);
+    // The part above, painted next, covers this one's rim up to the seam where nothing shows through it.
+    const bool covered
+            = s_rimsCovered && isTopCovered() && d->transparency >= 255 && c1.alpha() == 255 && c2.alpha() == 255;
     if (m_thin) {
         // Under a pixel high no gradient along the part or border can show: the run's wall and rim in its part's
         // colours, unsmoothed; a round wall keeps its shading across.
         ChartBodyPainter::drawFunnelPart3D(painter, r, series3D ? series3D->depthPercent() * r.height() / 100 : 0,
                 item->neckHeightPixels(), item->neckWidthPixels(),
                 series3D ? ChartBodyPainter::roundBodyBrush(r, c1) : QBrush(c1), edge, m_runTop, m_runBottom,
-                QBrush(c2.darker(150)), true);
+                QBrush(c2.darker(150)), true, covered);
         return;
     }
     if (series3D) {
         ChartBodyPainter::drawFunnelPart3D(painter, r, series3D->depthPercent() * r.height() / 100,
                 item->neckHeightPixels(), item->neckWidthPixels(), ChartBodyPainter::roundBodyBrush(r, c1), edge, m_top,
-                m_bottom, QBrush(c2.darker(150)));
+                m_bottom, QBrush(c2.darker(150)), false, covered);
     } else {
         ChartBodyPainter::drawFunnelPart2D(painter, r, item->neckHeightPixels(), item->neckWidthPixels(),
                 d->funnelFill->gradientBrush(r, c1, c2), edge, m_top, m_bottom);

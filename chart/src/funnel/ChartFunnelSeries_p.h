@@ -87,6 +87,9 @@ private:
     double m_neckHeight = -1;
 };
 
+// Tests switch off leaving covered rims unfilled, to compare with the plain drawing.
+VORLIN_CHART_EXPORT void vln_setChartFunnelRimsCovered(bool on);
+
 class VORLIN_CHART_EXPORT ChartFunnelSeriesPartItem : public ChartPyramidSeriesPartItem
 {
     Q_OBJECT

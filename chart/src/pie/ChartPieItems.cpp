@@ -20,6 +20,14 @@
 VORLIN_BEGIN_NAMESPACE
 
 static constexpr double kTurn = 2 * M_PI;
+// Bodies narrower than this at the rim (pixels) leave out the cut faces they share with such a neighbour.
+static constexpr double kCrowdedCut = 8;
+static bool s_sharedCuts = true;
+
+void vln_setChartSharedCuts(bool on)
+{
+    s_sharedCuts = on;
+}
 
 // View
 
@@ -404,6 +412,27 @@ void ChartPieSeriesItem::layout3D()
             const double start = sliceAt(first)->geometry3D()->ownStart, end = sliceAt(last)->geometry3D()->ownEnd;
             sliceAt(i)->setDrawn3D(drawn, first != last || end - start < thin, start, end);
         });
+        // Neighbouring bodies a few pixels wide at the rim, at one centre, meet inside the pie, where a solid
+        // shows no face: the cut faces between them are left out. They cost most of a crowded pie's paint and
+        // showed only through the seams of the tops, or over a thin run's top painted before them.
+        const double crowded = kCrowdedCut / rx;
+        std::vector<int> bodies;
+        for (int i = 0; i < slices; ++i) {
+            const PieSlice3DGeometry *g = sliceAt(i)->geometry3D();
+            if (g && g->drawn)
+                bodies.push_back(i);
+        }
+        const size_t count = bodies.size();
+        for (size_t k = 0; s_sharedCuts && count > 2 && k < count; ++k) {
+            ChartPie3DSeriesSliceItem *a = sliceAt(bodies[k]), *b = sliceAt(bodies[(k + 1) % count]);
+            const PieSlice3DGeometry *ga = a->geometry3D(), *gb = b->geometry3D();
+            const double gap = std::remainder(gb->start - ga->end, kTurn);
+            if ((ga->thin || ga->end - ga->start < crowded) && (gb->thin || gb->end - gb->start < crowded)
+                    && ga->center == gb->center && std::fabs(gap) < 1e-9) {
+                a->shareCut(false);
+                b->shareCut(true);
+            }
+        }
     }
 }
 
@@ -734,6 +763,11 @@ void ChartPie3DSeriesSliceItem::thinFaces(QPolygonF &innerWall, QPolygonF &outer
         outerWall = {p0, p1, p1 + down, p0 + down};
 }
 
+void ChartPie3DSeriesSliceItem::shareCut(bool atStart)
+{
+    (atStart ? m_geometry3D.sharedStart : m_geometry3D.sharedEnd) = true;
+}
+
 void ChartPie3DSeriesSliceItem::clear3D()
 {
     m_geometry3D = PieSlice3DGeometry();
@@ -788,7 +822,12 @@ void ChartPie3DSeriesSliceItem::paint(QPainter *painter)
     const double end = 90 - g.start * 180.0 / M_PI;
     const QColor base = baseColor();
     const QBrush top(base), side(base.darker(120)), outline(secondColor());
-    const int faces = series->explodeRelativeSizePercent() > 0 ? 0xFF : 0x27;
+    int faces = series->explodeRelativeSizePercent() > 0 ? 0xFF : 0x27;
+    // The angles turn round for the painter: its start is the slice's end.
+    if (m_has3D && g.sharedStart)
+        faces &= ~ChartBodyPainter::EndCut;
+    if (m_has3D && g.sharedEnd)
+        faces &= ~ChartBodyPainter::StartCut;
     const int hole = holeOf(series);
     if (hole > 0)
         ChartBodyPainter::drawTorusSlice3D(

@@ -234,7 +234,14 @@ struct PieSlice3DGeometry
     // A run of slices under a pixel wide: its top and the walls seen are drawn plain, with no outline, and with
     // all such runs before the other slices.
     bool thin = false;
+    // Its cut face at the start, or at the end, lies against a crowded neighbour's at the same centre, inside the
+    // pie's body where the tops cover it: neither is drawn.
+    bool sharedStart = false;
+    bool sharedEnd = false;
 };
+
+// Tests switch off leaving out the cut faces crowded 3D neighbours share, to compare with the plain drawing.
+VORLIN_CHART_EXPORT void vln_setChartSharedCuts(bool on);
 
 // Marks runs of neighbouring slices thinner than the given sweep: each run is drawn by its widest slice over the
 // whole run. sweepAt(i) gives a slice's sweep (negative for a slice without a body); setRun(i, first, last, drawn)
@@ -286,6 +293,8 @@ public:
     void set3D(const PieSlice3DGeometry &geometry, double percent);
     // The angles the body is drawn over, or none when a neighbour draws it.
     void setDrawn3D(bool drawn, bool thin, double start, double end);
+    // Leaves out its cut face at the start or the end (see PieSlice3DGeometry).
+    void shareCut(bool atStart);
     // The faces of a thin run: the wall seen through the hole, the front wall and the top; empty when not seen.
     void thinFaces(QPolygonF &innerWall, QPolygonF &outerWall, QPolygonF &top) const;
     void clear3D();
