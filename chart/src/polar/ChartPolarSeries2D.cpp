@@ -330,11 +330,12 @@ struct KeptPlaces
 // softens no pixel it does not reach; the fill paints each pixel whose centre lies inside the rim, and what the
 // outline lays over an opaque pixel leaves it opaque. A quarter of a pixel more either way holds the painter's
 // rounding of the circle.
-// All in device pixels: under a scale the rim's radius and the pen's half width grow with it.
-void circleMasks(const QPointF &c, double r, double penHalf, const QPoint &corner, int side, bool opaque,
-        quint32 *ink, quint32 *solid)
+// All in device pixels: under a scale the rim's radius and the pen's half width grow with it. `spread` widens the
+// ink and narrows the solid pixels further, for a mask that holds for every centre that near c.
+void circleMasks(const QPointF &c, double r, double penHalf, double spread, const QPoint &corner, int side,
+        bool opaque, quint32 *ink, quint32 *solid)
 {
-    const double outer = r + penHalf + 0.25, inner = r - 0.25;
+    const double outer = r + penHalf + 0.25 + spread, inner = r - 0.25 - spread;
     const double dx = c.x() - corner.x();
     // Bits first..last of a row, clamped to the square.
     auto span = [side](double first, double last) -> quint32 {
@@ -414,14 +415,28 @@ struct CircleMarkerSquare
         if (scale > 0 && size > 0 && rim + penHalf < 14)
             side = 2 * (int(std::ceil(rim + penHalf + 0.25)) + 1) + 1;
     }
+    // Centres are sorted into kPhases x kPhases cells by where they lie within their pixel; one pair of masks
+    // holds for every centre of a cell, as far as the cell's middle from its corners, and more.
+    static const int kPhases = 64;
+    static constexpr double kCellReach = 0.012; // sqrt(2) / 128, rounded up
+
     // The top-left pixel of the square about a centre in device pixels, which lies within 1e9 of the origin.
     QPoint corner(const QPointF &device) const
     {
         return QPoint(int(std::floor(device.x())) - side / 2, int(std::floor(device.y())) - side / 2);
     }
-    void masks(const QPointF &device, bool opaque, quint32 *ink, quint32 *solid) const
+    static int cell(const QPointF &device)
     {
-        circleMasks(device, rim, penHalf, corner(device), side, opaque, ink, solid);
+        const int qx = qMin(kPhases - 1, int((device.x() - std::floor(device.x())) * kPhases));
+        const int qy = qMin(kPhases - 1, int((device.y() - std::floor(device.y())) * kPhases));
+        return qy * kPhases + qx;
+    }
+    // The masks of a cell, from the square's top-left pixel.
+    void masks(int cell, bool opaque, quint32 *ink, quint32 *solid) const
+    {
+        const double half = side / 2;
+        const QPointF middle(half + ((cell % kPhases) + 0.5) / kPhases, half + ((cell / kPhases) + 0.5) / kPhases);
+        circleMasks(middle, rim, penHalf, kCellReach, QPoint(0, 0), side, opaque, ink, solid);
     }
     double scale = 0, rim = 0, penHalf = 0;
     int side = 0;
@@ -1325,7 +1340,7 @@ int ChartPolarViewSeriesItem::circleMarkerMasks(
     if (square.side <= 0 || square.side > 32 || !(std::fabs(device.x()) < 1e9 && std::fabs(device.y()) < 1e9))
         return 0;
     *corner = square.corner(device);
-    square.masks(device, true, ink, solid);
+    square.masks(CircleMarkerSquare::cell(device), true, ink, solid);
     return square.side;
 }
 
@@ -1538,6 +1553,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     QColor probeFirst = start, probeSecond = final;
     const CircleMarkerSquare square(painter, m->size());
     const int deviceSide = copies ? 0 : square.side;
+    const int kCells = CircleMarkerSquare::kPhases * CircleMarkerSquare::kPhases;
     const QPointF deviceCentre = toDevice.map(QPointF(view->center()));
     const double deviceReach = double(view->radius()) * square.scale + deviceSide;
     const bool deviceRegionFits = deviceSide > 0 && deviceReach >= 0 && deviceReach <= HiddenCopies::kLargestRegion
@@ -1550,9 +1566,11 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             && hidden.begin(QRect(int(std::floor(deviceCentre.x() - deviceReach)),
                                     int(std::floor(deviceCentre.y() - deviceReach)), int(2 * deviceReach + 2),
                                     int(2 * deviceReach + 2)),
-                    deviceSide, 1)) {
+                    deviceSide, 2 * kCells)) {
         covered.assign(size_t(n), false);
         std::vector<quint32> ink(static_cast<size_t>(deviceSide)), solid(static_cast<size_t>(deviceSide));
+        // The masks of each cell, opaque and not, worked out the first time a centre falls in it.
+        std::vector<bool> learnt(size_t(2 * kCells), false);
         // Each marker the painter draws costs far more than its test: every one is tested.
         for (int i = n - 1; i >= 0; --i) {
             if (!std::isfinite(ys[i]))
@@ -1567,9 +1585,13 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             const bool own = point && (alternate || point->color().isValid());
             const bool opaque = own ? pointColor(point, false).alpha() == 255 && pointColor(point, true).alpha() == 255
                                     : start.alpha() == 255 && final.alpha() == 255;
-            square.masks(d, opaque, ink.data(), solid.data());
-            hidden.setCell(0, ink.data(), solid.data());
-            if (hidden.hidden(0, square.corner(d))) {
+            const int cell = CircleMarkerSquare::cell(d) + (opaque ? 0 : kCells);
+            if (!learnt[size_t(cell)]) {
+                square.masks(cell % kCells, opaque, ink.data(), solid.data());
+                hidden.setCell(cell, ink.data(), solid.data());
+                learnt[size_t(cell)] = true;
+            }
+            if (hidden.hidden(cell, square.corner(d))) {
                 covered[size_t(i)] = true;
                 ++s_hiddenCopies;
             }
