@@ -1595,13 +1595,20 @@ void tst_ChartPolar::circleMarkerMasksHoldPaint()
                 const bool inked = inside && (ink[r] >> c & 1);
                 const bool opaque = inside && (solid[r] >> c & 1);
                 if (line[x] != 0)
-                    QVERIFY2(inked, qPrintable(QStringLiteral("marker at %1, %2 inks %3, %4 outside its mask")
-                                                       .arg(at.x()).arg(at.y()).arg(x).arg(y)));
+                    QVERIFY2(inked,
+                            qPrintable(QStringLiteral("marker at %1, %2 inks %3, %4 outside its mask")
+                                               .arg(at.x())
+                                               .arg(at.y())
+                                               .arg(x)
+                                               .arg(y)));
                 if (opaque) {
                     ++solidPixels;
                     QVERIFY2(qAlpha(line[x]) == 255,
                             qPrintable(QStringLiteral("marker at %1, %2 leaves %3, %4 of its solid mask open")
-                                               .arg(at.x()).arg(at.y()).arg(x).arg(y)));
+                                               .arg(at.x())
+                                               .arg(at.y())
+                                               .arg(x)
+                                               .arg(y)));
                 }
             }
         }

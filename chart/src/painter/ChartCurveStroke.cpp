@@ -199,9 +199,9 @@ bool vln_chartThinEllipse(QPainter *p, const QRectF &rect, const QPen &pen, cons
     const QPainterPath::ElementType move = QPainterPath::MoveToElement, curve = QPainterPath::CurveToElement,
                                     data = QPainterPath::CurveToDataElement;
     const QPainterPath::Element elements[13] = {{x + w, y + h2, move}, {x + w, y + h2 + h2k, curve},
-            {x + w2 + w2k, y + h, data}, {x + w2, y + h, data}, {x + w2 - w2k, y + h, curve},
-            {x, y + h2 + h2k, data}, {x, y + h2, data}, {x, y + h2 - h2k, curve}, {x + w2 - w2k, y, data},
-            {x + w2, y, data}, {x + w2 + w2k, y, curve}, {x + w, y + h2 - h2k, data}, {x + w, y + h2, data}};
+            {x + w2 + w2k, y + h, data}, {x + w2, y + h, data}, {x + w2 - w2k, y + h, curve}, {x, y + h2 + h2k, data},
+            {x, y + h2, data}, {x, y + h2 - h2k, curve}, {x + w2 - w2k, y, data}, {x + w2, y, data},
+            {x + w2 + w2k, y, curve}, {x + w, y + h2 - h2k, data}, {x + w, y + h2, data}};
     return thinElements(p, ElementArray {elements, 13}, pen, clip);
 }
 

@@ -325,15 +325,14 @@ struct KeptPlaces
 };
 
 // A clip that takes whole pixels or none: copies hidden by later ones are hidden the same way inside it.
-// The pixels of a side x side square at `corner` that a circle marker of `size` centred at c may ink, and the ones
-// its opaque fill surely covers. The outline, a pen of 1 round the rim, reaches half a pixel outside it and
-// softens no pixel it does not reach; the fill paints each pixel whose centre lies inside the rim, and what the
-// outline lays over an opaque pixel leaves it opaque. A quarter of a pixel more either way holds the painter's
-// rounding of the circle.
-// All in device pixels: under a scale the rim's radius and the pen's half width grow with it. `spread` widens the
-// ink and narrows the solid pixels further, for a mask that holds for every centre that near c.
-void circleMasks(const QPointF &c, double r, double penHalf, double spread, const QPoint &corner, int side,
-        bool opaque, quint32 *ink, quint32 *solid)
+// The pixels of a side x side square at `corner` that a circle marker of rim radius r centred at c may ink, and
+// the ones its opaque fill surely covers, all in device pixels. The outline, a pen round the rim, reaches
+// `penHalf` outside it (half a pixel, twice that at a scale of 2) and softens no pixel it does not reach; the fill
+// paints each pixel whose centre lies inside the rim, and what the outline lays over an opaque pixel leaves it
+// opaque. A quarter of a pixel more either way holds the painter's rounding of the circle; `spread` widens the
+// ink and narrows the solid pixels further, for masks that hold for every centre that near c.
+void circleMasks(const QPointF &c, double r, double penHalf, double spread, const QPoint &corner, int side, bool opaque,
+        quint32 *ink, quint32 *solid)
 {
     const double outer = r + penHalf + 0.25 + spread, inner = r - 0.25 - spread;
     const double dx = c.x() - corner.x();
