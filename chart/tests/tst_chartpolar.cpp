@@ -200,6 +200,8 @@ private Q_SLOTS:
     void markerImagesKeepPicture();
     void hiddenMarkersKeepPicture_data();
     void hiddenMarkersKeepPicture();
+    void circleMarkerMasksHoldPaint_data();
+    void circleMarkerMasksHoldPaint();
     void crowdedSpokesKeepPicture_data();
     void crowdedSpokesKeepPicture();
     void areaOutOfOrderAroundCentre_data();
@@ -1422,35 +1424,60 @@ void tst_ChartPolar::hiddenMarkersKeepPicture_data()
     QTest::addColumn<QString>("clip");
     QTest::addColumn<int>("leftOut"); // 1: copies must be left out, 0: none may be, -1: either
     QTest::addColumn<bool>("smooth"); // the painter smooths edges
+    QTest::addColumn<qreal>("ratio");
     // In order, the markers right after one cover it only in part: whether any is left out depends on the values.
     QTest::newRow("points, circles, sorted")
-            << false << int(ChartMarker::MarkerCircle) << false << QString() << -1 << true;
+            << false << int(ChartMarker::MarkerCircle) << false << QString() << -1 << true << 1.0;
     QTest::newRow("line, squares, scrambled")
-            << true << int(ChartMarker::MarkerSquare) << true << QString() << 1 << true;
-    QTest::newRow("line, stars, scrambled") << true << int(ChartMarker::MarkerStar) << true << QString() << 1 << true;
+            << true << int(ChartMarker::MarkerSquare) << true << QString() << 1 << true << 1.0;
+    QTest::newRow("line, stars, scrambled")
+            << true << int(ChartMarker::MarkerStar) << true << QString() << 1 << true << 1.0;
     QTest::newRow("points, triangles, scrambled")
-            << false << int(ChartMarker::MarkerTriangle) << true << QString() << 1 << true;
+            << false << int(ChartMarker::MarkerTriangle) << true << QString() << 1 << true << 1.0;
     // A clip on whole pixels hides a copy's pixels as it hides the later ones'.
     QTest::newRow("line, circles, whole-pixel clip")
-            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1 << true;
+            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1 << true << 1.0;
     // A clip with soft edges blends every copy over the one under it: nothing may be left out.
     QTest::newRow("line, circles, soft clip")
-            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << true;
+            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << true << 1.0;
     QTest::newRow("line, circles, own colour")
-            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 0 << true;
+            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 0 << true << 1.0;
     // A painter that does not smooth draws each marker itself: opaque circles still hide those they cover whole.
     QTest::newRow("points, circles, scrambled, not smoothed")
-            << false << int(ChartMarker::MarkerCircle) << true << QString() << 1 << false;
+            << false << int(ChartMarker::MarkerCircle) << true << QString() << 1 << false << 1.0;
     QTest::newRow("points, circles, sorted, not smoothed")
-            << false << int(ChartMarker::MarkerCircle) << false << QString() << -1 << false;
+            << false << int(ChartMarker::MarkerCircle) << false << QString() << -1 << false << 1.0;
     QTest::newRow("points, circles, whole-pixel clip, not smoothed")
-            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1 << false;
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1 << false << 1.0;
     QTest::newRow("points, circles, soft clip, not smoothed")
-            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << false;
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << false << 1.0;
     QTest::newRow("points, circles, own colour, not smoothed")
-            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 1 << false;
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 1 << false << 1.0;
     QTest::newRow("points, squares, not smoothed")
-            << false << int(ChartMarker::MarkerSquare) << true << QString() << 0 << false;
+            << false << int(ChartMarker::MarkerSquare) << true << QString() << 0 << false << 1.0;
+    // On a device of more pixels than the chart's the circles are tested in device pixels: their rims and outlines
+    // grow with the scale. "random": fewer points at random places (not a clip), where markers often cover one
+    // another only in part.
+    QTest::newRow("points, circles, scrambled, not smoothed, ratio 2")
+            << false << int(ChartMarker::MarkerCircle) << true << QString() << 1 << false << 2.0;
+    QTest::newRow("points, circles, scrambled, not smoothed, ratio 1.5")
+            << false << int(ChartMarker::MarkerCircle) << true << QString() << 1 << false << 1.5;
+    QTest::newRow("points, circles, sorted, not smoothed, ratio 2")
+            << false << int(ChartMarker::MarkerCircle) << false << QString() << -1 << false << 2.0;
+    QTest::newRow("points, circles, random, not smoothed, ratio 2")
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("random") << 1 << false << 2.0;
+    QTest::newRow("points, circles, random, not smoothed, ratio 1.5")
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("random") << 1 << false << 1.5;
+    QTest::newRow("points, circles, random, not smoothed")
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("random") << 1 << false << 1.0;
+    QTest::newRow("points, circles, whole-pixel clip, not smoothed, ratio 2")
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1 << false << 2.0;
+    QTest::newRow("points, circles, soft clip, not smoothed, ratio 1.5")
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << false << 1.5;
+    QTest::newRow("points, circles, soft clip, not smoothed, ratio 2")
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << false << 2.0;
+    QTest::newRow("points, circles, own colour, not smoothed, ratio 2")
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 1 << false << 2.0;
 }
 
 // Markers crowded far beyond a pixel each: leaving out the copies that later ones cover changes no pixel.
@@ -1462,10 +1489,12 @@ void tst_ChartPolar::hiddenMarkersKeepPicture()
     QFETCH(QString, clip);
     QFETCH(int, leftOut);
     QFETCH(bool, smooth);
+    QFETCH(qreal, ratio);
     FastPathGuard guard;
     Chart chart;
     chart.resize(420, 400);
-    const QList<QPointF> points = crowdedPoints(20000, scrambled);
+    const QList<QPointF> points
+            = clip == QLatin1String("random") ? randomPoints(3000) : crowdedPoints(20000, scrambled);
     ChartPolarPointSeries2D *series = line ? addNumbers<ChartPolarLineSeries2D>(chart, points)
                                            : addNumbers<ChartPolarPointSeries2D>(chart, points);
     series->setMarkerType(ChartMarker::Type(markerType));
@@ -1475,7 +1504,8 @@ void tst_ChartPolar::hiddenMarkersKeepPicture()
     (void)renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths);
     auto paint = [&](int fastPaths) {
         ChartPolarViewSeriesItem::setFastPaths(fastPaths);
-        QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, smooth);
@@ -1505,6 +1535,86 @@ void tst_ChartPolar::hiddenMarkersKeepPicture()
                                    .arg(differing)
                                    .arg(largest)));
     }
+}
+
+void tst_ChartPolar::circleMarkerMasksHoldPaint_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QPointF>("shift"); // the painter's own translation
+    QTest::addColumn<bool>("border");
+    QTest::newRow("ratio 1") << 1.0 << 8 << QPointF() << true;
+    QTest::newRow("ratio 1, shifted by parts of a pixel") << 1.0 << 8 << QPointF(0.3, 0.71) << true;
+    QTest::newRow("ratio 1.5") << 1.5 << 8 << QPointF() << true;
+    QTest::newRow("ratio 2") << 2.0 << 8 << QPointF() << true;
+    QTest::newRow("ratio 2, shifted by parts of a pixel") << 2.0 << 8 << QPointF(0.25, 0.6) << true;
+    QTest::newRow("ratio 2, small") << 2.0 << 3 << QPointF() << true;
+    QTest::newRow("ratio 2, large") << 2.0 << 12 << QPointF() << true;
+    QTest::newRow("ratio 2, no border") << 2.0 << 8 << QPointF() << false;
+    QTest::newRow("ratio 3") << 3.0 << 6 << QPointF() << true;
+}
+
+// Hidden circle markers are found from masks worked out, not painted: at random places each marker the painter
+// draws inks no pixel outside its mask and lays every pixel of its solid mask opaque.
+void tst_ChartPolar::circleMarkerMasksHoldPaint()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, size);
+    QFETCH(QPointF, shift);
+    QFETCH(bool, border);
+    Chart chart;
+    auto *series = addNumbers<ChartPolarPointSeries2D>(chart, {{0, 1}, {1, 2}});
+    series->setMarkerSize(size);
+    series->setMarkerBorderVisible(border);
+    ChartMarker *marker = series->marker();
+    const QColor start(65, 114, 196), final(160, 200, 240);
+    quint32 state = 77;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) / double(1 << 24);
+    };
+    QImage image(QSize(40, 40) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    int solidPixels = 0;
+    for (int k = 0; k < 600; ++k) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(shift);
+        const QPointF at(12 + 14 * next(), 12 + 14 * next());
+        QPoint corner;
+        quint32 ink[32], solid[32];
+        const int side = ChartPolarViewSeriesItem::circleMarkerMasks(&painter, size, at, &corner, ink, solid);
+        QVERIFY(side > 0 && side <= 32);
+        marker->paint(&painter, at, start, final, start.darker(200));
+        painter.end();
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int c = x - corner.x(), r = y - corner.y();
+                const bool inside = c >= 0 && c < side && r >= 0 && r < side;
+                const bool inked = inside && (ink[r] >> c & 1);
+                const bool opaque = inside && (solid[r] >> c & 1);
+                if (line[x] != 0)
+                    QVERIFY2(inked,
+                            qPrintable(QStringLiteral("marker at %1, %2 inks %3, %4 outside its mask")
+                                               .arg(at.x())
+                                               .arg(at.y())
+                                               .arg(x)
+                                               .arg(y)));
+                if (opaque) {
+                    ++solidPixels;
+                    QVERIFY2(qAlpha(line[x]) == 255,
+                            qPrintable(QStringLiteral("marker at %1, %2 leaves %3, %4 of its solid mask open")
+                                               .arg(at.x())
+                                               .arg(at.y())
+                                               .arg(x)
+                                               .arg(y)));
+                }
+            }
+        }
+    }
+    // A mask of nothing would hide nothing and hold trivially.
+    QVERIFY(solidPixels > 600);
 }
 
 void tst_ChartPolar::crowdedSpokesKeepPicture_data()

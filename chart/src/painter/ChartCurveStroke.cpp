@@ -72,9 +72,45 @@ void cutCurve(std::vector<ChartThinPiece> &out, CurvePoint *p, int level, int ca
 }
 } // namespace
 
-bool vln_chartThinPath(QPainter *p, const QPainterPath &path, const QPen &pen, const QRect &clip)
+namespace {
+// The elements of a painter path, or the same elements worked out without one.
+struct PathElements
 {
-    const int count = path.elementCount();
+    const QPainterPath &path;
+    int count() const { return path.elementCount(); }
+    QPainterPath::Element at(int i) const { return path.elementAt(i); }
+    QRectF controlPointRect() const { return path.controlPointRect(); }
+};
+
+struct ElementArray
+{
+    const QPainterPath::Element *elements;
+    int size;
+    int count() const { return size; }
+    const QPainterPath::Element &at(int i) const { return elements[i]; }
+    // As the path's: the least and greatest coordinates, not-a-number making way for the rest.
+    QRectF controlPointRect() const
+    {
+        double left = elements[0].x, right = left, top = elements[0].y, bottom = top;
+        for (int i = 1; i < size; ++i) {
+            const double x = elements[i].x, y = elements[i].y;
+            if (x < left)
+                left = x;
+            else if (x > right)
+                right = x;
+            if (y < top)
+                top = y;
+            else if (y > bottom)
+                bottom = y;
+        }
+        return QRectF(left, top, right - left, bottom - top);
+    }
+};
+
+template<typename Elements>
+bool thinElements(QPainter *p, const Elements &path, const QPen &pen, const QRect &clip)
+{
+    const int count = path.count();
     ChartDirectTarget target;
     if (count < 2 || !vln_chartThinStrokeTarget(p, pen, &target))
         return false;
@@ -89,7 +125,7 @@ bool vln_chartThinPath(QPainter *p, const QPainterPath &path, const QPen &pen, c
                 && bounds.bottom() + sy <= device->height() - 1))
         return false;
     for (int i = 0; i < count; ++i) {
-        const QPainterPath::Element &e = path.elementAt(i);
+        const QPainterPath::Element &e = path.at(i);
         if (!std::isfinite(e.x) || !std::isfinite(e.y))
             return false;
     }
@@ -103,20 +139,20 @@ bool vln_chartThinPath(QPainter *p, const QPainterPath &path, const QPen &pen, c
         // A subpath runs from its move to the next; it is closed where it ends on the very point it started.
         const int start = i;
         int end = i + 1;
-        while (end < count && !path.elementAt(end).isMoveTo())
+        while (end < count && !path.at(end).isMoveTo())
             ++end;
-        const QPainterPath::Element &first = path.elementAt(start), &last = path.elementAt(end - 1);
+        const QPainterPath::Element &first = path.at(start), &last = path.at(end - 1);
         const bool closed = first.x == last.x && first.y == last.y;
         CurvePoint at {first.x + sx, first.y + sy};
         int caps = !closed && drawCaps ? 1 : 0;
         i = start + 1;
         while (i < end) {
-            const QPainterPath::Element &e = path.elementAt(i);
+            const QPainterPath::Element &e = path.at(i);
             const CurvePoint to {e.x + sx, e.y + sy};
             if (e.isCurveTo() && i + 2 < end) {
                 if (!closed && drawCaps && i == end - 3)
                     caps |= 2;
-                const QPainterPath::Element &c2 = path.elementAt(i + 1), &c3 = path.elementAt(i + 2);
+                const QPainterPath::Element &c2 = path.at(i + 1), &c3 = path.at(i + 2);
                 CurvePoint cubic[3 * kCurveHalvings + 4];
                 cubic[3] = at;
                 cubic[2] = to;
@@ -141,6 +177,12 @@ bool vln_chartThinPath(QPainter *p, const QPainterPath &path, const QPen &pen, c
     vln_chartThinPieces(target, pen.color(), pieces.data(), int(pieces.size()));
     return true;
 }
+} // namespace
+
+bool vln_chartThinPath(QPainter *p, const QPainterPath &path, const QPen &pen, const QRect &clip)
+{
+    return thinElements(p, PathElements {path}, pen, clip);
+}
 
 bool vln_chartThinEllipse(QPainter *p, const QRectF &rect, const QPen &pen, const QRect &clip)
 {
@@ -148,9 +190,19 @@ bool vln_chartThinEllipse(QPainter *p, const QRectF &rect, const QPen &pen, cons
     const QRectF r = rect.normalized();
     if (!(r.width() > 0) || !(r.height() > 0))
         return false;
-    QPainterPath path;
-    path.addEllipse(r);
-    return vln_chartThinPath(p, path, pen, clip);
+    // The path's own elements, worked out as the path works them out (its kappa, its sums in its order): a path
+    // of its own is dearer than the pen's pieces for the small circles of markers.
+    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h))
+        return false; // the path would refuse it and stay empty
+    const double kappa = 0.5522847498, w2 = w / 2, w2k = w2 * kappa, h2 = h / 2, h2k = h2 * kappa;
+    const QPainterPath::ElementType move = QPainterPath::MoveToElement, curve = QPainterPath::CurveToElement,
+                                    data = QPainterPath::CurveToDataElement;
+    const QPainterPath::Element elements[13] = {{x + w, y + h2, move}, {x + w, y + h2 + h2k, curve},
+            {x + w2 + w2k, y + h, data}, {x + w2, y + h, data}, {x + w2 - w2k, y + h, curve}, {x, y + h2 + h2k, data},
+            {x, y + h2, data}, {x, y + h2 - h2k, curve}, {x + w2 - w2k, y, data}, {x + w2, y, data},
+            {x + w2 + w2k, y, curve}, {x + w, y + h2 - h2k, data}, {x + w, y + h2, data}};
+    return thinElements(p, ElementArray {elements, 13}, pen, clip);
 }
 
 bool vln_chartThinEllipse(QPainter *p, const QPointF &center, double rx, double ry, const QPen &pen, const QRect &clip)

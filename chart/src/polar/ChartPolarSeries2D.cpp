@@ -325,15 +325,16 @@ struct KeptPlaces
 };
 
 // A clip that takes whole pixels or none: copies hidden by later ones are hidden the same way inside it.
-// The pixels of a side x side square at `corner` that a circle marker of `size` centred at c may ink, and the ones
-// its opaque fill surely covers. The outline, a pen of 1 round the rim, reaches half a pixel outside it and
-// softens no pixel it does not reach; the fill paints each pixel whose centre lies inside the rim, and what the
-// outline lays over an opaque pixel leaves it opaque. A quarter of a pixel more either way holds the painter's
-// rounding of the circle.
-void circleMasks(const QPointF &c, int size, const QPoint &corner, int side, bool opaque, quint32 *ink,
-        quint32 *solid)
+// The pixels of a side x side square at `corner` that a circle marker of rim radius r centred at c may ink, and
+// the ones its opaque fill surely covers, all in device pixels. The outline, a pen round the rim, reaches
+// `penHalf` outside it (half a pixel, twice that at a scale of 2) and softens no pixel it does not reach; the fill
+// paints each pixel whose centre lies inside the rim, and what the outline lays over an opaque pixel leaves it
+// opaque. A quarter of a pixel more either way holds the painter's rounding of the circle; `spread` widens the
+// ink and narrows the solid pixels further, for masks that hold for every centre that near c.
+void circleMasks(const QPointF &c, double r, double penHalf, double spread, const QPoint &corner, int side, bool opaque,
+        quint32 *ink, quint32 *solid)
 {
-    const double r = size / 2.0, outer = r + 0.75, inner = r - 0.25;
+    const double outer = r + penHalf + 0.25 + spread, inner = r - 0.25 - spread;
     const double dx = c.x() - corner.x();
     // Bits first..last of a row, clamped to the square.
     auto span = [side](double first, double last) -> quint32 {
@@ -373,6 +374,72 @@ bool clipTakesWholePixels(QPainter *painter)
     return bounds.left() == std::floor(bounds.left()) && bounds.top() == std::floor(bounds.top())
             && bounds.right() == std::floor(bounds.right()) && bounds.bottom() == std::floor(bounds.bottom());
 }
+
+// The same in device pixels: under a scale of 1.5 a clip on whole pixels cuts device pixels in half.
+bool clipTakesWholeDevicePixels(QPainter *painter)
+{
+    if (!painter->hasClipping())
+        return true;
+    if (painter->clipRegion().rectCount() > 1)
+        return false;
+    const QRectF bounds = painter->deviceTransform().mapRect(painter->clipBoundingRect());
+    return bounds.left() == std::floor(bounds.left()) && bounds.top() == std::floor(bounds.top())
+            && bounds.right() == std::floor(bounds.right()) && bounds.bottom() == std::floor(bounds.bottom());
+}
+
+// A raster painter that scales alike both ways by a factor from 1 to 4 (a device pixel ratio, say), neither turns
+// nor shears, and lays each colour as it is: the factor, or 0.
+double plainDeviceScale(QPainter *painter)
+{
+    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return 0;
+    if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return 0;
+    const QTransform t = painter->deviceTransform();
+    if (t.type() > QTransform::TxScale || !(t.m11() >= 1.0) || t.m11() > 4.0 || t.m22() != t.m11())
+        return 0;
+    return t.m11();
+}
+
+// The square of device pixels a circle marker of `size` is tested in on `painter`, its centre's pixel in the
+// middle with room for the outline's reach; no square (side 0) where the painter does not lay colours as they are
+// or the square would be wider than 32.
+struct CircleMarkerSquare
+{
+    CircleMarkerSquare(QPainter *painter, int size)
+    {
+        scale = plainDeviceScale(painter);
+        rim = size / 2.0 * scale;
+        penHalf = 0.5 * scale;
+        if (scale > 0 && size > 0 && rim + penHalf < 14)
+            side = 2 * (int(std::ceil(rim + penHalf + 0.25)) + 1) + 1;
+    }
+    // Centres are sorted into kPhases x kPhases cells by where they lie within their pixel; one pair of masks
+    // holds for every centre of a cell, as far as the cell's middle from its corners, and more.
+    static const int kPhases = 64;
+    static constexpr double kCellReach = 0.012; // sqrt(2) / 128, rounded up
+
+    // The top-left pixel of the square about a centre in device pixels, which lies within 1e9 of the origin.
+    QPoint corner(const QPointF &device) const
+    {
+        return QPoint(int(std::floor(device.x())) - side / 2, int(std::floor(device.y())) - side / 2);
+    }
+    static int cell(const QPointF &device)
+    {
+        const int qx = qMin(kPhases - 1, int((device.x() - std::floor(device.x())) * kPhases));
+        const int qy = qMin(kPhases - 1, int((device.y() - std::floor(device.y())) * kPhases));
+        return qy * kPhases + qx;
+    }
+    // The masks of a cell, from the square's top-left pixel.
+    void masks(int cell, bool opaque, quint32 *ink, quint32 *solid) const
+    {
+        const double half = side / 2;
+        const QPointF middle(half + ((cell % kPhases) + 0.5) / kPhases, half + ((cell / kPhases) + 0.5) / kPhases);
+        circleMasks(middle, rim, penHalf, kCellReach, QPoint(0, 0), side, opaque, ink, solid);
+    }
+    double scale = 0, rim = 0, penHalf = 0;
+    int side = 0;
+};
 } // namespace
 
 // Series privates
@@ -1264,6 +1331,18 @@ int ChartPolarViewSeriesItem::takeHeldOutlines()
     return std::exchange(s_heldOutlines, 0);
 }
 
+int ChartPolarViewSeriesItem::circleMarkerMasks(
+        QPainter *painter, int size, const QPointF &at, QPoint *corner, quint32 *ink, quint32 *solid)
+{
+    const CircleMarkerSquare square(painter, size);
+    const QPointF device = painter->deviceTransform().map(at);
+    if (square.side <= 0 || square.side > 32 || !(std::fabs(device.x()) < 1e9 && std::fabs(device.y()) < 1e9))
+        return 0;
+    *corner = square.corner(device);
+    square.masks(CircleMarkerSquare::cell(device), true, ink, solid);
+    return square.side;
+}
+
 void ChartPolarViewSeriesItem::paint(QPainter *painter)
 {
     paintPoints(painter);
@@ -1465,43 +1544,54 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         return;
     }
     // Markers the painter draws itself, as it does when it does not smooth: opaque circles that later ones cover
-    // wherever they could ink are left out, walking from the last as for the copies.
+    // wherever they could ink are left out, walking from the last as for the copies. Under a scale (a device
+    // pixel ratio of 2, say) the circles are tested in device pixels, where their rims and outlines grow with it.
     std::vector<bool> covered;
     ChartFillDrawHelper *fill = m->fillHelper();
     int gradientKind = 0;
     QColor probeFirst = start, probeSecond = final;
-    if (!copies && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers) && regionFits
-            && m->type() == ChartMarker::MarkerCircle && side <= 32 && !s->isShadow()
+    const CircleMarkerSquare square(painter, m->size());
+    const int deviceSide = copies ? 0 : square.side;
+    const int kCells = CircleMarkerSquare::kPhases * CircleMarkerSquare::kPhases;
+    const QPointF deviceCentre = toDevice.map(QPointF(view->center()));
+    const double deviceReach = double(view->radius()) * square.scale + deviceSide;
+    const bool deviceRegionFits = deviceSide > 0 && deviceReach >= 0 && deviceReach <= HiddenCopies::kLargestRegion
+            && std::fabs(deviceCentre.x()) < 1e9 && std::fabs(deviceCentre.y()) < 1e9;
+    if (!copies && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers) && deviceRegionFits
+            && m->type() == ChartMarker::MarkerCircle && deviceSide <= 32 && !s->isShadow()
             && !ChartPainter::painter()->isShadowMode() && fill && fill->fillStyle() == Qt::LinearGradientPattern
             && vln_chartGradientOrder(fill->gradientDirection(), &gradientKind, &probeFirst, &probeSecond)
-            && paintsWholePixels(painter) && clipTakesWholePixels(painter)
-            && hidden.begin(QRect(int(cx - r), int(cy - r), int(2 * r + 1), int(2 * r + 1)), side, 1)) {
+            && clipTakesWholeDevicePixels(painter)
+            && hidden.begin(QRect(int(std::floor(deviceCentre.x() - deviceReach)),
+                                    int(std::floor(deviceCentre.y() - deviceReach)), int(2 * deviceReach + 2),
+                                    int(2 * deviceReach + 2)),
+                    deviceSide, 2 * kCells)) {
         covered.assign(size_t(n), false);
-        std::vector<quint32> ink(static_cast<size_t>(side)), solid(static_cast<size_t>(side));
-        // As for the copies: where hardly any is hidden, as along a series in order, the walk stops.
-        const qint64 square = (2 * r + 1) * (2 * r + 1);
-        const int probe = int(qBound(qint64(kHiddenCopiesProbe), kHiddenCopiesCoverings * square / (qint64(side) * side),
-                qint64(qMax(n, kHiddenCopiesProbe))));
-        int tested = 0, hiddenHere = 0;
+        std::vector<quint32> ink(static_cast<size_t>(deviceSide)), solid(static_cast<size_t>(deviceSide));
+        // The masks of each cell, opaque and not, worked out the first time a centre falls in it.
+        std::vector<bool> learnt(size_t(2 * kCells), false);
+        // Each marker the painter draws costs far more than its test: every one is tested.
         for (int i = n - 1; i >= 0; --i) {
-            if (tested >= probe && hiddenHere * 16 < tested)
-                break;
-            ++tested;
             if (!std::isfinite(ys[i]))
                 continue;
             const QPointF c = placeOf(i);
             if (!finitePoint(c) || !copyable(c))
                 continue;
+            const QPointF d = toDevice.map(c);
+            if (!(std::fabs(d.x()) < 1e9 && std::fabs(d.y()) < 1e9))
+                continue;
             const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
             const bool own = point && (alternate || point->color().isValid());
             const bool opaque = own ? pointColor(point, false).alpha() == 255 && pointColor(point, true).alpha() == 255
                                     : start.alpha() == 255 && final.alpha() == 255;
-            const QPoint corner(int(std::floor(c.x())) - half, int(std::floor(c.y())) - half);
-            circleMasks(c, m->size(), corner, side, opaque, ink.data(), solid.data());
-            hidden.setCell(0, ink.data(), solid.data());
-            if (hidden.hidden(0, corner)) {
+            const int cell = CircleMarkerSquare::cell(d) + (opaque ? 0 : kCells);
+            if (!learnt[size_t(cell)]) {
+                square.masks(cell % kCells, opaque, ink.data(), solid.data());
+                hidden.setCell(cell, ink.data(), solid.data());
+                learnt[size_t(cell)] = true;
+            }
+            if (hidden.hidden(cell, square.corner(d))) {
                 covered[size_t(i)] = true;
-                ++hiddenHere;
                 ++s_hiddenCopies;
             }
         }
@@ -1519,7 +1609,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             // What the point's own item paints: the marker in the point's colours.
             flush();
             const QColor a = point ? pointColor(point, false) : start;
-            m->paint(painter, c, a, point ? pointColor(point, true) : final, a.darker(200));
+            m->paint(painter, c, a, point ? pointColor(point, true) : final, point ? a.darker(200) : border);
             continue;
         }
         if (!copyable(c))

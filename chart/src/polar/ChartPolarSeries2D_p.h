@@ -219,6 +219,11 @@ public:
     static int takeHiddenCopies();
     // Area outlines taken from the lists of the paint before since the count was last taken, for tests.
     static int takeHeldOutlines();
+    // For tests: the device pixels a circle marker of `size` at `at` may ink on `painter`, and those its fill
+    // surely lays opaque, a row of bits each from the square's top-left pixel `corner`; the square's side, or 0
+    // where markers are not tested on this painter.
+    static int circleMarkerMasks(
+            QPainter *painter, int size, const QPointF &at, QPoint *corner, quint32 *ink, quint32 *solid);
 
 protected:
     // Paints the children: the point items' markers, copied from images where that keeps the picture.
