@@ -2552,9 +2552,12 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         PolarCurvePieces::eachCubic(points, count, start,
                 [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to) {
                     const bool last = &to == points + count - 1;
-                    if (steps >= enough) {
+                    if (steps >= enough && 2 * k > count) {
+                        // Too late: laying out what came before would cost more than cutting the rest saves.
+                        enough = qInf();
+                    } else if (steps >= enough) {
                         // Laid out again, as the border has gone as far again several times over.
-                        enough = 2 * k > count ? qInf() : enough * 4;
+                        enough *= 4;
                         QPen open = borderPen;
                         open.setCapStyle(Qt::FlatCap);
                         if (!settled)
