@@ -1826,6 +1826,7 @@ public:
     void cubicTo(const QPointF &c1, const QPointF &c2, const QPointF &to, bool last)
     {
         const QPointF from = m_kept[3];
+        aim(c1);
         auto point = [&](double t) {
             const double u = 1 - t;
             return u * u * u * from + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * to;
@@ -1915,8 +1916,25 @@ private:
         return true;
     }
 
+    // A strip of one end lies along the way the curve goes on from it, where that is clear: any line makes a
+    // strip, and along the curve one holds the most.
+    void aim(const QPointF &toward)
+    {
+        if (m_count != 1 || !m_open)
+            return;
+        const QPointF &first = m_kept[0];
+        const double dx = toward.x() - first.x(), dy = toward.y() - first.y(), length = std::sqrt(dx * dx + dy * dy);
+        if (!(length >= m_width) || !std::isfinite(length))
+            return;
+        m_open = false;
+        m_ux = dx / length;
+        m_uy = dy / length;
+        m_nearest = m_farthest = along(first);
+        m_low = m_high = across(first);
+    }
     void feed(const QPointF &p)
     {
+        aim(p);
         if (m_count > 0 && takes({p})) {
             const double a = along(p);
             if (a < m_nearest) {
@@ -1948,6 +1966,7 @@ private:
             m_order[k] = 0;
         }
         m_count = 1;
+        m_open = true;
     }
 
     QPointF m_hub;
@@ -1957,6 +1976,7 @@ private:
     QPointF m_kept[4];
     int m_order[4] = {0, 0, 0, 0};
     int m_count = 0;
+    bool m_open = false; // the strip of one end may still turn
 };
 
 // A crowded polar curve followed as pieces, drawn the way the polar line draws its own. Round the circle, or
