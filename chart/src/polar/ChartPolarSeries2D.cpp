@@ -2094,6 +2094,14 @@ public:
         m_curve.finish();
         strokeThin();
     }
+    // Draws pieces already followed, end to end.
+    void polyline(const QPointF *points, qsizetype n)
+    {
+        m_started = false;
+        for (qsizetype i = 0; i < n; ++i)
+            piece(points[i]);
+        strokeThin();
+    }
     void end()
     {
         strokeThin();
@@ -2623,7 +2631,10 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             painter->setPen(border.pen);
             PolarCurvePieces pieces(painter, scale, hub);
             pieces.begin(gather);
-            pieces.run(points, count, true);
+            if (gather)
+                pieces.run(points, count, true);
+            else
+                pieces.polyline(outline.constData(), outline.size()); // the same pieces, followed once
             pieces.end();
             painter->setPen(saved);
         }
