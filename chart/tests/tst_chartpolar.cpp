@@ -235,6 +235,8 @@ private Q_SLOTS:
     void keptLayersUnderChangingPixels();
     void crowdedSplineStaysNearCurve_data();
     void crowdedSplineStaysNearCurve();
+    void cutShortOutlineKeepsPicture_data();
+    void cutShortOutlineKeepsPicture();
 };
 
 void tst_ChartPolar::defaults()
@@ -2982,6 +2984,9 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     QTest::newRow("spline, gaps, ratio 2") << false << 6000 << 5 << 2.0 << 2;
     QTest::newRow("area, wrapping, ratio 2") << true << 6000 << 4 << 2.0 << 2;
     QTest::newRow("area, shuffled, thin border") << true << 6000 << 3 << 1.0 << 1;
+    // Enough crossings that the border laid out so far settles most of the disc: the rest of the outline is cut
+    // short where it does.
+    QTest::newRow("area, shuffled, settled early") << true << 30000 << 3 << 1.0 << 1;
     // A few points per hundred pixels: the painter's own curve, pixel for pixel.
     QTest::newRow("spline, sparse") << false << 40 << 1 << 1.0 << 2;
     QTest::newRow("area, sparse") << true << 40 << 0 << 1.0 << 2;
@@ -3050,6 +3055,99 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
     // Both ways: a lost extreme leaves a column short, a piece astray makes it longer.
     QVERIFY2(largestExtentOverreach(curve, fast) <= 2, qPrintable(QString::number(largestExtentOverreach(curve, fast))));
     QVERIFY2(largestExtentOverreach(fast, curve) <= 2, qPrintable(QString::number(largestExtentOverreach(fast, curve))));
+}
+
+void tst_ChartPolar::cutShortOutlineKeepsPicture_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("shuffled");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("shuffled, thin border") << 24000 << true << 1.0 << 1 << QSize(400, 220);
+    QTest::newRow("shuffled, wide border") << 24000 << true << 1.0 << 3 << QSize(400, 220);
+    QTest::newRow("shuffled, ratio 2") << 44000 << true << 2.0 << 1 << QSize(400, 220);
+}
+
+void tst_ChartPolar::cutShortOutlineKeepsPicture()
+{
+    QFETCH(int, count);
+    QFETCH(bool, shuffled);
+    QFETCH(qreal, ratio);
+    QFETCH(int, thickness);
+    QFETCH(QSize, size);
+    // A spline area's border out of order settles most pixels of the disc early: where the border so far settles
+    // every pixel, a part of the outline is cut short to its chord. The fill then differs only under pixels the
+    // border decides whatever lies below: every pixel the border leaves alone is the same, fill or background.
+    // (The border's pieces after a cut are grouped anew, within the curve's bound, so pixels it touches may
+    // round apart: the crowded-curve rows compare those.)
+    FastPathGuard guard;
+    struct Crossings
+    {
+        const double cut = ChartPolarViewSeriesItem::cutShortCrossings();
+        const double settle = ChartThinBorder::settleCrossings();
+        ~Crossings()
+        {
+            ChartPolarViewSeriesItem::setCutShortCrossings(cut);
+            ChartThinBorder::setSettleCrossings(settle);
+        }
+    } crossings;
+    // Laid out early, so that most of the outline is looked at.
+    ChartPolarViewSeriesItem::setCutShortCrossings(1.5);
+    ChartThinBorder::setSettleCrossings(1);
+    Chart chart;
+    chart.resize(size);
+    auto *series = new ChartPolarSplineAreaSeries2D;
+    series->setTransparency(160);
+    series->setColor(QColor(40, 160, 90));
+    series->border()->setColor(QColor(150, 30, 60));
+    series->border()->setThickness(thickness);
+    series->setMarkerVisible(false);
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    quint32 state = 777;
+    for (int i = 0; i < count; ++i) {
+        int x = int((qint64(i) * 7919) % count);
+        if (shuffled) {
+            state = state * 1664525u + 1013904223u;
+            x = int((state >> 8) % quint32(count));
+        }
+        series->addXY(x, 50 + 40 * std::sin(x * 12.0 / count) + (x % 5));
+    }
+    chart.appendSeries(series);
+    chart.updateView();
+    ChartPolarViewSeriesItem::takeCutShortOutlines();
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    const QImage whole = renderWith(chart, all & ~ChartPolarViewSeriesItem::CutShortOutline, ratio);
+    QCOMPARE(ChartPolarViewSeriesItem::takeCutShortOutlines(), 0);
+    const QImage cut = renderWith(chart, all, ratio);
+    QCOMPARE(ChartPolarViewSeriesItem::takeCutShortOutlines(), 1);
+    // The fill's own colour over the background: the commonest colour inside the plot that is not the background.
+    const QRgb background = qRgb(255, 255, 255);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x)
+            ++counts[whole.pixel(x, y)];
+    }
+    counts.remove(background);
+    QRgb fill = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (!counts.contains(fill) || it.value() > counts.value(fill))
+            fill = it.key();
+    }
+    QVERIFY(counts.value(fill) > 100);
+    int untouched = 0, flipped = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb a = whole.pixel(x, y), b = cut.pixel(x, y);
+            if ((a == fill || a == background) && (b == fill || b == background)) {
+                ++untouched;
+                flipped += a != b ? 1 : 0;
+            }
+        }
+    }
+    QVERIFY(untouched > 1000);
+    QCOMPARE(flipped, 0);
 }
 
 QTEST_MAIN(tst_ChartPolar)

@@ -74,6 +74,8 @@ public:
     // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the polyline decides every
     // pixel of the run whatever lies below it. Null for a row outside the clip, or before settle().
     const uint8_t *settledRuns(int y) const;
+    // The bytes of a row of settledRuns().
+    int settledRunsPerRow() const { return m_runsPerRow; }
     // Strokes onto the painter, as vln_chartThinPolyline would, passing over the pieces that change no pixel.
     // False, drawing nothing, where the painter is not as settle() found it. Pieces it finds to lie in blocks
     // written whole are not looked at again by the next stroke() after the same settle().

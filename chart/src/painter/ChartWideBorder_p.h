@@ -51,6 +51,8 @@ public:
     // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the border decides every
     // pixel of the run whatever lies below it. Null for a row it does not reach, or before settle().
     const uint8_t *settledRuns(int y) const;
+    // The bytes of a row of settledRuns().
+    int settledRunsPerRow() const { return m_runsPerRow; }
     // Blends the border onto the painter's image; false, drawing nothing, where the painter is not as settle()
     // found it.
     bool stroke(QPainter *painter);

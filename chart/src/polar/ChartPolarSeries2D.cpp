@@ -27,6 +27,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -41,6 +42,8 @@ namespace {
 int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
 int s_hiddenCopies = 0;
 int s_heldOutlines = 0;
+int s_cutShortOutlines = 0;
+double s_cutShortCrossings = 6;
 
 // Marker images are made for this many places within a pixel along each axis. A copy then sits at most 1/128 of
 // a pixel off, which moves an antialiased edge pixel by a step or two of 255.
@@ -1343,6 +1346,21 @@ int ChartPolarViewSeriesItem::circleMarkerMasks(
     return square.side;
 }
 
+int ChartPolarViewSeriesItem::takeCutShortOutlines()
+{
+    return std::exchange(s_cutShortOutlines, 0);
+}
+
+double ChartPolarViewSeriesItem::cutShortCrossings()
+{
+    return s_cutShortCrossings;
+}
+
+void ChartPolarViewSeriesItem::setCutShortCrossings(double crossings)
+{
+    s_cutShortCrossings = qMax(0.0, crossings);
+}
+
 void ChartPolarViewSeriesItem::paint(QPainter *painter)
 {
     paintPoints(painter);
@@ -1898,6 +1916,7 @@ public:
     void cubicTo(const QPointF &c1, const QPointF &c2, const QPointF &to, bool last)
     {
         const QPointF from = m_kept[3];
+        aim(c1);
         auto point = [&](double t) {
             const double u = 1 - t;
             return u * u * u * from + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * to;
@@ -1987,8 +2006,25 @@ private:
         return true;
     }
 
+    // A strip of one end lies along the way the curve goes on from it, where that is clear: any line makes a
+    // strip, and along the curve one holds the most.
+    void aim(const QPointF &toward)
+    {
+        if (m_count != 1 || !m_open)
+            return;
+        const QPointF &first = m_kept[0];
+        const double dx = toward.x() - first.x(), dy = toward.y() - first.y(), length = std::sqrt(dx * dx + dy * dy);
+        if (!(length >= m_width) || !std::isfinite(length))
+            return;
+        m_open = false;
+        m_ux = dx / length;
+        m_uy = dy / length;
+        m_nearest = m_farthest = along(first);
+        m_low = m_high = across(first);
+    }
     void feed(const QPointF &p)
     {
+        aim(p);
         if (m_count > 0 && takes({p})) {
             const double a = along(p);
             if (a < m_nearest) {
@@ -2020,6 +2056,7 @@ private:
             m_order[k] = 0;
         }
         m_count = 1;
+        m_open = true;
     }
 
     QPointF m_hub;
@@ -2029,6 +2066,7 @@ private:
     QPointF m_kept[4];
     int m_order[4] = {0, 0, 0, 0};
     int m_count = 0;
+    bool m_open = false; // the strip of one end may still turn
 };
 
 // A crowded polar curve followed as pieces, drawn the way the polar line draws its own. Round the circle, or
@@ -2146,6 +2184,14 @@ public:
         m_curve.finish();
         strokeThin();
     }
+    // Draws pieces already followed, end to end.
+    void polyline(const QPointF *points, qsizetype n)
+    {
+        m_started = false;
+        for (qsizetype i = 0; i < n; ++i)
+            piece(points[i]);
+        strokeThin();
+    }
     void end()
     {
         strokeThin();
@@ -2256,6 +2302,117 @@ private:
     QPointF m_previous;
     bool m_started = false;
 };
+
+// Where a border laid out before a fill decides every pixel whatever lies below: there, a fill's outline may take
+// any way between two of its points that stays inside, and the border any other too, for what it adds there is
+// its own colour over its own colour.
+class PolarSettledBorder
+{
+public:
+    // Lays `points` out as the border `pen` strokes them, thin or wide; false where neither border takes them.
+    bool settle(QPainter *painter, const QPen &pen, const QList<QPointF> &points, const QPointF &hub)
+    {
+        const QTransform t = painter->deviceTransform();
+        m_scale = t.m11();
+        m_dx = t.dx();
+        m_dy = t.dy();
+        const int count = int(qMin<qsizetype>(points.size(), std::numeric_limits<int>::max()));
+        if (count < 2)
+            return false;
+        if (m_thin.settle(painter, pen, points.constData(), count, hub)) {
+            m_runsPerRow = m_thin.settledRunsPerRow();
+            m_isThin = true;
+        } else if (m_wide.settle(painter, pen, points.constData(), count, hub)) {
+            m_runsPerRow = m_wide.settledRunsPerRow();
+            m_isThin = false;
+        } else {
+            return false;
+        }
+        // Runs not settled summed over every box from the top left corner, so that any box is looked at once.
+        const QPaintDevice *device = painter->paintEngine()->paintDevice();
+        m_rows = device ? device->height() : 0;
+        const size_t across = size_t(m_runsPerRow) + 1;
+        m_open.assign(across * (size_t(m_rows) + 1), 0);
+        for (int y = 0; y < m_rows; ++y) {
+            const uint8_t *runs = m_isThin ? m_thin.settledRuns(y) : m_wide.settledRuns(y);
+            qint32 line = 0;
+            const qint32 *above = m_open.data() + size_t(y) * across;
+            qint32 *here = m_open.data() + size_t(y + 1) * across;
+            for (int r = 0; r < m_runsPerRow; ++r) {
+                line += runs && runs[r] ? 0 : 1;
+                here[r + 1] = above[r + 1] + line;
+            }
+        }
+        return true;
+    }
+    // Strokes what settle() laid out onto the painter; false where the painter is not as settle() found it.
+    bool stroke(QPainter *painter) { return m_isThin ? m_thin.stroke(painter) : m_wide.stroke(painter); }
+    // Whether every pixel within a few of the box round a cubic's control points (logical coordinates) is
+    // decided: the cubic, its chord and the pen's reach about either lie in the box widened by two pixels.
+    bool covers(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3) const
+    {
+        const double x0 = qMin(qMin(p0.x(), p1.x()), qMin(p2.x(), p3.x())) * m_scale + m_dx;
+        const double x1 = qMax(qMax(p0.x(), p1.x()), qMax(p2.x(), p3.x())) * m_scale + m_dx;
+        const double y0 = qMin(qMin(p0.y(), p1.y()), qMin(p2.y(), p3.y())) * m_scale + m_dy;
+        const double y1 = qMax(qMax(p0.y(), p1.y()), qMax(p2.y(), p3.y())) * m_scale + m_dy;
+        if (!(x0 >= kReach && y0 >= kReach && x1 < double(m_runsPerRow - 1) * kRun && y1 < 1e9))
+            return false;
+        const int left = int(x0) - kReach, right = int(x1) + kReach;
+        const int top = int(y0) - kReach, bottom = int(y1) + kReach;
+        const int first = left / kRun, last = right / kRun;
+        if (last >= m_runsPerRow || bottom >= m_rows)
+            return false;
+        const size_t across = size_t(m_runsPerRow) + 1;
+        auto at = [&](int row, int run) { return m_open[size_t(row) * across + size_t(run)]; };
+        return at(bottom + 1, last + 1) - at(top, last + 1) - at(bottom + 1, first) + at(top, first) == 0;
+    }
+
+private:
+    static constexpr int kRun = ChartThinBorder::kSettledRun;
+    static_assert(ChartWideBorder::kSettledRun == ChartThinBorder::kSettledRun, "runs of one length");
+    // Device pixels past the box a piece's pixels may reach, its caps and antialiasing.
+    static constexpr int kReach = 3;
+    ChartThinBorder m_thin;
+    ChartWideBorder m_wide;
+    bool m_isThin = true;
+    int m_runsPerRow = 0;
+    int m_rows = 0;
+    std::vector<qint32> m_open;
+    double m_scale = 1, m_dx = 0, m_dy = 0;
+};
+
+// Halvings of a cubic at most while cutting it short.
+constexpr int kCutShortDepth = 6;
+// Fewer pieces than this are followed without halving.
+constexpr double kCutShortSteps = 8;
+
+// Follows the cubic from p0 on `curve`; where `covered` holds for a part of it, the part is cut short to its
+// chord. A part is halved while it takes many pieces, a few times at most.
+template<typename Curve, typename Covered>
+void followCutShort(Curve &curve, const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3, bool last,
+        int depth, double scale, const Covered &covered)
+{
+    const double reach = 4 / scale;
+    const bool small = std::fabs(p1.x() - p0.x()) <= reach && std::fabs(p1.y() - p0.y()) <= reach
+            && std::fabs(p2.x() - p0.x()) <= reach && std::fabs(p2.y() - p0.y()) <= reach
+            && std::fabs(p3.x() - p0.x()) <= reach && std::fabs(p3.y() - p0.y()) <= reach;
+    if (!small && (last || !curve.fits(p1, p2, p3))) {
+        if (covered(p0, p1, p2, p3)) {
+            // The strip in hand ends where this part starts; the chord goes on to its end.
+            curve.finish();
+            curve.begin(p3);
+            return;
+        }
+        if (depth > 0 && curve.steps(p0, p1, p2, p3) > kCutShortSteps) {
+            const QPointF a = (p0 + p1) / 2, b = (p1 + p2) / 2, c = (p2 + p3) / 2;
+            const QPointF ab = (a + b) / 2, bc = (b + c) / 2, middle = (ab + bc) / 2;
+            followCutShort(curve, p0, a, ab, middle, false, depth - 1, scale, covered);
+            followCutShort(curve, middle, bc, c, p3, last, depth - 1, scale, covered);
+            return;
+        }
+    }
+    curve.cubicTo(p1, p2, p3, last);
+}
 } // namespace
 
 void ChartPolarSplineSeriesItem::paint(QPainter *painter)
@@ -2480,39 +2637,94 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     if (count > kGatherCoveragePoints && PolarCurvePieces::usable(painter, &scale) && count > 4 * M_PI * radius * scale
             && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength)) {
         const QPointF hub = polarViewItem()->center();
+        const double device = radius * scale;
+        const bool gather = (s_fastPaths & GatherCoverage)
+                && (!m_sortedArguments
+                        || longLength * qMax(1, d->border->thickness()) * scale >= 2 * M_PI * device * device);
+        const QPen borderPen = chartPainter->linePen(borderColor(), d->border->thickness(), Qt::SolidLine);
         QList<QPointF> outline;
-        outline.reserve(count);
-        auto append = [&outline](const QPointF &p) { outline.append(p); };
+        outline.reserve(count + 1);
+        // How far the outline has gone, in device pixel steps as the thin pen takes them.
+        double steps = 0;
+        auto append = [&outline, &steps, scale](const QPointF &p) {
+            if (!outline.isEmpty()) {
+                const QPointF &q = outline.constLast();
+                steps += qMax(std::fabs(p.x() - q.x()), std::fabs(p.y() - q.y())) * scale;
+            }
+            outline.append(p);
+        };
         PolarCurveFollower<decltype(append)> curve(hub, scale, append);
         const QPointF *points = m_positions.constData();
-        curve.begin(PolarCurvePieces::startOf(points, true));
-        PolarCurvePieces::eachCubic(points, count, PolarCurvePieces::startOf(points, true),
-                [&](const QPointF &, const QPointF &p1, const QPointF &p2, const QPointF &to) {
-                    curve.cubicTo(p1, p2, to, &to == points + count - 1);
+        const QPointF start = PolarCurvePieces::startOf(points, true);
+        curve.begin(start);
+        // Out of order, a border over many crossings settles most of the disc early: once the curve has crossed
+        // the device a few times over, in its first half, parts of it that stay where the border so far settles
+        // are cut short to their chords, in the outline and the border alike. The border so far is laid out
+        // without caps, as the closed border has none.
+        const QPaintDevice *target = painter->paintEngine()->paintDevice();
+        double enough = target && gather && d->border->isVisible() && (s_fastPaths & CutShortOutline)
+                ? s_cutShortCrossings * double(target->width()) * double(target->height())
+                : qInf();
+        std::optional<PolarSettledBorder> settled;
+        qsizetype k = 0;
+        PolarCurvePieces::eachCubic(points, count, start,
+                [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to) {
+                    const bool last = &to == points + count - 1;
+                    if (steps >= enough && 2 * k > count) {
+                        // Too late: laying out what came before would cost more than cutting the rest saves.
+                        enough = qInf();
+                    } else if (steps >= enough) {
+                        // Laid out again, as the border has gone as far again several times over.
+                        enough *= 4;
+                        QPen open = borderPen;
+                        open.setCapStyle(Qt::FlatCap);
+                        if (!settled)
+                            settled.emplace();
+                        if (!settled->settle(painter, open, outline, hub))
+                            settled.reset();
+                    }
+                    ++k;
+                    if (settled) {
+                        followCutShort(curve, from, p1, p2, to, last, kCutShortDepth, scale,
+                                [&](const QPointF &a, const QPointF &b, const QPointF &c, const QPointF &e) {
+                                    return settled->covers(a, b, c, e);
+                                });
+                    } else {
+                        curve.cubicTo(p1, p2, to, last);
+                    }
                     return true;
                 });
         curve.finish();
+        const bool cutShort = settled.has_value();
+        s_cutShortOutlines += cutShort ? 1 : 0;
+        // The settled border's buffers go back before the fill takes its own.
+        settled.reset();
         // The border follows the same pieces: the fill strokes it itself where that lets it leave out what the
         // border hides, as the polar area's fill does.
         ChartFillBorder border;
         border.points = outline.constData();
         border.count = int(outline.size());
-        border.pen = chartPainter->linePen(borderColor(), d->border->thickness(), Qt::SolidLine);
+        border.pen = borderPen;
         border.hub = hub;
         border.wide = true;
         vln_chartSetFillBorder(d->border->isVisible() && outline.size() > 2 ? &border : nullptr);
         chartPainter->fillPolygon(painter, outline, c1);
         vln_chartSetFillBorder(nullptr);
+        if (d->border->isVisible() && !border.drawn && cutShort) {
+            // The outline cut short strokes as the whole curve would where a border settles it.
+            PolarSettledBorder again;
+            if (again.settle(painter, borderPen, outline, hub) && again.stroke(painter))
+                return;
+        }
         if (d->border->isVisible() && !border.drawn) {
             const QPen saved = painter->pen();
             painter->setPen(border.pen);
-            const double device = radius * scale;
-            const bool gather = (s_fastPaths & GatherCoverage)
-                    && (!m_sortedArguments
-                            || longLength * qMax(1, d->border->thickness()) * scale >= 2 * M_PI * device * device);
             PolarCurvePieces pieces(painter, scale, hub);
             pieces.begin(gather);
-            pieces.run(points, count, true);
+            if (gather)
+                pieces.run(points, count, true);
+            else
+                pieces.polyline(outline.constData(), outline.size()); // the same pieces, followed once
             pieces.end();
             painter->setPen(saved);
         }

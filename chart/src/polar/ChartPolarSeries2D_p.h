@@ -211,7 +211,9 @@ public:
         BlendDirectly = 0x80, // marker copies are blended straight into a premultiplied image
         KeepFill = 0x100, // an area painted again with its outline held takes the fill's and the border's work
                           // from the paint before
-        AllFastPaths = 0x1FF
+        CutShortOutline = 0x200, // a spline area's outline is cut short where its border laid out so far
+                                 // settles the pixels
+        AllFastPaths = 0x3FF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
@@ -224,6 +226,12 @@ public:
     // where markers are not tested on this painter.
     static int circleMarkerMasks(
             QPainter *painter, int size, const QPointF &at, QPoint *corner, quint32 *ink, quint32 *solid);
+    // Spline area outlines cut short since the count was last taken, for tests.
+    static int takeCutShortOutlines();
+    // Times over a spline area's border crosses the device before it is laid out to cut the rest short; tests
+    // set fewer to cut more.
+    static double cutShortCrossings();
+    static void setCutShortCrossings(double crossings);
 
 protected:
     // Paints the children: the point items' markers, copied from images where that keeps the picture.
