@@ -22,6 +22,7 @@
 #include "../filter/GridLayoutXml_p.h"
 #include "GridLayoutFile_p.h"
 #include "GridLayoutReplayReader_p.h"
+#include "GridPrefetch_p.h"
 #include "../controller/GridSortColumnRules.h"
 #include "../filter/GridSummary.h"
 #include "GridViewBase.h"
@@ -234,6 +235,19 @@ static bool layoutFileCheckLayoutValues(const GridLayoutReplayReader &replay)
         }
     }
     return true;
+}
+
+// The columns and their header items, asked of the memory before the column part reads them one
+// by one: each is read there several times, first in document order.
+static void layoutFilePrefetchColumns(const QList<GridColumnBase *> &columns, const GridColumnHeaderLayout *header)
+{
+    for (const GridColumnBase *column : columns)
+        vln_gridPrefetch(column, sizeof(GridColumn));
+    if (!header)
+        return;
+    const QHash<const GridColumnBase *, GridColumnHeaderItem *> &items = header->items();
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        vln_gridPrefetch(it.value(), sizeof(GridGroupColumnHeaderItem));
 }
 
 // --- GridBase: files and devices ---
@@ -496,6 +510,7 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
     LayoutFileGroupLevels levels(this, d->groupColumns);
     if (!layoutFileLocalNameIs(reader, QLatin1String("Columns")))
         return false;
+    layoutFilePrefetchColumns(d->columns, layoutFileHeaderLayoutOf(this));
     // Names and ids looked up once, not once per stored column: a wide grid has hundreds.
     // The first column of a name wins, as it would in a walk through the list; ids are looked at
     // up to the first column that has none.
