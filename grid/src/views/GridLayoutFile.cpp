@@ -29,7 +29,10 @@
 #include "GridViewBase_p.h"
 #include "GridViewOptions.h"
 #include "GridViewPrimitiveBase.h"
+#include "GridTableViewPrimitive.h"
+#include "../primitives/GridColumnPrimitive.h"
 #include "../primitives/GridFindPanelPrimitive.h"
+#include "../primitives/GridTableHeaderPanelPrimitive.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -239,15 +242,22 @@ static bool layoutFileCheckLayoutValues(const GridLayoutReplayReader &replay)
 
 // The columns and their header items, asked of the memory before the column part reads them one
 // by one: each is read there several times, first in document order.
-static void layoutFilePrefetchColumns(const QList<GridColumnBase *> &columns, const GridColumnHeaderLayout *header)
+// Their header primitives too, which the header measure that follows the load reads one by one.
+static void layoutFilePrefetchColumns(const QList<GridColumnBase *> &columns, GridViewPrimitiveBase *root)
 {
     for (const GridColumnBase *column : columns)
         vln_gridPrefetch(column, sizeof(GridColumn));
-    if (!header)
-        return;
-    const QHash<const GridColumnBase *, GridColumnHeaderItem *> &items = header->items();
-    for (auto it = items.cbegin(); it != items.cend(); ++it)
-        vln_gridPrefetch(it.value(), sizeof(GridGroupColumnHeaderItem));
+    if (const GridColumnHeaderLayout *header = root ? root->columnHeaderLayout() : nullptr) {
+        const QHash<const GridColumnBase *, GridColumnHeaderItem *> &items = header->items();
+        for (auto it = items.cbegin(); it != items.cend(); ++it)
+            vln_gridPrefetch(it.value(), sizeof(GridGroupColumnHeaderItem));
+    }
+    auto *table = qobject_cast<GridTableViewPrimitive *>(root);
+    if (auto *panel = table ? dynamic_cast<GridTableHeaderPanelPrimitive *>(table->headerPanel()) : nullptr) {
+        const QHash<const GridColumnBase *, GridTableColumnPrimitive *> &primitives = panel->columnPrimitives();
+        for (auto it = primitives.cbegin(); it != primitives.cend(); ++it)
+            vln_gridPrefetch(it.value(), sizeof(GridTableColumnPrimitive));
+    }
 }
 
 // --- GridBase: files and devices ---
@@ -510,7 +520,7 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
     LayoutFileGroupLevels levels(this, d->groupColumns);
     if (!layoutFileLocalNameIs(reader, QLatin1String("Columns")))
         return false;
-    layoutFilePrefetchColumns(d->columns, layoutFileHeaderLayoutOf(this));
+    layoutFilePrefetchColumns(d->columns, layout());
     // Names and ids looked up once, not once per stored column: a wide grid has hundreds.
     // The first column of a name wins, as it would in a walk through the list; ids are looked at
     // up to the first column that has none.
