@@ -616,7 +616,8 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
         }
         QStringView name;
         if (!found && attributes.find(QLatin1String("name"), &name)) {
-            found = firstNamed(name.toString());
+            // Looked up in place: the attribute's text stays while this column is read.
+            found = firstNamed(QString::fromRawData(name.data(), name.size()));
         } else if (!found && attributes.has(QLatin1String("id"))) {
             found = columnByModelColumn(attributes.integer(QLatin1String("id")));
         }
