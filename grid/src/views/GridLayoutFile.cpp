@@ -1001,7 +1001,9 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
                 const QXmlStreamAttribute &from = in[i];
                 const QStringView qualified = from.qualifiedName();
                 const QStringView value = from.value();
-                Attribute kept;
+                // Filled where it is kept (the room is reserved above): one built aside and
+                // copied in is read back whole before its last fields are written.
+                Attribute &kept = m_attributes.emplace_back();
                 kept.nameSize = int(qMin<qsizetype>(qualified.size(), INT_MAX));
                 kept.valueSize = int(qMin<qsizetype>(value.size(), INT_MAX));
                 QChar *const base = textRoom(qsizetype(kept.nameSize) + kept.valueSize);
@@ -1017,7 +1019,6 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
                     kept.whole = m_whole.size();
                     m_whole.append(from);
                 }
-                m_attributes.push_back(kept);
             }
         } else if (type == QXmlStreamReader::EndElement) {
             // The source checked that the end matches its start.
