@@ -1,6 +1,9 @@
+#include <QtCore/QVarLengthArray>
+
 #include "controller/GridModelController_p.h"
 
 #include "controller/GridModelDataBinding.h"
+#include "controller/GridModelDataBinding_p.h"
 #include "filter/GridFilterXml_p.h"
 #include "filter/GridLayoutXml_p.h"
 
@@ -51,6 +54,16 @@ void GridBindingNameScope::build()
         m_names.reserve(columns);
         m_columns.reserve(columns);
     }
+    // Gathered first, so that the names are asked of the memory together; the walk below takes
+    // the bindings afresh.
+    QVarLengthArray<GridModelDataBinding *, 256> bindings;
+    for (int c = 0;; ++c) {
+        GridModelDataBinding *b = m_controller->getDataBinding(c);
+        if (!b)
+            break;
+        bindings.append(b);
+    }
+    GridModelDataBindingPrivate::prefetchNames(bindings.constData(), bindings.size());
     for (int c = 0;; ++c) {
         GridModelDataBinding *b = m_controller->getDataBinding(c);
         if (!b)

@@ -70,6 +70,30 @@ QString GridModelDataBinding::columnName() const
     return d->keptName;
 }
 
+void GridModelDataBindingPrivate::prefetchNames(GridModelDataBinding *const *bindings, qsizetype count)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    // Each step reads what the step before brought in: the binding, then its private part, then
+    // the text of its kept name.
+    for (qsizetype i = 0; i < count; ++i)
+        __builtin_prefetch(&bindings[i]->vln_d_ptr);
+    for (qsizetype i = 0; i < count; ++i) {
+        const GridModelDataBindingPrivate *d = bindings[i]->vln_d_func();
+        __builtin_prefetch(&d->controller);
+        __builtin_prefetch(&d->keptName);
+        __builtin_prefetch(&d->keptNameGeneration);
+    }
+    for (qsizetype i = 0; i < count; ++i) {
+        // The reference count sits just before the text.
+        const char *text = reinterpret_cast<const char *>(bindings[i]->vln_d_func()->keptName.constData());
+        __builtin_prefetch(text - sizeof(QArrayData));
+    }
+#else
+    Q_UNUSED(bindings);
+    Q_UNUSED(count);
+#endif
+}
+
 QVariant GridModelDataBinding::id() const
 {
     const GridModelDataBindingPrivate *d = vln_d_func();

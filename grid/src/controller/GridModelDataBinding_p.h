@@ -36,6 +36,11 @@ public:
     // The model's header text, read once per header generation of the controller (0: none).
     QString keptName;
     quint64 keptNameGeneration = 0;
+
+    // Asks the memory for the kept names of many bindings at once, before they are read one by
+    // one: the bindings of a wide grid were last touched when it was made, and a walk that reads
+    // them in turn waits for each.
+    static void prefetchNames(GridModelDataBinding *const *bindings, qsizetype count);
 };
 
 VORLIN_END_NAMESPACE

@@ -28,20 +28,25 @@ const GridSortColumnRule *GridSortColumnRules::sortRule(int i) const
     return i >= 0 && i < m_sorts.size() ? &m_sorts.at(i) : nullptr;
 }
 
+// Looked through without detaching: most lookups find nothing, and a list that was never
+// filled would be given storage anew on every call.
+static GridSortColumnRule *vln_ruleOf(QList<GridSortColumnRule> &list, const GridModelDataBinding *binding)
+{
+    const QList<GridSortColumnRule> &rules = list;
+    for (qsizetype i = 0; i < rules.size(); ++i)
+        if (rules.at(i).binding == binding)
+            return &list[i];
+    return nullptr;
+}
+
 GridSortColumnRule *GridSortColumnRules::groupRuleByColumn(GridModelDataBinding *binding)
 {
-    for (GridSortColumnRule &r : m_groups)
-        if (r.binding == binding)
-            return &r;
-    return nullptr;
+    return vln_ruleOf(m_groups, binding);
 }
 
 GridSortColumnRule *GridSortColumnRules::sortRuleByColumn(GridModelDataBinding *binding)
 {
-    for (GridSortColumnRule &r : m_sorts)
-        if (r.binding == binding)
-            return &r;
-    return nullptr;
+    return vln_ruleOf(m_sorts, binding);
 }
 
 void GridSortColumnRules::setRule(QList<GridSortColumnRule> &list, GridModelDataBinding *binding, int index,

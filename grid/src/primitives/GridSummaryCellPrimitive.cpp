@@ -15,6 +15,7 @@
 #include <VorlinBase/DPIHelper.h>
 
 #include "controller/GridModelGroup.h"
+#include "views/GridPrefetch_p.h"
 #include "graphics/GraphicControl.h"
 #include "editors/GridEditorRepository.h"
 #include "editors/GridNumericEditor.h"
@@ -285,6 +286,9 @@ void GridTableSummaryLayoutEngine::layoutCells()
             }
         }
     }
+    // Asked of the memory together, as the header's primitives are.
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it)
+        vln_gridPrefetch(it.value(), sizeof(GridSummaryCellPrimitive));
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
         GridSummaryCellPrimitive *cell = it.value();
         GridColumnHeaderItem *item = header->findItem(it.key());

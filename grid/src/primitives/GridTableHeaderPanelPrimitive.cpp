@@ -17,6 +17,7 @@
 #include "views/GridTableViewOptions.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
+#include "views/GridPrefetch_p.h"
 #include "views/GridViewPrimitiveBase.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -168,6 +169,10 @@ void GridTableHeaderPanelPrimitive::layoutColumnPrimitives(int q)
     const bool o1 = root->orientation() == 1;
     const int I = root->rowIndent(GridRow());
     const int shift = I + q;
+    // Asked of the memory together: a wide grid's header primitives lie apart, and a fresh one's
+    // were last touched when they were made.
+    for (auto it = m_primitives.cbegin(); it != m_primitives.cend(); ++it)
+        vln_gridPrefetch(it.value(), sizeof(GridTableColumnPrimitive));
     for (auto it = m_primitives.cbegin(); it != m_primitives.cend(); ++it) {
         GridTableColumnPrimitive *p = it.value();
         GridColumnHeaderItem *item = l->findItem(it.key());

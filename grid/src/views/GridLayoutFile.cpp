@@ -22,13 +22,17 @@
 #include "../filter/GridLayoutXml_p.h"
 #include "GridLayoutFile_p.h"
 #include "GridLayoutReplayReader_p.h"
+#include "GridPrefetch_p.h"
 #include "../controller/GridSortColumnRules.h"
 #include "../filter/GridSummary.h"
 #include "GridViewBase.h"
 #include "GridViewBase_p.h"
 #include "GridViewOptions.h"
 #include "GridViewPrimitiveBase.h"
+#include "GridTableViewPrimitive.h"
+#include "../primitives/GridColumnPrimitive.h"
 #include "../primitives/GridFindPanelPrimitive.h"
+#include "../primitives/GridTableHeaderPanelPrimitive.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -234,6 +238,26 @@ static bool layoutFileCheckLayoutValues(const GridLayoutReplayReader &replay)
         }
     }
     return true;
+}
+
+// The columns and their header items, asked of the memory before the column part reads them one
+// by one: each is read there several times, first in document order.
+// Their header primitives too, which the header measure that follows the load reads one by one.
+static void layoutFilePrefetchColumns(const QList<GridColumnBase *> &columns, GridViewPrimitiveBase *root)
+{
+    for (const GridColumnBase *column : columns)
+        vln_gridPrefetch(column, sizeof(GridColumn));
+    if (const GridColumnHeaderLayout *header = root ? root->columnHeaderLayout() : nullptr) {
+        const QHash<const GridColumnBase *, GridColumnHeaderItem *> &items = header->items();
+        for (auto it = items.cbegin(); it != items.cend(); ++it)
+            vln_gridPrefetch(it.value(), sizeof(GridGroupColumnHeaderItem));
+    }
+    auto *table = qobject_cast<GridTableViewPrimitive *>(root);
+    if (auto *panel = table ? dynamic_cast<GridTableHeaderPanelPrimitive *>(table->headerPanel()) : nullptr) {
+        const QHash<const GridColumnBase *, GridTableColumnPrimitive *> &primitives = panel->columnPrimitives();
+        for (auto it = primitives.cbegin(); it != primitives.cend(); ++it)
+            vln_gridPrefetch(it.value(), sizeof(GridTableColumnPrimitive));
+    }
 }
 
 // --- GridBase: files and devices ---
@@ -496,6 +520,7 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
     LayoutFileGroupLevels levels(this, d->groupColumns);
     if (!layoutFileLocalNameIs(reader, QLatin1String("Columns")))
         return false;
+    layoutFilePrefetchColumns(d->columns, layout());
     // Names and ids looked up once, not once per stored column: a wide grid has hundreds.
     // The first column of a name wins, as it would in a walk through the list; ids are looked at
     // up to the first column that has none.
@@ -591,7 +616,8 @@ bool GridViewBase::loadLayoutFromXML(IXmlStreamReader *reader)
         }
         QStringView name;
         if (!found && attributes.find(QLatin1String("name"), &name)) {
-            found = firstNamed(name.toString());
+            // Looked up in place: the attribute's text stays while this column is read.
+            found = firstNamed(QString::fromRawData(name.data(), name.size()));
         } else if (!found && attributes.has(QLatin1String("id"))) {
             found = columnByModelColumn(attributes.integer(QLatin1String("id")));
         }
@@ -975,7 +1001,9 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
                 const QXmlStreamAttribute &from = in[i];
                 const QStringView qualified = from.qualifiedName();
                 const QStringView value = from.value();
-                Attribute kept;
+                // Filled where it is kept (the room is reserved above): one built aside and
+                // copied in is read back whole before its last fields are written.
+                Attribute &kept = m_attributes.emplace_back();
                 kept.nameSize = int(qMin<qsizetype>(qualified.size(), INT_MAX));
                 kept.valueSize = int(qMin<qsizetype>(value.size(), INT_MAX));
                 QChar *const base = textRoom(qsizetype(kept.nameSize) + kept.valueSize);
@@ -991,7 +1019,6 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
                     kept.whole = m_whole.size();
                     m_whole.append(from);
                 }
-                m_attributes.push_back(kept);
             }
         } else if (type == QXmlStreamReader::EndElement) {
             // The source checked that the end matches its start.
