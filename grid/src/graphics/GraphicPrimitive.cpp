@@ -672,6 +672,34 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
 {
     if (left <= 0 && right <= 0 && top <= 0 && bottom <= 0)
         return;
+    // A solid opaque pen of whole pixels, square capped and not smoothed, covers exactly the
+    // rectangles of its lines: filling them costs far less than stroking, and a grid draws a few
+    // thousand of them a page.
+    const qreal w = pen.widthF();
+    const QBrush &brush = pen.brush();
+    if (pen.style() == Qt::SolidLine && pen.capStyle() == Qt::SquareCap && !pen.isCosmetic() && w >= 1.0
+            && w == qreal(int(w)) && brush.style() == Qt::SolidPattern && brush.color().alpha() == 255
+            && brush.transform().isIdentity() && !painter.testRenderHint(QPainter::Antialiasing)
+            && painter.transform().type() <= QTransform::TxTranslate
+            && painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        const int iw = int(w);
+        const int l = rect.left();
+        const int t = rect.top();
+        const int r = rect.right() + 1 - iw;
+        const int b = rect.bottom() + 1 - iw;
+        const int width = rect.width();
+        const int height = rect.height();
+        // Each line as its stroke covers it, in the order the lines are stroked.
+        if (left > 0)
+            painter.fillRect(QRect(l, t, iw, height), brush);
+        if (bottom > 0)
+            painter.fillRect(QRect(l, b, width, iw), brush);
+        if (right > 0)
+            painter.fillRect(QRect(r, t, iw, height), brush);
+        if (top > 0)
+            painter.fillRect(QRect(l, t, width, iw), brush);
+        return;
+    }
     const QPen old = painter.pen();
     painter.setPen(pen);
     const qreal h = pen.widthF() / 2.0;
