@@ -278,7 +278,7 @@ void GridEditorBase::paintSimpleText(QPainter &painter, const GridEditorStyleOpt
     const bool fits = vln_editorDrawCellText(&painter, option.direction, option.palette, textRect, icon,
             option.iconSize, option.state & QStyle::State_Enabled,
             r ? r->iconAlignment() : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter), text, option.decorationAlignment,
-            Qt::ElideRight, margin, option.highlightText, option.highlightCaseSensitivity);
+            Qt::ElideRight, margin, option.highlightText, option.highlightCaseSensitivity, &d->elided);
     painter.restore();
     d->textElided = !fits;
 }

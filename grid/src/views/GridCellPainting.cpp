@@ -366,6 +366,7 @@ VORLIN_END_NAMESPACE
 #include <VorlinGrid/GridModelDataBinding.h>
 #include "GridThemeManager.h"
 #include "GridViewPrimitiveBase.h"
+#include "graphics/GraphicsHelpers_p.h"
 #include "GridViewBase_p.h"
 #include "primitives/GridFindPanelPrimitive.h"
 
@@ -535,7 +536,7 @@ bool vln_gridItemDrawsNothing(
         key.highlightText = editorOption->highlightText;
         key.highlightCase = int(editorOption->highlightCaseSensitivity);
     }
-    if (!vln_gridSolidPaletteColors(option.palette, key.colors.data()))
+    if (!vln_gridSolidPaletteColorsKept(option.palette, key.colors.data()))
         return false;
     QHash<ItemProbeKey, bool> &probes = itemProbes();
     const auto found = probes.constFind(key);
@@ -693,7 +694,26 @@ void GridViewBase::initCellStyleOption(QStyleOptionViewItem &option, GridModelDa
             option.state |= QStyle::State_HasFocus;
     }
     QStyle *style = widget ? widget->style() : QApplication::style();
-    option.showDecorationSelected = style->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, widget) != 0;
+    // The style's answers for the grid hold for the whole paint pass: asked once, not per cell.
+    struct PassMetrics
+    {
+        quint64 pass = 0;
+        const QStyle *style = nullptr;
+        const QWidget *widget = nullptr;
+        bool showDecorationSelected = false;
+        int smallIconSize = 0;
+    };
+    thread_local PassMetrics kept;
+    const quint64 pass = vln_graphicPaintPass();
+    if (pass == 0 || kept.pass != pass || kept.style != style || kept.widget != widget) {
+        kept.showDecorationSelected
+                = style->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, widget) != 0;
+        kept.smallIconSize = vln_getPixelMetric(QStyle::PM_SmallIconSize, widget);
+        kept.pass = pass;
+        kept.style = style;
+        kept.widget = widget;
+    }
+    option.showDecorationSelected = kept.showDecorationSelected;
     if (selected)
         option.state |= QStyle::State_Selected;
     else
@@ -754,7 +774,7 @@ void GridViewBase::initCellStyleOption(QStyleOptionViewItem &option, GridModelDa
     }
     if (option.icon.isNull()) {
         // A hostile zoom must not overflow the icon side.
-        const double scaled = vln_getPixelMetric(QStyle::PM_SmallIconSize, widget) * (std::isfinite(zoom) ? zoom : 1.0);
+        const double scaled = kept.smallIconSize * (std::isfinite(zoom) ? zoom : 1.0);
         const int side = int(qBound(0.0, scaled, 10000.0));
         option.decorationSize = QSize(side, side);
     } else {
