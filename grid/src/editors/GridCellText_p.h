@@ -39,7 +39,7 @@ bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, co
 // QFontMetrics::elidedText of the painter's font, kept for the texts painted last: a scroll paints
 // the same captions, titles and values again, and measuring them was most of a card's painting.
 // The answer is keyed by everything it depends on (font, resolution, mode, width and text).
-QString vln_paintedElidedText(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width,
+VORLIN_GRID_EXPORT QString vln_paintedElidedText(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width,
         GridElidedTextMemo *memo = nullptr);
 
 // The colour an editor button's glass shows in its middle when tinted with color.

@@ -673,15 +673,20 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
     if (left <= 0 && right <= 0 && top <= 0 && bottom <= 0)
         return;
     // A solid opaque pen of whole pixels, square capped and not smoothed, covers exactly the
-    // rectangles of its lines: filling them costs far less than stroking, and a grid draws a few
+    // rectangles of its lines (when none of them is of no length): filling them costs far less than stroking, and a grid draws a few
     // thousand of them a page.
+    // Only where whole pixels stay whole device pixels: moved by whole pixels, scaled by a whole ratio.
     const qreal w = pen.widthF();
     const QBrush &brush = pen.brush();
+    const QTransform device = painter.deviceTransform();
+    const auto whole = [](qreal v) { return std::isfinite(v) && v == std::floor(v); };
     if (pen.style() == Qt::SolidLine && pen.capStyle() == Qt::SquareCap && !pen.isCosmetic() && w >= 1.0
-            && w == qreal(int(w)) && brush.style() == Qt::SolidPattern && brush.color().alpha() == 255
+            && w <= 1024 && whole(w) && brush.style() == Qt::SolidPattern && brush.color().alpha() == 255
             && brush.transform().isIdentity() && !painter.testRenderHint(QPainter::Antialiasing)
-            && painter.transform().type() <= QTransform::TxTranslate
-            && painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
+            && device.type() <= QTransform::TxScale && device.m11() == device.m22() && device.m11() >= 1.0
+            && whole(device.m11()) && whole(device.dx()) && whole(device.dy())
+            && painter.compositionMode() == QPainter::CompositionMode_SourceOver && rect.width() > w
+            && rect.height() > w) {
         const int iw = int(w);
         const int l = rect.left();
         const int t = rect.top();
