@@ -560,6 +560,13 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
     }
     const QPoint pos(r.left() + dx, r.top() + dy);
     const double nodeOpacity = opacity * m_opacity;
+    // A leaf under a one-rectangle clip (every cell of a row) is drawn without a region of its own.
+    if (painter && m_children.isEmpty() && clip.rectCount() == 1) {
+        const QRect i = clip.boundingRect() & moved;
+        if (!i.isEmpty())
+            paintClipped(painter, this, nodeOpacity, pos, i);
+        return;
+    }
     if (painter) {
         if (own.isEmpty())
             return;
@@ -646,15 +653,30 @@ QRect GraphicPrimitive::paintedRectIn(const GraphicPrimitive *ancestor) const
 
 void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
 {
+    if (data.clip.rectCount() == 1) {
+        paintClipped(painter, data.primitive, data.opacity, data.offset, data.clip.boundingRect());
+        return;
+    }
     GraphicPrimitive *p = data.primitive;
     painter->save();
-    if (data.clip.rectCount() == 1)
-        painter->setClipRect(data.clip.boundingRect(), Qt::ReplaceClip);
-    else
-        painter->setClipRegion(data.clip, Qt::ReplaceClip);
+    painter->setClipRegion(data.clip, Qt::ReplaceClip);
     painter->translate(QPointF(data.offset));
     if (data.opacity != 1.0)
         painter->setOpacity(data.opacity);
+    p->paintEvent(*painter);
+    p->paintBorder(*painter);
+    p->m_state &= ~UpdatePending;
+    painter->restore();
+}
+
+void GraphicPrimitive::paintClipped(
+        QPainter *painter, GraphicPrimitive *p, double opacity, const QPoint &offset, const QRect &clip)
+{
+    painter->save();
+    painter->setClipRect(clip, Qt::ReplaceClip);
+    painter->translate(QPointF(offset));
+    if (opacity != 1.0)
+        painter->setOpacity(opacity);
     p->paintEvent(*painter);
     p->paintBorder(*painter);
     p->m_state &= ~UpdatePending;

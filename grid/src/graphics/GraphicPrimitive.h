@@ -227,6 +227,8 @@ private:
     friend class ScrollableGraphicPrimitive;
     void linkTo(GraphicPrimitive *parent);
     void childrenChanged();
+    static void paintClipped(
+            QPainter *painter, GraphicPrimitive *p, double opacity, const QPoint &offset, const QRect &clip);
     struct HitIndex;
     const HitIndex &hitIndex();
     GraphicPrimitive *hitChild(GraphicPrimitive *child, const QPoint &point, int ox, int oy, int sx, int sy,

@@ -85,24 +85,30 @@ inline bool vln_gridSolidPaletteColors(const QPalette &palette, QRgb *colors)
 
 // The same, kept for the last palette seen: the cells of a page share their palette, and its key
 // changes whenever any of its brushes does.
-inline bool vln_gridSolidPaletteColorsKept(const QPalette &palette, QRgb *colors)
+// The hash of the colours (qHashRange of them, seed 0) comes with them when asked for.
+inline bool vln_gridSolidPaletteColorsKept(const QPalette &palette, QRgb *colors, size_t *hash = nullptr)
 {
     struct Kept
     {
         qint64 key = 0;
         bool valid = false;
         bool solid = false;
+        size_t hash = 0;
         std::array<QRgb, 3 * QPalette::NColorRoles> colors{};
     };
     thread_local Kept kept;
     const qint64 key = palette.cacheKey();
     if (!kept.valid || kept.key != key) {
         kept.solid = vln_gridSolidPaletteColors(palette, kept.colors.data());
+        kept.hash = kept.solid ? qHashRange(kept.colors.begin(), kept.colors.end(), 0) : 0;
         kept.key = key;
         kept.valid = true;
     }
-    if (kept.solid)
+    if (kept.solid) {
         std::copy(kept.colors.begin(), kept.colors.end(), colors);
+        if (hash)
+            *hash = kept.hash;
+    }
     return kept.solid;
 }
 

@@ -477,6 +477,7 @@ struct ItemProbeKey
     QString highlightText;
     int highlightCase;
     std::array<QRgb, 3 * QPalette::NColorRoles> colors;
+    size_t colorsHash;
     bool operator==(const ItemProbeKey &o) const
     {
         return style == o.style && widget == o.widget && version == o.version && state == o.state
@@ -494,7 +495,8 @@ size_t qHash(const ItemProbeKey &k, size_t seed = 0)
 {
     seed = qHashMulti(seed, quintptr(k.style), quintptr(k.widget), k.state, k.features, k.checkState, k.position,
             k.column, k.rowParity, k.size.width(), k.size.height(), k.ratio, k.icon, k.background, k.text);
-    return qHashRange(k.colors.begin(), k.colors.end(), seed);
+    // The colours' own hash is worked out once for a palette.
+    return qHashMulti(seed, k.colorsHash);
 }
 
 QHash<ItemProbeKey, bool> &itemProbes()
@@ -526,7 +528,7 @@ bool vln_gridItemDrawsNothing(
             option.showDecorationSelected, option.index.isValid() ? option.index.column() : -1,
             option.index.isValid() ? option.index.row() & 1 : -1, option.rect.size(), option.decorationSize, ratio,
             option.icon.isNull() ? 0 : option.icon.cacheKey(), option.backgroundBrush.color().rgba(),
-            int(backgroundStyle), option.text, option.font, QSize(), QString(), 0, {}};
+            int(backgroundStyle), option.text, option.font, QSize(), QString(), 0, {}, 0};
     // The grid's own item option is drawn as what it is: a style may read its fields.
     const GridEditorStyleOption *editorOption = option.version >= GridEditorStyleOption::Version
             ? static_cast<const GridEditorStyleOption *>(&option)
@@ -536,7 +538,7 @@ bool vln_gridItemDrawsNothing(
         key.highlightText = editorOption->highlightText;
         key.highlightCase = int(editorOption->highlightCaseSensitivity);
     }
-    if (!vln_gridSolidPaletteColorsKept(option.palette, key.colors.data()))
+    if (!vln_gridSolidPaletteColorsKept(option.palette, key.colors.data(), &key.colorsHash))
         return false;
     QHash<ItemProbeKey, bool> &probes = itemProbes();
     const auto found = probes.constFind(key);
