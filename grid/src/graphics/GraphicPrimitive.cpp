@@ -571,6 +571,11 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
         if (own.isEmpty())
             return;
         paintData(painter, VlnPaintData { this, nodeOpacity, pos, own });
+    } else if (own.isEmpty()) {
+        // Nothing of this node is in sight, so nothing of its subtree is: every node of it takes
+        // the empty clip without its place being worked out (a card holds hundreds of fields).
+        clearClipSubtree();
+        return;
     } else {
         updateClip(own.translated(-pos));
     }
@@ -619,6 +624,17 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
                             .intersects(*bounds))
             continue;
         child->paint(painter, pos.x() + borderLeft(), pos.y() + borderTop(), cx, cy, nodeOpacity, *region);
+    }
+}
+
+void GraphicPrimitive::clearClipSubtree()
+{
+    updateClip(QRegion());
+    // As in paint(): a hook may change the list, so it is walked by index with a bound check.
+    for (qsizetype i = 0; i < m_children.size(); ++i) {
+        if (i + 4 < m_children.size())
+            __builtin_prefetch(m_children.at(i + 4));
+        m_children.at(i)->clearClipSubtree();
     }
 }
 

@@ -227,6 +227,7 @@ private:
     friend class ScrollableGraphicPrimitive;
     void linkTo(GraphicPrimitive *parent);
     void childrenChanged();
+    void clearClipSubtree();
     static void paintClipped(
             QPainter *painter, GraphicPrimitive *p, double opacity, const QPoint &offset, const QRect &clip);
     struct HitIndex;
