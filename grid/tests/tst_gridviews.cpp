@@ -210,6 +210,8 @@ private Q_SLOTS:
     void cellElisionKeptPerCell_data();
     void cellElisionKeptPerCell();
     void itemProbeFollowsPaletteChanges();
+    void paintedAgainAlike_data();
+    void paintedAgainAlike();
     void gallery();
 };
 
@@ -2409,6 +2411,39 @@ void tst_GridViews::itemProbeFollowsPaletteChanges()
     setHighlight(other, Qt::transparent);
     QVERIFY(vln_gridItemDrawsNothing(style.get(), other, &widget, &painter));
     QVERIFY(!vln_gridItemDrawsNothing(style.get(), option, &widget, &painter));
+}
+
+void tst_GridViews::paintedAgainAlike_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("table") << int(WideTable);
+    QTest::newRow("banded") << int(WideBanded);
+    QTest::newRow("tree") << int(WideTree);
+    QTest::newRow("banded tree") << int(WideBandedTree);
+}
+
+// A node painted again with its children unchanged looks its children up in its index; the
+// picture is the one the first paint, which walks them all, gave. Sideways stops cut cells at both
+// edges; fixed columns stay.
+void tst_GridViews::paintedAgainAlike()
+{
+    QFETCH(int, kind);
+    WideGrid w(kind, kind == WideTable ? 1 : 0);
+    QScrollBar *side = w.grid->horizontalScrollBar();
+    for (const int value : {0, 37, side->maximum() / 2 + 23, side->maximum()}) {
+        w.scrollSideways(value);
+        w.root()->layoutRows(true);
+        const QImage first = w.grid->viewport()->grab().toImage();
+        const QImage again = w.grid->viewport()->grab().toImage();
+        const QImage third = w.grid->viewport()->grab().toImage();
+        QVERIFY2(first == again && again == third, qPrintable(QStringLiteral("at %1").arg(value)));
+        // Only a part of the area, as a partial update paints it.
+        QPixmap part(200, 90);
+        part.fill(Qt::black);
+        w.grid->viewport()->render(&part, QPoint(), QRegion(QRect(171, 13, 200, 90)));
+        QVERIFY2(part.toImage() == first.copy(171, 13, 200, 90).convertToFormat(part.toImage().format()),
+                qPrintable(QStringLiteral("part at %1").arg(value)));
+    }
 }
 
 void tst_GridViews::gallery()

@@ -89,7 +89,11 @@ void GraphicPrimitive::linkTo(GraphicPrimitive *parent)
     }
 }
 
-void GraphicPrimitive::childrenChanged() { m_hitIndexDirty = true; }
+void GraphicPrimitive::childrenChanged()
+{
+    m_hitIndexDirty = true;
+    m_childrenSettled = false;
+}
 
 const GraphicPrimitive::HitIndex &GraphicPrimitive::hitIndex()
 {
@@ -591,15 +595,9 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
     QRegion maskedClient;
     QRect maskedBounds;
     bool maskedReady = false;
-    // The list may change under a child's hook (a clip pass places widgets): walk by index with a bound check.
-    for (qsizetype i = 0; i < m_children.size(); ++i) {
-        GraphicPrimitive *child = m_children.at(i);
-        // A rows area holds its whole pool of rows, most of them hidden: reading each child's state
-        // waits on memory, so the next ones are fetched while this one is drawn.
-        if (i + 4 < m_children.size())
-            __builtin_prefetch(&m_children.at(i + 4)->m_state);
+    const auto visit = [&](GraphicPrimitive *child) {
         if (painter && !(child->m_state & Visible))
-            continue;
+            return;
         const QRegion *region = &ownClient;
         const QRect *bounds = &ownBounds;
         if (child->m_state & Masked) {
@@ -613,7 +611,7 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
             bounds = &maskedBounds;
         }
         if (painter && region->isEmpty())
-            continue;
+            return;
         const int cx = child->m_fixedX ? 0 : sx;
         const int cy = child->m_fixedY ? 0 : sy;
         // A child wholly outside the region would find nothing of itself to draw: a wide row or a
@@ -622,8 +620,55 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
                 && !child->rect()
                             .translated(pos.x() + borderLeft() - cx, pos.y() + borderTop() - cy)
                             .intersects(*bounds))
-            continue;
+            return;
         child->paint(painter, pos.x() + borderLeft(), pos.y() + borderTop(), cx, cy, nodeOpacity, *region);
+    };
+    qsizetype from = 0;
+    if (painter && m_children.size() >= kHitIndexMin) {
+        // Every child's region lies within the client's.
+        if (ownBounds.isEmpty())
+            return;
+        if (!m_hitIndexDirty || m_childrenSettled) {
+            // Only the children the index places over the region are looked at, in paint order:
+            // the others would be passed over one by one for lying outside it. Fixed ones always.
+            const HitIndex &idx = hitIndex();
+            const QRect q = ownBounds.translated(-(pos.x() + borderLeft() - sx), -(pos.y() + borderTop() - sy));
+            const int lo = idx.vertical ? q.top() : q.left();
+            const int hi = idx.vertical ? q.bottom() : q.right();
+            const int otherLo = idx.vertical ? q.left() : q.top();
+            const int otherHi = idx.vertical ? q.right() : q.bottom();
+            QVarLengthArray<int, 64> candidates;
+            const auto it = std::upper_bound(idx.start.begin(), idx.start.end(), hi);
+            for (qsizetype k = qsizetype(it - idx.start.begin()) - 1; k >= 0 && idx.maxEnd[size_t(k)] >= lo; --k) {
+                if (idx.end[size_t(k)] >= lo && idx.otherStart[size_t(k)] <= otherHi
+                        && idx.otherEnd[size_t(k)] >= otherLo)
+                    candidates.append(idx.child[size_t(k)]);
+            }
+            for (int f : idx.fixed)
+                candidates.append(f);
+            std::sort(candidates.begin(), candidates.end());
+            for (const int i : candidates) {
+                if (i >= m_children.size())
+                    break;
+                visit(m_children.at(i));
+                from = i + 1;
+                // A child's hook changed the children: the rest is walked as the list now stands.
+                if (m_hitIndexDirty)
+                    break;
+            }
+            if (!m_hitIndexDirty)
+                return;
+        } else {
+            m_childrenSettled = true;
+        }
+    }
+    // The list may change under a child's hook (a clip pass places widgets): walk by index with a bound check.
+    for (qsizetype i = from; i < m_children.size(); ++i) {
+        // A rows area holds its whole pool of rows, most of them hidden: reading each child's state
+        // waits on memory, so the next ones are fetched while this one is drawn.
+        if (i + 4 < m_children.size())
+            __builtin_prefetch(&m_children.at(i + 4)->m_state);
+        visit(m_children.at(i));
     }
 }
 

@@ -256,6 +256,8 @@ private:
     unsigned char m_state = Visible;
     bool m_isScrollable = false;
     bool m_hitIndexDirty = true;
+    // Painted once since the children last changed: the next paint may build the index and use it.
+    bool m_childrenSettled = false;
     // Built on demand for nodes with many children, dropped when they move or change.
     HitIndex *m_hitIndex = nullptr;
 
