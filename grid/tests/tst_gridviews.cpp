@@ -25,6 +25,8 @@
 #include <VorlinGrid/GridRowLayoutItem.h>
 #include <VorlinGrid/GridComboBoxEditor.h>
 #include <VorlinGrid/GridEditor.h>
+#include <VorlinGrid/GridEditorBase.h>
+#include <VorlinBase/StyleOption.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridSQLSupport.h>
 #include <VorlinGrid/GridStyleSheetInfo.h>
@@ -210,6 +212,7 @@ private Q_SLOTS:
     void cellElisionKeptPerCell_data();
     void cellElisionKeptPerCell();
     void itemProbeFollowsPaletteChanges();
+    void cellTextLeavesPainterAsFound();
     void paintedAgainAlike_data();
     void paintedAgainAlike();
     void gallery();
@@ -2411,6 +2414,52 @@ void tst_GridViews::itemProbeFollowsPaletteChanges()
     setHighlight(other, Qt::transparent);
     QVERIFY(vln_gridItemDrawsNothing(style.get(), other, &widget, &painter));
     QVERIFY(!vln_gridItemDrawsNothing(style.get(), option, &widget, &painter));
+}
+
+// A cell's text leaves the painter as it found it, with and without an icon: what is drawn next
+// comes out as after a full save and restore.
+void tst_GridViews::cellTextLeavesPainterAsFound()
+{
+    WideGrid w(WideTable);
+    GraphicPrimitive *area = w.root()->rowsPrimitive();
+    const QRect first = w.root()->laidOutRows().first().rect;
+    GridTableCellPrimitiveAbstract *cell = w.cellAt(area->mapToSite(QPoint(100, first.center().y())));
+    QVERIFY(cell);
+    auto *editor = dynamic_cast<GridEditorBase *>(cell->editor());
+    QVERIFY(editor);
+    GridEditorStyleOption option;
+    cell->initStyleOption(option);
+    option.rect = QRect(4, 4, 120, 24);
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::blue);
+    for (const bool withIcon : {false, true}) {
+        option.icon = withIcon ? QIcon(pixmap) : QIcon();
+        const auto draw = [&](bool wrapped) {
+            QImage image(200, 64, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QFont font(QStringLiteral("Serif"));
+            font.setPixelSize(21);
+            painter.setFont(font);
+            painter.setPen(QPen(QColor(200, 0, 0), 3));
+            painter.setBrush(QColor(0, 160, 0));
+            const QPen pen = painter.pen();
+            const QFont before = painter.font();
+            if (wrapped)
+                painter.save();
+            editor->paintSimpleText(painter, option, QStringLiteral("A cell text long enough to be cut"));
+            if (wrapped)
+                painter.restore();
+            if (painter.pen() != pen || painter.font() != before)
+                return QImage();
+            painter.drawText(QRect(4, 32, 190, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("After"));
+            painter.drawRect(150, 34, 30, 20);
+            return image;
+        };
+        const QImage plain = draw(false);
+        QVERIFY2(!plain.isNull(), withIcon ? "with icon" : "text alone");
+        QVERIFY2(plain == draw(true), withIcon ? "with icon" : "text alone");
+    }
 }
 
 void tst_GridViews::paintedAgainAlike_data()
