@@ -330,8 +330,12 @@ int widePictures(const QString &dir)
                 side->setValue(at[i]);
                 root->updateRowsScrollTimeout();
                 const QString name = QStringLiteral("%1/%2-%3-%4.png").arg(dir).arg(kind).arg(columns).arg(i);
-                if (!grid->grab().save(name))
+                const QImage shot = grid->grab().toImage();
+                if (!shot.save(name))
                     std::printf("could not save %s\n", qPrintable(name));
+                // Painted again with nothing changed, the picture must be the same.
+                if (grid->grab().toImage() != shot)
+                    std::printf("painted again, %s differs\n", qPrintable(name));
             }
         }
     }

@@ -580,11 +580,31 @@ void tst_GridGraphics::clipPassTouchesOnlyParentSubtree()
     host.layoutUpdated();
     QCOMPARE(cells1[1]->lastClip, partial);
 
-    // An invisible row's cells are still visited, with empty regions.
+    // An invisible row's cells, and theirs, are still visited once each, with empty regions.
+    auto *inner = new Node(cells2[0], QStringLiteral("inner"), QRect(5, 5, 20, 10));
+    host.changed();
+    host.layoutUpdated();
+    QCOMPARE(inner->lastClip, QRegion(QRect(0, 0, 20, 10)));
+    const QList<int> before = counts();
+    const int innerBefore = inner->clipCalls;
     row2->setVisibility(false);
     host.changed();
     host.layoutUpdated();
+    for (int i = 0; i < before.size(); ++i)
+        QCOMPARE(counts().at(i), before.at(i) + 1);
+    QCOMPARE(inner->clipCalls, innerBefore + 1);
     QVERIFY(cells2[0]->lastClip.isEmpty());
+    QVERIFY(inner->lastClip.isEmpty());
+    QVERIFY(row2->lastClip.isEmpty());
+    // Moved beyond the control, a visible subtree is passed over the same way.
+    row2->setVisibility(true);
+    row1->setRect(QRect(0, 500, 300, 40));
+    host.changed();
+    host.layoutUpdated();
+    QVERIFY(row1->lastClip.isEmpty());
+    for (Node *n : std::as_const(cells1))
+        QVERIFY(n->lastClip.isEmpty());
+    QCOMPARE(inner->lastClip, QRegion(QRect(0, 0, 20, 10)));
 }
 
 void tst_GridGraphics::setRootKeepsSameRootAndClearsPointers()

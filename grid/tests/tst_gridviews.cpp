@@ -25,6 +25,8 @@
 #include <VorlinGrid/GridRowLayoutItem.h>
 #include <VorlinGrid/GridComboBoxEditor.h>
 #include <VorlinGrid/GridEditor.h>
+#include <VorlinGrid/GridEditorBase.h>
+#include <VorlinBase/StyleOption.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridSQLSupport.h>
 #include <VorlinGrid/GridStyleSheetInfo.h>
@@ -46,6 +48,11 @@
 #include "primitives/GridFieldChooserPrimitive.h"
 #include "primitives/GridGroupPanelPrimitive.h"
 #include "primitives/GridTableCellPrimitiveAbstract.h"
+#include "editors/GridCellText_p.h"
+#include "graphics/GraphicsHelpers_p.h"
+#include "views/GridCellPainting_p.h"
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QStyleFactory>
 #include <VorlinTestSupport/StyleGallery.h>
 
 VORLIN_USE_NAMESPACE
@@ -199,6 +206,15 @@ private Q_SLOTS:
     void wideRowsPlaceCellsInSight();
     void wideRowsFocusWalksIntoHiddenColumns();
     void wideRowsKeepEditorBesideTheArea();
+    void borderLinesFilledAsStroked_data();
+    void borderLinesFilledAsStroked();
+    void styleMetricsKeptForOnePass();
+    void cellElisionKeptPerCell_data();
+    void cellElisionKeptPerCell();
+    void itemProbeFollowsPaletteChanges();
+    void cellTextLeavesPainterAsFound();
+    void paintedAgainAlike_data();
+    void paintedAgainAlike();
     void gallery();
 };
 
@@ -2166,6 +2182,317 @@ void tst_GridViews::wideRowsKeepEditorBesideTheArea()
     QVERIFY(w.checkCellsInSight().isEmpty());
     QVERIFY(w.view()->postEditor());
     QCOMPARE(w.model.item(1, 2)->text(), QStringLiteral("wide!"));
+}
+
+// --- Cell painting shortcuts --------------------------------------------------------------
+
+namespace {
+
+// The border lines as a pen strokes them: each line through the middle of its pixels, from the
+// first pixel of the rectangle to its last, in the order left, bottom, right, top.
+void strokeBorder(QPainter &painter, const QPen &pen, const QRect &rect, int sides)
+{
+    painter.setPen(pen);
+    const qreal h = pen.widthF() / 2.0;
+    const qreal l = rect.left() + h;
+    const qreal t = rect.top() + h;
+    const qreal r = rect.right() + 1 - h;
+    const qreal b = rect.bottom() + 1 - h;
+    if (sides & 1)
+        painter.drawLine(QLineF(l, t, l, b));
+    if (sides & 8)
+        painter.drawLine(QLineF(l, b, r, b));
+    if (sides & 2)
+        painter.drawLine(QLineF(r, b, r, t));
+    if (sides & 4)
+        painter.drawLine(QLineF(r, t, l, t));
+}
+
+} // namespace
+
+void tst_GridViews::borderLinesFilledAsStroked_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("sides"); // 1 left, 2 right, 4 top, 8 bottom
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<QRect>("clip");
+    const QColor grey(128, 128, 128);
+    const QRect none;
+    QTest::newRow("cell, right and bottom") << 1.0 << 1.0 << grey << QRect(3, 4, 41, 20) << 10 << QPointF() << none;
+    QTest::newRow("all sides") << 1.0 << 1.0 << grey << QRect(3, 4, 41, 20) << 15 << QPointF(7, -2) << none;
+    QTest::newRow("one pixel wide") << 1.0 << 1.0 << grey << QRect(10, 3, 1, 17) << 15 << QPointF() << none;
+    QTest::newRow("one pixel") << 1.0 << 1.0 << grey << QRect(10, 3, 1, 1) << 15 << QPointF() << none;
+    QTest::newRow("two pixels wide") << 1.0 << 1.0 << grey << QRect(10, 3, 2, 17) << 15 << QPointF() << none;
+    QTest::newRow("two pixels high") << 1.0 << 1.0 << grey << QRect(10, 3, 17, 2) << 15 << QPointF() << none;
+    QTest::newRow("pen as wide as rect") << 1.0 << 2.0 << grey << QRect(10, 3, 2, 17) << 15 << QPointF() << none;
+    QTest::newRow("ratio 2, one pixel wide") << 2.0 << 1.0 << grey << QRect(10, 3, 1, 17) << 15 << QPointF() << none;
+    QTest::newRow("two pixel pen") << 1.0 << 2.0 << grey << QRect(2, 2, 30, 12) << 15 << QPointF(1, 1) << none;
+    QTest::newRow("three pixel pen, thin rect") << 1.0 << 3.0 << grey << QRect(5, 5, 4, 20) << 15 << QPointF() << none;
+    QTest::newRow("partly clipped") << 1.0 << 1.0 << grey << QRect(3, 4, 41, 20) << 15 << QPointF() << QRect(20, 0, 9, 14);
+    QTest::newRow("translucent pen") << 1.0 << 1.0 << QColor(0, 0, 255, 100) << QRect(3, 4, 41, 20) << 15 << QPointF() << none;
+    QTest::newRow("half pixel moved") << 1.0 << 1.0 << grey << QRect(3, 4, 41, 20) << 15 << QPointF(0.5, 0.5) << none;
+    QTest::newRow("ratio 2") << 2.0 << 1.0 << grey << QRect(3, 4, 41, 20) << 15 << QPointF(3, 2) << none;
+    QTest::newRow("ratio 2, two pixel pen") << 2.0 << 2.0 << grey << QRect(3, 4, 11, 20) << 15 << QPointF() << none;
+    QTest::newRow("ratio 1.5") << 1.5 << 1.0 << grey << QRect(3, 4, 41, 20) << 15 << QPointF() << none;
+}
+
+// Border lines come out as the pen strokes them, whatever path draws them.
+void tst_GridViews::borderLinesFilledAsStroked()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(qreal, width);
+    QFETCH(QColor, color);
+    QFETCH(QRect, rect);
+    QFETCH(int, sides);
+    QFETCH(QPointF, offset);
+    QFETCH(QRect, clip);
+    const QPen pen(QBrush(color, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const auto draw = [&](bool stroked) {
+        QImage image(QSize(64, 40) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(offset);
+        if (clip.isValid())
+            painter.setClipRect(clip);
+        if (stroked)
+            strokeBorder(painter, pen, rect, sides);
+        else
+            GraphicPrimitive::drawBorderPrimitive(
+                    painter, pen, rect, rect, sides & 1, sides & 2 ? 1 : 0, sides & 4 ? 1 : 0, sides & 8 ? 1 : 0);
+        return image;
+    };
+    const QImage stroked = draw(true);
+    const QImage drawn = draw(false);
+    QVERIFY(stroked != QImage());
+    for (int y = 0; y < stroked.height(); ++y) {
+        for (int x = 0; x < stroked.width(); ++x) {
+            if (stroked.pixel(x, y) != drawn.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: stroked %3, drawn %4")
+                                .arg(x).arg(y).arg(stroked.pixel(x, y), 8, 16).arg(drawn.pixel(x, y), 8, 16)));
+        }
+    }
+}
+
+namespace {
+
+// A style whose small icon size and item decoration hint the test sets, counting the questions.
+class MetricStyle : public QProxyStyle
+{
+public:
+    MetricStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_SmallIconSize) {
+            ++asked;
+            return side;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    int side = 7;
+    mutable int asked = 0;
+};
+
+} // namespace
+
+// The style's small icon size is asked once in a paint pass; the next pass, or a call outside
+// any, asks again, and a grid given another style in the pass asks that one.
+void tst_GridViews::styleMetricsKeptForOnePass()
+{
+    // The styles outlive the grid that uses them.
+    MetricStyle first;
+    MetricStyle second;
+    second.side = 11;
+    QStandardItemModel model(3, 2);
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    grid.rootView()->setModel(&model);
+    grid.setStyle(&first);
+    GridViewBase *view = grid.rootView();
+    const GridRow row = view->getRow(0);
+    const auto decoration = [&] {
+        QStyleOptionViewItem option;
+        view->initCellStyleOption(
+                option, nullptr, row, 0, false, false, true, false, QRect(0, 0, 40, 20), Qt::AlignLeft);
+        return option.decorationSize;
+    };
+    QCOMPARE(decoration(), QSize(7, 7));
+    first.side = 9;
+    QCOMPARE(decoration(), QSize(9, 9));
+    {
+        const GraphicPaintPass pass;
+        first.asked = 0;
+        QCOMPARE(decoration(), QSize(9, 9));
+        first.side = 5;
+        QCOMPARE(decoration(), QSize(9, 9));
+        QCOMPARE(first.asked, 1);
+        grid.setStyle(&second);
+        QCOMPARE(decoration(), QSize(11, 11));
+        grid.setStyle(&first);
+        QCOMPARE(decoration(), QSize(5, 5));
+    }
+    first.side = 6;
+    {
+        const GraphicPaintPass pass;
+        QCOMPARE(decoration(), QSize(6, 6));
+    }
+    QCOMPARE(vln_graphicPaintPass(), quint64(0));
+}
+
+void tst_GridViews::cellElisionKeptPerCell_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("nextText");
+    QTest::addColumn<int>("nextWidth");
+    QTest::addColumn<int>("nextPointSize");
+    QTest::addColumn<int>("nextMode");
+    const QString longText = QStringLiteral("A value far too long for its cell");
+    QTest::newRow("same again") << longText << 60 << longText << 60 << 10 << int(Qt::ElideRight);
+    QTest::newRow("narrower") << longText << 120 << longText << 50 << 10 << int(Qt::ElideRight);
+    QTest::newRow("wider, fits") << longText << 50 << longText << 900 << 10 << int(Qt::ElideRight);
+    QTest::newRow("new text") << longText << 60 << QStringLiteral("Another long value here") << 60 << 10
+                              << int(Qt::ElideRight);
+    QTest::newRow("same text in a copy") << longText << 60 << QString(longText.constData(), longText.size()) << 60
+                                         << 10 << int(Qt::ElideRight);
+    QTest::newRow("larger font") << longText << 80 << longText << 80 << 16 << int(Qt::ElideRight);
+    QTest::newRow("other mode") << longText << 80 << longText << 80 << 10 << int(Qt::ElideLeft);
+}
+
+// A cell's kept elision answers as measuring afresh would, whatever of text, width, font and mode
+// changed since.
+void tst_GridViews::cellElisionKeptPerCell()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QString, nextText);
+    QFETCH(int, nextWidth);
+    QFETCH(int, nextPointSize);
+    QFETCH(int, nextMode);
+    QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QFont font = QApplication::font();
+    font.setPointSize(10);
+    painter.setFont(font);
+    GridElidedTextMemo memo;
+    QCOMPARE(vln_paintedElidedText(&painter, text, Qt::ElideRight, width, &memo),
+            QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
+    font.setPointSize(nextPointSize);
+    painter.setFont(font);
+    const auto mode = Qt::TextElideMode(nextMode);
+    const QString expected = QFontMetrics(font, &image).elidedText(nextText, mode, nextWidth);
+    QCOMPARE(vln_paintedElidedText(&painter, nextText, mode, nextWidth, &memo), expected);
+    QCOMPARE(memo.shown, expected);
+}
+
+// The answer kept for a look of an item follows its palette when that palette is changed in place.
+void tst_GridViews::itemProbeFollowsPaletteChanges()
+{
+    std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(style);
+    QWidget widget;
+    QImage image(40, 20, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.initFrom(&widget);
+    option.rect = QRect(0, 0, 40, 20);
+    option.state = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected;
+    option.showDecorationSelected = true;
+    const auto setHighlight = [](QStyleOptionViewItem &o, const QColor &color) {
+        for (int g = 0; g < 3; ++g)
+            o.palette.setColor(QPalette::ColorGroup(g), QPalette::Highlight, color);
+    };
+    setHighlight(option, Qt::transparent);
+    QVERIFY(vln_gridItemDrawsNothing(style.get(), option, &widget, &painter));
+    setHighlight(option, QColor(200, 30, 30));
+    QVERIFY(!vln_gridItemDrawsNothing(style.get(), option, &widget, &painter));
+    // A copy changed apart from it, and the first asked again.
+    QStyleOptionViewItem other(option);
+    setHighlight(other, Qt::transparent);
+    QVERIFY(vln_gridItemDrawsNothing(style.get(), other, &widget, &painter));
+    QVERIFY(!vln_gridItemDrawsNothing(style.get(), option, &widget, &painter));
+}
+
+// A cell's text leaves the painter as it found it, with and without an icon: what is drawn next
+// comes out as after a full save and restore.
+void tst_GridViews::cellTextLeavesPainterAsFound()
+{
+    WideGrid w(WideTable);
+    GraphicPrimitive *area = w.root()->rowsPrimitive();
+    const QRect first = w.root()->laidOutRows().first().rect;
+    GridTableCellPrimitiveAbstract *cell = w.cellAt(area->mapToSite(QPoint(100, first.center().y())));
+    QVERIFY(cell);
+    auto *editor = dynamic_cast<GridEditorBase *>(cell->editor());
+    QVERIFY(editor);
+    GridEditorStyleOption option;
+    cell->initStyleOption(option);
+    option.rect = QRect(4, 4, 120, 24);
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::blue);
+    for (const bool withIcon : {false, true}) {
+        option.icon = withIcon ? QIcon(pixmap) : QIcon();
+        const auto draw = [&](bool wrapped) {
+            QImage image(200, 64, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QFont font(QStringLiteral("Serif"));
+            font.setPixelSize(21);
+            painter.setFont(font);
+            painter.setPen(QPen(QColor(200, 0, 0), 3));
+            painter.setBrush(QColor(0, 160, 0));
+            const QPen pen = painter.pen();
+            const QFont before = painter.font();
+            if (wrapped)
+                painter.save();
+            editor->paintSimpleText(painter, option, QStringLiteral("A cell text long enough to be cut"));
+            if (wrapped)
+                painter.restore();
+            if (painter.pen() != pen || painter.font() != before)
+                return QImage();
+            painter.drawText(QRect(4, 32, 190, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("After"));
+            painter.drawRect(150, 34, 30, 20);
+            return image;
+        };
+        const QImage plain = draw(false);
+        QVERIFY2(!plain.isNull(), withIcon ? "with icon" : "text alone");
+        QVERIFY2(plain == draw(true), withIcon ? "with icon" : "text alone");
+    }
+}
+
+void tst_GridViews::paintedAgainAlike_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("table") << int(WideTable);
+    QTest::newRow("banded") << int(WideBanded);
+    QTest::newRow("tree") << int(WideTree);
+    QTest::newRow("banded tree") << int(WideBandedTree);
+}
+
+// A node painted again with its children unchanged looks its children up in its index; the
+// picture is the one the first paint, which walks them all, gave. Sideways stops cut cells at both
+// edges; fixed columns stay.
+void tst_GridViews::paintedAgainAlike()
+{
+    QFETCH(int, kind);
+    WideGrid w(kind, kind == WideTable ? 1 : 0);
+    QScrollBar *side = w.grid->horizontalScrollBar();
+    for (const int value : {0, 37, side->maximum() / 2 + 23, side->maximum()}) {
+        w.scrollSideways(value);
+        w.root()->layoutRows(true);
+        const QImage first = w.grid->viewport()->grab().toImage();
+        const QImage again = w.grid->viewport()->grab().toImage();
+        const QImage third = w.grid->viewport()->grab().toImage();
+        QVERIFY2(first == again && again == third, qPrintable(QStringLiteral("at %1").arg(value)));
+        // Only a part of the area, as a partial update paints it.
+        QPixmap part(200, 90);
+        part.fill(Qt::black);
+        w.grid->viewport()->render(&part, QPoint(), QRegion(QRect(171, 13, 200, 90)));
+        QVERIFY2(part.toImage() == first.copy(171, 13, 200, 90).convertToFormat(part.toImage().format()),
+                qPrintable(QStringLiteral("part at %1").arg(value)));
+    }
 }
 
 void tst_GridViews::gallery()

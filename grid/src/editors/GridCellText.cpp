@@ -39,30 +39,47 @@ constexpr qsizetype kElideLongest = 512;
 
 } // namespace
 
-QString vln_paintedElidedText(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width)
+QString vln_paintedElidedText(
+        const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width, GridElidedTextMemo *memo)
 {
     if (!painter)
         return text;
     if (text.size() > kElideLongest)
         return painter->fontMetrics().elidedText(text, mode, width);
+    const QPaintDevice *device = painter->device();
+    const int dpi = device ? device->logicalDpiY() : 0;
+    const QFont &font = painter->font();
+    if (memo && memo->width == width && memo->mode == int(mode) && memo->dpi == dpi && memo->text == text
+            && memo->font == font)
+        return memo->shown;
     // Only the painting thread's own texts: the table is not shared between threads.
     thread_local QHash<ElideKey, QString> shown;
-    const QPaintDevice *device = painter->device();
-    ElideKey key{painter->font(), device ? device->logicalDpiY() : 0, int(mode), width, text};
+    ElideKey key{font, dpi, int(mode), width, text};
+    QString answer;
     const auto found = shown.constFind(key);
-    if (found != shown.constEnd())
-        return *found;
-    if (shown.size() >= kElideEntries)
-        shown.clear();
-    const QString answer = vln_shapedElidedText(painter, text, mode, width);
-    shown.insert(std::move(key), answer);
+    if (found != shown.constEnd()) {
+        answer = *found;
+    } else {
+        if (shown.size() >= kElideEntries)
+            shown.clear();
+        answer = vln_shapedElidedText(painter, text, mode, width);
+        shown.insert(std::move(key), answer);
+    }
+    if (memo) {
+        memo->font = font;
+        memo->dpi = dpi;
+        memo->mode = int(mode);
+        memo->width = width;
+        memo->text = text;
+        memo->shown = answer;
+    }
     return answer;
 }
 
 bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, const QPalette &palette,
         const QRect &rect, const QIcon &icon, const QSize &iconSize, bool enabled, Qt::Alignment iconAlignment,
         const QString &text, Qt::Alignment textAlignment, Qt::TextElideMode elideMode, int spacing,
-        const QString &findText, Qt::CaseSensitivity findCase)
+        const QString &findText, Qt::CaseSensitivity findCase, GridElidedTextMemo *memo)
 {
     if (!painter || !rect.isValid())
         return true;
@@ -86,7 +103,7 @@ bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, co
     const int nl = line.indexOf(QLatin1Char('\n'));
     if (nl >= 0)
         line.truncate(nl);
-    const QString shown = vln_paintedElidedText(painter, line, elideMode, textRect.width());
+    const QString shown = vln_paintedElidedText(painter, line, elideMode, textRect.width(), memo);
     const bool fits = shown == text;
     const Qt::Alignment align = QStyle::visualAlignment(direction, textAlignment);
     if (!findText.isEmpty() && shown.contains(findText, findCase)) {

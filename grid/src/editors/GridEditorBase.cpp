@@ -9,6 +9,7 @@
 #include "editors/GridCellText_p.h"
 #include "editors/GridEditorRepository_p.h"
 #include "editors/GridEditorSite.h"
+#include "graphics/GraphicsHelpers_p.h"
 #include "views/GridBase.h"
 #include "views/GridEventArgs.h"
 #include "views/GridViewBase.h"
@@ -268,18 +269,44 @@ void GridEditorBase::paintSimpleText(QPainter &painter, const GridEditorStyleOpt
 {
     VORLIN_D(GridEditorBase);
     GridEditorRepository *r = d->repository.data();
-    const int margin = vln_DPIScaled(4, r ? r->grid() : nullptr);
+    // The margin holds for the whole paint pass: worked out once in it.
+    struct KeptMargin
+    {
+        quint64 pass = 0;
+        const QWidget *grid = nullptr;
+        int margin = 0;
+    };
+    thread_local KeptMargin kept;
+    const QWidget *grid = r ? r->grid() : nullptr;
+    const quint64 pass = vln_graphicPaintPass();
+    if (pass == 0 || kept.pass != pass || kept.grid != grid) {
+        kept.margin = vln_DPIScaled(4, grid);
+        kept.pass = pass;
+        kept.grid = grid;
+    }
+    const int margin = kept.margin;
     const bool selected = option.state & QStyle::State_Selected;
-    painter.save();
+    QIcon icon = option.icon.isNull() && r ? r->icon() : option.icon;
+    // Text alone changes the pen and font only, and those are put back; an icon's engine may
+    // change more of the painter, so then the whole state is kept.
+    const bool whole = !icon.isNull();
+    const QPen pen = painter.pen();
+    const QFont font = painter.font();
+    if (whole)
+        painter.save();
     painter.setPen(option.palette.color(QPalette::Current, selected ? QPalette::HighlightedText : QPalette::Text));
     painter.setFont(option.font);
     QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
-    QIcon icon = option.icon.isNull() && r ? r->icon() : option.icon;
     const bool fits = vln_editorDrawCellText(&painter, option.direction, option.palette, textRect, icon,
             option.iconSize, option.state & QStyle::State_Enabled,
             r ? r->iconAlignment() : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter), text, option.decorationAlignment,
-            Qt::ElideRight, margin, option.highlightText, option.highlightCaseSensitivity);
-    painter.restore();
+            Qt::ElideRight, margin, option.highlightText, option.highlightCaseSensitivity, &d->elided);
+    if (whole) {
+        painter.restore();
+    } else {
+        painter.setPen(pen);
+        painter.setFont(font);
+    }
     d->textElided = !fits;
 }
 

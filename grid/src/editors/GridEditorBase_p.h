@@ -1,6 +1,7 @@
 #ifndef VORLIN_GRIDEDITORBASE_P_H
 #define VORLIN_GRIDEDITORBASE_P_H
 
+#include "editors/GridCellText_p.h"
 #include <QtCore/QPointer>
 
 #include "editors/GridEditorBase.h"
@@ -23,6 +24,7 @@ public:
     GridEditorSite *site = nullptr;
     bool editMode = false;
     bool textElided = false;
+    GridElidedTextMemo elided;
     QVariant contextValue;
     QVariant editingValue;
     bool validated = false;

@@ -1,4 +1,5 @@
 #include "graphics/GraphicControl.h"
+#include "graphics/GraphicsHelpers_p.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
@@ -733,6 +734,7 @@ void GraphicControl::paintEvent(QPaintEvent *event)
     if (!d->root)
         return;
     const bool locked = isPaintLocked();
+    const GraphicPaintPass pass;
     QPainter painter(this);
     painter.setClipRegion(event->region(), Qt::ReplaceClip);
     painter.setFont(font());

@@ -89,7 +89,11 @@ void GraphicPrimitive::linkTo(GraphicPrimitive *parent)
     }
 }
 
-void GraphicPrimitive::childrenChanged() { m_hitIndexDirty = true; }
+void GraphicPrimitive::childrenChanged()
+{
+    m_hitIndexDirty = true;
+    m_childrenSettled = false;
+}
 
 const GraphicPrimitive::HitIndex &GraphicPrimitive::hitIndex()
 {
@@ -560,10 +564,22 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
     }
     const QPoint pos(r.left() + dx, r.top() + dy);
     const double nodeOpacity = opacity * m_opacity;
+    // A leaf under a one-rectangle clip (every cell of a row) is drawn without a region of its own.
+    if (painter && m_children.isEmpty() && clip.rectCount() == 1) {
+        const QRect i = clip.boundingRect() & moved;
+        if (!i.isEmpty())
+            paintClipped(painter, this, nodeOpacity, pos, i);
+        return;
+    }
     if (painter) {
         if (own.isEmpty())
             return;
         paintData(painter, VlnPaintData { this, nodeOpacity, pos, own });
+    } else if (own.isEmpty()) {
+        // Nothing of this node is in sight, so nothing of its subtree is: every node of it takes
+        // the empty clip without its place being worked out (a card holds hundreds of fields).
+        clearClipSubtree();
+        return;
     } else {
         updateClip(own.translated(-pos));
     }
@@ -579,15 +595,9 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
     QRegion maskedClient;
     QRect maskedBounds;
     bool maskedReady = false;
-    // The list may change under a child's hook (a clip pass places widgets): walk by index with a bound check.
-    for (qsizetype i = 0; i < m_children.size(); ++i) {
-        GraphicPrimitive *child = m_children.at(i);
-        // A rows area holds its whole pool of rows, most of them hidden: reading each child's state
-        // waits on memory, so the next ones are fetched while this one is drawn.
-        if (i + 4 < m_children.size())
-            __builtin_prefetch(&m_children.at(i + 4)->m_state);
+    const auto visit = [&](GraphicPrimitive *child) {
         if (painter && !(child->m_state & Visible))
-            continue;
+            return;
         const QRegion *region = &ownClient;
         const QRect *bounds = &ownBounds;
         if (child->m_state & Masked) {
@@ -601,7 +611,7 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
             bounds = &maskedBounds;
         }
         if (painter && region->isEmpty())
-            continue;
+            return;
         const int cx = child->m_fixedX ? 0 : sx;
         const int cy = child->m_fixedY ? 0 : sy;
         // A child wholly outside the region would find nothing of itself to draw: a wide row or a
@@ -610,8 +620,66 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
                 && !child->rect()
                             .translated(pos.x() + borderLeft() - cx, pos.y() + borderTop() - cy)
                             .intersects(*bounds))
-            continue;
+            return;
         child->paint(painter, pos.x() + borderLeft(), pos.y() + borderTop(), cx, cy, nodeOpacity, *region);
+    };
+    qsizetype from = 0;
+    if (painter && m_children.size() >= kHitIndexMin) {
+        // Every child's region lies within the client's.
+        if (ownBounds.isEmpty())
+            return;
+        if (!m_hitIndexDirty || m_childrenSettled) {
+            // Only the children the index places over the region are looked at, in paint order:
+            // the others would be passed over one by one for lying outside it. Fixed ones always.
+            const HitIndex &idx = hitIndex();
+            const QRect q = ownBounds.translated(-(pos.x() + borderLeft() - sx), -(pos.y() + borderTop() - sy));
+            const int lo = idx.vertical ? q.top() : q.left();
+            const int hi = idx.vertical ? q.bottom() : q.right();
+            const int otherLo = idx.vertical ? q.left() : q.top();
+            const int otherHi = idx.vertical ? q.right() : q.bottom();
+            QVarLengthArray<int, 64> candidates;
+            const auto it = std::upper_bound(idx.start.begin(), idx.start.end(), hi);
+            for (qsizetype k = qsizetype(it - idx.start.begin()) - 1; k >= 0 && idx.maxEnd[size_t(k)] >= lo; --k) {
+                if (idx.end[size_t(k)] >= lo && idx.otherStart[size_t(k)] <= otherHi
+                        && idx.otherEnd[size_t(k)] >= otherLo)
+                    candidates.append(idx.child[size_t(k)]);
+            }
+            for (int f : idx.fixed)
+                candidates.append(f);
+            std::sort(candidates.begin(), candidates.end());
+            for (const int i : candidates) {
+                if (i >= m_children.size())
+                    break;
+                visit(m_children.at(i));
+                from = i + 1;
+                // A child's hook changed the children: the rest is walked as the list now stands.
+                if (m_hitIndexDirty)
+                    break;
+            }
+            if (!m_hitIndexDirty)
+                return;
+        } else {
+            m_childrenSettled = true;
+        }
+    }
+    // The list may change under a child's hook (a clip pass places widgets): walk by index with a bound check.
+    for (qsizetype i = from; i < m_children.size(); ++i) {
+        // A rows area holds its whole pool of rows, most of them hidden: reading each child's state
+        // waits on memory, so the next ones are fetched while this one is drawn.
+        if (i + 4 < m_children.size())
+            __builtin_prefetch(&m_children.at(i + 4)->m_state);
+        visit(m_children.at(i));
+    }
+}
+
+void GraphicPrimitive::clearClipSubtree()
+{
+    updateClip(QRegion());
+    // As in paint(): a hook may change the list, so it is walked by index with a bound check.
+    for (qsizetype i = 0; i < m_children.size(); ++i) {
+        if (i + 4 < m_children.size())
+            __builtin_prefetch(m_children.at(i + 4));
+        m_children.at(i)->clearClipSubtree();
     }
 }
 
@@ -646,15 +714,30 @@ QRect GraphicPrimitive::paintedRectIn(const GraphicPrimitive *ancestor) const
 
 void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
 {
+    if (data.clip.rectCount() == 1) {
+        paintClipped(painter, data.primitive, data.opacity, data.offset, data.clip.boundingRect());
+        return;
+    }
     GraphicPrimitive *p = data.primitive;
     painter->save();
-    if (data.clip.rectCount() == 1)
-        painter->setClipRect(data.clip.boundingRect(), Qt::ReplaceClip);
-    else
-        painter->setClipRegion(data.clip, Qt::ReplaceClip);
+    painter->setClipRegion(data.clip, Qt::ReplaceClip);
     painter->translate(QPointF(data.offset));
     if (data.opacity != 1.0)
         painter->setOpacity(data.opacity);
+    p->paintEvent(*painter);
+    p->paintBorder(*painter);
+    p->m_state &= ~UpdatePending;
+    painter->restore();
+}
+
+void GraphicPrimitive::paintClipped(
+        QPainter *painter, GraphicPrimitive *p, double opacity, const QPoint &offset, const QRect &clip)
+{
+    painter->save();
+    painter->setClipRect(clip, Qt::ReplaceClip);
+    painter->translate(QPointF(offset));
+    if (opacity != 1.0)
+        painter->setOpacity(opacity);
     p->paintEvent(*painter);
     p->paintBorder(*painter);
     p->m_state &= ~UpdatePending;
@@ -672,6 +755,39 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
 {
     if (left <= 0 && right <= 0 && top <= 0 && bottom <= 0)
         return;
+    // A solid opaque pen of whole pixels, square capped and not smoothed, covers exactly the
+    // rectangles of its lines (when none of them is of no length): filling them costs far less than stroking, and a grid draws a few
+    // thousand of them a page.
+    // Only where whole pixels stay whole device pixels: moved by whole pixels, scaled by a whole ratio.
+    const qreal w = pen.widthF();
+    const QBrush &brush = pen.brush();
+    const QTransform device = painter.deviceTransform();
+    const auto whole = [](qreal v) { return std::isfinite(v) && v == std::floor(v); };
+    if (pen.style() == Qt::SolidLine && pen.capStyle() == Qt::SquareCap && !pen.isCosmetic() && w >= 1.0
+            && w <= 1024 && whole(w) && brush.style() == Qt::SolidPattern && brush.color().alpha() == 255
+            && brush.transform().isIdentity() && !painter.testRenderHint(QPainter::Antialiasing)
+            && device.type() <= QTransform::TxScale && device.m11() == device.m22() && device.m11() >= 1.0
+            && whole(device.m11()) && whole(device.dx()) && whole(device.dy())
+            && painter.compositionMode() == QPainter::CompositionMode_SourceOver && rect.width() > w
+            && rect.height() > w) {
+        const int iw = int(w);
+        const int l = rect.left();
+        const int t = rect.top();
+        const int r = rect.right() + 1 - iw;
+        const int b = rect.bottom() + 1 - iw;
+        const int width = rect.width();
+        const int height = rect.height();
+        // Each line as its stroke covers it, in the order the lines are stroked.
+        if (left > 0)
+            painter.fillRect(QRect(l, t, iw, height), brush);
+        if (bottom > 0)
+            painter.fillRect(QRect(l, b, width, iw), brush);
+        if (right > 0)
+            painter.fillRect(QRect(r, t, iw, height), brush);
+        if (top > 0)
+            painter.fillRect(QRect(l, t, width, iw), brush);
+        return;
+    }
     const QPen old = painter.pen();
     painter.setPen(pen);
     const qreal h = pen.widthF() / 2.0;

@@ -227,6 +227,9 @@ private:
     friend class ScrollableGraphicPrimitive;
     void linkTo(GraphicPrimitive *parent);
     void childrenChanged();
+    void clearClipSubtree();
+    static void paintClipped(
+            QPainter *painter, GraphicPrimitive *p, double opacity, const QPoint &offset, const QRect &clip);
     struct HitIndex;
     const HitIndex &hitIndex();
     GraphicPrimitive *hitChild(GraphicPrimitive *child, const QPoint &point, int ox, int oy, int sx, int sy,
@@ -253,6 +256,8 @@ private:
     unsigned char m_state = Visible;
     bool m_isScrollable = false;
     bool m_hitIndexDirty = true;
+    // Painted once since the children last changed: the next paint may build the index and use it.
+    bool m_childrenSettled = false;
     // Built on demand for nodes with many children, dropped when they move or change.
     HitIndex *m_hitIndex = nullptr;
 

@@ -1,3 +1,4 @@
+#include <atomic>
 #include "graphics/GraphicsHelpers_p.h"
 
 #include <QtGui/QPainter>
@@ -20,6 +21,20 @@ static QTime g_clock;
 QTime vln_effectsClock() { return g_clock.isValid() ? g_clock : QTime::currentTime(); }
 
 void vln_setEffectsClock(const QTime &time) { g_clock = time; }
+
+namespace {
+std::atomic<quint64> g_paintPasses{0};
+thread_local quint64 t_paintPass = 0;
+}
+
+quint64 vln_graphicPaintPass() { return t_paintPass; }
+
+GraphicPaintPass::GraphicPaintPass() : m_outer(t_paintPass)
+{
+    t_paintPass = g_paintPasses.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+GraphicPaintPass::~GraphicPaintPass() { t_paintPass = m_outer; }
 
 static void boxPass(std::vector<int> &line, std::vector<int> &tmp, int r)
 {

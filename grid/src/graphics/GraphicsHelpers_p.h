@@ -18,6 +18,23 @@ VORLIN_GRID_EXPORT void vln_boxBlurImage(QImage &image, double radius, bool alph
 VORLIN_GRID_EXPORT QTime vln_effectsClock();
 VORLIN_GRID_EXPORT void vln_setEffectsClock(const QTime &time);
 
+// The serial of the screen paint pass running on this thread, 0 outside one. What cannot change
+// while a control paints (a style's metrics) may be kept for the pass.
+VORLIN_GRID_EXPORT quint64 vln_graphicPaintPass();
+
+// Opens a screen paint pass for its lifetime; passes may nest (a control painting another).
+class VORLIN_GRID_EXPORT GraphicPaintPass
+{
+public:
+    GraphicPaintPass();
+    ~GraphicPaintPass();
+    GraphicPaintPass(const GraphicPaintPass &) = delete;
+    GraphicPaintPass &operator=(const GraphicPaintPass &) = delete;
+
+private:
+    quint64 m_outer;
+};
+
 VORLIN_END_NAMESPACE
 
 #endif // VORLIN_GRAPHICSHELPERS_P_H

@@ -679,7 +679,7 @@ bool drawKeptCaption(QPainter &painter, const GridHeaderStyleOption &option, QWi
             int(option.orientation), int(option.textElideMode), option.rect.size(), option.iconSize, ratio,
             option.zoomFactor, option.icon.isNull() ? 0 : option.icon.cacheKey(), option.textColor.rgba(),
             option.overlayColor.rgba(), option.text, option.font, painter.font(), int(painter.renderHints()), {}};
-    if (!vln_gridSolidPaletteColors(option.palette, key.colors.data()))
+    if (!vln_gridSolidPaletteColorsKept(option.palette, key.colors.data()))
         return false;
     QHash<CaptionPictureKey, QImage> &pictures = captionPictures();
     auto found = pictures.constFind(key);

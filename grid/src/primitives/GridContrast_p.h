@@ -10,6 +10,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QPalette>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <VorlinGlobal/VorlinGlobal.h>
@@ -79,6 +81,35 @@ inline bool vln_gridSolidPaletteColors(const QPalette &palette, QRgb *colors)
         }
     }
     return true;
+}
+
+// The same, kept for the last palette seen: the cells of a page share their palette, and its key
+// changes whenever any of its brushes does.
+// The hash of the colours (qHashRange of them, seed 0) comes with them when asked for.
+inline bool vln_gridSolidPaletteColorsKept(const QPalette &palette, QRgb *colors, size_t *hash = nullptr)
+{
+    struct Kept
+    {
+        qint64 key = 0;
+        bool valid = false;
+        bool solid = false;
+        size_t hash = 0;
+        std::array<QRgb, 3 * QPalette::NColorRoles> colors{};
+    };
+    thread_local Kept kept;
+    const qint64 key = palette.cacheKey();
+    if (!kept.valid || kept.key != key) {
+        kept.solid = vln_gridSolidPaletteColors(palette, kept.colors.data());
+        kept.hash = kept.solid ? qHashRange(kept.colors.begin(), kept.colors.end(), 0) : 0;
+        kept.key = key;
+        kept.valid = true;
+    }
+    if (kept.solid) {
+        std::copy(kept.colors.begin(), kept.colors.end(), colors);
+        if (hash)
+            *hash = kept.hash;
+    }
+    return kept.solid;
 }
 
 // The mean colour of a picture's pixels, as a text drawn over the whole of it sees its fill.

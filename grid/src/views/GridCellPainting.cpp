@@ -366,6 +366,7 @@ VORLIN_END_NAMESPACE
 #include <VorlinGrid/GridModelDataBinding.h>
 #include "GridThemeManager.h"
 #include "GridViewPrimitiveBase.h"
+#include "graphics/GraphicsHelpers_p.h"
 #include "GridViewBase_p.h"
 #include "primitives/GridFindPanelPrimitive.h"
 
@@ -476,6 +477,7 @@ struct ItemProbeKey
     QString highlightText;
     int highlightCase;
     std::array<QRgb, 3 * QPalette::NColorRoles> colors;
+    size_t colorsHash;
     bool operator==(const ItemProbeKey &o) const
     {
         return style == o.style && widget == o.widget && version == o.version && state == o.state
@@ -493,7 +495,8 @@ size_t qHash(const ItemProbeKey &k, size_t seed = 0)
 {
     seed = qHashMulti(seed, quintptr(k.style), quintptr(k.widget), k.state, k.features, k.checkState, k.position,
             k.column, k.rowParity, k.size.width(), k.size.height(), k.ratio, k.icon, k.background, k.text);
-    return qHashRange(k.colors.begin(), k.colors.end(), seed);
+    // The colours' own hash is worked out once for a palette.
+    return qHashMulti(seed, k.colorsHash);
 }
 
 QHash<ItemProbeKey, bool> &itemProbes()
@@ -525,7 +528,7 @@ bool vln_gridItemDrawsNothing(
             option.showDecorationSelected, option.index.isValid() ? option.index.column() : -1,
             option.index.isValid() ? option.index.row() & 1 : -1, option.rect.size(), option.decorationSize, ratio,
             option.icon.isNull() ? 0 : option.icon.cacheKey(), option.backgroundBrush.color().rgba(),
-            int(backgroundStyle), option.text, option.font, QSize(), QString(), 0, {}};
+            int(backgroundStyle), option.text, option.font, QSize(), QString(), 0, {}, 0};
     // The grid's own item option is drawn as what it is: a style may read its fields.
     const GridEditorStyleOption *editorOption = option.version >= GridEditorStyleOption::Version
             ? static_cast<const GridEditorStyleOption *>(&option)
@@ -535,7 +538,7 @@ bool vln_gridItemDrawsNothing(
         key.highlightText = editorOption->highlightText;
         key.highlightCase = int(editorOption->highlightCaseSensitivity);
     }
-    if (!vln_gridSolidPaletteColors(option.palette, key.colors.data()))
+    if (!vln_gridSolidPaletteColorsKept(option.palette, key.colors.data(), &key.colorsHash))
         return false;
     QHash<ItemProbeKey, bool> &probes = itemProbes();
     const auto found = probes.constFind(key);
@@ -693,7 +696,26 @@ void GridViewBase::initCellStyleOption(QStyleOptionViewItem &option, GridModelDa
             option.state |= QStyle::State_HasFocus;
     }
     QStyle *style = widget ? widget->style() : QApplication::style();
-    option.showDecorationSelected = style->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, widget) != 0;
+    // The style's answers for the grid hold for the whole paint pass: asked once, not per cell.
+    struct PassMetrics
+    {
+        quint64 pass = 0;
+        const QStyle *style = nullptr;
+        const QWidget *widget = nullptr;
+        bool showDecorationSelected = false;
+        int smallIconSize = 0;
+    };
+    thread_local PassMetrics kept;
+    const quint64 pass = vln_graphicPaintPass();
+    if (pass == 0 || kept.pass != pass || kept.style != style || kept.widget != widget) {
+        kept.showDecorationSelected
+                = style->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, widget) != 0;
+        kept.smallIconSize = vln_getPixelMetric(QStyle::PM_SmallIconSize, widget);
+        kept.pass = pass;
+        kept.style = style;
+        kept.widget = widget;
+    }
+    option.showDecorationSelected = kept.showDecorationSelected;
     if (selected)
         option.state |= QStyle::State_Selected;
     else
@@ -754,7 +776,7 @@ void GridViewBase::initCellStyleOption(QStyleOptionViewItem &option, GridModelDa
     }
     if (option.icon.isNull()) {
         // A hostile zoom must not overflow the icon side.
-        const double scaled = vln_getPixelMetric(QStyle::PM_SmallIconSize, widget) * (std::isfinite(zoom) ? zoom : 1.0);
+        const double scaled = kept.smallIconSize * (std::isfinite(zoom) ? zoom : 1.0);
         const int side = int(qBound(0.0, scaled, 10000.0));
         option.decorationSize = QSize(side, side);
     } else {

@@ -16,7 +16,7 @@ VORLIN_BEGIN_NAMESPACE
 // a clear picture of the item's size for each look of an item (style, widget, state, features,
 // size, resolution, palette, texts and brushes), and the answer kept. A card page has a hundred
 // cells, most of them plain, and drawing nothing through the style was a tenth of its painting.
-bool vln_gridItemDrawsNothing(
+VORLIN_GRID_EXPORT bool vln_gridItemDrawsNothing(
         const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget, const QPainter *painter);
 
 // Forgets the answers and the caption pictures kept beside them: a grid's style, palette or font
