@@ -19,6 +19,8 @@
 
 #include "graphics/GraphicControl.h"
 #include "graphics/GraphicControl_p.h"
+#include "graphics/GraphicsHelpers_p.h"
+#include "style/drawing/StyleShapedText_p.h"
 #include "graphics/GridDragDropObject.h"
 #include "graphics/ScrollableGraphicPrimitive.h"
 
@@ -644,20 +646,50 @@ QRect GraphicPrimitive::paintedRectIn(const GraphicPrimitive *ancestor) const
     return QRect();
 }
 
+QPainter *vln_gridPaperPainter = nullptr;
+bool vln_gridPaperOwedClips = true;
+
 void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
 {
     GraphicPrimitive *p = data.primitive;
     painter->save();
-    if (data.clip.rectCount() == 1)
-        painter->setClipRect(data.clip.boundingRect(), Qt::ReplaceClip);
-    else
-        painter->setClipRegion(data.clip, Qt::ReplaceClip);
-    painter->translate(QPointF(data.offset));
+    // Each clip on paper is a state block in the file; a node that keeps inside its whole
+    // rectangle owes it instead.
+    const QRect whole(data.offset, p->m_rect.size());
+    const bool owe = (p->m_state & KeepsInside) && painter == vln_gridPaperPainter && vln_gridPaperOwedClips
+            && data.clip.rectCount() == 1 && data.clip.boundingRect() == whole
+            && painter->combinedTransform().type() <= QTransform::TxScale;
+    VlnOwedClip owed;
+    if (owe) {
+        painter->translate(QPointF(data.offset));
+        owed.painter = painter;
+        owed.clip = QRect(QPoint(0, 0), whole.size());
+        owed.transform = painter->combinedTransform();
+        owed.device = owed.transform.mapRect(QRectF(owed.clip));
+    } else {
+        if (data.clip.rectCount() == 1)
+            painter->setClipRect(data.clip.boundingRect(), Qt::ReplaceClip);
+        else
+            painter->setClipRegion(data.clip, Qt::ReplaceClip);
+        painter->translate(QPointF(data.offset));
+    }
+    // A node drawn by another node's paint owes nothing of that one's clip.
+    const VlnOwedClip outer = vln_exchangeOwedClip(owed);
     if (data.opacity != 1.0)
         painter->setOpacity(data.opacity);
     p->paintEvent(*painter);
+    if (vln_clipOwed(painter)
+            && (p->borderLeft() > 0 || p->borderRight() > 0 || p->borderTop() > 0 || p->borderBottom() > 0)) {
+        // The border's lines lie half a pen width inside and their caps reach half a width out: inside
+        // for any pen of some width. A cosmetic one is as wide on any scale.
+        const QPen pen = p->borderPen();
+        if (!(pen.widthF() > 0)
+                || (pen.isCosmetic() && painter->combinedTransform().type() > QTransform::TxTranslate))
+            vln_payOwedClip(painter, true);
+    }
     p->paintBorder(*painter);
     p->m_state &= ~UpdatePending;
+    vln_exchangeOwedClip(outer);
     painter->restore();
 }
 

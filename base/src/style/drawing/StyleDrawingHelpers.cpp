@@ -12,6 +12,9 @@
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <QtGui/QGlyphRun>
+#include <QtGui/QRawFont>
+#include <QtGui/QPainterPath>
 #include <QtGui/QTextLayout>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qtextengine_p.h>
@@ -184,6 +187,9 @@ struct ShapedTextEntry
     std::shared_ptr<QTextLayout> layout;
     qreal width = 0;
     qreal height = 0;
+    // The glyphs' own boxes, from the layout's origin; worked out when a clip is owed.
+    QRectF ink;
+    bool inkKnown = false;
 };
 
 struct ShapedTextTable
@@ -301,7 +307,71 @@ ShapedTextTable *shapedTableFor(const QPainter *painter, const QString &text)
     return shapedTable();
 }
 
+thread_local VlnOwedClip owedClip;
+
+// The union of the glyphs' boxes, widened by half a pixel: the boxes are those of the hinted
+// outlines rounded out to whole pixels; paper draws the font's own outlines, and hinting moves
+// them by less than half a pixel.
+QRectF shapedInk(ShapedTextEntry &entry)
+{
+    if (!entry.inkKnown) {
+        QRectF ink;
+        for (int i = 0; i < entry.layout->lineCount(); ++i) {
+            // A run's own rectangle is the line's; the glyphs' boxes come from the font.
+            const QList<QGlyphRun> runs = entry.layout->lineAt(i).glyphRuns();
+            for (const QGlyphRun &run : runs) {
+                const QRawFont font = run.rawFont();
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> at = run.positions();
+                for (qsizetype g = 0; g < glyphs.size() && g < at.size(); ++g) {
+                    const QRectF box = font.boundingRect(glyphs.at(g));
+                    if (!box.isEmpty())
+                        ink |= box.translated(at.at(g));
+                }
+            }
+        }
+        entry.ink = ink.isNull() ? ink : ink.adjusted(-0.5, -0.5, 0.5, 0.5);
+        entry.inkKnown = true;
+    }
+    return entry.ink;
+}
+
 } // namespace
+
+VlnOwedClip vln_exchangeOwedClip(const VlnOwedClip &next)
+{
+    VlnOwedClip previous = owedClip;
+    owedClip = next;
+    return previous;
+}
+
+bool vln_clipOwed(const QPainter *painter)
+{
+    return painter != nullptr && owedClip.painter == painter;
+}
+
+bool vln_owedClipHolds(const QPainter *painter, const QRectF &rect)
+{
+    if (!vln_clipOwed(painter))
+        return true;
+    return owedClip.device.contains(painter->combinedTransform().mapRect(rect));
+}
+
+void vln_payOwedClip(QPainter *painter, bool settle)
+{
+    if (!vln_clipOwed(painter))
+        return;
+    const QTransform now = painter->combinedTransform();
+    if (now == owedClip.transform) {
+        painter->setClipRect(owedClip.clip, Qt::ReplaceClip);
+    } else {
+        QPainterPath device;
+        device.addRect(owedClip.device);
+        painter->setClipPath(now.inverted().map(device), Qt::ReplaceClip);
+    }
+    if (settle)
+        owedClip = VlnOwedClip();
+}
 
 QString vln_shapedElidedText(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width)
 {
@@ -359,6 +429,7 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
     if ((flags & ~plainFlags) != 0 || engine == nullptr || !shapedEngine(engine)
             || device == nullptr || text.size() > kShapedLongest || !shapedTextPlain(text)
             || (table = shapedTable()) == nullptr) {
+        vln_payOwedClip(painter);
         painter->drawText(rect, flags, text);
         return;
     }
@@ -378,7 +449,7 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
         ShapedTextEntry entry = shapedTextEntry(key.font, direction, text);
         found = keepShapedText(table, std::move(key), std::move(entry));
     }
-    const ShapedTextEntry &entry = *found;
+    ShapedTextEntry &entry = *found;
 
     const QRectF &r = rect;
     qreal yoff = 0;
@@ -394,7 +465,26 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
     const QRectF bounds(r.x() + xoff, r.y() + yoff, entry.width, entry.height);
 
     bool restore = false;
-    if (!(tf & Qt::TextDontClip) && !r.contains(bounds)) {
+    const bool clips = !(tf & Qt::TextDontClip) && !r.contains(bounds);
+    if (vln_clipOwed(painter)) {
+        // One line, no decorations, glyphs inside the owed clip: drawn as it is.
+        const QFont &font = painter->font();
+        const bool inside = !clips && entry.layout->lineCount() == 1 && !font.underline() && !font.overline()
+                && !font.strikeOut();
+        qreal lineX = 0;
+        if (inside) {
+            const QTextLine line = entry.layout->lineAt(0);
+            if (tf & Qt::AlignRight)
+                lineX = r.width() - line.horizontalAdvance()
+                        - entry.layout->engine()->leadingSpaceWidth(entry.layout->engine()->lines[0]).toReal();
+            else if (tf & Qt::AlignHCenter)
+                lineX = (r.width() - line.horizontalAdvance()) / 2;
+        }
+        if (!inside || !vln_owedClipHolds(painter, shapedInk(entry).translated(r.x() + lineX, r.y() + yoff))) {
+            vln_payOwedClip(painter);
+        }
+    }
+    if (clips) {
         restore = true;
         painter->save();
         painter->setClipRect(r, Qt::IntersectClip);
