@@ -649,31 +649,93 @@ QRect GraphicPrimitive::paintedRectIn(const GraphicPrimitive *ancestor) const
 QPainter *vln_gridPaperPainter = nullptr;
 bool vln_gridPaperOwedClips = true;
 
+namespace {
+// What a node may leave changed on the painter when nothing restores it.
+struct VlnPainterLook
+{
+    explicit VlnPainterLook(const QPainter *p)
+        : world(p->worldTransform()), pen(p->pen()), brush(p->brush()), font(p->font()), background(p->background()),
+          origin(p->brushOrigin()), opacity(p->opacity()), hints(p->renderHints()), mode(p->compositionMode()),
+          backgroundMode(p->backgroundMode()), direction(p->layoutDirection())
+    { }
+    // Setters only mark the state on paper; the next drawing writes it once.
+    void putBack(QPainter *p) const
+    {
+        if (p->hasClipping())
+            p->setClipping(false);
+        if (p->pen() != pen)
+            p->setPen(pen);
+        if (p->brush() != brush)
+            p->setBrush(brush);
+        if (p->font() != font || p->font().resolveMask() != font.resolveMask())
+            p->setFont(font);
+        if (p->background() != background)
+            p->setBackground(background);
+        if (p->brushOrigin() != origin)
+            p->setBrushOrigin(origin);
+        if (p->opacity() != opacity)
+            p->setOpacity(opacity);
+        if (p->renderHints() != hints) {
+            p->setRenderHints(~hints, false);
+            p->setRenderHints(hints, true);
+        }
+        if (p->compositionMode() != mode)
+            p->setCompositionMode(mode);
+        if (p->backgroundMode() != backgroundMode)
+            p->setBackgroundMode(backgroundMode);
+        if (p->layoutDirection() != direction)
+            p->setLayoutDirection(direction);
+        p->setWorldTransform(world);
+    }
+    QTransform world;
+    QPen pen;
+    QBrush brush;
+    QFont font;
+    QBrush background;
+    QPoint origin;
+    qreal opacity;
+    QPainter::RenderHints hints;
+    QPainter::CompositionMode mode;
+    Qt::BGMode backgroundMode;
+    Qt::LayoutDirection direction;
+};
+} // namespace
+
 void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
 {
     GraphicPrimitive *p = data.primitive;
-    painter->save();
-    // Each clip on paper is a state block in the file; a node that keeps inside its whole
-    // rectangle owes it instead.
+    // Each clip on paper is a state block in the file, and so is each restore; a node that keeps
+    // inside its whole rectangle owes its clip instead, and its state is put back by hand.
     const QRect whole(data.offset, p->m_rect.size());
     const bool owe = (p->m_state & KeepsInside) && painter == vln_gridPaperPainter && vln_gridPaperOwedClips
-            && data.clip.rectCount() == 1 && data.clip.boundingRect() == whole
+            && !painter->hasClipping() && data.clip.rectCount() == 1 && data.clip.boundingRect() == whole
             && painter->combinedTransform().type() <= QTransform::TxScale;
-    VlnOwedClip owed;
-    if (owe) {
-        painter->translate(QPointF(data.offset));
-        owed.painter = painter;
-        owed.clip = QRect(QPoint(0, 0), whole.size());
-        owed.transform = painter->combinedTransform();
-        owed.device = owed.transform.mapRect(QRectF(owed.clip));
-    } else {
+    if (!owe) {
+        painter->save();
         if (data.clip.rectCount() == 1)
             painter->setClipRect(data.clip.boundingRect(), Qt::ReplaceClip);
         else
             painter->setClipRegion(data.clip, Qt::ReplaceClip);
         painter->translate(QPointF(data.offset));
+        // A node drawn by another node's paint owes nothing of that one's clip.
+        const VlnOwedClip outer = vln_exchangeOwedClip(VlnOwedClip());
+        if (data.opacity != 1.0)
+            painter->setOpacity(data.opacity);
+        p->paintEvent(*painter);
+        p->paintBorder(*painter);
+        p->m_state &= ~UpdatePending;
+        vln_exchangeOwedClip(outer);
+        painter->restore();
+        return;
     }
-    // A node drawn by another node's paint owes nothing of that one's clip.
+    const VlnPainterLook look(painter);
+    painter->translate(QPointF(data.offset));
+    VlnOwedClip owed;
+    owed.painter = painter;
+    owed.clip = QRect(QPoint(0, 0), whole.size());
+    owed.transform = painter->combinedTransform();
+    owed.device = owed.transform.mapRect(QRectF(owed.clip));
+    owed.saveOnPay = true;
     const VlnOwedClip outer = vln_exchangeOwedClip(owed);
     if (data.opacity != 1.0)
         painter->setOpacity(data.opacity);
@@ -689,8 +751,10 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
     }
     p->paintBorder(*painter);
     p->m_state &= ~UpdatePending;
-    vln_exchangeOwedClip(outer);
-    painter->restore();
+    const VlnOwedClip done = vln_exchangeOwedClip(outer);
+    if (done.saved)
+        painter->restore();
+    look.putBack(painter);
 }
 
 void GraphicPrimitive::paintBorder(QPainter &painter)

@@ -16,6 +16,7 @@
 #include <QtGui/QRawFont>
 #include <QtGui/QPainterPath>
 #include <QtGui/QTextLayout>
+#include <QtGui/private/qfontengine_p.h>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qtextengine_p.h>
 
@@ -316,6 +317,31 @@ QRectF shapedInk(ShapedTextEntry &entry)
 {
     if (!entry.inkKnown) {
         QRectF ink;
+        QTextEngine *eng = entry.layout->engine();
+        if (entry.layout->lineCount() == 1 && eng->layoutData && eng->layoutData->items.size() == 1) {
+            // One left-to-right item: each glyph's box from the font engine at its pen position, as the
+            // glyph runs give it, without building them.
+            QScriptItem &si = eng->layoutData->items[0];
+            if (si.analysis.flags < QScriptAnalysis::TabOrObject && si.analysis.bidiLevel % 2 == 0 && si.num_glyphs > 0) {
+                const QGlyphLayout glyphs = eng->shapedGlyphs(&si);
+                QFontEngine *fe = eng->fontEngine(si);
+                const QTextLine line = entry.layout->lineAt(0);
+                const qreal baseline = line.y() + line.ascent();
+                QFixed x = QFixed::fromReal(line.x());
+                for (int g = 0; g < glyphs.numGlyphs; ++g) {
+                    if (glyphs.attributes[g].dontPrint)
+                        continue;
+                    const glyph_metrics_t m = fe->boundingBox(glyphs.glyphs[g]);
+                    if (m.width > 0 && m.height > 0)
+                        ink |= QRectF((x + glyphs.offsets[g].x + m.x).toReal(), baseline + (glyphs.offsets[g].y + m.y).toReal(),
+                                m.width.toReal(), m.height.toReal());
+                    x += glyphs.effectiveAdvance(g);
+                }
+                entry.ink = ink.isNull() ? ink : ink.adjusted(-0.5, -0.5, 0.5, 0.5);
+                entry.inkKnown = true;
+                return entry.ink;
+            }
+        }
         for (int i = 0; i < entry.layout->lineCount(); ++i) {
             // A run's own rectangle is the line's; the glyphs' boxes come from the font.
             const QList<QGlyphRun> runs = entry.layout->lineAt(i).glyphRuns();
@@ -361,6 +387,10 @@ void vln_payOwedClip(QPainter *painter, bool settle)
 {
     if (!vln_clipOwed(painter))
         return;
+    if (settle && owedClip.saveOnPay) {
+        painter->save();
+        owedClip.saved = true;
+    }
     const QTransform now = painter->combinedTransform();
     if (now == owedClip.transform) {
         painter->setClipRect(owedClip.clip, Qt::ReplaceClip);
@@ -370,7 +400,7 @@ void vln_payOwedClip(QPainter *painter, bool settle)
         painter->setClipPath(now.inverted().map(device), Qt::ReplaceClip);
     }
     if (settle)
-        owedClip = VlnOwedClip();
+        owedClip.painter = nullptr;
 }
 
 QString vln_shapedElidedText(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width)

@@ -22,6 +22,8 @@ struct VlnOwedClip
     QRect clip;          // in the node's own coordinates
     QTransform transform; // the painter's combined transform when the clip was owed
     QRectF device;        // the clip on the device
+    bool saveOnPay = false; // settling saves the painter first; the owner restores it
+    bool saved = false;     // set when that save was made
 };
 
 // Makes next the owed clip of this thread and returns the one it replaces (for nesting).
@@ -31,7 +33,8 @@ VORLIN_BASE_EXPORT bool vln_clipOwed(const QPainter *painter);
 // Whether ink within rect (painter coordinates) stays inside the owed clip; true when none is owed.
 VORLIN_BASE_EXPORT bool vln_owedClipHolds(const QPainter *painter, const QRectF &rect);
 // Sets the owed clip on the painter, if one is owed. With settle, it is no longer owed: only for
-// the node's own level, where the clip then stays until the node's state is restored.
+// the node's own level, where the clip then stays until the node's state is restored (or, with
+// saveOnPay, until the owner restores the save made here).
 VORLIN_BASE_EXPORT void vln_payOwedClip(QPainter *painter, bool settle = false);
 
 // QPainter::drawText(rect, flags, text), drawn the same way Qt draws it, but from a laid-out and
