@@ -6,6 +6,8 @@
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QWidget>
 
+#include <typeinfo>
+
 #include <VorlinBase/StyleOption.h>
 
 #include "controller/GridModelController.h"
@@ -259,9 +261,9 @@ void GridTableCellPrimitiveAbstract::paintContent(QPainter *painter, const GridE
         return;
     }
     if (m_editor && m_editor->isVisible()) {
-        // The plain text editors draw through the text helpers, which keep to an owed clip; what
-        // other editors draw is their own.
-        if (m_editor->metaObject() != &GridStringEditor::staticMetaObject)
+        // The plain text editor draws through the text helpers, which keep to an owed clip; what
+        // other editors draw, subclasses of it included, is their own.
+        if (typeid(*m_editor) != typeid(GridStringEditor))
             vln_payOwedClip(painter, true);
         GridEditorStyleOption opt(option);
         // The value keeps clear of the cell's buttons and indent, as the edit widget does.
