@@ -718,13 +718,15 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
             painter->setClipRegion(data.clip, Qt::ReplaceClip);
         painter->translate(QPointF(data.offset));
         // A node drawn by another node's paint owes nothing of that one's clip.
-        const VlnOwedClip outer = vln_exchangeOwedClip(VlnOwedClip());
+        const bool nested = vln_clipOwed(painter);
+        const VlnOwedClip outer = nested ? vln_exchangeOwedClip(VlnOwedClip()) : VlnOwedClip();
         if (data.opacity != 1.0)
             painter->setOpacity(data.opacity);
         p->paintEvent(*painter);
         p->paintBorder(*painter);
         p->m_state &= ~UpdatePending;
-        vln_exchangeOwedClip(outer);
+        if (nested)
+            vln_exchangeOwedClip(outer);
         painter->restore();
         return;
     }
