@@ -380,7 +380,11 @@ bool vln_owedClipHolds(const QPainter *painter, const QRectF &rect)
 {
     if (!vln_clipOwed(painter))
         return true;
-    return owedClip.device.contains(painter->combinedTransform().mapRect(rect));
+    // Turned, the rectangles' bounds say nothing of the shapes.
+    const QTransform now = painter->combinedTransform();
+    if (now.type() > QTransform::TxScale || owedClip.transform.type() > QTransform::TxScale)
+        return false;
+    return owedClip.device.contains(now.mapRect(rect));
 }
 
 void vln_payOwedClip(QPainter *painter, bool settle)
@@ -395,9 +399,9 @@ void vln_payOwedClip(QPainter *painter, bool settle)
     if (now == owedClip.transform) {
         painter->setClipRect(owedClip.clip, Qt::ReplaceClip);
     } else {
-        QPainterPath device;
-        device.addRect(owedClip.device);
-        painter->setClipPath(now.inverted().map(device), Qt::ReplaceClip);
+        QPainterPath clip;
+        clip.addRect(QRectF(owedClip.clip));
+        painter->setClipPath(now.inverted().map(owedClip.transform.map(clip)), Qt::ReplaceClip);
     }
     if (settle)
         owedClip.painter = nullptr;

@@ -21,7 +21,7 @@ struct VlnOwedClip
     QPainter *painter = nullptr;
     QRect clip;          // in the node's own coordinates
     QTransform transform; // the painter's combined transform when the clip was owed
-    QRectF device;        // the clip on the device
+    QRectF device;        // the clip on the device (its bounds, when turned)
     bool saveOnPay = false; // settling saves the painter first; the owner restores it
     bool saved = false;     // set when that save was made
 };
