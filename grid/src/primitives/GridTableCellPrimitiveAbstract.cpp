@@ -256,6 +256,8 @@ void GridTableCellPrimitiveAbstract::paintContent(QPainter *painter, const GridE
 {
     if (widget()) {
         vln_payOwedClip(painter, true);
+        // A column's cells keep their kind of content: paying later is dearer than clipping now.
+        setStateBit(KeepsInside, false);
         if (holder())
             holder()->paint(*painter);
         return;
@@ -263,8 +265,10 @@ void GridTableCellPrimitiveAbstract::paintContent(QPainter *painter, const GridE
     if (m_editor && m_editor->isVisible()) {
         // The plain text editor draws through the text helpers, which keep to an owed clip; what
         // other editors draw, subclasses of it included, is their own.
-        if (typeid(*m_editor) != typeid(GridStringEditor))
+        if (typeid(*m_editor) != typeid(GridStringEditor)) {
             vln_payOwedClip(painter, true);
+            setStateBit(KeepsInside, false);
+        }
         GridEditorStyleOption opt(option);
         // The value keeps clear of the cell's buttons and indent, as the edit widget does.
         opt.rect = boundedRect().adjusted(qMax(0, m_startRoom), 0, -qMax(0, m_endRoom), 0);
