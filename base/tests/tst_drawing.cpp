@@ -77,6 +77,8 @@ private slots:
     void shapedTextAsQtDraws();
     void shapedTextOnPrinterAsQtDraws_data();
     void shapedTextOnPrinterAsQtDraws();
+    void shapedTextUnderOwedClip_data();
+    void shapedTextUnderOwedClip();
     void shapedTextFollowsChanges_data();
     void shapedTextFollowsChanges();
     void shapedElisionAsQtElides_data();
@@ -716,6 +718,80 @@ void tst_Drawing::shapedTextOnPrinterAsQtDraws()
             QCOMPARE(vln_shapedElidedText(&p, c.text, Qt::ElideRight, width), fm.elidedText(c.text, Qt::ElideRight, width));
     }
     p.end();
+}
+
+void tst_Drawing::shapedTextUnderOwedClip_data()
+{
+    shapedTextAsQtDraws_data();
+    // The line fits its rectangle; the marks stacked on it and the tails below reach out of it.
+    TextCase c;
+    c.text = QStringLiteral("A\u030a\u0301\u0301\u0301 g\u0327\u0328 j\u0323\u0324 Qy");
+    c.font = textFont(QStringLiteral("DejaVu Sans"), 10);
+    c.rect = QRect(10, 20, 170, QFontMetrics(c.font).height() + 2);
+    QTest::newRow("marks out of a fitting line") << c;
+}
+
+// A text drawn while a clip is owed looks as the text drawn under that clip: the glyphs that stay
+// inside are drawn unclipped, the others under the clip. Owed as tight as the text's rectangle,
+// and as a roomy one, where a plain text is drawn with no clip at all.
+void tst_Drawing::shapedTextUnderOwedClip()
+{
+    QFETCH(TextCase, c);
+    const QRect rect = c.real.isNull() ? c.rect : c.real.toAlignedRect();
+    for (const QRect &clip : {rect, rect.adjusted(-12, -12, 12, 12)}) {
+        const auto draw = [&](QPaintDevice *device, bool owe) {
+            QPainter p(device);
+            p.setLayoutDirection(c.direction);
+            p.setTransform(c.transform);
+            p.setFont(c.font);
+            p.setPen(c.pen);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            VlnOwedClip owed;
+            if (owe) {
+                owed.painter = &p;
+                owed.clip = clip;
+                owed.transform = p.combinedTransform();
+                owed.device = owed.transform.mapRect(QRectF(clip));
+            } else {
+                p.setClipRect(clip);
+            }
+            const VlnOwedClip before = vln_exchangeOwedClip(owed);
+            if (!c.real.isNull())
+                vln_drawShapedText(&p, c.real, c.flags, c.text);
+            else
+                vln_drawShapedText(&p, c.rect, c.flags, c.text);
+            vln_exchangeOwedClip(before);
+        };
+        QImage images[2];
+        for (int owe = 0; owe < 2; ++owe) {
+            images[owe] = QImage(QSize(200, 60) * c.ratio, QImage::Format_ARGB32_Premultiplied);
+            images[owe].setDevicePixelRatio(c.ratio);
+            images[owe].setDotsPerMeterX(qRound(c.dpi / 0.0254));
+            images[owe].setDotsPerMeterY(qRound(c.dpi / 0.0254));
+            images[owe].fill(QColor(250, 245, 230));
+            draw(&images[owe], owe == 1);
+        }
+        QCOMPARE(images[1], images[0]);
+        // On paper the same texts at the same places; a plain one in roomy bounds leaves the clip out.
+        PrintedPage clipped(c.dpi);
+        PrintedPage owing(c.dpi);
+        draw(&clipped, false);
+        draw(&owing, true);
+        QCOMPARE(owing.engine.calls.size(), clipped.engine.calls.size());
+        const QRegularExpression where(QStringLiteral(" (unclipped|clip .*)$"));
+        for (qsizetype i = 0; i < clipped.engine.calls.size(); ++i) {
+            QString a = clipped.engine.calls.at(i);
+            QString b = owing.engine.calls.at(i);
+            QCOMPARE(b.remove(where), a.remove(where));
+        }
+        static const QStringList plain{QStringLiteral("plain"), QStringLiteral("kerned pairs and ligatures"),
+                QStringLiteral("right"), QStringLiteral("centred, bottom")};
+        if (clip != rect && plain.contains(QString::fromLatin1(QTest::currentDataTag()))) {
+            QVERIFY(!owing.engine.calls.isEmpty());
+            QVERIFY2(owing.engine.calls.first().endsWith(QLatin1String("unclipped")),
+                    qPrintable(owing.engine.calls.first()));
+        }
+    }
 }
 
 void tst_Drawing::shapedTextFollowsChanges_data()

@@ -28,9 +28,12 @@
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
 #include "editors/GridPictureEditor.h"
+#include "editors/GridStringEditor.h"
+#include <VorlinBase/StyleOption.h>
 #include "views/GridColumn.h"
 
 #include "views/GridPrinting_p.h"
+#include "graphics/GraphicsHelpers_p.h"
 
 VORLIN_USE_NAMESPACE
 
@@ -236,6 +239,8 @@ private Q_SLOTS:
     void nothingOffPage();
     void picturesKeptOnce_data();
     void picturesKeptOnce();
+    void owedClipsPrintAsClipped_data();
+    void owedClipsPrintAsClipped();
 };
 
 void tst_GridPrinting::plan_data()
@@ -716,6 +721,24 @@ std::unique_ptr<GridBase> printedGrid(bool cards, Grid::GridViewType type)
     return std::unique_ptr<GridBase>(g);
 }
 
+// A text editor of the application's that marks its cell with a frame reaching out of it; it
+// has no meta object of its own.
+class SpillingEditor : public GridStringEditor
+{
+public:
+    void paintEvent(QPainter &painter, const GridEditorStyleOption &option) override
+    {
+        painter.fillRect(option.rect.adjusted(-6, -6, 6, 6), QColor(200, 0, 0));
+        GridStringEditor::paintEvent(painter, option);
+    }
+};
+
+class SpillingRepository : public GridStringEditorRepository
+{
+public:
+    GridEditor *createEditor() override { return new SpillingEditor; }
+};
+
 // Every cell holds "v<row>-<column>".
 void fillValues(QStandardItemModel &model)
 {
@@ -1020,6 +1043,144 @@ void tst_GridPrinting::picturesKeptOnce()
     // The header's and row headers' sections are a few pictures too; what a row draws must not add one per row.
     const qsizetype images = bytes.count("/Subtype /Image");
     QVERIFY2(images > 0 && images < rows / 2, qPrintable(QStringLiteral("%1 images for %2 rows").arg(images).arg(rows)));
+}
+
+void tst_GridPrinting::owedClipsPrintAsClipped_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("percent"); // the file's size at most, against the clipped one's (0: no bound)
+    QTest::newRow("table") << QStringLiteral("table") << 6 << QStringLiteral("v%1-%2") << 90;
+    QTest::newRow("table, texts cut to the cell") << QStringLiteral("table") << 6
+                                                  << QStringLiteral("%1 a value far longer than its cell %2") << 90;
+    // Marks stacked above the letters reach out of a one-line cell: those cells set their clip.
+    QTest::newRow("table, marks above the cell") << QStringLiteral("table") << 6
+                                                 << QStringLiteral("A\u030a\u0301\u0301\u0301%1 g\u0327\u0328\u0323%2")
+                                                 << 0;
+    QTest::newRow("table, column strips") << QStringLiteral("table") << 40 << QStringLiteral("v%1-%2") << 90;
+    QTest::newRow("banded") << QStringLiteral("banded") << 6 << QStringLiteral("v%1-%2") << 90;
+    QTest::newRow("tree") << QStringLiteral("tree") << 6 << QStringLiteral("v%1-%2") << 95;
+    QTest::newRow("cards") << QStringLiteral("cards") << 6 << QStringLiteral("v%1-%2") << 99;
+    QTest::newRow("pictures and check boxes") << QStringLiteral("pictures") << 4 << QStringLiteral("v%1-%2") << 0;
+    QTest::newRow("an editor of the application's") << QStringLiteral("spilling") << 4 << QStringLiteral("v%1-%2") << 0;
+}
+
+// A cell on paper that leaves its clip unset, because what it draws stays inside, prints the very
+// picture it printed clipped; what it cannot tell stays inside is drawn clipped.
+void tst_GridPrinting::owedClipsPrintAsClipped()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, fields);
+    QFETCH(QString, text);
+    QFETCH(int, percent);
+    const int rows = kind == QLatin1String("cards") ? 6 : 30;
+    // Larger than its cell: the picture editor draws it cut to the cell.
+    QImage picture(48, 48, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::darkGreen);
+    std::unique_ptr<QAbstractItemModel> model;
+    if (kind == QLatin1String("tree")) {
+        // Nodes of five: a parent and four children.
+        auto *tree = new QStandardItemModel(0, fields);
+        QStandardItem *parent = nullptr;
+        for (int r = 0; r < rows; ++r) {
+            QList<QStandardItem *> items;
+            for (int c = 0; c < fields; ++c)
+                items << new QStandardItem(text.arg(r).arg(c));
+            if (r % 5 == 0) {
+                tree->appendRow(items);
+                parent = items.first();
+            } else {
+                parent->appendRow(items);
+            }
+        }
+        model.reset(tree);
+    } else {
+        auto *flat = new QStandardItemModel(rows, fields);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < fields; ++c)
+                flat->setData(flat->index(r, c), text.arg(r).arg(c));
+        if (kind == QLatin1String("pictures")) {
+            for (int r = 0; r < rows; ++r) {
+                flat->setData(flat->index(r, 1), picture);
+                flat->setData(flat->index(r, 2), r % 2 == 0);
+            }
+        }
+        model.reset(flat);
+    }
+    std::unique_ptr<GridBase> grid;
+    if (kind == QLatin1String("tree")) {
+        auto *tree = new TreeGrid;
+        tree->setViewType(TreeGrid::TreeView);
+        grid.reset(tree);
+    } else {
+        grid = printedGrid(kind == QLatin1String("cards"),
+                kind == QLatin1String("banded") ? Grid::BandedTableView : Grid::TableView);
+    }
+    GridViewBase *view = grid->rootView();
+    view->setModel(model.get());
+    if (kind == QLatin1String("pictures")) {
+        auto *column = qobject_cast<GridColumn *>(view->column(1));
+        QVERIFY(column);
+        column->setEditorType(GridEditor::Picture);
+    }
+    if (kind == QLatin1String("spilling")) {
+        auto *column = qobject_cast<GridColumn *>(view->column(1));
+        QVERIFY(column);
+        column->setEditorRepository(new SpillingRepository);
+    }
+    grid->resize(600, 400);
+    grid->show();
+    QCoreApplication::processEvents();
+    if (kind == QLatin1String("tree")) {
+        // From the last parent up, so that the ones before keep their places.
+        GridModelController *c = view->modelController();
+        for (int r = rows / 5 - 1; r >= 0; --r)
+            QVERIFY(c->expandRow(c->getGridRow(r)));
+        view->requestUpdateLayout(true);
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir dir;
+    QImage sheets[2];
+    qint64 bytes[2] = {0, 0};
+    for (int owed = 0; owed < 2; ++owed) {
+        vln_gridPaperOwedClips = owed == 1;
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        const QString path = dir.filePath(QStringLiteral("owed%1.pdf").arg(owed));
+        printer.setOutputFileName(path);
+        QVERIFY(view->print(&printer));
+        bytes[owed] = QFileInfo(path).size();
+        // The pages one over another on one sheet, larger than a page: ink off the page shows too.
+        const QSize page = printer.pageRect(QPrinter::DevicePixel).toRect().size();
+        sheets[owed] = QImage(page * 2, QImage::Format_ARGB32);
+        sheets[owed].fill(Qt::white);
+        vln_gridPrintCanvas = &sheets[owed];
+        vln_gridPrintCanvasPages = 0;
+        const bool printed = view->print(&printer);
+        vln_gridPrintCanvas = nullptr;
+        QVERIFY(printed);
+        QVERIFY(vln_gridPrintCanvasPages > 0);
+    }
+    vln_gridPaperOwedClips = true;
+    QCOMPARE(sheets[1].size(), sheets[0].size());
+    QRect differ;
+    for (int y = 0; y < sheets[0].height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(sheets[0].constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(sheets[1].constScanLine(y));
+        for (int x = 0; x < sheets[0].width(); ++x) {
+            if (a[x] != b[x])
+                differ |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("pictures differ in %1,%2 %3x%4")
+                                                  .arg(differ.x()).arg(differ.y()).arg(differ.width()).arg(differ.height())));
+    // The clips left out are left out of the file as well.
+    if (percent > 0)
+        QVERIFY2(bytes[1] * 100 <= bytes[0] * percent,
+                qPrintable(QStringLiteral("%1 -> %2 bytes").arg(bytes[0]).arg(bytes[1])));
 }
 
 QTEST_MAIN(tst_GridPrinting)

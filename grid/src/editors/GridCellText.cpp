@@ -85,6 +85,7 @@ bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, co
         return true;
     QRect textRect = rect;
     if (!icon.isNull()) {
+        vln_payOwedClip(painter);
         const int side = qMax(0, qMin(rect.height(), iconSize.isValid() ? iconSize.height() : rect.height()));
         QSize size = iconSize.isValid() ? iconSize.boundedTo(QSize(rect.width(), rect.height())) : QSize(side, side);
         const QRect iconRect = QStyle::alignedRect(direction, iconAlignment, size, rect);
@@ -107,6 +108,7 @@ bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, co
     const bool fits = shown == text;
     const Qt::Alignment align = QStyle::visualAlignment(direction, textAlignment);
     if (!findText.isEmpty() && shown.contains(findText, findCase)) {
+        vln_payOwedClip(painter);
         int y = textRect.top();
         if (align & Qt::AlignBottom)
             y = textRect.bottom() + 1 - fm.height();

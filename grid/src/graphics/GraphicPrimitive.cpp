@@ -19,6 +19,8 @@
 
 #include "graphics/GraphicControl.h"
 #include "graphics/GraphicControl_p.h"
+#include "graphics/GraphicsHelpers_p.h"
+#include "style/drawing/StyleShapedText_p.h"
 #include "graphics/GridDragDropObject.h"
 #include "graphics/ScrollableGraphicPrimitive.h"
 
@@ -567,7 +569,12 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
     // A leaf under a one-rectangle clip (every cell of a row) is drawn without a region of its own.
     if (painter && m_children.isEmpty() && clip.rectCount() == 1) {
         const QRect i = clip.boundingRect() & moved;
-        if (!i.isEmpty())
+        if (i.isEmpty())
+            return;
+        // On paper a cell that keeps inside may owe its clip (paintData decides).
+        if (painter == vln_gridPaperPainter)
+            paintData(painter, VlnPaintData { this, nodeOpacity, pos, QRegion(i) });
+        else
             paintClipped(painter, this, nodeOpacity, pos, i);
         return;
     }
@@ -712,22 +719,122 @@ QRect GraphicPrimitive::paintedRectIn(const GraphicPrimitive *ancestor) const
     return QRect();
 }
 
+QPainter *vln_gridPaperPainter = nullptr;
+bool vln_gridPaperOwedClips = true;
+
+namespace {
+// What a node may leave changed on the painter when nothing restores it.
+struct VlnPainterLook
+{
+    explicit VlnPainterLook(const QPainter *p)
+        : world(p->worldTransform()), pen(p->pen()), brush(p->brush()), font(p->font()), background(p->background()),
+          origin(p->brushOrigin()), opacity(p->opacity()), hints(p->renderHints()), mode(p->compositionMode()),
+          backgroundMode(p->backgroundMode()), direction(p->layoutDirection())
+    { }
+    // Setters only mark the state on paper; the next drawing writes it once.
+    void putBack(QPainter *p) const
+    {
+        if (p->hasClipping())
+            p->setClipping(false);
+        if (p->pen() != pen)
+            p->setPen(pen);
+        if (p->brush() != brush)
+            p->setBrush(brush);
+        if (p->font() != font || p->font().resolveMask() != font.resolveMask())
+            p->setFont(font);
+        if (p->background() != background)
+            p->setBackground(background);
+        if (p->brushOrigin() != origin)
+            p->setBrushOrigin(origin);
+        if (p->opacity() != opacity)
+            p->setOpacity(opacity);
+        if (p->renderHints() != hints) {
+            p->setRenderHints(~hints, false);
+            p->setRenderHints(hints, true);
+        }
+        if (p->compositionMode() != mode)
+            p->setCompositionMode(mode);
+        if (p->backgroundMode() != backgroundMode)
+            p->setBackgroundMode(backgroundMode);
+        if (p->layoutDirection() != direction)
+            p->setLayoutDirection(direction);
+        p->setWorldTransform(world);
+    }
+    QTransform world;
+    QPen pen;
+    QBrush brush;
+    QFont font;
+    QBrush background;
+    QPoint origin;
+    qreal opacity;
+    QPainter::RenderHints hints;
+    QPainter::CompositionMode mode;
+    Qt::BGMode backgroundMode;
+    Qt::LayoutDirection direction;
+};
+} // namespace
+
 void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
 {
-    if (data.clip.rectCount() == 1) {
+    // On screen nothing is owed: a one-rectangle clip takes the plain path.
+    if (data.clip.rectCount() == 1 && painter != vln_gridPaperPainter) {
         paintClipped(painter, data.primitive, data.opacity, data.offset, data.clip.boundingRect());
         return;
     }
     GraphicPrimitive *p = data.primitive;
-    painter->save();
-    painter->setClipRegion(data.clip, Qt::ReplaceClip);
+    // Each clip on paper is a state block in the file, and so is each restore; a node that keeps
+    // inside its whole rectangle owes its clip instead, and its state is put back by hand.
+    const QRect whole(data.offset, p->m_rect.size());
+    const bool owe = (p->m_state & KeepsInside) && painter == vln_gridPaperPainter && vln_gridPaperOwedClips
+            && !painter->hasClipping() && data.clip.rectCount() == 1 && data.clip.boundingRect() == whole
+            && painter->combinedTransform().type() <= QTransform::TxScale;
+    if (!owe) {
+        painter->save();
+        if (data.clip.rectCount() == 1)
+            painter->setClipRect(data.clip.boundingRect(), Qt::ReplaceClip);
+        else
+            painter->setClipRegion(data.clip, Qt::ReplaceClip);
+        painter->translate(QPointF(data.offset));
+        // A node drawn by another node's paint owes nothing of that one's clip.
+        const bool nested = vln_clipOwed(painter);
+        const VlnOwedClip outer = nested ? vln_exchangeOwedClip(VlnOwedClip()) : VlnOwedClip();
+        if (data.opacity != 1.0)
+            painter->setOpacity(data.opacity);
+        p->paintEvent(*painter);
+        p->paintBorder(*painter);
+        p->m_state &= ~UpdatePending;
+        if (nested)
+            vln_exchangeOwedClip(outer);
+        painter->restore();
+        return;
+    }
+    const VlnPainterLook look(painter);
     painter->translate(QPointF(data.offset));
+    VlnOwedClip owed;
+    owed.painter = painter;
+    owed.clip = QRect(QPoint(0, 0), whole.size());
+    owed.transform = painter->combinedTransform();
+    owed.device = owed.transform.mapRect(QRectF(owed.clip));
+    owed.saveOnPay = true;
+    const VlnOwedClip outer = vln_exchangeOwedClip(owed);
     if (data.opacity != 1.0)
         painter->setOpacity(data.opacity);
     p->paintEvent(*painter);
+    if (vln_clipOwed(painter)
+            && (p->borderLeft() > 0 || p->borderRight() > 0 || p->borderTop() > 0 || p->borderBottom() > 0)) {
+        // The border's lines lie half a pen width inside and their caps reach half a width out: inside
+        // for any pen of some width. A cosmetic one is as wide on any scale.
+        const QPen pen = p->borderPen();
+        if (!(pen.widthF() > 0)
+                || (pen.isCosmetic() && painter->combinedTransform().type() > QTransform::TxTranslate))
+            vln_payOwedClip(painter, true);
+    }
     p->paintBorder(*painter);
     p->m_state &= ~UpdatePending;
-    painter->restore();
+    const VlnOwedClip done = vln_exchangeOwedClip(outer);
+    if (done.saved)
+        painter->restore();
+    look.putBack(painter);
 }
 
 void GraphicPrimitive::paintClipped(

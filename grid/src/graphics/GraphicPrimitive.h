@@ -66,7 +66,9 @@ public:
         Transparent = 0x08,
         Masked = 0x10,
         UpdatePending = 0x20,
-        HasCursor = 0x40
+        HasCursor = 0x40,
+        // Draws inside its rectangle, or sets the clip first where it cannot tell (paper only).
+        KeepsInside = 0x80
     };
 
     GraphicPrimitive(GraphicControl *control, GraphicPrimitive *parent);

@@ -6,7 +6,32 @@
 
 #include <VorlinGlobal/VorlinGlobal.h>
 
+QT_BEGIN_NAMESPACE
+class QPainter;
+QT_END_NAMESPACE
+
 VORLIN_BEGIN_NAMESPACE
+
+// The painter of the print pass under way (null otherwise). On it, nodes marked KeepsInside leave
+// their clip owed while what they draw stays inside it; tests turn that off to compare pictures.
+VORLIN_GRID_EXPORT extern QPainter *vln_gridPaperPainter;
+VORLIN_GRID_EXPORT extern bool vln_gridPaperOwedClips;
+
+// Sets the print pass's painter for its lifetime.
+class VlnPaperPainterScope
+{
+public:
+    explicit VlnPaperPainterScope(QPainter *painter) : m_previous(vln_gridPaperPainter)
+    {
+        vln_gridPaperPainter = painter;
+    }
+    ~VlnPaperPainterScope() { vln_gridPaperPainter = m_previous; }
+    VlnPaperPainterScope(const VlnPaperPainterScope &) = delete;
+    VlnPaperPainterScope &operator=(const VlnPaperPainterScope &) = delete;
+
+private:
+    QPainter *m_previous;
+};
 
 // Blurs source into target (same size). Uses Qt's own image blur when it is available, else a public-API box blur.
 VORLIN_GRID_EXPORT void vln_blurImage(const QImage &source, QImage &target, double radius, bool quality,

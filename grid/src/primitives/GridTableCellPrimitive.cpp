@@ -38,6 +38,7 @@ GridTableCellPrimitive::GridTableCellPrimitive(GridViewBase *view, GraphicPrimit
 {
     setId(8);
     setVisibility(false);
+    setStateBit(KeepsInside, true);
 }
 
 GridTableCellPrimitive::~GridTableCellPrimitive()

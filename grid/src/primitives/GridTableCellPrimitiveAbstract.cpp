@@ -6,11 +6,14 @@
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QWidget>
 
+#include <typeinfo>
+
 #include <VorlinBase/StyleOption.h>
 
 #include "controller/GridModelController.h"
 #include "controller/GridModelDataBinding.h"
 #include "editors/GridEditorRepository.h"
+#include "editors/GridStringEditor.h"
 #include "graphics/Effects.h"
 #include "graphics/GraphicControl.h"
 #include "primitives/CellMouseClickHandler.h"
@@ -25,6 +28,7 @@
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
 #include "views/GridViewPrimitiveBase.h"
+#include "style/drawing/StyleShapedText_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -251,11 +255,20 @@ bool GridTableCellPrimitiveAbstract::editorTakesInput() const
 void GridTableCellPrimitiveAbstract::paintContent(QPainter *painter, const GridEditorStyleOption &option)
 {
     if (widget()) {
+        vln_payOwedClip(painter, true);
+        // A column's cells keep their kind of content: paying later is dearer than clipping now.
+        setStateBit(KeepsInside, false);
         if (holder())
             holder()->paint(*painter);
         return;
     }
     if (m_editor && m_editor->isVisible()) {
+        // The plain text editor draws through the text helpers, which keep to an owed clip; what
+        // other editors draw, subclasses of it included, is their own.
+        if (typeid(*m_editor) != typeid(GridStringEditor)) {
+            vln_payOwedClip(painter, true);
+            setStateBit(KeepsInside, false);
+        }
         GridEditorStyleOption opt(option);
         // The value keeps clear of the cell's buttons and indent, as the edit widget does.
         opt.rect = boundedRect().adjusted(qMax(0, m_startRoom), 0, -qMax(0, m_endRoom), 0);
@@ -278,11 +291,16 @@ void GridTableCellPrimitiveAbstract::paintCellBackground(QPainter &painter, Grid
             styleWidget = grid ? static_cast<QWidget *>(grid) : static_cast<QWidget *>(c);
         vln_setNoAnimation(styleWidget, true);
         QStyle *style = styleWidget->style();
-        if (!vln_gridItemDrawsNothing(style, option, styleWidget, &painter))
+        if (!vln_gridItemDrawsNothing(style, option, styleWidget, &painter)) {
+            vln_payOwedClip(&painter, true);
             style->drawControl(QStyle::CE_ItemViewItem, &option, &painter, styleWidget);
+        }
         const QColor own = vln_gridOwnSelectionFill(m_view, option);
-        if (own.isValid())
+        if (own.isValid()) {
+            if (!vln_owedClipHolds(&painter, option.rect))
+                vln_payOwedClip(&painter, true);
             painter.fillRect(option.rect, own);
+        }
         GridRowsViewLayout *layout = GridRowsViewLayout::of(m_view);
         const bool editing = layout && layout->isEditing();
         const bool newRowEditing = layout && layout->isNewRowEditing();
@@ -294,6 +312,7 @@ void GridTableCellPrimitiveAbstract::paintCellBackground(QPainter &painter, Grid
             focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
             focus.rect = option.rect;
             focus.backgroundColor = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+            vln_payOwedClip(&painter, true);
             c->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, c);
         }
     }

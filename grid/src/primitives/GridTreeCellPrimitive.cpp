@@ -1,4 +1,5 @@
 #include "primitives/GridTableCellPrimitive.h"
+#include "style/drawing/StyleShapedText_p.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -63,6 +64,7 @@ void GridTreeCellPrimitive::paintContent(QPainter *painter, const GridEditorStyl
     GridModelController *controller = m_view ? m_view->modelController() : nullptr;
     GridBase *grid = m_view ? m_view->grid() : nullptr;
     if (depth > 0 && controller && grid) {
+        vln_payOwedClip(painter, true);
         const GridRow r = row();
         const int w = indentation();
         const QRect bounds = boundedRect();

@@ -1,4 +1,5 @@
 #include "GridCardViewPrimitive.h"
+#include "graphics/GraphicsHelpers_p.h"
 
 #include <cmath>
 #include <limits>
@@ -434,6 +435,7 @@ bool GridCardViewPrimitive::printCards(QPrinter *printer, const QRect &page)
     QPainter painter;
     if (!painter.begin(vln_gridPrintCanvas ? vln_gridPrintCanvas : static_cast<QPaintDevice *>(printer)))
         return false;
+    const VlnPaperPainterScope paper(&painter);
     GraphicPrimitive *host = engine->rowsPrimitive();
     host->setVisibility(true);
     const QSize hostSize = o1 ? QSize(cross, along) : QSize(along, cross);

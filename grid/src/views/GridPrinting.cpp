@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "graphics/GraphicsHelpers_p.h"
 #include "../controller/GridModelDataBinding.h"
 #include "../editors/GridEditor.h"
 #include "../editors/GridEditorRepository.h"
@@ -294,6 +295,7 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
         grid->setAttribute(Qt::WA_WState_InPaintEvent, false);
         return false;
     }
+    const VlnPaperPainterScope paper(&painter);
     const QFont cellFont = options ? options->cellFont() : grid->font();
     int totalWidth = leading;
     for (const GridPrintLeaf &leaf : leaves)

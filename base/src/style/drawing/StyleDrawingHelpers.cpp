@@ -12,7 +12,11 @@
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <QtGui/QGlyphRun>
+#include <QtGui/QRawFont>
+#include <QtGui/QPainterPath>
 #include <QtGui/QTextLayout>
+#include <QtGui/private/qfontengine_p.h>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qtextengine_p.h>
 
@@ -184,6 +188,9 @@ struct ShapedTextEntry
     std::shared_ptr<QTextLayout> layout;
     qreal width = 0;
     qreal height = 0;
+    // The glyphs' own boxes, from the layout's origin; worked out when a clip is owed.
+    QRectF ink;
+    bool inkKnown = false;
 };
 
 struct ShapedTextTable
@@ -301,7 +308,104 @@ ShapedTextTable *shapedTableFor(const QPainter *painter, const QString &text)
     return shapedTable();
 }
 
+thread_local VlnOwedClip owedClip;
+
+// The union of the glyphs' boxes, widened by half a pixel: the boxes are those of the hinted
+// outlines rounded out to whole pixels; paper draws the font's own outlines, and hinting moves
+// them by less than half a pixel.
+QRectF shapedInk(ShapedTextEntry &entry)
+{
+    if (!entry.inkKnown) {
+        QRectF ink;
+        QTextEngine *eng = entry.layout->engine();
+        if (entry.layout->lineCount() == 1 && eng->layoutData && eng->layoutData->items.size() == 1) {
+            // One left-to-right item: each glyph's box from the font engine at its pen position, as the
+            // glyph runs give it, without building them.
+            QScriptItem &si = eng->layoutData->items[0];
+            if (si.analysis.flags < QScriptAnalysis::TabOrObject && si.analysis.bidiLevel % 2 == 0 && si.num_glyphs > 0) {
+                const QGlyphLayout glyphs = eng->shapedGlyphs(&si);
+                QFontEngine *fe = eng->fontEngine(si);
+                const QTextLine line = entry.layout->lineAt(0);
+                const qreal baseline = line.y() + line.ascent();
+                QFixed x = QFixed::fromReal(line.x());
+                for (int g = 0; g < glyphs.numGlyphs; ++g) {
+                    if (glyphs.attributes[g].dontPrint)
+                        continue;
+                    const glyph_metrics_t m = fe->boundingBox(glyphs.glyphs[g]);
+                    if (m.width > 0 && m.height > 0)
+                        ink |= QRectF((x + glyphs.offsets[g].x + m.x).toReal(), baseline + (glyphs.offsets[g].y + m.y).toReal(),
+                                m.width.toReal(), m.height.toReal());
+                    x += glyphs.effectiveAdvance(g);
+                }
+                entry.ink = ink.isNull() ? ink : ink.adjusted(-0.5, -0.5, 0.5, 0.5);
+                entry.inkKnown = true;
+                return entry.ink;
+            }
+        }
+        for (int i = 0; i < entry.layout->lineCount(); ++i) {
+            // A run's own rectangle is the line's; the glyphs' boxes come from the font.
+            const QList<QGlyphRun> runs = entry.layout->lineAt(i).glyphRuns();
+            for (const QGlyphRun &run : runs) {
+                const QRawFont font = run.rawFont();
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> at = run.positions();
+                for (qsizetype g = 0; g < glyphs.size() && g < at.size(); ++g) {
+                    const QRectF box = font.boundingRect(glyphs.at(g));
+                    if (!box.isEmpty())
+                        ink |= box.translated(at.at(g));
+                }
+            }
+        }
+        entry.ink = ink.isNull() ? ink : ink.adjusted(-0.5, -0.5, 0.5, 0.5);
+        entry.inkKnown = true;
+    }
+    return entry.ink;
+}
+
 } // namespace
+
+VlnOwedClip vln_exchangeOwedClip(const VlnOwedClip &next)
+{
+    VlnOwedClip previous = owedClip;
+    owedClip = next;
+    return previous;
+}
+
+bool vln_clipOwed(const QPainter *painter)
+{
+    return painter != nullptr && owedClip.painter == painter;
+}
+
+bool vln_owedClipHolds(const QPainter *painter, const QRectF &rect)
+{
+    if (!vln_clipOwed(painter))
+        return true;
+    // Turned, the rectangles' bounds say nothing of the shapes.
+    const QTransform now = painter->combinedTransform();
+    if (now.type() > QTransform::TxScale || owedClip.transform.type() > QTransform::TxScale)
+        return false;
+    return owedClip.device.contains(now.mapRect(rect));
+}
+
+void vln_payOwedClip(QPainter *painter, bool settle)
+{
+    if (!vln_clipOwed(painter))
+        return;
+    if (settle && owedClip.saveOnPay) {
+        painter->save();
+        owedClip.saved = true;
+    }
+    const QTransform now = painter->combinedTransform();
+    if (now == owedClip.transform) {
+        painter->setClipRect(owedClip.clip, Qt::ReplaceClip);
+    } else {
+        QPainterPath clip;
+        clip.addRect(QRectF(owedClip.clip));
+        painter->setClipPath(now.inverted().map(owedClip.transform.map(clip)), Qt::ReplaceClip);
+    }
+    if (settle)
+        owedClip.painter = nullptr;
+}
 
 QString vln_shapedElidedText(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width)
 {
@@ -359,6 +463,7 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
     if ((flags & ~plainFlags) != 0 || engine == nullptr || !shapedEngine(engine)
             || device == nullptr || text.size() > kShapedLongest || !shapedTextPlain(text)
             || (table = shapedTable()) == nullptr) {
+        vln_payOwedClip(painter);
         painter->drawText(rect, flags, text);
         return;
     }
@@ -378,7 +483,7 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
         ShapedTextEntry entry = shapedTextEntry(key.font, direction, text);
         found = keepShapedText(table, std::move(key), std::move(entry));
     }
-    const ShapedTextEntry &entry = *found;
+    ShapedTextEntry &entry = *found;
 
     const QRectF &r = rect;
     qreal yoff = 0;
@@ -394,7 +499,26 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
     const QRectF bounds(r.x() + xoff, r.y() + yoff, entry.width, entry.height);
 
     bool restore = false;
-    if (!(tf & Qt::TextDontClip) && !r.contains(bounds)) {
+    const bool clips = !(tf & Qt::TextDontClip) && !r.contains(bounds);
+    if (vln_clipOwed(painter)) {
+        // One line, no decorations, glyphs inside the owed clip: drawn as it is.
+        const QFont &font = painter->font();
+        const bool inside = !clips && entry.layout->lineCount() == 1 && !font.underline() && !font.overline()
+                && !font.strikeOut();
+        qreal lineX = 0;
+        if (inside) {
+            const QTextLine line = entry.layout->lineAt(0);
+            if (tf & Qt::AlignRight)
+                lineX = r.width() - line.horizontalAdvance()
+                        - entry.layout->engine()->leadingSpaceWidth(entry.layout->engine()->lines[0]).toReal();
+            else if (tf & Qt::AlignHCenter)
+                lineX = (r.width() - line.horizontalAdvance()) / 2;
+        }
+        if (!inside || !vln_owedClipHolds(painter, shapedInk(entry).translated(r.x() + lineX, r.y() + yoff))) {
+            vln_payOwedClip(painter);
+        }
+    }
+    if (clips) {
         restore = true;
         painter->save();
         painter->setClipRect(r, Qt::IntersectClip);

@@ -4,6 +4,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
+#include <QtGui/QTransform>
 #include <VorlinGlobal/VorlinGlobal.h>
 
 QT_BEGIN_NAMESPACE
@@ -11,6 +12,30 @@ class QPainter;
 QT_END_NAMESPACE
 
 VORLIN_BEGIN_NAMESPACE
+
+// On paper every clip is a state block in the file, written again at each restore. A node whose
+// drawing stays inside its clip leaves it unset: the clip is owed. Drawing that cannot show it
+// stays inside sets it first (pays), as the node would have set it.
+struct VlnOwedClip
+{
+    QPainter *painter = nullptr;
+    QRect clip;          // in the node's own coordinates
+    QTransform transform; // the painter's combined transform when the clip was owed
+    QRectF device;        // the clip on the device (its bounds, when turned)
+    bool saveOnPay = false; // settling saves the painter first; the owner restores it
+    bool saved = false;     // set when that save was made
+};
+
+// Makes next the owed clip of this thread and returns the one it replaces (for nesting).
+VORLIN_BASE_EXPORT VlnOwedClip vln_exchangeOwedClip(const VlnOwedClip &next);
+// Whether a clip is owed on the painter.
+VORLIN_BASE_EXPORT bool vln_clipOwed(const QPainter *painter);
+// Whether ink within rect (painter coordinates) stays inside the owed clip; true when none is owed.
+VORLIN_BASE_EXPORT bool vln_owedClipHolds(const QPainter *painter, const QRectF &rect);
+// Sets the owed clip on the painter, if one is owed. With settle, it is no longer owed: only for
+// the node's own level, where the clip then stays until the node's state is restored (or, with
+// saveOnPay, until the owner restores the save made here).
+VORLIN_BASE_EXPORT void vln_payOwedClip(QPainter *painter, bool settle = false);
 
 // QPainter::drawText(rect, flags, text), drawn the same way Qt draws it, but from a laid-out and
 // shaped text kept for the texts drawn last: grids paint the same captions and values on every
