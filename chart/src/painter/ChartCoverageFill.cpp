@@ -704,6 +704,12 @@ struct RadialColours
     const quint32 *table = nullptr;
     // From box pixels to the gradient's own coordinates (a scale and a shift), its centre and radius there.
     double sx = 1, sy = 1, dx = 0, dy = 0, cx = 0, cy = 0, radius = 1;
+    // Under a scale the painter's colours are not those of each pixel's own distance: it works a run's colours
+    // out from the run's start, adding its steps in single precision, four pixels at a time, and starts afresh
+    // every kRun pixels. `stepped` rows follow it step for step from the box's left, where the painter's runs
+    // over the box start.
+    bool stepped = false;
+    static constexpr int kRun = 2048;
 
     static RadialColours of(const QBrush &brush, const QTransform &placing)
     {
@@ -716,8 +722,12 @@ struct RadialColours
         if (radial->focalPoint() != radial->center() || radial->focalRadius() != 0 || !(radial->radius() > 0)
                 || !std::isfinite(radial->radius()) || radial->stops().isEmpty())
             return r;
+        r.stepped = placing.type() > QTransform::TxTranslate;
         bool invertible = false;
-        const QTransform back = placing.inverted(&invertible);
+        // The painter places the brush a 65536th of a pixel off where it works its colours out step by step.
+        const QTransform back = r.stepped
+                ? (QTransform::fromTranslate(1.0 / 65536, 1.0 / 65536) * placing).inverted(&invertible)
+                : placing.inverted(&invertible);
         if (!invertible)
             return r;
         r.sx = back.m11();
@@ -727,6 +737,10 @@ struct RadialColours
         r.cx = radial->center().x();
         r.cy = radial->center().y();
         r.radius = radial->radius();
+        if (r.stepped && !(std::isfinite(r.sx) && std::isfinite(r.sy) && std::isfinite(r.dx) && std::isfinite(r.dy)
+                    && std::isfinite(r.cx) && std::isfinite(r.cy) && r.radius * r.radius > 1e-12
+                    && std::isfinite(r.radius * r.radius)))
+            return r;
         r.table = gradientTable(*g);
         return r;
     }
@@ -734,6 +748,11 @@ struct RadialColours
     // Pixels from..to-1 of row y.
     void row(int y, int from, int to, quint32 *colours) const
     {
+        if (stepped) {
+            for (int start = from / kRun * kRun; start < to; start += kRun)
+                steppedRun(y, start, qMax(from, start), qMin(to, start + kRun), colours);
+            return;
+        }
         const double gy = (y + 0.5) * sy + dy - cy, gy2 = gy * gy, perEntry = 1023 / radius;
         int x = from;
 #if defined(__SSE2__)
@@ -756,6 +775,80 @@ struct RadialColours
             const double t = std::sqrt(gx * gx + gy2) * perEntry + 0.5;
             colours[x] = table[t < 1023 ? int(t) : 1023];
         }
+    }
+
+private:
+    // Pixels from..to-1 of row y, of the painter's run starting at `start`: its quadratic of the squared
+    // distance (in radii) set up in double precision for the first four pixels, then stepped in single.
+    void steppedRun(int y, int start, int from, int to, quint32 *colours) const
+    {
+        // The painter's arithmetic term by term, those that are nothing for a gradient round its own centre
+        // included: leaving one out could change the sign of a nothing, never a colour, but it costs nothing.
+        const double zero = 0, a = radius * radius - zero * zero - zero * zero;
+        double rx = zero * (y + 0.5) + dx + sx * (start + 0.5);
+        double ry = sy * (y + 0.5) + dy + zero * (start + 0.5);
+        rx -= cx;
+        ry -= cy;
+        double invA = 1 / (2 * a);
+        double b = 2 * (radius * zero + rx * zero + ry * zero);
+        double deltaB = 2 * (sx * zero + zero * zero);
+        const double bDeltaB = 2 * b * deltaB, deltaBDeltaB = 2 * deltaB * deltaB;
+        const double bb = b * b, deltaBb = deltaB * deltaB;
+        b *= invA;
+        deltaB *= invA;
+        const double rr = rx * rx + ry * ry, deltaRr = sx * sx + zero * zero;
+        const double rxPlusRy = 2 * (rx * sx + ry * zero), deltaRxPlusRy = 2 * deltaRr;
+        invA *= invA;
+        double det = (bb - 4 * a * (zero * zero - rr)) * invA;
+        double deltaDet = (bDeltaB + deltaBb + 4 * a * (rxPlusRy + deltaRr)) * invA;
+        const double deltaDeltaDet = (deltaBDeltaB + 4 * a * deltaRxPlusRy) * invA;
+        float dets[4], steps[4];
+        for (int i = 0; i < 4; ++i) {
+            dets[i] = float(det);
+            steps[i] = float(4 * deltaDet);
+            det += deltaDet;
+            deltaDet += deltaDeltaDet;
+        }
+        const float bf = float(b), bump = float(6 * deltaDeltaDet), stepBump = float(16 * deltaDeltaDet);
+        // The groups of four left of `from` are only stepped over.
+        const int skip = (from - start) / 4;
+        int x = start + 4 * skip;
+#if defined(__SSE2__)
+        __m128 vdet = _mm_loadu_ps(dets), vstep = _mm_loadu_ps(steps);
+        const __m128 vbump = _mm_set1_ps(bump), vstepBump = _mm_set1_ps(stepBump), vb = _mm_set1_ps(bf),
+                     low = _mm_setzero_ps(), high = _mm_set1_ps(1023.0f), half = _mm_set1_ps(0.5f);
+        for (int k = 0; k < skip; ++k) {
+            vdet = _mm_add_ps(_mm_add_ps(vdet, vstep), vbump);
+            vstep = _mm_add_ps(vstep, vstepBump);
+        }
+        alignas(16) qint32 index[4];
+        for (; x < to; x += 4) {
+            const __m128 t = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(_mm_sqrt_ps(_mm_max_ps(low, vdet)), vb), high), half);
+            _mm_store_si128(reinterpret_cast<__m128i *>(index), _mm_cvttps_epi32(_mm_min_ps(high, _mm_max_ps(low, t))));
+            for (int i = 0; i < 4; ++i) {
+                if (x + i >= from && x + i < to)
+                    colours[x + i] = table[index[i]];
+            }
+            vdet = _mm_add_ps(_mm_add_ps(vdet, vstep), vbump);
+            vstep = _mm_add_ps(vstep, vstepBump);
+        }
+#else
+        for (int k = 0; k < skip; ++k) {
+            for (int i = 0; i < 4; ++i) {
+                dets[i] = (dets[i] + steps[i]) + bump;
+                steps[i] = steps[i] + stepBump;
+            }
+        }
+        for (; x < to; x += 4) {
+            for (int i = 0; i < 4; ++i) {
+                const float t = (std::sqrt(qMax(0.0f, dets[i])) - bf) * 1023.0f + 0.5f;
+                if (x + i >= from && x + i < to)
+                    colours[x + i] = table[int(qMin(1023.0f, qMax(0.0f, t)))];
+                dets[i] = (dets[i] + steps[i]) + bump;
+                steps[i] = steps[i] + stepBump;
+            }
+        }
+#endif
     }
 };
 } // namespace
@@ -1033,11 +1126,7 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         // along one axis only, painted as the brush paints that row or column of the box; else the brush painted
         // over the box.
         const int axis = plain ? 0 : gradientAxis(brush, moved.transform());
-        // The colour table is the painter's gradient on whole pixels only: under a scale, as on a screen of ratio
-        // 2, the painter's own colours are taken.
-        const RadialColours radial = plain || axis != 0 || moved.transform().type() > QTransform::TxTranslate
-                ? RadialColours()
-                : RadialColours::of(brush, moved.transform());
+        const RadialColours radial = plain || axis != 0 ? RadialColours() : RadialColours::of(brush, moved.transform());
         if (radial.usable() && b.rowColours.size() < size_t(w))
             b.rowColours.resize(size_t(w));
         QImage colors;
