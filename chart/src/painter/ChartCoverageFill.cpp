@@ -711,6 +711,8 @@ struct RadialColours
     // over the box start.
     bool stepped = false;
     static constexpr int kRun = 2048;
+    // What the step of the squared distance grows by from pixel to pixel, the same in every row.
+    double deltaDeltaDet = 0;
 
     static RadialColours of(const QBrush &brush, const QTransform &placing)
     {
@@ -742,6 +744,7 @@ struct RadialColours
                     && std::isfinite(r.cx) && std::isfinite(r.cy) && r.radius * r.radius > 1e-12
                     && std::isfinite(r.radius * r.radius)))
             return r;
+        r.deltaDeltaDet = r.growth();
         r.table = gradientTable(*g);
         return r;
     }
@@ -782,6 +785,8 @@ struct RadialColours
     void row(int y, int from, int to, quint32 *colours, const Start *start = nullptr) const
     {
         if (stepped) {
+            if (from >= to)
+                return;
             const int first = from / kRun * kRun;
             for (int run = first; run < to; run += kRun) {
                 Start fresh;
@@ -845,14 +850,13 @@ private:
             s->det[i] = float(det);
             s->step[i] = float(4 * deltaDet);
             det += deltaDet;
-            deltaDet += deltaDeltaDet();
+            deltaDet += deltaDeltaDet;
         }
         s->x = start;
         s->skip = 0;
     }
 
-    // What the step of the squared distance grows by from pixel to pixel, the same in every row.
-    double deltaDeltaDet() const
+    double growth() const
     {
         const double zero = 0, a = radius * radius - zero * zero - zero * zero;
         const double deltaB = 2 * (sx * zero + zero * zero), deltaBDeltaB = 2 * deltaB * deltaB;
@@ -863,7 +867,7 @@ private:
     // The rows `rows[0..n)` of `starts` stepped over their groups still to skip, the first as many together.
     void stepOver(Start *starts, const int *rows, int n) const
     {
-        const double dd = deltaDeltaDet();
+        const double dd = deltaDeltaDet;
         const float bump = float(6 * dd), stepBump = float(16 * dd);
 #if defined(__SSE2__)
         const __m128 vbump = _mm_set1_ps(bump), vstepBump = _mm_set1_ps(stepBump);
@@ -923,7 +927,7 @@ private:
     // Pixels from..to-1 of a row from its state at the group of four starting at s.x <= from, stepped on.
     void steppedRun(const Start &s, int from, int to, quint32 *colours) const
     {
-        const double dd = deltaDeltaDet();
+        const double dd = deltaDeltaDet;
         const float bump = float(6 * dd), stepBump = float(16 * dd);
         int x = s.x;
 #if defined(__SSE2__)
