@@ -130,6 +130,8 @@ private Q_SLOTS:
     void coverageFillsStraightIntoImage();
     void radialColoursUnderScale_data();
     void radialColoursUnderScale();
+    void radialColoursOutOfRange_data();
+    void radialColoursOutOfRange();
     void coverageFillsExact_data();
     void coverageFillsExact();
     void coverageFillGuards();
@@ -817,6 +819,46 @@ void tst_ChartPainter::radialColoursUnderScale()
                                .arg(whole)
                                .arg(first.x())
                                .arg(first.y())));
+}
+
+void tst_ChartPainter::radialColoursOutOfRange_data()
+{
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<qreal>("radius");
+    QTest::addColumn<qreal>("ratio");
+    const qreal huge = 1e300, tiny = 1e-300;
+    QTest::newRow("centre far left") << QPointF(-huge, 50) << 100.0 << 2.0;
+    QTest::newRow("centre far down") << QPointF(50, huge) << 100.0 << 2.0;
+    QTest::newRow("centre at the float limit") << QPointF(3e38, -3e38) << 1e38 << 2.0;
+    QTest::newRow("radius tiny") << QPointF(50, 50) << tiny << 2.0;
+    QTest::newRow("radius huge") << QPointF(50, 50) << huge << 1.5;
+    QTest::newRow("radius past single precision") << QPointF(50, 50) << 1e39 << 3.0;
+}
+
+void tst_ChartPainter::radialColoursOutOfRange()
+{
+    // A gradient placed or sized far beyond a pixel's reach, under a scale: filled or refused, never a read past
+    // the colour table.
+    QFETCH(QPointF, centre);
+    QFETCH(qreal, radius);
+    QFETCH(qreal, ratio);
+    QRadialGradient gradient(centre, radius, centre);
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(1, Qt::blue);
+    const QList<QPointF> band {QPointF(2, 3), QPointF(390, 180), QPointF(390, 186), QPointF(2, 9)};
+    QImage image(QSize(400, 200) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const bool taken = vln_chartFillCoverage(&p, band.constData(), int(band.size()), Qt::WindingFill,
+            QBrush(gradient), ChartCoverageTake::Always);
+    p.end();
+    Q_UNUSED(taken);
+    // Whatever the colours, nothing lands off the band.
+    QCOMPARE(image.pixel(QPoint(20, 150) * ratio), 0u);
+    QCOMPARE(image.pixel(QPoint(380, 20) * ratio), 0u);
 }
 
 void tst_ChartPainter::coverageFillsExact_data()

@@ -740,9 +740,14 @@ struct RadialColours
         r.cx = radial->center().x();
         r.cy = radial->center().y();
         r.radius = radial->radius();
-        if (r.stepped && !(std::isfinite(r.sx) && std::isfinite(r.sy) && std::isfinite(r.dx) && std::isfinite(r.dy)
-                    && std::isfinite(r.cx) && std::isfinite(r.cy) && r.radius * r.radius > 1e-12
-                    && std::isfinite(r.radius * r.radius)))
+        // Stepped, a pixel's squared distance in radii must stay a number in single precision: far centres and
+        // scales far from a pixel's are left to the painter, and so are radii it takes for none. A radius beyond
+        // what its square holds gives no number at all, which takes the first colour, as every pixel lies at
+        // the centre then.
+        const double kFar = 1e7;
+        if (r.stepped && !(std::fabs(r.sx) < kFar && std::fabs(r.sy) < kFar && std::fabs(r.dx) < kFar * kFar
+                    && std::fabs(r.dy) < kFar * kFar && std::fabs(r.cx) < kFar * kFar && std::fabs(r.cy) < kFar * kFar
+                    && r.radius > 1e-3))
             return r;
         r.deltaDeltaDet = r.growth();
         r.table = gradientTable(*g);
@@ -938,7 +943,8 @@ private:
         for (; x < to; x += 4) {
             // b, the painter's linear term, is nothing round the gradient's own centre: x - 0 is x.
             const __m128 t = _mm_add_ps(_mm_mul_ps(_mm_sqrt_ps(_mm_max_ps(low, vdet)), high), half);
-            _mm_store_si128(reinterpret_cast<__m128i *>(index), _mm_cvttps_epi32(_mm_min_ps(high, _mm_max_ps(low, t))));
+            // Clamped as the painter clamps, operands turned so that what is not a number takes the first entry.
+            _mm_store_si128(reinterpret_cast<__m128i *>(index), _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(t, low), high)));
             if (x >= from && x + 4 <= to) {
                 colours[x] = table[index[0]];
                 colours[x + 1] = table[index[1]];
