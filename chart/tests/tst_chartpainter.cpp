@@ -128,6 +128,10 @@ private Q_SLOTS:
     void coverageFills();
     void coverageFillsStraightIntoImage_data();
     void coverageFillsStraightIntoImage();
+    void radialColoursUnderScale_data();
+    void radialColoursUnderScale();
+    void radialColoursOutOfRange_data();
+    void radialColoursOutOfRange();
     void coverageFillsExact_data();
     void coverageFillsExact();
     void coverageFillGuards();
@@ -703,6 +707,158 @@ void tst_ChartPainter::coverageFillsStraightIntoImage()
     int differing = 0;
     QVERIFY2(largestDifference(drawn, straight, &differing) == 0,
             qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+}
+
+void tst_ChartPainter::radialColoursUnderScale_data()
+{
+    // A thin band across a wide box, as a slice of a crowded pie: each row's pixels lie far from the box's left,
+    // where the painter's runs over the box start and its colours are worked out from.
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<qreal>("radius");
+    QTest::addColumn<QTransform>("brushTransform");
+    QTest::addColumn<bool>("components");
+    auto band = [](const QPointF &a, const QPointF &b, qreal thick) {
+        return QList<QPointF> {a, b, b + QPointF(0, thick), a + QPointF(0, thick)};
+    };
+    const QTransform none;
+    QTest::newRow("ratio 2, falling band, centre off the grid")
+            << band(QPointF(3, 2), QPointF(390, 180), 5) << QSizeF(400, 200) << 2.0 << QPointF(10.3, 7.7) << 410.0
+            << none << false;
+    QTest::newRow("ratio 2, rising band, centre right of it")
+            << band(QPointF(2, 190), QPointF(380, 4), 4) << QSizeF(400, 200) << 2.0 << QPointF(395.1, 100.4) << 300.0
+            << none << false;
+    QTest::newRow("ratio 1.5, band past the radius")
+            << band(QPointF(1, 3), QPointF(395, 150), 6) << QSizeF(400, 200) << 1.5 << QPointF(0.5, 0.25) << 120.0
+            << none << false;
+    // More than 2048 device pixels across: the painter starts its steps afresh there.
+    QTest::newRow("ratio 3, box wider than a run")
+            << band(QPointF(1, 2), QPointF(795, 60), 5) << QSizeF(800, 80) << 3.0 << QPointF(400.2, 30.6) << 500.0
+            << none << false;
+    QTest::newRow("ratio 2, component colours")
+            << band(QPointF(5, 180), QPointF(390, 30), 5) << QSizeF(400, 200) << 2.0 << QPointF(200, 100) << 230.0
+            << none << true;
+    QTest::newRow("ratio 1, brush stretched")
+            << band(QPointF(3, 2), QPointF(390, 180), 5) << QSizeF(400, 200) << 1.0 << QPointF(100.5, 90.25) << 180.0
+            << QTransform::fromScale(1.7, 0.8) << false;
+    QTest::newRow("ratio 2, brush shrunk and moved")
+            << band(QPointF(3, 190), QPointF(390, 2), 5) << QSizeF(400, 200) << 2.0 << QPointF(50, 60) << 200.0
+            << QTransform::fromScale(0.75, 1.25) * QTransform::fromTranslate(13.3, -4.1) << false;
+}
+
+void tst_ChartPainter::radialColoursUnderScale()
+{
+    // Where the fill covers a pixel whole, its colour is the painter's own gradient filling the fill's box (on
+    // whole device pixels), to the last bit, however far into its row the pixel lies.
+    QFETCH(QList<QPointF>, points);
+    QFETCH(QSizeF, size);
+    QFETCH(qreal, ratio);
+    QFETCH(QPointF, centre);
+    QFETCH(qreal, radius);
+    QFETCH(QTransform, brushTransform);
+    QFETCH(bool, components);
+    QRadialGradient gradient(centre, radius, centre);
+    gradient.setColorAt(0, QColor(255, 250, 40));
+    gradient.setColorAt(0.3, QColor(20, 160, 220, components ? 140 : 255));
+    gradient.setColorAt(0.7, QColor(200, 30, 90));
+    gradient.setColorAt(1, QColor(10, 40, 10));
+    if (components)
+        gradient.setInterpolationMode(QGradient::ComponentInterpolation);
+    QBrush brush(gradient);
+    brush.setTransform(brushTransform);
+    auto image = [&] {
+        QImage i((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        i.setDevicePixelRatio(ratio);
+        i.fill(Qt::transparent);
+        return i;
+    };
+    auto fill = [&](QImage *target, const QBrush &with) {
+        QPainter p(target);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        return vln_chartFillCoverage(&p, points.constData(), int(points.size()), Qt::WindingFill, with,
+                ChartCoverageTake::Always);
+    };
+    QImage ours = image(), mask = image(), painted = image();
+    QVERIFY(fill(&ours, brush));
+    QVERIFY(fill(&mask, QColor(Qt::black)));
+    // The fill's box: the outline's reach on the device, out to whole pixels.
+    qreal left = qInf(), top = qInf(), right = -qInf(), bottom = -qInf();
+    for (const QPointF &point : std::as_const(points)) {
+        left = qMin(left, point.x() * ratio);
+        right = qMax(right, point.x() * ratio);
+        top = qMin(top, point.y() * ratio);
+        bottom = qMax(bottom, point.y() * ratio);
+    }
+    const QRectF box(QPointF(std::floor(left), std::floor(top)), QPointF(std::ceil(right), std::ceil(bottom)));
+    {
+        QPainter p(&painted);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(QRectF(box.topLeft() / ratio, box.size() / ratio), brush);
+    }
+    int whole = 0, differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < ours.height(); ++y) {
+        const QRgb *m = reinterpret_cast<const QRgb *>(mask.constScanLine(y));
+        const QRgb *a = reinterpret_cast<const QRgb *>(ours.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(painted.constScanLine(y));
+        for (int x = 0; x < ours.width(); ++x) {
+            if (qAlpha(m[x]) != 255)
+                continue;
+            ++whole;
+            if (a[x] != b[x] && differing++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    QVERIFY2(whole > 1000, qPrintable(QString::number(whole)));
+    QVERIFY2(differing == 0,
+            qPrintable(QStringLiteral("%1 of %2 pixels differ, first at %3, %4")
+                               .arg(differing)
+                               .arg(whole)
+                               .arg(first.x())
+                               .arg(first.y())));
+}
+
+void tst_ChartPainter::radialColoursOutOfRange_data()
+{
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<qreal>("radius");
+    QTest::addColumn<qreal>("ratio");
+    const qreal huge = 1e300, tiny = 1e-300;
+    QTest::newRow("centre far left") << QPointF(-huge, 50) << 100.0 << 2.0;
+    QTest::newRow("centre far down") << QPointF(50, huge) << 100.0 << 2.0;
+    QTest::newRow("centre at the float limit") << QPointF(3e38, -3e38) << 1e38 << 2.0;
+    QTest::newRow("radius tiny") << QPointF(50, 50) << tiny << 2.0;
+    QTest::newRow("radius huge") << QPointF(50, 50) << huge << 1.5;
+    QTest::newRow("radius past single precision") << QPointF(50, 50) << 1e39 << 3.0;
+}
+
+void tst_ChartPainter::radialColoursOutOfRange()
+{
+    // A gradient placed or sized far beyond a pixel's reach, under a scale: filled or refused, never a read past
+    // the colour table.
+    QFETCH(QPointF, centre);
+    QFETCH(qreal, radius);
+    QFETCH(qreal, ratio);
+    QRadialGradient gradient(centre, radius, centre);
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(1, Qt::blue);
+    const QList<QPointF> band {QPointF(2, 3), QPointF(390, 180), QPointF(390, 186), QPointF(2, 9)};
+    QImage image(QSize(400, 200) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const bool taken = vln_chartFillCoverage(&p, band.constData(), int(band.size()), Qt::WindingFill,
+            QBrush(gradient), ChartCoverageTake::Always);
+    p.end();
+    Q_UNUSED(taken);
+    // Whatever the colours, nothing lands off the band.
+    QCOMPARE(image.pixel(QPoint(20, 150) * ratio), 0u);
+    QCOMPARE(image.pixel(QPoint(380, 20) * ratio), 0u);
 }
 
 void tst_ChartPainter::coverageFillsExact_data()

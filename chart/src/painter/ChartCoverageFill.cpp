@@ -9,6 +9,7 @@
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -704,6 +705,14 @@ struct RadialColours
     const quint32 *table = nullptr;
     // From box pixels to the gradient's own coordinates (a scale and a shift), its centre and radius there.
     double sx = 1, sy = 1, dx = 0, dy = 0, cx = 0, cy = 0, radius = 1;
+    // Under a scale the painter's colours are not those of each pixel's own distance: it works a run's colours
+    // out from the run's start, adding its steps in single precision, four pixels at a time, and starts afresh
+    // every kRun pixels. `stepped` rows follow it step for step from the box's left, where the painter's runs
+    // over the box start.
+    bool stepped = false;
+    static constexpr int kRun = 2048;
+    // What the step of the squared distance grows by from pixel to pixel, the same in every row.
+    double deltaDeltaDet = 0;
 
     static RadialColours of(const QBrush &brush, const QTransform &placing)
     {
@@ -716,8 +725,12 @@ struct RadialColours
         if (radial->focalPoint() != radial->center() || radial->focalRadius() != 0 || !(radial->radius() > 0)
                 || !std::isfinite(radial->radius()) || radial->stops().isEmpty())
             return r;
+        r.stepped = placing.type() > QTransform::TxTranslate;
         bool invertible = false;
-        const QTransform back = placing.inverted(&invertible);
+        // The painter places the brush a 65536th of a pixel off where it works its colours out step by step.
+        const QTransform back = r.stepped
+                ? (QTransform::fromTranslate(1.0 / 65536, 1.0 / 65536) * placing).inverted(&invertible)
+                : placing.inverted(&invertible);
         if (!invertible)
             return r;
         r.sx = back.m11();
@@ -727,13 +740,72 @@ struct RadialColours
         r.cx = radial->center().x();
         r.cy = radial->center().y();
         r.radius = radial->radius();
+        // Stepped, a pixel's squared distance in radii must stay a number in single precision: far centres and
+        // scales far from a pixel's are left to the painter, and so are radii it takes for none. A radius beyond
+        // what its square holds gives no number at all, which takes the first colour, as every pixel lies at
+        // the centre then.
+        const double kFar = 1e7;
+        if (r.stepped && !(std::fabs(r.sx) < kFar && std::fabs(r.sy) < kFar && std::fabs(r.dx) < kFar * kFar
+                    && std::fabs(r.dy) < kFar * kFar && std::fabs(r.cx) < kFar * kFar && std::fabs(r.cy) < kFar * kFar
+                    && r.radius > 1e-3))
+            return r;
+        r.deltaDeltaDet = r.growth();
         r.table = gradientTable(*g);
         return r;
     }
     bool usable() const { return table != nullptr; }
-    // Pixels from..to-1 of row y.
-    void row(int y, int from, int to, quint32 *colours) const
+
+    // The painter's single-precision state for the group of four pixels starting at `x` of a stepped row.
+    struct Start
     {
+        float det[4], step[4];
+        int x = 0;
+        int skip = 0; // groups of four still to be stepped over to reach x
+    };
+
+    // Each stepped row's state at the group holding its first swept pixel (`froms`, -1 for a row not swept),
+    // in the run holding it. The steps over the groups left of it are the bulk of the work for a thin slice
+    // far from the box's left: rows are stepped four at a time, each its own chain.
+    void startRows(const int *froms, int h, Start *starts) const
+    {
+        int batch[4], n = 0;
+        for (int y = 0; y < h; ++y) {
+            if (froms[y] < 0)
+                continue;
+            const int start = froms[y] / kRun * kRun;
+            setUp(y, start, &starts[y]);
+            starts[y].skip = (froms[y] - start) / 4;
+            starts[y].x = start + 4 * starts[y].skip;
+            batch[n++] = y;
+            if (n == 4 || y == h - 1) {
+                stepOver(starts, batch, n);
+                n = 0;
+            }
+        }
+        if (n > 0)
+            stepOver(starts, batch, n);
+    }
+
+    // Pixels from..to-1 of row y; a stepped row from its start, for which `from` is what it was made for.
+    void row(int y, int from, int to, quint32 *colours, const Start *start = nullptr) const
+    {
+        if (stepped) {
+            if (from >= to)
+                return;
+            const int first = from / kRun * kRun;
+            for (int run = first; run < to; run += kRun) {
+                Start fresh;
+                if (run != first || !start) {
+                    setUp(y, run, &fresh);
+                    fresh.skip = (qMax(from, run) - run) / 4;
+                    fresh.x = run + 4 * fresh.skip;
+                    int one = 0;
+                    stepOver(&fresh, &one, 1);
+                }
+                steppedRun(run != first || !start ? fresh : *start, qMax(from, run), qMin(to, run + kRun), colours);
+            }
+            return;
+        }
         const double gy = (y + 0.5) * sy + dy - cy, gy2 = gy * gy, perEntry = 1023 / radius;
         int x = from;
 #if defined(__SSE2__)
@@ -756,6 +828,151 @@ struct RadialColours
             const double t = std::sqrt(gx * gx + gy2) * perEntry + 0.5;
             colours[x] = table[t < 1023 ? int(t) : 1023];
         }
+    }
+
+private:
+    // The painter's set-up of a run of row y starting at pixel `start`: the quadratic of the squared distance
+    // (in radii) in double precision for the first four pixels, handed on in single.
+    void setUp(int y, int start, Start *s) const
+    {
+        // The painter's arithmetic term by term, those that are nothing for a gradient round its own centre
+        // included: leaving one out could change the sign of a nothing, never a colour, but it costs nothing.
+        const double zero = 0, a = radius * radius - zero * zero - zero * zero;
+        double rx = zero * (y + 0.5) + dx + sx * (start + 0.5);
+        double ry = sy * (y + 0.5) + dy + zero * (start + 0.5);
+        rx -= cx;
+        ry -= cy;
+        double invA = 1 / (2 * a);
+        const double b = 2 * (radius * zero + rx * zero + ry * zero), deltaB = 2 * (sx * zero + zero * zero);
+        const double bDeltaB = 2 * b * deltaB;
+        const double bb = b * b, deltaBb = deltaB * deltaB;
+        const double rr = rx * rx + ry * ry, deltaRr = sx * sx + zero * zero;
+        const double rxPlusRy = 2 * (rx * sx + ry * zero);
+        invA *= invA;
+        double det = (bb - 4 * a * (zero * zero - rr)) * invA;
+        double deltaDet = (bDeltaB + deltaBb + 4 * a * (rxPlusRy + deltaRr)) * invA;
+        for (int i = 0; i < 4; ++i) {
+            s->det[i] = float(det);
+            s->step[i] = float(4 * deltaDet);
+            det += deltaDet;
+            deltaDet += deltaDeltaDet;
+        }
+        s->x = start;
+        s->skip = 0;
+    }
+
+    double growth() const
+    {
+        const double zero = 0, a = radius * radius - zero * zero - zero * zero;
+        const double deltaB = 2 * (sx * zero + zero * zero), deltaBDeltaB = 2 * deltaB * deltaB;
+        const double invA = 1 / (2 * a);
+        return (deltaBDeltaB + 4 * a * (2 * (sx * sx + zero * zero))) * (invA * invA);
+    }
+
+    // The rows `rows[0..n)` of `starts` stepped over their groups still to skip, the first as many together.
+    void stepOver(Start *starts, const int *rows, int n) const
+    {
+        const double dd = deltaDeltaDet;
+        const float bump = float(6 * dd), stepBump = float(16 * dd);
+#if defined(__SSE2__)
+        const __m128 vbump = _mm_set1_ps(bump), vstepBump = _mm_set1_ps(stepBump);
+        int common = 0;
+        if (n == 4) {
+            common = starts[rows[0]].skip;
+            for (int i = 1; i < 4; ++i)
+                common = qMin(common, starts[rows[i]].skip);
+            __m128 d0 = _mm_loadu_ps(starts[rows[0]].det), s0 = _mm_loadu_ps(starts[rows[0]].step);
+            __m128 d1 = _mm_loadu_ps(starts[rows[1]].det), s1 = _mm_loadu_ps(starts[rows[1]].step);
+            __m128 d2 = _mm_loadu_ps(starts[rows[2]].det), s2 = _mm_loadu_ps(starts[rows[2]].step);
+            __m128 d3 = _mm_loadu_ps(starts[rows[3]].det), s3 = _mm_loadu_ps(starts[rows[3]].step);
+            for (int k = 0; k < common; ++k) {
+                d0 = _mm_add_ps(_mm_add_ps(d0, s0), vbump);
+                d1 = _mm_add_ps(_mm_add_ps(d1, s1), vbump);
+                d2 = _mm_add_ps(_mm_add_ps(d2, s2), vbump);
+                d3 = _mm_add_ps(_mm_add_ps(d3, s3), vbump);
+                s0 = _mm_add_ps(s0, vstepBump);
+                s1 = _mm_add_ps(s1, vstepBump);
+                s2 = _mm_add_ps(s2, vstepBump);
+                s3 = _mm_add_ps(s3, vstepBump);
+            }
+            _mm_storeu_ps(starts[rows[0]].det, d0);
+            _mm_storeu_ps(starts[rows[0]].step, s0);
+            _mm_storeu_ps(starts[rows[1]].det, d1);
+            _mm_storeu_ps(starts[rows[1]].step, s1);
+            _mm_storeu_ps(starts[rows[2]].det, d2);
+            _mm_storeu_ps(starts[rows[2]].step, s2);
+            _mm_storeu_ps(starts[rows[3]].det, d3);
+            _mm_storeu_ps(starts[rows[3]].step, s3);
+        }
+        for (int i = 0; i < n; ++i) {
+            Start &s = starts[rows[i]];
+            __m128 d = _mm_loadu_ps(s.det), st = _mm_loadu_ps(s.step);
+            for (int k = common; k < s.skip; ++k) {
+                d = _mm_add_ps(_mm_add_ps(d, st), vbump);
+                st = _mm_add_ps(st, vstepBump);
+            }
+            _mm_storeu_ps(s.det, d);
+            _mm_storeu_ps(s.step, st);
+            s.skip = 0;
+        }
+#else
+        for (int i = 0; i < n; ++i) {
+            Start &s = starts[rows[i]];
+            for (int k = 0; k < s.skip; ++k) {
+                for (int j = 0; j < 4; ++j) {
+                    s.det[j] = (s.det[j] + s.step[j]) + bump;
+                    s.step[j] = s.step[j] + stepBump;
+                }
+            }
+            s.skip = 0;
+        }
+#endif
+    }
+
+    // Pixels from..to-1 of a row from its state at the group of four starting at s.x <= from, stepped on.
+    void steppedRun(const Start &s, int from, int to, quint32 *colours) const
+    {
+        const double dd = deltaDeltaDet;
+        const float bump = float(6 * dd), stepBump = float(16 * dd);
+        int x = s.x;
+#if defined(__SSE2__)
+        __m128 vdet = _mm_loadu_ps(s.det), vstep = _mm_loadu_ps(s.step);
+        const __m128 vbump = _mm_set1_ps(bump), vstepBump = _mm_set1_ps(stepBump), low = _mm_setzero_ps(),
+                     high = _mm_set1_ps(1023.0f), half = _mm_set1_ps(0.5f);
+        alignas(16) qint32 index[4];
+        for (; x < to; x += 4) {
+            // b, the painter's linear term, is nothing round the gradient's own centre: x - 0 is x.
+            const __m128 t = _mm_add_ps(_mm_mul_ps(_mm_sqrt_ps(_mm_max_ps(low, vdet)), high), half);
+            // Clamped as the painter clamps, operands turned so that what is not a number takes the first entry.
+            _mm_store_si128(reinterpret_cast<__m128i *>(index), _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(t, low), high)));
+            if (x >= from && x + 4 <= to) {
+                colours[x] = table[index[0]];
+                colours[x + 1] = table[index[1]];
+                colours[x + 2] = table[index[2]];
+                colours[x + 3] = table[index[3]];
+            } else {
+                for (int i = 0; i < 4; ++i) {
+                    if (x + i >= from && x + i < to)
+                        colours[x + i] = table[index[i]];
+                }
+            }
+            vdet = _mm_add_ps(_mm_add_ps(vdet, vstep), vbump);
+            vstep = _mm_add_ps(vstep, vstepBump);
+        }
+#else
+        float det[4], step[4];
+        std::memcpy(det, s.det, sizeof det);
+        std::memcpy(step, s.step, sizeof step);
+        for (; x < to; x += 4) {
+            for (int i = 0; i < 4; ++i) {
+                const float t = std::sqrt(qMax(0.0f, det[i])) * 1023.0f + 0.5f;
+                if (x + i >= from && x + i < to)
+                    colours[x + i] = table[int(qMin(1023.0f, qMax(0.0f, t)))];
+                det[i] = (det[i] + step[i]) + bump;
+                step[i] = step[i] + stepBump;
+            }
+        }
+#endif
     }
 };
 } // namespace
@@ -1033,11 +1250,7 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         // along one axis only, painted as the brush paints that row or column of the box; else the brush painted
         // over the box.
         const int axis = plain ? 0 : gradientAxis(brush, moved.transform());
-        // The colour table is the painter's gradient on whole pixels only: under a scale, as on a screen of ratio
-        // 2, the painter's own colours are taken.
-        const RadialColours radial = plain || axis != 0 || moved.transform().type() > QTransform::TxTranslate
-                ? RadialColours()
-                : RadialColours::of(brush, moved.transform());
+        const RadialColours radial = plain || axis != 0 ? RadialColours() : RadialColours::of(brush, moved.transform());
         if (radial.usable() && b.rowColours.size() < size_t(w))
             b.rowColours.resize(size_t(w));
         QImage colors;
@@ -1073,6 +1286,19 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
                 brushPainter.fillRect(QRect(QPoint(0, 0), size), moved);
             }
         }
+        // Stepped colour rows start together, each at its first swept pixel.
+        static thread_local std::vector<RadialColours::Start> starts;
+        static thread_local std::vector<int> froms;
+        const bool stepped = radial.usable() && radial.stepped;
+        if (stepped) {
+            starts.resize(size_t(h));
+            froms.resize(size_t(h));
+            for (int row = 0; row < h; ++row) {
+                const Span span = reaches ? spanOf(row) : Span {0, w};
+                froms[size_t(row)] = span.from < span.to ? span.from : -1;
+            }
+            radial.startRows(froms.data(), h, starts.data());
+        }
         for (int row = 0; row < h; ++row) {
             float *cells = b.cells.data() + size_t(row) * stride;
             uint *d = reinterpret_cast<uint *>(target.bits + qsizetype(box.y() + row) * target.bytesPerLine) + box.x();
@@ -1090,7 +1316,7 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
                 to = span.to;
             }
             if (radial.usable()) {
-                radial.row(row, from, to, b.rowColours.data());
+                radial.row(row, from, to, b.rowColours.data(), stepped ? &starts[size_t(row)] : nullptr);
                 source = b.rowColours.data();
             } else if (!plain) {
                 if (axis == 2)
