@@ -19,7 +19,15 @@ VORLIN_BEGIN_NAMESPACE
 // blending other than plain, or an order of rectangles in which a left one's steps would carry over.
 VORLIN_CHART_EXPORT bool vln_chartAliasedRectOutlines(QPainter *painter, const QRectF *rects, int count);
 
-// Tests switch the writer off to compare with the painter.
+// The same for an aliased solid pen wider than a device pixel, as a one-pixel pen on a painter that scales by 2
+// lays it: the engine strokes each rectangle into an outline, bevelled outside and notched at the inner corners,
+// and fills that by the winding rule at pixel centres, in its 64ths of a pixel. Rectangles are independent of one
+// another there, so any the writer does not follow (reaching out of the clip, not finite, of a side too small to
+// place) are left to the painter in one call after the rest. Declines as above, and for a cosmetic pen, joins other
+// than bevelled, caps other than square, or a painter that does not scale both ways alike.
+VORLIN_CHART_EXPORT bool vln_chartAliasedWideRectOutlines(QPainter *painter, const QRectF *rects, int count);
+
+// Tests switch the writers off to compare with the painter.
 VORLIN_CHART_EXPORT bool vln_chartAliasedRectOutlinesEnabled();
 VORLIN_CHART_EXPORT void vln_setChartAliasedRectOutlinesEnabled(bool on);
 

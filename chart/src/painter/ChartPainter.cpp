@@ -368,7 +368,7 @@ void ChartPainter::drawBorders(QPainter *p, const QRectF *rects, int count, cons
         return;
     const QPen saved = p->pen();
     p->setPen(chartPen(color, width));
-    if (!vln_chartAliasedRectOutlines(p, rects, count))
+    if (!vln_chartAliasedRectOutlines(p, rects, count) && !vln_chartAliasedWideRectOutlines(p, rects, count))
         p->drawRects(rects, count);
     p->setPen(saved);
 }
