@@ -347,11 +347,22 @@ void tst_ChartPainter::tallGradientFills_data()
     QTest::addColumn<QRectF>("rect");
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("antialiased");
-    QTest::newRow("whole rows") << QRectF(10, 20, 7, 300) << 0 << false;
-    QTest::newRow("fractional edges") << QRectF(10.3, 20.6, 0.4, 290.7) << 1 << false;
-    QTest::newRow("fractional, antialiased") << QRectF(10.3, 20.6, 5.25, 290.7) << 0 << true;
-    QTest::newRow("across, antialiased") << QRectF(3.5, 0.25, 20.5, 350.5) << 4 << true;
-    QTest::newRow("short") << QRectF(10, 20.5, 7, 12) << 0 << true;
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("shift");
+    QTest::newRow("whole rows") << QRectF(10, 20, 7, 300) << 0 << false << 1.0 << 0.0;
+    QTest::newRow("fractional edges") << QRectF(10.3, 20.6, 0.4, 290.7) << 1 << false << 1.0 << 0.0;
+    QTest::newRow("fractional, antialiased") << QRectF(10.3, 20.6, 5.25, 290.7) << 0 << true << 1.0 << 0.0;
+    QTest::newRow("across, antialiased") << QRectF(3.5, 0.25, 20.5, 350.5) << 4 << true << 1.0 << 0.0;
+    QTest::newRow("short") << QRectF(10, 20.5, 7, 12) << 0 << true << 1.0 << 0.0;
+    // On a painter that scales the cuts are whole device rows; edges on pixel centres there (quarters at ratio 2).
+    QTest::newRow("ratio 2, edges on centres") << QRectF(10.25, 20.25, 0.75, 300.5) << 0 << false << 2.0 << 0.0;
+    QTest::newRow("ratio 2, fractional") << QRectF(10.3, 20.6, 0.9, 290.7) << 1 << false << 2.0 << 0.0;
+    QTest::newRow("ratio 2, shifted a half") << QRectF(10.25, 20.75, 3, 300.25) << 0 << false << 2.0 << 0.5;
+    QTest::newRow("ratio 2, antialiased") << QRectF(10.3, 20.6, 5.25, 290.7) << 4 << true << 2.0 << 0.0;
+    QTest::newRow("ratio 2, shifted a third") << QRectF(10.25, 20.75, 3, 300.25) << 0 << false << 2.0 << 1.0 / 3;
+    QTest::newRow("ratio 1.5, shifted, antialiased") << QRectF(3.5, 0.3, 20.5, 350.2) << 1 << true << 1.5 << 0.25;
+    QTest::newRow("ratio 1.5, shifted whole rows") << QRectF(3.5, 0.3, 20.5, 350.2) << 1 << false << 1.5 << 2.0;
+    QTest::newRow("ratio 4") << QRectF(10.1, 20.7, 0.3, 300.6) << 0 << false << 4.0 << 0.0;
 }
 
 void tst_ChartPainter::tallGradientFills()
@@ -360,12 +371,16 @@ void tst_ChartPainter::tallGradientFills()
     QFETCH(QRectF, rect);
     QFETCH(int, kind);
     QFETCH(bool, antialiased);
+    QFETCH(double, ratio);
+    QFETCH(double, shift);
     ChartPainter painter;
     auto render = [&](int bandRows) {
         vln_setChartFillBandRows(bandRows);
-        QImage image(40, 380, QImage::Format_ARGB32_Premultiplied);
+        QImage image(QSize(40, 380) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
         QPainter p(&image);
+        p.translate(0, shift);
         p.setRenderHint(QPainter::Antialiasing, antialiased);
         painter.fillGradientRect(&p, rect, QColor(200, 30, 30), QColor(30, 30, 200, 180), kind, 0, 0);
         return image;
@@ -375,7 +390,8 @@ void tst_ChartPainter::tallGradientFills()
     const QImage banded = render(16);
     vln_setChartFillBandRows(saved);
     QCOMPARE(banded, whole);
-    QVERIFY(whole.pixelColor(int(rect.center().x()), int(rect.center().y())) != QColor(Qt::white));
+    const QPointF centre = (rect.center() + QPointF(0, shift)) * ratio;
+    QVERIFY(whole.pixelColor(int(centre.x()), int(centre.y())) != QColor(Qt::white));
 }
 
 namespace {
