@@ -164,6 +164,8 @@ private Q_SLOTS:
     void aliasedWideRectOutlines_data();
     void aliasedWideRectOutlines();
     void aliasedWideRectOutlineGuards();
+    void roundFrames_data();
+    void roundFrames();
     void fillsUnderWideBorder_data();
     void fillsUnderWideBorder();
     void widePolylinesPassOverOnlyWhole_data();
@@ -2609,6 +2611,91 @@ void tst_ChartPainter::aliasedWideRectOutlineGuards()
     vln_setChartAliasedRectOutlinesEnabled(false);
     QCOMPARE(takes([](QPainter &) { }), 0);
     vln_setChartAliasedRectOutlinesEnabled(true);
+}
+
+void tst_ChartPainter::roundFrames_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("penWidth");
+    QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("ratio 1, pen of two") << 1.0 << 2.0 << false << 255;
+    QTest::newRow("ratio 1, pen of two, antialiased, translucent") << 1.0 << 2.0 << true << 140;
+    QTest::newRow("ratio 1, pen of three, antialiased") << 1.0 << 3.0 << true << 255;
+    QTest::newRow("ratio 2, pen of one") << 2.0 << 1.0 << false << 255;
+    QTest::newRow("ratio 2, pen of two, antialiased, translucent") << 2.0 << 2.0 << true << 140;
+    QTest::newRow("ratio 1.5, pen of two, antialiased") << 1.5 << 2.0 << true << 255;
+}
+
+void tst_ChartPainter::roundFrames()
+{
+    // Frames of a round-joined pen, one rectangle a call as candle bodies are drawn, as the painter strokes them:
+    // pixel for pixel. A corner's quarter circle placed otherwise, the first corner's turn left out or the inner
+    // notches filled changes pixels; translucent frames count every pixel's coverage once.
+    QFETCH(double, ratio);
+    QFETCH(double, penWidth);
+    QFETCH(bool, antialiased);
+    QFETCH(int, alpha);
+    quint64 state = 0xD1B54A32D192ED03ULL;
+    auto uniform = [&](double low, double high) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return low + (high - low) * double(state >> 11) / double(1ULL << 53);
+    };
+    const double steps[] = {0, 2, 4, 64, 10, 3};
+    QList<QRectF> rects;
+    for (int i = 0; i < 2500; ++i) {
+        const double step = steps[i % 6];
+        auto on = [&](double v) { return step > 0 ? std::round(v * step) / step : v; };
+        // Just wider or higher than the pen, or well beyond it; all on the device.
+        auto side = [&](int how) {
+            return how == 0 ? penWidth + std::pow(10.0, -uniform(1, 9)) : on(penWidth + uniform(0.01, how == 1 ? 1 : 30));
+        };
+        rects.append(QRectF(on(uniform(5, 160)), on(uniform(5, 110)), side(i % 3), side((i / 3) % 3)));
+    }
+    const QColor colour(30, 110, 60, alpha);
+    int taken = 0;
+    auto render = [&](bool ours) {
+        QImage image(QSize(200, 150) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, antialiased);
+        p.setPen(QPen(QBrush(colour), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+        for (const QRectF &r : rects) {
+            if (ours && vln_chartRoundFrame(&p, r, colour, penWidth)) {
+                ++taken;
+                continue;
+            }
+            p.drawRects(&r, 1);
+        }
+        p.end();
+        return image;
+    };
+    const QImage painted = render(false);
+    const QImage ours = render(true);
+    // All but those that the steps round down to the pen's width.
+    const auto followed = std::count_if(rects.cbegin(), rects.cend(),
+            [&](const QRectF &r) { return r.width() > penWidth && r.height() > penWidth; });
+    QCOMPARE(taken, int(followed));
+    QVERIFY(followed > 2000);
+    int differing = 0;
+    const int largest = largestDifference(painted, ours, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+
+    // Where the engine would draw otherwise, nothing is drawn and the painter strokes.
+    QImage image(QSize(60, 60) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    QPainter p(&image);
+    QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, penWidth, 20), colour, penWidth)); // no wider than the pen
+    QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, 20, penWidth * 0.5), colour, penWidth));
+    QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, 20, qInf()), colour, penWidth));
+    QVERIFY(!vln_chartRoundFrame(&p, QRectF(qQNaN(), 10, 20, 20), colour, penWidth));
+    QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, 20, 20), colour, 1 / ratio)); // a device pixel: stepped
+    p.setBrush(Qt::red);
+    QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, 20, 20), colour, penWidth));
+    p.setBrush(Qt::NoBrush);
+    p.rotate(5);
+    QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, 20, 20), colour, penWidth));
 }
 
 void tst_ChartPainter::thinPolylineGuards()

@@ -3,6 +3,7 @@
 #include "ChartPixelMath_p.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -607,6 +608,111 @@ bool vln_chartAliasedWideRectOutlines(QPainter *painter, const QRectF *rects, in
     }
     if (!others.empty())
         painter->drawRects(others.data(), int(others.size()));
+    return true;
+}
+
+namespace {
+// The round join's quarter circles about a corner as the stroker places them: on the square of the pen's width
+// round the corner, the quadrants numbered clockwise from the top one's end.
+struct JoinSquare
+{
+    double x, y, w, w2, w2k, h, h2, h2k;
+
+    JoinSquare(double cx, double cy, double half)
+    {
+        // The engine's constant for a quarter circle of cubics.
+        const double kappa = 0.5522847498;
+        x = cx - half;
+        y = cy - half;
+        w = h = half * 2;
+        w2 = w / 2;
+        h2 = h / 2;
+        w2k = w2 * kappa;
+        h2k = h2 * kappa;
+    }
+
+    // 0 from the top to the right, 1 on to the bottom, 2 on to the left, 3 on to the top.
+    void quarter(QPainterPath &path, int which, const QPointF *end = nullptr) const
+    {
+        QPointF c1, c2, to;
+        switch (which) {
+        case 0:
+            c1 = QPointF(x + w2 + w2k, y);
+            c2 = QPointF(x + w, y + h2 - h2k);
+            to = QPointF(x + w, y + h2);
+            break;
+        case 1:
+            c1 = QPointF(x + w, y + h2 + h2k);
+            c2 = QPointF(x + w2 + w2k, y + h);
+            to = QPointF(x + w2, y + h);
+            break;
+        case 2:
+            c1 = QPointF(x + w2 - w2k, y + h);
+            c2 = QPointF(x, y + h2 + h2k);
+            to = QPointF(x, y + h2);
+            break;
+        default:
+            c1 = QPointF(x, y + h2 - h2k);
+            c2 = QPointF(x + w2 - w2k, y);
+            to = QPointF(x + w2, y);
+            break;
+        }
+        path.cubicTo(c1, c2, end ? *end : to);
+    }
+};
+} // namespace
+
+bool vln_chartRoundFrame(QPainter *painter, const QRectF &rect, const QColor &color, double width)
+{
+    // The painter's own brush would fill the rectangle too.
+    if (!s_aliasedRectsEnabled || !painter || !painter->isActive() || !painter->paintEngine()
+            || painter->paintEngine()->type() != QPaintEngine::Raster || painter->brush().style() != Qt::NoBrush)
+        return false;
+    const QTransform t = painter->deviceTransform();
+    double scale = 1;
+    qt_scaleForTransform(t, &scale);
+    // A pen of a device pixel or less the engine steps along instead of stroking it into an outline.
+    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || !(width * scale > 1) || !(width <= 64))
+        return false;
+    const double left = rect.x(), top = rect.y(), right = rect.x() + rect.width(), bottom = rect.y() + rect.height();
+    if (!(rect.width() > width) || !(rect.height() > width) || !(std::fabs(left) < 1e6) || !(std::fabs(right) < 1e6)
+            || !(std::fabs(top) < 1e6) || !(std::fabs(bottom) < 1e6))
+        return false;
+    const double e = width / 2;
+    static thread_local QPainterPath path;
+    path.clear();
+    path.setFillRule(Qt::WindingFill);
+    path.moveTo(left, top - e);
+    path.lineTo(right, top - e);
+    // The first corner: the join closing the outline turns three quarters round it.
+    const JoinSquare first(right, top, e);
+    first.quarter(path, 0);
+    first.quarter(path, 1);
+    first.quarter(path, 2);
+    path.lineTo(right + e, top);
+    path.lineTo(right + e, bottom);
+    // The others end where the next side starts.
+    const QPointF afterBottomRight(right, bottom + e), afterBottomLeft(left - e, bottom), afterTopLeft(left, top - e);
+    JoinSquare(right, bottom, e).quarter(path, 1, &afterBottomRight);
+    path.lineTo(left, bottom + e);
+    JoinSquare(left, bottom, e).quarter(path, 2, &afterBottomLeft);
+    path.lineTo(left - e, top);
+    JoinSquare(left, top, e).quarter(path, 3, &afterTopLeft);
+    // Inside: each side's inner edge, turning through the corner point.
+    path.moveTo(left + e, top);
+    path.lineTo(left + e, bottom);
+    path.lineTo(left, bottom);
+    path.lineTo(left, bottom - e);
+    path.lineTo(right, bottom - e);
+    path.lineTo(right, bottom);
+    path.lineTo(right - e, bottom);
+    path.lineTo(right - e, top);
+    path.lineTo(right, top);
+    path.lineTo(right, top + e);
+    path.lineTo(left, top + e);
+    path.lineTo(left, top);
+    path.lineTo(left + e, top);
+    painter->fillPath(path, QBrush(color, Qt::SolidPattern));
     return true;
 }
 

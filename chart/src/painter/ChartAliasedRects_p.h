@@ -27,6 +27,13 @@ VORLIN_CHART_EXPORT bool vln_chartAliasedRectOutlines(QPainter *painter, const Q
 // than bevelled, caps other than square, or a painter that does not scale both ways alike.
 VORLIN_CHART_EXPORT bool vln_chartAliasedWideRectOutlines(QPainter *painter, const QRectF *rects, int count);
 
+// Fills the outline the engine's stroker gives a rectangle with a solid pen of round joins and square caps, as
+// the painter strokes it, without walking the stroker: each corner's round join in quarter circles, the first
+// corner turning round itself, the sides notched at the inner corners. Only rectangles wider and higher than the
+// pen, on a raster painter that does not rotate and strokes the pen as an outline (wider than a device pixel).
+// False, drawing nothing, elsewhere.
+VORLIN_CHART_EXPORT bool vln_chartRoundFrame(QPainter *painter, const QRectF &rect, const QColor &color, double width);
+
 // Tests switch the writers off to compare with the painter.
 VORLIN_CHART_EXPORT bool vln_chartAliasedRectOutlinesEnabled();
 VORLIN_CHART_EXPORT void vln_setChartAliasedRectOutlinesEnabled(bool on);
