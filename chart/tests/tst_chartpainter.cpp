@@ -2646,11 +2646,16 @@ void tst_ChartPainter::roundFrames()
     for (int i = 0; i < 2500; ++i) {
         const double step = steps[i % 6];
         auto on = [&](double v) { return step > 0 ? std::round(v * step) / step : v; };
-        // Just wider or higher than the pen, or well beyond it; all on the device.
+        // As wide or high as the pen (crowded candles), just more, or well beyond it; all on the device.
         auto side = [&](int how) {
-            return how == 0 ? penWidth + std::pow(10.0, -uniform(1, 9)) : on(penWidth + uniform(0.01, how == 1 ? 1 : 30));
+            return how == 3 ? penWidth
+                    : how == 0 ? penWidth + std::pow(10.0, -uniform(1, 9))
+                               : on(penWidth + uniform(0.01, how == 1 ? 1 : 30));
         };
-        rects.append(QRectF(on(uniform(5, 160)), on(uniform(5, 110)), side(i % 3), side((i / 3) % 3)));
+        rects.append(QRectF(on(uniform(5, 160)), on(uniform(5, 110)), side(i % 4), side((i / 4) % 4)));
+        // Now and then one off the image, near or far: nothing drawn.
+        if (i % 50 == 7)
+            rects.last().translate(i % 100 == 7 ? -1e7 : 0, i % 100 == 7 ? 0 : 180);
     }
     const QColor colour(30, 110, 60, alpha);
     int taken = 0;
@@ -2673,9 +2678,9 @@ void tst_ChartPainter::roundFrames()
     };
     const QImage painted = render(false);
     const QImage ours = render(true);
-    // All but those that the steps round down to the pen's width.
+    // All but those that the steps round below the pen's width.
     const auto followed = std::count_if(rects.cbegin(), rects.cend(),
-            [&](const QRectF &r) { return r.width() > penWidth && r.height() > penWidth; });
+            [&](const QRectF &r) { return r.width() >= penWidth && r.height() >= penWidth; });
     QCOMPARE(taken, int(followed));
     QVERIFY(followed > 2000);
     int differing = 0;
@@ -2686,7 +2691,7 @@ void tst_ChartPainter::roundFrames()
     QImage image(QSize(60, 60) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     QPainter p(&image);
-    QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, penWidth, 20), colour, penWidth)); // no wider than the pen
+    QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, penWidth * 0.9, 20), colour, penWidth)); // narrower than the pen
     QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, 20, penWidth * 0.5), colour, penWidth));
     QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, 20, qInf()), colour, penWidth));
     QVERIFY(!vln_chartRoundFrame(&p, QRectF(qQNaN(), 10, 20, 20), colour, penWidth));

@@ -675,10 +675,20 @@ bool vln_chartRoundFrame(QPainter *painter, const QRectF &rect, const QColor &co
     if (t.type() > QTransform::TxScale || t.m11() != t.m22() || !(width * scale > 1) || !(width <= 64))
         return false;
     const double left = rect.x(), top = rect.y(), right = rect.x() + rect.width(), bottom = rect.y() + rect.height();
-    if (!(rect.width() > width) || !(rect.height() > width) || !(std::fabs(left) < 1e6) || !(std::fabs(right) < 1e6)
-            || !(std::fabs(top) < 1e6) || !(std::fabs(bottom) < 1e6))
+    if (!(rect.width() >= width) || !(rect.height() >= width) || !std::isfinite(left) || !std::isfinite(right)
+            || !std::isfinite(top) || !std::isfinite(bottom))
         return false;
     const double e = width / 2;
+    // Wholly off the image, a pixel to spare: the engine fills nothing of it (crowded bodies of many categories lie
+    // mostly there).
+    if (const QImage *image = ChartDirectTarget::plainImage(painter)) {
+        const QRectF box = t.mapRect(QRectF(QPointF(left - e, top - e), QPointF(right + e, bottom + e)));
+        if (box.right() < -1 || box.bottom() < -1 || box.left() > image->width() + 1
+                || box.top() > image->height() + 1)
+            return true;
+    }
+    if (!(std::fabs(left) < 1e6) || !(std::fabs(right) < 1e6) || !(std::fabs(top) < 1e6) || !(std::fabs(bottom) < 1e6))
+        return false;
     static thread_local QPainterPath path;
     path.clear();
     path.setFillRule(Qt::WindingFill);

@@ -29,8 +29,8 @@ VORLIN_CHART_EXPORT bool vln_chartAliasedWideRectOutlines(QPainter *painter, con
 
 // Fills the outline the engine's stroker gives a rectangle with a solid pen of round joins and square caps, as
 // the painter strokes it, without walking the stroker: each corner's round join in quarter circles, the first
-// corner turning round itself, the sides notched at the inner corners. Only rectangles wider and higher than the
-// pen, on a raster painter that does not rotate and strokes the pen as an outline (wider than a device pixel).
+// corner turning round itself, the sides notched at the inner corners. Only rectangles at least as wide and high as
+// the pen, on a raster painter that does not rotate and strokes the pen as an outline (wider than a device pixel).
 // False, drawing nothing, elsewhere.
 VORLIN_CHART_EXPORT bool vln_chartRoundFrame(QPainter *painter, const QRectF &rect, const QColor &color, double width);
 
