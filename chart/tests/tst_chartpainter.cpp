@@ -2468,6 +2468,8 @@ void tst_ChartPainter::aliasedWideRectOutlines_data()
     QTest::newRow("ratio 2, anything") << 2 << 2.0 << 1.0 << true << QPointF() << QRect() << 30;
     QTest::newRow("ratio 2, anything, shifted, clipped")
             << 2 << 2.0 << 1.0 << true << QPointF(3.5, -1.5) << QRect(20, 15, 150, 110) << 25;
+    QTest::newRow("ratio 2, bars through the clip's foot") << 1 << 2.0 << 1.0 << true << QPointF() << QRect(0, 0, 200, 60)
+                                                         << 40;
     QTest::newRow("scaled 2, shifted by a third") << 2 << 2.0 << 1.0 << false << QPointF(1.0 / 3, 0.7) << QRect()
                                                   << 30;
     QTest::newRow("ratio 2, thick pen") << 2 << 2.0 << 3.0 << true << QPointF() << QRect() << 30;

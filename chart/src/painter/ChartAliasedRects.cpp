@@ -529,7 +529,8 @@ bool vln_chartAliasedWideRectOutlines(QPainter *painter, const QRectF *rects, in
     if (!image || !target.usable() || image->width() > kLargestAliasedSide || image->height() > kLargestAliasedSide)
         return false;
     const double half = pen.widthF() / 2, dx = t.dx(), dy = t.dy();
-    // Within this the outline is followed: its pixels stay off the clip's edges, where the engine clamps.
+    // Within this the outline is followed: its pixels stay off the clip's edges, where the engine clamps, but for
+    // the lower one, where it only stops (bars standing on the foot of the plot reach past it).
     const QRect inner = target.clip.adjusted(1, 1, -1, -1);
     // A side shorter than this the stroker may take for none.
     const double smallest = 1e-9;
@@ -570,7 +571,7 @@ bool vln_chartAliasedWideRectOutlines(QPainter *painter, const QRectF *rects, in
         // Wholly out of the clip: the engine fills nothing of it.
         if (!box.intersects(target.clip))
             continue;
-        if (!inner.contains(box)) {
+        if (box.left() < inner.left() || box.right() > inner.right() || box.top() < inner.top()) {
             others.push_back(r);
             continue;
         }
