@@ -9,6 +9,7 @@
 #include "cartesian/ChartSeries2D_p.h"
 #include "cartesian/ChartView2D_p.h"
 #include "chart/Chart_p.h"
+#include "painter/ChartAliasedRects_p.h"
 #include "painter/ChartWideBorder_p.h"
 #include "legend/ChartLegend_p.h"
 #include "theme/ChartTheme_p.h"
@@ -4030,7 +4031,7 @@ void tst_ChartCartesian::crowdedHostileValues_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<qreal>("ratio");
-    for (const char *kind : {"spline", "spline area", "area", "stacked area", "bar", "stacked bar"}) {
+    for (const char *kind : {"spline", "spline area", "area", "stacked area", "bar", "stacked bar", "candle"}) {
         for (qreal ratio : {qreal(1), qreal(2)})
             QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2").arg(QLatin1String(kind)).arg(ratio)))
                     << QString::fromLatin1(kind) << ratio;
@@ -4058,6 +4059,8 @@ void tst_ChartCartesian::crowdedHostileValues()
             series = new ChartStackedAreaSeries2D;
         else if (kind == QLatin1String("bar"))
             series = new ChartBarSeries2D;
+        else if (kind == QLatin1String("candle"))
+            series = new ChartCandleStickSeries;
         else
             series = new ChartStackedBarSeries2D;
         if (auto *point = qobject_cast<ChartPointSeries *>(series))
@@ -4066,8 +4069,14 @@ void tst_ChartCartesian::crowdedHostileValues()
         series->label()->setVisible(false);
         series->setColor(QColor(30, 90, 200));
         const double hostile[] = {qQNaN(), qInf(), -qInf(), 1e308, -1e308, DBL_MIN};
-        for (int i = 0; i < 6000; ++i)
-            series->addXY(i, i % 500 == 250 ? hostile[(i / 500) % 6] : 50 + 40 * std::sin(i * 0.01) + layer);
+        for (int i = 0; i < 6000; ++i) {
+            const double v = i % 500 == 250 ? hostile[(i / 500) % 6] : 50 + 40 * std::sin(i * 0.01) + layer;
+            // Candles rising from open to close: hollow bodies, each framed.
+            if (kind == QLatin1String("candle"))
+                series->addXYY1Y2Y3(QString::number(i), v - 6, v + 6, i % 250 == 100 ? hostile[(i / 250) % 6] : v - 3, v + 3);
+            else
+                series->addXY(i, v);
+        }
         chart.appendSeries(series);
     }
     auto *view = qobject_cast<ChartView2D *>(chart.views().first());
@@ -4077,6 +4086,14 @@ void tst_ChartCartesian::crowdedHostileValues()
     view->axisY()->setFixedRange(0, 120);
     chart.updateView();
     const QImage image = renderWith(chart, ChartLineSeriesItem::AllFastPaths, ratio, ratio != 1);
+    if (kind == QLatin1String("candle")) {
+        // Drawn in the theme's rising and falling colours: the same picture as the painter's own frames.
+        vln_setChartAliasedRectOutlinesEnabled(false);
+        const QImage painted = renderWith(chart, ChartLineSeriesItem::AllFastPaths, ratio, ratio != 1);
+        vln_setChartAliasedRectOutlinesEnabled(true);
+        QCOMPARE(image, painted);
+        return;
+    }
     int inked = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)

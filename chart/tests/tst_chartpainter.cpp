@@ -165,6 +165,11 @@ private Q_SLOTS:
     void aliasedRectOutlines_data();
     void aliasedRectOutlines();
     void aliasedRectOutlineGuards();
+    void aliasedWideRectOutlines_data();
+    void aliasedWideRectOutlines();
+    void aliasedWideRectOutlineGuards();
+    void roundFrames_data();
+    void roundFrames();
     void fillsUnderWideBorder_data();
     void fillsUnderWideBorder();
     void widePolylinesPassOverOnlyWhole_data();
@@ -348,11 +353,22 @@ void tst_ChartPainter::tallGradientFills_data()
     QTest::addColumn<QRectF>("rect");
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("antialiased");
-    QTest::newRow("whole rows") << QRectF(10, 20, 7, 300) << 0 << false;
-    QTest::newRow("fractional edges") << QRectF(10.3, 20.6, 0.4, 290.7) << 1 << false;
-    QTest::newRow("fractional, antialiased") << QRectF(10.3, 20.6, 5.25, 290.7) << 0 << true;
-    QTest::newRow("across, antialiased") << QRectF(3.5, 0.25, 20.5, 350.5) << 4 << true;
-    QTest::newRow("short") << QRectF(10, 20.5, 7, 12) << 0 << true;
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("shift");
+    QTest::newRow("whole rows") << QRectF(10, 20, 7, 300) << 0 << false << 1.0 << 0.0;
+    QTest::newRow("fractional edges") << QRectF(10.3, 20.6, 0.4, 290.7) << 1 << false << 1.0 << 0.0;
+    QTest::newRow("fractional, antialiased") << QRectF(10.3, 20.6, 5.25, 290.7) << 0 << true << 1.0 << 0.0;
+    QTest::newRow("across, antialiased") << QRectF(3.5, 0.25, 20.5, 350.5) << 4 << true << 1.0 << 0.0;
+    QTest::newRow("short") << QRectF(10, 20.5, 7, 12) << 0 << true << 1.0 << 0.0;
+    // On a painter that scales the cuts are whole device rows; edges on pixel centres there (quarters at ratio 2).
+    QTest::newRow("ratio 2, edges on centres") << QRectF(10.25, 20.25, 0.75, 300.5) << 0 << false << 2.0 << 0.0;
+    QTest::newRow("ratio 2, fractional") << QRectF(10.3, 20.6, 0.9, 290.7) << 1 << false << 2.0 << 0.0;
+    QTest::newRow("ratio 2, shifted a half") << QRectF(10.25, 20.75, 3, 300.25) << 0 << false << 2.0 << 0.5;
+    QTest::newRow("ratio 2, antialiased") << QRectF(10.3, 20.6, 5.25, 290.7) << 4 << true << 2.0 << 0.0;
+    QTest::newRow("ratio 2, shifted a third") << QRectF(10.25, 20.75, 3, 300.25) << 0 << false << 2.0 << 1.0 / 3;
+    QTest::newRow("ratio 1.5, shifted, antialiased") << QRectF(3.5, 0.3, 20.5, 350.2) << 1 << true << 1.5 << 0.25;
+    QTest::newRow("ratio 1.5, shifted whole rows") << QRectF(3.5, 0.3, 20.5, 350.2) << 1 << false << 1.5 << 2.0;
+    QTest::newRow("ratio 4") << QRectF(10.1, 20.7, 0.3, 300.6) << 0 << false << 4.0 << 0.0;
 }
 
 void tst_ChartPainter::tallGradientFills()
@@ -361,12 +377,16 @@ void tst_ChartPainter::tallGradientFills()
     QFETCH(QRectF, rect);
     QFETCH(int, kind);
     QFETCH(bool, antialiased);
+    QFETCH(double, ratio);
+    QFETCH(double, shift);
     ChartPainter painter;
     auto render = [&](int bandRows) {
         vln_setChartFillBandRows(bandRows);
-        QImage image(40, 380, QImage::Format_ARGB32_Premultiplied);
+        QImage image(QSize(40, 380) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
         QPainter p(&image);
+        p.translate(0, shift);
         p.setRenderHint(QPainter::Antialiasing, antialiased);
         painter.fillGradientRect(&p, rect, QColor(200, 30, 30), QColor(30, 30, 200, 180), kind, 0, 0);
         return image;
@@ -376,7 +396,8 @@ void tst_ChartPainter::tallGradientFills()
     const QImage banded = render(16);
     vln_setChartFillBandRows(saved);
     QCOMPARE(banded, whole);
-    QVERIFY(whole.pixelColor(int(rect.center().x()), int(rect.center().y())) != QColor(Qt::white));
+    const QPointF centre = (rect.center() + QPointF(0, shift)) * ratio;
+    QVERIFY(whole.pixelColor(int(centre.x()), int(centre.y())) != QColor(Qt::white));
 }
 
 namespace {
@@ -2583,6 +2604,261 @@ void tst_ChartPainter::aliasedRectOutlineGuards()
     // Upside down without end: left to the painter too.
     const QRectF far[] = {QRectF(10, 30, 3, -qInf()), QRectF(10.2, 20.4, 3.5, 0.3)};
     QVERIFY(!vln_chartAliasedRectOutlines(&p, far, 2));
+}
+
+void tst_ChartPainter::aliasedWideRectOutlines_data()
+{
+    // How the rectangles are made: 0 crowded bars of a tenth of a pixel or none, 1 bars of a few pixels on
+    // quarter pixels, 2 anything: free or on halves, quarters, 64ths, tenths and thirds; wide, narrower and lower
+    // than the pen, of no width or height, upside down, of sides of a billionth to a hundredth, mixed with ones
+    // reaching out of the clip or the device and ones not finite.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("penWidth");
+    QTest::addColumn<bool>("imageRatio");
+    QTest::addColumn<QPointF>("shift");
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<int>("batch");
+    QTest::newRow("ratio 2, crowded bars") << 0 << 2.0 << 1.0 << true << QPointF() << QRect() << 40;
+    QTest::newRow("ratio 2, bars on quarters, one call") << 1 << 2.0 << 1.0 << true << QPointF() << QRect() << 3000;
+    QTest::newRow("ratio 2, anything") << 2 << 2.0 << 1.0 << true << QPointF() << QRect() << 30;
+    QTest::newRow("ratio 2, anything, shifted, clipped")
+            << 2 << 2.0 << 1.0 << true << QPointF(3.5, -1.5) << QRect(20, 15, 150, 110) << 25;
+    QTest::newRow("ratio 2, bars through the clip's foot") << 1 << 2.0 << 1.0 << true << QPointF() << QRect(0, 0, 200, 60)
+                                                         << 40;
+    QTest::newRow("scaled 2, shifted by a third") << 2 << 2.0 << 1.0 << false << QPointF(1.0 / 3, 0.7) << QRect()
+                                                  << 30;
+    QTest::newRow("ratio 2, thick pen") << 2 << 2.0 << 3.0 << true << QPointF() << QRect() << 30;
+    QTest::newRow("ratio 1, pen of two") << 2 << 1.0 << 2.0 << true << QPointF(2, -1) << QRect(10, 10, 170, 120)
+                                         << 30;
+    QTest::newRow("scaled 1.5, crowded") << 0 << 1.5 << 1.0 << false << QPointF(0.25, 0.5) << QRect() << 40;
+    QTest::newRow("scaled 3") << 2 << 3.0 << 1.0 << false << QPointF() << QRect() << 30;
+}
+
+void tst_ChartPainter::aliasedWideRectOutlines()
+{
+    // Outlines of an aliased pen wider than a device pixel, a batch of rectangles a call, as the painter's
+    // drawRects lays them: pixel for pixel. A bevel cut the other way, an inner corner filled or left, a row or
+    // column rounded the other way at a pixel centre, or a flat rectangle given ends it does not have, changes
+    // pixels.
+    QFETCH(int, kind);
+    QFETCH(double, scale);
+    QFETCH(double, penWidth);
+    QFETCH(bool, imageRatio);
+    QFETCH(QPointF, shift);
+    QFETCH(QRect, clip);
+    QFETCH(int, batch);
+    quint64 state = 0x9E3779B97F4A7C15ULL;
+    auto uniform = [&](double low, double high) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return low + (high - low) * double(state >> 11) / double(1ULL << 53);
+    };
+    const double steps[] = {0, 2, 4, 64, 10, 3};
+    QList<QRectF> rects;
+    for (int i = 0; i < 3000; ++i) {
+        QRectF r;
+        if (kind == 0) {
+            const double x = uniform(5, 185);
+            r = QRectF(i % 2 ? std::floor(x) : x, uniform(5, 80), i % 3 ? 0.0 : 0.1, uniform(i % 3 ? 0.2 : 1.0, 60));
+        } else if (kind == 1) {
+            auto quarter = [&](double v) { return std::round(v * 4) / 4; };
+            r = QRectF(quarter(uniform(5, 180)), quarter(uniform(5, 100)), i % 4 ? quarter(uniform(1, 6)) : 0.0,
+                    quarter(uniform(1, 40)));
+        } else {
+            const double step = steps[i % 6];
+            auto on = [&](double v) { return step > 0 ? std::round(v * step) / step : v; };
+            auto side = [&](int how) {
+                switch (how) {
+                case 0: return on(uniform(0, 30));
+                case 1: return on(uniform(0, 1.2));
+                case 2: return on(uniform(0, 3));
+                case 3: return 0.0;
+                case 4: return -on(uniform(0, 6));
+                case 5: return std::pow(10.0, -uniform(2, 9));
+                default: return on(uniform(0, 0.3));
+                }
+            };
+            r = QRectF(on(uniform(-5, 190)), on(uniform(-5, 140)), side(int(uniform(0, 7))), side(int(uniform(0, 7))));
+            if (i % 101 == 50) {
+                const int odd = (i / 101) % 5;
+                r = odd == 0 ? QRectF(r.x(), qQNaN(), 2, 4)
+                        : odd == 1 ? QRectF(qInf(), r.y(), 3, 4)
+                        : odd == 2 ? QRectF(r.x(), r.y(), 3, -qInf())
+                        : odd == 3 ? QRectF(-1e300, r.y(), 2e300, 4)
+                                   : QRectF(r.x(), r.y(), 500, 4);
+            }
+        }
+        rects.append(r);
+    }
+    auto render = [&](bool ours, bool *allTaken) {
+        QImage image(QSize(200, 150) * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(imageRatio ? scale : 1.0);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        if (!imageRatio)
+            p.scale(scale, scale);
+        p.translate(shift);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        p.setPen(QPen(QBrush(QColor(20, 60, 120)), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        for (qsizetype from = 0; from < rects.size(); from += batch) {
+            const int n = int(qMin<qsizetype>(batch, rects.size() - from));
+            if (ours && vln_chartAliasedWideRectOutlines(&p, rects.constData() + from, n))
+                continue;
+            *allTaken = *allTaken && !ours;
+            p.drawRects(rects.constData() + from, n);
+        }
+        p.end();
+        return image;
+    };
+    bool allTaken = true;
+    const QImage painted = render(false, &allTaken);
+    const QImage ours = render(true, &allTaken);
+    QVERIFY(allTaken);
+    QImage blank = painted;
+    blank.fill(QColor(250, 240, 230));
+    QVERIFY(painted != blank);
+    int differing = 0;
+    const int largest = largestDifference(painted, ours, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartPainter::aliasedWideRectOutlineGuards()
+{
+    // Where the engine would draw otherwise, nothing is drawn and the painter strokes.
+    const QRectF rects[] = {QRectF(10.3, 5.2, 0, 30), QRectF(20.6, 8.1, 4.2, 12.7)};
+    const QPen pen(QBrush(QColor(20, 60, 120)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    auto takes = [&](const std::function<void(QPainter &)> &setUp,
+                         QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
+        QImage image(QSize(120, 120), format);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        const QImage blank = image;
+        QPainter p(&image);
+        p.setPen(pen);
+        setUp(p);
+        const bool taken = vln_chartAliasedWideRectOutlines(&p, rects, 2);
+        p.end();
+        if (!taken)
+            return image == blank ? 0 : -1;
+        return image == blank ? -1 : 1;
+    };
+    auto withPen = [&](const std::function<void(QPen &)> &change) {
+        return [=](QPainter &p) {
+            QPen changed = pen;
+            change(changed);
+            p.setPen(changed);
+        };
+    };
+    QCOMPARE(takes([](QPainter &) { }), 1);
+    QCOMPARE(takes([](QPainter &p) { p.setRenderHint(QPainter::Antialiasing); }), 0);
+    QCOMPARE(takes([](QPainter &p) { p.setBrush(Qt::red); }), 0);
+    QCOMPARE(takes(withPen([](QPen &changed) { changed.setWidthF(0.5); })), 0); // a device pixel: stepped
+    QCOMPARE(takes(withPen([](QPen &changed) { changed.setCosmetic(true); })), 0);
+    QCOMPARE(takes(withPen([](QPen &changed) { changed.setJoinStyle(Qt::MiterJoin); })), 0);
+    QCOMPARE(takes(withPen([](QPen &changed) { changed.setJoinStyle(Qt::RoundJoin); })), 0);
+    QCOMPARE(takes(withPen([](QPen &changed) { changed.setCapStyle(Qt::FlatCap); })), 0);
+    QCOMPARE(takes(withPen([](QPen &changed) { changed.setStyle(Qt::DashLine); })), 0);
+    QCOMPARE(takes(withPen([](QPen &changed) { changed.setColor(QColor(20, 60, 120, 128)); })), 0);
+    QCOMPARE(takes([](QPainter &p) { p.setOpacity(0.5); }), 0);
+    QCOMPARE(takes([](QPainter &p) { p.setCompositionMode(QPainter::CompositionMode_Multiply); }), 0);
+    QCOMPARE(takes([](QPainter &p) { p.rotate(10); }), 0);
+    QCOMPARE(takes([](QPainter &p) { p.scale(1, 2); }), 0);
+    QCOMPARE(takes([](QPainter &p) { p.setClipRegion(QRegion(0, 0, 10, 10) + QRegion(30, 30, 10, 10)); }), 0);
+    QCOMPARE(takes([](QPainter &) { }, QImage::Format_ARGB32), 0);
+    vln_setChartAliasedRectOutlinesEnabled(false);
+    QCOMPARE(takes([](QPainter &) { }), 0);
+    vln_setChartAliasedRectOutlinesEnabled(true);
+}
+
+void tst_ChartPainter::roundFrames_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("penWidth");
+    QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("ratio 1, pen of two") << 1.0 << 2.0 << false << 255;
+    QTest::newRow("ratio 1, pen of two, antialiased, translucent") << 1.0 << 2.0 << true << 140;
+    QTest::newRow("ratio 1, pen of three, antialiased") << 1.0 << 3.0 << true << 255;
+    QTest::newRow("ratio 2, pen of one") << 2.0 << 1.0 << false << 255;
+    QTest::newRow("ratio 2, pen of two, antialiased, translucent") << 2.0 << 2.0 << true << 140;
+    QTest::newRow("ratio 1.5, pen of two, antialiased") << 1.5 << 2.0 << true << 255;
+}
+
+void tst_ChartPainter::roundFrames()
+{
+    // Frames of a round-joined pen, one rectangle a call as candle bodies are drawn, as the painter strokes them:
+    // pixel for pixel. A corner's quarter circle placed otherwise, the first corner's turn left out or the inner
+    // notches filled changes pixels; translucent frames count every pixel's coverage once.
+    QFETCH(double, ratio);
+    QFETCH(double, penWidth);
+    QFETCH(bool, antialiased);
+    QFETCH(int, alpha);
+    quint64 state = 0xD1B54A32D192ED03ULL;
+    auto uniform = [&](double low, double high) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return low + (high - low) * double(state >> 11) / double(1ULL << 53);
+    };
+    const double steps[] = {0, 2, 4, 64, 10, 3};
+    QList<QRectF> rects;
+    for (int i = 0; i < 2500; ++i) {
+        const double step = steps[i % 6];
+        auto on = [&](double v) { return step > 0 ? std::round(v * step) / step : v; };
+        // As wide or high as the pen (crowded candles), just more, or well beyond it; all on the device.
+        auto side = [&](int how) {
+            return how == 3 ? penWidth
+                    : how == 0 ? penWidth + std::pow(10.0, -uniform(1, 9))
+                               : on(penWidth + uniform(0.01, how == 1 ? 1 : 30));
+        };
+        rects.append(QRectF(on(uniform(5, 160)), on(uniform(5, 110)), side(i % 4), side((i / 4) % 4)));
+        // Now and then one off the image, near or far: nothing drawn.
+        if (i % 50 == 7)
+            rects.last().translate(i % 100 == 7 ? -1e7 : 0, i % 100 == 7 ? 0 : 180);
+    }
+    const QColor colour(30, 110, 60, alpha);
+    int taken = 0;
+    auto render = [&](bool ours) {
+        QImage image(QSize(200, 150) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, antialiased);
+        p.setPen(QPen(QBrush(colour), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+        for (const QRectF &r : rects) {
+            if (ours && vln_chartRoundFrame(&p, r, colour, penWidth)) {
+                ++taken;
+                continue;
+            }
+            p.drawRects(&r, 1);
+        }
+        p.end();
+        return image;
+    };
+    const QImage painted = render(false);
+    const QImage ours = render(true);
+    // All but those that the steps round below the pen's width.
+    const auto followed = std::count_if(rects.cbegin(), rects.cend(),
+            [&](const QRectF &r) { return r.width() >= penWidth && r.height() >= penWidth; });
+    QCOMPARE(taken, int(followed));
+    QVERIFY(followed > 2000);
+    int differing = 0;
+    const int largest = largestDifference(painted, ours, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+
+    // Where the engine would draw otherwise, nothing is drawn and the painter strokes.
+    QImage image(QSize(60, 60) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    QPainter p(&image);
+    QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, penWidth * 0.9, 20), colour, penWidth)); // narrower than the pen
+    QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, 20, penWidth * 0.5), colour, penWidth));
+    QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, 20, qInf()), colour, penWidth));
+    QVERIFY(!vln_chartRoundFrame(&p, QRectF(qQNaN(), 10, 20, 20), colour, penWidth));
+    QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, 20, 20), colour, 1 / ratio)); // a device pixel: stepped
+    p.setBrush(Qt::red);
+    QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, 20, 20), colour, penWidth));
+    p.setBrush(Qt::NoBrush);
+    p.rotate(5);
+    QVERIFY(!vln_chartRoundFrame(&p, QRectF(10, 10, 20, 20), colour, penWidth));
 }
 
 void tst_ChartPainter::thinPolylineGuards()

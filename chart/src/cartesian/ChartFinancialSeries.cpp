@@ -5,6 +5,7 @@
 #include "chart/ChartView.h"
 #include "data/ChartDataPoint.h"
 #include "data/ChartDataTable_p.h"
+#include "painter/ChartAliasedRects_p.h"
 #include "painter/ChartPainter.h"
 #include "series/ChartSeriesLabel.h"
 #include "theme/ChartTheme_p.h"
@@ -198,10 +199,12 @@ bool ChartCandleStickSeriesItem::paintTogether(QPainter *painter)
         if (r.isNull())
             continue;
         const QColor &colour = pass.colour(point);
-        if (hollow)
-            p->drawRectFrame(painter, r, colour, t, 0, 0);
-        else
+        if (hollow) {
+            if (!vln_chartRoundFrame(painter, r, colour, t))
+                p->drawRectFrame(painter, r, colour, t, 0, 0);
+        } else {
             p->fillRoundedRect(painter, r, colour, 0, 0);
+        }
         const QPointF h = pass.maps(x, point->valueY1()), l = pass.maps(x, point->valueY());
         QLineF wicks[2];
         int n = 0;

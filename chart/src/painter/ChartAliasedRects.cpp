@@ -3,6 +3,7 @@
 #include "ChartPixelMath_p.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -312,6 +313,132 @@ private:
 };
 } // namespace
 
+namespace {
+// A point in the engine's 64ths of a device pixel, as it rounds them.
+inline int enginePlace(double v)
+{
+    return v >= 0 ? int(v * 64 + 0.5) : int(v * 64 - 0.5);
+}
+
+// The first pixel row (or column) whose centre lies past a place in 64ths.
+inline int centreAfter(int v)
+{
+    return (v + 32) >> 6;
+}
+
+// The engine's aliased fill of one outline of straight edges by the winding rule: each edge that is not flat
+// crosses the rows whose centres lie past its upper end and up to its lower one, at 16.16 fixed-point places
+// half a pixel on, stepped by its truncated slope; between crossings of a nonzero sum the pixels from the one
+// place's whole part up to the other's are filled. Rows are taken in bands that the same edges cross: where these
+// all stand upright the band has one set of spans.
+class OutlineWindingFill
+{
+public:
+    void clear() { m_count = 0; }
+
+    void edge(int ax, int ay, int bx, int by)
+    {
+        int winding = 1;
+        if (ay > by) {
+            std::swap(ax, bx);
+            std::swap(ay, by);
+            winding = -1;
+        }
+        const int top = centreAfter(ay), end = centreAfter(by);
+        if (top >= end || m_count == kMostEdges)
+            return;
+        qint64 x = (qint64(1) << 15) + (qint64(ax) << 10), slope = 0;
+        if (bx != ax) {
+            slope = qint64((bx - ax) / double(by - ay) * 65536.);
+            x += (slope * ((qint64(top) << 16) + (1 << 15) - (qint64(ay) << 10))) >> 16;
+        }
+        m_edges[m_count++] = Edge {top, end, winding, x, slope};
+    }
+
+    template<typename Plot>
+    void fill(Plot &plot)
+    {
+        int breaks[kMostEdges * 2];
+        int n = 0;
+        for (int i = 0; i < m_count; ++i) {
+            breaks[n++] = m_edges[i].top;
+            breaks[n++] = m_edges[i].end;
+        }
+        std::sort(breaks, breaks + n);
+        n = int(std::unique(breaks, breaks + n) - breaks);
+        for (int b = 0; b + 1 < n; ++b) {
+            const int y0 = breaks[b], y1 = breaks[b + 1];
+            bool upright = true;
+            int active = 0;
+            for (int i = 0; i < m_count; ++i) {
+                const Edge &e = m_edges[i];
+                if (e.top <= y0 && e.end >= y1) {
+                    m_active[active++] = i;
+                    upright = upright && e.slope == 0;
+                }
+            }
+            if (active < 2)
+                continue;
+            if (upright) {
+                spans(active, y0, [&](int x0, int x1) {
+                    if (y1 - y0 > 2) {
+                        for (int x = x0; x < x1; ++x)
+                            plot.column(x, y0, y1);
+                    } else {
+                        for (int y = y0; y < y1; ++y)
+                            plot.row(y, x0, x1);
+                    }
+                });
+            } else {
+                for (int y = y0; y < y1; ++y)
+                    spans(active, y, [&](int x0, int x1) { plot.row(y, x0, x1); });
+            }
+        }
+    }
+
+private:
+    static const int kMostEdges = 16;
+    struct Edge
+    {
+        int top, end, winding;
+        qint64 x, slope;
+    };
+    struct Crossing
+    {
+        qint64 x;
+        int winding;
+    };
+
+    template<typename Take>
+    void spans(int active, int y, Take &&take)
+    {
+        Crossing crossings[kMostEdges];
+        for (int k = 0; k < active; ++k) {
+            const Edge &e = m_edges[m_active[k]];
+            crossings[k] = Crossing {e.x + (y - e.top) * e.slope, e.winding};
+        }
+        std::sort(crossings, crossings + active, [](const Crossing &a, const Crossing &b) { return a.x < b.x; });
+        int sum = 0;
+        qint64 from = 0;
+        for (int k = 0; k < active; ++k) {
+            const int next = sum + crossings[k].winding;
+            if (sum == 0 && next != 0) {
+                from = crossings[k].x;
+            } else if (sum != 0 && next == 0) {
+                const int x0 = int(from >> 16), x1 = int(crossings[k].x >> 16);
+                if (x1 > x0)
+                    take(x0, x1);
+            }
+            sum = next;
+        }
+    }
+
+    Edge m_edges[kMostEdges];
+    int m_active[kMostEdges];
+    int m_count = 0;
+};
+} // namespace
+
 bool vln_chartAliasedRectOutlinesEnabled()
 {
     return s_aliasedRectsEnabled;
@@ -379,6 +506,224 @@ bool vln_chartAliasedRectOutlines(QPainter *painter, const QRectF *rects, int co
     }
     if (!others.empty())
         painter->drawRects(others.data(), int(others.size()));
+    return true;
+}
+
+bool vln_chartAliasedWideRectOutlines(QPainter *painter, const QRectF *rects, int count)
+{
+    if (!s_aliasedRectsEnabled || !painter || !rects || count <= 0 || painter->testRenderHint(QPainter::Antialiasing)
+            || painter->brush().style() != Qt::NoBrush)
+        return false;
+    const QPen pen = painter->pen();
+    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255
+            || pen.isCosmetic() || pen.joinStyle() != Qt::BevelJoin || pen.capStyle() != Qt::SquareCap)
+        return false;
+    const QTransform t = painter->deviceTransform();
+    const double scale = t.m11();
+    // A pen of a device pixel or less the engine steps along instead; very wide ones are rare enough to leave.
+    if (t.type() > QTransform::TxScale || t.m22() != scale || !(scale > 0) || !(pen.widthF() * scale > 1)
+            || !(pen.widthF() * scale <= 64))
+        return false;
+    QImage *image = ChartDirectTarget::plainImage(painter);
+    const ChartDirectTarget target = ChartDirectTarget::ofDevice(painter);
+    if (!image || !target.usable() || image->width() > kLargestAliasedSide || image->height() > kLargestAliasedSide)
+        return false;
+    const double half = pen.widthF() / 2, dx = t.dx(), dy = t.dy();
+    // Within this the outline is followed: its pixels stay off the clip's edges, where the engine clamps, but for
+    // the lower one, where it only stops (bars standing on the foot of the plot reach past it).
+    const QRect inner = target.clip.adjusted(1, 1, -1, -1);
+    // A side shorter than this the stroker may take for none.
+    const double smallest = 1e-9;
+    OutlineSink plot(target, vln_chartEngineColor(pen.color()));
+    OutlineWindingFill fill;
+    std::vector<QRectF> others;
+    for (int i = 0; i < count; ++i) {
+        const QRectF &r = rects[i];
+        // The corners as the engine places them: the far ones summed in logical pixels first.
+        const double x0 = r.x(), x1 = r.x() + r.width(), y0 = r.y(), y1 = r.y() + r.height();
+        if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)
+                || std::fabs(x0) > 1e9 || std::fabs(x1) > 1e9 || std::fabs(y0) > 1e9 || std::fabs(y1) > 1e9) {
+            others.push_back(r);
+            continue;
+        }
+        const double left = std::min(x0, x1), right = std::max(x0, x1), top = std::min(y0, y1),
+                     bottom = std::max(y0, y1);
+        const bool noWidth = left == right, noHeight = top == bottom;
+        // A point: the stroker gives no outline.
+        if (noWidth && noHeight)
+            continue;
+        if ((!noWidth && right - left < smallest) || (!noHeight && bottom - top < smallest)) {
+            others.push_back(r);
+            continue;
+        }
+        // The outline's places on the device: the sides and the pen's half on either side of each.
+        auto atX = [&](double v) { return enginePlace(v * scale + dx); };
+        auto atY = [&](double v) { return enginePlace(v * scale + dy); };
+        const double outerX[2] = {(left - half) * scale + dx, (right + half) * scale + dx};
+        const double outerY[2] = {(top - half) * scale + dy, (bottom + half) * scale + dy};
+        if (!(std::fabs(outerX[0]) < 1e6) || !(std::fabs(outerX[1]) < 1e6) || !(std::fabs(outerY[0]) < 1e6)
+                || !(std::fabs(outerY[1]) < 1e6)) {
+            others.push_back(r);
+            continue;
+        }
+        const QRect box(QPoint(centreAfter(enginePlace(outerX[0])), centreAfter(enginePlace(outerY[0]))),
+                QPoint(centreAfter(enginePlace(outerX[1])) - 1, centreAfter(enginePlace(outerY[1])) - 1));
+        // Wholly out of the clip: the engine fills nothing of it.
+        if (!box.intersects(target.clip))
+            continue;
+        if (box.left() < inner.left() || box.right() > inner.right() || box.top() < inner.top()) {
+            others.push_back(r);
+            continue;
+        }
+        fill.clear();
+        if (noWidth || noHeight) {
+            // Both sides of a flat rectangle: the pen's band along it, ends cut square.
+            const int l = noWidth ? atX(left - half) : atX(left), rr = noWidth ? atX(left + half) : atX(right);
+            const int tt = noHeight ? atY(top - half) : atY(top), b = noHeight ? atY(top + half) : atY(bottom);
+            fill.edge(rr, tt, rr, b);
+            fill.edge(l, b, l, tt);
+        } else {
+            const int xs[6] = {atX(left - half), atX(left), atX(left + half), atX(right - half), atX(right),
+                atX(right + half)};
+            const int ys[6] = {atY(top - half), atY(top), atY(top + half), atY(bottom - half), atY(bottom),
+                atY(bottom + half)};
+            // Outside: the pen's band with its outer corners bevelled.
+            const int outer[8][2] = {{xs[1], ys[0]}, {xs[4], ys[0]}, {xs[5], ys[1]}, {xs[5], ys[4]}, {xs[4], ys[5]},
+                {xs[1], ys[5]}, {xs[0], ys[4]}, {xs[0], ys[1]}};
+            // Inside, the other way round: each side's inner edge, turning through the corner point.
+            const int hole[12][2] = {{xs[2], ys[1]}, {xs[2], ys[4]}, {xs[1], ys[4]}, {xs[1], ys[3]}, {xs[4], ys[3]},
+                {xs[4], ys[4]}, {xs[3], ys[4]}, {xs[3], ys[1]}, {xs[4], ys[1]}, {xs[4], ys[2]}, {xs[1], ys[2]},
+                {xs[1], ys[1]}};
+            for (int k = 0; k < 8; ++k) {
+                const int *a = outer[k], *b = outer[(k + 1) % 8];
+                if (a[1] != b[1])
+                    fill.edge(a[0], a[1], b[0], b[1]);
+            }
+            for (int k = 0; k < 12; ++k) {
+                const int *a = hole[k], *b = hole[(k + 1) % 12];
+                if (a[1] != b[1])
+                    fill.edge(a[0], a[1], b[0], b[1]);
+            }
+        }
+        fill.fill(plot);
+    }
+    if (!others.empty())
+        painter->drawRects(others.data(), int(others.size()));
+    return true;
+}
+
+namespace {
+// The round join's quarter circles about a corner as the stroker places them: on the square of the pen's width
+// round the corner, the quadrants numbered clockwise from the top one's end.
+struct JoinSquare
+{
+    double x, y, w, w2, w2k, h, h2, h2k;
+
+    JoinSquare(double cx, double cy, double half)
+    {
+        // The engine's constant for a quarter circle of cubics.
+        const double kappa = 0.5522847498;
+        x = cx - half;
+        y = cy - half;
+        w = h = half * 2;
+        w2 = w / 2;
+        h2 = h / 2;
+        w2k = w2 * kappa;
+        h2k = h2 * kappa;
+    }
+
+    // 0 from the top to the right, 1 on to the bottom, 2 on to the left, 3 on to the top.
+    void quarter(QPainterPath &path, int which, const QPointF *end = nullptr) const
+    {
+        QPointF c1, c2, to;
+        switch (which) {
+        case 0:
+            c1 = QPointF(x + w2 + w2k, y);
+            c2 = QPointF(x + w, y + h2 - h2k);
+            to = QPointF(x + w, y + h2);
+            break;
+        case 1:
+            c1 = QPointF(x + w, y + h2 + h2k);
+            c2 = QPointF(x + w2 + w2k, y + h);
+            to = QPointF(x + w2, y + h);
+            break;
+        case 2:
+            c1 = QPointF(x + w2 - w2k, y + h);
+            c2 = QPointF(x, y + h2 + h2k);
+            to = QPointF(x, y + h2);
+            break;
+        default:
+            c1 = QPointF(x, y + h2 - h2k);
+            c2 = QPointF(x + w2 - w2k, y);
+            to = QPointF(x + w2, y);
+            break;
+        }
+        path.cubicTo(c1, c2, end ? *end : to);
+    }
+};
+} // namespace
+
+bool vln_chartRoundFrame(QPainter *painter, const QRectF &rect, const QColor &color, double width)
+{
+    // The painter's own brush would fill the rectangle too.
+    if (!s_aliasedRectsEnabled || !painter || !painter->isActive() || !painter->paintEngine()
+            || painter->paintEngine()->type() != QPaintEngine::Raster || painter->brush().style() != Qt::NoBrush)
+        return false;
+    const QTransform t = painter->deviceTransform();
+    double scale = 1;
+    qt_scaleForTransform(t, &scale);
+    // A pen of a device pixel or less the engine steps along instead of stroking it into an outline.
+    if (t.type() > QTransform::TxScale || t.m11() != t.m22() || !(width * scale > 1) || !(width <= 64))
+        return false;
+    const double left = rect.x(), top = rect.y(), right = rect.x() + rect.width(), bottom = rect.y() + rect.height();
+    if (!(rect.width() >= width) || !(rect.height() >= width) || !std::isfinite(left) || !std::isfinite(right)
+            || !std::isfinite(top) || !std::isfinite(bottom))
+        return false;
+    const double e = width / 2;
+    // Wholly off the image, a pixel to spare: the engine fills nothing of it (crowded bodies of many categories lie
+    // mostly there).
+    if (const QImage *image = ChartDirectTarget::plainImage(painter)) {
+        const QRectF box = t.mapRect(QRectF(QPointF(left - e, top - e), QPointF(right + e, bottom + e)));
+        if (box.right() < -1 || box.bottom() < -1 || box.left() > image->width() + 1
+                || box.top() > image->height() + 1)
+            return true;
+    }
+    if (!(std::fabs(left) < 1e6) || !(std::fabs(right) < 1e6) || !(std::fabs(top) < 1e6) || !(std::fabs(bottom) < 1e6))
+        return false;
+    static thread_local QPainterPath path;
+    path.clear();
+    path.setFillRule(Qt::WindingFill);
+    path.moveTo(left, top - e);
+    path.lineTo(right, top - e);
+    // The first corner: the join closing the outline turns three quarters round it.
+    const JoinSquare first(right, top, e);
+    first.quarter(path, 0);
+    first.quarter(path, 1);
+    first.quarter(path, 2);
+    path.lineTo(right + e, top);
+    path.lineTo(right + e, bottom);
+    // The others end where the next side starts.
+    const QPointF afterBottomRight(right, bottom + e), afterBottomLeft(left - e, bottom), afterTopLeft(left, top - e);
+    JoinSquare(right, bottom, e).quarter(path, 1, &afterBottomRight);
+    path.lineTo(left, bottom + e);
+    JoinSquare(left, bottom, e).quarter(path, 2, &afterBottomLeft);
+    path.lineTo(left - e, top);
+    JoinSquare(left, top, e).quarter(path, 3, &afterTopLeft);
+    // Inside: each side's inner edge, turning through the corner point.
+    path.moveTo(left + e, top);
+    path.lineTo(left + e, bottom);
+    path.lineTo(left, bottom);
+    path.lineTo(left, bottom - e);
+    path.lineTo(right, bottom - e);
+    path.lineTo(right, bottom);
+    path.lineTo(right - e, bottom);
+    path.lineTo(right - e, top);
+    path.lineTo(right, top);
+    path.lineTo(right, top + e);
+    path.lineTo(left, top + e);
+    path.lineTo(left, top);
+    path.lineTo(left + e, top);
+    painter->fillPath(path, QBrush(color, Qt::SolidPattern));
     return true;
 }
 

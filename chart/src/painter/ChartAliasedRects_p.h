@@ -19,7 +19,22 @@ VORLIN_BEGIN_NAMESPACE
 // blending other than plain, or an order of rectangles in which a left one's steps would carry over.
 VORLIN_CHART_EXPORT bool vln_chartAliasedRectOutlines(QPainter *painter, const QRectF *rects, int count);
 
-// Tests switch the writer off to compare with the painter.
+// The same for an aliased solid pen wider than a device pixel, as a one-pixel pen on a painter that scales by 2
+// lays it: the engine strokes each rectangle into an outline, bevelled outside and notched at the inner corners,
+// and fills that by the winding rule at pixel centres, in its 64ths of a pixel. Rectangles are independent of one
+// another there, so any the writer does not follow (reaching out of the clip, not finite, of a side too small to
+// place) are left to the painter in one call after the rest. Declines as above, and for a cosmetic pen, joins other
+// than bevelled, caps other than square, or a painter that does not scale both ways alike.
+VORLIN_CHART_EXPORT bool vln_chartAliasedWideRectOutlines(QPainter *painter, const QRectF *rects, int count);
+
+// Fills the outline the engine's stroker gives a rectangle with a solid pen of round joins and square caps, as
+// the painter strokes it, without walking the stroker: each corner's round join in quarter circles, the first
+// corner turning round itself, the sides notched at the inner corners. Only rectangles at least as wide and high as
+// the pen, on a raster painter that does not rotate and strokes the pen as an outline (wider than a device pixel).
+// False, drawing nothing, elsewhere.
+VORLIN_CHART_EXPORT bool vln_chartRoundFrame(QPainter *painter, const QRectF &rect, const QColor &color, double width);
+
+// Tests switch the writers off to compare with the painter.
 VORLIN_CHART_EXPORT bool vln_chartAliasedRectOutlinesEnabled();
 VORLIN_CHART_EXPORT void vln_setChartAliasedRectOutlinesEnabled(bool on);
 

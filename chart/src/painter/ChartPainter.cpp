@@ -146,12 +146,43 @@ void vln_setChartFillBandRows(int rows)
     s_fillBandRows = qMax(0, rows);
 }
 
+// The same on a painter that scales by a power of two, as on a screen of ratio 2, shifted by whole device rows:
+// the cuts are whole device rows, and every place the engine works out from a band is the whole fill's exactly.
+// A shift of part of a row moves the engine's rows of a band apart from the whole fill's.
+static void fillScaledInBands(QPainter *p, const QRectF &r, const QTransform &t, int band)
+{
+    const double scale = t.m22(), dy = t.dy();
+    const double bottom = r.y() + r.height();
+    int exponent = 0;
+    if (!(scale > 1) || std::frexp(scale, &exponent) != 0.5 || dy != std::floor(dy) || !(r.height() * scale > band)
+            || !std::isfinite(r.y()) || !std::isfinite(bottom) || !(std::fabs(r.y() * scale + dy) < 1e7)
+            || !(std::fabs(bottom * scale + dy) < 1e7)) {
+        p->drawRect(r);
+        return;
+    }
+    double top = r.y();
+    for (double row = std::floor(top * scale + dy) + band; top < bottom; row += band) {
+        const double cut = (row - dy) / scale;
+        const double end = cut * scale + dy == row && cut > top ? qMin(cut, bottom) : bottom;
+        p->drawRect(QRectF(r.x(), top, r.width(), end - top));
+        top = end;
+    }
+}
+
 static void fillInBands(QPainter *p, const QRectF &r)
 {
     const QTransform t = p->deviceTransform();
     const int band = s_fillBandRows;
-    if (band == 0 || r.height() <= band || t.type() > QTransform::TxTranslate || !p->paintEngine()
-            || p->paintEngine()->type() != QPaintEngine::Raster || t.dy() != std::floor(t.dy())) {
+    const bool raster = p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster;
+    if (band == 0 || r.height() <= band || !raster || t.type() > QTransform::TxScale) {
+        p->drawRect(r);
+        return;
+    }
+    if (t.type() == QTransform::TxScale) {
+        fillScaledInBands(p, r, t, band);
+        return;
+    }
+    if (t.dy() != std::floor(t.dy())) {
         p->drawRect(r);
         return;
     }
@@ -368,7 +399,7 @@ void ChartPainter::drawBorders(QPainter *p, const QRectF *rects, int count, cons
         return;
     const QPen saved = p->pen();
     p->setPen(chartPen(color, width));
-    if (!vln_chartAliasedRectOutlines(p, rects, count))
+    if (!vln_chartAliasedRectOutlines(p, rects, count) && !vln_chartAliasedWideRectOutlines(p, rects, count))
         p->drawRects(rects, count);
     p->setPen(saved);
 }
