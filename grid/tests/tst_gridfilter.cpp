@@ -259,6 +259,7 @@ private Q_SLOTS:
     void groupEvaluation();
     void valueEvaluation_data();
     void valueEvaluation();
+    void valueSetsPastTheScanLimit();
     void filterDecidesRecords();
     void filterFollowsModelChanges_data();
     void filterFollowsModelChanges();
@@ -842,6 +843,40 @@ void tst_GridFilter::activationRefreshes()
     QVERIFY(!f->isActive());
     QVERIFY(!f->condition());
     QVERIFY(!g.view->calls.contains(QStringLiteral("filterDeactivated")));
+}
+
+// A set small enough to be scanned and one that has grown past that keep each value once and
+// find every one of them, the first ones added included, in the set and in its copy.
+void tst_GridFilter::valueSetsPastTheScanLimit()
+{
+    Grid g(QList<QList<QVariant>> {{0}}, 1);
+    GridFilterValueCondition v(g.filter());
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 12; ++i) {
+            v.addValue(i);
+            v.addValue(i / 2);
+            if (i >= 4) {
+                QVERIFY2(v.containsValue(0) && v.containsValue(i), qPrintable(QString::number(i)));
+                QVERIFY(round > 0 || !v.containsValue(i + 1));
+            }
+        }
+    }
+    QVariantList expected;
+    for (int i = 0; i < 12; ++i)
+        expected << i;
+    QCOMPARE(v.values(), expected);
+    std::unique_ptr<GridFilterCondition> copy(v.clone());
+    auto *kept = static_cast<GridFilterValueCondition *>(copy.get());
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(kept->containsValue(i));
+    QVERIFY(!kept->containsValue(12));
+    kept->addValue(0);
+    kept->addValue(12);
+    QCOMPARE(kept->values().size(), 13);
+    v.clearValues();
+    QVERIFY(!v.containsValue(0));
+    v.addValue(5);
+    QCOMPARE(v.values(), QVariantList {5});
 }
 
 void tst_GridFilter::nameAndFactory()

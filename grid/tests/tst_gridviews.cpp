@@ -1751,6 +1751,9 @@ void tst_GridViews::laidOutRightAfterChange()
     const QImage now = render();
     QCoreApplication::processEvents();
     QVERIFY(now == render());
+    // The pass the change ran left nothing that a whole pass more would place otherwise.
+    v->layout()->updateLayout();
+    QVERIFY(now == render());
 }
 
 void tst_GridViews::rootFollowsViewport_data()

@@ -163,8 +163,17 @@ void GridFilterValueCondition::addValue(const QVariant &value)
     VORLIN_D(GridFilterValueCondition);
     if (d->contains(value))
         return;
-    d->index.insert(valueHash(value), int(d->values.size()));
     d->values.append(value);
+    // Only sets past the scan limit are looked up by hash: the index is made when a set first
+    // grows past it, so the many small sets of a filter never make one.
+    if (d->values.size() > kScanLimit) {
+        if (d->index.isEmpty()) {
+            for (qsizetype i = 0; i < d->values.size(); ++i)
+                d->index.insert(valueHash(d->values.at(i)), int(i));
+        } else {
+            d->index.insert(valueHash(value), int(d->values.size() - 1));
+        }
+    }
     if (!value.isValid())
         d->hasBlank = true;
     d->matchersReady = false;

@@ -31,7 +31,7 @@ public:
     Qt::ItemDataRole modelRole = Qt::DisplayRole;
     GridFilterCondition::ValueOperator valueOperator = GridFilterCondition::ValueOperator(-1);
     QList<QVariant> values;
-    QMultiHash<size_t, int> index;   // text hash of a value -> its position, for large sets
+    QMultiHash<size_t, int> index;   // text hash of a value -> its position, for sets past the scan limit only
     bool hasBlank = false;
     mutable QList<GridWildcardMatcher> matchers;   // built on first use
     mutable bool matchersReady = false;

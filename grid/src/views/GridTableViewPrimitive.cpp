@@ -501,6 +501,9 @@ void GridTableViewPrimitive::updateLayout()
     }
     const int headerLayouts = m_headerPanel ? m_headerPanel->layoutCount() : 0;
     GridViewPrimitiveBase::updateLayout();
+    // A whole pass for the size the scroll bars left ran inside it and did the rest already.
+    if (m_laidOutInside)
+        return;
     updateMasks();
     // Placing the areas laid the header out already; once more only when it was placed or scrolled
     // elsewhere since, or its columns moved.

@@ -579,7 +579,9 @@ bool GridViewBase::validateEditor()
 bool GridViewBase::checkActivationEditorPolicy(int request) const
 {
     VORLIN_D(const GridViewBase);
-    if (!d->controller)
+    // A focus change that asks for no editor needs no answer from the column's settings, which
+    // would be made for it now.
+    if (!d->controller || request == 0)
         return false;
     GridColumn *col = qobject_cast<GridColumn *>(column(d->controller->focusedColumnIndex()));
     GridEditorRepository *repository = col ? col->editorRepository() : nullptr;

@@ -190,7 +190,15 @@ void GridViewLayoutPrimitive::updateLayout()
     const QSize bottomHint = m_bottomRows->visibility() ? m_bottomRows->sizeHint() : QSize();
     const QSize columnsHint = m_columns->visibility() ? m_columns->sizeHint() : QSize();
 
+    m_laidOutInside = false;
+    const quint32 passes = m_layoutPasses;
     updateScrollBars();
+    // The scroll bars this pass brought or took away resized the viewport, and the resize ran a
+    // whole pass for the new size: the rest of this one would only repeat it.
+    if (m_layoutPasses != passes) {
+        m_laidOutInside = true;
+        return;
+    }
     // Only now: the scroll bars this pass brings or takes away may have resized the viewport.
     const QRect b = boundedRect();
     const int W = b.width();
@@ -233,6 +241,7 @@ void GridViewLayoutPrimitive::updateLayout()
         animateFooter(false);
     if (GraphicControl *c = control())
         c->geometryChanged();
+    ++m_layoutPasses;
 }
 
 void GridViewLayoutPrimitive::beginFilterPanelHover()

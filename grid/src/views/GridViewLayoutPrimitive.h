@@ -126,6 +126,10 @@ protected:
     bool m_footerExpanded = false;
     int m_footerAnimationDuration = 150;
     qint64 m_footerAnimationStart = -1;
+    // Whole passes finished; and whether the last pass left its rest to a whole pass that ran
+    // inside it, for the new viewport size its scroll bars gave.
+    quint32 m_layoutPasses = 0;
+    bool m_laidOutInside = false;
 
 private:
     int footerHeight() const;
