@@ -79,11 +79,18 @@ struct Figure
     double best = 1e300;
 };
 
+// Profiling aid: BENCH_ROUNDS raises the number of rounds, so that a profile is mostly steady state.
+int roundCount()
+{
+    static const int rounds = qMax(kRounds, qEnvironmentVariableIntValue("BENCH_ROUNDS"));
+    return rounds;
+}
+
 Figure measure(const std::function<double()> &round)
 {
     Figure f;
     f.cold = round();
-    for (int i = 0; i < kRounds; ++i)
+    for (int i = 0, n = roundCount(); i < n; ++i)
         f.best = qMin(f.best, round());
     return f;
 }

@@ -2,6 +2,7 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QSet>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -201,7 +202,10 @@ private Q_SLOTS:
     void hitTestOrder_data();
     void hitTestOrder();
     void hitTestFollowsScrollAndFixedChildren();
+    void cellsFixedAcrossAreFoundThroughTheIndex();
     void paintOrder();
+    void thinLinesFillAsTheyStroke_data();
+    void thinLinesFillAsTheyStroke();
     void borderPixels_data();
     void borderPixels();
     void scrollBarDecision_data();
@@ -378,6 +382,149 @@ void tst_GridGraphics::hitTestFollowsScrollAndFixedChildren()
     QCOMPARE(hit(45), QStringLiteral("7"));  // 45 + 100 = 145
     QCOMPARE(hit(5), QStringLiteral("0"));   // the fixed cell does not scroll
     QCOMPARE(hit(25), QStringLiteral("6"));
+}
+
+// A wide row as the table lays it out: 40 cells of 20x20 that follow the row's sideways scroll but stay put
+// when it scrolls down (fixed across), cell 0 fixed both ways. Enough cells for the row's index.
+void tst_GridGraphics::cellsFixedAcrossAreFoundThroughTheIndex()
+{
+    Host host;
+    host.resize(100, 20);
+    auto *row = new ScrollableGraphicPrimitive(&host);
+    host.setRoot(row);
+    row->setRect(QRect(0, 0, 100, 20));
+    QList<Node *> cells;
+    for (int i = 0; i < 40; ++i) {
+        cells << new Node(row, QString::number(i), QRect(i * 20, 0, 20, 20));
+        cells.last()->fill = QColor(i * 6, 255 - i * 6, 100);
+        ScrollableGraphicPrimitive::setFixedGPY(cells.last(), true);
+    }
+    ScrollableGraphicPrimitive::setFixedGPX(cells[0], true);
+    cells[0]->raise();
+    // Scrolled down the cells must not move; sideways all but the first do.
+    row->setScrollX(100);
+    row->setScrollY(15);
+    auto hit = [&](int x, int y) {
+        auto *n = static_cast<Node *>(host.hitTest(QPoint(x, y)));
+        return n ? n->name : QString();
+    };
+    for (int pass = 0; pass < 2; ++pass) { // the index is built by the first pass, used by the second
+        QCOMPARE(hit(45, 10), QStringLiteral("7"));
+        QCOMPARE(hit(5, 18), QStringLiteral("0"));
+        QCOMPARE(hit(95, 2), QStringLiteral("9"));
+        const QImage img = paintTree(row, QSize(100, 20));
+        QCOMPARE(img.pixelColor(45, 10), cells[7]->fill);
+        QCOMPARE(img.pixelColor(5, 18), cells[0]->fill);
+        QCOMPARE(img.pixelColor(95, 2), cells[9]->fill);
+    }
+    // Placed again with the same settings, as every layout pass places them, nothing changes.
+    for (Node *cell : std::as_const(cells))
+        ScrollableGraphicPrimitive::setFixedGPY(cell, true);
+    QCOMPARE(hit(65, 10), QStringLiteral("8"));
+    row->deleteChildren();
+}
+
+void tst_GridGraphics::thinLinesFillAsTheyStroke_data()
+{
+    QTest::addColumn<QPen>("pen");
+    QTest::addColumn<bool>("smooth");
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<double>("opacity");
+    QTest::addColumn<QList<QLineF>>("lines");
+    QTest::addColumn<bool>("joined"); // one path through all lines, as a row draws its right and bottom lines
+    QTest::addColumn<bool>("filled"); // expected to take the fill
+    const QPen thin(QBrush(QColor(20, 40, 200)), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    QPen cosmetic = thin;
+    cosmetic.setCosmetic(true);
+    const QList<QLineF> corner { QLineF(59.5, 3.5, 59.5, 29.5), QLineF(59.5, 29.5, 4.5, 29.5) };
+    const QList<QLineF> longRow { QLineF(9000.5, -20.5, 9000.5, 29.5), QLineF(9000.5, 29.5, -3000.5, 29.5) };
+    const QTransform none;
+    QTest::newRow("corner, joined") << thin << false << none << 1.0 << corner << true << true;
+    QTest::newRow("corner, apart") << thin << false << none << 1.0 << corner << false << true;
+    QTest::newRow("cosmetic pen") << cosmetic << false << none << 1.0 << corner << true << true;
+    QTest::newRow("lines far outside the picture") << thin << false << none << 1.0 << longRow << true << true;
+    QTest::newRow("moved by whole pixels") << thin << false << QTransform::fromTranslate(7, -3) << 1.0 << corner
+                                           << true << true;
+    QTest::newRow("reversed") << thin << false << none << 1.0
+                              << QList<QLineF> { QLineF(4.5, 10.5, 40.5, 10.5), QLineF(30.5, 40.5, 30.5, 2.5) }
+                              << false << true;
+    // What the fill cannot match is left to the stroke.
+    QPen wide = thin;
+    wide.setWidth(2);
+    QPen flat = thin;
+    flat.setCapStyle(Qt::FlatCap);
+    QPen seeThrough = thin;
+    seeThrough.setColor(QColor(20, 40, 200, 128));
+    QPen dashed = thin;
+    dashed.setStyle(Qt::DashLine);
+    QTest::newRow("two pixels wide") << wide << false << none << 1.0 << corner << true << false;
+    QTest::newRow("flat cap") << flat << false << none << 1.0 << corner << true << false;
+    QTest::newRow("translucent pen") << seeThrough << false << none << 1.0 << corner << true << false;
+    QTest::newRow("dashed") << dashed << false << none << 1.0 << corner << true << false;
+    QTest::newRow("smoothed") << thin << true << none << 1.0 << corner << true << false;
+    QTest::newRow("half opaque painter") << thin << false << none << 0.5 << corner << true << false;
+    QTest::newRow("moved by half a pixel") << thin << false << QTransform::fromTranslate(0.5, 0) << 1.0 << corner
+                                           << true << false;
+    QTest::newRow("scaled") << thin << false << QTransform::fromScale(2, 2) << 1.0 << corner << true << false;
+    QTest::newRow("off the pixel centres") << thin << false << none << 1.0
+                                           << QList<QLineF> { QLineF(10, 10.5, 40, 10.5) } << false << false;
+    QTest::newRow("slanted") << thin << false << none << 1.0 << QList<QLineF> { QLineF(10.5, 10.5, 40.5, 20.5) }
+                             << false << false;
+    QTest::newRow("a point") << thin << false << none << 1.0 << QList<QLineF> { QLineF(10.5, 10.5, 10.5, 10.5) }
+                             << false << false;
+    QTest::newRow("not finite") << thin << false << none << 1.0
+                                << QList<QLineF> { QLineF(qInf(), 10.5, 40.5, 10.5) } << false << false;
+}
+
+void tst_GridGraphics::thinLinesFillAsTheyStroke()
+{
+    QFETCH(QPen, pen);
+    QFETCH(bool, smooth);
+    QFETCH(QTransform, transform);
+    QFETCH(double, opacity);
+    QFETCH(QList<QLineF>, lines);
+    QFETCH(bool, joined);
+    QFETCH(bool, filled);
+    auto picture = [&](bool fill, bool *took) {
+        QImage img(80, 50, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(250, 240, 230));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, smooth);
+        p.setTransform(transform);
+        p.setOpacity(opacity);
+        p.setClipRect(QRect(2, 1, 70, 45)); // a cell's clip, as the rows area paints through one
+        if (fill) {
+            *took = vln_fillThinLines(p, pen, lines.constData(), int(lines.size()));
+            return img;
+        }
+        // Qt's own stroke, the way the row drew its lines.
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        QPainterPath path;
+        for (const QLineF &l : std::as_const(lines)) {
+            if (!joined || path.isEmpty() || path.currentPosition() != l.p1())
+                path.moveTo(l.p1());
+            path.lineTo(l.p2());
+        }
+        p.drawPath(path);
+        return img;
+    };
+    bool took = false;
+    const QImage fill = picture(true, &took);
+    QCOMPARE(took, filled);
+    if (!took) {
+        QImage blank(80, 50, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(QColor(250, 240, 230));
+        QCOMPARE(fill, blank); // declined, it drew nothing
+        return;
+    }
+    const QImage stroke = picture(false, &took);
+    for (int y = 0; y < fill.height(); ++y) {
+        for (int x = 0; x < fill.width(); ++x) {
+            if (fill.pixel(x, y) != stroke.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
+        }
+    }
 }
 
 void tst_GridGraphics::paintOrder()

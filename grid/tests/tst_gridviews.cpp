@@ -204,6 +204,8 @@ private Q_SLOTS:
     void captionsLaidOutOncePerBatch();
     void wideRowsPlaceCellsInSight_data();
     void wideRowsPlaceCellsInSight();
+    void wideRowsRefreshCellsBesideTheArea_data();
+    void wideRowsRefreshCellsBesideTheArea();
     void wideRowsFocusWalksIntoHiddenColumns();
     void wideRowsKeepEditorBesideTheArea();
     void borderLinesFilledAsStroked_data();
@@ -1973,11 +1975,11 @@ enum WideKind { WideTable, WideBanded, WideTree, WideBandedTree };
 struct WideGrid
 {
     static constexpr int kColumns = 120;
-    explicit WideGrid(int kind, int fixedColumns = 0)
+    explicit WideGrid(int kind, int fixedColumns = 0, int records = 12)
     {
         model.setColumnCount(kColumns);
         const bool tree = kind == WideTree || kind == WideBandedTree;
-        for (int r = 0; r < 12; ++r) {
+        for (int r = 0; r < records; ++r) {
             QList<QStandardItem *> items;
             for (int c = 0; c < kColumns; ++c)
                 items << new QStandardItem(QStringLiteral("r%1c%2").arg(r).arg(c));
@@ -2130,6 +2132,43 @@ void tst_GridViews::wideRowsPlaceCellsInSight()
         const QImage placed = w.grid->viewport()->grab().toImage();
         QVERIFY2(scrolled == placed, qPrintable(QStringLiteral("at %1 the picture differs from a full relayout").arg(value)));
     }
+}
+
+void tst_GridViews::wideRowsRefreshCellsBesideTheArea_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("table") << int(WideTable);
+    QTest::newRow("banded") << int(WideBanded);
+    QTest::newRow("tree") << int(WideTree);
+}
+
+// Scrolled down, the rows show other records while most of their cells are beside the area; those
+// cells show their new record once scrolled into sight, as in a grid that never showed the old ones.
+void tst_GridViews::wideRowsRefreshCellsBesideTheArea()
+{
+    QFETCH(int, kind);
+    QImage scrolled;
+    int down = 0;
+    int side = 0;
+    {
+        WideGrid w(kind, 0, 150);
+        QScrollBar *bar = w.grid->verticalScrollBar();
+        QVERIFY(bar->maximum() > 1000);
+        for (const int value : {bar->maximum() / 3, bar->maximum() / 2 + 7}) {
+            bar->setValue(value);
+            w.settle();
+            w.grid->viewport()->grab();
+        }
+        w.scrollSideways(w.grid->horizontalScrollBar()->maximum() / 2);
+        down = bar->value();
+        side = w.grid->horizontalScrollBar()->value();
+        scrolled = w.grid->viewport()->grab().toImage();
+    }
+    WideGrid fresh(kind, 0, 150);
+    fresh.scrollSideways(side);
+    fresh.grid->verticalScrollBar()->setValue(down);
+    fresh.settle();
+    QVERIFY(fresh.grid->viewport()->grab().toImage() == scrolled);
 }
 
 // Keyboard focus walks right into columns that were beside the area: each focused cell is

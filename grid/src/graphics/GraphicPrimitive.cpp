@@ -37,7 +37,7 @@ struct GraphicPrimitive::HitIndex
     std::vector<int> otherStart;  // the other axis
     std::vector<int> otherEnd;
     std::vector<int> child;       // index in the children list
-    std::vector<int> fixed;       // children fixed on an axis: checked one by one
+    std::vector<int> fixed;       // children fixed on the indexed axis: checked one by one
 };
 
 static constexpr qsizetype kHitIndexMin = 16;
@@ -110,17 +110,16 @@ const GraphicPrimitive::HitIndex &GraphicPrimitive::hitIndex()
     idx.fixed.clear();
     int distinctTops = 0, distinctLefts = 0;
     {
+        // Each axis counts the children that follow the scroll along it.
         QVarLengthArray<int, 64> tops, lefts;
         for (qsizetype i = 0; i < n; ++i) {
             const GraphicPrimitive *c = m_children.at(i);
             const QRect r = c->rect();
             rects.append(r);
-            if (c->m_fixedX || c->m_fixedY) {
-                idx.fixed.push_back(int(i));
-                continue;
-            }
-            tops.append(r.top());
-            lefts.append(r.left());
+            if (!c->m_fixedY)
+                tops.append(r.top());
+            if (!c->m_fixedX)
+                lefts.append(r.left());
         }
         std::sort(tops.begin(), tops.end());
         std::sort(lefts.begin(), lefts.end());
@@ -129,14 +128,19 @@ const GraphicPrimitive::HitIndex &GraphicPrimitive::hitIndex()
     }
     // Index on the axis along which the children are spread: rows stack by top, cells of a row by left.
     idx.vertical = distinctTops >= distinctLefts;
+    const bool v = idx.vertical;
+    // A child fixed on the indexed axis is checked one by one. One fixed only on the other axis (every
+    // cell of a row stays put vertically) is indexed all the same, with no bounds across: the index
+    // only narrows the children down, each one found is still tested exactly.
     std::vector<int> order;
     order.reserve(size_t(n));
     for (qsizetype i = 0; i < n; ++i) {
         const GraphicPrimitive *c = m_children.at(i);
-        if (!c->m_fixedX && !c->m_fixedY)
+        if (v ? c->m_fixedY : c->m_fixedX)
+            idx.fixed.push_back(int(i));
+        else
             order.push_back(int(i));
     }
-    const bool v = idx.vertical;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return (v ? rects[a].top() : rects[a].left()) < (v ? rects[b].top() : rects[b].left());
     });
@@ -150,10 +154,12 @@ const GraphicPrimitive::HitIndex &GraphicPrimitive::hitIndex()
     int running = INT_MIN;
     for (size_t k = 0; k < m; ++k) {
         const QRect &r = rects[order[k]];
+        const GraphicPrimitive *c = m_children.at(order[k]);
+        const bool otherFixed = v ? c->m_fixedX : c->m_fixedY;
         idx.start[k] = v ? r.top() : r.left();
         idx.end[k] = v ? r.bottom() : r.right();
-        idx.otherStart[k] = v ? r.left() : r.top();
-        idx.otherEnd[k] = v ? r.right() : r.bottom();
+        idx.otherStart[k] = otherFixed ? INT_MIN : (v ? r.left() : r.top());
+        idx.otherEnd[k] = otherFixed ? INT_MAX : (v ? r.right() : r.bottom());
         running = qMax(running, idx.end[k]);
         idx.maxEnd[k] = running;
         idx.child[k] = order[k];
@@ -651,9 +657,13 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
                         && idx.otherEnd[size_t(k)] >= otherLo)
                     candidates.append(idx.child[size_t(k)]);
             }
+            // Found from the last start back: children laid out in their list order (cells of a
+            // row, rows of a page) come out reversed, and need no sort.
+            std::reverse(candidates.begin(), candidates.end());
             for (int f : idx.fixed)
                 candidates.append(f);
-            std::sort(candidates.begin(), candidates.end());
+            if (!std::is_sorted(candidates.begin(), candidates.end()))
+                std::sort(candidates.begin(), candidates.end());
             for (const int i : candidates) {
                 if (i >= m_children.size())
                     break;
@@ -992,7 +1002,8 @@ GraphicPrimitive *GraphicPrimitive::hitTest(const QPoint &point, int x, int y, i
         }
         for (int f : idx.fixed)
             candidates.append(f);
-        std::sort(candidates.begin(), candidates.end(), std::greater<int>());
+        if (!std::is_sorted(candidates.begin(), candidates.end(), std::greater<int>()))
+            std::sort(candidates.begin(), candidates.end(), std::greater<int>());
         for (int i : candidates) {
             if (GraphicPrimitive *hit = hitChild(m_children.at(i), point, ox, oy, sx, sy, plainClip))
                 return hit;

@@ -1,6 +1,7 @@
 #include <atomic>
 #include "graphics/GraphicsHelpers_p.h"
 
+#include <QtCore/QLineF>
 #include <QtGui/QPainter>
 
 #include <cmath>
@@ -89,6 +90,40 @@ void vln_boxBlurImage(QImage &image, double radius, bool alphaOnly)
             }
         }
     }
+}
+
+bool vln_fillThinLines(QPainter &painter, const QPen &pen, const QLineF *lines, int count)
+{
+    if (count <= 0 || !lines)
+        return count == 0;
+    const QBrush &brush = pen.brush();
+    const QTransform device = painter.deviceTransform();
+    const auto whole = [](qreal v) { return std::isfinite(v) && v == std::floor(v); };
+    if (pen.style() != Qt::SolidLine || pen.capStyle() != Qt::SquareCap || pen.widthF() != 1.0
+            || brush.style() != Qt::SolidPattern || brush.color().alpha() != 255 || !brush.transform().isIdentity()
+            || painter.testRenderHint(QPainter::Antialiasing) || device.type() > QTransform::TxTranslate
+            || !whole(device.dx()) || !whole(device.dy())
+            || painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0)
+        return false;
+    // A pixel-centre coordinate, as a whole number of pixels, and the pixel it names.
+    const auto centre = [&](qreal v) { return whole(v - 0.5) && std::abs(v) < (1 << 24); };
+    for (int i = 0; i < count; ++i) {
+        const QLineF &l = lines[i];
+        if (!centre(l.x1()) || !centre(l.y1()) || !centre(l.x2()) || !centre(l.y2()))
+            return false;
+        if ((l.x1() == l.x2()) == (l.y1() == l.y2()))
+            return false; // a point, or a slanted line
+    }
+    for (int i = 0; i < count; ++i) {
+        const QLineF &l = lines[i];
+        // A square cap reaches half a pixel past each end: the line covers its end pixels whole.
+        const int x = int(std::floor(qMin(l.x1(), l.x2())));
+        const int y = int(std::floor(qMin(l.y1(), l.y2())));
+        const int w = int(std::abs(l.x2() - l.x1())) + 1;
+        const int h = int(std::abs(l.y2() - l.y1())) + 1;
+        painter.fillRect(QRect(x, y, w, h), brush);
+    }
+    return true;
 }
 
 void vln_blurImage(const QImage &source, QImage &target, double radius, bool quality, bool alphaOnly)

@@ -7,7 +7,9 @@
 #include <VorlinGlobal/VorlinGlobal.h>
 
 QT_BEGIN_NAMESPACE
+class QLineF;
 class QPainter;
+class QPen;
 QT_END_NAMESPACE
 
 VORLIN_BEGIN_NAMESPACE
@@ -38,6 +40,12 @@ VORLIN_GRID_EXPORT void vln_blurImage(const QImage &source, QImage &target, doub
                                       bool alphaOnly);
 // The public-API blur: three box passes, alpha only or all channels.
 VORLIN_GRID_EXPORT void vln_boxBlurImage(QImage &image, double radius, bool alphaOnly);
+
+// Draws lines that run along pixel centres, across or down, as the painter strokes them with the pen,
+// by filling the pixels they cover: a pen one pixel wide, solid, opaque and square capped, not smoothed,
+// on whole device pixels. Stroking walks a line's whole length however little of it is in sight (a
+// row of a wide grid is thousands of pixels long). Returns false, drawing nothing, for any other case.
+VORLIN_GRID_EXPORT bool vln_fillThinLines(QPainter &painter, const QPen &pen, const QLineF *lines, int count);
 
 // Time of day read by the effects; tests may set a fixed time (an invalid time returns to the real clock).
 VORLIN_GRID_EXPORT QTime vln_effectsClock();

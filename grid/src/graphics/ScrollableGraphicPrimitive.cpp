@@ -318,7 +318,9 @@ void ScrollableGraphicPrimitive::setScrollBarsPosition()
 
 void ScrollableGraphicPrimitive::setFixedGPX(GraphicPrimitive *child, bool fixed)
 {
-    if (!child)
+    // Rows place every cell on each pass with the same setting: only a change moves the child in
+    // its parent's index, which otherwise would be rebuilt (or walked child by child) on each paint.
+    if (!child || bool(child->m_fixedX) == fixed)
         return;
     child->m_fixedX = fixed ? 1 : 0;
     if (child->m_parent)
@@ -327,7 +329,7 @@ void ScrollableGraphicPrimitive::setFixedGPX(GraphicPrimitive *child, bool fixed
 
 void ScrollableGraphicPrimitive::setFixedGPY(GraphicPrimitive *child, bool fixed)
 {
-    if (!child)
+    if (!child || bool(child->m_fixedY) == fixed)
         return;
     child->m_fixedY = fixed ? 1 : 0;
     if (child->m_parent)

@@ -55,6 +55,7 @@ void GridDataRowPrimitive::createCell(GridColumnBase *column)
     else
         cell = new GridTableCellPrimitive(v, this, item(), column);
     m_cells.insert(column, cell);
+    cell->followRowResets(this);
     updateCellButtons(column);
 }
 
@@ -92,8 +93,10 @@ void GridDataRowPrimitive::updateCellButtons(GridColumnBase *column)
 
 void GridDataRowPrimitive::resetCellsEditorState()
 {
-    for (GridTableCellPrimitive *cell : qAsConst(m_cells))
-        cell->resetEditorState();
+    // What each cell's own reset would find now, the same for every cell of the row.
+    GridViewBase *v = view();
+    m_cellsResetFade = v && v->applyingState() != 0 ? false : (item() ? item()->needsRefresh() : false);
+    ++m_cellsReset;
     if (m_preview)
         m_preview->resetEditorState();
 }

@@ -32,12 +32,19 @@ public:
     void updateCell(GridColumnBase *column);
     void updateCellButtons(GridColumnBase *column);
     void resetCellsEditorState();
+    // The count of resets of every cell, and the fade they allow: a cell takes the last one when
+    // it is next painted or asked (a wide row holds hundreds of cells, most of them out of sight,
+    // and every scroll refreshes every row).
+    quint64 cellsResetSerial() const { return m_cellsReset; }
+    bool cellsResetFadeAllowed() const { return m_cellsResetFade; }
     // The strip at the row's end that sizes the row (empty without the row separator).
     QRect sizingZone() const;
 
 private:
     QHash<GridColumnBase *, GridTableCellPrimitive *> m_cells;
     GridTablePreviewRowPrimitive *m_preview = nullptr;
+    quint64 m_cellsReset = 0;
+    bool m_cellsResetFade = false;
 };
 
 // The table flavour: scrolls sideways with the view unless columns are fixed at the start.

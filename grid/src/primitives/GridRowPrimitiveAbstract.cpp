@@ -10,6 +10,7 @@
 #include <QtWidgets/QWidget>
 
 #include "graphics/GraphicControl.h"
+#include "graphics/GraphicsHelpers_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "views/GridBase.h"
 #include "views/GridCellPainting.h"
@@ -108,6 +109,8 @@ void GridRowPrimitiveAbstract::paintEvent(QPainter &painter)
     const double H = size.height();
     GridRowLayoutItem *next = m_item->next();
     QPainterPath path;
+    QLineF lines[2];
+    int lineCount = 0;
     if (borderRight() > 0) {
         double o0 = 0;
         if (!horizontal && next) {
@@ -117,6 +120,7 @@ void GridRowPrimitiveAbstract::paintEvent(QPainter &painter)
         }
         path.moveTo(W - w / 2, o0 + w / 2);
         path.lineTo(W - w / 2, H - w / 2);
+        lines[lineCount++] = QLineF(W - w / 2, o0 + w / 2, W - w / 2, H - w / 2);
     }
     if (borderBottom() > 0) {
         double u = 0;
@@ -133,8 +137,11 @@ void GridRowPrimitiveAbstract::paintEvent(QPainter &painter)
         if (!joined)
             path.moveTo(start);
         path.lineTo(u + w / 2, H - w / 2);
+        lines[lineCount++] = QLineF(start, QPointF(u + w / 2, H - w / 2));
     }
-    if (!path.isEmpty()) {
+    // The lines run the row's whole width, most of it out of sight in a wide grid: filled when
+    // that covers the same pixels, for a stroke walks all of it.
+    if (!path.isEmpty() && !vln_fillThinLines(painter, pen, lines, lineCount)) {
         painter.save();
         painter.setBrush(Qt::NoBrush);
         painter.setPen(pen);

@@ -45,6 +45,20 @@ QHash<GridViewBase *, GridRowsViewLayout *> &rowsViewLayouts()
     return *all;
 }
 
+// The last answer of GridRowsViewLayout::of: cells of one view ask a few times each per paint.
+struct LastRowsViewLayout
+{
+    GridViewBase *view = nullptr;
+    GridRowsViewLayout *layout = nullptr;
+};
+LastRowsViewLayout lastRowsViewLayout;
+
+void forgetRowsViewLayout(GridViewBase *view)
+{
+    if (lastRowsViewLayout.view == view)
+        lastRowsViewLayout = LastRowsViewLayout();
+}
+
 int clampToInt(double value)
 {
     if (!(value == value))
@@ -230,13 +244,21 @@ GridRowsViewLayout *GridRowsViewLayout::of(GridViewBase *view)
 {
     if (!view)
         return nullptr;
+    if (lastRowsViewLayout.view == view)
+        return lastRowsViewLayout.layout;
     auto &all = rowsViewLayouts();
     auto it = all.find(view);
-    if (it != all.end())
+    if (it != all.end()) {
+        lastRowsViewLayout = LastRowsViewLayout { view, it.value() };
         return it.value();
+    }
     GridRowsViewLayout *layout = new GridRowsViewLayout(view);
     all.insert(view, layout);
-    QObject::connect(view, &QObject::destroyed, [view]() { delete rowsViewLayouts().take(view); });
+    QObject::connect(view, &QObject::destroyed, [view]() {
+        forgetRowsViewLayout(view);
+        delete rowsViewLayouts().take(view);
+    });
+    lastRowsViewLayout = LastRowsViewLayout { view, layout };
     return layout;
 }
 
@@ -244,13 +266,17 @@ void GridRowsViewLayout::install(GridViewBase *view, GridRowsViewLayout *layout)
 {
     if (!view)
         return;
+    forgetRowsViewLayout(view);
     auto &all = rowsViewLayouts();
     const bool known = all.contains(view);
     delete all.take(view);
     if (layout)
         all.insert(view, layout);
     if (!known)
-        QObject::connect(view, &QObject::destroyed, [view]() { delete rowsViewLayouts().take(view); });
+        QObject::connect(view, &QObject::destroyed, [view]() {
+            forgetRowsViewLayout(view);
+            delete rowsViewLayouts().take(view);
+        });
 }
 
 GridViewOptions *GridRowsViewLayout::options() const

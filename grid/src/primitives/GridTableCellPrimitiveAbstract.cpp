@@ -1,5 +1,7 @@
 #include "primitives/GridTableCellPrimitiveAbstract.h"
 
+#include "primitives/GridDataRowPrimitive.h"
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
@@ -79,6 +81,7 @@ GridEditor *GridTableCellPrimitiveAbstract::editor()
 
 void GridTableCellPrimitiveAbstract::dropEditor()
 {
+    takeRowReset();
     setWidget(nullptr);
     if (!m_editor)
         return;
@@ -167,8 +170,42 @@ void GridTableCellPrimitiveAbstract::repaintCell(bool wholeView)
     }
 }
 
+void GridTableCellPrimitiveAbstract::followRowResets(const GridDataRowPrimitive *row)
+{
+    m_resetRow = row;
+    m_seenRowReset = row ? row->cellsResetSerial() : 0;
+}
+
+bool GridTableCellPrimitiveAbstract::rowResetPending() const
+{
+    return m_resetRow && m_seenRowReset != m_resetRow->cellsResetSerial();
+}
+
+void GridTableCellPrimitiveAbstract::takeRowReset()
+{
+    if (!rowResetPending())
+        return;
+    m_seenRowReset = m_resetRow->cellsResetSerial();
+    m_contentDirty = true;
+    m_fadeRestart = true;
+    m_fadeAllowed = m_resetRow->cellsResetFadeAllowed();
+}
+
+bool GridTableCellPrimitiveAbstract::isContentDirty() const
+{
+    return m_contentDirty || rowResetPending();
+}
+
+bool GridTableCellPrimitiveAbstract::isFadeAllowed() const
+{
+    return rowResetPending() ? m_resetRow->cellsResetFadeAllowed() : m_fadeAllowed;
+}
+
 void GridTableCellPrimitiveAbstract::resetEditorState()
 {
+    // This reset supersedes any of the row's not taken yet.
+    if (m_resetRow)
+        m_seenRowReset = m_resetRow->cellsResetSerial();
     m_contentDirty = true;
     m_fadeRestart = true;
     if (m_view && m_view->applyingState() != 0)
@@ -179,6 +216,7 @@ void GridTableCellPrimitiveAbstract::resetEditorState()
 
 void GridTableCellPrimitiveAbstract::updateContent()
 {
+    takeRowReset();
     m_contentDirty = false;
     const GridRow r = row();
     if (!r.isValid())
@@ -320,6 +358,7 @@ void GridTableCellPrimitiveAbstract::paintCellBackground(QPainter &painter, Grid
 
 void GridTableCellPrimitiveAbstract::paintEvent(QPainter &painter)
 {
+    takeRowReset();
     GridEditorStyleOption option;
     initStyleOption(option);
     paintCellBackground(painter, option);

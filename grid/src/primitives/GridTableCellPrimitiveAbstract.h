@@ -13,6 +13,7 @@
 VORLIN_BEGIN_NAMESPACE
 
 class GridColumnBase;
+class GridDataRowPrimitive;
 class GridEditorStyleOption;
 class GridModelDataBinding;
 class GridRowLayoutItem;
@@ -67,8 +68,10 @@ public:
     GridColumnBase *column() const { return m_column; }
     int columnIndex() const;
     GridRowLayoutItem *item() const { return m_item; }
-    bool isContentDirty() const { return m_contentDirty; }
-    bool isFadeAllowed() const { return m_fadeAllowed; }
+    bool isContentDirty() const;
+    bool isFadeAllowed() const;
+    // The row whose resets of all its cells this cell takes, from the next one on.
+    void followRowResets(const GridDataRowPrimitive *row);
 
 protected:
     bool editorTakesInput() const;
@@ -84,9 +87,15 @@ protected:
     GridRowLayoutItem *m_item;
     // The application may delete the editor it was handed in editorCreated.
     QPointer<GridEditor> m_editor;
+    // A reset of the whole row that this cell has not taken yet.
+    bool rowResetPending() const;
+    void takeRowReset();
+
     bool m_contentDirty = true;
     bool m_fadeRestart = false;
     bool m_fadeAllowed = true;
+    const GridDataRowPrimitive *m_resetRow = nullptr;
+    quint64 m_seenRowReset = 0;
     int m_contentIndent = 0;
     // Room at the start and the end of the content that buttons and the content indent take.
     int m_startRoom = 0;
