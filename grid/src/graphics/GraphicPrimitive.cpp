@@ -885,14 +885,33 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         const int width = rect.width();
         const int height = rect.height();
         // Each line as its stroke covers it, in the order the lines are stroked.
+        QRect lines[4];
+        int count = 0;
         if (left > 0)
-            painter.fillRect(QRect(l, t, iw, height), brush);
+            lines[count++] = QRect(l, t, iw, height);
         if (bottom > 0)
-            painter.fillRect(QRect(l, b, width, iw), brush);
+            lines[count++] = QRect(l, b, width, iw);
         if (right > 0)
-            painter.fillRect(QRect(r, t, iw, height), brush);
+            lines[count++] = QRect(r, t, iw, height);
         if (top > 0)
-            painter.fillRect(QRect(l, t, width, iw), brush);
+            lines[count++] = QRect(l, t, width, iw);
+        const QPaintEngine *engine = painter.paintEngine();
+        if (count == 1 || !engine || engine->isExtended()) {
+            for (int i = 0; i < count; ++i)
+                painter.fillRect(lines[i], brush);
+            return;
+        }
+        // An engine of the plain kind (paper) fills a rectangle by setting the brush, drawing and
+        // putting the brush back, and writes the state again each time: set once for all lines.
+        // Each line stays a fill of its own, as fillRect draws it.
+        const QPen oldPen = painter.pen();
+        const QBrush oldBrush = painter.brush();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(brush);
+        for (int i = 0; i < count; ++i)
+            painter.drawRect(lines[i]);
+        painter.setBrush(oldBrush);
+        painter.setPen(oldPen);
         return;
     }
     const QPen old = painter.pen();

@@ -313,6 +313,8 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
     const int cross = qMax(totalWidth, page.width());
     for (int p = 0; p < pages.size() && ok; ++p) {
         const GridPrintPage &sheet = pages.at(p);
+        // The style's answers hold for the page: asked once, not again for every cell.
+        const GraphicPaintPass pass;
         if (vln_gridPrintCanvas)
             ++vln_gridPrintCanvasPages;
         else if (p > 0)
