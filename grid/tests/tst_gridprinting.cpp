@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QStandardItemModel>
 #include <QtPrintSupport/QPrintPreviewDialog>
@@ -24,6 +25,7 @@
 #include "views/GridCardViewPrimitive.h"
 #include <VorlinGrid/GridColumnBase.h>
 #include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridSummary.h>
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
@@ -121,8 +123,18 @@ public:
     }
     void drawRects(const QRectF *rects, int count) override
     {
-        for (int i = 0; i < count; ++i)
+        QPainter *pt = painter();
+        for (int i = 0; i < count; ++i) {
             stroke(rects[i]);
+            // Fills on the device, cut by the clip when one is set.
+            if (pt->pen().style() == Qt::NoPen && pt->brush().style() != Qt::NoBrush) {
+                QRectF on = pt->combinedTransform().mapRect(rects[i]);
+                if (pt->hasClipping())
+                    on &= pt->combinedTransform().mapRect(QRectF(pt->clipBoundingRect()));
+                fills << qMakePair(on, pt->brush().color());
+                placedFills += pt->combinedTransform().isIdentity() ? 0 : 1;
+            }
+        }
     }
     void drawLines(const QLineF *lines, int count) override
     {
@@ -148,10 +160,14 @@ public:
         places << pt->transform().map(p);
         pens << pt->pen().color();
     }
-    Type type() const override { return QPaintEngine::User; }
+    // Taken for the printer's engine, it is given the text drawing the printer gets.
+    Type type() const override { return asPrinter ? QPaintEngine::Pdf : QPaintEngine::User; }
+    bool asPrinter = false;
     QStringList texts;
     QList<QPointF> places;
     QList<QColor> pens;
+    QList<QPair<QRectF, QColor>> fills;
+    int placedFills = 0; // fills drawn in their node's place rather than on the device
     QHash<qint64, int> pictures; // times each picture was drawn
     QMap<QString, int> outlines; // per pen colour and width
 };
@@ -241,6 +257,8 @@ private Q_SLOTS:
     void picturesKeptOnce();
     void owedClipsPrintAsClipped_data();
     void owedClipsPrintAsClipped();
+    void gatheredLinesPrintTheSame_data();
+    void gatheredLinesPrintTheSame();
 };
 
 void tst_GridPrinting::plan_data()
@@ -1181,6 +1199,147 @@ void tst_GridPrinting::owedClipsPrintAsClipped()
     if (percent > 0)
         QVERIFY2(bytes[1] * 100 <= bytes[0] * percent,
                 qPrintable(QStringLiteral("%1 -> %2 bytes").arg(bytes[0]).arg(bytes[1])));
+}
+
+void tst_GridPrinting::gatheredLinesPrintTheSame_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("fields");
+    QTest::newRow("table") << QStringLiteral("table") << 6;
+    // Cells cut at a strip's edge set their clip and draw their own lines.
+    QTest::newRow("table, column strips") << QStringLiteral("table") << 40;
+    QTest::newRow("banded") << QStringLiteral("banded") << 6;
+    QTest::newRow("groups and footer") << QStringLiteral("groups") << 6;
+    QTest::newRow("tree") << QStringLiteral("tree") << 6;
+    // Its cells draw out of themselves and so set their clip.
+    QTest::newRow("an editor of the application's") << QStringLiteral("spilling") << 4;
+}
+
+// The cells' lines written together at the end of a page of rows cover what they covered drawn
+// one by one in their cells: the same fills in the same order, the same picture.
+void tst_GridPrinting::gatheredLinesPrintTheSame()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, fields);
+    const int rows = 70;
+    const bool tree = kind == QLatin1String("tree");
+    QStandardItemModel model(tree ? 0 : rows, fields);
+    if (tree) {
+        QStandardItem *parent = nullptr;
+        for (int r = 0; r < rows; ++r) {
+            QList<QStandardItem *> items;
+            for (int c = 0; c < fields; ++c)
+                items << new QStandardItem(QStringLiteral("v%1-%2").arg(r).arg(c));
+            if (r % 5 == 0) {
+                model.appendRow(items);
+                parent = items.first();
+            } else {
+                parent->appendRow(items);
+            }
+        }
+    } else {
+        fillValues(model);
+    }
+    std::unique_ptr<GridBase> grid;
+    if (tree) {
+        auto *g = new TreeGrid;
+        g->setViewType(TreeGrid::TreeView);
+        grid.reset(g);
+    } else {
+        grid = printedGrid(false, kind == QLatin1String("banded") ? Grid::BandedTableView : Grid::TableView);
+    }
+    GridViewBase *view = grid->rootView();
+    view->setModel(&model);
+    GridModelController *controller = view->modelController();
+    if (kind == QLatin1String("groups")) {
+        for (int r = 0; r < rows; ++r)
+            model.setData(model.index(r, 0), QStringLiteral("group %1").arg(r % 3));
+        view->beginUpdate();
+        controller->setGroupOrder(controller->getDataBinding(0), 0, SortAscending);
+        controller->summary()->setFooterSetting(controller->getDataBinding(1), Qt::DisplayRole, GridSummary::Count);
+        view->options()->setFooterSummaryVisible(true);
+        view->endUpdate();
+        view->expandAll();
+    }
+    if (kind == QLatin1String("spilling")) {
+        auto *column = qobject_cast<GridColumn *>(view->column(1));
+        QVERIFY(column);
+        column->setEditorRepository(new SpillingRepository);
+    }
+    grid->resize(600, 400);
+    grid->show();
+    QCoreApplication::processEvents();
+    if (tree) {
+        for (int r = rows / 5 - 1; r >= 0; --r)
+            QVERIFY(controller->expandRow(controller->getGridRow(r)));
+        view->requestUpdateLayout(true);
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir dir;
+    QImage sheets[2];
+    Paper papers[2];
+    for (int gathered = 0; gathered < 2; ++gathered) {
+        vln_gridPaperGatheredLines = gathered == 1;
+        papers[gathered].engine.asPrinter = true;
+        QVERIFY(printOnPaper(view, papers[gathered]) > 0);
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(dir.filePath(QStringLiteral("lines%1.pdf").arg(gathered)));
+        // The pages one over another on one sheet, larger than a page: ink off the page shows too.
+        const QSize page = printer.pageRect(QPrinter::DevicePixel).toRect().size();
+        sheets[gathered] = QImage(page * 2, QImage::Format_ARGB32);
+        sheets[gathered].fill(Qt::white);
+        vln_gridPrintCanvas = &sheets[gathered];
+        vln_gridPrintCanvasPages = 0;
+        const bool printed = view->print(&printer);
+        vln_gridPrintCanvas = nullptr;
+        QVERIFY(printed);
+    }
+    vln_gridPaperGatheredLines = true;
+    const PaperEngine &single = papers[0].engine;
+    const PaperEngine &together = papers[1].engine;
+    QCOMPARE(together.texts, single.texts);
+    QCOMPARE(together.places, single.places);
+    // The lines come later than the fills of the rows after them, which they do not overlap: the same
+    // fills, in another order.
+    const auto sorted = [](QList<QPair<QRectF, QColor>> fills) {
+        std::stable_sort(fills.begin(), fills.end(), [](const auto &a, const auto &b) {
+            const QRectF &r = a.first;
+            const QRectF &q = b.first;
+            return std::make_tuple(r.y(), r.x(), r.height(), r.width(), a.second.rgba())
+                    < std::make_tuple(q.y(), q.x(), q.height(), q.width(), b.second.rgba());
+        });
+        return fills;
+    };
+    const QList<QPair<QRectF, QColor>> one = sorted(single.fills);
+    const QList<QPair<QRectF, QColor>> all = sorted(together.fills);
+    QCOMPARE(all.size(), one.size());
+    for (qsizetype i = 0; i < one.size(); ++i) {
+        QVERIFY2(all.at(i) == one.at(i),
+                qPrintable(QStringLiteral("fill %1: %2,%3 %4x%5 drawn as %6,%7 %8x%9")
+                                   .arg(i)
+                                   .arg(one.at(i).first.x()).arg(one.at(i).first.y())
+                                   .arg(one.at(i).first.width()).arg(one.at(i).first.height())
+                                   .arg(all.at(i).first.x()).arg(all.at(i).first.y())
+                                   .arg(all.at(i).first.width()).arg(all.at(i).first.height())));
+    }
+    // Most lines were gathered: far fewer fills were drawn in their cells' places.
+    QVERIFY2(together.placedFills * 2 < single.placedFills,
+            qPrintable(QStringLiteral("%1 of %2 fills in place").arg(together.placedFills).arg(single.placedFills)));
+    QCOMPARE(sheets[1].size(), sheets[0].size());
+    QRect differ;
+    for (int y = 0; y < sheets[0].height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(sheets[0].constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(sheets[1].constScanLine(y));
+        for (int x = 0; x < sheets[0].width(); ++x) {
+            if (a[x] != b[x])
+                differ |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("pictures differ in %1,%2 %3x%4")
+                                                  .arg(differ.x()).arg(differ.y()).arg(differ.width()).arg(differ.height())));
 }
 
 QTEST_MAIN(tst_GridPrinting)

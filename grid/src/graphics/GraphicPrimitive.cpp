@@ -851,10 +851,76 @@ void GraphicPrimitive::paintClipped(
     painter->restore();
 }
 
+bool vln_gridPaperGatheredLines = true;
+
+namespace {
+
+struct VlnPaperLines
+{
+    QPainter *painter = nullptr;
+    struct Line
+    {
+        QRect rect; // on the device
+        QColor color;
+    };
+    std::vector<Line> lines;
+
+    // Each line a fill of its own, in the order drawn, on the device with nothing clipping it: a node
+    // that set a clip drew its lines itself.
+    void flush()
+    {
+        if (lines.empty() || !painter || !painter->isActive()) {
+            lines.clear();
+            return;
+        }
+        painter->save();
+        painter->setClipping(false);
+        painter->setOpacity(1.0);
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setViewTransformEnabled(false);
+        painter->setWorldTransform(QTransform());
+        painter->setPen(Qt::NoPen);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i == 0 || lines[i].color != lines[i - 1].color)
+                painter->setBrush(lines[i].color);
+            painter->drawRect(lines[i].rect);
+        }
+        painter->restore();
+        lines.clear();
+    }
+};
+
+thread_local VlnPaperLines *t_paperLines = nullptr;
+// Set while a leaf draws its border: nothing of the node comes after it.
+thread_local bool t_leafBorder = false;
+
+} // namespace
+
+VlnPaperLinesScope::VlnPaperLinesScope(QPainter *painter) : m_previous(t_paperLines)
+{
+    auto *lines = new VlnPaperLines;
+    lines->painter = painter;
+    lines->lines.reserve(1024);
+    t_paperLines = lines;
+}
+
+VlnPaperLinesScope::~VlnPaperLinesScope()
+{
+    VlnPaperLines *lines = t_paperLines;
+    t_paperLines = static_cast<VlnPaperLines *>(m_previous);
+    if (lines)
+        lines->flush();
+    delete lines;
+}
+
 void GraphicPrimitive::paintBorder(QPainter &painter)
 {
     const QRect r(QPoint(0, 0), QPoint(m_rect.width() - 1, m_rect.height() - 1));
+    const bool outer = t_leafBorder;
+    t_leafBorder = m_children.isEmpty();
     drawBorderPrimitive(painter, borderPen(), r, r, borderLeft(), borderRight(), borderTop(), borderBottom());
+    t_leafBorder = outer;
 }
 
 void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QRect &rect, const QRect &, int left,
@@ -895,6 +961,16 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
             lines[count++] = QRect(r, t, iw, height);
         if (top > 0)
             lines[count++] = QRect(l, t, width, iw);
+        VlnPaperLines *gathered = t_paperLines && t_paperLines->painter == &painter ? t_paperLines : nullptr;
+        if (gathered && vln_gridPaperGatheredLines && t_leafBorder && &painter == vln_gridPaperPainter
+                && !painter.hasClipping() && painter.opacity() == 1.0) {
+            for (int i = 0; i < count; ++i)
+                gathered->lines.push_back({device.mapRect(lines[i]), brush.color()});
+            return;
+        }
+        // Lines drawn here keep their order with those gathered before.
+        if (gathered)
+            gathered->flush();
         const QPaintEngine *engine = painter.paintEngine();
         if (count == 1 || !engine || engine->isExtended()) {
             for (int i = 0; i < count; ++i)
@@ -914,6 +990,8 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         painter.setPen(oldPen);
         return;
     }
+    if (t_paperLines && t_paperLines->painter == &painter)
+        t_paperLines->flush();
     const QPen old = painter.pen();
     painter.setPen(pen);
     const qreal h = pen.widthF() / 2.0;

@@ -378,7 +378,10 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
             // The primitives clip themselves to what they are given: the strip's part of the page.
             // Cells of other strips are not drawn at all.
             const QRect shown(sheet.stripOffset, 0, page.width(), qMax(0, page.height() - chunkY));
-            host->paint(&painter, 0, 0, 0, 0, 1.0, QRegion(shown & QRect(QPoint(0, 0), host->rect().size())));
+            {
+                const VlnPaperLinesScope lines(&painter);
+                host->paint(&painter, 0, 0, 0, 0, 1.0, QRegion(shown & QRect(QPoint(0, 0), host->rect().size())));
+            }
             painter.restore();
             chunkY = int(qMin<qint64>(qint64(chunkY) + chunkExtent, 1 << 29));
             chunkStart = chunkEnd;
