@@ -1,6 +1,8 @@
 // Printing: the page plan for rows and column strips, and real PDF output of a grid.
 
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -36,6 +38,7 @@
 
 #include "views/GridPrinting_p.h"
 #include "graphics/GraphicsHelpers_p.h"
+#include "style/drawing/StyleShapedText_p.h"
 
 VORLIN_USE_NAMESPACE
 
@@ -259,6 +262,8 @@ private Q_SLOTS:
     void owedClipsPrintAsClipped();
     void gatheredLinesPrintTheSame_data();
     void gatheredLinesPrintTheSame();
+    void gatheredPrintsTheSamePdf_data();
+    void gatheredPrintsTheSamePdf();
 };
 
 void tst_GridPrinting::plan_data()
@@ -1201,29 +1206,14 @@ void tst_GridPrinting::owedClipsPrintAsClipped()
                 qPrintable(QStringLiteral("%1 -> %2 bytes").arg(bytes[0]).arg(bytes[1])));
 }
 
-void tst_GridPrinting::gatheredLinesPrintTheSame_data()
+// The grid of a gathering case on its model: rows of "v<row>-<column>", grouped, a tree or with an
+// editor of the application's that draws out of its cells.
+std::unique_ptr<GridBase> gatheringGrid(const QString &kind, int fields, QStandardItemModel &model)
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("fields");
-    QTest::newRow("table") << QStringLiteral("table") << 6;
-    // Cells cut at a strip's edge set their clip and draw their own lines.
-    QTest::newRow("table, column strips") << QStringLiteral("table") << 40;
-    QTest::newRow("banded") << QStringLiteral("banded") << 6;
-    QTest::newRow("groups and footer") << QStringLiteral("groups") << 6;
-    QTest::newRow("tree") << QStringLiteral("tree") << 6;
-    // Its cells draw out of themselves and so set their clip.
-    QTest::newRow("an editor of the application's") << QStringLiteral("spilling") << 4;
-}
-
-// The cells' lines written together at the end of a page of rows cover what they covered drawn
-// one by one in their cells: the same fills in the same order, the same picture.
-void tst_GridPrinting::gatheredLinesPrintTheSame()
-{
-    QFETCH(QString, kind);
-    QFETCH(int, fields);
     const int rows = 70;
     const bool tree = kind == QLatin1String("tree");
-    QStandardItemModel model(tree ? 0 : rows, fields);
+    model.clear();
+    model.setColumnCount(fields);
     if (tree) {
         QStandardItem *parent = nullptr;
         for (int r = 0; r < rows; ++r) {
@@ -1238,6 +1228,7 @@ void tst_GridPrinting::gatheredLinesPrintTheSame()
             }
         }
     } else {
+        model.setRowCount(rows);
         fillValues(model);
     }
     std::unique_ptr<GridBase> grid;
@@ -1262,23 +1253,54 @@ void tst_GridPrinting::gatheredLinesPrintTheSame()
         view->expandAll();
     }
     if (kind == QLatin1String("spilling")) {
-        auto *column = qobject_cast<GridColumn *>(view->column(1));
-        QVERIFY(column);
-        column->setEditorRepository(new SpillingRepository);
+        if (auto *column = qobject_cast<GridColumn *>(view->column(1)))
+            column->setEditorRepository(new SpillingRepository);
     }
+    // Texts in full in the last column, cut short in the others.
+    if (GridColumnBase *column = view->column(fields - 1))
+        column->setWidth(120);
     grid->resize(600, 400);
     grid->show();
     QCoreApplication::processEvents();
     if (tree) {
         for (int r = rows / 5 - 1; r >= 0; --r)
-            QVERIFY(controller->expandRow(controller->getGridRow(r)));
+            controller->expandRow(controller->getGridRow(r));
         view->requestUpdateLayout(true);
         QCoreApplication::processEvents();
     }
+    return grid;
+}
+
+void tst_GridPrinting::gatheredLinesPrintTheSame_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("fields");
+    QTest::newRow("table") << QStringLiteral("table") << 6;
+    // Cells cut at a strip's edge set their clip and draw their own lines.
+    QTest::newRow("table, column strips") << QStringLiteral("table") << 40;
+    QTest::newRow("banded") << QStringLiteral("banded") << 6;
+    QTest::newRow("groups and footer") << QStringLiteral("groups") << 6;
+    QTest::newRow("tree") << QStringLiteral("tree") << 6;
+    // Its cells draw out of themselves and so set their clip.
+    QTest::newRow("an editor of the application's") << QStringLiteral("spilling") << 4;
+}
+
+// The cells' lines written together at the end of a page of rows cover what they covered drawn
+// one by one in their cells: the same fills in the same order, the same picture.
+void tst_GridPrinting::gatheredLinesPrintTheSame()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, fields);
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
+    GridViewBase *view = grid->rootView();
 
     QTemporaryDir dir;
     QImage sheets[2];
     Paper papers[2];
+    // Texts gathered are one item per font and colour, no longer the cells' own: the texts are
+    // compared drawn one by one, the gathered ones on the printer's own pages (printsTheSamePdf).
+    vln_gatheredTextEnabled = false;
     for (int gathered = 0; gathered < 2; ++gathered) {
         vln_gridPaperGatheredLines = gathered == 1;
         papers[gathered].engine.asPrinter = true;
@@ -1298,6 +1320,7 @@ void tst_GridPrinting::gatheredLinesPrintTheSame()
         QVERIFY(printed);
     }
     vln_gridPaperGatheredLines = true;
+    vln_gatheredTextEnabled = true;
     const PaperEngine &single = papers[0].engine;
     const PaperEngine &together = papers[1].engine;
     QCOMPARE(together.texts, single.texts);
@@ -1340,6 +1363,59 @@ void tst_GridPrinting::gatheredLinesPrintTheSame()
     }
     QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("pictures differ in %1,%2 %3x%4")
                                                   .arg(differ.x()).arg(differ.y()).arg(differ.width()).arg(differ.height())));
+}
+
+void tst_GridPrinting::gatheredPrintsTheSamePdf_data() { gatheredLinesPrintTheSame_data(); }
+
+// The printer's own pages with the cells' texts and lines gathered look the same as with each drawn
+// in its cell, at a resolution that puts the page's pixels between the grid's, and read the same.
+void tst_GridPrinting::gatheredPrintsTheSamePdf()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, fields);
+    const QString render = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    const QString read = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (render.isEmpty() || read.isEmpty())
+        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
+    GridViewBase *view = grid->rootView();
+    QTemporaryDir dir;
+    QList<QByteArray> pages[2];
+    QByteArray texts[2];
+    for (int gathered = 0; gathered < 2; ++gathered) {
+        vln_gridPaperGatheredLines = gathered == 1;
+        vln_gatheredTextEnabled = gathered == 1;
+        const QString path = dir.filePath(QStringLiteral("g%1.pdf").arg(gathered));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(path);
+        const bool printed = view->print(&printer);
+        vln_gridPaperGatheredLines = true;
+        vln_gatheredTextEnabled = true;
+        QVERIFY(printed);
+        const QString prefix = dir.filePath(QStringLiteral("g%1-").arg(gathered));
+        QCOMPARE(QProcess::execute(render, {QStringLiteral("-r"), QStringLiteral("131"), path, prefix}), 0);
+        QDir rendered(dir.path(), QStringLiteral("g%1-*.ppm").arg(gathered), QDir::Name);
+        for (const QString &name : rendered.entryList()) {
+            QFile file(rendered.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            pages[gathered] << file.readAll();
+        }
+        const QString textPath = dir.filePath(QStringLiteral("g%1.txt").arg(gathered));
+        QCOMPARE(QProcess::execute(read, {QStringLiteral("-layout"), path, textPath}), 0);
+        QFile text(textPath);
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        texts[gathered] = text.readAll();
+    }
+    QVERIFY(!pages[0].isEmpty());
+    QCOMPARE(pages[1].size(), pages[0].size());
+    for (qsizetype i = 0; i < pages[0].size(); ++i)
+        QVERIFY2(pages[1].at(i) == pages[0].at(i), qPrintable(QStringLiteral("page %1 differs").arg(i + 1)));
+    // The cells' values are there to read, cut or whole.
+    QVERIFY2(texts[0].count('v') > 50, texts[0].left(200).constData());
+    QCOMPARE(texts[1], texts[0]);
 }
 
 QTEST_MAIN(tst_GridPrinting)

@@ -789,6 +789,8 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
             && !painter->hasClipping() && data.clip.rectCount() == 1 && data.clip.boundingRect() == whole
             && painter->combinedTransform().type() <= QTransform::TxScale;
     if (!owe) {
+        // This node draws anything, clipped: what the cells before it kept comes first.
+        vln_flushGathered(painter);
         painter->save();
         if (data.clip.rectCount() == 1)
             painter->setClipRect(data.clip.boundingRect(), Qt::ReplaceClip);
@@ -840,6 +842,7 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
 void GraphicPrimitive::paintClipped(
         QPainter *painter, GraphicPrimitive *p, double opacity, const QPoint &offset, const QRect &clip)
 {
+    vln_flushGathered(painter);
     painter->save();
     painter->setClipRect(clip, Qt::ReplaceClip);
     painter->translate(QPointF(offset));
@@ -869,6 +872,8 @@ struct VlnPaperLines
     // that set a clip drew its lines itself.
     void flush()
     {
+        // The texts of the nodes come before their lines, as each node drew them.
+        vln_flushGatheredText(painter);
         if (lines.empty() || !painter || !painter->isActive()) {
             lines.clear();
             return;
@@ -903,6 +908,12 @@ VlnPaperLinesScope::VlnPaperLinesScope(QPainter *painter) : m_previous(t_paperLi
     lines->painter = painter;
     lines->lines.reserve(1024);
     t_paperLines = lines;
+    m_previousText = vln_openGatheredText(painter, [](QPainter *p) {
+        if (t_paperLines && t_paperLines->painter == p)
+            t_paperLines->flush();
+        else
+            vln_flushGatheredText(p);
+    });
 }
 
 VlnPaperLinesScope::~VlnPaperLinesScope()
@@ -912,6 +923,7 @@ VlnPaperLinesScope::~VlnPaperLinesScope()
     if (lines)
         lines->flush();
     delete lines;
+    vln_endGatheredText(m_previousText);
 }
 
 void GraphicPrimitive::paintBorder(QPainter &painter)
@@ -968,7 +980,7 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
                 gathered->lines.push_back({device.mapRect(lines[i]), brush.color()});
             return;
         }
-        // Lines drawn here keep their order with those gathered before.
+        // Lines drawn here keep their order with what was gathered before.
         if (gathered)
             gathered->flush();
         const QPaintEngine *engine = painter.paintEngine();

@@ -37,6 +37,7 @@ private:
 // gathered and written together when it closes (or before lines that cannot wait): on paper each
 // line drawn in its node's place writes the node's place and fill again. Nodes on one page of rows
 // do not overlap, and a leaf draws nothing after its border, so the lines cover what they covered.
+// The texts that cells draw inside their owed clips are gathered too, and written before the lines.
 // Tests turn gathering off to compare pictures.
 VORLIN_GRID_EXPORT extern bool vln_gridPaperGatheredLines;
 class VORLIN_GRID_EXPORT VlnPaperLinesScope
@@ -49,6 +50,7 @@ public:
 
 private:
     void *m_previous;
+    void *m_previousText;
 };
 
 // Blurs source into target (same size). Uses Qt's own image blur when it is available, else a public-API box blur.
