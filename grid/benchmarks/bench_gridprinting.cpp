@@ -204,8 +204,8 @@ void shapeCase(GridBase &grid, const ViewCase &c)
 // What Qt's painter alone costs for the same cells on as many pages: each value elided into its
 // column and drawn with QPainter::drawText, the grid's two lines of each cell filled, the columns cut
 // into strips that fit the page's width and a header of captions on the first page of rows.
-double painterPeerMs(const QAbstractItemModel &model, GridViewBase *view, const QString &path, int rounds,
-        int *pages, double *cold)
+double painterPeerMs(
+        const QAbstractItemModel &model, GridViewBase *view, const QString &path, int rounds, int *pages, double *cold)
 {
     QList<int> widths;
     for (int i = 0; i < view->columnCount(); ++i) {
@@ -315,10 +315,11 @@ void runViewCase(const ViewCase &c, const QString &dir, int rounds)
             ok ? "" : "PRINT FAILED");
     int painterPages = 0;
     double coldPainter = 0;
-    const double painterMs = painterPeerMs(tree ? flat : model, table->rootView(), QDir(dir).filePath(QStringLiteral("painter.pdf")),
-            rounds, &painterPages, &coldPainter);
+    const double painterMs = painterPeerMs(tree ? flat : model, table->rootView(),
+            QDir(dir).filePath(QStringLiteral("painter.pdf")), rounds, &painterPages, &coldPainter);
     std::printf("%-26s %10.1f %7d %9.2f   (Qt painter alone, same cells; grid / painter %.2f; cold %.1f)\n", "",
-            painterMs, painterPages, painterPages > 0 ? painterMs / painterPages : 0.0, gridMs / painterMs, coldPainter);
+            painterMs, painterPages, painterPages > 0 ? painterMs / painterPages : 0.0, gridMs / painterMs,
+            coldPainter);
     std::fflush(stdout);
 }
 

@@ -1343,10 +1343,14 @@ void tst_GridPrinting::gatheredLinesPrintTheSame()
         QVERIFY2(all.at(i) == one.at(i),
                 qPrintable(QStringLiteral("fill %1: %2,%3 %4x%5 drawn as %6,%7 %8x%9")
                                    .arg(i)
-                                   .arg(one.at(i).first.x()).arg(one.at(i).first.y())
-                                   .arg(one.at(i).first.width()).arg(one.at(i).first.height())
-                                   .arg(all.at(i).first.x()).arg(all.at(i).first.y())
-                                   .arg(all.at(i).first.width()).arg(all.at(i).first.height())));
+                                   .arg(one.at(i).first.x())
+                                   .arg(one.at(i).first.y())
+                                   .arg(one.at(i).first.width())
+                                   .arg(one.at(i).first.height())
+                                   .arg(all.at(i).first.x())
+                                   .arg(all.at(i).first.y())
+                                   .arg(all.at(i).first.width())
+                                   .arg(all.at(i).first.height())));
     }
     // Most lines were gathered: far fewer fills were drawn in their cells' places.
     QVERIFY2(together.placedFills * 2 < single.placedFills,
@@ -1361,11 +1365,18 @@ void tst_GridPrinting::gatheredLinesPrintTheSame()
                 differ |= QRect(x, y, 1, 1);
         }
     }
-    QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("pictures differ in %1,%2 %3x%4")
-                                                  .arg(differ.x()).arg(differ.y()).arg(differ.width()).arg(differ.height())));
+    QVERIFY2(differ.isEmpty(),
+            qPrintable(QStringLiteral("pictures differ in %1,%2 %3x%4")
+                               .arg(differ.x())
+                               .arg(differ.y())
+                               .arg(differ.width())
+                               .arg(differ.height())));
 }
 
-void tst_GridPrinting::gatheredPrintsTheSamePdf_data() { gatheredLinesPrintTheSame_data(); }
+void tst_GridPrinting::gatheredPrintsTheSamePdf_data()
+{
+    gatheredLinesPrintTheSame_data();
+}
 
 // The printer's own pages with the cells' texts and lines gathered look the same as with each drawn
 // in its cell, at a resolution that puts the page's pixels between the grid's, and read the same.

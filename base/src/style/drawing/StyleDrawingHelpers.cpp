@@ -373,9 +373,8 @@ bool gatherLine(QPainter *painter, const QTextLine &line, const QPointF &pos)
     const QTransform t = painter->combinedTransform();
     const QPen &pen = painter->pen();
     if (engine == nullptr || engine->type() != QPaintEngine::Pdf || engine->isExtended()
-            || t.type() > QTransform::TxTranslate
-            || pen.brush().style() != Qt::SolidPattern || !pen.brush().transform().isIdentity()
-            || pen.color().alpha() != 255)
+            || t.type() > QTransform::TxTranslate || pen.brush().style() != Qt::SolidPattern
+            || !pen.brush().transform().isIdentity() || pen.color().alpha() != 255)
         return false;
     const QList<QGlyphRun> runs = line.glyphRuns();
     for (const QGlyphRun &run : runs) {
