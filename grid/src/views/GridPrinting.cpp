@@ -352,6 +352,9 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
         while (engine && chunkStart < end) {
             int chunkEnd = end;
             if (laidFirst != chunkStart || laidCount != end - chunkStart) {
+                // Room for the whole page of rows (and a few group summaries) in one pass: a page
+                // laid out in two would be laid out again for every column strip.
+                engine->reserveEntries(end - chunkStart + 8);
                 engine->setViewRect(QRect(0, 0, cross, rowsExtent));
                 engine->beginLayout(cross, rowsExtent, 0, true);
                 engine->setSize(cross, rowsExtent);
