@@ -6,7 +6,9 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -199,6 +201,74 @@ void shapeCase(GridBase &grid, const ViewCase &c)
         tree->expandToLevel(2);
 }
 
+// What Qt's painter alone costs for the same cells on as many pages: each value elided into its
+// column and drawn with QPainter::drawText, the grid's two lines of each cell filled, the columns cut
+// into strips that fit the page's width and a header of captions on the first page of rows.
+double painterPeerMs(
+        const QAbstractItemModel &model, GridViewBase *view, const QString &path, int rounds, int *pages, double *cold)
+{
+    QList<int> widths;
+    for (int i = 0; i < view->columnCount(); ++i) {
+        GridColumnBase *column = view->column(i);
+        widths << (column ? qMax(1, column->width()) : 80);
+    }
+    const QFont font = view->options() ? view->options()->cellFont() : QFont();
+    const int rowHeight = QFontMetrics(font).height() + 3; // about the grid's own
+    const QColor line(199, 199, 199);
+    return bestMs(
+            rounds,
+            [&] {
+                QPrinter printer(QPrinter::HighResolution);
+                setUp(printer, path);
+                printer.setResolution(96);
+                const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+                QList<QPair<int, int>> strips; // first column, end
+                for (int c = 0; c < widths.size();) {
+                    int used = 0;
+                    int end = c;
+                    while (end < widths.size() && (end == c || used + widths.at(end) <= page.width()))
+                        used += widths.at(end++);
+                    strips << qMakePair(c, end);
+                    c = end;
+                }
+                QPainter painter(&printer);
+                painter.setFont(font);
+                const QFontMetrics fm(font);
+                int count = 1;
+                const int rows = model.rowCount();
+                for (int first = 0; first < rows;) {
+                    const int top = first == 0 ? rowHeight : 0;
+                    const int perPage = qMax(1, (page.height() - top) / rowHeight);
+                    const int last = qMin(rows, first + perPage);
+                    for (const auto &strip : strips) {
+                        if (first > 0 || strip.first > 0) {
+                            printer.newPage();
+                            ++count;
+                        }
+                        for (int r = first == 0 ? -1 : first; r < last; ++r) {
+                            const int y = r < 0 ? 0 : top + (r - first) * rowHeight;
+                            int x = 0;
+                            for (int c = strip.first; c < strip.second; ++c) {
+                                const int w = widths.at(c);
+                                const QString text = r < 0
+                                        ? model.headerData(c, Qt::Horizontal).toString()
+                                        : model.index(r, c).data().toString().section(QLatin1Char('\n'), 0, 0);
+                                painter.setPen(Qt::black);
+                                painter.drawText(QRect(x + 4, y, w - 8, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                                        fm.elidedText(text, Qt::ElideRight, w - 8));
+                                painter.fillRect(QRect(x, y + rowHeight - 1, w, 1), line);
+                                painter.fillRect(QRect(x + w - 1, y, 1, rowHeight), line);
+                                x += w;
+                            }
+                        }
+                    }
+                    first = last;
+                }
+                *pages = count;
+            },
+            cold);
+}
+
 // One case: its view kind and the table view print the same model, alternately within a round.
 void runViewCase(const ViewCase &c, const QString &dir, int rounds)
 {
@@ -243,6 +313,13 @@ void runViewCase(const ViewCase &c, const QString &dir, int rounds)
     std::printf("%-26s %10.1f %7d %9.2f %10.1f %7.2f | %.1f / %.1f %s\n", c.name, gridMs, pages,
             pages > 0 ? gridMs / pages : 0.0, tableMs, gridMs / tableMs, coldGrid, same ? coldGrid : coldTable,
             ok ? "" : "PRINT FAILED");
+    int painterPages = 0;
+    double coldPainter = 0;
+    const double painterMs = painterPeerMs(tree ? flat : model, table->rootView(),
+            QDir(dir).filePath(QStringLiteral("painter.pdf")), rounds, &painterPages, &coldPainter);
+    std::printf("%-26s %10.1f %7d %9.2f   (Qt painter alone, same cells; grid / painter %.2f; cold %.1f)\n", "",
+            painterMs, painterPages, painterPages > 0 ? painterMs / painterPages : 0.0, gridMs / painterMs,
+            coldPainter);
     std::fflush(stdout);
 }
 

@@ -1,9 +1,12 @@
 // Printing: the page plan for rows and column strips, and real PDF output of a grid.
 
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QStandardItemModel>
 #include <QtPrintSupport/QPrintPreviewDialog>
@@ -24,6 +27,7 @@
 #include "views/GridCardViewPrimitive.h"
 #include <VorlinGrid/GridColumnBase.h>
 #include <VorlinGrid/GridModelController.h>
+#include <VorlinGrid/GridSummary.h>
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
@@ -34,6 +38,7 @@
 
 #include "views/GridPrinting_p.h"
 #include "graphics/GraphicsHelpers_p.h"
+#include "style/drawing/StyleShapedText_p.h"
 
 VORLIN_USE_NAMESPACE
 
@@ -121,8 +126,18 @@ public:
     }
     void drawRects(const QRectF *rects, int count) override
     {
-        for (int i = 0; i < count; ++i)
+        QPainter *pt = painter();
+        for (int i = 0; i < count; ++i) {
             stroke(rects[i]);
+            // Fills on the device, cut by the clip when one is set.
+            if (pt->pen().style() == Qt::NoPen && pt->brush().style() != Qt::NoBrush) {
+                QRectF on = pt->combinedTransform().mapRect(rects[i]);
+                if (pt->hasClipping())
+                    on &= pt->combinedTransform().mapRect(QRectF(pt->clipBoundingRect()));
+                fills << qMakePair(on, pt->brush().color());
+                placedFills += pt->combinedTransform().isIdentity() ? 0 : 1;
+            }
+        }
     }
     void drawLines(const QLineF *lines, int count) override
     {
@@ -148,10 +163,14 @@ public:
         places << pt->transform().map(p);
         pens << pt->pen().color();
     }
-    Type type() const override { return QPaintEngine::User; }
+    // Taken for the printer's engine, it is given the text drawing the printer gets.
+    Type type() const override { return asPrinter ? QPaintEngine::Pdf : QPaintEngine::User; }
+    bool asPrinter = false;
     QStringList texts;
     QList<QPointF> places;
     QList<QColor> pens;
+    QList<QPair<QRectF, QColor>> fills;
+    int placedFills = 0; // fills drawn in their node's place rather than on the device
     QHash<qint64, int> pictures; // times each picture was drawn
     QMap<QString, int> outlines; // per pen colour and width
 };
@@ -241,6 +260,10 @@ private Q_SLOTS:
     void picturesKeptOnce();
     void owedClipsPrintAsClipped_data();
     void owedClipsPrintAsClipped();
+    void gatheredLinesPrintTheSame_data();
+    void gatheredLinesPrintTheSame();
+    void gatheredPrintsTheSamePdf_data();
+    void gatheredPrintsTheSamePdf();
 };
 
 void tst_GridPrinting::plan_data()
@@ -1181,6 +1204,229 @@ void tst_GridPrinting::owedClipsPrintAsClipped()
     if (percent > 0)
         QVERIFY2(bytes[1] * 100 <= bytes[0] * percent,
                 qPrintable(QStringLiteral("%1 -> %2 bytes").arg(bytes[0]).arg(bytes[1])));
+}
+
+// The grid of a gathering case on its model: rows of "v<row>-<column>", grouped, a tree or with an
+// editor of the application's that draws out of its cells.
+std::unique_ptr<GridBase> gatheringGrid(const QString &kind, int fields, QStandardItemModel &model)
+{
+    const int rows = 70;
+    const bool tree = kind == QLatin1String("tree");
+    model.clear();
+    model.setColumnCount(fields);
+    if (tree) {
+        QStandardItem *parent = nullptr;
+        for (int r = 0; r < rows; ++r) {
+            QList<QStandardItem *> items;
+            for (int c = 0; c < fields; ++c)
+                items << new QStandardItem(QStringLiteral("v%1-%2").arg(r).arg(c));
+            if (r % 5 == 0) {
+                model.appendRow(items);
+                parent = items.first();
+            } else {
+                parent->appendRow(items);
+            }
+        }
+    } else {
+        model.setRowCount(rows);
+        fillValues(model);
+    }
+    std::unique_ptr<GridBase> grid;
+    if (tree) {
+        auto *g = new TreeGrid;
+        g->setViewType(TreeGrid::TreeView);
+        grid.reset(g);
+    } else {
+        grid = printedGrid(false, kind == QLatin1String("banded") ? Grid::BandedTableView : Grid::TableView);
+    }
+    GridViewBase *view = grid->rootView();
+    view->setModel(&model);
+    GridModelController *controller = view->modelController();
+    if (kind == QLatin1String("groups")) {
+        for (int r = 0; r < rows; ++r)
+            model.setData(model.index(r, 0), QStringLiteral("group %1").arg(r % 3));
+        view->beginUpdate();
+        controller->setGroupOrder(controller->getDataBinding(0), 0, SortAscending);
+        controller->summary()->setFooterSetting(controller->getDataBinding(1), Qt::DisplayRole, GridSummary::Count);
+        view->options()->setFooterSummaryVisible(true);
+        view->endUpdate();
+        view->expandAll();
+    }
+    if (kind == QLatin1String("spilling")) {
+        if (auto *column = qobject_cast<GridColumn *>(view->column(1)))
+            column->setEditorRepository(new SpillingRepository);
+    }
+    // Texts in full in the last column, cut short in the others.
+    if (GridColumnBase *column = view->column(fields - 1))
+        column->setWidth(120);
+    grid->resize(600, 400);
+    grid->show();
+    QCoreApplication::processEvents();
+    if (tree) {
+        for (int r = rows / 5 - 1; r >= 0; --r)
+            controller->expandRow(controller->getGridRow(r));
+        view->requestUpdateLayout(true);
+        QCoreApplication::processEvents();
+    }
+    return grid;
+}
+
+void tst_GridPrinting::gatheredLinesPrintTheSame_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("fields");
+    QTest::newRow("table") << QStringLiteral("table") << 6;
+    // Cells cut at a strip's edge set their clip and draw their own lines.
+    QTest::newRow("table, column strips") << QStringLiteral("table") << 40;
+    QTest::newRow("banded") << QStringLiteral("banded") << 6;
+    QTest::newRow("groups and footer") << QStringLiteral("groups") << 6;
+    QTest::newRow("tree") << QStringLiteral("tree") << 6;
+    // Its cells draw out of themselves and so set their clip.
+    QTest::newRow("an editor of the application's") << QStringLiteral("spilling") << 4;
+}
+
+// The cells' lines written together at the end of a page of rows cover what they covered drawn
+// one by one in their cells: the same fills in the same order, the same picture.
+void tst_GridPrinting::gatheredLinesPrintTheSame()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, fields);
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
+    GridViewBase *view = grid->rootView();
+
+    QTemporaryDir dir;
+    QImage sheets[2];
+    Paper papers[2];
+    // Texts gathered are one item per font and colour, no longer the cells' own: the texts are
+    // compared drawn one by one, the gathered ones on the printer's own pages (printsTheSamePdf).
+    vln_gatheredTextEnabled = false;
+    for (int gathered = 0; gathered < 2; ++gathered) {
+        vln_gridPaperGatheredLines = gathered == 1;
+        papers[gathered].engine.asPrinter = true;
+        QVERIFY(printOnPaper(view, papers[gathered]) > 0);
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(dir.filePath(QStringLiteral("lines%1.pdf").arg(gathered)));
+        // The pages one over another on one sheet, larger than a page: ink off the page shows too.
+        const QSize page = printer.pageRect(QPrinter::DevicePixel).toRect().size();
+        sheets[gathered] = QImage(page * 2, QImage::Format_ARGB32);
+        sheets[gathered].fill(Qt::white);
+        vln_gridPrintCanvas = &sheets[gathered];
+        vln_gridPrintCanvasPages = 0;
+        const bool printed = view->print(&printer);
+        vln_gridPrintCanvas = nullptr;
+        QVERIFY(printed);
+    }
+    vln_gridPaperGatheredLines = true;
+    vln_gatheredTextEnabled = true;
+    const PaperEngine &single = papers[0].engine;
+    const PaperEngine &together = papers[1].engine;
+    QCOMPARE(together.texts, single.texts);
+    QCOMPARE(together.places, single.places);
+    // The lines come later than the fills of the rows after them, which they do not overlap: the same
+    // fills, in another order.
+    const auto sorted = [](QList<QPair<QRectF, QColor>> fills) {
+        std::stable_sort(fills.begin(), fills.end(), [](const auto &a, const auto &b) {
+            const QRectF &r = a.first;
+            const QRectF &q = b.first;
+            return std::make_tuple(r.y(), r.x(), r.height(), r.width(), a.second.rgba())
+                    < std::make_tuple(q.y(), q.x(), q.height(), q.width(), b.second.rgba());
+        });
+        return fills;
+    };
+    const QList<QPair<QRectF, QColor>> one = sorted(single.fills);
+    const QList<QPair<QRectF, QColor>> all = sorted(together.fills);
+    QCOMPARE(all.size(), one.size());
+    for (qsizetype i = 0; i < one.size(); ++i) {
+        QVERIFY2(all.at(i) == one.at(i),
+                qPrintable(QStringLiteral("fill %1: %2,%3 %4x%5 drawn as %6,%7 %8x%9")
+                                   .arg(i)
+                                   .arg(one.at(i).first.x())
+                                   .arg(one.at(i).first.y())
+                                   .arg(one.at(i).first.width())
+                                   .arg(one.at(i).first.height())
+                                   .arg(all.at(i).first.x())
+                                   .arg(all.at(i).first.y())
+                                   .arg(all.at(i).first.width())
+                                   .arg(all.at(i).first.height())));
+    }
+    // Most lines were gathered: far fewer fills were drawn in their cells' places.
+    QVERIFY2(together.placedFills * 2 < single.placedFills,
+            qPrintable(QStringLiteral("%1 of %2 fills in place").arg(together.placedFills).arg(single.placedFills)));
+    QCOMPARE(sheets[1].size(), sheets[0].size());
+    QRect differ;
+    for (int y = 0; y < sheets[0].height(); ++y) {
+        const QRgb *a = reinterpret_cast<const QRgb *>(sheets[0].constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(sheets[1].constScanLine(y));
+        for (int x = 0; x < sheets[0].width(); ++x) {
+            if (a[x] != b[x])
+                differ |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(differ.isEmpty(),
+            qPrintable(QStringLiteral("pictures differ in %1,%2 %3x%4")
+                               .arg(differ.x())
+                               .arg(differ.y())
+                               .arg(differ.width())
+                               .arg(differ.height())));
+}
+
+void tst_GridPrinting::gatheredPrintsTheSamePdf_data()
+{
+    gatheredLinesPrintTheSame_data();
+}
+
+// The printer's own pages with the cells' texts and lines gathered look the same as with each drawn
+// in its cell, at a resolution that puts the page's pixels between the grid's, and read the same.
+void tst_GridPrinting::gatheredPrintsTheSamePdf()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, fields);
+    const QString render = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    const QString read = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (render.isEmpty() || read.isEmpty())
+        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
+    GridViewBase *view = grid->rootView();
+    QTemporaryDir dir;
+    QList<QByteArray> pages[2];
+    QByteArray texts[2];
+    for (int gathered = 0; gathered < 2; ++gathered) {
+        vln_gridPaperGatheredLines = gathered == 1;
+        vln_gatheredTextEnabled = gathered == 1;
+        const QString path = dir.filePath(QStringLiteral("g%1.pdf").arg(gathered));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(path);
+        const bool printed = view->print(&printer);
+        vln_gridPaperGatheredLines = true;
+        vln_gatheredTextEnabled = true;
+        QVERIFY(printed);
+        const QString prefix = dir.filePath(QStringLiteral("g%1-").arg(gathered));
+        QCOMPARE(QProcess::execute(render, {QStringLiteral("-r"), QStringLiteral("131"), path, prefix}), 0);
+        QDir rendered(dir.path(), QStringLiteral("g%1-*.ppm").arg(gathered), QDir::Name);
+        for (const QString &name : rendered.entryList()) {
+            QFile file(rendered.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            pages[gathered] << file.readAll();
+        }
+        const QString textPath = dir.filePath(QStringLiteral("g%1.txt").arg(gathered));
+        QCOMPARE(QProcess::execute(read, {QStringLiteral("-layout"), path, textPath}), 0);
+        QFile text(textPath);
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        texts[gathered] = text.readAll();
+    }
+    QVERIFY(!pages[0].isEmpty());
+    QCOMPARE(pages[1].size(), pages[0].size());
+    for (qsizetype i = 0; i < pages[0].size(); ++i)
+        QVERIFY2(pages[1].at(i) == pages[0].at(i), qPrintable(QStringLiteral("page %1 differs").arg(i + 1)));
+    // The cells' values are there to read, cut or whole.
+    QVERIFY2(texts[0].count('v') > 50, texts[0].left(200).constData());
+    QCOMPARE(texts[1], texts[0]);
 }
 
 QTEST_MAIN(tst_GridPrinting)

@@ -799,6 +799,8 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
             && !painter->hasClipping() && data.clip.rectCount() == 1 && data.clip.boundingRect() == whole
             && painter->combinedTransform().type() <= QTransform::TxScale;
     if (!owe) {
+        // This node draws anything, clipped: what the cells before it kept comes first.
+        vln_flushGathered(painter);
         painter->save();
         if (data.clip.rectCount() == 1)
             painter->setClipRect(data.clip.boundingRect(), Qt::ReplaceClip);
@@ -850,6 +852,7 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
 void GraphicPrimitive::paintClipped(
         QPainter *painter, GraphicPrimitive *p, double opacity, const QPoint &offset, const QRect &clip)
 {
+    vln_flushGathered(painter);
     painter->save();
     painter->setClipRect(clip, Qt::ReplaceClip);
     painter->translate(QPointF(offset));
@@ -861,10 +864,85 @@ void GraphicPrimitive::paintClipped(
     painter->restore();
 }
 
+bool vln_gridPaperGatheredLines = true;
+
+namespace {
+
+struct VlnPaperLines
+{
+    QPainter *painter = nullptr;
+    struct Line
+    {
+        QRect rect; // on the device
+        QColor color;
+    };
+    std::vector<Line> lines;
+
+    // Each line a fill of its own, in the order drawn, on the device with nothing clipping it: a node
+    // that set a clip drew its lines itself.
+    void flush()
+    {
+        // The texts of the nodes come before their lines, as each node drew them.
+        vln_flushGatheredText(painter);
+        if (lines.empty() || !painter || !painter->isActive()) {
+            lines.clear();
+            return;
+        }
+        painter->save();
+        painter->setClipping(false);
+        painter->setOpacity(1.0);
+        painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setViewTransformEnabled(false);
+        painter->setWorldTransform(QTransform());
+        painter->setPen(Qt::NoPen);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i == 0 || lines[i].color != lines[i - 1].color)
+                painter->setBrush(lines[i].color);
+            painter->drawRect(lines[i].rect);
+        }
+        painter->restore();
+        lines.clear();
+    }
+};
+
+thread_local VlnPaperLines *t_paperLines = nullptr;
+// Set while a leaf draws its border: nothing of the node comes after it.
+thread_local bool t_leafBorder = false;
+
+} // namespace
+
+VlnPaperLinesScope::VlnPaperLinesScope(QPainter *painter) : m_previous(t_paperLines)
+{
+    auto *lines = new VlnPaperLines;
+    lines->painter = painter;
+    lines->lines.reserve(1024);
+    t_paperLines = lines;
+    m_previousText = vln_openGatheredText(painter, [](QPainter *p) {
+        if (t_paperLines && t_paperLines->painter == p)
+            t_paperLines->flush();
+        else
+            vln_flushGatheredText(p);
+    });
+}
+
+VlnPaperLinesScope::~VlnPaperLinesScope()
+{
+    VlnPaperLines *lines = t_paperLines;
+    t_paperLines = static_cast<VlnPaperLines *>(m_previous);
+    if (lines)
+        lines->flush();
+    delete lines;
+    vln_endGatheredText(m_previousText);
+}
+
 void GraphicPrimitive::paintBorder(QPainter &painter)
 {
     const QRect r(QPoint(0, 0), QPoint(m_rect.width() - 1, m_rect.height() - 1));
+    const bool outer = t_leafBorder;
+    t_leafBorder = m_children.isEmpty();
     drawBorderPrimitive(painter, borderPen(), r, r, borderLeft(), borderRight(), borderTop(), borderBottom());
+    t_leafBorder = outer;
 }
 
 void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QRect &rect, const QRect &, int left,
@@ -895,16 +973,47 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         const int width = rect.width();
         const int height = rect.height();
         // Each line as its stroke covers it, in the order the lines are stroked.
+        QRect lines[4];
+        int count = 0;
         if (left > 0)
-            painter.fillRect(QRect(l, t, iw, height), brush);
+            lines[count++] = QRect(l, t, iw, height);
         if (bottom > 0)
-            painter.fillRect(QRect(l, b, width, iw), brush);
+            lines[count++] = QRect(l, b, width, iw);
         if (right > 0)
-            painter.fillRect(QRect(r, t, iw, height), brush);
+            lines[count++] = QRect(r, t, iw, height);
         if (top > 0)
-            painter.fillRect(QRect(l, t, width, iw), brush);
+            lines[count++] = QRect(l, t, width, iw);
+        VlnPaperLines *gathered = t_paperLines && t_paperLines->painter == &painter ? t_paperLines : nullptr;
+        if (gathered && vln_gridPaperGatheredLines && t_leafBorder && &painter == vln_gridPaperPainter
+                && !painter.hasClipping() && painter.opacity() == 1.0) {
+            for (int i = 0; i < count; ++i)
+                gathered->lines.push_back({device.mapRect(lines[i]), brush.color()});
+            return;
+        }
+        // Lines drawn here keep their order with what was gathered before.
+        if (gathered)
+            gathered->flush();
+        const QPaintEngine *engine = painter.paintEngine();
+        if (count == 1 || !engine || engine->isExtended()) {
+            for (int i = 0; i < count; ++i)
+                painter.fillRect(lines[i], brush);
+            return;
+        }
+        // An engine of the plain kind (paper) fills a rectangle by setting the brush, drawing and
+        // putting the brush back, and writes the state again each time: set once for all lines.
+        // Each line stays a fill of its own, as fillRect draws it.
+        const QPen oldPen = painter.pen();
+        const QBrush oldBrush = painter.brush();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(brush);
+        for (int i = 0; i < count; ++i)
+            painter.drawRect(lines[i]);
+        painter.setBrush(oldBrush);
+        painter.setPen(oldPen);
         return;
     }
+    if (t_paperLines && t_paperLines->painter == &painter)
+        t_paperLines->flush();
     const QPen old = painter.pen();
     painter.setPen(pen);
     const qreal h = pen.widthF() / 2.0;

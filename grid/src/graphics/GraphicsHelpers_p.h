@@ -35,6 +35,26 @@ private:
     QPainter *m_previous;
 };
 
+// While open on the print pass's painter, the border lines of leaf nodes drawn without a clip are
+// gathered and written together when it closes (or before lines that cannot wait): on paper each
+// line drawn in its node's place writes the node's place and fill again. Nodes on one page of rows
+// do not overlap, and a leaf draws nothing after its border, so the lines cover what they covered.
+// The texts that cells draw inside their owed clips are gathered too, and written before the lines.
+// Tests turn gathering off to compare pictures.
+VORLIN_GRID_EXPORT extern bool vln_gridPaperGatheredLines;
+class VORLIN_GRID_EXPORT VlnPaperLinesScope
+{
+public:
+    explicit VlnPaperLinesScope(QPainter *painter);
+    ~VlnPaperLinesScope();
+    VlnPaperLinesScope(const VlnPaperLinesScope &) = delete;
+    VlnPaperLinesScope &operator=(const VlnPaperLinesScope &) = delete;
+
+private:
+    void *m_previous;
+    void *m_previousText;
+};
+
 // Blurs source into target (same size). Uses Qt's own image blur when it is available, else a public-API box blur.
 VORLIN_GRID_EXPORT void vln_blurImage(const QImage &source, QImage &target, double radius, bool quality,
                                       bool alphaOnly);

@@ -313,6 +313,8 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
     const int cross = qMax(totalWidth, page.width());
     for (int p = 0; p < pages.size() && ok; ++p) {
         const GridPrintPage &sheet = pages.at(p);
+        // The style's answers hold for the page: asked once, not again for every cell.
+        const GraphicPaintPass pass;
         if (vln_gridPrintCanvas)
             ++vln_gridPrintCanvasPages;
         else if (p > 0)
@@ -350,6 +352,9 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
         while (engine && chunkStart < end) {
             int chunkEnd = end;
             if (laidFirst != chunkStart || laidCount != end - chunkStart) {
+                // Room for the whole page of rows (and a few group summaries) in one pass: a page
+                // laid out in two would be laid out again for every column strip.
+                engine->reserveEntries(end - chunkStart + 8);
                 engine->setViewRect(QRect(0, 0, cross, rowsExtent));
                 engine->beginLayout(cross, rowsExtent, 0, true);
                 engine->setSize(cross, rowsExtent);
@@ -376,7 +381,10 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
             // The primitives clip themselves to what they are given: the strip's part of the page.
             // Cells of other strips are not drawn at all.
             const QRect shown(sheet.stripOffset, 0, page.width(), qMax(0, page.height() - chunkY));
-            host->paint(&painter, 0, 0, 0, 0, 1.0, QRegion(shown & QRect(QPoint(0, 0), host->rect().size())));
+            {
+                const VlnPaperLinesScope lines(&painter);
+                host->paint(&painter, 0, 0, 0, 0, 1.0, QRegion(shown & QRect(QPoint(0, 0), host->rect().size())));
+            }
             painter.restore();
             chunkY = int(qMin<qint64>(qint64(chunkY) + chunkExtent, 1 << 29));
             chunkStart = chunkEnd;

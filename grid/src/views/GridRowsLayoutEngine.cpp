@@ -73,6 +73,20 @@ void GridRowsLayoutEngine::reservePool(int extent)
     m_entries.resize(capacity);
 }
 
+void GridRowsLayoutEngine::reserveEntries(int count)
+{
+    const int capacity = qMin(count, kMaxEntries);
+    if (capacity <= 0)
+        return;
+    while (m_items.size() < capacity + 1) {
+        GridRowLayoutItem *item = createItem();
+        item->createPrimitives();
+        m_items.append(item);
+    }
+    if (m_entries.size() < capacity)
+        m_entries.resize(capacity);
+}
+
 int GridRowsLayoutEngine::beginLayout(int crossSize, int extent, int firstRowOffset, bool force)
 {
     reservePool(extent);

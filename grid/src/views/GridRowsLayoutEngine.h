@@ -62,6 +62,8 @@ public:
     virtual void columnWindowChanged();
     void setSize(int width, int height);
     void setViewRect(const QRect &rect) { m_viewRect = rect; }
+    // Makes room for at least count entries in one pass (within the pool's bound).
+    void reserveEntries(int count);
     QRect viewRect() const { return m_viewRect; }
 
 protected:

@@ -310,6 +310,101 @@ ShapedTextTable *shapedTableFor(const QPainter *painter, const QString &text)
 
 thread_local VlnOwedClip owedClip;
 
+// Texts kept for writing together: glyphs on the device, per font and colour.
+struct GatheredText
+{
+    QPainter *painter = nullptr;
+    void (*flushAll)(QPainter *) = nullptr;
+    struct Run
+    {
+        QRawFont font;
+        QColor color;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    std::vector<Run> runs;
+    void flush()
+    {
+        if (runs.empty())
+            return;
+        if (painter && painter->isActive()) {
+            painter->save();
+            painter->setClipping(false);
+            painter->setOpacity(1.0);
+            painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter->setViewTransformEnabled(false);
+            painter->setWorldTransform(QTransform());
+            for (const Run &run : runs) {
+                painter->setPen(run.color);
+                QGlyphRun glyphs;
+                glyphs.setRawFont(run.font);
+                glyphs.setGlyphIndexes(run.glyphs);
+                glyphs.setPositions(run.positions);
+                painter->drawGlyphRun(QPointF(0, 0), glyphs);
+            }
+            painter->restore();
+        }
+        runs.clear();
+    }
+};
+
+thread_local GatheredText *gatheredText = nullptr;
+
+void flushAllGathered(QPainter *painter)
+{
+    GatheredText *g = gatheredText;
+    if (g == nullptr || g->painter != painter)
+        return;
+    if (g->flushAll)
+        g->flushAll(painter);
+    else
+        g->flush();
+}
+
+// Keeps a one-line text drawn at pos (painter coordinates) when the painter gathers and nothing of
+// the line needs more than its glyphs; false when it must be drawn now.
+bool gatherLine(QPainter *painter, const QTextLine &line, const QPointF &pos)
+{
+    GatheredText *g = gatheredText;
+    if (g == nullptr || g->painter != painter || !vln_gatheredTextEnabled || painter->hasClipping()
+            || painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QPaintEngine *engine = painter->paintEngine();
+    const QTransform t = painter->combinedTransform();
+    const QPen &pen = painter->pen();
+    if (engine == nullptr || engine->type() != QPaintEngine::Pdf || engine->isExtended()
+            || t.type() > QTransform::TxTranslate || pen.brush().style() != Qt::SolidPattern
+            || !pen.brush().transform().isIdentity() || pen.color().alpha() != 255)
+        return false;
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        if (run.flags() != QGlyphRun::GlyphRunFlags() || !run.rawFont().isValid())
+            return false;
+    }
+    const QPointF shift = pos + QPointF(t.dx(), t.dy());
+    const QColor color = pen.color();
+    for (const QGlyphRun &run : runs) {
+        const QRawFont font = run.rawFont();
+        GatheredText::Run *into = nullptr;
+        for (GatheredText::Run &kept : g->runs) {
+            if (kept.color == color && kept.font == font) {
+                into = &kept;
+                break;
+            }
+        }
+        if (into == nullptr) {
+            g->runs.push_back({font, color, {}, {}});
+            into = &g->runs.back();
+        }
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        into->glyphs += glyphs;
+        for (const QPointF &at : positions)
+            into->positions.append(at + shift);
+    }
+    return true;
+}
+
 // The union of the glyphs' boxes, widened by half a pixel: the boxes are those of the hinted
 // outlines rounded out to whole pixels; paper draws the font's own outlines, and hinting moves
 // them by less than half a pixel.
@@ -364,6 +459,39 @@ QRectF shapedInk(ShapedTextEntry &entry)
 
 } // namespace
 
+bool vln_gatheredTextEnabled = true;
+
+void *vln_openGatheredText(QPainter *painter, void (*flushAll)(QPainter *))
+{
+    GatheredText *previous = gatheredText;
+    auto *g = new GatheredText;
+    g->painter = painter;
+    g->flushAll = flushAll;
+    gatheredText = g;
+    return previous;
+}
+
+void vln_flushGathered(QPainter *painter)
+{
+    flushAllGathered(painter);
+}
+
+void vln_flushGatheredText(QPainter *painter)
+{
+    if (gatheredText && gatheredText->painter == painter)
+        gatheredText->flush();
+}
+
+void vln_endGatheredText(void *previous)
+{
+    GatheredText *g = gatheredText;
+    gatheredText = static_cast<GatheredText *>(previous);
+    if (g) {
+        g->flush();
+        delete g;
+    }
+}
+
 VlnOwedClip vln_exchangeOwedClip(const VlnOwedClip &next)
 {
     VlnOwedClip previous = owedClip;
@@ -391,6 +519,8 @@ void vln_payOwedClip(QPainter *painter, bool settle)
 {
     if (!vln_clipOwed(painter))
         return;
+    // What the node draws next is not kept: what was kept comes first.
+    flushAllGathered(painter);
     if (settle && owedClip.saveOnPay) {
         painter->save();
         owedClip.saved = true;
@@ -464,6 +594,7 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
             || device == nullptr || text.size() > kShapedLongest || !shapedTextPlain(text)
             || (table = shapedTable()) == nullptr) {
         vln_payOwedClip(painter);
+        flushAllGathered(painter);
         painter->drawText(rect, flags, text);
         return;
     }
@@ -514,10 +645,17 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
             else if (tf & Qt::AlignHCenter)
                 lineX = (r.width() - line.horizontalAdvance()) / 2;
         }
-        if (!inside || !vln_owedClipHolds(painter, shapedInk(entry).translated(r.x() + lineX, r.y() + yoff))) {
+        const QRectF ink = inside ? shapedInk(entry).translated(r.x() + lineX, r.y() + yoff) : QRectF();
+        if (!inside || !vln_owedClipHolds(painter, ink)) {
             vln_payOwedClip(painter);
+        } else if (vln_owedClipHolds(painter, ink.adjusted(-1.5, -1.5, 1.5, 1.5))
+                && gatherLine(painter, entry.layout->lineAt(0), QPointF(r.x() + lineX, r.y() + yoff))) {
+            // Clear of the node's edges by more than a pixel of a page shown at 64 dots per inch
+            // or more: no pixel of the text is also a neighbour's.
+            return;
         }
     }
+    flushAllGathered(painter);
     if (clips) {
         restore = true;
         painter->save();

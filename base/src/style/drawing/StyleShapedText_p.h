@@ -51,6 +51,21 @@ VORLIN_BASE_EXPORT void vln_drawShapedText(QPainter *painter, const QRectF &rect
 VORLIN_BASE_EXPORT QString vln_shapedElidedText(
         const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width);
 
+// While gathering is open on a painter of a plain engine (paper), one-line texts drawn well inside
+// an owed clip are kept as glyphs on the device and written together, one text item per font and
+// colour: each text item costs the file a state block and a text object of its own. Kept texts keep
+// clear of their nodes' edges, so no pixel of theirs is another node's. Any other drawing on the
+// painter first writes everything kept (flushAll: the owner's, which writes the texts too), so
+// only kept things change places among themselves. Open and end nest.
+VORLIN_BASE_EXPORT void *vln_openGatheredText(QPainter *painter, void (*flushAll)(QPainter *));
+VORLIN_BASE_EXPORT void vln_endGatheredText(void *previous);
+// Writes the kept texts alone (for the owner's flushAll).
+VORLIN_BASE_EXPORT void vln_flushGatheredText(QPainter *painter);
+// Writes everything kept on the painter, before drawing of another kind.
+VORLIN_BASE_EXPORT void vln_flushGathered(QPainter *painter);
+// Tests turn gathering off to compare pictures.
+VORLIN_BASE_EXPORT extern bool vln_gatheredTextEnabled;
+
 // Drops the kept texts (tests compare against a fresh layout).
 VORLIN_BASE_EXPORT void vln_clearShapedTexts();
 
