@@ -2,6 +2,8 @@
 // cells printed to PDF, on the same model; then every view kind and shape against the table view
 // printing the same data in the same run. Best of several rounds after a warm-up round, all sides
 // alike. Run pinned: taskset -c N bench_gridprinting [shape 0-2 | views [name part]]
+// BENCH_ROWS sets the record count (10,000 by default) and BENCH_KEEP a folder that keeps the
+// printed files, so that the pages of two builds can be rendered and compared.
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -34,7 +36,7 @@ VORLIN_USE_NAMESPACE
 
 namespace {
 
-const int Rows = 10000;
+int Rows = 10000;
 const int Columns = 6;
 
 struct Shape
@@ -237,9 +239,12 @@ void runViewCase(const ViewCase &c, const QString &dir, int rounds)
     }
     int pages = 0;
     double coldGrid = 0, coldTable = 0;
-    const double gridMs = bestMs(rounds, [&] { printer(*grid, QStringLiteral("view.pdf"), &pages); }, &coldGrid);
+    const QString stem = QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_'));
+    const double gridMs = bestMs(rounds, [&] { printer(*grid, stem + QStringLiteral(".view.pdf"), &pages); }, &coldGrid);
     const bool same = QByteArray(c.kind) == "table";
-    const double tableMs = same ? gridMs : bestMs(rounds, [&] { printer(*table, QStringLiteral("table.pdf"), nullptr); }, &coldTable);
+    const double tableMs = same ? gridMs
+                                : bestMs(rounds, [&] { printer(*table, stem + QStringLiteral(".table.pdf"), nullptr); },
+                                        &coldTable);
     std::printf("%-26s %10.1f %7d %9.2f %10.1f %7.2f | %.1f / %.1f %s\n", c.name, gridMs, pages,
             pages > 0 ? gridMs / pages : 0.0, tableMs, gridMs / tableMs, coldGrid, same ? coldGrid : coldTable,
             ok ? "" : "PRINT FAILED");
@@ -254,7 +259,13 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
+    if (qEnvironmentVariableIntValue("BENCH_ROWS") > 0)
+        Rows = qEnvironmentVariableIntValue("BENCH_ROWS");
+    QTemporaryDir temporary;
+    const QString keep = qEnvironmentVariable("BENCH_KEEP");
+    if (!keep.isEmpty())
+        QDir().mkpath(keep);
+    QDir dir(keep.isEmpty() ? temporary.path() : keep);
     if (argc > 1 && QByteArray(argv[1]) == "views") {
         const ViewCase cases[] = {
             {"table 8 short", "table", 8, Text::Short, false},
