@@ -9,6 +9,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -201,6 +202,54 @@ void shapeCase(GridBase &grid, const ViewCase &c)
         tree->expandToLevel(2);
 }
 
+// What Qt alone costs for the same memo texts: each cell's text is measured in one document and
+// drawn from another, as the grid does, at the table's column width, rows one under another on A4
+// pages (a row that does not fit starts the next page). Answers the number of pages.
+int printMemoTextsAlone(const QStandardItemModel &model, int columnWidth, const QString &path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    setUp(printer, path);
+    printer.setResolution(96);
+    const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+    QPainter painter(&printer);
+    const QFont font = painter.font();
+    const int width = qMax(8, columnWidth);
+    QTextDocument measure;
+    measure.setDefaultFont(font);
+    measure.setTextWidth(width);
+    QTextDocument shown;
+    shown.setDocumentMargin(0);
+    shown.setDefaultFont(font);
+    shown.setTextWidth(width - 1);
+    int pages = 1;
+    int y = 0;
+    QList<int> heights(model.columnCount());
+    for (int r = 0; r < model.rowCount(); ++r) {
+        int rowHeight = 0;
+        for (int c = 0; c < model.columnCount(); ++c) {
+            measure.setPlainText(model.index(r, c).data().toString());
+            heights[c] = int(measure.size().height());
+            rowHeight = qMax(rowHeight, heights[c]);
+        }
+        if (y > 0 && y + rowHeight > page.height()) {
+            printer.newPage();
+            ++pages;
+            y = 0;
+        }
+        for (int c = 0; c < model.columnCount(); ++c) {
+            shown.setPlainText(model.index(r, c).data().toString());
+            painter.save();
+            painter.translate(c * width, y);
+            const QRect cell(0, 0, width - 1, qMin(rowHeight, page.height() - y));
+            painter.setClipRect(cell);
+            shown.drawContents(&painter, cell);
+            painter.restore();
+        }
+        y += rowHeight;
+    }
+    return pages;
+}
+
 // One case: its view kind and the table view print the same model, alternately within a round.
 void runViewCase(const ViewCase &c, const QString &dir, int rounds)
 {
@@ -248,6 +297,19 @@ void runViewCase(const ViewCase &c, const QString &dir, int rounds)
     std::printf("%-26s %10.1f %7d %9.2f %10.1f %7.2f | %.1f / %.1f %s\n", c.name, gridMs, pages,
             pages > 0 ? gridMs / pages : 0.0, tableMs, gridMs / tableMs, coldGrid, same ? coldGrid : coldTable,
             ok ? "" : "PRINT FAILED");
+    if (c.text == Text::Memo) {
+        int alonePages = 0;
+        double coldAlone = 0;
+        GridColumnBase *first = table->rootView()->column(0);
+        const int width = first ? first->width() : 100;
+        const double aloneMs = bestMs(rounds,
+                [&] { alonePages = printMemoTextsAlone(model, width, QDir(dir).filePath(QStringLiteral("alone.pdf"))); },
+                &coldAlone);
+        std::printf("%-26s %10.1f %7d %9.2f %10s %7.2f | %.1f   (Qt alone: the same texts in QTextDocuments, "
+                    "%d px columns)\n",
+                "  memo texts, Qt alone", aloneMs, alonePages, alonePages > 0 ? aloneMs / alonePages : 0.0, "",
+                gridMs / aloneMs, coldAlone, width);
+    }
     std::fflush(stdout);
 }
 
