@@ -73,6 +73,8 @@ private slots:
     void gridHeaderCaptionFollowsChanges();
     void gridHeaderWidePartShown_data();
     void gridHeaderWidePartShown();
+    void gridHeaderBackgroundAsBaseDraws_data();
+    void gridHeaderBackgroundAsBaseDraws();
     void shapedTextAsQtDraws_data();
     void shapedTextAsQtDraws();
     void shapedTextOnPrinterAsQtDraws_data();
@@ -409,6 +411,95 @@ void tst_Drawing::gridHeaderWidePartShown()
     const QImage whole = draw(opt.rect, false);
     const QRect window(left, 0, width, 24);
     QCOMPARE(draw(window, true), whole.copy(window));
+    widget.setStyle(nullptr);
+}
+
+void tst_Drawing::gridHeaderBackgroundAsBaseDraws_data()
+{
+    // Looks one after another at the same size, so that a background kept for one look and given for
+    // another shows; then other sizes, places, palettes and device ratios.
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QColor>("button");
+    QTest::addColumn<qreal>("ratio");
+    const int raised = int(QStyle::State_Enabled | QStyle::State_Raised);
+    const int middle = int(QStyleOptionHeader::Middle);
+    const int h = int(Qt::Horizontal);
+    const QColor plain; // the widget's own palette
+    QTest::newRow("raised") << raised << middle << h << QSize(80, 24) << QPoint(0, 0) << plain << 1.0;
+    QTest::newRow("pressed") << int(QStyle::State_Enabled | QStyle::State_Sunken) << middle << h << QSize(80, 24)
+                             << QPoint(0, 0) << plain << 1.0;
+    QTest::newRow("disabled") << int(QStyle::State_Raised) << middle << h << QSize(80, 24) << QPoint(0, 0) << plain
+                              << 1.0;
+    QTest::newRow("first") << raised << int(QStyleOptionHeader::Beginning) << h << QSize(80, 24) << QPoint(0, 0)
+                           << plain << 1.0;
+    QTest::newRow("vertical") << raised << middle << int(Qt::Vertical) << QSize(80, 24) << QPoint(0, 0) << plain
+                              << 1.0;
+    QTest::newRow("other palette") << raised << middle << h << QSize(80, 24) << QPoint(0, 0) << QColor(40, 90, 160)
+                                   << 1.0;
+    QTest::newRow("placed") << raised << middle << h << QSize(80, 24) << QPoint(17, 9) << plain << 1.0;
+    QTest::newRow("other size") << raised << middle << h << QSize(33, 20) << QPoint(5, 3) << plain << 1.0;
+    QTest::newRow("ratio 2") << raised << middle << h << QSize(33, 20) << QPoint(5, 3) << plain << 2.0;
+    QTest::newRow("ratio 1.5") << raised << middle << h << QSize(33, 20) << QPoint(5, 3) << plain << 1.5;
+}
+
+// A section without a caption is the base style's own section background, pixel for pixel: the
+// background the grid keeps per look is the one the base style draws for it.
+void tst_Drawing::gridHeaderBackgroundAsBaseDraws()
+{
+    QFETCH(int, state);
+    QFETCH(int, position);
+    QFETCH(int, orientation);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, place);
+    QFETCH(QColor, button);
+    QFETCH(qreal, ratio);
+    // One style for every row: what it keeps for one row's look is there for the next.
+    static CommonStyle *kept = nullptr;
+    if (!kept) {
+        kept = new CommonStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        qAddPostRoutine([] {
+            delete kept;
+            kept = nullptr;
+        });
+    }
+    CommonStyle &style = *kept;
+    QStyle *fusion = style.baseStyle();
+    QWidget widget;
+    widget.setStyle(&style);
+    GridHeaderStyleOption opt;
+    opt.initFrom(&widget);
+    if (button.isValid())
+        opt.palette.setColor(QPalette::Button, button);
+    opt.rect = QRect(place, size);
+    opt.zoomFactor = 1.0;
+    opt.state = QStyle::State(state);
+    opt.position = QStyleOptionHeader::SectionPosition(position);
+    opt.orientation = Qt::Orientation(orientation);
+    opt.subControls = QStyle::SC_None;
+    const auto sheet = [&] {
+        QImage image = canvas(qCeil((size.width() + place.x() + 4) * ratio), qCeil((size.height() + place.y() + 4) * ratio));
+        image.setDevicePixelRatio(ratio);
+        return image;
+    };
+    // Twice through the grid's drawing: once to keep the background, once from the kept one.
+    for (int round = 0; round < 2; ++round) {
+        QImage grid = sheet();
+        {
+            QPainter p(&grid);
+            style.drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection), &opt, &p, &widget);
+        }
+        QImage base = sheet();
+        {
+            QPainter p(&base);
+            QStyleOptionHeaderV2 header = opt.toHeaderOption();
+            fusion->drawControl(QStyle::CE_HeaderSection, &header, &p, &widget);
+        }
+        QCOMPARE(grid, base);
+    }
     widget.setStyle(nullptr);
 }
 

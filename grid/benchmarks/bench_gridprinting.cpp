@@ -2,6 +2,8 @@
 // cells printed to PDF, on the same model; then every view kind and shape against the table view
 // printing the same data in the same run. Best of several rounds after a warm-up round, all sides
 // alike. Run pinned: taskset -c N bench_gridprinting [shape 0-2 | views [name part]]
+// BENCH_ROWS sets the record count (10,000 by default) and BENCH_KEEP a folder that keeps the
+// printed files, so that the pages of two builds can be rendered and compared.
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -36,7 +38,7 @@ VORLIN_USE_NAMESPACE
 
 namespace {
 
-const int Rows = 10000;
+int Rows = 10000;
 const int Columns = 6;
 
 struct Shape
@@ -269,6 +271,54 @@ double painterPeerMs(
             cold);
 }
 
+// What Qt alone costs for the same memo texts: each cell's text is measured in one document and
+// drawn from another, as the grid does, at the table's column width, rows one under another on A4
+// pages (a row that does not fit starts the next page). Answers the number of pages.
+int printMemoTextsAlone(const QStandardItemModel &model, int columnWidth, const QString &path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    setUp(printer, path);
+    printer.setResolution(96);
+    const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+    QPainter painter(&printer);
+    const QFont font = painter.font();
+    const int width = qMax(8, columnWidth);
+    QTextDocument measure;
+    measure.setDefaultFont(font);
+    measure.setTextWidth(width);
+    QTextDocument shown;
+    shown.setDocumentMargin(0);
+    shown.setDefaultFont(font);
+    shown.setTextWidth(width - 1);
+    int pages = 1;
+    int y = 0;
+    QList<int> heights(model.columnCount());
+    for (int r = 0; r < model.rowCount(); ++r) {
+        int rowHeight = 0;
+        for (int c = 0; c < model.columnCount(); ++c) {
+            measure.setPlainText(model.index(r, c).data().toString());
+            heights[c] = int(measure.size().height());
+            rowHeight = qMax(rowHeight, heights[c]);
+        }
+        if (y > 0 && y + rowHeight > page.height()) {
+            printer.newPage();
+            ++pages;
+            y = 0;
+        }
+        for (int c = 0; c < model.columnCount(); ++c) {
+            shown.setPlainText(model.index(r, c).data().toString());
+            painter.save();
+            painter.translate(c * width, y);
+            const QRect cell(0, 0, width - 1, qMin(rowHeight, page.height() - y));
+            painter.setClipRect(cell);
+            shown.drawContents(&painter, cell);
+            painter.restore();
+        }
+        y += rowHeight;
+    }
+    return pages;
+}
+
 // One case: its view kind and the table view print the same model, alternately within a round.
 void runViewCase(const ViewCase &c, const QString &dir, int rounds)
 {
@@ -307,9 +357,12 @@ void runViewCase(const ViewCase &c, const QString &dir, int rounds)
     }
     int pages = 0;
     double coldGrid = 0, coldTable = 0;
-    const double gridMs = bestMs(rounds, [&] { printer(*grid, QStringLiteral("view.pdf"), &pages); }, &coldGrid);
+    const QString stem = QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_'));
+    const double gridMs = bestMs(rounds, [&] { printer(*grid, stem + QStringLiteral(".view.pdf"), &pages); }, &coldGrid);
     const bool same = QByteArray(c.kind) == "table";
-    const double tableMs = same ? gridMs : bestMs(rounds, [&] { printer(*table, QStringLiteral("table.pdf"), nullptr); }, &coldTable);
+    const double tableMs = same ? gridMs
+                                : bestMs(rounds, [&] { printer(*table, stem + QStringLiteral(".table.pdf"), nullptr); },
+                                        &coldTable);
     std::printf("%-26s %10.1f %7d %9.2f %10.1f %7.2f | %.1f / %.1f %s\n", c.name, gridMs, pages,
             pages > 0 ? gridMs / pages : 0.0, tableMs, gridMs / tableMs, coldGrid, same ? coldGrid : coldTable,
             ok ? "" : "PRINT FAILED");
@@ -320,6 +373,19 @@ void runViewCase(const ViewCase &c, const QString &dir, int rounds)
     std::printf("%-26s %10.1f %7d %9.2f   (Qt painter alone, same cells; grid / painter %.2f; cold %.1f)\n", "",
             painterMs, painterPages, painterPages > 0 ? painterMs / painterPages : 0.0, gridMs / painterMs,
             coldPainter);
+    if (c.text == Text::Memo) {
+        int alonePages = 0;
+        double coldAlone = 0;
+        GridColumnBase *first = table->rootView()->column(0);
+        const int width = first ? first->width() : 100;
+        const double aloneMs = bestMs(rounds,
+                [&] { alonePages = printMemoTextsAlone(model, width, QDir(dir).filePath(QStringLiteral("alone.pdf"))); },
+                &coldAlone);
+        std::printf("%-26s %10.1f %7d %9.2f %10s %7.2f | %.1f   (Qt alone: the same texts in QTextDocuments, "
+                    "%d px columns)\n",
+                "  memo texts, Qt alone", aloneMs, alonePages, alonePages > 0 ? aloneMs / alonePages : 0.0, "",
+                gridMs / aloneMs, coldAlone, width);
+    }
     std::fflush(stdout);
 }
 
@@ -331,7 +397,13 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
+    if (qEnvironmentVariableIntValue("BENCH_ROWS") > 0)
+        Rows = qEnvironmentVariableIntValue("BENCH_ROWS");
+    QTemporaryDir temporary;
+    const QString keep = qEnvironmentVariable("BENCH_KEEP");
+    if (!keep.isEmpty())
+        QDir().mkpath(keep);
+    QDir dir(keep.isEmpty() ? temporary.path() : keep);
     if (argc > 1 && QByteArray(argv[1]) == "views") {
         const ViewCase cases[] = {
             {"table 8 short", "table", 8, Text::Short, false},

@@ -11,6 +11,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTransform>
+#include <QtWidgets/QApplication>
 
 #include <VorlinBase/CommonStyle.h>
 #include <VorlinBase/DPIHelper.h>
@@ -210,6 +211,99 @@ QRect shownPartOfHugeSection(const QPainter *painter, const QRect &rect, int mar
     const QRect shown = painter->clipBoundingRect().toAlignedRect();
     return rect & shown.adjusted(-margin, -margin, margin, margin);
 }
+
+// The base look's plain section background, as the base style draws it from a pixmap it keeps per
+// look (state, direction, palette, size, position, orientation): kept here under the same look and
+// laid at the section the same way, it is the same picture without the style's naming of its
+// pixmap and its painter state for every section (a card page draws hundreds of captions).
+struct SectionBackgroundKey
+{
+    const QStyle *base;
+    int state;
+    int direction;
+    qint64 palette;
+    QSize size;
+    int position;
+    int orientation;
+    bool dragTarget;
+    qreal ratio;
+    bool operator==(const SectionBackgroundKey &o) const
+    {
+        return base == o.base && state == o.state && direction == o.direction && palette == o.palette
+                && size == o.size && position == o.position && orientation == o.orientation
+                && dragTarget == o.dragTarget && ratio == o.ratio;
+    }
+};
+
+size_t qHash(const SectionBackgroundKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, quintptr(k.base), k.state, k.direction, k.palette, k.size.width(), k.size.height(),
+            k.position, k.orientation, k.ratio);
+}
+
+struct SectionBackgrounds
+{
+    QHash<SectionBackgroundKey, QPixmap> pixmaps;
+    qint64 bytes = 0;
+};
+
+// Pixmaps go before the application does.
+SectionBackgrounds &keptSectionBackgrounds()
+{
+    static SectionBackgrounds kept;
+    static const bool emptied = [] {
+        qAddPostRoutine([] {
+            kept.pixmaps.clear();
+            kept.bytes = 0;
+        });
+        return true;
+    }();
+    Q_UNUSED(emptied);
+    return kept;
+}
+
+// Whether the base style draws a section of this look from its own kept pixmap laid at the
+// section, which is then drawn from the one kept here. Only whole sections of a usual size: the
+// shown parts of wide bands come in every width as they scroll.
+bool keptSectionBackgroundLook(const CommonStyle *q, const QStyleOptionHeaderV2 &header, const QRect &whole)
+{
+    const QStyle *base = q->baseStyle();
+    return q->proxy() == q && typeid(*q) == typeid(CommonStyle) && base != nullptr
+            && qstrcmp(base->metaObject()->className(), "QFusionStyle") == 0 && header.rect == whole
+            && header.rect.isValid() && qint64(header.rect.width()) * header.rect.height() <= 256 * 1024;
+}
+
+void drawKeptSectionBackground(const CommonStyle *q, const QStyleOptionHeaderV2 &header, QPainter *painter,
+        const QWidget *widget)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    SectionBackgroundKey key{q->baseStyle(), int(header.state), int(header.direction),
+            qint64(header.palette.cacheKey()), header.rect.size(), int(header.position), int(header.orientation),
+            bool(header.isSectionDragTarget), ratio};
+    SectionBackgrounds &kept = keptSectionBackgrounds();
+    auto found = kept.pixmaps.constFind(key);
+    if (found == kept.pixmaps.constEnd()) {
+        QPixmap pixmap(header.rect.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter p(&pixmap);
+            QStyleOptionHeaderV2 placed(header);
+            placed.rect = QRect(QPoint(0, 0), header.rect.size());
+            q->baseStyle()->drawControl(QStyle::CE_HeaderSection, &placed, &p, widget);
+        }
+        // Palettes changed for one drawing each would fill the table with looks never asked again.
+        const qint64 bytes = qint64(pixmap.width()) * pixmap.height() * 4;
+        if (kept.pixmaps.size() >= 256 || kept.bytes + bytes > 8 * 1024 * 1024) {
+            kept.pixmaps.clear();
+            kept.bytes = 0;
+        }
+        kept.bytes += bytes;
+        found = kept.pixmaps.insert(key, pixmap);
+    }
+    painter->drawPixmap(header.rect.topLeft(), *found);
+}
+
 } // namespace
 
 QRect CommonStylePrivate::shownSectionBackground(const CommonStyle *q, const QPainter *painter, const QRect &rect) const
@@ -252,8 +346,12 @@ bool CommonStylePrivate::drawGridHeaderSection(
         header.rect = shownSectionBackground(q, painter, header.rect);
     else if (hugeSection(painter, header.rect))
         header.rect = shownPartOfHugeSection(painter, header.rect, 16);
-    if (header.rect.isValid())
-        q->proxy()->drawControl(QStyle::CE_HeaderSection, &header, painter, widget);
+    if (header.rect.isValid()) {
+        if (typeid(*this) == typeid(CommonStylePrivate) && keptSectionBackgroundLook(q, header, opt->rect))
+            drawKeptSectionBackground(q, header, painter, widget);
+        else
+            q->proxy()->drawControl(QStyle::CE_HeaderSection, &header, painter, widget);
+    }
 
     const QRect &R = opt->rect;
     const bool vertical = isVertical(opt);
