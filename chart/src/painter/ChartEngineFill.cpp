@@ -32,24 +32,77 @@ inline int trunc(int x)
 
 // Each pixel's signed share of the outline's edges, as the engine sums it: `cover` the height the edges cross
 // in the pixel's row left of and through it, `area` twice the area they leave to its right within it.
+// Each row holds only the columns its edges can reach, the rows packed one after another: a long thin outline,
+// as a slice's border, touches a few cells of each row of a box hundreds of pixels wide, and cells spread over
+// the whole box cost a cache miss each.
 struct Cells
 {
     std::vector<int> area, cover;
     std::vector<int> left, right; // per row, the leftmost and rightmost cell touched
+    std::vector<int> rowFirst, rowLast; // per row, the first and last column held (box columns plus one)
+    std::vector<size_t> rowAt; // per row, where its first column is held
     int w = 0, h = 0;
     int ex = 0, ey = 0; // the current cell (box cells), and what it gathered so far
     int curArea = 0, curCover = 0;
     int x = 0, y = 0; // the pen's place, in 256ths of a box pixel
     int lastEy = 0; // the top of the current cell's row, in 256ths
 
-    void reset(int width, int height)
+    // Starts the rows' reach afresh for a box.
+    void begin(int width, int height)
     {
         w = width;
         h = height;
-        const size_t n = size_t(w + 2) * size_t(h);
+        rowFirst.assign(size_t(h), w + 2);
+        rowLast.assign(size_t(h), -1);
+    }
+
+    // The columns an edge from (x1, y1) to (x2, y2) (256ths of box pixels, inside the box) can touch, added to
+    // its rows' reach: in each row, the cells between where it enters and leaves the row, one to spare on each
+    // side, and the one right of them, which the sweep looks at.
+    void reach(int x1, int y1, int x2, int y2)
+    {
+        if (y1 > y2) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+        const int first = std::max(0, trunc(y1)), last = std::min(h - 1, trunc(y2));
+        const double slope = y2 != y1 ? double(x2 - x1) / double(y2 - y1) : 0;
+        const int lowX = std::min(x1, x2), highX = std::max(x1, x2);
+        for (int row = first; row <= last; ++row) {
+            int a = lowX, b = highX;
+            if (y2 != y1) {
+                const double top = std::max(double(y1), double(row << kPixelBits));
+                const double bottom = std::min(double(y2), double((row + 1) << kPixelBits));
+                const double xa = x1 + (top - y1) * slope, xb = x1 + (bottom - y1) * slope;
+                // Inside the box x is not negative: truncation is floor, and one more is at least the ceiling.
+                a = std::max(lowX, int(std::min(xa, xb)));
+                b = std::min(highX, int(std::max(xa, xb)) + 1);
+            }
+            // Cells left of the box keep their cover in the column left of it; none lies right of it.
+            const int from = std::clamp(trunc(a) - 1, -1, w) + 1, to = std::clamp(trunc(b) + 2, -1, w) + 1;
+            rowFirst[size_t(row)] = std::min(rowFirst[size_t(row)], from);
+            rowLast[size_t(row)] = std::max(rowLast[size_t(row)], to);
+        }
+    }
+
+    // Lays the rows out after their reach, every cell zero (the sweep hands back every cell it read zeroed).
+    void reset()
+    {
+        size_t n = 0;
+        rowAt.resize(size_t(h));
+        for (int row = 0; row < h; ++row) {
+            if (rowLast[size_t(row)] < rowFirst[size_t(row)]) {
+                // No edge reaches the row: it holds one cell, never written.
+                rowFirst[size_t(row)] = rowLast[size_t(row)] = 0;
+            }
+            rowAt[size_t(row)] = n;
+            n += size_t(rowLast[size_t(row)] - rowFirst[size_t(row)] + 1);
+        }
         if (area.size() < n) {
-            area.assign(n, 0);
-            cover.assign(n, 0);
+            // Grown by half again at least: boxes grow slice by slice, and each new buffer faults in its pages.
+            const size_t grown = std::max(n, area.size() + area.size() / 2);
+            area.assign(grown, 0);
+            cover.assign(grown, 0);
         }
         left.assign(size_t(h), w + 1);
         right.assign(size_t(h), -1);
@@ -57,14 +110,19 @@ struct Cells
         ex = ey = 0;
     }
 
+    // Row `row`'s cells, indexed by column (box columns plus one) from rowFirst to rowLast.
+    int *areaRow(int row) { return area.data() + rowAt[size_t(row)] - rowFirst[size_t(row)]; }
+    int *coverRow(int row) { return cover.data() + rowAt[size_t(row)] - rowFirst[size_t(row)]; }
+
     // Adds what the current cell gathered to its place. Cells left of the box keep their cover in the column
     // left of it; none lies right of it or out of its rows, the outline being inside.
     void record()
     {
         if ((curArea | curCover) == 0 || ey < 0 || ey >= h)
             return;
-        const int column = std::clamp(ex, -1, w) + 1;
-        const size_t at = size_t(ey) * size_t(w + 2) + size_t(column);
+        // Within the row's reach; clamped all the same, so that no rounding writes outside the row.
+        const int column = std::clamp(std::clamp(ex, -1, w) + 1, rowFirst[size_t(ey)], rowLast[size_t(ey)]);
+        const size_t at = rowAt[size_t(ey)] + size_t(column - rowFirst[size_t(ey)]);
         area[at] += curArea;
         cover[at] += curCover;
         left[size_t(ey)] = std::min(left[size_t(ey)], column);
@@ -410,14 +468,23 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
     }
 
     Cells &cells = cellBuffers();
-    cells.reset(box.width(), box.height());
+    cells.begin(box.width(), box.height());
     // Box cells, in the engine's 256ths.
     const int ox = box.x() << kPixelBits, oy = box.y() << kPixelBits;
+    auto at = [&](int k, int axis) { return (fixed[size_t(k) + size_t(axis)] << 2) - (axis ? oy : ox); };
     for (size_t s = 0; s + 1 < starts.size(); ++s) {
         const int from = starts[s], to = starts[s + 1];
         if (to - from < 2)
             continue;
-        auto at = [&](int k, int axis) { return (fixed[size_t(k) + size_t(axis)] << 2) - (axis ? oy : ox); };
+        for (int k = from + 2; k < to; k += 2)
+            cells.reach(at(k - 2, 0), at(k - 2, 1), at(k, 0), at(k, 1));
+        cells.reach(at(to - 2, 0), at(to - 2, 1), at(from, 0), at(from, 1));
+    }
+    cells.reset();
+    for (size_t s = 0; s + 1 < starts.size(); ++s) {
+        const int from = starts[s], to = starts[s + 1];
+        if (to - from < 2)
+            continue;
         cells.moveTo(at(from, 0), at(from, 1));
         for (int k = from + 2; k < to; k += 2)
             cells.lineTo(at(k, 0), at(k, 1));
@@ -428,18 +495,17 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
     cells.curArea = cells.curCover = 0;
 
     const quint32 premultiplied = qPremultiply(color.rgba());
-    const int stride = cells.w + 2;
     for (int row = 0; row < cells.h; ++row) {
         const int l = cells.left[size_t(row)], r = cells.right[size_t(row)];
         if (r < 0)
             continue;
-        int *area = cells.area.data() + size_t(row) * size_t(stride);
-        int *cover = cells.cover.data() + size_t(row) * size_t(stride);
+        int *area = cells.areaRow(row);
+        int *cover = cells.coverRow(row);
         const int y = box.y() + row;
         const bool rowDrawn = y >= drawn.top() && y <= drawn.bottom();
         uint *d = reinterpret_cast<uint *>(target.bits + qsizetype(y) * target.bytesPerLine);
         int sum = 0;
-        const int last = std::min(r + 1, stride - 1);
+        const int last = std::min(r + 1, cells.rowLast[size_t(row)]);
         // Blends pixels [from, to) of the box (cell columns less one) at one coverage.
         auto blend = [&](int from, int to, int coverage) {
             if (!rowDrawn || coverage == 0)
