@@ -1193,7 +1193,8 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
             return Span {0, 0};
         // A far point's reach lies far out of the box, beyond what a whole number holds.
         const float left = b.rowLeft[size_t(row)];
-        return Span {left < 1 ? 0 : left >= w ? w : int(std::floor(left)) - 1,
+        // At or past 1 truncation is floor.
+        return Span {left < 1 ? 0 : left >= w ? w : int(left) - 1,
                 b.rowRight[size_t(row)] + 3 >= w ? w : int(b.rowRight[size_t(row)]) + 3};
     };
     // Straight into the painter's image where it is one and the box lies inside its clip: each pixel is blended

@@ -66,22 +66,26 @@ struct Cells
             std::swap(y1, y2);
         }
         const int first = std::max(0, trunc(y1)), last = std::min(h - 1, trunc(y2));
-        const double slope = y2 != y1 ? double(x2 - x1) / double(y2 - y1) : 0;
         const int lowX = std::min(x1, x2), highX = std::max(x1, x2);
-        for (int row = first; row <= last; ++row) {
-            int a = lowX, b = highX;
-            if (y2 != y1) {
-                const double top = std::max(double(y1), double(row << kPixelBits));
-                const double bottom = std::min(double(y2), double((row + 1) << kPixelBits));
-                const double xa = x1 + (top - y1) * slope, xb = x1 + (bottom - y1) * slope;
-                // Inside the box x is not negative: truncation is floor, and one more is at least the ceiling.
-                a = std::max(lowX, int(std::min(xa, xb)));
-                b = std::min(highX, int(std::max(xa, xb)) + 1);
-            }
+        auto add = [this](int row, int a, int b) {
             // Cells left of the box keep their cover in the column left of it; none lies right of it.
             const int from = std::clamp(trunc(a) - 1, -1, w) + 1, to = std::clamp(trunc(b) + 2, -1, w) + 1;
             rowFirst[size_t(row)] = std::min(rowFirst[size_t(row)], from);
             rowLast[size_t(row)] = std::max(rowLast[size_t(row)], to);
+        };
+        if (first >= last) {
+            for (int row = first; row <= last; ++row)
+                add(row, lowX, highX);
+            return;
+        }
+        const double slope = double(x2 - x1) / double(y2 - y1);
+        // Each row from where the edge enters it to where it leaves, the first row entered at the edge's start.
+        double top = x1;
+        for (int row = first; row <= last; ++row) {
+            const double bottom = x1 + (std::min(double(y2), double((row + 1) << kPixelBits)) - y1) * slope;
+            // Inside the box x is not negative: truncation is floor, and one more is at least the ceiling.
+            add(row, std::max(lowX, int(std::min(top, bottom))), std::min(highX, int(std::max(top, bottom)) + 1));
+            top = bottom;
         }
     }
 
@@ -156,7 +160,7 @@ struct Cells
     }
 
     // The piece of an edge within one row, from x1 at height y1 to x2 at y2 (256ths within the row).
-    void scanline(int ey, int x1, int y1, int x2, int y2)
+    Q_ALWAYS_INLINE void scanline(int ey, int x1, int y1, int x2, int y2)
     {
         long long dx = (long long)x2 - x1;
         int ex1 = trunc(x1);
@@ -529,6 +533,19 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
                 coverage = -coverage;
             return coverage >= 256 ? 255 : coverage;
         };
+        // One pixel of the box at a coverage, as blend does it: most cells an edge touched are alone.
+        const int firstDrawn = rowDrawn ? drawn.left() - box.x() : 1;
+        const int endDrawn = rowDrawn ? drawn.right() + 1 - box.x() : 0;
+        uint *const boxRow = d + box.x();
+        auto blendOne = [&](int x, int coverage) {
+            if (coverage == 0 || x < firstDrawn || x >= endDrawn)
+                return;
+            const quint32 s = vln_chartByteMul(premultiplied, uint(coverage));
+            if (s >= 0xff000000u)
+                boxRow[x] = s;
+            else if (s != 0)
+                boxRow[x] = s + ChartDirectTarget::byteMul(boxRow[x], 255 - (s >> 24));
+        };
         int c = l;
         while (c <= last) {
             const int a = area[c], cv = cover[c];
@@ -539,7 +556,7 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
             } else {
                 const int cellArea = sum * (kOnePixel * 2) + cv * (kOnePixel * 2) - a;
                 sum += cv;
-                blend(c - 1, c, coverageOf(cellArea));
+                blendOne(c - 1, coverageOf(cellArea));
             }
             // The cells no edge touched up to the next that one did: the coverage the cover leaves, or none.
             int e = c + 1;
