@@ -37,7 +37,13 @@ inline int trunc(int x)
 // the whole box cost a cache miss each.
 struct Cells
 {
-    std::vector<int> area, cover;
+    // A cell's two sums side by side: held apart, the same cell of each lay at the same place within a page,
+    // and each store to one held up the next load from the other.
+    struct Share
+    {
+        int area, cover;
+    };
+    std::vector<Share> shares;
     std::vector<int> left, right; // per row, the leftmost and rightmost cell touched
     std::vector<int> rowFirst, rowLast; // per row, the first and last column held (box columns plus one)
     std::vector<size_t> rowAt; // per row, where its first column is held
@@ -102,11 +108,9 @@ struct Cells
             rowAt[size_t(row)] = n;
             n += size_t(rowLast[size_t(row)] - rowFirst[size_t(row)] + 1);
         }
-        if (area.size() < n) {
+        if (shares.size() < n) {
             // Grown by half again at least: boxes grow slice by slice, and each new buffer faults in its pages.
-            const size_t grown = std::max(n, area.size() + area.size() / 2);
-            area.assign(grown, 0);
-            cover.assign(grown, 0);
+            shares.assign(std::max(n, shares.size() + shares.size() / 2), Share {0, 0});
         }
         left.assign(size_t(h), w + 1);
         right.assign(size_t(h), -1);
@@ -115,8 +119,7 @@ struct Cells
     }
 
     // Row `row`'s cells, indexed by column (box columns plus one) from rowFirst to rowLast.
-    int *areaRow(int row) { return area.data() + rowAt[size_t(row)] - rowFirst[size_t(row)]; }
-    int *coverRow(int row) { return cover.data() + rowAt[size_t(row)] - rowFirst[size_t(row)]; }
+    Share *row(int row) { return shares.data() + rowAt[size_t(row)] - rowFirst[size_t(row)]; }
 
     // Adds what the current cell gathered to its place. Cells left of the box keep their cover in the column
     // left of it; none lies right of it or out of its rows, the outline being inside.
@@ -127,8 +130,8 @@ struct Cells
         // Within the row's reach; clamped all the same, so that no rounding writes outside the row.
         const int column = std::clamp(std::clamp(ex, -1, w) + 1, rowFirst[size_t(ey)], rowLast[size_t(ey)]);
         const size_t at = rowAt[size_t(ey)] + size_t(column - rowFirst[size_t(ey)]);
-        area[at] += curArea;
-        cover[at] += curCover;
+        shares[at].area += curArea;
+        shares[at].cover += curCover;
         left[size_t(ey)] = std::min(left[size_t(ey)], column);
         right[size_t(ey)] = std::max(right[size_t(ey)], column);
     }
@@ -503,8 +506,7 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
         const int l = cells.left[size_t(row)], r = cells.right[size_t(row)];
         if (r < 0)
             continue;
-        int *area = cells.areaRow(row);
-        int *cover = cells.coverRow(row);
+        Cells::Share *share = cells.row(row);
         const int y = box.y() + row;
         const bool rowDrawn = y >= drawn.top() && y <= drawn.bottom();
         uint *d = reinterpret_cast<uint *>(target.bits + qsizetype(y) * target.bytesPerLine);
@@ -548,9 +550,8 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
         };
         int c = l;
         while (c <= last) {
-            const int a = area[c], cv = cover[c];
-            area[c] = 0;
-            cover[c] = 0;
+            const int a = share[c].area, cv = share[c].cover;
+            share[c] = Cells::Share {0, 0};
             if (c == 0) {
                 sum += cv; // left of the box: its cover only
             } else {
@@ -562,13 +563,12 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
             int e = c + 1;
             while (e + 4 <= last + 1) {
                 quint64 w[4];
-                std::memcpy(w, area + e, 16);
-                std::memcpy(w + 2, cover + e, 16);
+                std::memcpy(w, share + e, 32);
                 if ((w[0] | w[1] | w[2] | w[3]) != 0)
                     break;
                 e += 4;
             }
-            while (e <= last && area[e] == 0 && cover[e] == 0)
+            while (e <= last && share[e].area == 0 && share[e].cover == 0)
                 ++e;
             if (sum != 0 && e > c + 1)
                 blend(std::max(c, 0), e - 1, coverageOf(sum * (kOnePixel * 2)));
