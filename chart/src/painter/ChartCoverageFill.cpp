@@ -1225,8 +1225,9 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
             cells += size_t(span.from < span.to ? span.to - span.from + 1 : 1);
         }
         at[size_t(h)] = cells;
+        // Grown by half again at least, up to the largest box's worth: each new buffer faults in its pages.
         if (b.packed.size() < cells)
-            b.packed.assign(qMax(cells, b.packed.size() + b.packed.size() / 2), 0.0f);
+            b.packed.assign(qMax(cells, qMin(b.packed.size() + b.packed.size() / 2, size_t(kLargestArea))), 0.0f);
         for (int row = 0; row < h; ++row) {
             const Span span = spanOf(row);
             b.rows[size_t(row)] = b.packed.data() + at[size_t(row)] - (span.from < span.to ? span.from : 0);

@@ -109,8 +109,10 @@ struct Cells
             n += size_t(rowLast[size_t(row)] - rowFirst[size_t(row)] + 1);
         }
         if (shares.size() < n) {
-            // Grown by half again at least: boxes grow slice by slice, and each new buffer faults in its pages.
-            shares.assign(std::max(n, shares.size() + shares.size() / 2), Share {0, 0});
+            // Grown by half again at least, up to the largest box's worth: boxes grow slice by slice, and each new
+            // buffer faults in its pages.
+            const size_t grown = std::min(shares.size() + shares.size() / 2, size_t(kLargestBox));
+            shares.assign(std::max(n, grown), Share {0, 0});
         }
         left.assign(size_t(h), w + 1);
         right.assign(size_t(h), -1);
