@@ -1144,13 +1144,15 @@ int pies()
 }
 // Radial diagrams on the data shapes users bring, at a device pixel ratio, labels on or off: equal values, values
 // decaying by 0.999 a slice, random, a few big and many tiny, zeros and negatives between 1..7, every tenth slice
-// exploded, one huge. The other library's pie takes the same values (its slices do not explode) in the same run.
+// exploded, one huge, every other slice exploded (no two neighbours at one centre). The other library's pie takes
+// the same values (its slices do not explode) in the same run.
 int radialShapes(int rounds, const char *only, double ratio, bool labels, const char *onlyShape, int onlyCount)
 {
     using namespace Vorlin;
     const char *const kinds[] = {"pie", "pie3d", "doughnut", "doughnut3d", "pyramid", "pyramid3d", "funnel",
             "funnel3d", "QtCh pie"};
-    const char *const shapes[] = {"equal", "decaying", "random", "fewbig", "zeros", "exploded", "onehuge"};
+    const char *const shapes[]
+            = {"equal", "decaying", "random", "fewbig", "zeros", "exploded", "onehuge", "exploded2"};
     const int counts[] = {100, 1000, 3000, 10000};
     auto make = [](int kind) -> ChartSeries * {
         switch (kind) {
@@ -1174,25 +1176,27 @@ int radialShapes(int rounds, const char *only, double ratio, bool labels, const 
         case 3: return i < 5 ? 10000.0 : 0.01;
         case 4: return i % 3 == 0 ? 0.0 : i % 3 == 1 ? -5.0 : 1.0 + i % 7;
         case 5: return 1.0 + i % 13;
-        default: return i == 0 ? 1e6 : 1.0;
+        case 6: return i == 0 ? 1e6 : 1.0;
+        default: return 1.0 + i % 5;
         }
     };
     const QSize pixels = (QSizeF(imageSize) * ratio).toSize();
-    std::printf("radial diagrams by data shape, ratio %g, labels %s, ms: first paint best of %d fresh charts, steady "
-                "repaint best (worst)\n",
+    std::printf("radial diagrams by data shape, ratio %g, labels %s, ms: first paint of the first fresh chart (cold) and "
+                "best of %d, steady repaint best (worst)\n",
             ratio, labels ? "on" : "off", rounds);
-    for (int shape = 0; shape < 7; ++shape) {
+    for (int shape = 0; shape < 8; ++shape) {
         if (onlyShape && std::strcmp(shapes[shape], onlyShape) != 0)
             continue;
         for (int count : counts) {
             if (onlyCount > 0 && count != onlyCount)
                 continue;
             for (int kind = 0; kind < 9; ++kind) {
-                if (only && !std::strstr(kinds[kind], only))
+                // A kind given as "=name" is that one alone; otherwise every kind whose name holds it.
+                if (only && (only[0] == '=' ? std::strcmp(kinds[kind], only + 1) != 0 : !std::strstr(kinds[kind], only)))
                     continue;
                 QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
                 image.setDevicePixelRatio(ratio);
-                double firstBest = 1e300;
+                double firstBest = 1e300, cold = 0;
                 Result steady;
                 for (int round = 0; round < rounds; ++round) {
                     quint64 state = 7;
@@ -1212,6 +1216,7 @@ int radialShapes(int rounds, const char *only, double ratio, bool labels, const 
                             QPainter painter(&image);
                             view.render(&painter);
                         }
+                        cold = round == 0 ? elapsedMs(timer) : cold;
                         firstBest = std::min(firstBest, elapsedMs(timer));
                         if (round == rounds - 1) {
                             timeRounds(steady, rounds + 1, [&]() {
@@ -1227,7 +1232,7 @@ int radialShapes(int rounds, const char *only, double ratio, bool labels, const 
                     for (int i = 0; i < count; ++i) {
                         const double v = valueOf(i, shape, state);
                         if (auto *pie = qobject_cast<ChartPieSeries *>(series))
-                            pie->add(v, shape == 5 && i % 10 == 0);
+                            pie->add(v, (shape == 5 && i % 10 == 0) || (shape == 7 && i % 2 == 0));
                         else if (auto *pyramid = qobject_cast<ChartPyramidSeries *>(series))
                             pyramid->add(v);
                     }
@@ -1239,6 +1244,7 @@ int radialShapes(int rounds, const char *only, double ratio, bool labels, const 
                         QPainter painter(&image);
                         chart.render(&painter);
                     }
+                    cold = round == 0 ? elapsedMs(timer) : cold;
                     firstBest = std::min(firstBest, elapsedMs(timer));
                     if (round == rounds - 1) {
                         timeRounds(steady, rounds + 1, [&]() {
@@ -1247,8 +1253,8 @@ int radialShapes(int rounds, const char *only, double ratio, bool labels, const 
                         });
                     }
                 }
-                std::printf("  %-10s %-9s %6d  first %8.1f  steady %8.1f (%8.1f)\n", kinds[kind], shapes[shape], count,
-                        firstBest, steady.paintMs, steady.worstMs);
+                std::printf("  %-10s %-9s %6d  cold %8.1f  first %8.1f  steady %8.1f (%8.1f)\n", kinds[kind],
+                        shapes[shape], count, cold, firstBest, steady.paintMs, steady.worstMs);
                 std::fflush(stdout);
             }
         }
@@ -1761,7 +1767,7 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "--pies") == 0)
         return pies();
     if (argc >= 2 && std::strcmp(argv[1], "--radial-shapes") == 0) {
-        // --radial-shapes [rounds] [kind|all] [ratio] [labels 0/1] [shape|all] [count|all]: the data shapes at a
+        // --radial-shapes [rounds] [kind|=kind|all] [ratio] [labels 0/1] [shape|all] [count|all]: the data shapes at a
         // device pixel ratio; a kind, shape or count named alone.
         const char *only = argc >= 4 && std::strcmp(argv[3], "all") != 0 ? argv[3] : nullptr;
         const double ratio = argc >= 5 ? std::atof(argv[4]) : 1.0;

@@ -85,11 +85,20 @@ QPainterPath engineFillShape(int shape)
         path.closeSubpath();
         path.addRect(40, 30, 60, 55);
         break;
-    default: { // the outline of a thin slice's border, as a pen of 1 makes it
+    case 4: { // the outline of a thin slice's border, as a pen of 1 makes it
         const QPainterPath slice = vln_chartSlicePath(QPointF(20.4, 90.6), 85, 85, 0, 40, 2.5);
         QPainterPathStroker stroker(QPen(QBrush(Qt::black), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         stroker.setCurveThreshold(0.25);
         path = stroker.createStroke(slice);
+        break;
+    }
+    default: { // the borders of a fan of thin slices round a centre on a whole pixel, in one outline: level,
+        // upright and slanted edges share rows far apart, and meet on pixel borders
+        QPainterPathStroker stroker(QPen(QBrush(Qt::black), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        stroker.setCurveThreshold(0.25);
+        for (const double start : {-1.0, 30.0, 88.5, 135.0, 179.0, 200.0, 268.0, 300.0})
+            path.addPath(stroker.createStroke(vln_chartSlicePath(QPointF(60, 50), 45, 45, 0, start, 2.2)));
+        path.setFillRule(Qt::WindingFill);
         break;
     }
     }
@@ -1129,6 +1138,8 @@ void tst_ChartPainter::engineFills_data()
     QTest::newRow("slice border, ratio 2") << 4 << 2.0 << QPointF() << opaque << QRect();
     QTest::newRow("slice border, translucent, ratio 1.5") << 4 << 1.5 << QPointF(0.5, 0.2) << translucent << QRect();
     QTest::newRow("clipped, ratio 2") << 1 << 2.0 << QPointF() << translucent << QRect(30, 25, 51, 40);
+    QTest::newRow("fan of slice borders, ratio 2") << 5 << 2.0 << QPointF() << translucent << QRect();
+    QTest::newRow("fan of slice borders, ratio 1, shifted") << 5 << 1.0 << QPointF(0.3, 0.45) << opaque << QRect();
 }
 
 // The fill sums each pixel's coverage as the engine's smoothed fill does, in its 256ths of a pixel from points in

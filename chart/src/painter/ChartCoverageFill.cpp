@@ -57,6 +57,13 @@ struct CoverageBuffers
     // leftmost and rightmost reach (box pixels).
     std::vector<quint32> rowColours;
     std::vector<float> rowLeft, rowRight;
+    // Where the outline's reach is known: each row's cells from its first swept pixel to one past its last,
+    // the rows packed one after another (handed back zeroed), and each row's cells indexed by pixel; the
+    // outline's points placed on the box.
+    std::vector<float> packed;
+    std::vector<size_t> rowAt;
+    std::vector<float *> rows;
+    std::vector<QPointF> placed;
 };
 
 CoverageBuffers &buffers()
@@ -154,12 +161,21 @@ inline double ramp(double u)
 class Rasterizer
 {
 public:
+    // Cells over the whole box, rows of width + 1.
     Rasterizer(CoverageBuffers &b, int width, int height) : m_b(b), m_width(width), m_height(height)
     {
         const size_t stride = size_t(width) + 1;
         if (m_b.cells.size() < stride * size_t(height))
             m_b.cells.assign(stride * size_t(height), 0.0f); // cells are handed back zeroed by each fill
+        m_b.rows.resize(size_t(height) + 1);
+        for (int row = 0; row <= height; ++row)
+            m_b.rows[size_t(row)] = m_b.cells.data() + size_t(qMin(row, height - 1)) * stride;
+        m_rows = m_b.rows.data();
     }
+    // Cells of each row only where `rows` (height + 1 entries, indexed by pixel) holds them: every edge's.
+    Rasterizer(CoverageBuffers &b, int width, int height, float *const *rows)
+        : m_b(b), m_width(width), m_height(height), m_rows(rows)
+    { }
 
     // Pixels a border over the fill decides alone need no coverage of their own: an edge's piece whose pixels
     // all lie in such runs adds its share once, at the start of the next run, for the pixels right of it.
@@ -235,12 +251,11 @@ public:
         if (!(end > 0) || y1 >= end)
             return;
         const double slope = (x2 - x1) / (y2 - y1);
-        const size_t stride = size_t(m_width) + 1;
         // Row by row from the top; each piece starts where the one above ended.
         double ya = qMax(y1, 0.0);
         double xa = x1 + (ya - y1) * slope;
         int row = int(ya); // ya >= 0: truncation is floor
-        float *cells = m_b.cells.data() + size_t(row) * stride;
+        float *cells = m_rows[row];
         if (qMin(x1, x2) >= 0 && qMax(x1, x2) < m_width - 1) {
             // Inside the buffer, as most edges of a long outline are: the first and last rows may be crossed in
             // part, those between whole, all with one width and so one reciprocal of it.
@@ -258,7 +273,7 @@ public:
             if (yb >= end)
                 return;
             ++row;
-            cells += stride;
+            cells = m_rows[row];
             xa = xb;
             const int whole = int(end) - row; // end > row >= 0
             // Whole rows from `row + skipFrom` to `row + skipTo` lie inside the disc: they are only counted.
@@ -272,18 +287,17 @@ public:
                     m_discCounts[row] += int(sign);
                     m_discCounts[row + skipTo - skipFrom] -= int(sign);
                     row += skipTo - skipFrom;
-                    cells += size_t(skipTo - skipFrom) * stride;
+                    cells = m_rows[row];
                     xa = x1 + (row - y1) * slope;
                 }
                 if (narrow) {
-                    for (; k < to; ++k, ++row, cells += stride) {
+                    for (; k < to; ++k, ++row, cells = m_rows[row]) {
                         if (Settled && m_below) {
                             const int rows = passOverRows(row, xa, slope, to - k, sign);
                             if (rows > 0) {
                                 // The loop steps over the last of them.
                                 k += rows - 1;
                                 row += rows - 1;
-                                cells += size_t(rows - 1) * stride;
                                 xa = x1 + (row + 1 - y1) * slope;
                                 continue;
                             }
@@ -294,13 +308,12 @@ public:
                         xa = xb;
                     }
                 } else {
-                    for (; k < to; ++k, ++row, cells += stride) {
+                    for (; k < to; ++k, ++row, cells = m_rows[row]) {
                         if (Settled && m_below) {
                             const int rows = passOverRows(row, xa, slope, to - k, sign);
                             if (rows > 0) {
                                 k += rows - 1;
                                 row += rows - 1;
-                                cells += size_t(rows - 1) * stride;
                                 xa = x1 + (row + 1 - y1) * slope;
                                 continue;
                             }
@@ -333,7 +346,7 @@ public:
             ya = yb;
             xa = xb;
             ++row;
-            cells += stride;
+            cells = m_rows[row];
         }
     }
 
@@ -494,6 +507,7 @@ private:
     CoverageBuffers &m_b;
     int m_width;
     int m_height;
+    float *const *m_rows; // per row and one more, its cells indexed by pixel
     const uint8_t *const *m_runs = nullptr;
     int m_ox = 0;
     int m_firstRun = 0;
@@ -1113,7 +1127,6 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     }
     const int w = box.width(), h = box.height();
     CoverageBuffers &b = buffers();
-    Rasterizer raster(b, w, h);
     const double ox = box.x(), oy = box.y();
     // The border first, on its own: where it decides the pixels alone, the fill is not worked out.
     ChartThinBorder &thin = memo.thin;
@@ -1141,6 +1154,87 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     // came the paint before as well: one that changes at every paint is blended straight on, as it is made.
     const bool keep = key != 0 && (underBorder || memo.lastKey == key);
     memo.lastKey = key;
+    // The painter's fill takes points in 64ths of a pixel; rounded alike, slivers and tips come out alike.
+    auto place = [&](const QPointF &point) {
+        return QPointF(roundOf((point.x() * sx + dx) * 64) / 64 - ox, roundOf((point.y() * sy + dy) * 64) / 64 - oy);
+    };
+    // Under a gradient round its centre, each row is coloured and swept only where the outline reaches: a long
+    // thin figure, as a slice of a crowded pie, touches a sliver of its box. So is any outline of few points,
+    // whose reach costs next to nothing: a 3D slice's wall bends along the rim across a box four times its area.
+    const bool reaches = (brush.style() == Qt::RadialGradientPattern || sliver || count < kThinPoints) && !underBorder;
+    if (reaches) {
+        b.rowLeft.assign(size_t(h), float(w));
+        b.rowRight.assign(size_t(h), -1.0f);
+    }
+    auto reach = [&](const QPointF &a, const QPointF &c) {
+        const double top = qMax(0.0, qMin(a.y(), c.y())), bottom = qMin(double(h), qMax(a.y(), c.y()));
+        if (!(bottom >= top))
+            return;
+        const double slope = a.y() != c.y() ? (c.x() - a.x()) / (c.y() - a.y()) : 0;
+        const int last = qMin(h - 1, int(bottom));
+        for (int row = int(top); row <= last; ++row) {
+            // The edge's x over the row's height, ends included.
+            const double y0 = qMax(top, double(row)), y1 = qMin(bottom, double(row + 1));
+            const double xa = a.y() != c.y() ? a.x() + (y0 - a.y()) * slope : qMin(a.x(), c.x());
+            const double xb = a.y() != c.y() ? a.x() + (y1 - a.y()) * slope : qMax(a.x(), c.x());
+            b.rowLeft[size_t(row)] = float(qMin(double(b.rowLeft[size_t(row)]), qMin(xa, xb)));
+            b.rowRight[size_t(row)] = float(qMax(double(b.rowRight[size_t(row)]), qMax(xa, xb)));
+        }
+    };
+    // The pixels of a row swept when the outline's reach is known. No edge touches a cell left of the reach, and
+    // none beyond a pixel right of it: the coverage is nothing there, or stays what the last cell left where the
+    // figure runs on out of the box. A row the outline misses has none.
+    struct Span
+    {
+        int from, to;
+    };
+    auto spanOf = [&](int row) {
+        if (b.rowRight[size_t(row)] < 0)
+            return Span {0, 0};
+        // A far point's reach lies far out of the box, beyond what a whole number holds.
+        const float left = b.rowLeft[size_t(row)];
+        // At or past 1 truncation is floor.
+        return Span {left < 1 ? 0 : left >= w ? w : int(left) - 1,
+                b.rowRight[size_t(row)] + 3 >= w ? w : int(b.rowRight[size_t(row)]) + 3};
+    };
+    // Straight into the painter's image where it is one and the box lies inside its clip: each pixel is blended
+    // there as the image of the box drawn over it would blend it, without the image.
+    const ChartDirectTarget target = underBorder || keep ? ChartDirectTarget() : ChartDirectTarget::ofDevice(p);
+    const bool direct = target.usable() && target.clip.contains(box);
+    // Swept only where it reaches, each row holds cells only there: a thin figure's cells spread over its whole
+    // box would cost a cache miss a row, and its box's worth of zeroed memory.
+    const bool packed = reaches && direct;
+    if (packed) {
+        b.placed.resize(size_t(count));
+        QPointF previous = place(points[count - 1]);
+        for (int i = 0; i < count; ++i) {
+            const QPointF next = place(points[i]);
+            b.placed[size_t(i)] = next;
+            reach(previous, next);
+            previous = next;
+        }
+        size_t cells = 0;
+        b.rows.resize(size_t(h) + 1);
+        std::vector<size_t> &at = b.rowAt;
+        at.resize(size_t(h) + 1);
+        for (int row = 0; row < h; ++row) {
+            // A row from its first swept pixel to one past its last, which a piece reaching out of the box on
+            // the right writes to; a row the outline misses holds one cell, never written.
+            const Span span = spanOf(row);
+            at[size_t(row)] = cells;
+            cells += size_t(span.from < span.to ? span.to - span.from + 1 : 1);
+        }
+        at[size_t(h)] = cells;
+        // Grown by half again at least, up to the largest box's worth: each new buffer faults in its pages.
+        if (b.packed.size() < cells)
+            b.packed.assign(qMax(cells, qMin(b.packed.size() + b.packed.size() / 2, size_t(kLargestArea))), 0.0f);
+        for (int row = 0; row < h; ++row) {
+            const Span span = spanOf(row);
+            b.rows[size_t(row)] = b.packed.data() + at[size_t(row)] - (span.from < span.to ? span.from : 0);
+        }
+        b.rows[size_t(h)] = b.packed.data() + at[size_t(h)];
+    }
+    Rasterizer raster = packed ? Rasterizer(b, w, h, b.rows.data()) : Rasterizer(b, w, h);
     double discRadius = 0;
     std::vector<const uint8_t *> settledRows;
     constexpr int run = ChartThinBorder::kSettledRun;
@@ -1181,43 +1275,25 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
             }
         }
     }
-    // The painter's fill takes points in 64ths of a pixel; rounded alike, slivers and tips come out alike.
-    auto place = [&](const QPointF &point) {
-        return QPointF(roundOf((point.x() * sx + dx) * 64) / 64 - ox, roundOf((point.y() * sy + dy) * 64) / 64 - oy);
-    };
-    // Under a gradient round its centre, each row is coloured and swept only where the outline reaches: a long
-    // thin figure, as a slice of a crowded pie, touches a sliver of its box. So is any outline of few points,
-    // whose reach costs next to nothing: a 3D slice's wall bends along the rim across a box four times its area.
-    const bool reaches = (brush.style() == Qt::RadialGradientPattern || sliver || count < kThinPoints) && !underBorder;
-    if (reaches) {
-        b.rowLeft.assign(size_t(h), float(w));
-        b.rowRight.assign(size_t(h), -1.0f);
-    }
-    auto reach = [&](const QPointF &a, const QPointF &c) {
-        const double top = qMax(0.0, qMin(a.y(), c.y())), bottom = qMin(double(h), qMax(a.y(), c.y()));
-        if (!(bottom >= top))
-            return;
-        const double slope = a.y() != c.y() ? (c.x() - a.x()) / (c.y() - a.y()) : 0;
-        const int last = qMin(h - 1, int(bottom));
-        for (int row = int(top); row <= last; ++row) {
-            // The edge's x over the row's height, ends included.
-            const double y0 = qMax(top, double(row)), y1 = qMin(bottom, double(row + 1));
-            const double xa = a.y() != c.y() ? a.x() + (y0 - a.y()) * slope : qMin(a.x(), c.x());
-            const double xb = a.y() != c.y() ? a.x() + (y1 - a.y()) * slope : qMax(a.x(), c.x());
-            b.rowLeft[size_t(row)] = float(qMin(double(b.rowLeft[size_t(row)]), qMin(xa, xb)));
-            b.rowRight[size_t(row)] = float(qMax(double(b.rowRight[size_t(row)]), qMax(xa, xb)));
-        }
-    };
-    QPointF previous = place(points[count - 1]);
-    for (int i = 0; i < count; ++i) {
-        const QPointF next = place(points[i]);
-        if (underBorder)
-            raster.edge<true>(previous.x(), previous.y(), next.x(), next.y());
-        else
+    if (packed) {
+        QPointF previous = b.placed[size_t(count - 1)];
+        for (int i = 0; i < count; ++i) {
+            const QPointF next = b.placed[size_t(i)];
             raster.edge<false>(previous.x(), previous.y(), next.x(), next.y());
-        if (reaches)
-            reach(previous, next);
-        previous = next;
+            previous = next;
+        }
+    } else {
+        QPointF previous = place(points[count - 1]);
+        for (int i = 0; i < count; ++i) {
+            const QPointF next = place(points[i]);
+            if (underBorder)
+                raster.edge<true>(previous.x(), previous.y(), next.x(), next.y());
+            else
+                raster.edge<false>(previous.x(), previous.y(), next.x(), next.y());
+            if (reaches)
+                reach(previous, next);
+            previous = next;
+        }
     }
 
     const bool plain = brush.style() == Qt::SolidPattern;
@@ -1227,25 +1303,7 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     QBrush moved = brush;
     if (!plain)
         moved.setTransform(brush.transform() * t * QTransform::fromTranslate(-ox, -oy));
-    // The pixels of a row swept when the outline's reach is known. No edge touches a cell left of the reach, and
-    // none beyond a pixel right of it: the coverage is nothing there, or stays what the last cell left where the
-    // figure runs on out of the box. A row the outline misses has none.
-    struct Span
-    {
-        int from, to;
-    };
-    auto spanOf = [&](int row) {
-        if (b.rowRight[size_t(row)] < 0)
-            return Span {0, 0};
-        // A far point's reach lies far out of the box, beyond what a whole number holds.
-        const float left = b.rowLeft[size_t(row)];
-        return Span {left < 1 ? 0 : left >= w ? w : int(std::floor(left)) - 1,
-                b.rowRight[size_t(row)] + 3 >= w ? w : int(b.rowRight[size_t(row)]) + 3};
-    };
-    // Straight into the painter's image where it is one and the box lies inside its clip: each pixel is blended
-    // there as the image of the box drawn over it would blend it, without the image.
-    const ChartDirectTarget target = underBorder || keep ? ChartDirectTarget() : ChartDirectTarget::ofDevice(p);
-    if (target.usable() && target.clip.contains(box)) {
+    if (direct) {
         // The colours: one pixel for a plain brush; a row of them, or a column, for a gradient that changes
         // along one axis only, painted as the brush paints that row or column of the box; else the brush painted
         // over the box.
@@ -1300,7 +1358,7 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
             radial.startRows(froms.data(), h, starts.data());
         }
         for (int row = 0; row < h; ++row) {
-            float *cells = b.cells.data() + size_t(row) * stride;
+            float *cells = b.rows[size_t(row)];
             uint *d = reinterpret_cast<uint *>(target.bits + qsizetype(box.y() + row) * target.bytesPerLine) + box.x();
             // The source of this row: its colours, or its one colour.
             const quint32 *source = nullptr;
@@ -1308,7 +1366,8 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
             int from = 0, to = w;
             if (reaches) {
                 if (b.rowRight[size_t(row)] < 0) {
-                    cells[w] = 0;
+                    if (!packed)
+                        cells[w] = 0;
                     continue;
                 }
                 const Span span = spanOf(row);
@@ -1361,7 +1420,7 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
                 else if (s != 0)
                     d[x] = s + ChartDirectTarget::byteMul(d[x], 255 - (s >> 24));
             }
-            cells[w] = 0;
+            cells[packed ? to : w] = 0;
         }
         return true;
     }

@@ -32,24 +32,87 @@ inline int trunc(int x)
 
 // Each pixel's signed share of the outline's edges, as the engine sums it: `cover` the height the edges cross
 // in the pixel's row left of and through it, `area` twice the area they leave to its right within it.
+// Each row holds only the columns its edges can reach, the rows packed one after another: a long thin outline,
+// as a slice's border, touches a few cells of each row of a box hundreds of pixels wide, and cells spread over
+// the whole box cost a cache miss each.
 struct Cells
 {
-    std::vector<int> area, cover;
+    // A cell's two sums side by side: held apart, the same cell of each lay at the same place within a page,
+    // and each store to one held up the next load from the other.
+    struct Share
+    {
+        int area, cover;
+    };
+    std::vector<Share> shares;
     std::vector<int> left, right; // per row, the leftmost and rightmost cell touched
+    std::vector<int> rowFirst, rowLast; // per row, the first and last column held (box columns plus one)
+    std::vector<size_t> rowAt; // per row, where its first column is held
     int w = 0, h = 0;
     int ex = 0, ey = 0; // the current cell (box cells), and what it gathered so far
     int curArea = 0, curCover = 0;
     int x = 0, y = 0; // the pen's place, in 256ths of a box pixel
     int lastEy = 0; // the top of the current cell's row, in 256ths
 
-    void reset(int width, int height)
+    // Starts the rows' reach afresh for a box.
+    void begin(int width, int height)
     {
         w = width;
         h = height;
-        const size_t n = size_t(w + 2) * size_t(h);
-        if (area.size() < n) {
-            area.assign(n, 0);
-            cover.assign(n, 0);
+        rowFirst.assign(size_t(h), w + 2);
+        rowLast.assign(size_t(h), -1);
+    }
+
+    // The columns an edge from (x1, y1) to (x2, y2) (256ths of box pixels, inside the box) can touch, added to
+    // its rows' reach: in each row, the cells between where it enters and leaves the row, one to spare on each
+    // side, and the one right of them, which the sweep looks at.
+    void reach(int x1, int y1, int x2, int y2)
+    {
+        if (y1 > y2) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+        const int first = std::max(0, trunc(y1)), last = std::min(h - 1, trunc(y2));
+        const int lowX = std::min(x1, x2), highX = std::max(x1, x2);
+        auto add = [this](int row, int a, int b) {
+            // Cells left of the box keep their cover in the column left of it; none lies right of it.
+            const int from = std::clamp(trunc(a) - 1, -1, w) + 1, to = std::clamp(trunc(b) + 2, -1, w) + 1;
+            rowFirst[size_t(row)] = std::min(rowFirst[size_t(row)], from);
+            rowLast[size_t(row)] = std::max(rowLast[size_t(row)], to);
+        };
+        if (first >= last) {
+            for (int row = first; row <= last; ++row)
+                add(row, lowX, highX);
+            return;
+        }
+        const double slope = double(x2 - x1) / double(y2 - y1);
+        // Each row from where the edge enters it to where it leaves, the first row entered at the edge's start.
+        double top = x1;
+        for (int row = first; row <= last; ++row) {
+            const double bottom = x1 + (std::min(double(y2), double((row + 1) << kPixelBits)) - y1) * slope;
+            // Inside the box x is not negative: truncation is floor, and one more is at least the ceiling.
+            add(row, std::max(lowX, int(std::min(top, bottom))), std::min(highX, int(std::max(top, bottom)) + 1));
+            top = bottom;
+        }
+    }
+
+    // Lays the rows out after their reach, every cell zero (the sweep hands back every cell it read zeroed).
+    void reset()
+    {
+        size_t n = 0;
+        rowAt.resize(size_t(h));
+        for (int row = 0; row < h; ++row) {
+            if (rowLast[size_t(row)] < rowFirst[size_t(row)]) {
+                // No edge reaches the row: it holds one cell, never written.
+                rowFirst[size_t(row)] = rowLast[size_t(row)] = 0;
+            }
+            rowAt[size_t(row)] = n;
+            n += size_t(rowLast[size_t(row)] - rowFirst[size_t(row)] + 1);
+        }
+        if (shares.size() < n) {
+            // Grown by half again at least, up to the largest box's worth: boxes grow slice by slice, and each new
+            // buffer faults in its pages.
+            const size_t grown = std::min(shares.size() + shares.size() / 2, size_t(kLargestBox));
+            shares.assign(std::max(n, grown), Share {0, 0});
         }
         left.assign(size_t(h), w + 1);
         right.assign(size_t(h), -1);
@@ -57,16 +120,20 @@ struct Cells
         ex = ey = 0;
     }
 
+    // Row `row`'s cells, indexed by column (box columns plus one) from rowFirst to rowLast.
+    Share *row(int row) { return shares.data() + rowAt[size_t(row)] - rowFirst[size_t(row)]; }
+
     // Adds what the current cell gathered to its place. Cells left of the box keep their cover in the column
     // left of it; none lies right of it or out of its rows, the outline being inside.
     void record()
     {
         if ((curArea | curCover) == 0 || ey < 0 || ey >= h)
             return;
-        const int column = std::clamp(ex, -1, w) + 1;
-        const size_t at = size_t(ey) * size_t(w + 2) + size_t(column);
-        area[at] += curArea;
-        cover[at] += curCover;
+        // Within the row's reach; clamped all the same, so that no rounding writes outside the row.
+        const int column = std::clamp(std::clamp(ex, -1, w) + 1, rowFirst[size_t(ey)], rowLast[size_t(ey)]);
+        const size_t at = rowAt[size_t(ey)] + size_t(column - rowFirst[size_t(ey)]);
+        shares[at].area += curArea;
+        shares[at].cover += curCover;
         left[size_t(ey)] = std::min(left[size_t(ey)], column);
         right[size_t(ey)] = std::max(right[size_t(ey)], column);
     }
@@ -98,7 +165,7 @@ struct Cells
     }
 
     // The piece of an edge within one row, from x1 at height y1 to x2 at y2 (256ths within the row).
-    void scanline(int ey, int x1, int y1, int x2, int y2)
+    Q_ALWAYS_INLINE void scanline(int ey, int x1, int y1, int x2, int y2)
     {
         long long dx = (long long)x2 - x1;
         int ex1 = trunc(x1);
@@ -410,14 +477,23 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
     }
 
     Cells &cells = cellBuffers();
-    cells.reset(box.width(), box.height());
+    cells.begin(box.width(), box.height());
     // Box cells, in the engine's 256ths.
     const int ox = box.x() << kPixelBits, oy = box.y() << kPixelBits;
+    auto at = [&](int k, int axis) { return (fixed[size_t(k) + size_t(axis)] << 2) - (axis ? oy : ox); };
     for (size_t s = 0; s + 1 < starts.size(); ++s) {
         const int from = starts[s], to = starts[s + 1];
         if (to - from < 2)
             continue;
-        auto at = [&](int k, int axis) { return (fixed[size_t(k) + size_t(axis)] << 2) - (axis ? oy : ox); };
+        for (int k = from + 2; k < to; k += 2)
+            cells.reach(at(k - 2, 0), at(k - 2, 1), at(k, 0), at(k, 1));
+        cells.reach(at(to - 2, 0), at(to - 2, 1), at(from, 0), at(from, 1));
+    }
+    cells.reset();
+    for (size_t s = 0; s + 1 < starts.size(); ++s) {
+        const int from = starts[s], to = starts[s + 1];
+        if (to - from < 2)
+            continue;
         cells.moveTo(at(from, 0), at(from, 1));
         for (int k = from + 2; k < to; k += 2)
             cells.lineTo(at(k, 0), at(k, 1));
@@ -428,18 +504,16 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
     cells.curArea = cells.curCover = 0;
 
     const quint32 premultiplied = qPremultiply(color.rgba());
-    const int stride = cells.w + 2;
     for (int row = 0; row < cells.h; ++row) {
         const int l = cells.left[size_t(row)], r = cells.right[size_t(row)];
         if (r < 0)
             continue;
-        int *area = cells.area.data() + size_t(row) * size_t(stride);
-        int *cover = cells.cover.data() + size_t(row) * size_t(stride);
+        Cells::Share *share = cells.row(row);
         const int y = box.y() + row;
         const bool rowDrawn = y >= drawn.top() && y <= drawn.bottom();
         uint *d = reinterpret_cast<uint *>(target.bits + qsizetype(y) * target.bytesPerLine);
         int sum = 0;
-        const int last = std::min(r + 1, stride - 1);
+        const int last = std::min(r + 1, cells.rowLast[size_t(row)]);
         // Blends pixels [from, to) of the box (cell columns less one) at one coverage.
         auto blend = [&](int from, int to, int coverage) {
             if (!rowDrawn || coverage == 0)
@@ -463,29 +537,40 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
                 coverage = -coverage;
             return coverage >= 256 ? 255 : coverage;
         };
+        // One pixel of the box at a coverage, as blend does it: most cells an edge touched are alone.
+        const int firstDrawn = rowDrawn ? drawn.left() - box.x() : 1;
+        const int endDrawn = rowDrawn ? drawn.right() + 1 - box.x() : 0;
+        uint *const boxRow = d + box.x();
+        auto blendOne = [&](int x, int coverage) {
+            if (coverage == 0 || x < firstDrawn || x >= endDrawn)
+                return;
+            const quint32 s = vln_chartByteMul(premultiplied, uint(coverage));
+            if (s >= 0xff000000u)
+                boxRow[x] = s;
+            else if (s != 0)
+                boxRow[x] = s + ChartDirectTarget::byteMul(boxRow[x], 255 - (s >> 24));
+        };
         int c = l;
         while (c <= last) {
-            const int a = area[c], cv = cover[c];
-            area[c] = 0;
-            cover[c] = 0;
+            const int a = share[c].area, cv = share[c].cover;
+            share[c] = Cells::Share {0, 0};
             if (c == 0) {
                 sum += cv; // left of the box: its cover only
             } else {
                 const int cellArea = sum * (kOnePixel * 2) + cv * (kOnePixel * 2) - a;
                 sum += cv;
-                blend(c - 1, c, coverageOf(cellArea));
+                blendOne(c - 1, coverageOf(cellArea));
             }
             // The cells no edge touched up to the next that one did: the coverage the cover leaves, or none.
             int e = c + 1;
             while (e + 4 <= last + 1) {
                 quint64 w[4];
-                std::memcpy(w, area + e, 16);
-                std::memcpy(w + 2, cover + e, 16);
+                std::memcpy(w, share + e, 32);
                 if ((w[0] | w[1] | w[2] | w[3]) != 0)
                     break;
                 e += 4;
             }
-            while (e <= last && area[e] == 0 && cover[e] == 0)
+            while (e <= last && share[e].area == 0 && share[e].cover == 0)
                 ++e;
             if (sum != 0 && e > c + 1)
                 blend(std::max(c, 0), e - 1, coverageOf(sum * (kOnePixel * 2)));
