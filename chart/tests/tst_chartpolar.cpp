@@ -21,6 +21,7 @@
 #include <VorlinChart/ChartPolarView2D.h>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 namespace {
 ChartPrivate *priv(Chart &chart)
@@ -2581,6 +2582,8 @@ void tst_ChartPolar::keptFillFollowsChanges_data()
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("settled");
     QTest::addColumn<bool>("kept");
+    // A spline area keeps the outline it followed along its curve with the lists.
+    QTest::addColumn<bool>("spline");
     const struct
     {
         const char *change;
@@ -2591,13 +2594,19 @@ void tst_ChartPolar::keptFillFollowsChanges_data()
             {"clipped", false}, {"shifted", false}, {"other ratio before", false}};
     // The thin border settled first or not (stroked after the fill), and at ratio 2 the border wider than a
     // device pixel, laid as a wide one.
-    for (const auto &form : {std::make_pair(1.0, true), std::make_pair(1.0, false), std::make_pair(2.0, true)}) {
-        for (const auto &row : rows)
-            QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2%3")
-                                             .arg(QLatin1String(row.change))
-                                             .arg(form.first)
-                                             .arg(form.second ? "" : ", not settled")))
-                    << QString::fromLatin1(row.change) << form.first << form.second << row.kept;
+    for (bool spline : {false, true}) {
+        for (const auto &form : {std::make_pair(1.0, true), std::make_pair(1.0, false), std::make_pair(2.0, true)}) {
+            for (const auto &row : rows) {
+                // The spline area fills in one plain colour whatever the fill style.
+                const bool kept = row.kept || (spline && std::strcmp(row.change, "fill style") == 0);
+                QTest::newRow(qPrintable(QStringLiteral("%1%2, ratio %3%4")
+                                                 .arg(spline ? "spline, " : "")
+                                                 .arg(QLatin1String(row.change))
+                                                 .arg(form.first)
+                                                 .arg(form.second ? "" : ", not settled")))
+                        << QString::fromLatin1(row.change) << form.first << form.second << kept << spline;
+            }
+        }
     }
 }
 
@@ -2607,6 +2616,7 @@ void tst_ChartPolar::keptFillFollowsChanges()
     QFETCH(qreal, ratio);
     QFETCH(bool, settled);
     QFETCH(bool, kept);
+    QFETCH(bool, spline);
     // Few enough points for the fill to show between the border's pieces, the border settled or not at will.
     const int count = 5000;
     struct CrossingsGuard
@@ -2628,7 +2638,8 @@ void tst_ChartPolar::keptFillFollowsChanges()
             for (QPointF &p : points)
                 p.setY(100 - p.y());
         }
-        auto *series = addNumbers<ChartPolarAreaSeries2D>(chart, points);
+        ChartPolarAreaSeries2D *series = spline ? addNumbers<ChartPolarSplineAreaSeries2D>(chart, points)
+                                                : addNumbers<ChartPolarAreaSeries2D>(chart, points);
         series->setMarkerVisible(false);
         series->setColor(QColor(20, 60, 200));
         series->border()->setColor(QColor(90, 10, 10));

@@ -271,6 +271,36 @@ bool s_borrowedKeyValid = false;
 // Counts the times an area made the lists anew: while it stays, they hold what they held (a fill's outline key).
 quint64 s_listsMade = 0;
 
+// What a spline area's followed outline in the borrowed lists was followed for: while the lists stay as they were
+// (`lists` is the count above then) and the painter, the border and the settings are as they were, the outline
+// and what was found on the way stand.
+struct FollowedOutline
+{
+    bool valid = false;
+    quint64 lists = 0;
+    QTransform transform;
+    int width = 0, height = 0;
+    bool clipping = false;
+    QRectF clip;
+    QPen pen;
+    bool borderVisible = false;
+    int fastPaths = 0;
+    double cutShortCrossings = 0, settleCrossings = 0;
+    int radius = 0;
+    // Found while following:
+    bool gather = false;
+    bool cutShort = false;
+    bool sameAs(const FollowedOutline &o) const
+    {
+        return valid && o.valid && lists == o.lists && transform == o.transform && width == o.width
+                && height == o.height && clipping == o.clipping && clip == o.clip && pen == o.pen
+                && borderVisible == o.borderVisible && fastPaths == o.fastPaths
+                && cutShortCrossings == o.cutShortCrossings && settleCrossings == o.settleCrossings
+                && radius == o.radius;
+    }
+};
+FollowedOutline s_followedOutline;
+
 class BorrowedPlaces
 {
 public:
@@ -2622,7 +2652,8 @@ void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRe
 void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
     // The spline area is filled in the first colour only, and bends through every point.
-    if (!listsHold(EveryPoint))
+    const bool held = listsHold(EveryPoint);
+    if (!held)
         closedPositions(EveryPoint);
     if (m_positions.size() <= 2)
         return;
@@ -2634,16 +2665,43 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     const double radius = qMax(1, polarViewItem()->radius());
     const qsizetype count = m_positions.size();
     double longLength = 0;
-    if (count > kGatherCoveragePoints && PolarCurvePieces::usable(painter, &scale) && count > 4 * M_PI * radius * scale
-            && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength)) {
+    const QPen borderPen = chartPainter->linePen(borderColor(), d->border->thickness(), Qt::SolidLine);
+    // The outline followed for these lists on a painter and border alike stands: painted again unchanged, the
+    // fill takes its picture from the paint before.
+    FollowedOutline now;
+    const bool crowdedCurve = count > kGatherCoveragePoints && PolarCurvePieces::usable(painter, &scale)
+            && count > 4 * M_PI * radius * scale;
+    if (crowdedCurve) {
+        const QPaintDevice *target = painter->paintEngine()->paintDevice();
+        now.valid = true;
+        now.lists = s_listsMade;
+        now.transform = painter->deviceTransform();
+        now.width = target ? target->width() : 0;
+        now.height = target ? target->height() : 0;
+        now.clipping = painter->hasClipping();
+        now.clip = now.clipping ? painter->clipBoundingRect() : QRectF();
+        now.pen = borderPen;
+        now.borderVisible = d->border->isVisible();
+        now.fastPaths = s_fastPaths;
+        now.cutShortCrossings = s_cutShortCrossings;
+        now.settleCrossings = ChartThinBorder::settleCrossings();
+        now.radius = polarViewItem()->radius();
+    }
+    const bool followed = crowdedCurve && held && (s_fastPaths & KeepFill) && now.sameAs(s_followedOutline);
+    if (!followed)
+        s_followedOutline.valid = false;
+    if (followed || (crowdedCurve && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength))) {
         const QPointF hub = polarViewItem()->center();
         const double device = radius * scale;
-        const bool gather = (s_fastPaths & GatherCoverage)
-                && (!m_sortedArguments
-                        || longLength * qMax(1, d->border->thickness()) * scale >= 2 * M_PI * device * device);
-        const QPen borderPen = chartPainter->linePen(borderColor(), d->border->thickness(), Qt::SolidLine);
-        QList<QPointF> outline;
-        outline.reserve(count + 1);
+        const bool gather = followed ? s_followedOutline.gather
+                                     : (s_fastPaths & GatherCoverage)
+                        && (!m_sortedArguments
+                                || longLength * qMax(1, d->border->thickness()) * scale >= 2 * M_PI * device * device);
+        QList<QPointF> &outline = m_outline;
+        if (!followed) {
+            outline.clear();
+            outline.reserve(count + 1);
+        }
         // How far the outline has gone, in device pixel steps as the thin pen takes them.
         double steps = 0;
         auto append = [&outline, &steps, scale](const QPointF &p) {
@@ -2656,49 +2714,61 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         PolarCurveFollower<decltype(append)> curve(hub, scale, append);
         const QPointF *points = m_positions.constData();
         const QPointF start = PolarCurvePieces::startOf(points, true);
-        curve.begin(start);
-        // Out of order, a border over many crossings settles most of the disc early: once the curve has crossed
-        // the device a few times over, in its first half, parts of it that stay where the border so far settles
-        // are cut short to their chords, in the outline and the border alike. The border so far is laid out
-        // without caps, as the closed border has none.
-        const QPaintDevice *target = painter->paintEngine()->paintDevice();
-        double enough = target && gather && d->border->isVisible() && (s_fastPaths & CutShortOutline)
-                ? s_cutShortCrossings * double(target->width()) * double(target->height())
-                : qInf();
-        std::optional<PolarSettledBorder> settled;
-        qsizetype k = 0;
-        PolarCurvePieces::eachCubic(points, count, start,
-                [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to) {
-                    const bool last = &to == points + count - 1;
-                    if (steps >= enough && 2 * k > count) {
-                        // Too late: laying out what came before would cost more than cutting the rest saves.
-                        enough = qInf();
-                    } else if (steps >= enough) {
-                        // Laid out again, as the border has gone as far again several times over.
-                        enough *= 4;
-                        QPen open = borderPen;
-                        open.setCapStyle(Qt::FlatCap);
-                        if (!settled)
-                            settled.emplace();
-                        if (!settled->settle(painter, open, outline, hub))
-                            settled.reset();
-                    }
-                    ++k;
-                    if (settled) {
-                        followCutShort(curve, from, p1, p2, to, last, kCutShortDepth, scale,
-                                [&](const QPointF &a, const QPointF &b, const QPointF &c, const QPointF &e) {
-                                    return settled->covers(a, b, c, e);
-                                });
-                    } else {
-                        curve.cubicTo(p1, p2, to, last);
-                    }
-                    return true;
-                });
-        curve.finish();
-        const bool cutShort = settled.has_value();
-        s_cutShortOutlines += cutShort ? 1 : 0;
-        // The settled border's buffers go back before the fill takes its own.
-        settled.reset();
+        bool cutShort = followed && s_followedOutline.cutShort;
+        if (!followed) {
+            curve.begin(start);
+            // Out of order, a border over many crossings settles most of the disc early: once the curve has crossed
+            // the device a few times over, in its first half, parts of it that stay where the border so far settles
+            // are cut short to their chords, in the outline and the border alike. The border so far is laid out
+            // without caps, as the closed border has none.
+            const QPaintDevice *target = painter->paintEngine()->paintDevice();
+            double enough = target && gather && d->border->isVisible() && (s_fastPaths & CutShortOutline)
+                    ? s_cutShortCrossings * double(target->width()) * double(target->height())
+                    : qInf();
+            std::optional<PolarSettledBorder> settled;
+            qsizetype k = 0;
+            PolarCurvePieces::eachCubic(points, count, start,
+                    [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to) {
+                        const bool last = &to == points + count - 1;
+                        if (steps >= enough && 2 * k > count) {
+                            // Too late: laying out what came before would cost more than cutting the rest saves.
+                            enough = qInf();
+                        } else if (steps >= enough) {
+                            // Laid out again, as the border has gone as far again several times over.
+                            enough *= 4;
+                            QPen open = borderPen;
+                            open.setCapStyle(Qt::FlatCap);
+                            if (!settled)
+                                settled.emplace();
+                            if (!settled->settle(painter, open, outline, hub))
+                                settled.reset();
+                        }
+                        ++k;
+                        if (settled) {
+                            followCutShort(curve, from, p1, p2, to, last, kCutShortDepth, scale,
+                                    [&](const QPointF &a, const QPointF &b, const QPointF &c, const QPointF &e) {
+                                        return settled->covers(a, b, c, e);
+                                    });
+                        } else {
+                            curve.cubicTo(p1, p2, to, last);
+                        }
+                        return true;
+                    });
+            curve.finish();
+            cutShort = settled.has_value();
+            s_cutShortOutlines += cutShort ? 1 : 0;
+            // The settled border's buffers go back before the fill takes its own.
+            settled.reset();
+            // Held lists followed anew hold another outline: the fill must not take the picture of the one before.
+            if (held)
+                ++s_listsMade;
+            if (s_fastPaths & KeepFill) {
+                s_followedOutline = now;
+                s_followedOutline.lists = s_listsMade;
+                s_followedOutline.gather = gather;
+                s_followedOutline.cutShort = cutShort;
+            }
+        }
         // The border follows the same pieces: the fill strokes it itself where that lets it leave out what the
         // border hides, as the polar area's fill does.
         ChartFillBorder border;
@@ -2707,6 +2777,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         border.pen = borderPen;
         border.hub = hub;
         border.wide = true;
+        border.outlineKey = s_fastPaths & KeepFill ? s_listsMade : 0;
         vln_chartSetFillBorder(d->border->isVisible() && outline.size() > 2 ? &border : nullptr);
         chartPainter->fillPolygon(painter, outline, c1);
         vln_chartSetFillBorder(nullptr);
