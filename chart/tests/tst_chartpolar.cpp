@@ -2978,7 +2978,8 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     QTest::addColumn<bool>("area");
     QTest::addColumn<int>("count");
     // 0 distinct values in order, 1 few values met over and over, 2 arguments scrambled, 3 arguments shuffled,
-    // 4 arguments going seven times round, 5 distinct values broken by NaN.
+    // 4 arguments going seven times round, 5 distinct values broken by NaN, 6 distinct values on a reversed radial
+    // axis.
     QTest::addColumn<int>("shape");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("thickness");
@@ -2998,6 +2999,14 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     // Enough crossings that the border laid out so far settles most of the disc: the rest of the outline is cut
     // short where it does.
     QTest::newRow("area, shuffled, settled early") << true << 30000 << 3 << 1.0 << 1;
+    // In order, with tens of points to a spoke: the runs along each spoke are reduced to where the curve comes
+    // nearest to the centre and farthest from it, found from its cubics; also with the radial axis reversed.
+    QTest::newRow("spline, distinct, crowded spokes") << false << 60000 << 0 << 1.0 << 2;
+    QTest::newRow("spline, repeating, crowded spokes") << false << 60000 << 1 << 1.0 << 2;
+    QTest::newRow("spline, wrapping, crowded spokes") << false << 60000 << 4 << 1.0 << 2;
+    QTest::newRow("spline, gaps, crowded spokes") << false << 60000 << 5 << 1.0 << 2;
+    QTest::newRow("spline, reversed, crowded spokes") << false << 60000 << 6 << 1.0 << 2;
+    QTest::newRow("spline, distinct, crowded spokes, ratio 2") << false << 60000 << 0 << 2.0 << 2;
     // A few points per hundred pixels: the painter's own curve, pixel for pixel.
     QTest::newRow("spline, sparse") << false << 40 << 1 << 1.0 << 2;
     QTest::newRow("area, sparse") << true << 40 << 0 << 1.0 << 2;
@@ -3052,11 +3061,16 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
         polarView(chart)->axisX()->setAutoRange(false);
         polarView(chart)->axisX()->setFixedRange(0, count / 7.0);
     }
+    if (shape == 6)
+        polarView(chart)->axisY()->setReversed(true);
     chart.updateView();
     ChartCrowdedCurve::setEnabled(false);
     const QImage curve = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
     ChartCrowdedCurve::setEnabled(true);
+    ChartPolarViewSeriesItem::takeReducedCurves();
     const QImage fast = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    if (count >= 60000)
+        QCOMPARE(ChartPolarViewSeriesItem::takeReducedCurves(), 1);
     if (count < 600) {
         QCOMPARE(largestDifference(curve, fast), 0);
         return;
