@@ -9,6 +9,7 @@
 #include <QtCharts/QPolarChart>
 #include <QtCharts/QValueAxis>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -959,9 +960,17 @@ int polarSplineMemoryChild(int kind, const char *shapeName, int count, qreal rat
             chart.render(&painter);
         }
     }
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld\n", usage.ru_maxrss / 1024);
+    // The peak of this program's own pages: the process's peak as getrusage() gives it also holds the peak of
+    // the process it was started from, kept across exec.
+    QFile status(QStringLiteral("/proc/self/status"));
+    long kb = -1;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                kb = line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    std::printf("%ld\n", kb / 1024);
     return 0;
 }
 

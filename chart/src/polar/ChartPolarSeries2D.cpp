@@ -3107,7 +3107,9 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             painter->setPen(border.pen);
             PolarCurvePieces pieces(painter, scale, hub);
             pieces.begin(gather);
-            if (gather)
+            // Out of order the curve is followed again, passing over its parts where the pixels are covered
+            // whole already: most are. In order the pieces followed once are fewer than its points.
+            if (gather && !m_sortedArguments)
                 pieces.run(points, count, true);
             else
                 pieces.polyline(outline.constData(), outline.size()); // the same pieces, followed once
