@@ -2696,34 +2696,50 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
             // Where each lies on the curve: the start of the first cubic, or the end of the one before it.
             int leastAt = low == lo ? lo : low - 1, mostAt = high == lo ? lo : high - 1;
             double leastT = low == lo ? 0 : 1, mostT = high == lo ? 0 : 1;
-            double before = ys[lo - 1], d0 = ys[lo], d1 = ys[lo + 1];
-            for (int j = lo; j <= hi; ++j) {
-                const double d2 = ys[j + 2];
-                const double c1 = d0 + (d1 - before) * sixth, c2 = d1 - (d2 - d0) * sixth;
-                if (qMin(c1, c2) < least || qMax(c1, c2) > most) {
-                    double roots[2];
-                    vln_cubicTurns(d0, c1, c2, d1, roots);
-                    for (double t : roots) {
-                        if (!(t > 0 && t < 1))
-                            continue;
-                        const double u = 1 - t;
-                        const double v = u * u * u * d0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * d1;
-                        if (v < least) {
-                            least = v;
-                            leastAt = j;
-                            leastT = t;
-                        }
-                        if (v > most) {
-                            most = v;
-                            mostAt = j;
-                            mostT = t;
-                        }
+            // The cubic j of the values: its extremes where it turns, if they pass those found so far.
+            auto turns = [&](int j) {
+                const double d0 = ys[j], d1 = ys[j + 1];
+                const double c1 = d0 + (d1 - ys[j - 1]) * sixth, c2 = d1 - (ys[j + 2] - d0) * sixth;
+                if (!(qMin(c1, c2) < least || qMax(c1, c2) > most))
+                    return;
+                double roots[2];
+                vln_cubicTurns(d0, c1, c2, d1, roots);
+                for (double t : roots) {
+                    if (!(t > 0 && t < 1))
+                        continue;
+                    const double u = 1 - t;
+                    const double v = u * u * u * d0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * d1;
+                    if (v < least) {
+                        least = v;
+                        leastAt = j;
+                        leastT = t;
+                    }
+                    if (v > most) {
+                        most = v;
+                        mostAt = j;
+                        mostT = t;
                     }
                 }
-                before = d0;
-                d0 = d1;
-                d1 = d2;
+            };
+            int j = lo;
+#if defined(__SSE2__)
+            // Two cubics a step, looked into one by one only where a control value passes the extremes so far.
+            const __m128d sixths = _mm_set1_pd(sixth);
+            for (; j + 1 <= hi; j += 2) {
+                const __m128d before = _mm_loadu_pd(ys + j - 1), d0 = _mm_loadu_pd(ys + j);
+                const __m128d d1 = _mm_loadu_pd(ys + j + 1), d2 = _mm_loadu_pd(ys + j + 2);
+                const __m128d c1 = _mm_add_pd(d0, _mm_mul_pd(_mm_sub_pd(d1, before), sixths));
+                const __m128d c2 = _mm_sub_pd(d1, _mm_mul_pd(_mm_sub_pd(d2, d0), sixths));
+                const __m128d passes = _mm_or_pd(_mm_cmplt_pd(_mm_min_pd(c1, c2), _mm_set1_pd(least)),
+                        _mm_cmpgt_pd(_mm_max_pd(c1, c2), _mm_set1_pd(most)));
+                if (_mm_movemask_pd(passes)) {
+                    turns(j);
+                    turns(j + 1);
+                }
             }
+#endif
+            for (; j <= hi; ++j)
+                turns(j);
             if (!std::isfinite(least) || !std::isfinite(most)) {
                 steps->clear();
                 return false;
