@@ -236,6 +236,8 @@ private Q_SLOTS:
     void keptLayersUnderChangingPixels();
     void crowdedSplineStaysNearCurve_data();
     void crowdedSplineStaysNearCurve();
+    void crowdedSplineInOrderHugeValues_data();
+    void crowdedSplineInOrderHugeValues();
     void cutShortOutlineKeepsPicture_data();
     void cutShortOutlineKeepsPicture();
 };
@@ -3080,6 +3082,54 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
     // Both ways: a lost extreme leaves a column short, a piece astray makes it longer.
     QVERIFY2(largestExtentOverreach(curve, fast) <= 2, qPrintable(QString::number(largestExtentOverreach(curve, fast))));
     QVERIFY2(largestExtentOverreach(fast, curve) <= 2, qPrintable(QString::number(largestExtentOverreach(fast, curve))));
+}
+
+void tst_ChartPolar::crowdedSplineInOrderHugeValues_data()
+{
+    QTest::addColumn<double>("huge");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("far past the rim") << 1e300 << 1.0;
+    QTest::newRow("near the largest double") << 1e308 << 1.0;
+    QTest::newRow("near the largest double, ratio 2") << DBL_MAX << 2.0;
+}
+
+void tst_ChartPolar::crowdedSplineInOrderHugeValues()
+{
+    QFETCH(double, huge);
+    QFETCH(qreal, ratio);
+    // Points in order crowding the spokes, some of them huge either way or not finite: the spokes' runs are
+    // reduced where their places and cubics stay finite, and the paint ends with the curve drawn.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = new ChartPolarSplineSeries2D;
+    series->setMarkerVisible(false);
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setColor(QColor(30, 90, 200));
+    const int count = 60000;
+    for (int i = 0; i < count; ++i) {
+        double v = 50 + 40 * std::sin(i * 12.0 / count) + (i % 5);
+        if (i % 997 == 500)
+            v = i % 2 ? huge : -huge;
+        else if (i % 4999 == 2000)
+            v = i % 2 ? qInf() : qQNaN();
+        series->addXY(i, v);
+    }
+    chart.appendSeries(series);
+    polarView(chart)->axisY()->setAutoRange(false);
+    polarView(chart)->axisY()->setFixedRange(0, 100);
+    chart.updateView();
+    const QImage image = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    // The curve's own colour shows round the circle.
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            inked += qBlue(c) > qRed(c) + 60 ? 1 : 0;
+        }
+    }
+    QVERIFY2(inked > 200 * ratio, qPrintable(QString::number(inked)));
 }
 
 void tst_ChartPolar::cutShortOutlineKeepsPicture_data()

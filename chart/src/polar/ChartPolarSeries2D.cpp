@@ -2282,6 +2282,8 @@ public:
         const double mostBend = 1024.0 * 1024.0 / (0.75 * 16 * scale);
         QPointF from;
         for (const ChartPolarCurveStep &step : steps) {
+            if (!finitePoint(step.to) || !finitePoint(step.c1) || !finitePoint(step.c2))
+                return false;
             const QPointF start = step.kind == ChartPolarCurveStep::Pair ? step.c1 : from;
             if (step.kind != ChartPolarCurveStep::Start) {
                 const QPointF d = step.to - start;
@@ -2656,7 +2658,9 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
             const QPointF p = placed(j), next = placed(j + 1), before = placed(j - 1), after = placed(j + 2);
             const QPointF c1 = p + (next - before) * sixth, c2 = next - (after - p) * sixth;
             const double u = 1 - t;
-            return u * u * u * p + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * next;
+            const QPointF at = u * u * u * p + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * next;
+            fine = fine && finitePoint(at); // places near the largest doubles may overflow on the way
+            return at;
         };
         push(ChartPolarCurveStep::Start, placed(s) + QPointF(0.5, 0.5));
         int k = s, guess = 0;
