@@ -3005,7 +3005,7 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     // nearest to the centre and farthest from it, found from its cubics; also with the radial axis reversed.
     QTest::newRow("spline, distinct, crowded spokes") << false << 60000 << 0 << 1.0 << 2;
     QTest::newRow("spline, repeating, crowded spokes") << false << 60000 << 1 << 1.0 << 2;
-    QTest::newRow("spline, wrapping, crowded spokes") << false << 60000 << 4 << 1.0 << 2;
+    QTest::newRow("spline, wrapping, crowded spokes") << false << 200000 << 4 << 1.0 << 2;
     QTest::newRow("spline, gaps, crowded spokes") << false << 60000 << 5 << 1.0 << 2;
     QTest::newRow("spline, reversed, crowded spokes") << false << 60000 << 6 << 1.0 << 2;
     QTest::newRow("spline, distinct, crowded spokes, ratio 2") << false << 60000 << 0 << 2.0 << 2;

@@ -2666,7 +2666,7 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
         int k = s, guess = 0;
         while (k <= e - 2 && fine) {
             // Where few runs reduce, the curve is left to the walk through every point.
-            if (steps->size() > size_t(n) / 2 + 64) {
+            if (steps->size() > size_t(n) / 4 + 64) {
                 steps->clear();
                 return false;
             }
@@ -2809,6 +2809,9 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
             pieces.steps(steps);
             pieces.end();
             painter->setPen(saved);
+            // Kept for the next paint, but not far larger than it needs.
+            if (steps.capacity() > 4 * steps.size() + 4096)
+                std::vector<ChartPolarCurveStep>().swap(steps);
         } else if (crowded) {
             std::vector<qsizetype> ends;
             walkPositions(
