@@ -3009,6 +3009,11 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     QTest::newRow("spline, gaps, crowded spokes") << false << 60000 << 5 << 1.0 << 2;
     QTest::newRow("spline, reversed, crowded spokes") << false << 60000 << 6 << 1.0 << 2;
     QTest::newRow("spline, distinct, crowded spokes, ratio 2") << false << 60000 << 0 << 2.0 << 2;
+    // The area's outline closes back to the first point through the same reduced runs.
+    QTest::newRow("area, distinct, crowded spokes") << true << 60000 << 0 << 1.0 << 2;
+    QTest::newRow("area, repeating, crowded spokes") << true << 60000 << 1 << 1.0 << 2;
+    QTest::newRow("area, reversed, crowded spokes, thin border") << true << 60000 << 6 << 1.0 << 1;
+    QTest::newRow("area, distinct, crowded spokes, ratio 2") << true << 60000 << 0 << 2.0 << 2;
     // A few points per hundred pixels: the painter's own curve, pixel for pixel.
     QTest::newRow("spline, sparse") << false << 40 << 1 << 1.0 << 2;
     QTest::newRow("area, sparse") << true << 40 << 0 << 1.0 << 2;

@@ -2532,7 +2532,7 @@ void followCutShort(Curve &curve, const QPointF &p0, const QPointF &p1, const QP
 }
 } // namespace
 
-bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *steps, double scale) const
+bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *steps, double scale, bool closed) const
 {
     steps->clear();
     ChartPolarViewItem *view = polarViewItem();
@@ -2602,6 +2602,9 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
         }
         return outside;
     };
+    // Closed, as an area's outline, the curve goes through every point and back to the first.
+    if (closed && firstNotFinite(ys, 0, n) != n)
+        return false;
     const ChartPolarPlaces *kept = keptPlaces(false);
     bool fine = true;
     // The last few places, each placed once.
@@ -2609,6 +2612,8 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
     QPointF cached[8];
     int nextCache = 0;
     auto placed = [&](int i) {
+        if (closed && i == n)
+            i = 0;
         for (int k = 0; k < 8; ++k) {
             if (cachedIndex[k] == i)
                 return cached[k];
@@ -2640,7 +2645,7 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
         }
         // A run of the curve, up to a break.
         const int s = i;
-        const int e = firstNotFinite(ys, i + 1, n);
+        const int e = closed ? n + 1 : firstNotFinite(ys, i + 1, n);
         i = e;
         if (e - s == 1)
             continue;
@@ -2671,7 +2676,7 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
                 return false;
             }
             const double spoke = spokeOf(xs[k]);
-            const int b = runEnd(k, spoke, guess, e);
+            const int b = runEnd(k, spoke, guess, qMin(e, n));
             guess = b - k;
             // The cubics from lo to hi and the points on either side of each lie on this spoke.
             const int lo = k - 1 >= s && spokeOf(xs[k - 1]) == spoke ? k : k + 1;
@@ -3065,10 +3070,15 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                     : qInf();
             std::optional<PolarSettledBorder> settled;
             qsizetype k = 0;
-            PolarCurvePieces::eachCubic(points, count, start,
-                    [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to) {
-                        const bool last = &to == points + count - 1;
-                        if (steps >= enough && 2 * k > count) {
+            // In order, runs along one spoke are reduced as the curve keeps to them.
+            static std::vector<ChartPolarCurveStep> curveSteps;
+            double stepsLength = 0;
+            const bool reduced = m_sortedArguments && reducedCurve(&curveSteps, scale, true)
+                    && PolarCurvePieces::followableSteps(curveSteps, scale, &stepsLength);
+            const qsizetype cubics = reduced ? qsizetype(curveSteps.size()) : count;
+            auto cubic =
+                    [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to, bool last) {
+                        if (steps >= enough && 2 * k > cubics) {
                             // Too late: laying out what came before would cost more than cutting the rest saves.
                             enough = qInf();
                         } else if (steps >= enough) {
@@ -3090,8 +3100,26 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                         } else {
                             curve.cubicTo(p1, p2, to, last);
                         }
-                        return true;
-                    });
+                    };
+            if (reduced) {
+                ++s_reducedCurves;
+                QPointF from = start;
+                for (const ChartPolarCurveStep &step : curveSteps) {
+                    if (step.kind == ChartPolarCurveStep::Cubic)
+                        cubic(from, step.c1, step.c2, step.to, step.last);
+                    else if (step.kind == ChartPolarCurveStep::Straight)
+                        curve.lineTo(step.to);
+                    from = step.to;
+                }
+                if (curveSteps.capacity() > 4 * curveSteps.size() + 4096)
+                    std::vector<ChartPolarCurveStep>().swap(curveSteps);
+            } else {
+                PolarCurvePieces::eachCubic(points, count, start,
+                        [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to) {
+                            cubic(from, p1, p2, to, &to == points + count - 1);
+                            return true;
+                        });
+            }
             curve.finish();
             cutShort = settled.has_value();
             s_cutShortOutlines += cutShort ? 1 : 0;

@@ -282,8 +282,9 @@ protected:
     // half a pixel down and right), as steps; where the cubics between points on one spoke stay on it, they are
     // one straight piece to where the curve comes nearest to the centre and farthest from it, in the order met,
     // and one on to the last. False where the arguments are not in order or the curve is not reduced so.
-    // Spokes are a device pixel apart at `scale`.
-    bool reducedCurve(std::vector<ChartPolarCurveStep> *steps, double scale) const;
+    // Spokes are a device pixel apart at `scale`. `closed`, as an area's outline: through every point (none may
+    // be NaN) and back to the first as one run.
+    bool reducedCurve(std::vector<ChartPolarCurveStep> *steps, double scale, bool closed = false) const;
     // The places kept for this update's points, made first when `make`; null when they are not kept (the
     // arguments are not the table's, or the view is not laid out).
     const ChartPolarPlaces *keptPlaces(bool make) const;
