@@ -9,6 +9,7 @@
 #include <QtCharts/QPolarChart>
 #include <QtCharts/QValueAxis>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtGui/QImage>
 #include <QtGui/QMouseEvent>
@@ -914,8 +915,79 @@ int siblings(int argc, char **argv)
     return 0;
 }
 
-// --polar-spline [rounds] [kind] [shape] [count] [gaps] [markers] [changing]: the polar spline and spline area
-// beside the polar line and area of the same points; kind is spline, splinearea or all.
+Shape shapeNamed(const char *name);
+
+// The polar line (kind 0), spline (1), area (2) or spline area (3) of `count` points in the current shape,
+// without labels.
+Vorlin::ChartPolarPointSeries2D *polarSplineFilled(int kind, int count, bool gaps, bool markers)
+{
+    using namespace Vorlin;
+    ChartPolarPointSeries2D *series = nullptr;
+    if (kind == 0)
+        series = new ChartPolarLineSeries2D;
+    else if (kind == 1)
+        series = new ChartPolarSplineSeries2D;
+    else if (kind == 2)
+        series = new ChartPolarAreaSeries2D;
+    else
+        series = new ChartPolarSplineAreaSeries2D;
+    series->setMarkerVisible(markers);
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->reserve(count);
+    for (int i = 0; i < count; ++i)
+        series->addXY(argument(i, count), gaps && i % 5000 == 2500 ? qQNaN() : value(i));
+    return series;
+}
+
+// Peak resident memory in MB of a process that builds and paints twice one polar series of `kind` (as above)
+// of `count` points in a shape, at a device pixel ratio.
+int polarSplineMemoryChild(int kind, const char *shapeName, int count, qreal ratio)
+{
+    {
+        using namespace Vorlin;
+        shape = shapeNamed(shapeName);
+        Chart chart;
+        chart.resize(imageSize);
+        ChartPolarPointSeries2D *series = polarSplineFilled(kind, count, false, false);
+        chart.appendSeries(series);
+        windPolarAxis(series, count);
+        QImage image(imageSize * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        for (int k = 0; k < 2; ++k) {
+            chart.updateView();
+            QPainter painter(&image);
+            chart.render(&painter);
+        }
+    }
+    // The peak of this program's own pages: the process's peak as getrusage() gives it also holds the peak of
+    // the process it was started from, kept across exec.
+    QFile status(QStringLiteral("/proc/self/status"));
+    long kb = -1;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                kb = line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    std::printf("%ld\n", kb / 1024);
+    return 0;
+}
+
+double polarSplineMemoryMb(int kind, int count, qreal ratio)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--memory-polar"), QString::number(kind), QString::fromLatin1(shapeNames[shape]),
+                    QString::number(count), QString::number(ratio)});
+    if (!child.waitForFinished(600000))
+        return -1;
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
+// --polar-spline [rounds] [kind] [shape] [count] [gaps] [markers] [changing] [ratio] [memory]: the polar spline
+// and spline area beside the polar line and area of the same points; kind is spline, splinearea or all. With
+// `memory` 1, each row also gives the peak memory of both in processes of their own.
 int polarSplines(int argc, char **argv)
 {
     using namespace Vorlin;
@@ -926,34 +998,24 @@ int polarSplines(int argc, char **argv)
     const bool gaps = argc >= 7 && std::atoi(argv[6]) != 0;
     const bool markers = argc >= 8 && std::atoi(argv[7]) != 0;
     const bool changing = argc >= 9 && std::atoi(argv[8]) != 0;
+    const qreal ratio = argc >= 10 && std::atof(argv[9]) > 0 ? std::atof(argv[9]) : 1.0;
+    const bool memory = argc >= 11 && std::atoi(argv[10]) != 0;
     // 0 polar line, 1 polar spline, 2 polar area, 3 polar spline area.
     auto run = [&](int kind, int count) {
         Result r;
         Chart chart;
         chart.resize(imageSize);
-        ChartPolarPointSeries2D *series = nullptr;
-        if (kind == 0)
-            series = new ChartPolarLineSeries2D;
-        else if (kind == 1)
-            series = new ChartPolarSplineSeries2D;
-        else if (kind == 2)
-            series = new ChartPolarAreaSeries2D;
-        else
-            series = new ChartPolarSplineAreaSeries2D;
-        series->setMarkerVisible(markers);
-        series->setXScaleType(ChartSeries2D::Numerical);
-        series->label()->setVisible(false);
-        series->reserve(count);
-        for (int i = 0; i < count; ++i)
-            series->addXY(argument(i, count), gaps && i % 5000 == 2500 ? qQNaN() : value(i));
+        ChartPolarPointSeries2D *series = polarSplineFilled(kind, count, gaps, markers);
         chart.appendSeries(series);
         windPolarAxis(series, count);
-        QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+        QImage image(imageSize * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         timeOurUpdates(r, rounds, chart, series, count, changing, image);
         return r;
     };
-    std::printf("%-16s %-9s %8s | %10s %10s | %10s %10s | %6s\n", "kind", "shape", "points", "cold", "steady",
-            "line cold", "steady", "ratio");
+    std::printf("device pixel ratio %.1f%s\n", ratio, changing ? ", one value changed before each update" : "");
+    std::printf("%-16s %-9s %8s | %10s %10s | %10s %10s | %6s%s\n", "kind", "shape", "points", "cold", "steady",
+            "line cold", "steady", "ratio", memory ? " | memory MB, line's" : "");
     for (int s : {int(Distinct), int(Repeating), int(Unsorted), int(Shuffled), int(Wrapping)}) {
         if (onlyShape && std::strcmp(onlyShape, shapeNames[s]) != 0)
             continue;
@@ -967,9 +1029,13 @@ int polarSplines(int argc, char **argv)
                     continue;
                 const Result plain = run(kind - 1, count);
                 const Result curve = run(kind, count);
-                std::printf("%-16s %-9s %8d | %10.1f %10.1f | %10.1f %10.1f | %6.2f\n",
+                std::printf("%-16s %-9s %8d | %10.1f %10.1f | %10.1f %10.1f | %6.2f",
                         kind == 1 ? "polar spline" : "polar splinearea", shapeNames[s], count, curve.coldMs,
                         curve.paintMs, plain.coldMs, plain.paintMs, curve.paintMs / plain.paintMs);
+                if (memory)
+                    std::printf(" | %5.0f %5.0f", polarSplineMemoryMb(kind, count, ratio),
+                            polarSplineMemoryMb(kind - 1, count, ratio));
+                std::printf("\n");
                 std::fflush(stdout);
             }
         }
@@ -1737,6 +1803,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "--memory") == 0)
         return memoryChild(argv[2], std::atoi(argv[3]));
+    if (argc == 6 && std::strcmp(argv[1], "--memory-polar") == 0)
+        return polarSplineMemoryChild(std::atoi(argv[2]), argv[3], std::atoi(argv[4]), std::atof(argv[5]));
     // One case alone, for a profiler.
     if (argc >= 3 && std::strcmp(argv[1], "--line") == 0) {
         // --line N [bare|unsorted|repeating|ratio2|ratio1.5|translucent] [rounds]: ours alone, cold and steady, for a profiler.

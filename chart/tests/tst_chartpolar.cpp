@@ -21,6 +21,7 @@
 #include <VorlinChart/ChartPolarView2D.h>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 namespace {
 ChartPrivate *priv(Chart &chart)
@@ -235,6 +236,8 @@ private Q_SLOTS:
     void keptLayersUnderChangingPixels();
     void crowdedSplineStaysNearCurve_data();
     void crowdedSplineStaysNearCurve();
+    void crowdedSplineInOrderHugeValues_data();
+    void crowdedSplineInOrderHugeValues();
     void cutShortOutlineKeepsPicture_data();
     void cutShortOutlineKeepsPicture();
 };
@@ -2581,6 +2584,8 @@ void tst_ChartPolar::keptFillFollowsChanges_data()
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("settled");
     QTest::addColumn<bool>("kept");
+    // A spline area keeps the outline it followed along its curve with the lists.
+    QTest::addColumn<bool>("spline");
     const struct
     {
         const char *change;
@@ -2591,13 +2596,19 @@ void tst_ChartPolar::keptFillFollowsChanges_data()
             {"clipped", false}, {"shifted", false}, {"other ratio before", false}};
     // The thin border settled first or not (stroked after the fill), and at ratio 2 the border wider than a
     // device pixel, laid as a wide one.
-    for (const auto &form : {std::make_pair(1.0, true), std::make_pair(1.0, false), std::make_pair(2.0, true)}) {
-        for (const auto &row : rows)
-            QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2%3")
-                                             .arg(QLatin1String(row.change))
-                                             .arg(form.first)
-                                             .arg(form.second ? "" : ", not settled")))
-                    << QString::fromLatin1(row.change) << form.first << form.second << row.kept;
+    for (bool spline : {false, true}) {
+        for (const auto &form : {std::make_pair(1.0, true), std::make_pair(1.0, false), std::make_pair(2.0, true)}) {
+            for (const auto &row : rows) {
+                // The spline area fills in one plain colour whatever the fill style.
+                const bool kept = row.kept || (spline && std::strcmp(row.change, "fill style") == 0);
+                QTest::newRow(qPrintable(QStringLiteral("%1%2, ratio %3%4")
+                                                 .arg(spline ? "spline, " : "")
+                                                 .arg(QLatin1String(row.change))
+                                                 .arg(form.first)
+                                                 .arg(form.second ? "" : ", not settled")))
+                        << QString::fromLatin1(row.change) << form.first << form.second << kept << spline;
+            }
+        }
     }
 }
 
@@ -2607,6 +2618,7 @@ void tst_ChartPolar::keptFillFollowsChanges()
     QFETCH(qreal, ratio);
     QFETCH(bool, settled);
     QFETCH(bool, kept);
+    QFETCH(bool, spline);
     // Few enough points for the fill to show between the border's pieces, the border settled or not at will.
     const int count = 5000;
     struct CrossingsGuard
@@ -2628,7 +2640,8 @@ void tst_ChartPolar::keptFillFollowsChanges()
             for (QPointF &p : points)
                 p.setY(100 - p.y());
         }
-        auto *series = addNumbers<ChartPolarAreaSeries2D>(chart, points);
+        ChartPolarAreaSeries2D *series = spline ? addNumbers<ChartPolarSplineAreaSeries2D>(chart, points)
+                                                : addNumbers<ChartPolarAreaSeries2D>(chart, points);
         series->setMarkerVisible(false);
         series->setColor(QColor(20, 60, 200));
         series->border()->setColor(QColor(90, 10, 10));
@@ -2967,7 +2980,8 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     QTest::addColumn<bool>("area");
     QTest::addColumn<int>("count");
     // 0 distinct values in order, 1 few values met over and over, 2 arguments scrambled, 3 arguments shuffled,
-    // 4 arguments going seven times round, 5 distinct values broken by NaN.
+    // 4 arguments going seven times round, 5 distinct values broken by NaN, 6 distinct values on a reversed radial
+    // axis.
     QTest::addColumn<int>("shape");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("thickness");
@@ -2987,6 +3001,19 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     // Enough crossings that the border laid out so far settles most of the disc: the rest of the outline is cut
     // short where it does.
     QTest::newRow("area, shuffled, settled early") << true << 30000 << 3 << 1.0 << 1;
+    // In order, with tens of points to a spoke: the runs along each spoke are reduced to where the curve comes
+    // nearest to the centre and farthest from it, found from its cubics; also with the radial axis reversed.
+    QTest::newRow("spline, distinct, crowded spokes") << false << 60000 << 0 << 1.0 << 2;
+    QTest::newRow("spline, repeating, crowded spokes") << false << 60000 << 1 << 1.0 << 2;
+    QTest::newRow("spline, wrapping, crowded spokes") << false << 200000 << 4 << 1.0 << 2;
+    QTest::newRow("spline, gaps, crowded spokes") << false << 60000 << 5 << 1.0 << 2;
+    QTest::newRow("spline, reversed, crowded spokes") << false << 60000 << 6 << 1.0 << 2;
+    QTest::newRow("spline, distinct, crowded spokes, ratio 2") << false << 60000 << 0 << 2.0 << 2;
+    // The area's outline closes back to the first point through the same reduced runs.
+    QTest::newRow("area, distinct, crowded spokes") << true << 60000 << 0 << 1.0 << 2;
+    QTest::newRow("area, repeating, crowded spokes") << true << 60000 << 1 << 1.0 << 2;
+    QTest::newRow("area, reversed, crowded spokes, thin border") << true << 60000 << 6 << 1.0 << 1;
+    QTest::newRow("area, distinct, crowded spokes, ratio 2") << true << 60000 << 0 << 2.0 << 2;
     // A few points per hundred pixels: the painter's own curve, pixel for pixel.
     QTest::newRow("spline, sparse") << false << 40 << 1 << 1.0 << 2;
     QTest::newRow("area, sparse") << true << 40 << 0 << 1.0 << 2;
@@ -3041,11 +3068,16 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
         polarView(chart)->axisX()->setAutoRange(false);
         polarView(chart)->axisX()->setFixedRange(0, count / 7.0);
     }
+    if (shape == 6)
+        polarView(chart)->axisY()->setReversed(true);
     chart.updateView();
     ChartCrowdedCurve::setEnabled(false);
     const QImage curve = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
     ChartCrowdedCurve::setEnabled(true);
+    ChartPolarViewSeriesItem::takeReducedCurves();
     const QImage fast = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    if (count >= 60000)
+        QCOMPARE(ChartPolarViewSeriesItem::takeReducedCurves(), 1);
     if (count < 600) {
         QCOMPARE(largestDifference(curve, fast), 0);
         return;
@@ -3055,6 +3087,54 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
     // Both ways: a lost extreme leaves a column short, a piece astray makes it longer.
     QVERIFY2(largestExtentOverreach(curve, fast) <= 2, qPrintable(QString::number(largestExtentOverreach(curve, fast))));
     QVERIFY2(largestExtentOverreach(fast, curve) <= 2, qPrintable(QString::number(largestExtentOverreach(fast, curve))));
+}
+
+void tst_ChartPolar::crowdedSplineInOrderHugeValues_data()
+{
+    QTest::addColumn<double>("huge");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("far past the rim") << 1e300 << 1.0;
+    QTest::newRow("near the largest double") << 1e308 << 1.0;
+    QTest::newRow("near the largest double, ratio 2") << DBL_MAX << 2.0;
+}
+
+void tst_ChartPolar::crowdedSplineInOrderHugeValues()
+{
+    QFETCH(double, huge);
+    QFETCH(qreal, ratio);
+    // Points in order crowding the spokes, some of them huge either way or not finite: the spokes' runs are
+    // reduced where their places and cubics stay finite, and the paint ends with the curve drawn.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(400, 300);
+    auto *series = new ChartPolarSplineSeries2D;
+    series->setMarkerVisible(false);
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setColor(QColor(30, 90, 200));
+    const int count = 60000;
+    for (int i = 0; i < count; ++i) {
+        double v = 50 + 40 * std::sin(i * 12.0 / count) + (i % 5);
+        if (i % 997 == 500)
+            v = i % 2 ? huge : -huge;
+        else if (i % 4999 == 2000)
+            v = i % 2 ? qInf() : qQNaN();
+        series->addXY(i, v);
+    }
+    chart.appendSeries(series);
+    polarView(chart)->axisY()->setAutoRange(false);
+    polarView(chart)->axisY()->setFixedRange(0, 100);
+    chart.updateView();
+    const QImage image = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    // The curve's own colour shows round the circle.
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            inked += qBlue(c) > qRed(c) + 60 ? 1 : 0;
+        }
+    }
+    QVERIFY2(inked > 200 * ratio, qPrintable(QString::number(inked)));
 }
 
 void tst_ChartPolar::cutShortOutlineKeepsPicture_data()

@@ -43,6 +43,7 @@ int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
 int s_hiddenCopies = 0;
 int s_heldOutlines = 0;
 int s_cutShortOutlines = 0;
+int s_reducedCurves = 0;
 double s_cutShortCrossings = 6;
 
 // Marker images are made for this many places within a pixel along each axis. A copy then sits at most 1/128 of
@@ -223,6 +224,27 @@ inline int firstEqual(const double *ys, int from, int to, double v)
     return k;
 }
 
+// The first of ys[from..to) that is not finite; `to` where all are. Eight at a time while they all are.
+inline int firstNotFinite(const double *ys, int from, int to)
+{
+    int k = from;
+#if defined(__SSE2__)
+    const __m128d zero = _mm_setzero_pd();
+    for (; k + 8 <= to; k += 8) {
+        __m128d finite = _mm_cmpeq_pd(zero, zero);
+        for (int m = 0; m < 8; m += 2) {
+            const __m128d v = _mm_loadu_pd(ys + k + m);
+            finite = _mm_and_pd(finite, _mm_cmpeq_pd(_mm_sub_pd(v, v), zero)); // v - v is 0 for a finite v only
+        }
+        if (_mm_movemask_pd(finite) != 3)
+            break;
+    }
+#endif
+    while (k < to && ys[k] - ys[k] == 0)
+        ++k;
+    return k;
+}
+
 // The first point with the least and the first with the greatest of ys[from..to), from < to, as a pass keeping
 // the first lower and the first higher one finds them; false, and nothing found, when a value is not finite. The
 // extremes are taken first without the points, two values a step and in strands that do not wait for each
@@ -270,6 +292,36 @@ ChartPolarWalkKey s_borrowedKey;
 bool s_borrowedKeyValid = false;
 // Counts the times an area made the lists anew: while it stays, they hold what they held (a fill's outline key).
 quint64 s_listsMade = 0;
+
+// What a spline area's followed outline in the borrowed lists was followed for: while the lists stay as they were
+// (`lists` is the count above then) and the painter, the border and the settings are as they were, the outline
+// and what was found on the way stand.
+struct FollowedOutline
+{
+    bool valid = false;
+    quint64 lists = 0;
+    QTransform transform;
+    int width = 0, height = 0;
+    bool clipping = false;
+    QRectF clip;
+    QPen pen;
+    bool borderVisible = false;
+    int fastPaths = 0;
+    double cutShortCrossings = 0, settleCrossings = 0;
+    int radius = 0;
+    // Found while following:
+    bool gather = false;
+    bool cutShort = false;
+    bool sameAs(const FollowedOutline &o) const
+    {
+        return valid && o.valid && lists == o.lists && transform == o.transform && width == o.width
+                && height == o.height && clipping == o.clipping && clip == o.clip && pen == o.pen
+                && borderVisible == o.borderVisible && fastPaths == o.fastPaths
+                && cutShortCrossings == o.cutShortCrossings && settleCrossings == o.settleCrossings
+                && radius == o.radius;
+    }
+};
+FollowedOutline s_followedOutline;
 
 class BorrowedPlaces
 {
@@ -1351,6 +1403,11 @@ int ChartPolarViewSeriesItem::takeCutShortOutlines()
     return std::exchange(s_cutShortOutlines, 0);
 }
 
+int ChartPolarViewSeriesItem::takeReducedCurves()
+{
+    return std::exchange(s_reducedCurves, 0);
+}
+
 double ChartPolarViewSeriesItem::cutShortCrossings()
 {
     return s_cutShortCrossings;
@@ -1949,6 +2006,8 @@ public:
             finish();
         feed(to);
     }
+    // A straight piece from where the curve stands.
+    void lineTo(const QPointF &to) { feed(to); }
     // Hands over the strip in hand.
     void finish()
     {
@@ -2184,6 +2243,64 @@ public:
         m_curve.finish();
         strokeThin();
     }
+    // Draws the curve of steps (ChartPolarViewSeriesItem::reducedCurve()).
+    void steps(const std::vector<ChartPolarCurveStep> &steps)
+    {
+        QPointF from;
+        for (const ChartPolarCurveStep &step : steps) {
+            switch (step.kind) {
+            case ChartPolarCurveStep::Start:
+                m_started = false;
+                m_curve.begin(step.to);
+                break;
+            case ChartPolarCurveStep::Cubic:
+                follow(from, step.c1, step.c2, step.to, step.last, kSplitDepth);
+                if (step.last) {
+                    m_curve.finish();
+                    strokeThin();
+                }
+                break;
+            case ChartPolarCurveStep::Straight:
+                m_curve.lineTo(step.to);
+                break;
+            case ChartPolarCurveStep::Pair:
+                m_started = false;
+                piece(step.c1);
+                piece(step.to);
+                strokeThin();
+                break;
+            }
+            from = step.to;
+        }
+        strokeThin();
+    }
+    // As followable(), for steps.
+    static bool followableSteps(const std::vector<ChartPolarCurveStep> &steps, double scale, double *longLength)
+    {
+        *longLength = 0;
+        const double longPiece = kLongPiecePixels * kLongPiecePixels / (scale * scale);
+        const double mostBend = 1024.0 * 1024.0 / (0.75 * 16 * scale);
+        QPointF from;
+        for (const ChartPolarCurveStep &step : steps) {
+            if (!finitePoint(step.to) || !finitePoint(step.c1) || !finitePoint(step.c2))
+                return false;
+            const QPointF start = step.kind == ChartPolarCurveStep::Pair ? step.c1 : from;
+            if (step.kind != ChartPolarCurveStep::Start) {
+                const QPointF d = step.to - start;
+                const double squared = d.x() * d.x() + d.y() * d.y();
+                if (squared >= longPiece)
+                    *longLength += std::sqrt(squared) * scale;
+            }
+            if (step.kind == ChartPolarCurveStep::Cubic) {
+                const QPointF d1 = from - 2 * step.c1 + step.c2, d2 = step.c1 - 2 * step.c2 + step.to;
+                const double bend = qMax(d1.x() * d1.x() + d1.y() * d1.y(), d2.x() * d2.x() + d2.y() * d2.y());
+                if (!(bend <= mostBend * mostBend))
+                    return false;
+            }
+            from = step.to;
+        }
+        return std::isfinite(*longLength);
+    }
     // Draws pieces already followed, end to end.
     void polyline(const QPointF *points, qsizetype n)
     {
@@ -2415,6 +2532,244 @@ void followCutShort(Curve &curve, const QPointF &p0, const QPointF &p1, const QP
 }
 } // namespace
 
+bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *steps, double scale, bool closed) const
+{
+    steps->clear();
+    ChartPolarViewItem *view = polarViewItem();
+    ChartPolarAxisXItem *axis = view ? view->axisXItem() : nullptr;
+    ChartPolarAxisYItem *axisY = view ? view->axisYItem() : nullptr;
+    const int n = placeCount();
+    if (!axis || !axisY || n < 3 || !m_sortedArguments || !(s_fastPaths & ReduceAngles) || !(scale >= 1))
+        return false;
+    const ChartPolarViewItem::Placer placer = view->placer();
+    // Along a spoke the distance from the centre stands for the place: through a logarithm it would cost a call
+    // a point.
+    if (!placer.usable || placer.distance.logarithmic || placer.distance.empty)
+        return false;
+    const double *xs = m_arguments.constData();
+    const double *ys = placeValues();
+    const double start = axis->rangeStart(), span = axis->rangeEnd() - start;
+    if (!(span != 0) || !std::isfinite(span))
+        return false;
+    // Spokes as the line's walk takes them, but of the device's pixels: within one of each other where the
+    // farthest point lies.
+    double reach = qMax(1, view->radius());
+    const ChartTableSummary &summary = m_table->summary();
+    if (summary.anyY) {
+        const double far = qMax(std::fabs(axisY->distanceOf(summary.minY)), std::fabs(axisY->distanceOf(summary.maxY)));
+        if (std::isfinite(far) && far >= 1 && far < reach)
+            reach = far;
+    }
+    const double spokes = std::ceil(2 * M_PI * reach * scale / kSpokePixels);
+    if (!(n > 2 * spokes))
+        return false;
+    const double perSpoke = spokes / span;
+    auto spokeOf = [&](double x) {
+        const double v = (x - start) * perSpoke;
+        if (!(std::fabs(v) < 4e15))
+            return std::floor(v);
+        const double t = double(qint64(v));
+        return t > v ? t - 1 : t;
+    };
+    // The first point past i (on spoke s) on another spoke: the run as long as the one before is tried first.
+    auto runEnd = [&](int i, double s, int guess, int end) {
+        if (guess > 0) {
+            int e = qMin(i + guess, end);
+            for (int tries = 0; tries < 3; ++tries) {
+                if (!(spokeOf(xs[e - 1]) == s)) {
+                    if (e - 1 <= i)
+                        break;
+                    --e;
+                } else if (e < end && spokeOf(xs[e]) == s) {
+                    ++e;
+                } else {
+                    return e;
+                }
+            }
+        }
+        int inside = i, step = 1;
+        while (inside + step < end && spokeOf(xs[inside + step]) == s) {
+            inside += step;
+            step *= 2;
+        }
+        int outside = qMin(inside + step, end);
+        while (outside - inside > 1) {
+            const int middle = inside + (outside - inside) / 2;
+            if (spokeOf(xs[middle]) == s)
+                inside = middle;
+            else
+                outside = middle;
+        }
+        return outside;
+    };
+    // Closed, as an area's outline, the curve goes through every point and back to the first.
+    if (closed && firstNotFinite(ys, 0, n) != n)
+        return false;
+    const ChartPolarPlaces *kept = keptPlaces(false);
+    bool fine = true;
+    // The last few places, each placed once.
+    int cachedIndex[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    QPointF cached[8];
+    int nextCache = 0;
+    auto placed = [&](int i) {
+        if (closed && i == n)
+            i = 0;
+        for (int k = 0; k < 8; ++k) {
+            if (cachedIndex[k] == i)
+                return cached[k];
+        }
+        const QPointF p = kept ? kept->at(i, placer, xs, ys) : placer(xs[i], ys[i]);
+        fine = fine && finitePoint(p);
+        cachedIndex[nextCache] = i;
+        cached[nextCache] = p;
+        nextCache = (nextCache + 1) & 7;
+        return p;
+    };
+    constexpr double sixth = PolarCurvePieces::kSixth;
+    auto push = [steps](ChartPolarCurveStep::Kind kind, const QPointF &to, const QPointF &c1 = QPointF(),
+                        const QPointF &c2 = QPointF(), bool last = false) {
+        ChartPolarCurveStep step;
+        step.kind = kind;
+        step.c1 = c1;
+        step.c2 = c2;
+        step.to = to;
+        step.last = last;
+        steps->push_back(step);
+    };
+    // Arguments in order are all finite: a value that is not breaks the curve.
+    int i = 0;
+    while (i < n && fine) {
+        if (!std::isfinite(ys[i])) {
+            ++i;
+            continue;
+        }
+        // A run of the curve, up to a break.
+        const int s = i;
+        const int e = closed ? n + 1 : firstNotFinite(ys, i + 1, n);
+        i = e;
+        if (e - s == 1)
+            continue;
+        if (e - s == 2) {
+            push(ChartPolarCurveStep::Pair, placed(s + 1), placed(s));
+            continue;
+        }
+        // The cubic from point j to the next, as the painter's spline builds it.
+        auto cubic = [&](int j) {
+            const QPointF p = placed(j), next = placed(j + 1);
+            const QPointF before = placed(qMax(s, j - 1)), after = placed(qMin(e - 1, j + 2));
+            push(ChartPolarCurveStep::Cubic, next, p + (next - before) * sixth, next - (after - p) * sixth, j == e - 2);
+        };
+        auto curveAt = [&](int j, double t) {
+            const QPointF p = placed(j), next = placed(j + 1), before = placed(j - 1), after = placed(j + 2);
+            const QPointF c1 = p + (next - before) * sixth, c2 = next - (after - p) * sixth;
+            const double u = 1 - t;
+            const QPointF at = u * u * u * p + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * next;
+            fine = fine && finitePoint(at); // places near the largest doubles may overflow on the way
+            return at;
+        };
+        push(ChartPolarCurveStep::Start, placed(s) + QPointF(0.5, 0.5));
+        int k = s, guess = 0;
+        while (k <= e - 2 && fine) {
+            // Where few runs reduce, the curve is left to the walk through every point.
+            if (steps->size() > size_t(n) / 4 + 64) {
+                steps->clear();
+                return false;
+            }
+            const double spoke = spokeOf(xs[k]);
+            const int b = runEnd(k, spoke, guess, qMin(e, n));
+            guess = b - k;
+            // The cubics from lo to hi and the points on either side of each lie on this spoke.
+            const int lo = k - 1 >= s && spokeOf(xs[k - 1]) == spoke ? k : k + 1;
+            const int hi = b - 3;
+            if (hi - lo < 2) {
+                const int until = qMin(b - 1, e - 2);
+                for (int j = k; j <= until; ++j)
+                    cubic(j);
+                k = until + 1;
+                continue;
+            }
+            for (int j = k; j < lo; ++j)
+                cubic(j);
+            // Across the spoke the cubics stay within the pixel the spoke is wide, and a sixth of it more; along
+            // it each reaches as far as its distances from the centre do, a cubic of their own: its extremes are
+            // looked for only where its control values pass those found so far. The distance is the value
+            // scaled and shifted, which keeps the cubics' extremes where they are: the values are taken as they
+            // are.
+            // The points' own extremes first, so that few cubics are looked into.
+            int low = lo, high = lo;
+            if (!valueExtremes(ys, lo, hi + 2, &low, &high)) {
+                steps->clear();
+                return false;
+            }
+            double least = ys[low], most = ys[high];
+            // Where each lies on the curve: the start of the first cubic, or the end of the one before it.
+            int leastAt = low == lo ? lo : low - 1, mostAt = high == lo ? lo : high - 1;
+            double leastT = low == lo ? 0 : 1, mostT = high == lo ? 0 : 1;
+            // The cubic j of the values: its extremes where it turns, if they pass those found so far.
+            auto turns = [&](int j) {
+                const double d0 = ys[j], d1 = ys[j + 1];
+                const double c1 = d0 + (d1 - ys[j - 1]) * sixth, c2 = d1 - (ys[j + 2] - d0) * sixth;
+                if (!(qMin(c1, c2) < least || qMax(c1, c2) > most))
+                    return;
+                double roots[2];
+                vln_cubicTurns(d0, c1, c2, d1, roots);
+                for (double t : roots) {
+                    if (!(t > 0 && t < 1))
+                        continue;
+                    const double u = 1 - t;
+                    const double v = u * u * u * d0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * d1;
+                    if (v < least) {
+                        least = v;
+                        leastAt = j;
+                        leastT = t;
+                    }
+                    if (v > most) {
+                        most = v;
+                        mostAt = j;
+                        mostT = t;
+                    }
+                }
+            };
+            int j = lo;
+#if defined(__SSE2__)
+            // Two cubics a step, looked into one by one only where a control value passes the extremes so far.
+            const __m128d sixths = _mm_set1_pd(sixth);
+            for (; j + 1 <= hi; j += 2) {
+                const __m128d before = _mm_loadu_pd(ys + j - 1), d0 = _mm_loadu_pd(ys + j);
+                const __m128d d1 = _mm_loadu_pd(ys + j + 1), d2 = _mm_loadu_pd(ys + j + 2);
+                const __m128d c1 = _mm_add_pd(d0, _mm_mul_pd(_mm_sub_pd(d1, before), sixths));
+                const __m128d c2 = _mm_sub_pd(d1, _mm_mul_pd(_mm_sub_pd(d2, d0), sixths));
+                const __m128d passes = _mm_or_pd(_mm_cmplt_pd(_mm_min_pd(c1, c2), _mm_set1_pd(least)),
+                        _mm_cmpgt_pd(_mm_max_pd(c1, c2), _mm_set1_pd(most)));
+                if (_mm_movemask_pd(passes)) {
+                    turns(j);
+                    turns(j + 1);
+                }
+            }
+#endif
+            for (; j <= hi; ++j)
+                turns(j);
+            if (!std::isfinite(least) || !std::isfinite(most)) {
+                steps->clear();
+                return false;
+            }
+            // In the order met.
+            const bool leastFirst = leastAt < mostAt || (leastAt == mostAt && leastT <= mostT);
+            const int firstAt = leastFirst ? leastAt : mostAt, secondAt = leastFirst ? mostAt : leastAt;
+            const double firstT = leastFirst ? leastT : mostT, secondT = leastFirst ? mostT : leastT;
+            if (!(firstAt == lo && firstT == 0))
+                push(ChartPolarCurveStep::Straight, curveAt(firstAt, firstT));
+            if (!(secondAt == lo && secondT == 0) && !(secondAt == firstAt && secondT == firstT))
+                push(ChartPolarCurveStep::Straight, curveAt(secondAt, secondT));
+            push(ChartPolarCurveStep::Straight, placed(hi + 1));
+            k = hi + 1;
+        }
+    }
+    if (!fine)
+        steps->clear();
+    return fine;
+}
+
 void ChartPolarSplineSeriesItem::paint(QPainter *painter)
 {
     const BorrowedPlaces places(m_positions, m_outline, m_ends);
@@ -2444,7 +2799,25 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
         const bool crowded = helper->dashStyle() == Qt::SolidLine && helper->thickness() > 0
                 && placeCount() > kGatherCoveragePoints && PolarCurvePieces::usable(painter, &scale)
                 && placeCount() > 4 * M_PI * radius * scale;
-        if (crowded) {
+        // In order, runs along one spoke are reduced as the curve keeps to them.
+        static std::vector<ChartPolarCurveStep> steps;
+        double reducedLength = 0;
+        if (crowded && reducedCurve(&steps, scale) && PolarCurvePieces::followableSteps(steps, scale, &reducedLength)) {
+            const QPen saved = painter->pen();
+            painter->setPen(chartPainter->linePen(color, helper->thickness(), Qt::SolidLine));
+            const double device = radius * scale;
+            const bool gather = (s_fastPaths & GatherCoverage)
+                    && reducedLength * helper->thickness() * scale >= 2 * M_PI * device * device;
+            PolarCurvePieces pieces(painter, scale, polarViewItem()->center());
+            ++s_reducedCurves;
+            pieces.begin(gather);
+            pieces.steps(steps);
+            pieces.end();
+            painter->setPen(saved);
+            // Kept for the next paint, but not far larger than it needs.
+            if (steps.capacity() > 4 * steps.size() + 4096)
+                std::vector<ChartPolarCurveStep>().swap(steps);
+        } else if (crowded) {
             std::vector<qsizetype> ends;
             walkPositions(
                     EveryPoint, [&](const QPointF &p) { m_positions.append(p); },
@@ -2622,7 +2995,8 @@ void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRe
 void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
     // The spline area is filled in the first colour only, and bends through every point.
-    if (!listsHold(EveryPoint))
+    const bool held = listsHold(EveryPoint);
+    if (!held)
         closedPositions(EveryPoint);
     if (m_positions.size() <= 2)
         return;
@@ -2634,16 +3008,43 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     const double radius = qMax(1, polarViewItem()->radius());
     const qsizetype count = m_positions.size();
     double longLength = 0;
-    if (count > kGatherCoveragePoints && PolarCurvePieces::usable(painter, &scale) && count > 4 * M_PI * radius * scale
-            && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength)) {
+    const QPen borderPen = chartPainter->linePen(borderColor(), d->border->thickness(), Qt::SolidLine);
+    // The outline followed for these lists on a painter and border alike stands: painted again unchanged, the
+    // fill takes its picture from the paint before.
+    FollowedOutline now;
+    const bool crowdedCurve = count > kGatherCoveragePoints && PolarCurvePieces::usable(painter, &scale)
+            && count > 4 * M_PI * radius * scale;
+    if (crowdedCurve) {
+        const QPaintDevice *target = painter->paintEngine()->paintDevice();
+        now.valid = true;
+        now.lists = s_listsMade;
+        now.transform = painter->deviceTransform();
+        now.width = target ? target->width() : 0;
+        now.height = target ? target->height() : 0;
+        now.clipping = painter->hasClipping();
+        now.clip = now.clipping ? painter->clipBoundingRect() : QRectF();
+        now.pen = borderPen;
+        now.borderVisible = d->border->isVisible();
+        now.fastPaths = s_fastPaths;
+        now.cutShortCrossings = s_cutShortCrossings;
+        now.settleCrossings = ChartThinBorder::settleCrossings();
+        now.radius = polarViewItem()->radius();
+    }
+    const bool followed = crowdedCurve && held && (s_fastPaths & KeepFill) && now.sameAs(s_followedOutline);
+    if (!followed)
+        s_followedOutline.valid = false;
+    if (followed || (crowdedCurve && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength))) {
         const QPointF hub = polarViewItem()->center();
         const double device = radius * scale;
-        const bool gather = (s_fastPaths & GatherCoverage)
-                && (!m_sortedArguments
-                        || longLength * qMax(1, d->border->thickness()) * scale >= 2 * M_PI * device * device);
-        const QPen borderPen = chartPainter->linePen(borderColor(), d->border->thickness(), Qt::SolidLine);
-        QList<QPointF> outline;
-        outline.reserve(count + 1);
+        const bool gather = followed ? s_followedOutline.gather
+                                     : (s_fastPaths & GatherCoverage)
+                        && (!m_sortedArguments
+                                || longLength * qMax(1, d->border->thickness()) * scale >= 2 * M_PI * device * device);
+        QList<QPointF> &outline = m_outline;
+        if (!followed) {
+            outline.clear();
+            outline.reserve(count + 1);
+        }
         // How far the outline has gone, in device pixel steps as the thin pen takes them.
         double steps = 0;
         auto append = [&outline, &steps, scale](const QPointF &p) {
@@ -2656,49 +3057,84 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         PolarCurveFollower<decltype(append)> curve(hub, scale, append);
         const QPointF *points = m_positions.constData();
         const QPointF start = PolarCurvePieces::startOf(points, true);
-        curve.begin(start);
-        // Out of order, a border over many crossings settles most of the disc early: once the curve has crossed
-        // the device a few times over, in its first half, parts of it that stay where the border so far settles
-        // are cut short to their chords, in the outline and the border alike. The border so far is laid out
-        // without caps, as the closed border has none.
-        const QPaintDevice *target = painter->paintEngine()->paintDevice();
-        double enough = target && gather && d->border->isVisible() && (s_fastPaths & CutShortOutline)
-                ? s_cutShortCrossings * double(target->width()) * double(target->height())
-                : qInf();
-        std::optional<PolarSettledBorder> settled;
-        qsizetype k = 0;
-        PolarCurvePieces::eachCubic(points, count, start,
-                [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to) {
-                    const bool last = &to == points + count - 1;
-                    if (steps >= enough && 2 * k > count) {
-                        // Too late: laying out what came before would cost more than cutting the rest saves.
-                        enough = qInf();
-                    } else if (steps >= enough) {
-                        // Laid out again, as the border has gone as far again several times over.
-                        enough *= 4;
-                        QPen open = borderPen;
-                        open.setCapStyle(Qt::FlatCap);
-                        if (!settled)
-                            settled.emplace();
-                        if (!settled->settle(painter, open, outline, hub))
-                            settled.reset();
-                    }
-                    ++k;
-                    if (settled) {
-                        followCutShort(curve, from, p1, p2, to, last, kCutShortDepth, scale,
-                                [&](const QPointF &a, const QPointF &b, const QPointF &c, const QPointF &e) {
-                                    return settled->covers(a, b, c, e);
-                                });
-                    } else {
-                        curve.cubicTo(p1, p2, to, last);
-                    }
-                    return true;
-                });
-        curve.finish();
-        const bool cutShort = settled.has_value();
-        s_cutShortOutlines += cutShort ? 1 : 0;
-        // The settled border's buffers go back before the fill takes its own.
-        settled.reset();
+        bool cutShort = followed && s_followedOutline.cutShort;
+        if (!followed) {
+            curve.begin(start);
+            // Out of order, a border over many crossings settles most of the disc early: once the curve has crossed
+            // the device a few times over, in its first half, parts of it that stay where the border so far settles
+            // are cut short to their chords, in the outline and the border alike. The border so far is laid out
+            // without caps, as the closed border has none.
+            const QPaintDevice *target = painter->paintEngine()->paintDevice();
+            double enough = target && gather && d->border->isVisible() && (s_fastPaths & CutShortOutline)
+                    ? s_cutShortCrossings * double(target->width()) * double(target->height())
+                    : qInf();
+            std::optional<PolarSettledBorder> settled;
+            qsizetype k = 0;
+            // In order, runs along one spoke are reduced as the curve keeps to them.
+            static std::vector<ChartPolarCurveStep> curveSteps;
+            double stepsLength = 0;
+            const bool reduced = m_sortedArguments && reducedCurve(&curveSteps, scale, true)
+                    && PolarCurvePieces::followableSteps(curveSteps, scale, &stepsLength);
+            const qsizetype cubics = reduced ? qsizetype(curveSteps.size()) : count;
+            auto cubic =
+                    [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to, bool last) {
+                        if (steps >= enough && 2 * k > cubics) {
+                            // Too late: laying out what came before would cost more than cutting the rest saves.
+                            enough = qInf();
+                        } else if (steps >= enough) {
+                            // Laid out again, as the border has gone as far again several times over.
+                            enough *= 4;
+                            QPen open = borderPen;
+                            open.setCapStyle(Qt::FlatCap);
+                            if (!settled)
+                                settled.emplace();
+                            if (!settled->settle(painter, open, outline, hub))
+                                settled.reset();
+                        }
+                        ++k;
+                        if (settled) {
+                            followCutShort(curve, from, p1, p2, to, last, kCutShortDepth, scale,
+                                    [&](const QPointF &a, const QPointF &b, const QPointF &c, const QPointF &e) {
+                                        return settled->covers(a, b, c, e);
+                                    });
+                        } else {
+                            curve.cubicTo(p1, p2, to, last);
+                        }
+                    };
+            if (reduced) {
+                ++s_reducedCurves;
+                QPointF from = start;
+                for (const ChartPolarCurveStep &step : curveSteps) {
+                    if (step.kind == ChartPolarCurveStep::Cubic)
+                        cubic(from, step.c1, step.c2, step.to, step.last);
+                    else if (step.kind == ChartPolarCurveStep::Straight)
+                        curve.lineTo(step.to);
+                    from = step.to;
+                }
+                if (curveSteps.capacity() > 4 * curveSteps.size() + 4096)
+                    std::vector<ChartPolarCurveStep>().swap(curveSteps);
+            } else {
+                PolarCurvePieces::eachCubic(points, count, start,
+                        [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to) {
+                            cubic(from, p1, p2, to, &to == points + count - 1);
+                            return true;
+                        });
+            }
+            curve.finish();
+            cutShort = settled.has_value();
+            s_cutShortOutlines += cutShort ? 1 : 0;
+            // The settled border's buffers go back before the fill takes its own.
+            settled.reset();
+            // Held lists followed anew hold another outline: the fill must not take the picture of the one before.
+            if (held)
+                ++s_listsMade;
+            if (s_fastPaths & KeepFill) {
+                s_followedOutline = now;
+                s_followedOutline.lists = s_listsMade;
+                s_followedOutline.gather = gather;
+                s_followedOutline.cutShort = cutShort;
+            }
+        }
         // The border follows the same pieces: the fill strokes it itself where that lets it leave out what the
         // border hides, as the polar area's fill does.
         ChartFillBorder border;
@@ -2707,6 +3143,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         border.pen = borderPen;
         border.hub = hub;
         border.wide = true;
+        border.outlineKey = s_fastPaths & KeepFill ? s_listsMade : 0;
         vln_chartSetFillBorder(d->border->isVisible() && outline.size() > 2 ? &border : nullptr);
         chartPainter->fillPolygon(painter, outline, c1);
         vln_chartSetFillBorder(nullptr);
@@ -2721,7 +3158,9 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             painter->setPen(border.pen);
             PolarCurvePieces pieces(painter, scale, hub);
             pieces.begin(gather);
-            if (gather)
+            // Out of order the curve is followed again, passing over its parts where the pixels are covered
+            // whole already: most are. In order the pieces followed once are fewer than its points.
+            if (gather && !m_sortedArguments)
                 pieces.run(points, count, true);
             else
                 pieces.polyline(outline.constData(), outline.size()); // the same pieces, followed once

@@ -107,6 +107,16 @@ struct ChartPolarRuns
     bool follow(int edited, int n, const double *xs, const double *ys, bool ends, SpokeOf spokeOf);
 };
 
+// A step along a curve through the places: where a run of the curve starts, a cubic (c1, c2) to a point, a
+// straight piece to it, or a run of two points joined straight (from c1).
+struct ChartPolarCurveStep
+{
+    enum Kind : quint8 { Start, Cubic, Straight, Pair };
+    QPointF c1, c2, to;
+    Kind kind = Start;
+    bool last = false; // the last cubic of its run
+};
+
 class VORLIN_CHART_EXPORT ChartPolarPointSeries2DPrivate : public ChartPolarSeriesPrivate
 {
 public:
@@ -228,6 +238,8 @@ public:
             QPainter *painter, int size, const QPointF &at, QPoint *corner, quint32 *ink, quint32 *solid);
     // Spline area outlines cut short since the count was last taken, for tests.
     static int takeCutShortOutlines();
+    // Splines drawn through runs along the spokes reduced since the count was last taken, for tests.
+    static int takeReducedCurves();
     // Times over a spline area's border crosses the device before it is laid out to cut the rest short; tests
     // set fewer to cut more.
     static double cutShortCrossings();
@@ -266,6 +278,13 @@ protected:
     template<typename Source, typename To, typename Gap, typename Reach>
     void walkPlaces(const Source &source, Reduction reduction, To to, Gap gap, std::vector<uint8_t> *marks,
             Reach nearReach) const;
+    // The spline through the places in order, as the painter builds it (ends repeated, each run's start moved by
+    // half a pixel down and right), as steps; where the cubics between points on one spoke stay on it, they are
+    // one straight piece to where the curve comes nearest to the centre and farthest from it, in the order met,
+    // and one on to the last. False where the arguments are not in order or the curve is not reduced so.
+    // Spokes are a device pixel apart at `scale`. `closed`, as an area's outline: through every point (none may
+    // be NaN) and back to the first as one run.
+    bool reducedCurve(std::vector<ChartPolarCurveStep> *steps, double scale, bool closed = false) const;
     // The places kept for this update's points, made first when `make`; null when they are not kept (the
     // arguments are not the table's, or the view is not laid out).
     const ChartPolarPlaces *keptPlaces(bool make) const;
