@@ -200,6 +200,8 @@ private Q_SLOTS:
     void markerImagesKeepPicture();
     void hiddenMarkersKeepPicture_data();
     void hiddenMarkersKeepPicture();
+    void paintedCirclesKeepPicture_data();
+    void paintedCirclesKeepPicture();
     void circleMarkerMasksHoldPaint_data();
     void circleMarkerMasksHoldPaint();
     void crowdedSpokesKeepPicture_data();
@@ -1534,6 +1536,90 @@ void tst_ChartPolar::hiddenMarkersKeepPicture()
                 qPrintable(QStringLiteral("paths %1: %2 left out, %3 pixels differ, by up to %4")
                                    .arg(fastPaths)
                                    .arg(hidden)
+                                   .arg(differing)
+                                   .arg(largest)));
+    }
+}
+
+void tst_ChartPolar::paintedCirclesKeepPicture_data()
+{
+    QTest::addColumn<QString>("points"); // "sorted", "scrambled" (crowded), "random"
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<int>("direction"); // the marker fill's gradient direction
+    QTest::addColumn<QString>("painter"); // what the painter brings: "", "shifted", "clip", "brush", "small", "ratio 2"
+    QTest::addColumn<bool>("taken"); // whether the circles share the painter's set-up
+    QTest::newRow("sorted") << "sorted" << 8 << true << 2 << QString() << true;
+    QTest::newRow("scrambled") << "scrambled" << 8 << true << 2 << QString() << true;
+    QTest::newRow("random, large") << "random" << 15 << true << 2 << QString() << true;
+    QTest::newRow("random, small") << "random" << 3 << true << 2 << QString() << true;
+    QTest::newRow("odd size, reversed gradient") << "random" << 9 << true << 3 << QString() << true;
+    QTest::newRow("diagonal gradient") << "random" << 8 << true << 6 << QString() << true;
+    QTest::newRow("no border") << "random" << 8 << false << 2 << QString() << true;
+    QTest::newRow("shifted by whole pixels") << "random" << 8 << true << 2 << QStringLiteral("shifted") << true;
+    QTest::newRow("whole-pixel clip") << "scrambled" << 8 << true << 2 << QStringLiteral("clip") << true;
+    // Markers reaching off a device smaller than the chart take the painter's outline there.
+    QTest::newRow("off the device") << "random" << 8 << true << 2 << QStringLiteral("small") << true;
+    // A brush on the painter fills the marker's outline too: each marker draws itself.
+    QTest::newRow("brush on the painter") << "random" << 8 << true << 2 << QStringLiteral("brush") << false;
+    // No thin pen under a scale.
+    QTest::newRow("ratio 2") << "random" << 8 << true << 2 << QStringLiteral("ratio 2") << false;
+    QTest::newRow("no gradient") << "random" << 8 << true << 12 << QString() << false;
+}
+
+// Circle markers the painter draws one by one (it does not smooth), with its pen set once and the outlines laid
+// onto the thin pen's target taken once: the very pixels of each marker drawing itself.
+void tst_ChartPolar::paintedCirclesKeepPicture()
+{
+    QFETCH(QString, points);
+    QFETCH(int, size);
+    QFETCH(bool, border);
+    QFETCH(int, direction);
+    QFETCH(QString, painter);
+    QFETCH(bool, taken);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(420, 400);
+    const QList<QPointF> data = points == QLatin1String("random")
+            ? randomPoints(3000)
+            : crowdedPoints(20000, points == QLatin1String("scrambled"));
+    auto *series = addNumbers<ChartPolarPointSeries2D>(chart, data);
+    series->label()->setVisible(false);
+    series->setMarkerSize(size);
+    series->setMarkerBorderVisible(border);
+    series->marker()->fillHelper()->setGradientDirection(direction);
+    (void)renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths);
+    const qreal ratio = painter == QLatin1String("ratio 2") ? 2 : 1;
+    const QSize pixels = painter == QLatin1String("small") ? QSize(300, 260) : chart.size() * ratio;
+    int painted = 0;
+    auto paint = [&](int fastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        if (painter == QLatin1String("shifted"))
+            p.translate(-7, 5);
+        else if (painter == QLatin1String("clip"))
+            p.setClipRect(QRect(60, 40, 200, 230));
+        else if (painter == QLatin1String("brush"))
+            p.setBrush(QColor(200, 30, 30, 120));
+        (void)ChartPolarViewSeriesItem::takePaintedCircles();
+        seriesItem(chart)->paint(&p);
+        painted = ChartPolarViewSeriesItem::takePaintedCircles();
+        return image;
+    };
+    // Every marker painting itself, none left out as hidden.
+    const QImage own = paint(0);
+    QCOMPARE(painted, 0);
+    for (int fastPaths : {int(ChartPolarViewSeriesItem::DrawnCircles), int(ChartPolarViewSeriesItem::AllFastPaths)}) {
+        const QImage shared = paint(fastPaths);
+        QCOMPARE(painted > 0, taken);
+        int differing = 0;
+        const int largest = largestDifference(own, shared, &differing);
+        QVERIFY2(largest == 0,
+                qPrintable(QStringLiteral("paths %1: %2 pixels differ, by up to %3")
+                                   .arg(fastPaths)
                                    .arg(differing)
                                    .arg(largest)));
     }

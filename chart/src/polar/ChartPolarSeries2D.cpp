@@ -8,6 +8,7 @@
 #include "data/ChartDataTable_p.h"
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartCrowdedCurve_p.h"
+#include "painter/ChartCurveStroke_p.h"
 #include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartThinStroke_p.h"
@@ -22,6 +23,7 @@
 
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <QtGui/QRadialGradient>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -41,6 +43,7 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
 int s_hiddenCopies = 0;
+int s_paintedCircles = 0;
 int s_heldOutlines = 0;
 int s_cutShortOutlines = 0;
 double s_cutShortCrossings = 6;
@@ -442,6 +445,96 @@ struct CircleMarkerSquare
     }
     double scale = 0, rim = 0, penHalf = 0;
     int side = 0;
+};
+
+// Circle markers in the series' colours that the painter draws one by one, as it does when it does not smooth,
+// drawn as the marker draws each: the same fill by the painter, the same outline by the thin pen. The painter's pen
+// is set once for all fills rather than around each, and the outlines are laid onto the target the thin pen takes
+// from the painter, asked for once; a marker's own set-up and its questions to the painter cost as much as its
+// fill.
+class PaintedCircles
+{
+public:
+    bool begin(QPainter *painter, const ChartMarker *marker, const QColor &start, const QColor &final,
+            const QColor &border)
+    {
+        ChartPainter *chartPainter = ChartPainter::painter();
+        const ChartFillDrawHelper *fill = marker->fillHelper();
+        m_first = start;
+        m_second = final;
+        int kind = 0;
+        // The marker's outline leaves a brush on the painter to fill it too: only a painter without one.
+        if (!(ChartPolarViewSeriesItem::fastPaths() & ChartPolarViewSeriesItem::DrawnCircles)
+                || marker->type() != ChartMarker::MarkerCircle || !marker->isVisible() || marker->size() <= 0
+                || chartPainter->isShadowMode() || !fill || fill->fillStyle() != Qt::LinearGradientPattern
+                || !vln_chartGradientOrder(fill->gradientDirection(), &kind, &m_first, &m_second)
+                || painter->brush().style() != Qt::NoBrush || !painter->paintEngine()
+                || !painter->paintEngine()->paintDevice())
+            return false;
+        m_outline = marker->borderVisible();
+        if (m_outline) {
+            // Under the hints the outline is stroked with.
+            chartPainter->beginAntialiasing(painter);
+            const bool thin = vln_chartThinStrokeTarget(
+                    painter, QPen(QBrush(border, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
+                    &m_target);
+            chartPainter->endAntialiasing(painter);
+            if (!thin)
+                return false;
+        }
+        const QPaintDevice *device = painter->paintEngine()->paintDevice();
+        m_device = QSize(device->width(), device->height());
+        m_painter = painter;
+        m_radius = marker->size() / 2.0;
+        m_border = border;
+        m_pen = painter->pen();
+        m_brush = painter->brush();
+        // The fill's pen, as the fill sets it.
+        painter->setPen(QColor(Qt::transparent));
+        return true;
+    }
+
+    void draw(const QPointF &c)
+    {
+        const QRectF rect(c - QPointF(m_radius, m_radius), QSizeF(2 * m_radius, 2 * m_radius));
+        QRadialGradient gradient(c, m_radius);
+        gradient.setColorAt(0, m_first);
+        gradient.setColorAt(1, m_second);
+        m_painter->setBrush(gradient);
+        m_painter->drawEllipse(rect);
+        ++s_paintedCircles;
+        if (!m_outline || vln_chartThinEllipseOn(m_target, m_device, rect, m_border))
+            return;
+        // An outline reaching off the device is the painter's, with the painter's own pen and brush.
+        m_painter->setPen(m_pen);
+        m_painter->setBrush(m_brush);
+        ChartPainter *chartPainter = ChartPainter::painter();
+        chartPainter->beginAntialiasing(m_painter);
+        chartPainter->drawCircle(m_painter, c, m_radius, m_border, 1);
+        chartPainter->endAntialiasing(m_painter);
+        m_painter->setPen(QColor(Qt::transparent));
+    }
+
+    void end()
+    {
+        if (!m_painter)
+            return;
+        m_painter->setPen(m_pen);
+        m_painter->setBrush(m_brush);
+        m_painter = nullptr;
+    }
+
+    bool active() const { return m_painter != nullptr; }
+
+private:
+    QPainter *m_painter = nullptr;
+    double m_radius = 0;
+    QColor m_first, m_second, m_border;
+    bool m_outline = false;
+    ChartDirectTarget m_target;
+    QSize m_device;
+    QPen m_pen;
+    QBrush m_brush;
 };
 } // namespace
 
@@ -1329,6 +1422,11 @@ int ChartPolarViewSeriesItem::takeHiddenCopies()
     return std::exchange(s_hiddenCopies, 0);
 }
 
+int ChartPolarViewSeriesItem::takePaintedCircles()
+{
+    return std::exchange(s_paintedCircles, 0);
+}
+
 int ChartPolarViewSeriesItem::takeHeldOutlines()
 {
     return std::exchange(s_heldOutlines, 0);
@@ -1614,6 +1712,8 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             }
         }
     }
+    PaintedCircles circles;
+    const bool drawnCircles = !copies && plain && circles.begin(painter, m, start, final, border);
     for (int i = 0; i < n; ++i) {
         if (!std::isfinite(ys[i]))
             continue;
@@ -1622,6 +1722,10 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         const QPointF c = placeOf(i);
         if (!finitePoint(c))
             continue;
+        if (drawnCircles) {
+            circles.draw(c);
+            continue;
+        }
         const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
         if (!copies || (point && (alternate || point->color().isValid()))) {
             // What the point's own item paints: the marker in the point's colours.
@@ -1636,6 +1740,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         const int cell = copyOf(c, &corner);
         queue(corner, cell);
     }
+    circles.end();
     flush();
 }
 
