@@ -220,6 +220,8 @@ private Q_SLOTS:
     void labelsTogetherFollowChanges_data();
     void labelsTogetherFollowChanges();
     void labelsPlacedOnceKeepPicture_data();
+    void labelMarginsOfLargeSeries_data();
+    void labelMarginsOfLargeSeries();
     void labelsPlacedOnceKeepPicture();
     void bisectedHitsAnswerAlike_data();
     void bisectedHitsAnswerAlike();
@@ -2266,6 +2268,66 @@ void tst_ChartPolar::labelsPlacedOnceKeepPicture_data()
     // Long connectors carry the labels past the circle: the second pass shrinks it by what they took.
     QTest::newRow("scrambled, labels beyond the circle") << true << 60 << QSize(520, 440);
     QTest::newRow("small chart, labels beyond the circle") << false << 60 << QSize(240, 200);
+}
+
+void tst_ChartPolar::labelMarginsOfLargeSeries_data()
+{
+    QTest::addColumn<int>("lineLength");
+    QTest::addColumn<double>("highest"); // the largest value, of a value axis fixed from 0 to 100
+    QTest::addColumn<bool>("mixed"); // every other point at the rim with a short text, the rest inside with long ones
+    QTest::addColumn<QSize>("size");
+    // Anchors well inside the circle whose long connectors carry their labels past it.
+    QTest::newRow("inner anchors, long connectors") << 160 << 30.0 << false << QSize(420, 380);
+    QTest::newRow("near the centre, longer connectors") << 230 << 8.0 << false << QSize(480, 420);
+    // Long texts from anchors inside reach farther than short ones from the rim: they set the margins.
+    QTest::newRow("long texts inside") << 10 << 25.0 << true << QSize(260, 240);
+    QTest::newRow("long texts inside, longer connectors") << 40 << 25.0 << true << QSize(300, 260);
+    QTest::newRow("small chart") << 90 << 45.0 << false << QSize(220, 200);
+}
+
+// A large series' labels laid out in the first pass for their margins alone: the circle left to the series is
+// the one laying every label out in both passes gives, and so is the picture.
+void tst_ChartPolar::labelMarginsOfLargeSeries()
+{
+    QFETCH(int, lineLength);
+    QFETCH(double, highest);
+    QFETCH(bool, mixed);
+    QFETCH(QSize, size);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(size);
+    QList<QPointF> points;
+    for (int i = 0; i < 3000; ++i) {
+        const double inside = highest * (0.4 + 0.6 * ((i * 37) % 101) / 101.0);
+        points.append(QPointF(i, i == 1500 ? qQNaN() : mixed && i % 2 == 0 ? 100.0 : inside));
+    }
+    auto *series = addNumbers<ChartPolarPointSeries2D>(chart, points);
+    series->label()->setVisible(true);
+    series->label()->setLineLength(lineLength);
+    polarView(chart)->axisY()->setAutoRange(false);
+    polarView(chart)->axisY()->setFixedRange(0, 100);
+    struct Layout
+    {
+        int radius;
+        QPoint center;
+        QImage image;
+    };
+    auto laidOut = [&](int fastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+        chart.updateView();
+        const QImage image = renderWith(chart, fastPaths);
+        return Layout {polarItem(chart)->radius(), polarItem(chart)->center(), image};
+    };
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    const Layout twice = laidOut(all & ~ChartPolarViewSeriesItem::PlaceLabelsOnce);
+    const Layout once = laidOut(all);
+    QCOMPARE(once.radius, twice.radius);
+    QCOMPARE(once.center, twice.center);
+    int differing = 0;
+    QCOMPARE(largestDifference(twice.image, once.image, &differing), 0);
+    // The labels took room beyond the circle.
+    series->label()->setVisible(false);
+    QVERIFY(laidOut(all).radius > once.radius);
 }
 
 void tst_ChartPolar::labelsPlacedOnceKeepPicture()

@@ -3112,10 +3112,35 @@ void ChartPolarPointSeriesLabelsItem::layout()
         shared.view = view;
         m_shared = &shared;
     }
+    // Laid out for the margins alone, a label whose anchor lies so far from every edge of the view that it
+    // reaches none of them adds nothing: its distance from the centre tells, without its place, which the next
+    // pass's circle changes anyway. Nor does a label without a place.
+    const bool forMargins = view && view->laysOutLabelsForMargins() && m_label && m_shared && place.usable;
+    const QRect bounds = forMargins ? view->boundingRect() : QRect();
+    auto addsNoMargin = [&](int i) {
+        if (!(i < places && std::isfinite(ys[i])))
+            return true;
+        const QSizeF text = textSize();
+        const qint64 reach = qint64(std::fabs(double(shared.lineLength))) + 2
+                + qAbs(qint64(roundedInt(text.width()))) + qAbs(qint64(roundedInt(text.height())))
+                + 4 * qAbs(qint64(shared.borderThickness));
+        // The anchor lies within its distance of the centre, and is rounded by half a pixel.
+        const double d = std::fabs(place.distance(ys[i])) + 1 + double(reach);
+        return d < 1e9 && place.cx - d >= bounds.left() && place.cx + d <= bounds.right()
+                && place.cy - d >= bounds.top() && place.cy + d <= bounds.bottom();
+    };
     // The places the markers and lines take are kept for the series: the labels make them, the paint reads them.
-    const ChartPolarPlaces *kept = view ? m_owner->labelPlaces() : nullptr;
+    const ChartPolarPlaces *kept = view && !forMargins ? m_owner->labelPlaces() : nullptr;
     for (int i = 0; i < n; ++i) {
         moveTo(i);
+        if (forMargins && dataPoint() && addsNoMargin(i)) {
+            // Its text measured all the same, for the next pass.
+            ChartLabelPlacement fresh;
+            const QSizeF text = textSize();
+            fresh.textSize = QSize(roundedInt(text.width()), roundedInt(text.height()));
+            m_records[size_t(i)] = fresh;
+            continue;
+        }
         m_hasAnchor = view != nullptr;
         m_anchor = i < places && std::isfinite(ys[i]) ? (kept ? kept->at(i, place, xs, ys) : place(xs[i], ys[i]))
                                                       : QPointF(qQNaN(), qQNaN());
