@@ -110,8 +110,8 @@ struct ElementArray
 
 // The pieces of the path laid onto a target the thin pen takes, on a device of that size.
 template<typename Elements>
-bool thinElementsOn(const ChartDirectTarget &target, const QSize &device, const Elements &path, const QColor &color,
-        bool drawCaps)
+bool thinElementsOn(
+        const ChartDirectTarget &target, const QSize &device, const Elements &path, const QColor &color, bool drawCaps)
 {
     const int count = path.count();
     if (count < 2)

@@ -475,9 +475,8 @@ public:
         if (m_outline) {
             // Under the hints the outline is stroked with.
             chartPainter->beginAntialiasing(painter);
-            const bool thin = vln_chartThinStrokeTarget(
-                    painter, QPen(QBrush(border, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin),
-                    &m_target);
+            const bool thin = vln_chartThinStrokeTarget(painter,
+                    QPen(QBrush(border, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin), &m_target);
             chartPainter->endAntialiasing(painter);
             if (!thin)
                 return false;
@@ -3121,9 +3120,8 @@ void ChartPolarPointSeriesLabelsItem::layout()
         if (!(i < places && std::isfinite(ys[i])))
             return true;
         const QSizeF text = textSize();
-        const qint64 reach = qint64(std::fabs(double(shared.lineLength))) + 2
-                + qAbs(qint64(roundedInt(text.width()))) + qAbs(qint64(roundedInt(text.height())))
-                + 4 * qAbs(qint64(shared.borderThickness));
+        const qint64 reach = qint64(std::fabs(double(shared.lineLength))) + 2 + qAbs(qint64(roundedInt(text.width())))
+                + qAbs(qint64(roundedInt(text.height()))) + 4 * qAbs(qint64(shared.borderThickness));
         // The anchor lies within its distance of the centre, and is rounded by half a pixel.
         const double d = std::fabs(place.distance(ys[i])) + 1 + double(reach);
         return d < 1e9 && place.cx - d >= bounds.left() && place.cx + d <= bounds.right()
