@@ -201,6 +201,8 @@ private Q_SLOTS:
     void markerImagesKeepPicture();
     void hiddenMarkersKeepPicture_data();
     void hiddenMarkersKeepPicture();
+    void paintedCirclesKeepPicture_data();
+    void paintedCirclesKeepPicture();
     void circleMarkerMasksHoldPaint_data();
     void circleMarkerMasksHoldPaint();
     void crowdedSpokesKeepPicture_data();
@@ -219,6 +221,8 @@ private Q_SLOTS:
     void labelsTogetherFollowChanges_data();
     void labelsTogetherFollowChanges();
     void labelsPlacedOnceKeepPicture_data();
+    void labelMarginsOfLargeSeries_data();
+    void labelMarginsOfLargeSeries();
     void labelsPlacedOnceKeepPicture();
     void bisectedHitsAnswerAlike_data();
     void bisectedHitsAnswerAlike();
@@ -1542,6 +1546,90 @@ void tst_ChartPolar::hiddenMarkersKeepPicture()
     }
 }
 
+void tst_ChartPolar::paintedCirclesKeepPicture_data()
+{
+    QTest::addColumn<QString>("points"); // "sorted", "scrambled" (crowded), "random"
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<int>("direction"); // the marker fill's gradient direction
+    QTest::addColumn<QString>("painter"); // what the painter brings: "", "shifted", "clip", "brush", "small", "ratio 2"
+    QTest::addColumn<bool>("taken"); // whether the circles share the painter's set-up
+    QTest::newRow("sorted") << "sorted" << 8 << true << 2 << QString() << true;
+    QTest::newRow("scrambled") << "scrambled" << 8 << true << 2 << QString() << true;
+    QTest::newRow("random, large") << "random" << 15 << true << 2 << QString() << true;
+    QTest::newRow("random, small") << "random" << 3 << true << 2 << QString() << true;
+    QTest::newRow("odd size, reversed gradient") << "random" << 9 << true << 3 << QString() << true;
+    QTest::newRow("diagonal gradient") << "random" << 8 << true << 6 << QString() << true;
+    QTest::newRow("no border") << "random" << 8 << false << 2 << QString() << true;
+    QTest::newRow("shifted by whole pixels") << "random" << 8 << true << 2 << QStringLiteral("shifted") << true;
+    QTest::newRow("whole-pixel clip") << "scrambled" << 8 << true << 2 << QStringLiteral("clip") << true;
+    // Markers reaching off a device smaller than the chart take the painter's outline there.
+    QTest::newRow("off the device") << "random" << 8 << true << 2 << QStringLiteral("small") << true;
+    // A brush on the painter fills the marker's outline too: each marker draws itself.
+    QTest::newRow("brush on the painter") << "random" << 8 << true << 2 << QStringLiteral("brush") << false;
+    // No thin pen under a scale.
+    QTest::newRow("ratio 2") << "random" << 8 << true << 2 << QStringLiteral("ratio 2") << false;
+    QTest::newRow("no gradient") << "random" << 8 << true << 12 << QString() << false;
+}
+
+// Circle markers the painter draws one by one (it does not smooth), with its pen set once and the outlines laid
+// onto the thin pen's target taken once: the very pixels of each marker drawing itself.
+void tst_ChartPolar::paintedCirclesKeepPicture()
+{
+    QFETCH(QString, points);
+    QFETCH(int, size);
+    QFETCH(bool, border);
+    QFETCH(int, direction);
+    QFETCH(QString, painter);
+    QFETCH(bool, taken);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(420, 400);
+    const QList<QPointF> data = points == QLatin1String("random")
+            ? randomPoints(3000)
+            : crowdedPoints(20000, points == QLatin1String("scrambled"));
+    auto *series = addNumbers<ChartPolarPointSeries2D>(chart, data);
+    series->label()->setVisible(false);
+    series->setMarkerSize(size);
+    series->setMarkerBorderVisible(border);
+    series->marker()->fillHelper()->setGradientDirection(direction);
+    (void)renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths);
+    const qreal ratio = painter == QLatin1String("ratio 2") ? 2 : 1;
+    const QSize pixels = painter == QLatin1String("small") ? QSize(300, 260) : chart.size() * ratio;
+    int painted = 0;
+    auto paint = [&](int fastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        if (painter == QLatin1String("shifted"))
+            p.translate(-7, 5);
+        else if (painter == QLatin1String("clip"))
+            p.setClipRect(QRect(60, 40, 200, 230));
+        else if (painter == QLatin1String("brush"))
+            p.setBrush(QColor(200, 30, 30, 120));
+        (void)ChartPolarViewSeriesItem::takePaintedCircles();
+        seriesItem(chart)->paint(&p);
+        painted = ChartPolarViewSeriesItem::takePaintedCircles();
+        return image;
+    };
+    // Every marker painting itself, none left out as hidden.
+    const QImage own = paint(0);
+    QCOMPARE(painted, 0);
+    for (int fastPaths : {int(ChartPolarViewSeriesItem::DrawnCircles), int(ChartPolarViewSeriesItem::AllFastPaths)}) {
+        const QImage shared = paint(fastPaths);
+        QCOMPARE(painted > 0, taken);
+        int differing = 0;
+        const int largest = largestDifference(own, shared, &differing);
+        QVERIFY2(largest == 0,
+                qPrintable(QStringLiteral("paths %1: %2 pixels differ, by up to %3")
+                                   .arg(fastPaths)
+                                   .arg(differing)
+                                   .arg(largest)));
+    }
+}
+
 void tst_ChartPolar::circleMarkerMasksHoldPaint_data()
 {
     QTest::addColumn<qreal>("ratio");
@@ -2183,6 +2271,66 @@ void tst_ChartPolar::labelsPlacedOnceKeepPicture_data()
     // Long connectors carry the labels past the circle: the second pass shrinks it by what they took.
     QTest::newRow("scrambled, labels beyond the circle") << true << 60 << QSize(520, 440);
     QTest::newRow("small chart, labels beyond the circle") << false << 60 << QSize(240, 200);
+}
+
+void tst_ChartPolar::labelMarginsOfLargeSeries_data()
+{
+    QTest::addColumn<int>("lineLength");
+    QTest::addColumn<double>("highest"); // the largest value, of a value axis fixed from 0 to 100
+    QTest::addColumn<bool>("mixed"); // every other point at the rim with a short text, the rest inside with long ones
+    QTest::addColumn<QSize>("size");
+    // Anchors well inside the circle whose long connectors carry their labels past it.
+    QTest::newRow("inner anchors, long connectors") << 160 << 30.0 << false << QSize(420, 380);
+    QTest::newRow("near the centre, longer connectors") << 230 << 8.0 << false << QSize(480, 420);
+    // Long texts from anchors inside reach farther than short ones from the rim: they set the margins.
+    QTest::newRow("long texts inside") << 10 << 25.0 << true << QSize(260, 240);
+    QTest::newRow("long texts inside, longer connectors") << 40 << 25.0 << true << QSize(300, 260);
+    QTest::newRow("small chart") << 90 << 45.0 << false << QSize(220, 200);
+}
+
+// A large series' labels laid out in the first pass for their margins alone: the circle left to the series is
+// the one laying every label out in both passes gives, and so is the picture.
+void tst_ChartPolar::labelMarginsOfLargeSeries()
+{
+    QFETCH(int, lineLength);
+    QFETCH(double, highest);
+    QFETCH(bool, mixed);
+    QFETCH(QSize, size);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(size);
+    QList<QPointF> points;
+    for (int i = 0; i < 3000; ++i) {
+        const double inside = highest * (0.4 + 0.6 * ((i * 37) % 101) / 101.0);
+        points.append(QPointF(i, i == 1500 ? qQNaN() : mixed && i % 2 == 0 ? 100.0 : inside));
+    }
+    auto *series = addNumbers<ChartPolarPointSeries2D>(chart, points);
+    series->label()->setVisible(true);
+    series->label()->setLineLength(lineLength);
+    polarView(chart)->axisY()->setAutoRange(false);
+    polarView(chart)->axisY()->setFixedRange(0, 100);
+    struct Layout
+    {
+        int radius;
+        QPoint center;
+        QImage image;
+    };
+    auto laidOut = [&](int fastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+        chart.updateView();
+        const QImage image = renderWith(chart, fastPaths);
+        return Layout {polarItem(chart)->radius(), polarItem(chart)->center(), image};
+    };
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    const Layout twice = laidOut(all & ~ChartPolarViewSeriesItem::PlaceLabelsOnce);
+    const Layout once = laidOut(all);
+    QCOMPARE(once.radius, twice.radius);
+    QCOMPARE(once.center, twice.center);
+    int differing = 0;
+    QCOMPARE(largestDifference(twice.image, once.image, &differing), 0);
+    // The labels took room beyond the circle.
+    series->label()->setVisible(false);
+    QVERIFY(laidOut(all).radius > once.radius);
 }
 
 void tst_ChartPolar::labelsPlacedOnceKeepPicture()

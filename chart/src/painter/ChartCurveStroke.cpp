@@ -4,6 +4,7 @@
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -107,22 +108,20 @@ struct ElementArray
     }
 };
 
+// The pieces of the path laid onto a target the thin pen takes, on a device of that size.
 template<typename Elements>
-bool thinElements(QPainter *p, const Elements &path, const QPen &pen, const QRect &clip)
+bool thinElementsOn(
+        const ChartDirectTarget &target, const QSize &device, const Elements &path, const QColor &color, bool drawCaps)
 {
     const int count = path.count();
-    ChartDirectTarget target;
-    if (count < 2 || !vln_chartThinStrokeTarget(p, pen, &target))
+    if (count < 2)
         return false;
-    if (!clip.isNull())
-        target.clip &= clip.translated(target.shift);
     // Every control point on the device, and so every piece the curves are cut into: the engine cuts pieces
     // leaving it in its own way. Not-a-number fails the comparison and is left to the painter as well.
     const QRectF bounds = path.controlPointRect();
-    QPaintDevice *device = p->paintEngine()->paintDevice();
     const double sx = target.shift.x(), sy = target.shift.y();
-    if (!(bounds.left() + sx >= 0 && bounds.right() + sx <= device->width() - 1 && bounds.top() + sy >= 0
-                && bounds.bottom() + sy <= device->height() - 1))
+    if (!(bounds.left() + sx >= 0 && bounds.right() + sx <= device.width() - 1 && bounds.top() + sy >= 0
+                && bounds.bottom() + sy <= device.height() - 1))
         return false;
     for (int i = 0; i < count; ++i) {
         const QPainterPath::Element &e = path.at(i);
@@ -133,7 +132,6 @@ bool thinElements(QPainter *p, const Elements &path, const QPen &pen, const QRec
         return true;
     std::vector<ChartThinPiece> &pieces = curvePieces();
     pieces.clear();
-    const bool drawCaps = pen.capStyle() != Qt::FlatCap;
     int i = 0;
     while (i < count) {
         // A subpath runs from its move to the next; it is closed where it ends on the very point it started.
@@ -174,7 +172,42 @@ bool thinElements(QPainter *p, const Elements &path, const QPen &pen, const QRec
         }
         i = end;
     }
-    vln_chartThinPieces(target, pen.color(), pieces.data(), int(pieces.size()));
+    vln_chartThinPieces(target, color, pieces.data(), int(pieces.size()));
+    return true;
+}
+
+template<typename Elements>
+bool thinElements(QPainter *p, const Elements &path, const QPen &pen, const QRect &clip)
+{
+    ChartDirectTarget target;
+    if (path.count() < 2 || !vln_chartThinStrokeTarget(p, pen, &target))
+        return false;
+    if (!clip.isNull())
+        target.clip &= clip.translated(target.shift);
+    QPaintDevice *device = p->paintEngine()->paintDevice();
+    return thinElementsOn(
+            target, QSize(device->width(), device->height()), path, pen.color(), pen.capStyle() != Qt::FlatCap);
+}
+
+// The elements of the path drawEllipse(rect) strokes, worked out as the path works them out (its kappa, its sums
+// in its order); false where the path would be empty.
+bool ellipseElements(const QRectF &rect, QPainterPath::Element *elements)
+{
+    // The painter takes the rectangle either way round; an empty one draws nothing it could be matched in.
+    const QRectF r = rect.normalized();
+    if (!(r.width() > 0) || !(r.height() > 0))
+        return false;
+    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h))
+        return false; // the path would refuse it and stay empty
+    const double kappa = 0.5522847498, w2 = w / 2, w2k = w2 * kappa, h2 = h / 2, h2k = h2 * kappa;
+    const QPainterPath::ElementType move = QPainterPath::MoveToElement, curve = QPainterPath::CurveToElement,
+                                    data = QPainterPath::CurveToDataElement;
+    const QPainterPath::Element all[13] = {{x + w, y + h2, move}, {x + w, y + h2 + h2k, curve},
+            {x + w2 + w2k, y + h, data}, {x + w2, y + h, data}, {x + w2 - w2k, y + h, curve}, {x, y + h2 + h2k, data},
+            {x, y + h2, data}, {x, y + h2 - h2k, curve}, {x + w2 - w2k, y, data}, {x + w2, y, data},
+            {x + w2 + w2k, y, curve}, {x + w, y + h2 - h2k, data}, {x + w, y + h2, data}};
+    std::copy(all, all + 13, elements);
     return true;
 }
 } // namespace
@@ -186,23 +219,17 @@ bool vln_chartThinPath(QPainter *p, const QPainterPath &path, const QPen &pen, c
 
 bool vln_chartThinEllipse(QPainter *p, const QRectF &rect, const QPen &pen, const QRect &clip)
 {
-    // The painter takes the rectangle either way round; an empty one draws nothing it could be matched in.
-    const QRectF r = rect.normalized();
-    if (!(r.width() > 0) || !(r.height() > 0))
-        return false;
-    // The path's own elements, worked out as the path works them out (its kappa, its sums in its order): a path
-    // of its own is dearer than the pen's pieces for the small circles of markers.
-    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h))
-        return false; // the path would refuse it and stay empty
-    const double kappa = 0.5522847498, w2 = w / 2, w2k = w2 * kappa, h2 = h / 2, h2k = h2 * kappa;
-    const QPainterPath::ElementType move = QPainterPath::MoveToElement, curve = QPainterPath::CurveToElement,
-                                    data = QPainterPath::CurveToDataElement;
-    const QPainterPath::Element elements[13] = {{x + w, y + h2, move}, {x + w, y + h2 + h2k, curve},
-            {x + w2 + w2k, y + h, data}, {x + w2, y + h, data}, {x + w2 - w2k, y + h, curve}, {x, y + h2 + h2k, data},
-            {x, y + h2, data}, {x, y + h2 - h2k, curve}, {x + w2 - w2k, y, data}, {x + w2, y, data},
-            {x + w2 + w2k, y, curve}, {x + w, y + h2 - h2k, data}, {x + w, y + h2, data}};
-    return thinElements(p, ElementArray {elements, 13}, pen, clip);
+    // The path's own elements: a path of its own is dearer than the pen's pieces for the small circles of markers.
+    QPainterPath::Element elements[13];
+    return ellipseElements(rect, elements) && thinElements(p, ElementArray {elements, 13}, pen, clip);
+}
+
+bool vln_chartThinEllipseOn(
+        const ChartDirectTarget &target, const QSize &device, const QRectF &rect, const QColor &color)
+{
+    QPainterPath::Element elements[13];
+    // A closed outline has no ends to cap.
+    return ellipseElements(rect, elements) && thinElementsOn(target, device, ElementArray {elements, 13}, color, true);
 }
 
 bool vln_chartThinEllipse(QPainter *p, const QPointF &center, double rx, double ry, const QPen &pen, const QRect &clip)

@@ -3,6 +3,7 @@
 
 #include <QtCore/QPointF>
 #include <QtCore/QRect>
+#include <QtCore/QSize>
 #include <QtGui/QPen>
 #include <VorlinGlobal/VorlinGlobal.h>
 
@@ -25,6 +26,13 @@ VORLIN_CHART_EXPORT bool vln_chartThinEllipse(
 // The same by centre and radii, as drawEllipse(center, rx, ry).
 VORLIN_CHART_EXPORT bool vln_chartThinEllipse(
         QPainter *painter, const QPointF &center, double rx, double ry, const QPen &pen, const QRect &clip = QRect());
+
+struct ChartDirectTarget;
+// The same onto a target vln_chartThinStrokeTarget gave on a painter for a one-pixel pen of `color`, whose device
+// is `device` large: many small outlines on one painter take the target once. False, drawing nothing, where
+// vln_chartThinEllipse would leave the outline to the painter.
+VORLIN_CHART_EXPORT bool vln_chartThinEllipseOn(
+        const ChartDirectTarget &target, const QSize &device, const QRectF &rect, const QColor &color);
 
 VORLIN_END_NAMESPACE
 

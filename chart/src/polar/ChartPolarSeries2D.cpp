@@ -8,6 +8,7 @@
 #include "data/ChartDataTable_p.h"
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartCrowdedCurve_p.h"
+#include "painter/ChartCurveStroke_p.h"
 #include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartThinStroke_p.h"
@@ -22,6 +23,7 @@
 
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <QtGui/QRadialGradient>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -41,6 +43,7 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
 int s_hiddenCopies = 0;
+int s_paintedCircles = 0;
 int s_heldOutlines = 0;
 int s_cutShortOutlines = 0;
 int s_reducedCurves = 0;
@@ -494,6 +497,95 @@ struct CircleMarkerSquare
     }
     double scale = 0, rim = 0, penHalf = 0;
     int side = 0;
+};
+
+// Circle markers in the series' colours that the painter draws one by one, as it does when it does not smooth,
+// drawn as the marker draws each: the same fill by the painter, the same outline by the thin pen. The painter's pen
+// is set once for all fills rather than around each, and the outlines are laid onto the target the thin pen takes
+// from the painter, asked for once; a marker's own set-up and its questions to the painter cost as much as its
+// fill.
+class PaintedCircles
+{
+public:
+    bool begin(QPainter *painter, const ChartMarker *marker, const QColor &start, const QColor &final,
+            const QColor &border)
+    {
+        ChartPainter *chartPainter = ChartPainter::painter();
+        const ChartFillDrawHelper *fill = marker->fillHelper();
+        m_first = start;
+        m_second = final;
+        int kind = 0;
+        // The marker's outline leaves a brush on the painter to fill it too: only a painter without one.
+        if (!(ChartPolarViewSeriesItem::fastPaths() & ChartPolarViewSeriesItem::DrawnCircles)
+                || marker->type() != ChartMarker::MarkerCircle || !marker->isVisible() || marker->size() <= 0
+                || chartPainter->isShadowMode() || !fill || fill->fillStyle() != Qt::LinearGradientPattern
+                || !vln_chartGradientOrder(fill->gradientDirection(), &kind, &m_first, &m_second)
+                || painter->brush().style() != Qt::NoBrush || !painter->paintEngine()
+                || !painter->paintEngine()->paintDevice())
+            return false;
+        m_outline = marker->borderVisible();
+        if (m_outline) {
+            // Under the hints the outline is stroked with.
+            chartPainter->beginAntialiasing(painter);
+            const bool thin = vln_chartThinStrokeTarget(painter,
+                    QPen(QBrush(border, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin), &m_target);
+            chartPainter->endAntialiasing(painter);
+            if (!thin)
+                return false;
+        }
+        const QPaintDevice *device = painter->paintEngine()->paintDevice();
+        m_device = QSize(device->width(), device->height());
+        m_painter = painter;
+        m_radius = marker->size() / 2.0;
+        m_border = border;
+        m_pen = painter->pen();
+        m_brush = painter->brush();
+        // The fill's pen, as the fill sets it.
+        painter->setPen(QColor(Qt::transparent));
+        return true;
+    }
+
+    void draw(const QPointF &c)
+    {
+        const QRectF rect(c - QPointF(m_radius, m_radius), QSizeF(2 * m_radius, 2 * m_radius));
+        QRadialGradient gradient(c, m_radius);
+        gradient.setColorAt(0, m_first);
+        gradient.setColorAt(1, m_second);
+        m_painter->setBrush(gradient);
+        m_painter->drawEllipse(rect);
+        ++s_paintedCircles;
+        if (!m_outline || vln_chartThinEllipseOn(m_target, m_device, rect, m_border))
+            return;
+        // An outline reaching off the device is the painter's, with the painter's own pen and brush.
+        m_painter->setPen(m_pen);
+        m_painter->setBrush(m_brush);
+        ChartPainter *chartPainter = ChartPainter::painter();
+        chartPainter->beginAntialiasing(m_painter);
+        chartPainter->drawCircle(m_painter, c, m_radius, m_border, 1);
+        chartPainter->endAntialiasing(m_painter);
+        m_painter->setPen(QColor(Qt::transparent));
+    }
+
+    void end()
+    {
+        if (!m_painter)
+            return;
+        m_painter->setPen(m_pen);
+        m_painter->setBrush(m_brush);
+        m_painter = nullptr;
+    }
+
+    bool active() const { return m_painter != nullptr; }
+
+private:
+    QPainter *m_painter = nullptr;
+    double m_radius = 0;
+    QColor m_first, m_second, m_border;
+    bool m_outline = false;
+    ChartDirectTarget m_target;
+    QSize m_device;
+    QPen m_pen;
+    QBrush m_brush;
 };
 } // namespace
 
@@ -1381,6 +1473,11 @@ int ChartPolarViewSeriesItem::takeHiddenCopies()
     return std::exchange(s_hiddenCopies, 0);
 }
 
+int ChartPolarViewSeriesItem::takePaintedCircles()
+{
+    return std::exchange(s_paintedCircles, 0);
+}
+
 int ChartPolarViewSeriesItem::takeHeldOutlines()
 {
     return std::exchange(s_heldOutlines, 0);
@@ -1671,6 +1768,8 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             }
         }
     }
+    PaintedCircles circles;
+    const bool drawnCircles = !copies && plain && circles.begin(painter, m, start, final, border);
     for (int i = 0; i < n; ++i) {
         if (!std::isfinite(ys[i]))
             continue;
@@ -1679,6 +1778,10 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         const QPointF c = placeOf(i);
         if (!finitePoint(c))
             continue;
+        if (drawnCircles) {
+            circles.draw(c);
+            continue;
+        }
         const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
         if (!copies || (point && (alternate || point->color().isValid()))) {
             // What the point's own item paints: the marker in the point's colours.
@@ -1693,6 +1796,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         const int cell = copyOf(c, &corner);
         queue(corner, cell);
     }
+    circles.end();
     flush();
 }
 
@@ -3446,10 +3550,34 @@ void ChartPolarPointSeriesLabelsItem::layout()
         shared.view = view;
         m_shared = &shared;
     }
+    // Laid out for the margins alone, a label whose anchor lies so far from every edge of the view that it
+    // reaches none of them adds nothing: its distance from the centre tells, without its place, which the next
+    // pass's circle changes anyway. Nor does a label without a place.
+    const bool forMargins = view && view->laysOutLabelsForMargins() && m_label && m_shared && place.usable;
+    const QRect bounds = forMargins ? view->boundingRect() : QRect();
+    auto addsNoMargin = [&](int i) {
+        if (!(i < places && std::isfinite(ys[i])))
+            return true;
+        const QSizeF text = textSize();
+        const qint64 reach = qint64(std::fabs(double(shared.lineLength))) + 2 + qAbs(qint64(roundedInt(text.width())))
+                + qAbs(qint64(roundedInt(text.height()))) + 4 * qAbs(qint64(shared.borderThickness));
+        // The anchor lies within its distance of the centre, and is rounded by half a pixel.
+        const double d = std::fabs(place.distance(ys[i])) + 1 + double(reach);
+        return d < 1e9 && place.cx - d >= bounds.left() && place.cx + d <= bounds.right()
+                && place.cy - d >= bounds.top() && place.cy + d <= bounds.bottom();
+    };
     // The places the markers and lines take are kept for the series: the labels make them, the paint reads them.
-    const ChartPolarPlaces *kept = view ? m_owner->labelPlaces() : nullptr;
+    const ChartPolarPlaces *kept = view && !forMargins ? m_owner->labelPlaces() : nullptr;
     for (int i = 0; i < n; ++i) {
         moveTo(i);
+        if (forMargins && dataPoint() && addsNoMargin(i)) {
+            // Its text measured all the same, for the next pass.
+            ChartLabelPlacement fresh;
+            const QSizeF text = textSize();
+            fresh.textSize = QSize(roundedInt(text.width()), roundedInt(text.height()));
+            m_records[size_t(i)] = fresh;
+            continue;
+        }
         m_hasAnchor = view != nullptr;
         m_anchor = i < places && std::isfinite(ys[i]) ? (kept ? kept->at(i, place, xs, ys) : place(xs[i], ys[i]))
                                                       : QPointF(qQNaN(), qQNaN());

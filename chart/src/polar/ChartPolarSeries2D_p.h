@@ -223,12 +223,17 @@ public:
                           // from the paint before
         CutShortOutline = 0x200, // a spline area's outline is cut short where its border laid out so far
                                  // settles the pixels
-        AllFastPaths = 0x3FF
+        DrawnCircles = 0x400, // circle markers the painter draws one by one share its pen and the thin pen's
+                              // target
+        AllFastPaths = 0x7FF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
     // Marker copies left out as hidden since the count was last taken, for tests.
     static int takeHiddenCopies();
+    // Circle markers drawn with the painter's pen and the thin pen's target shared since the count was last
+    // taken, for tests.
+    static int takePaintedCircles();
     // Area outlines taken from the lists of the paint before since the count was last taken, for tests.
     static int takeHeldOutlines();
     // For tests: the device pixels a circle marker of `size` at `at` may ink on `painter`, and those its fill

@@ -281,9 +281,11 @@ void ChartPolarViewItem::layout(const QRect &rect, int axisExtent)
             return;
         }
         if (m_labelsItem) {
+            m_labelsForMargins = pass == 0 && placeOnce;
             // The labels container holds label items only.
             for (GraphicsItem *child : m_labelsItem->childItems())
                 static_cast<ChartSeriesLabelItem *>(child)->layout();
+            m_labelsForMargins = false;
         }
         if (pass == 1 || !placeOnce)
             resolveLabelOverlaps();

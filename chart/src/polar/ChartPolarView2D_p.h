@@ -323,6 +323,9 @@ public:
     QPointF pointOf(double argument, double value) const { return placer()(argument, value); }
     // Raises the label margins by how far a label rectangle reaches out of the item rectangle.
     void reportLabelRect(double x, double y, double w, double h);
+    // Whether the labels are laid out only for the margins they take beyond the item rectangle: a later pass lays
+    // every one out afresh and moves them apart.
+    bool laysOutLabelsForMargins() const { return m_labelsForMargins; }
     // The polygon through the angular ticks at a distance from the centre, or a circle while there are too few.
     void paintPolygonOutline(QPainter *painter, double radius, const QColor &color, int width, int penStyle);
     // A layer the view keeps between paints (ChartPolarView2DPrivate::Layer); null without a view.
@@ -333,6 +336,7 @@ private:
     ChartPolarAxisXItem *m_axisXItem = nullptr;
     ChartPolarAxisYItem *m_axisYItem = nullptr;
     int m_labelMargins[4] = {0, 0, 0, 0};
+    bool m_labelsForMargins = false;
     QPoint m_center;
     int m_radius = 0;
     QList<QPointF> m_outline;
