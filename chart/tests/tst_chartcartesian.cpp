@@ -140,6 +140,8 @@ private Q_SLOTS:
     void coveredMarkersKeepPicture();
     void hiddenMarkersKeepPicture_data();
     void hiddenMarkersKeepPicture();
+    void giantMarkersKeepPicture_data();
+    void giantMarkersKeepPicture();
     void directBlendKeepsPicture_data();
     void directBlendKeepsPicture();
     void bisectedHits_data();
@@ -2310,6 +2312,77 @@ void tst_ChartCartesian::hiddenMarkersKeepPicture()
     if (alpha < 255)
         series->setColor(QColor(40, 110, 200, alpha));
     qobject_cast<ChartView2D *>(series->view())->setRotated(rotated);
+    auto render = [&](int fastPaths) { return renderShifted(chart, fastPaths, shift, clipped, QSize(20, 20), ratio); };
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QImage every = render(all & ~ChartLineSeriesItem::SkipCoveredMarkers);
+    const QImage skipped = render(all);
+    int differing = 0;
+    const int largest = largestDifference(every, skipped, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartCartesian::giantMarkersKeepPicture_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("alpha"); // of the series' colour
+    QTest::addColumn<int>("lastAlpha"); // of the last point's own colour; 0 for none
+    QTest::addColumn<bool>("shadow");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("shift");
+    QTest::addColumn<bool>("clipped");
+    QTest::addColumn<QSize>("chartSize");
+    const int circle = ChartMarker::MarkerCircle, square = ChartMarker::MarkerSquare;
+    const QSize small(420, 300), large(1000, 700);
+    QTest::newRow("circle") << circle << 100000 << 255 << 0 << false << 1.0 << QPoint() << false << small;
+    QTest::newRow("circle, INT_MAX") << circle << INT_MAX << 255 << 0 << false << 1.0 << QPoint() << false << small;
+    // Just too large to be copied, and as wide as the plot: those near the middle cover it, those near its
+    // ends do not reach the far corners.
+    QTest::newRow("circle, covering from the middle")
+            << circle << 1400 << 255 << 0 << false << 1.0 << QPoint() << false << large;
+    QTest::newRow("square, covering from the middle")
+            << square << 1250 << 255 << 0 << false << 1.0 << QPoint() << false << large;
+    QTest::newRow("square") << square << 1000000000 << 255 << 0 << false << 1.0 << QPoint() << false << small;
+    QTest::newRow("star") << int(ChartMarker::MarkerStar) << 100000 << 255 << 0 << false << 1.0 << QPoint() << false
+                          << small;
+    // Nothing covers: every marker shows through the later ones.
+    QTest::newRow("translucent") << circle << 100000 << 120 << 0 << false << 1.0 << QPoint() << false << small;
+    // The last one lets the one before show through, which covers the rest.
+    QTest::newRow("last translucent") << circle << 100000 << 255 << 90 << false << 1.0 << QPoint() << false << small;
+    QTest::newRow("shadow") << circle << 100000 << 255 << 0 << true << 1.0 << QPoint() << false << small;
+    QTest::newRow("ratio 2") << circle << 100000 << 255 << 0 << false << 2.0 << QPoint() << false << small;
+    QTest::newRow("ratio 2, covering from the middle")
+            << circle << 1400 << 255 << 0 << false << 2.0 << QPoint() << false << large;
+    QTest::newRow("shifted, clipped") << circle << 100000 << 255 << 0 << false << 1.0 << QPoint(13, 7) << true
+                                      << small;
+    QTest::newRow("shifted past the edge, clipped")
+            << circle << 1400 << 255 << 0 << false << 1.0 << QPoint(-300, -200) << true << large;
+}
+
+void tst_ChartCartesian::giantMarkersKeepPicture()
+{
+    QFETCH(int, type);
+    QFETCH(int, size);
+    QFETCH(int, alpha);
+    QFETCH(int, lastAlpha);
+    QFETCH(bool, shadow);
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, shift);
+    QFETCH(bool, clipped);
+    QFETCH(QSize, chartSize);
+    // Markers far larger than the plot, too large to be copied: those before one that covers, opaque, all the
+    // painter may change are left out, and not one pixel may change.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(chartSize);
+    auto *series = largeSeries<ChartPointSeries>(
+            chart, 300, false, [](int x) { return 50 + 40 * std::sin(x * 0.05) + (x % 7); });
+    series->setMarkerType(type);
+    series->setMarkerSize(size);
+    series->setColor(QColor(40, 110, 200, alpha));
+    series->setShadow(shadow);
+    if (lastAlpha > 0)
+        series->at(series->count() - 1)->setColor(QColor(220, 60, 30, lastAlpha));
     auto render = [&](int fastPaths) { return renderShifted(chart, fastPaths, shift, clipped, QSize(20, 20), ratio); };
     const int all = ChartLineSeriesItem::AllFastPaths;
     const QImage every = render(all & ~ChartLineSeriesItem::SkipCoveredMarkers);
