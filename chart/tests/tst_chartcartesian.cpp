@@ -18,7 +18,9 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QWheelEvent>
+#include <map>
 #include <QtTest/QtTest>
+
 #include <VorlinChart/ChartAreaSeries2D.h>
 #include <VorlinChart/ChartPolarSeries2D.h>
 #include <VorlinChart/ChartAxis.h>
@@ -160,6 +162,8 @@ private Q_SLOTS:
     void barSlots();
     void barRects();
     void barStacks();
+    void barStacksByArgument_data();
+    void barStacksByArgument();
     void barLabels();
     void barModel();
     void barsPaintedTogether_data();
@@ -3003,6 +3007,67 @@ void tst_ChartCartesian::barRects()
         barPoint(chart, 0, 1)->paint(&painter);
     }
     QVERIFY(device.engine().ops.isEmpty());
+}
+
+void tst_ChartCartesian::barStacksByArgument_data()
+{
+    // Two stacked series, each a list of (argument, value): a bar starts where the last bar before it at its
+    // argument ended, series by series in the order their points were added.
+    using Points = QList<QPointF>;
+    QTest::addColumn<Points>("lower");
+    QTest::addColumn<Points>("upper");
+    QTest::newRow("same arguments") << Points {{0, 1}, {1, 2}, {2, 3}} << Points {{0, 10}, {1, 20}, {2, 30}};
+    QTest::newRow("other arguments") << Points {{0, 1}, {1, 2}, {2, 3}} << Points {{2, 10}, {0, 20}, {5, 30}};
+    QTest::newRow("fewer above") << Points {{0, 1}, {1, 2}, {2, 3}} << Points {{0, 10}, {1, 20}};
+    QTest::newRow("an argument twice") << Points {{0, 1}, {0, 2}, {1, 3}} << Points {{0, 5}, {1, 5}};
+    QTest::newRow("out of order") << Points {{2, 1}, {1, 2}, {0, 3}} << Points {{2, 10}, {1, 20}, {0, 30}};
+    QTest::newRow("negative values") << Points {{0, -4}, {1, 2}} << Points {{0, 3}, {1, -7}};
+    // A missing value ends its stack: the bars above it at its argument are not drawn.
+    QTest::newRow("a gap below") << Points {{0, 1}, {1, qQNaN()}, {2, 3}} << Points {{0, 10}, {1, 20}, {2, 30}};
+    QTest::newRow("past the largest double")
+            << Points {{0, 1e308}, {1, -1e308}} << Points {{0, 1e308}, {1, -1e308}};
+}
+
+void tst_ChartCartesian::barStacksByArgument()
+{
+    using Points = QList<QPointF>;
+    QFETCH(Points, lower);
+    QFETCH(Points, upper);
+    Chart chart;
+    chart.resize(600, 400);
+    QList<Points> layers = {lower, upper};
+    for (const Points &points : layers) {
+        auto *series = new ChartStackedBarSeries2D;
+        series->setXScaleType(ChartSeries2D::Numerical);
+        for (const QPointF &p : points)
+            series->addXY(p.x(), p.y());
+        chart.appendSeries(series);
+    }
+    (void)chart.grab();
+    std::map<double, double> tops;
+    double highest = -qInf();
+    for (int l = 0; l < layers.size(); ++l) {
+        for (int i = 0; i < layers.at(l).size(); ++i) {
+            const QPointF p = layers.at(l).at(i);
+            const double start = tops[p.x()];
+            double end = start + p.y();
+            if (std::isinf(end) && std::isfinite(start))
+                end = end > 0 ? DBL_MAX : -DBL_MAX;
+            tops[p.x()] = end;
+            if (std::isfinite(end))
+                highest = qMax(highest, end);
+            auto *bar = qobject_cast<ChartStackedBarSeriesPointItem *>(barPoint(chart, l, i));
+            QVERIFY(bar);
+            const QString where = QStringLiteral("series %1, point %2").arg(l).arg(i);
+            QVERIFY2(bar->stackStart == start || (std::isnan(bar->stackStart) && std::isnan(start)),
+                    qPrintable(where + QStringLiteral(": starts at %1, not %2").arg(bar->stackStart).arg(start)));
+            QVERIFY2(bar->stackEnd == end || (std::isnan(bar->stackEnd) && std::isnan(end)),
+                    qPrintable(where + QStringLiteral(": ends at %1, not %2").arg(bar->stackEnd).arg(end)));
+        }
+    }
+    // The value axis reaches the highest end.
+    auto *view = qobject_cast<ChartView2D *>(chart.series().first()->view());
+    QVERIFY(view->axisY()->maxValue() >= highest);
 }
 
 void tst_ChartCartesian::barStacks()

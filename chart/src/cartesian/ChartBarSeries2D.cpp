@@ -17,6 +17,8 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -305,9 +307,37 @@ void ChartBarSeriesItem::setPaintsTogether(bool together)
 void ChartBarSeriesItem::paint(QPainter *painter)
 {
     for (GraphicsItem *child : childItems()) {
-        if (child != m_pointsItem || !paintTogether(painter))
-            child->paint(painter);
+        if (child != m_pointsItem || !m_onDemand) {
+            if (child != m_pointsItem || !paintTogether(painter))
+                child->paint(painter);
+            continue;
+        }
+        if (paintTogether(painter))
+            continue;
+        // Each bar painted by its own item, in the order of the places.
+        const int n = pointItemCount();
+        for (int i = 0; i < n; ++i) {
+            if (ChartSeriesPointItem *item = pointItemAt(i))
+                item->paint(painter);
+        }
     }
+}
+
+bool ChartBarSeriesItem::setLabelSource(ChartSeriesLabelItem *item, int index)
+{
+    Q_UNUSED(item);
+    Q_UNUSED(index);
+    return false;
+}
+
+double ChartBarSeriesItem::stackStartOf(int index) const
+{
+    return index >= 0 && size_t(index) < m_stackStarts.size() ? m_stackStarts[size_t(index)] : qQNaN();
+}
+
+double ChartBarSeriesItem::stackEndOf(int index) const
+{
+    return index >= 0 && size_t(index) < m_plotted.size() ? m_plotted[size_t(index)] : qQNaN();
 }
 
 void ChartBarSeriesItem::sortPoints()
@@ -324,6 +354,15 @@ bool ChartBarSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, unsign
         if (child == m_pointsItem && hitNear(point, info, mask, &hit)) {
             if (hit)
                 return true;
+            continue;
+        }
+        if (child == m_pointsItem && m_onDemand) {
+            const int n = pointItemCount();
+            for (int i = 0; i < n; ++i) {
+                ChartSeriesPointItem *item = pointItemAt(i);
+                if (item && item->hitTest(point, info, mask))
+                    return true;
+            }
             continue;
         }
         if (child->hitTest(point, info, mask))
@@ -409,17 +448,40 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
     const double w = (width - (n - 1) * gap) / n;
     const double minimum = m_axisItemY->axis()->minValue();
     const double base = minimum > 0 ? minimum : 0;
-    for (GraphicsItem *child : m_pointsItem->childItems()) {
-        // The container holds this item's bar point items only.
-        auto *item = static_cast<ChartBarSeriesPointItem *>(child);
-        if (!std::isfinite(item->value()) || !item->point())
-            continue;
-        double from = base, to = item->value();
-        if (stacked) {
-            from = static_cast<ChartStackedBarSeriesPointItem *>(item)->stackStart;
-            to = static_cast<ChartStackedBarSeriesPointItem *>(item)->stackEnd;
+    const bool alternate = series->isAlternateColor();
+    const QColor seriesStart = pointColor(nullptr, false), seriesFinal = pointColor(nullptr, true);
+    const QColor seriesBorder = seriesStart.darker(200);
+    // Read from the table, or from the items where they were all made.
+    const int count = pointItemCount();
+    const ChartTableSummary *summary = m_onDemand && !m_plotsOwnValues ? &m_table->summary() : nullptr;
+    const bool summaryValues = summary && summary->ys.size() == m_table->count();
+    for (int place = 0; place < count; ++place) {
+        const ChartDataPoint *point = nullptr;
+        double from = base, to = 0;
+        if (m_onDemand) {
+            const int index = m_onDemand->tableIndex(place);
+            point = m_table->at(index);
+            if (!point)
+                continue;
+            if (stacked) {
+                from = stackStartOf(index);
+                to = stackEndOf(index);
+            } else {
+                to = summaryValues ? summary->ys[index] : point->valueY();
+            }
+        } else {
+            // The container holds this item's bar point items only.
+            auto *item = static_cast<ChartBarSeriesPointItem *>(pointItemAt(place));
+            point = item->point();
+            to = item->value();
+            if (stacked) {
+                from = static_cast<ChartStackedBarSeriesPointItem *>(item)->stackStart;
+                to = static_cast<ChartStackedBarSeriesPointItem *>(item)->stackEnd;
+            }
         }
-        const double left = argumentOf(item->point()) - width / 2 + barIndex * w + barIndex * gap;
+        if (!std::isfinite(to) || !point)
+            continue;
+        const double left = argumentOf(point) - width / 2 + barIndex * w + barIndex * gap;
         const QPointF p1 = maps(left, to);
         const QPointF p2 = maps(left + w, from);
         QRectF r(p1, QSizeF(p2.x() - p1.x(), p2.y() - p1.y()));
@@ -427,10 +489,12 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
             r = r.normalized();
         if (!finiteRect(r) || r.isNull())
             continue;
-        const QColor start = item->baseColor();
+        // Points of the series' colours, as most are, take the colours worked out once.
+        const bool own = alternate || point->color().isValid();
+        const QColor start = own ? pointColor(point, false) : seriesStart;
         if (fillMayDraw(r, t)) {
             QColor c1 = start;
-            QColor c2 = item->secondColor();
+            QColor c2 = own ? pointColor(point, true) : seriesFinal;
             c1.setAlpha(alpha);
             c2.setAlpha(alpha);
             flush();
@@ -438,7 +502,7 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
         }
         if (!borders)
             continue;
-        const QColor colour = ownBorder.isValid() ? ownBorder : start.darker(200);
+        const QColor colour = ownBorder.isValid() ? ownBorder : own ? start.darker(200) : seriesBorder;
         if (colour.alpha() != 255) {
             flush();
             border->drawRounded(painter, r, colour, 0, 0);
@@ -475,55 +539,129 @@ void ChartStackedBarSeriesItem::updateStacks()
 {
     if (!leadsGroup)
         return;
-    QMap<double, double> totals;
-    QList<ChartStackedBarSeriesPointItem *> points;
+    // The group's bars in the order they pile up: series by series, each in the order of its places.
+    struct Member
+    {
+        ChartStackedBarSeriesItem *item;
+        int count;
+        QList<double> values; // by table index
+    };
+    std::vector<Member> members;
     for (ChartBarSeriesItem *item : barItemsOf(m_viewItem)) {
         if (!qobject_cast<ChartStackedBarSeries2D *>(item->barSeries()) || item->barIndex != barIndex)
             continue;
-        for (GraphicsItem *child : item->pointsItem()->childItems()) {
-            auto *point = qobject_cast<ChartStackedBarSeriesPointItem *>(child);
-            if (!point || !point->point())
-                continue;
-            const double x = item->argumentOf(point->point());
-            const double y = point->point()->valueY();
-            const double s = totals.value(x, 0.0);
+        auto *stacked = static_cast<ChartStackedBarSeriesItem *>(item);
+        const int n = stacked->m_table && stacked->m_onDemand ? stacked->m_table->count() : 0;
+        QList<double> ys;
+        if (n > 0 && stacked->m_table->summary().ys.size() == n) {
+            ys = stacked->m_table->summary().ys;
+        } else {
+            ys.resize(n);
+            for (int i = 0; i < n; ++i)
+                ys[i] = stacked->m_table->at(i)->valueY();
+        }
+        stacked->m_stackStarts.assign(size_t(n), qQNaN());
+        stacked->m_plotted.assign(size_t(n), qQNaN());
+        stacked->m_plotsOwnValues = true;
+        members.push_back({stacked, n, ys});
+    }
+    // A bar starts where the last one before it at its argument ended. Series over the same arguments, each
+    // argument once and in order, pile up place by place; others find their stacks by argument.
+    auto argumentAt = [](const Member &m, int place) {
+        return m.item->argumentOf(m.item->m_table->at(m.item->m_onDemand->tableIndex(place)));
+    };
+    if (members.empty())
+        return;
+    bool aligned = true;
+    const Member &lead = members.front();
+    for (int i = 0; aligned && i < lead.count; ++i) {
+        const double x = argumentAt(lead, i);
+        aligned = std::isfinite(x) && (i == 0 || argumentAt(lead, i - 1) < x);
+    }
+    for (size_t k = 1; aligned && k < members.size(); ++k) {
+        aligned = members[k].count == lead.count;
+        for (int i = 0; aligned && i < lead.count; ++i)
+            aligned = argumentAt(members[k], i) == argumentAt(lead, i);
+    }
+    std::vector<double> byPlace;
+    std::unordered_map<double, double> byArgument;
+    if (aligned)
+        byPlace.assign(size_t(lead.count), 0.0);
+    for (Member &m : members) {
+        for (int place = 0; place < m.count; ++place) {
+            const int index = m.item->m_onDemand->tableIndex(place);
+            double *total = nullptr;
+            if (aligned) {
+                total = &byPlace[size_t(place)];
+            } else {
+                const double x = argumentAt(m, place);
+                // An argument that is no number meets no other.
+                if (std::isnan(x)) {
+                    m.item->m_stackStarts[size_t(index)] = 0;
+                    m.item->m_plotted[size_t(index)] = vln_clampedSum(0, m.values.at(index));
+                    continue;
+                }
+                total = &byArgument.try_emplace(x, 0.0).first->second;
+            }
             // A stack past the largest double ends there.
-            point->stackStart = s;
-            point->stackEnd = vln_clampedSum(s, y);
-            point->setValue(point->stackEnd);
-            totals.insert(x, point->stackEnd);
-            points.append(point);
+            m.item->m_stackStarts[size_t(index)] = *total;
+            *total = vln_clampedSum(*total, m.values.at(index));
+            m.item->m_plotted[size_t(index)] = *total;
         }
     }
     auto *series = qobject_cast<ChartStackedBarSeries2D *>(barSeries());
     const double h = series ? series->stackHeight() : 0;
-    if (h == 0)
-        return;
-    const QList<ChartStackShare> shares = vln_stackShares(
-            points.size(), [&](qsizetype i) { return points.at(i)->point()->valueY(); },
-            [&](qsizetype i) {
-                auto *item = qobject_cast<ChartBarSeriesItem *>(points.at(i)->seriesItem());
-                return item->argumentOf(points.at(i)->point());
-            });
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        ChartStackedBarSeriesPointItem *point = points.at(i);
-        const ChartStackShare &share = shares.at(i);
-        const double t = share.total;
-        // A group that adds up to nothing cannot be scaled: its bars are not drawn.
-        if (t == 0 || !std::isfinite(t)) {
-            point->stackStart = point->stackEnd = qQNaN();
-            point->setValue(qQNaN());
-            continue;
+    if (h != 0) {
+        std::vector<std::pair<Member *, int>> bars;
+        for (Member &m : members) {
+            for (int place = 0; place < m.count; ++place)
+                bars.push_back({&m, m.item->m_onDemand->tableIndex(place)});
         }
-        point->stackStart = share.start * h / t;
-        point->stackEnd = share.end * h / t;
+        const QList<ChartStackShare> shares = vln_stackShares(
+                qsizetype(bars.size()), [&](qsizetype i) { return bars[size_t(i)].first->values.at(bars[size_t(i)].second); },
+                [&](qsizetype i) {
+                    const Member &m = *bars[size_t(i)].first;
+                    return m.item->argumentOf(m.item->m_table->at(bars[size_t(i)].second));
+                });
+        for (size_t i = 0; i < bars.size(); ++i) {
+            ChartStackedBarSeriesItem *item = bars[i].first->item;
+            const size_t index = size_t(bars[i].second);
+            const ChartStackShare &share = shares.at(qsizetype(i));
+            const double t = share.total;
+            // A group that adds up to nothing cannot be scaled: its bars are not drawn.
+            const bool scales = t != 0 && std::isfinite(t);
+            item->m_stackStarts[index] = scales ? share.start * h / t : qQNaN();
+            item->m_plotted[index] = scales ? share.end * h / t : qQNaN();
+        }
+    }
+    for (Member &m : members)
+        m.item->showStacks();
+}
+
+void ChartStackedBarSeriesItem::showStacks()
+{
+    if (!m_onDemand)
+        return;
+    for (auto it = m_onDemand->madeItems().constBegin(); it != m_onDemand->madeItems().constEnd(); ++it) {
+        auto *point = qobject_cast<ChartStackedBarSeriesPointItem *>(it.value());
+        if (!point)
+            continue;
+        point->stackStart = stackStartOf(it.key());
+        point->stackEnd = stackEndOf(it.key());
         point->setValue(point->stackEnd);
     }
 }
 
 ChartSeriesPointItem *ChartStackedBarSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
 {
-    return new ChartStackedBarSeriesPointItem(point, parent);
+    auto *item = new ChartStackedBarSeriesPointItem(point, parent);
+    const int i = point ? point->index() : -1;
+    if (m_plotsOwnValues && i >= 0 && size_t(i) < m_plotted.size()) {
+        item->stackStart = stackStartOf(i);
+        item->stackEnd = stackEndOf(i);
+        item->setValue(item->stackEnd);
+    }
+    return item;
 }
 
 ChartBarSeriesItem *ChartBarSeriesPointItem::barItem() const
