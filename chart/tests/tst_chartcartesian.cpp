@@ -3196,6 +3196,22 @@ void tst_ChartCartesian::barsPaintedTogether_data()
     QTest::newRow("shadow") << 3000 << "distinct" << false << "shadow" << 1.0 << false;
     QTest::newRow("labels") << 300 << "negative" << false << "labels" << 1.0 << false;
     QTest::newRow("side by side") << 20000 << "distinct" << false << "side by side" << 1.0 << false;
+    // Crowded bars side by side are wider than a column and overlap: those that later ones paint over are left out.
+    QTest::newRow("side by side, ratio 2") << 20000 << "distinct" << false << "side by side" << 2.0 << true;
+    QTest::newRow("side by side, a few per column") << 3000 << "negative" << false << "side by side" << 1.0 << false;
+    QTest::newRow("side by side, alternate colours")
+            << 20000 << "repeating" << false << "side by side, alternate" << 1.0 << false;
+    QTest::newRow("side by side, alternate colours, ratio 2")
+            << 20000 << "distinct" << false << "side by side, alternate" << 2.0 << true;
+    // Without borders, which would cover narrow fills anyway.
+    QTest::newRow("side by side, alternate colours, no border")
+            << 20000 << "distinct" << false << "side by side, alternate, no border" << 1.0 << false;
+    QTest::newRow("side by side, alternate colours, no border, ratio 2")
+            << 20000 << "repeating" << false << "side by side, alternate, no border" << 2.0 << true;
+    QTest::newRow("side by side, no border, painter scaled 1.5")
+            << 20000 << "negative" << false << "side by side, no border" << 1.5 << false;
+    QTest::newRow("side by side, translucent points")
+            << 4000 << "distinct" << false << "translucent points" << 1.0 << false;
     QTest::newRow("stacked") << 20000 << "negative" << false << "stacked" << 1.0 << false;
     QTest::newRow("stacked to 100") << 20000 << "distinct" << true << "stacked to 100" << 2.0 << true;
     QTest::newRow("overlapping bars") << 60 << "distinct" << false << "overlapping" << 1.0 << false;
@@ -3216,7 +3232,10 @@ void tst_ChartCartesian::barsPaintedTogether()
     Chart chart;
     chart.resize(600, 400);
     const bool stacked = setting.startsWith(QLatin1String("stacked"));
-    const int layers = stacked || setting == QLatin1String("side by side") ? 2 : 1;
+    const int layers = stacked || setting.startsWith(QLatin1String("side by side"))
+                    || setting == QLatin1String("translucent points")
+            ? 2
+            : 1;
     auto value = [&](int x, int layer) {
         if (values == QLatin1String("equal"))
             return 40.0;
@@ -3256,6 +3275,19 @@ void tst_ChartCartesian::barsPaintedTogether()
         first->fillHelper()->setFillStyle(Qt::SolidPattern);
     if (setting == QLatin1String("alternate"))
         first->setAlternateColor(true);
+    // Neighbours of other colours: a bar left out that shows shows in the wrong one.
+    for (ChartBarSeries2D *s : series) {
+        if (setting.startsWith(QLatin1String("side by side, alternate")))
+            s->setAlternateColor(true);
+        if (setting.startsWith(QLatin1String("side by side")) && setting.endsWith(QLatin1String("no border")))
+            s->border()->setVisible(false);
+    }
+    // The later points of their own translucent colour: the bars before them show through.
+    if (setting == QLatin1String("translucent points")) {
+        series.last()->border()->setVisible(false);
+        for (int i = count * 3 / 5; i < count; ++i)
+            series.last()->at(i)->setColor(QColor(200, 30, 30, 60));
+    }
     if (setting == QLatin1String("shadow"))
         first->setShadow(true);
     if (setting == QLatin1String("stacked to 100"))

@@ -10,6 +10,7 @@
 #include "data/ChartDataTable_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
+#include "painter/ChartPainter_p.h"
 #include "title/ChartTextPainter_p.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -51,6 +52,93 @@ bool fillMayDraw(const QRectF &r, const QTransform &t)
 {
     const QRectF d = t.mapRect(r.normalized());
     return holdsCentre(d.left(), d.right()) && holdsCentre(d.top(), d.bottom());
+}
+} // namespace
+
+namespace {
+enum { HiddenFill = 1, HiddenBorder = 2 };
+
+// Crowded bars drawn in turn without smoothing: the fill or border of a bar whose every pixel later opaque fills
+// of the series lay again is left out, which leaves each pixel as it was. Walking from the last bar, each device
+// column keeps one run of rows that the fills met so far surely cover. Without smoothing the engine fills the
+// pixels whose centres lie in a rectangle: a fill surely covers those inside it by the engine's fixed point, and
+// touches no other; a border touches no pixel further from its rectangle than its thickness and one more.
+// Empty when the bars are too few for it to pay, or the painter draws on no image.
+template<typename BarAt, typename Opaque>
+std::vector<char> hiddenBars(QPainter *painter, int count, BarAt barAt, Opaque opaque, int borderThickness)
+{
+    std::vector<char> hidden;
+    QPaintEngine *engine = painter->paintEngine();
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return hidden;
+    const QImage *image = static_cast<const QImage *>(device);
+    const int columns = image->width(), rows = image->height();
+    if (columns <= 0 || rows <= 0 || count <= columns)
+        return hidden;
+    const QTransform t = painter->deviceTransform();
+    struct Run
+    {
+        int top = 1, bottom = 0; // empty
+    };
+    std::vector<Run> covered(static_cast<size_t>(columns));
+    hidden.assign(size_t(count), 0);
+    // Pixel indexes from a device coordinate, held within a pixel or two of the image.
+    auto below = [](double v, int limit) { return int(std::floor(qBound(-2.0, v, limit + 2.0))); };
+    auto above = [](double v, int limit) { return int(std::ceil(qBound(-2.0, v, limit + 2.0))); };
+    auto isCovered = [&](int c0, int c1, int r0, int r1) {
+        c0 = qMax(c0, 0);
+        c1 = qMin(c1, columns - 1);
+        r0 = qMax(r0, 0);
+        r1 = qMin(r1, rows - 1);
+        if (c0 > c1 || r0 > r1)
+            return true; // nothing of it on the image
+        for (int c = c0; c <= c1; ++c) {
+            const Run &run = covered[size_t(c)];
+            if (run.top > r0 || run.bottom < r1)
+                return false;
+        }
+        return true;
+    };
+    for (int place = count - 1; place >= 0; --place) {
+        const ChartDataPoint *point = nullptr;
+        QRectF r;
+        if (!barAt(place, &point, &r))
+            continue;
+        const QRectF d = t.mapRect(r.normalized());
+        const double l = d.left(), rt = d.right(), top = d.top(), bottom = d.bottom();
+        char hides = 0;
+        const double e = 1.0 / 64;
+        if (isCovered(above(l - e - 0.5, columns), below(rt + e - 0.5, columns), above(top - e - 0.5, rows),
+                    below(bottom + e - 0.5, rows)))
+            hides |= HiddenFill;
+        const double reach = borderThickness + 1.0;
+        if (borderThickness <= 0
+                || isCovered(below(l - reach, columns), above(rt + reach, columns) - 1, below(top - reach, rows),
+                        above(bottom + reach, rows) - 1))
+            hides |= HiddenBorder;
+        hidden[size_t(place)] = hides;
+        if (!opaque(point))
+            continue;
+        // The pixels whose centres lie inside the fill by more than the engine's fixed point.
+        const int c0 = qMax(0, above(l + e - 0.5, columns)), c1 = qMin(columns - 1, below(rt - e - 0.5, columns));
+        const int r0 = qMax(0, above(top + e - 0.5, rows)), r1 = qMin(rows - 1, below(bottom - e - 0.5, rows));
+        if (r0 > r1)
+            continue;
+        for (int c = c0; c <= c1; ++c) {
+            Run &run = covered[size_t(c)];
+            if (run.top > run.bottom) {
+                run = {r0, r1};
+            } else if (r0 <= run.bottom + 1 && r1 >= run.top - 1) {
+                run.top = qMin(run.top, r0);
+                run.bottom = qMax(run.bottom, r1);
+            } else if (r1 - r0 > run.bottom - run.top) {
+                // Apart from the run: the longer of the two is kept.
+                run = {r0, r1};
+            }
+        }
+    }
+    return hidden;
 }
 } // namespace
 
@@ -455,14 +543,15 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
     const int count = pointItemCount();
     const ChartTableSummary *summary = m_onDemand && !m_plotsOwnValues ? &m_table->summary() : nullptr;
     const bool summaryValues = summary && summary->ys.size() == m_table->count();
-    for (int place = 0; place < count; ++place) {
+    // The point at a place and its rectangle, as barRect gives it; false for a bar that is not drawn.
+    auto barAt = [&](int place, const ChartDataPoint **at, QRectF *rect) {
         const ChartDataPoint *point = nullptr;
         double from = base, to = 0;
         if (m_onDemand) {
             const int index = m_onDemand->tableIndex(place);
             point = m_table->at(index);
             if (!point)
-                continue;
+                return false;
             if (stacked) {
                 from = stackStartOf(index);
                 to = stackEndOf(index);
@@ -480,7 +569,7 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
             }
         }
         if (!std::isfinite(to) || !point)
-            continue;
+            return false;
         const double left = argumentOf(point) - width / 2 + barIndex * w + barIndex * gap;
         const QPointF p1 = maps(left, to);
         const QPointF p2 = maps(left + w, from);
@@ -488,11 +577,39 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
         if (!stacked)
             r = r.normalized();
         if (!finiteRect(r) || r.isNull())
+            return false;
+        *at = point;
+        *rect = r;
+        return true;
+    };
+    // Whether a bar's fill lays every pixel it covers opaque: plain fills of opaque colours.
+    int gradientKind = 0;
+    QColor probeFirst, probeSecond;
+    const int style = drawFill->fillStyle();
+    const bool opaqueFills = alpha == 255
+            && (style == Qt::SolidPattern
+                    || (style == Qt::LinearGradientPattern
+                            && vln_chartGradientOrder(drawFill->gradientDirection(), &gradientKind, &probeFirst, &probeSecond)));
+    auto opaque = [&](const ChartDataPoint *point) {
+        if (!opaqueFills)
+            return false;
+        if (!(alternate || point->color().isValid()))
+            return seriesStart.alpha() == 255 && (style == Qt::SolidPattern || seriesFinal.alpha() == 255);
+        return pointColor(point, false).alpha() == 255
+                && (style == Qt::SolidPattern || pointColor(point, true).alpha() == 255);
+    };
+    const std::vector<char> hidden
+            = opaqueFills ? hiddenBars(painter, count, barAt, opaque, borders ? border->thickness() : 0) : std::vector<char>();
+    for (int place = 0; place < count; ++place) {
+        const ChartDataPoint *point = nullptr;
+        QRectF r;
+        if (!barAt(place, &point, &r))
             continue;
+        const char hides = hidden.empty() ? 0 : hidden[size_t(place)];
         // Points of the series' colours, as most are, take the colours worked out once.
         const bool own = alternate || point->color().isValid();
         const QColor start = own ? pointColor(point, false) : seriesStart;
-        if (fillMayDraw(r, t)) {
+        if (!(hides & HiddenFill) && fillMayDraw(r, t)) {
             QColor c1 = start;
             QColor c2 = own ? pointColor(point, true) : seriesFinal;
             c1.setAlpha(alpha);
@@ -500,7 +617,7 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
             flush();
             drawFill->fillRect(painter, r, c1, c2, 0, 0);
         }
-        if (!borders)
+        if (!borders || (hides & HiddenBorder))
             continue;
         const QColor colour = ownBorder.isValid() ? ownBorder : own ? start.darker(200) : seriesBorder;
         if (colour.alpha() != 255) {
