@@ -598,8 +598,11 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
         return pointColor(point, false).alpha() == 255
                 && (style == Qt::SolidPattern || pointColor(point, true).alpha() == 255);
     };
-    const std::vector<char> hidden
-            = opaqueFills ? hiddenBars(painter, count, barAt, opaque, borders ? border->thickness() : 0) : std::vector<char>();
+    // Bars far narrower than a device pixel mostly fill none, and cover nothing for the walk to find.
+    const double devicePixels = std::fabs(w) * scale * qMax(std::fabs(t.m11()), std::fabs(t.m22()));
+    const std::vector<char> hidden = opaqueFills && devicePixels >= 0.5
+            ? hiddenBars(painter, count, barAt, opaque, borders ? border->thickness() : 0)
+            : std::vector<char>();
     for (int place = 0; place < count; ++place) {
         const ChartDataPoint *point = nullptr;
         QRectF r;
