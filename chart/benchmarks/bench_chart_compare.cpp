@@ -1798,6 +1798,123 @@ int ratios(int argc, char **argv)
     return 0;
 }
 
+// Every bar kind at device pixel ratio 1 and 2, ours against the other library's bars of the same data in the same
+// run: "bar", "stacked" (two series, one on the other), "full" (two series stacked to 100; the other library gets
+// the shares) and "side" (two series side by side; the other library's bar group). Labels off.
+const char *const barRatioKinds[] = {"bar", "stacked", "full", "side"};
+
+double barKindValue(int i, int layer)
+{
+    return value(i) + 10 * layer;
+}
+
+Result oursBarKind(const char *kind, int count, qreal ratio, int rounds)
+{
+    using namespace Vorlin;
+    Result r;
+    Chart chart;
+    chart.resize(imageSize);
+    const bool one = std::strcmp(kind, "bar") == 0;
+    const bool stacked = std::strcmp(kind, "stacked") == 0 || std::strcmp(kind, "full") == 0;
+    for (int layer = 0; layer < (one ? 1 : 2); ++layer) {
+        ChartBarSeries2D *series = stacked ? new ChartStackedBarSeries2D : new ChartBarSeries2D;
+        if (std::strcmp(kind, "full") == 0)
+            static_cast<ChartStackedBarSeries2D *>(series)->setStackHeight(100);
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        series->reserve(count);
+        for (int i = 0; i < count; ++i)
+            series->addXY(argument(i, count), barKindValue(i, layer));
+        chart.appendSeries(series);
+    }
+    QImage image(imageSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    timeOurUpdates(r, rounds, chart, nullptr, count, false, image);
+    return r;
+}
+
+Result customPlotBarKind(const char *kind, int count, qreal ratio, int rounds)
+{
+    Result r;
+    QCustomPlot plot;
+    plot.resize(imageSize);
+    plot.setBufferDevicePixelRatio(ratio);
+    const bool one = std::strcmp(kind, "bar") == 0;
+    const bool full = std::strcmp(kind, "full") == 0;
+    QVector<double> xs(count), ys(count), ys2(count);
+    for (int i = 0; i < count; ++i) {
+        xs[i] = argument(i, count);
+        ys[i] = barKindValue(i, 0);
+        ys2[i] = barKindValue(i, 1);
+        if (full) {
+            const double total = ys[i] + ys2[i];
+            ys[i] = ys[i] * 100 / total;
+            ys2[i] = ys2[i] * 100 / total;
+        }
+    }
+    auto *bars = new QCPBars(plot.xAxis, plot.yAxis);
+    bars->setData(xs, ys, sortedShape());
+    if (!one) {
+        auto *second = new QCPBars(plot.xAxis, plot.yAxis);
+        second->setData(xs, ys2, sortedShape());
+        if (std::strcmp(kind, "side") == 0) {
+            auto *group = new QCPBarsGroup(&plot);
+            group->append(bars);
+            group->append(second);
+        } else {
+            second->moveAbove(bars);
+        }
+    }
+    plot.rescaleAxes();
+    QImage image(imageSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    timeRounds(r, rounds, [&]() {
+        plot.replot();
+        QPainter painter(&image);
+        plot.render(&painter);
+    });
+    return r;
+}
+
+// --bar-ratios [rounds] [count] [kind|all] [shape|all] [peer rounds] [1]: steady full updates of each bar kind at
+// ratio 1 and 2 (or 1 alone), ours and the other library's, in the same run.
+int barRatios(int argc, char **argv)
+{
+    const int rounds = argc >= 3 ? std::max(2, std::atoi(argv[2])) : 5;
+    const int count = argc >= 4 ? std::max(1, std::atoi(argv[3])) : 100000;
+    const char *onlyKind = argc >= 5 && std::strcmp(argv[4], "all") != 0 ? argv[4] : nullptr;
+    const char *onlyShape = argc >= 6 && std::strcmp(argv[5], "all") != 0 ? argv[5] : nullptr;
+    // The other library takes seconds a round for many bars: fewer rounds keep the lane short; 0 leaves it out,
+    // for a profiler.
+    const int peerRounds = argc >= 7 ? std::atoi(argv[6]) == 0 ? 0 : std::max(2, std::atoi(argv[6])) : rounds;
+    // At ratio 2 the other library takes tens of seconds a round for a hundred thousand bars: "1" keeps to ratio 1.
+    const bool firstRatioOnly = argc >= 8 && std::atoi(argv[7]) == 1;
+    std::printf("bar kinds, %d points, ms: steady best of %d rounds after the cold one (peer %d)\n", count,
+            rounds - 1, peerRounds - 1);
+    std::printf("%-8s %-9s %5s | %9s %9s | %9s %9s | %7s\n", "kind", "shape", "ratio", "ours cold", "steady",
+            "QCP cold", "steady", "ours/QCP");
+    for (int sh : {int(Distinct), int(Repeating), int(Unsorted)}) {
+        if (onlyShape && std::strcmp(onlyShape, shapeNames[sh]) != 0)
+            continue;
+        shape = Shape(sh);
+        for (const char *kind : barRatioKinds) {
+            if (onlyKind && std::strcmp(onlyKind, kind) != 0)
+                continue;
+            for (qreal ratio : {1.0, 2.0}) {
+                if (firstRatioOnly && ratio != 1.0)
+                    continue;
+                const Result o = oursBarKind(kind, count, ratio, rounds);
+                const Result q = peerRounds > 0 ? customPlotBarKind(kind, count, ratio, peerRounds) : Result();
+                std::printf("%-8s %-9s %5.0f | %9.1f %9.1f | %9.1f %9.1f | %7.3f\n", kind, shapeNames[sh], ratio,
+                        o.coldMs, o.paintMs, q.coldMs, q.paintMs, o.paintMs / q.paintMs);
+                std::fflush(stdout);
+            }
+        }
+    }
+    shape = Distinct;
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -1858,6 +1975,8 @@ int main(int argc, char **argv)
         return polarSplines(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--ratio2") == 0)
         return ratios(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "--bar-ratios") == 0)
+        return barRatios(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--polar") == 0)
         return polars(argc >= 3 ? std::max(2, std::atoi(argv[2])) : 4, argc >= 4 ? argv[3] : nullptr);
     if (argc >= 2 && std::strcmp(argv[1], "--polar-changing") == 0) {

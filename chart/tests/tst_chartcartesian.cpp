@@ -18,7 +18,9 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QWheelEvent>
+#include <map>
 #include <QtTest/QtTest>
+
 #include <VorlinChart/ChartAreaSeries2D.h>
 #include <VorlinChart/ChartPolarSeries2D.h>
 #include <VorlinChart/ChartAxis.h>
@@ -140,6 +142,8 @@ private Q_SLOTS:
     void coveredMarkersKeepPicture();
     void hiddenMarkersKeepPicture_data();
     void hiddenMarkersKeepPicture();
+    void giantMarkersKeepPicture_data();
+    void giantMarkersKeepPicture();
     void directBlendKeepsPicture_data();
     void directBlendKeepsPicture();
     void bisectedHits_data();
@@ -158,6 +162,8 @@ private Q_SLOTS:
     void barSlots();
     void barRects();
     void barStacks();
+    void barStacksByArgument_data();
+    void barStacksByArgument();
     void barLabels();
     void barModel();
     void barsPaintedTogether_data();
@@ -2319,6 +2325,77 @@ void tst_ChartCartesian::hiddenMarkersKeepPicture()
     QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 
+void tst_ChartCartesian::giantMarkersKeepPicture_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("alpha"); // of the series' colour
+    QTest::addColumn<int>("lastAlpha"); // of the last point's own colour; 0 for none
+    QTest::addColumn<bool>("shadow");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("shift");
+    QTest::addColumn<bool>("clipped");
+    QTest::addColumn<QSize>("chartSize");
+    const int circle = ChartMarker::MarkerCircle, square = ChartMarker::MarkerSquare;
+    const QSize small(420, 300), large(1000, 700);
+    QTest::newRow("circle") << circle << 100000 << 255 << 0 << false << 1.0 << QPoint() << false << small;
+    QTest::newRow("circle, INT_MAX") << circle << INT_MAX << 255 << 0 << false << 1.0 << QPoint() << false << small;
+    // Just too large to be copied, and as wide as the plot: those near the middle cover it, those near its
+    // ends do not reach the far corners.
+    QTest::newRow("circle, covering from the middle")
+            << circle << 1400 << 255 << 0 << false << 1.0 << QPoint() << false << large;
+    QTest::newRow("square, covering from the middle")
+            << square << 1250 << 255 << 0 << false << 1.0 << QPoint() << false << large;
+    QTest::newRow("square") << square << 1000000000 << 255 << 0 << false << 1.0 << QPoint() << false << small;
+    QTest::newRow("star") << int(ChartMarker::MarkerStar) << 100000 << 255 << 0 << false << 1.0 << QPoint() << false
+                          << small;
+    // Nothing covers: every marker shows through the later ones.
+    QTest::newRow("translucent") << circle << 100000 << 120 << 0 << false << 1.0 << QPoint() << false << small;
+    // The last one lets the one before show through, which covers the rest.
+    QTest::newRow("last translucent") << circle << 100000 << 255 << 90 << false << 1.0 << QPoint() << false << small;
+    QTest::newRow("shadow") << circle << 100000 << 255 << 0 << true << 1.0 << QPoint() << false << small;
+    QTest::newRow("ratio 2") << circle << 100000 << 255 << 0 << false << 2.0 << QPoint() << false << small;
+    QTest::newRow("ratio 2, covering from the middle")
+            << circle << 1400 << 255 << 0 << false << 2.0 << QPoint() << false << large;
+    QTest::newRow("shifted, clipped") << circle << 100000 << 255 << 0 << false << 1.0 << QPoint(13, 7) << true
+                                      << small;
+    QTest::newRow("shifted past the edge, clipped")
+            << circle << 1400 << 255 << 0 << false << 1.0 << QPoint(-300, -200) << true << large;
+}
+
+void tst_ChartCartesian::giantMarkersKeepPicture()
+{
+    QFETCH(int, type);
+    QFETCH(int, size);
+    QFETCH(int, alpha);
+    QFETCH(int, lastAlpha);
+    QFETCH(bool, shadow);
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, shift);
+    QFETCH(bool, clipped);
+    QFETCH(QSize, chartSize);
+    // Markers far larger than the plot, too large to be copied: those before one that covers, opaque, all the
+    // painter may change are left out, and not one pixel may change.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(chartSize);
+    auto *series = largeSeries<ChartPointSeries>(
+            chart, 300, false, [](int x) { return 50 + 40 * std::sin(x * 0.05) + (x % 7); });
+    series->setMarkerType(type);
+    series->setMarkerSize(size);
+    series->setColor(QColor(40, 110, 200, alpha));
+    series->setShadow(shadow);
+    if (lastAlpha > 0)
+        series->at(series->count() - 1)->setColor(QColor(220, 60, 30, lastAlpha));
+    auto render = [&](int fastPaths) { return renderShifted(chart, fastPaths, shift, clipped, QSize(20, 20), ratio); };
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QImage every = render(all & ~ChartLineSeriesItem::SkipCoveredMarkers);
+    const QImage skipped = render(all);
+    int differing = 0;
+    const int largest = largestDifference(every, skipped, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
 void tst_ChartCartesian::directBlendKeepsPicture_data()
 {
     QTest::addColumn<QPoint>("shift");
@@ -2932,6 +3009,67 @@ void tst_ChartCartesian::barRects()
     QVERIFY(device.engine().ops.isEmpty());
 }
 
+void tst_ChartCartesian::barStacksByArgument_data()
+{
+    // Two stacked series, each a list of (argument, value): a bar starts where the last bar before it at its
+    // argument ended, series by series in the order their points were added.
+    using Points = QList<QPointF>;
+    QTest::addColumn<Points>("lower");
+    QTest::addColumn<Points>("upper");
+    QTest::newRow("same arguments") << Points {{0, 1}, {1, 2}, {2, 3}} << Points {{0, 10}, {1, 20}, {2, 30}};
+    QTest::newRow("other arguments") << Points {{0, 1}, {1, 2}, {2, 3}} << Points {{2, 10}, {0, 20}, {5, 30}};
+    QTest::newRow("fewer above") << Points {{0, 1}, {1, 2}, {2, 3}} << Points {{0, 10}, {1, 20}};
+    QTest::newRow("an argument twice") << Points {{0, 1}, {0, 2}, {1, 3}} << Points {{0, 5}, {1, 5}};
+    QTest::newRow("out of order") << Points {{2, 1}, {1, 2}, {0, 3}} << Points {{2, 10}, {1, 20}, {0, 30}};
+    QTest::newRow("negative values") << Points {{0, -4}, {1, 2}} << Points {{0, 3}, {1, -7}};
+    // A missing value ends its stack: the bars above it at its argument are not drawn.
+    QTest::newRow("a gap below") << Points {{0, 1}, {1, qQNaN()}, {2, 3}} << Points {{0, 10}, {1, 20}, {2, 30}};
+    QTest::newRow("past the largest double")
+            << Points {{0, 1e308}, {1, -1e308}} << Points {{0, 1e308}, {1, -1e308}};
+}
+
+void tst_ChartCartesian::barStacksByArgument()
+{
+    using Points = QList<QPointF>;
+    QFETCH(Points, lower);
+    QFETCH(Points, upper);
+    Chart chart;
+    chart.resize(600, 400);
+    QList<Points> layers = {lower, upper};
+    for (const Points &points : layers) {
+        auto *series = new ChartStackedBarSeries2D;
+        series->setXScaleType(ChartSeries2D::Numerical);
+        for (const QPointF &p : points)
+            series->addXY(p.x(), p.y());
+        chart.appendSeries(series);
+    }
+    (void)chart.grab();
+    std::map<double, double> tops;
+    double highest = -qInf();
+    for (int l = 0; l < layers.size(); ++l) {
+        for (int i = 0; i < layers.at(l).size(); ++i) {
+            const QPointF p = layers.at(l).at(i);
+            const double start = tops[p.x()];
+            double end = start + p.y();
+            if (std::isinf(end) && std::isfinite(start))
+                end = end > 0 ? DBL_MAX : -DBL_MAX;
+            tops[p.x()] = end;
+            if (std::isfinite(end))
+                highest = qMax(highest, end);
+            auto *bar = qobject_cast<ChartStackedBarSeriesPointItem *>(barPoint(chart, l, i));
+            QVERIFY(bar);
+            const QString where = QStringLiteral("series %1, point %2").arg(l).arg(i);
+            QVERIFY2(bar->stackStart == start || (std::isnan(bar->stackStart) && std::isnan(start)),
+                    qPrintable(where + QStringLiteral(": starts at %1, not %2").arg(bar->stackStart).arg(start)));
+            QVERIFY2(bar->stackEnd == end || (std::isnan(bar->stackEnd) && std::isnan(end)),
+                    qPrintable(where + QStringLiteral(": ends at %1, not %2").arg(bar->stackEnd).arg(end)));
+        }
+    }
+    // The value axis reaches the highest end.
+    auto *view = qobject_cast<ChartView2D *>(chart.series().first()->view());
+    QVERIFY(view->axisY()->maxValue() >= highest);
+}
+
 void tst_ChartCartesian::barStacks()
 {
     Chart chart;
@@ -3058,6 +3196,22 @@ void tst_ChartCartesian::barsPaintedTogether_data()
     QTest::newRow("shadow") << 3000 << "distinct" << false << "shadow" << 1.0 << false;
     QTest::newRow("labels") << 300 << "negative" << false << "labels" << 1.0 << false;
     QTest::newRow("side by side") << 20000 << "distinct" << false << "side by side" << 1.0 << false;
+    // Crowded bars side by side are wider than a column and overlap: those that later ones paint over are left out.
+    QTest::newRow("side by side, ratio 2") << 20000 << "distinct" << false << "side by side" << 2.0 << true;
+    QTest::newRow("side by side, a few per column") << 3000 << "negative" << false << "side by side" << 1.0 << false;
+    QTest::newRow("side by side, alternate colours")
+            << 20000 << "repeating" << false << "side by side, alternate" << 1.0 << false;
+    QTest::newRow("side by side, alternate colours, ratio 2")
+            << 20000 << "distinct" << false << "side by side, alternate" << 2.0 << true;
+    // Without borders, which would cover narrow fills anyway.
+    QTest::newRow("side by side, alternate colours, no border")
+            << 20000 << "distinct" << false << "side by side, alternate, no border" << 1.0 << false;
+    QTest::newRow("side by side, alternate colours, no border, ratio 2")
+            << 20000 << "repeating" << false << "side by side, alternate, no border" << 2.0 << true;
+    QTest::newRow("side by side, no border, painter scaled 1.5")
+            << 20000 << "negative" << false << "side by side, no border" << 1.5 << false;
+    QTest::newRow("side by side, translucent points")
+            << 4000 << "distinct" << false << "translucent points" << 1.0 << false;
     QTest::newRow("stacked") << 20000 << "negative" << false << "stacked" << 1.0 << false;
     QTest::newRow("stacked to 100") << 20000 << "distinct" << true << "stacked to 100" << 2.0 << true;
     QTest::newRow("overlapping bars") << 60 << "distinct" << false << "overlapping" << 1.0 << false;
@@ -3078,7 +3232,10 @@ void tst_ChartCartesian::barsPaintedTogether()
     Chart chart;
     chart.resize(600, 400);
     const bool stacked = setting.startsWith(QLatin1String("stacked"));
-    const int layers = stacked || setting == QLatin1String("side by side") ? 2 : 1;
+    const int layers = stacked || setting.startsWith(QLatin1String("side by side"))
+                    || setting == QLatin1String("translucent points")
+            ? 2
+            : 1;
     auto value = [&](int x, int layer) {
         if (values == QLatin1String("equal"))
             return 40.0;
@@ -3118,6 +3275,19 @@ void tst_ChartCartesian::barsPaintedTogether()
         first->fillHelper()->setFillStyle(Qt::SolidPattern);
     if (setting == QLatin1String("alternate"))
         first->setAlternateColor(true);
+    // Neighbours of other colours: a bar left out that shows shows in the wrong one.
+    for (ChartBarSeries2D *s : series) {
+        if (setting.startsWith(QLatin1String("side by side, alternate")))
+            s->setAlternateColor(true);
+        if (setting.startsWith(QLatin1String("side by side")) && setting.endsWith(QLatin1String("no border")))
+            s->border()->setVisible(false);
+    }
+    // The later points of their own translucent colour: the bars before them show through.
+    if (setting == QLatin1String("translucent points")) {
+        series.last()->border()->setVisible(false);
+        for (int i = count * 3 / 5; i < count; ++i)
+            series.last()->at(i)->setColor(QColor(200, 30, 30, 60));
+    }
     if (setting == QLatin1String("shadow"))
         first->setShadow(true);
     if (setting == QLatin1String("stacked to 100"))

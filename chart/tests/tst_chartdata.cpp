@@ -903,9 +903,12 @@ void plainScan(QList<ChartLabelPlacement> &labels)
 {
     QList<QRect> occupied;
     for (const ChartLabelPlacement &l : labels) {
-        const int dx = int(l.markerSize.width() * 0.5 + 4.0), dy = int(l.markerSize.height() * 0.5 + 4.0);
-        occupied.append(
-                QRect(QPoint(l.anchor.x() - dx, l.anchor.y() - dy), QPoint(l.anchor.x() + dx, l.anchor.y() + dy)));
+        // In 64 bits, then held within 2^30 of 0: far past every anchor and label here, so a marker reaching
+        // beyond meets the same rectangles, and its corners stay within an int.
+        const qint64 dx = qint64(l.markerSize.width() * 0.5 + 4.0), dy = qint64(l.markerSize.height() * 0.5 + 4.0);
+        auto held = [](qint64 v) { return int(qBound(-(qint64(1) << 30), v, qint64(1) << 30)); };
+        occupied.append(QRect(QPoint(held(l.anchor.x() - dx), held(l.anchor.y() - dy)),
+                QPoint(held(l.anchor.x() + dx), held(l.anchor.y() + dy))));
     }
     // Read through plain pointers: this runs unoptimised, where each list iterator step is a call.
     QList<QRect> nearList;
@@ -979,17 +982,22 @@ void tst_ChartData::overlapMatchesPlainScan_data()
     QTest::addColumn<bool>("twoHeights");
     QTest::addColumn<bool>("negative");
     QTest::addColumn<bool>("wall");
+    QTest::addColumn<bool>("giant");
     // Strays spread the markers too far for a table of their coverage; without them the table answers.
-    QTest::newRow("with strays") << true << 600 << false << false << false;
-    QTest::newRow("one crowded plot") << false << 1000 << false << false << false;
+    QTest::newRow("with strays") << true << 600 << false << false << false << false;
+    QTest::newRow("one crowded plot") << false << 1000 << false << false << false << false;
     // Two fonts: the second height's table is made after many labels of both were placed already.
-    QTest::newRow("two label heights") << false << 2400 << true << false << false;
+    QTest::newRow("two label heights") << false << 2400 << true << false << false << false;
     // Negative connector lengths, marker and text sizes turn rectangles' corners round; QRect::intersects, and so
     // the scan, counts such a rectangle as the one with its corners swapped.
-    QTest::newRow("negative sizes and lengths") << false << 1000 << false << true << false;
+    QTest::newRow("negative sizes and lengths") << false << 1000 << false << true << false << false;
     // Markers packed into a solid block, and labels inside it at every pixel near its edges: each finds a place
     // only at the candidates reaching out of the block, the farthest ones first of all.
-    QTest::newRow("a block of markers, labels along its edges") << false << 0 << false << false << true;
+    QTest::newRow("a block of markers, labels along its edges") << false << 0 << false << false << true << false;
+    // Markers of sizes near the int limits, wide or tall, some turned round: bands across the whole plot, which
+    // block the rows or columns they cross and nothing else.
+    QTest::newRow("giant markers") << false << 1000 << false << false << false << true;
+    QTest::newRow("giant markers, with strays") << true << 600 << false << false << false << true;
 }
 
 void tst_ChartData::overlapMatchesPlainScan()
@@ -999,6 +1007,7 @@ void tst_ChartData::overlapMatchesPlainScan()
     QFETCH(bool, twoHeights);
     QFETCH(bool, negative);
     QFETCH(bool, wall);
+    QFETCH(bool, giant);
     // A crowd of labels: clusters where most must move or hide, strays far off, wide texts whose candidates
     // reach beyond the near area, and the variants of line length and angle range.
     QList<ChartLabelPlacement> labels;
@@ -1068,6 +1077,11 @@ void tst_ChartData::overlapMatchesPlainScan()
             l.markerSize = QSize(-10 - next(20), next(12));
         if (negative && next(16) == 0)
             l.textSize = QSize(-l.textSize.width(), next(2) ? l.textSize.height() : -l.textSize.height());
+        if (giant && next(60) == 0) {
+            static const int sizes[] = {1000000000, INT_MAX, INT_MIN, -1000000000};
+            const int huge = sizes[next(4)];
+            l.markerSize = next(3) == 0 ? QSize(next(6), huge) : QSize(huge, next(6));
+        }
         l.angle = next(4) == 0 ? 45.5 : next(360);
         l.allowLongerLine = next(4) != 0;
         l.angleRange = next(5) == 0 ? (next(2) ? 0 : 90) : 360;

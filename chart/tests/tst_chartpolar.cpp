@@ -203,6 +203,8 @@ private Q_SLOTS:
     void hiddenMarkersKeepPicture();
     void paintedCirclesKeepPicture_data();
     void paintedCirclesKeepPicture();
+    void giantMarkersKeepPicture_data();
+    void giantMarkersKeepPicture();
     void circleMarkerMasksHoldPaint_data();
     void circleMarkerMasksHoldPaint();
     void crowdedSpokesKeepPicture_data();
@@ -1628,6 +1630,57 @@ void tst_ChartPolar::paintedCirclesKeepPicture()
                                    .arg(differing)
                                    .arg(largest)));
     }
+}
+
+void tst_ChartPolar::giantMarkersKeepPicture_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("alpha"); // of the series' colour
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("clipped");
+    QTest::newRow("circle") << 100000 << 255 << 1.0 << false;
+    QTest::newRow("INT_MAX") << INT_MAX << 255 << 1.0 << false;
+    // Round the circle, only some cover the whole picture.
+    QTest::newRow("as wide as the picture") << 1300 << 255 << 1.0 << false;
+    QTest::newRow("translucent") << 100000 << 120 << 1.0 << false;
+    QTest::newRow("ratio 2") << 1300 << 255 << 2.0 << false;
+    QTest::newRow("clipped") << 1300 << 255 << 1.0 << true;
+}
+
+void tst_ChartPolar::giantMarkersKeepPicture()
+{
+    QFETCH(int, size);
+    QFETCH(int, alpha);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, clipped);
+    // Markers too large to be copied, drawn by the painter: those before one that covers, opaque, all the
+    // painter may change are left out, and not one pixel may change.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(700, 660);
+    // The last on the rim: as wide as the picture, it leaves the far side uncovered.
+    auto *series = addNumbers<ChartPolarPointSeries2D>(chart, randomPoints(200) << QPointF(50, 100));
+    series->label()->setVisible(false);
+    series->setMarkerSize(size);
+    series->setColor(QColor(40, 110, 200, alpha));
+    (void)renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths);
+    auto paint = [&](int fastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+        QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (clipped)
+            painter.setClipRect(QRect(60, 40, 200, 230));
+        seriesItem(chart)->paint(&painter);
+        return image;
+    };
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    const QImage every = paint(all & ~ChartPolarViewSeriesItem::SkipHiddenMarkers);
+    const QImage skipped = paint(all);
+    int differing = 0;
+    const int largest = largestDifference(every, skipped, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 
 void tst_ChartPolar::circleMarkerMasksHoldPaint_data()

@@ -10,6 +10,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <unordered_map>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -71,18 +72,28 @@ QList<ChartStackShare> vln_stackShares(qsizetype count, ValueAt valueAt, Argumen
         if (std::isfinite(y) && std::fabs(y) > vln_hugeRange)
             scale = 1.0 / 16777216;
     }
-    QMap<double, double> totals;
+    // By argument, hashed: a million stacked points are not a million tree nodes. An argument that is no number
+    // meets no other and totals nothing.
+    std::unordered_map<double, double> totals;
+    totals.reserve(size_t(count));
     QList<ChartStackShare> shares;
     shares.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
         const double x = argumentAt(i);
-        const double s = totals.value(x, 0.0);
-        const double e = s + valueAt(i) * scale;
-        totals.insert(x, e);
-        shares.append({s, e, 0});
+        const double y = valueAt(i) * scale;
+        if (std::isnan(x)) {
+            shares.append({0, y, 0});
+            continue;
+        }
+        double &total = totals.try_emplace(x, 0.0).first->second;
+        const double s = total;
+        total = s + y;
+        shares.append({s, total, 0});
     }
-    for (qsizetype i = 0; i < count; ++i)
-        shares[i].total = totals.value(argumentAt(i), 0.0);
+    for (qsizetype i = 0; i < count; ++i) {
+        const auto it = totals.find(argumentAt(i));
+        shares[i].total = it == totals.end() ? 0.0 : it->second;
+    }
     return shares;
 }
 

@@ -10,6 +10,7 @@
 #include "data/ChartDataTable_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
+#include "painter/ChartPainter_p.h"
 #include "title/ChartTextPainter_p.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -17,6 +18,8 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -49,6 +52,93 @@ bool fillMayDraw(const QRectF &r, const QTransform &t)
 {
     const QRectF d = t.mapRect(r.normalized());
     return holdsCentre(d.left(), d.right()) && holdsCentre(d.top(), d.bottom());
+}
+} // namespace
+
+namespace {
+enum { HiddenFill = 1, HiddenBorder = 2 };
+
+// Crowded bars drawn in turn without smoothing: the fill or border of a bar whose every pixel later opaque fills
+// of the series lay again is left out, which leaves each pixel as it was. Walking from the last bar, each device
+// column keeps one run of rows that the fills met so far surely cover. Without smoothing the engine fills the
+// pixels whose centres lie in a rectangle: a fill surely covers those inside it by the engine's fixed point, and
+// touches no other; a border touches no pixel further from its rectangle than its thickness and one more.
+// Empty when the bars are too few for it to pay, or the painter draws on no image.
+template<typename BarAt, typename Opaque>
+std::vector<char> hiddenBars(QPainter *painter, int count, BarAt barAt, Opaque opaque, int borderThickness)
+{
+    std::vector<char> hidden;
+    QPaintEngine *engine = painter->paintEngine();
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return hidden;
+    const QImage *image = static_cast<const QImage *>(device);
+    const int columns = image->width(), rows = image->height();
+    if (columns <= 0 || rows <= 0 || count <= columns)
+        return hidden;
+    const QTransform t = painter->deviceTransform();
+    struct Run
+    {
+        int top = 1, bottom = 0; // empty
+    };
+    std::vector<Run> covered(static_cast<size_t>(columns));
+    hidden.assign(size_t(count), 0);
+    // Pixel indexes from a device coordinate, held within a pixel or two of the image.
+    auto below = [](double v, int limit) { return int(std::floor(qBound(-2.0, v, limit + 2.0))); };
+    auto above = [](double v, int limit) { return int(std::ceil(qBound(-2.0, v, limit + 2.0))); };
+    auto isCovered = [&](int c0, int c1, int r0, int r1) {
+        c0 = qMax(c0, 0);
+        c1 = qMin(c1, columns - 1);
+        r0 = qMax(r0, 0);
+        r1 = qMin(r1, rows - 1);
+        if (c0 > c1 || r0 > r1)
+            return true; // nothing of it on the image
+        for (int c = c0; c <= c1; ++c) {
+            const Run &run = covered[size_t(c)];
+            if (run.top > r0 || run.bottom < r1)
+                return false;
+        }
+        return true;
+    };
+    for (int place = count - 1; place >= 0; --place) {
+        const ChartDataPoint *point = nullptr;
+        QRectF r;
+        if (!barAt(place, &point, &r))
+            continue;
+        const QRectF d = t.mapRect(r.normalized());
+        const double l = d.left(), rt = d.right(), top = d.top(), bottom = d.bottom();
+        char hides = 0;
+        const double e = 1.0 / 64;
+        if (isCovered(above(l - e - 0.5, columns), below(rt + e - 0.5, columns), above(top - e - 0.5, rows),
+                    below(bottom + e - 0.5, rows)))
+            hides |= HiddenFill;
+        const double reach = borderThickness + 1.0;
+        if (borderThickness <= 0
+                || isCovered(below(l - reach, columns), above(rt + reach, columns) - 1, below(top - reach, rows),
+                        above(bottom + reach, rows) - 1))
+            hides |= HiddenBorder;
+        hidden[size_t(place)] = hides;
+        if (!opaque(point))
+            continue;
+        // The pixels whose centres lie inside the fill by more than the engine's fixed point.
+        const int c0 = qMax(0, above(l + e - 0.5, columns)), c1 = qMin(columns - 1, below(rt - e - 0.5, columns));
+        const int r0 = qMax(0, above(top + e - 0.5, rows)), r1 = qMin(rows - 1, below(bottom - e - 0.5, rows));
+        if (r0 > r1)
+            continue;
+        for (int c = c0; c <= c1; ++c) {
+            Run &run = covered[size_t(c)];
+            if (run.top > run.bottom) {
+                run = {r0, r1};
+            } else if (r0 <= run.bottom + 1 && r1 >= run.top - 1) {
+                run.top = qMin(run.top, r0);
+                run.bottom = qMax(run.bottom, r1);
+            } else if (r1 - r0 > run.bottom - run.top) {
+                // Apart from the run: the longer of the two is kept.
+                run = {r0, r1};
+            }
+        }
+    }
+    return hidden;
 }
 } // namespace
 
@@ -305,9 +395,37 @@ void ChartBarSeriesItem::setPaintsTogether(bool together)
 void ChartBarSeriesItem::paint(QPainter *painter)
 {
     for (GraphicsItem *child : childItems()) {
-        if (child != m_pointsItem || !paintTogether(painter))
-            child->paint(painter);
+        if (child != m_pointsItem || !m_onDemand) {
+            if (child != m_pointsItem || !paintTogether(painter))
+                child->paint(painter);
+            continue;
+        }
+        if (paintTogether(painter))
+            continue;
+        // Each bar painted by its own item, in the order of the places.
+        const int n = pointItemCount();
+        for (int i = 0; i < n; ++i) {
+            if (ChartSeriesPointItem *item = pointItemAt(i))
+                item->paint(painter);
+        }
     }
+}
+
+bool ChartBarSeriesItem::setLabelSource(ChartSeriesLabelItem *item, int index)
+{
+    Q_UNUSED(item);
+    Q_UNUSED(index);
+    return false;
+}
+
+double ChartBarSeriesItem::stackStartOf(int index) const
+{
+    return index >= 0 && size_t(index) < m_stackStarts.size() ? m_stackStarts[size_t(index)] : qQNaN();
+}
+
+double ChartBarSeriesItem::stackEndOf(int index) const
+{
+    return index >= 0 && size_t(index) < m_plotted.size() ? m_plotted[size_t(index)] : qQNaN();
 }
 
 void ChartBarSeriesItem::sortPoints()
@@ -324,6 +442,15 @@ bool ChartBarSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, unsign
         if (child == m_pointsItem && hitNear(point, info, mask, &hit)) {
             if (hit)
                 return true;
+            continue;
+        }
+        if (child == m_pointsItem && m_onDemand) {
+            const int n = pointItemCount();
+            for (int i = 0; i < n; ++i) {
+                ChartSeriesPointItem *item = pointItemAt(i);
+                if (item && item->hitTest(point, info, mask))
+                    return true;
+            }
             continue;
         }
         if (child->hitTest(point, info, mask))
@@ -409,36 +536,93 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
     const double w = (width - (n - 1) * gap) / n;
     const double minimum = m_axisItemY->axis()->minValue();
     const double base = minimum > 0 ? minimum : 0;
-    for (GraphicsItem *child : m_pointsItem->childItems()) {
-        // The container holds this item's bar point items only.
-        auto *item = static_cast<ChartBarSeriesPointItem *>(child);
-        if (!std::isfinite(item->value()) || !item->point())
-            continue;
-        double from = base, to = item->value();
-        if (stacked) {
-            from = static_cast<ChartStackedBarSeriesPointItem *>(item)->stackStart;
-            to = static_cast<ChartStackedBarSeriesPointItem *>(item)->stackEnd;
+    const bool alternate = series->isAlternateColor();
+    const QColor seriesStart = pointColor(nullptr, false), seriesFinal = pointColor(nullptr, true);
+    const QColor seriesBorder = seriesStart.darker(200);
+    // Read from the table, or from the items where they were all made.
+    const int count = pointItemCount();
+    const ChartTableSummary *summary = m_onDemand && !m_plotsOwnValues ? &m_table->summary() : nullptr;
+    const bool summaryValues = summary && summary->ys.size() == m_table->count();
+    // The point at a place and its rectangle, as barRect gives it; false for a bar that is not drawn.
+    auto barAt = [&](int place, const ChartDataPoint **at, QRectF *rect) {
+        const ChartDataPoint *point = nullptr;
+        double from = base, to = 0;
+        if (m_onDemand) {
+            const int index = m_onDemand->tableIndex(place);
+            point = m_table->at(index);
+            if (!point)
+                return false;
+            if (stacked) {
+                from = stackStartOf(index);
+                to = stackEndOf(index);
+            } else {
+                to = summaryValues ? summary->ys[index] : point->valueY();
+            }
+        } else {
+            // The container holds this item's bar point items only.
+            auto *item = static_cast<ChartBarSeriesPointItem *>(pointItemAt(place));
+            point = item->point();
+            to = item->value();
+            if (stacked) {
+                from = static_cast<ChartStackedBarSeriesPointItem *>(item)->stackStart;
+                to = static_cast<ChartStackedBarSeriesPointItem *>(item)->stackEnd;
+            }
         }
-        const double left = argumentOf(item->point()) - width / 2 + barIndex * w + barIndex * gap;
+        if (!std::isfinite(to) || !point)
+            return false;
+        const double left = argumentOf(point) - width / 2 + barIndex * w + barIndex * gap;
         const QPointF p1 = maps(left, to);
         const QPointF p2 = maps(left + w, from);
         QRectF r(p1, QSizeF(p2.x() - p1.x(), p2.y() - p1.y()));
         if (!stacked)
             r = r.normalized();
         if (!finiteRect(r) || r.isNull())
+            return false;
+        *at = point;
+        *rect = r;
+        return true;
+    };
+    // Whether a bar's fill lays every pixel it covers opaque: plain fills of opaque colours.
+    int gradientKind = 0;
+    QColor probeFirst, probeSecond;
+    const int style = drawFill->fillStyle();
+    const bool opaqueFills = alpha == 255
+            && (style == Qt::SolidPattern
+                    || (style == Qt::LinearGradientPattern
+                            && vln_chartGradientOrder(drawFill->gradientDirection(), &gradientKind, &probeFirst, &probeSecond)));
+    auto opaque = [&](const ChartDataPoint *point) {
+        if (!opaqueFills)
+            return false;
+        if (!(alternate || point->color().isValid()))
+            return seriesStart.alpha() == 255 && (style == Qt::SolidPattern || seriesFinal.alpha() == 255);
+        return pointColor(point, false).alpha() == 255
+                && (style == Qt::SolidPattern || pointColor(point, true).alpha() == 255);
+    };
+    // Bars far narrower than a device pixel mostly fill none, and cover nothing for the walk to find.
+    const double devicePixels = std::fabs(w) * scale * qMax(std::fabs(t.m11()), std::fabs(t.m22()));
+    const std::vector<char> hidden = opaqueFills && devicePixels >= 0.5
+            ? hiddenBars(painter, count, barAt, opaque, borders ? border->thickness() : 0)
+            : std::vector<char>();
+    for (int place = 0; place < count; ++place) {
+        const ChartDataPoint *point = nullptr;
+        QRectF r;
+        if (!barAt(place, &point, &r))
             continue;
-        const QColor start = item->baseColor();
-        if (fillMayDraw(r, t)) {
+        const char hides = hidden.empty() ? 0 : hidden[size_t(place)];
+        // Points of the series' colours, as most are, take the colours worked out once.
+        const bool own = alternate || point->color().isValid();
+        const QColor start = own ? pointColor(point, false) : seriesStart;
+        if (!(hides & HiddenFill) && fillMayDraw(r, t)) {
             QColor c1 = start;
-            QColor c2 = item->secondColor();
+            QColor c2 = own ? pointColor(point, true) : seriesFinal;
             c1.setAlpha(alpha);
             c2.setAlpha(alpha);
             flush();
             drawFill->fillRect(painter, r, c1, c2, 0, 0);
         }
-        if (!borders)
+        if (!borders || (hides & HiddenBorder))
             continue;
-        const QColor colour = ownBorder.isValid() ? ownBorder : start.darker(200);
+        const QColor colour = ownBorder.isValid() ? ownBorder : own ? start.darker(200) : seriesBorder;
         if (colour.alpha() != 255) {
             flush();
             border->drawRounded(painter, r, colour, 0, 0);
@@ -475,55 +659,129 @@ void ChartStackedBarSeriesItem::updateStacks()
 {
     if (!leadsGroup)
         return;
-    QMap<double, double> totals;
-    QList<ChartStackedBarSeriesPointItem *> points;
+    // The group's bars in the order they pile up: series by series, each in the order of its places.
+    struct Member
+    {
+        ChartStackedBarSeriesItem *item;
+        int count;
+        QList<double> values; // by table index
+    };
+    std::vector<Member> members;
     for (ChartBarSeriesItem *item : barItemsOf(m_viewItem)) {
         if (!qobject_cast<ChartStackedBarSeries2D *>(item->barSeries()) || item->barIndex != barIndex)
             continue;
-        for (GraphicsItem *child : item->pointsItem()->childItems()) {
-            auto *point = qobject_cast<ChartStackedBarSeriesPointItem *>(child);
-            if (!point || !point->point())
-                continue;
-            const double x = item->argumentOf(point->point());
-            const double y = point->point()->valueY();
-            const double s = totals.value(x, 0.0);
+        auto *stacked = static_cast<ChartStackedBarSeriesItem *>(item);
+        const int n = stacked->m_table && stacked->m_onDemand ? stacked->m_table->count() : 0;
+        QList<double> ys;
+        if (n > 0 && stacked->m_table->summary().ys.size() == n) {
+            ys = stacked->m_table->summary().ys;
+        } else {
+            ys.resize(n);
+            for (int i = 0; i < n; ++i)
+                ys[i] = stacked->m_table->at(i)->valueY();
+        }
+        stacked->m_stackStarts.assign(size_t(n), qQNaN());
+        stacked->m_plotted.assign(size_t(n), qQNaN());
+        stacked->m_plotsOwnValues = true;
+        members.push_back({stacked, n, ys});
+    }
+    // A bar starts where the last one before it at its argument ended. Series over the same arguments, each
+    // argument once and in order, pile up place by place; others find their stacks by argument.
+    auto argumentAt = [](const Member &m, int place) {
+        return m.item->argumentOf(m.item->m_table->at(m.item->m_onDemand->tableIndex(place)));
+    };
+    if (members.empty())
+        return;
+    bool aligned = true;
+    const Member &lead = members.front();
+    for (int i = 0; aligned && i < lead.count; ++i) {
+        const double x = argumentAt(lead, i);
+        aligned = std::isfinite(x) && (i == 0 || argumentAt(lead, i - 1) < x);
+    }
+    for (size_t k = 1; aligned && k < members.size(); ++k) {
+        aligned = members[k].count == lead.count;
+        for (int i = 0; aligned && i < lead.count; ++i)
+            aligned = argumentAt(members[k], i) == argumentAt(lead, i);
+    }
+    std::vector<double> byPlace;
+    std::unordered_map<double, double> byArgument;
+    if (aligned)
+        byPlace.assign(size_t(lead.count), 0.0);
+    for (Member &m : members) {
+        for (int place = 0; place < m.count; ++place) {
+            const int index = m.item->m_onDemand->tableIndex(place);
+            double *total = nullptr;
+            if (aligned) {
+                total = &byPlace[size_t(place)];
+            } else {
+                const double x = argumentAt(m, place);
+                // An argument that is no number meets no other.
+                if (std::isnan(x)) {
+                    m.item->m_stackStarts[size_t(index)] = 0;
+                    m.item->m_plotted[size_t(index)] = vln_clampedSum(0, m.values.at(index));
+                    continue;
+                }
+                total = &byArgument.try_emplace(x, 0.0).first->second;
+            }
             // A stack past the largest double ends there.
-            point->stackStart = s;
-            point->stackEnd = vln_clampedSum(s, y);
-            point->setValue(point->stackEnd);
-            totals.insert(x, point->stackEnd);
-            points.append(point);
+            m.item->m_stackStarts[size_t(index)] = *total;
+            *total = vln_clampedSum(*total, m.values.at(index));
+            m.item->m_plotted[size_t(index)] = *total;
         }
     }
     auto *series = qobject_cast<ChartStackedBarSeries2D *>(barSeries());
     const double h = series ? series->stackHeight() : 0;
-    if (h == 0)
-        return;
-    const QList<ChartStackShare> shares = vln_stackShares(
-            points.size(), [&](qsizetype i) { return points.at(i)->point()->valueY(); },
-            [&](qsizetype i) {
-                auto *item = qobject_cast<ChartBarSeriesItem *>(points.at(i)->seriesItem());
-                return item->argumentOf(points.at(i)->point());
-            });
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        ChartStackedBarSeriesPointItem *point = points.at(i);
-        const ChartStackShare &share = shares.at(i);
-        const double t = share.total;
-        // A group that adds up to nothing cannot be scaled: its bars are not drawn.
-        if (t == 0 || !std::isfinite(t)) {
-            point->stackStart = point->stackEnd = qQNaN();
-            point->setValue(qQNaN());
-            continue;
+    if (h != 0) {
+        std::vector<std::pair<Member *, int>> bars;
+        for (Member &m : members) {
+            for (int place = 0; place < m.count; ++place)
+                bars.push_back({&m, m.item->m_onDemand->tableIndex(place)});
         }
-        point->stackStart = share.start * h / t;
-        point->stackEnd = share.end * h / t;
+        const QList<ChartStackShare> shares = vln_stackShares(
+                qsizetype(bars.size()), [&](qsizetype i) { return bars[size_t(i)].first->values.at(bars[size_t(i)].second); },
+                [&](qsizetype i) {
+                    const Member &m = *bars[size_t(i)].first;
+                    return m.item->argumentOf(m.item->m_table->at(bars[size_t(i)].second));
+                });
+        for (size_t i = 0; i < bars.size(); ++i) {
+            ChartStackedBarSeriesItem *item = bars[i].first->item;
+            const size_t index = size_t(bars[i].second);
+            const ChartStackShare &share = shares.at(qsizetype(i));
+            const double t = share.total;
+            // A group that adds up to nothing cannot be scaled: its bars are not drawn.
+            const bool scales = t != 0 && std::isfinite(t);
+            item->m_stackStarts[index] = scales ? share.start * h / t : qQNaN();
+            item->m_plotted[index] = scales ? share.end * h / t : qQNaN();
+        }
+    }
+    for (Member &m : members)
+        m.item->showStacks();
+}
+
+void ChartStackedBarSeriesItem::showStacks()
+{
+    if (!m_onDemand)
+        return;
+    for (auto it = m_onDemand->madeItems().constBegin(); it != m_onDemand->madeItems().constEnd(); ++it) {
+        auto *point = qobject_cast<ChartStackedBarSeriesPointItem *>(it.value());
+        if (!point)
+            continue;
+        point->stackStart = stackStartOf(it.key());
+        point->stackEnd = stackEndOf(it.key());
         point->setValue(point->stackEnd);
     }
 }
 
 ChartSeriesPointItem *ChartStackedBarSeriesItem::createPointItem(ChartDataPoint *point, GraphicsItem *parent)
 {
-    return new ChartStackedBarSeriesPointItem(point, parent);
+    auto *item = new ChartStackedBarSeriesPointItem(point, parent);
+    const int i = point ? point->index() : -1;
+    if (m_plotsOwnValues && i >= 0 && size_t(i) < m_plotted.size()) {
+        item->stackStart = stackStartOf(i);
+        item->stackEnd = stackEndOf(i);
+        item->setValue(item->stackEnd);
+    }
+    return item;
 }
 
 ChartBarSeriesItem *ChartBarSeriesPointItem::barItem() const

@@ -46,6 +46,13 @@ public:
     // With the arguments in order on a linear axis, only the bars near the position are asked, in their order.
     bool hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask) override;
     ChartBarSeries2D *barSeries() const;
+    // Bars are painted and hit from the table; a point item is made only where one is asked for. Labels need
+    // their bar's item from the start.
+    bool makesPointItemsOnDemand() const override { return true; }
+    bool setLabelSource(ChartSeriesLabelItem *item, int index) override;
+    // Where the bar at a table index starts and ends on the value axis, once the stacks are laid.
+    double stackStartOf(int index) const;
+    double stackEndOf(int index) const;
 
     // Bars painted together by their series item, with the picture of each bar painting itself in turn: a fill
     // that covers no pixel centre is passed over, and the borders between two drawn fills (one opaque colour,
@@ -56,6 +63,10 @@ public:
     int barCount = 0;
     int barIndex = -1;
     bool leadsGroup = true;
+
+protected:
+    // By table index, for stacked bars: where each bar starts; where it ends is the plotted value.
+    std::vector<double> m_stackStarts;
 
 private:
     bool paintTogether(QPainter *painter);
@@ -71,6 +82,10 @@ public:
     using ChartBarSeriesItem::ChartBarSeriesItem;
     void updateStacks() override;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
+
+private:
+    // The items made so far take the stacks as laid.
+    void showStacks();
 };
 
 class VORLIN_CHART_EXPORT ChartBarSeriesPointItem : public ChartSeriesPointItem

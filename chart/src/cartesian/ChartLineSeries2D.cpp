@@ -436,6 +436,22 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     // Markers larger than any plot are drawn themselves: an image of them would not fit in memory.
     if (!(s_fastPaths & MarkerImages) || (s && s->isShadow()) || !(copiesLandOnPixels(painter) || scaled.usable())
             || 2 * half > kLargestMarkerImage + 6) {
+        // A marker covering all the painter may change hides those before it; a shadow falls under it.
+        const ChartCoveringMarker covering(painter, m);
+        if ((s_fastPaths & SkipCoveredMarkers) && covering.fits()) {
+            for (int i = last; i > first; --i) {
+                const QPointF c = pointPixel(i, maps);
+                if (!finitePoint(c))
+                    continue;
+                const ChartDataPoint *point = pointAt(i);
+                const bool own = ownColours || (point && point->color().isValid());
+                if (covering.covers(c, own ? pointColor(point, false) : seriesStart,
+                            own ? pointColor(point, true) : seriesFinal)) {
+                    first = i;
+                    break;
+                }
+            }
+        }
         for (int i = first; i <= last; ++i) {
             const QPointF c = pointPixel(i, maps);
             if (!finitePoint(c))

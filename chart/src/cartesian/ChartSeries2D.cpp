@@ -12,10 +12,12 @@
 #include "data/ChartDataTable_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
+#include "painter/ChartPainter_p.h"
 #include "title/ChartTextPainter_p.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QDateTime>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <climits>
@@ -736,6 +738,66 @@ void Chart2DViewSeriesItem::paintMarker(
         ChartPainter::beginShadow(false, QPointF(2, 2));
     }
     marker->paint(painter, c, start, final, start.darker(200));
+}
+
+ChartCoveringMarker::ChartCoveringMarker(QPainter *painter, const ChartMarker *marker) : m_marker(marker)
+{
+    if (!painter || !marker || !marker->isVisible() || marker->size() <= 0 || painter->opacity() != 1
+            || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+            || ChartPainter::painter()->isShadowMode())
+        return;
+    const int type = marker->type();
+    const ChartFillDrawHelper *fill = marker->fillHelper();
+    if (!fill || (type != ChartMarker::MarkerCircle && type != ChartMarker::MarkerSquare))
+        return;
+    // A circle is only filled by its gradient; a square by a solid colour too.
+    const int style = fill->fillStyle();
+    if (style != Qt::LinearGradientPattern && !(type == ChartMarker::MarkerSquare && style == Qt::SolidPattern))
+        return;
+    int kind = 0;
+    QColor first, second;
+    if (style == Qt::LinearGradientPattern && !vln_chartGradientOrder(fill->gradientDirection(), &kind, &first, &second))
+        return;
+    m_device = painter->deviceTransform();
+    if (m_device.type() > QTransform::TxScale)
+        return;
+    m_scale = qMin(std::fabs(m_device.m11()), std::fabs(m_device.m22()));
+    // Only on an image: what its pixels end up as is all that counts, and they are bounded.
+    QPaintEngine *engine = painter->paintEngine();
+    QPaintDevice *device = engine && engine->type() == QPaintEngine::Raster ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    QRectF area = QRectF(static_cast<const QImage *>(device)->rect());
+    if (painter->hasClipping())
+        area &= m_device.mapRect(painter->clipBoundingRect());
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty())
+        area &= QRectF(system.boundingRect());
+    if (area.isEmpty() || !std::isfinite(area.width()) || !std::isfinite(area.height()) || !(m_scale > 0))
+        return;
+    m_area = area.adjusted(-1, -1, 1, 1);
+    // The smallest marker that could cover the area: half its diagonal inside its circle or square.
+    const double half = marker->size() / 2 * m_scale;
+    m_fits = std::isfinite(half) && 0.99 * half - 4 >= std::hypot(m_area.width(), m_area.height()) / 2;
+}
+
+bool ChartCoveringMarker::covers(const QPointF &c, const QColor &start, const QColor &final) const
+{
+    if (!m_fits || start.alpha() != 255 || (m_marker->fillHelper()->fillStyle() != Qt::SolidPattern && final.alpha() != 255))
+        return false;
+    const QPointF d = m_device.map(c);
+    if (!finitePoint(d))
+        return false;
+    // Inside by a margin for the flattened curve and the pixel grid, the outline and the rim lying outside.
+    if (m_marker->type() == ChartMarker::MarkerCircle) {
+        const double inner = 0.99 * (m_marker->size() / 2.0) * m_scale - 4;
+        const double dx = qMax(std::fabs(m_area.left() - d.x()), std::fabs(m_area.right() - d.x()));
+        const double dy = qMax(std::fabs(m_area.top() - d.y()), std::fabs(m_area.bottom() - d.y()));
+        return std::hypot(dx, dy) <= inner;
+    }
+    const double inner = 0.99 * (m_marker->size() / 2) * m_scale - 4;
+    return m_area.left() >= d.x() - inner && m_area.right() <= d.x() + inner && m_area.top() >= d.y() - inner
+            && m_area.bottom() <= d.y() + inner;
 }
 
 bool reportDataPointHit(const ChartDataPoint *point, ChartHitInfo *info)

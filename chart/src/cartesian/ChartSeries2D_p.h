@@ -236,6 +236,24 @@ public:
     ChartMarker *marker() const;
 };
 
+// Markers far larger than the plot: a marker painted after the others that covers, fully opaque, every pixel the
+// painter may still change hides all before it. The test for the marker at c in the given colours; `fits`, worked
+// out once for the painter, tells whether the marker's size can cover its clip at all.
+class VORLIN_CHART_EXPORT ChartCoveringMarker
+{
+public:
+    ChartCoveringMarker(QPainter *painter, const ChartMarker *marker);
+    bool fits() const { return m_fits; }
+    bool covers(const QPointF &c, const QColor &start, const QColor &final) const;
+
+private:
+    const ChartMarker *m_marker;
+    QTransform m_device;
+    QRectF m_area; // what the painter may change, in device pixels
+    double m_scale = 0;
+    bool m_fits = false;
+};
+
 // Reports a hit on a data point as the point of its series in its chart; false when it is in no chart.
 bool reportDataPointHit(const ChartDataPoint *point, ChartHitInfo *info);
 

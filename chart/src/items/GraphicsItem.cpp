@@ -312,13 +312,21 @@ void *allocateTable(size_t bytes)
 }
 
 // The rectangle a label's marker keeps free, worked out where needed rather than kept for every label. A negative
-// marker size turns its corners round, which counts as the rectangle with them swapped.
-QRect markerRect(const ChartLabelPlacement *pl)
+// marker size turns its corners round, which counts as the rectangle with them swapped. Only its part within
+// `labels`, which holds every candidate and near area, can block one: a marker far larger than the plot is cut to
+// that, so that it is bucketed and tabled as one the size of the plot instead of one spanning the int range.
+QRect markerRect(const ChartLabelPlacement *pl, const QRect &labels)
 {
-    const int dx = int(pl->markerSize.width() * 0.5 + 4.0);
-    const int dy = int(pl->markerSize.height() * 0.5 + 4.0);
-    return QRect(QPoint(pl->anchor.x() - dx, pl->anchor.y() - dy), QPoint(pl->anchor.x() + dx, pl->anchor.y() + dy))
-            .normalized();
+    const qint64 dx = qint64(pl->markerSize.width() * 0.5 + 4.0);
+    const qint64 dy = qint64(pl->markerSize.height() * 0.5 + 4.0);
+    // Corners held just outside the box keep their order, so the rectangle turned round is the same within it.
+    auto held = [](qint64 v, int low, int high) {
+        return int(qBound(qMax<qint64>(INT_MIN, qint64(low) - 2), v, qMin<qint64>(INT_MAX, qint64(high) + 2)));
+    };
+    const int x = pl->anchor.x(), y = pl->anchor.y();
+    const QRect r(QPoint(held(x - dx, labels.left(), labels.right()), held(y - dy, labels.top(), labels.bottom())),
+            QPoint(held(x + dx, labels.left(), labels.right()), held(y + dy, labels.top(), labels.bottom())));
+    return r.normalized() & labels;
 }
 
 // Whether a rectangle shares a pixel with the markers' rectangles, from a table of sums over the markers'
@@ -328,12 +336,13 @@ QRect markerRect(const ChartLabelPlacement *pl)
 class MarkerCoverage
 {
 public:
-    // `reach` covers every candidate rectangle of the labels.
-    MarkerCoverage(const QList<ChartLabelPlacement *> &labels, const QRect &reach) : m_labels(labels)
+    // `reach` covers every candidate rectangle of the labels, `clip` those and their near areas.
+    MarkerCoverage(const QList<ChartLabelPlacement *> &labels, const QRect &reach, const QRect &clip)
+        : m_labels(labels), m_clip(clip)
     {
         int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
         for (const ChartLabelPlacement *pl : labels) {
-            const QRect r = markerRect(pl);
+            const QRect r = markerRect(pl, m_clip);
             if (r.isEmpty())
                 continue;
             left = qMin(left, r.left());
@@ -533,7 +542,7 @@ public:
         std::vector<int> firstRow(size_t(t.rows) + 1, 0);
         for (const ChartLabelPlacement *pl : m_labels) {
             int first, last;
-            if (blockedRows(markerRect(pl) & m_tableBox, &first, &last))
+            if (blockedRows(markerRect(pl, m_clip) & m_tableBox, &first, &last))
                 ++firstRow[size_t(first) + 1];
         }
         for (size_t i = 1; i < firstRow.size(); ++i)
@@ -550,7 +559,7 @@ public:
         {
             std::vector<int> next(firstRow.begin(), firstRow.end() - 1);
             for (const ChartLabelPlacement *pl : m_labels) {
-                const QRect c = markerRect(pl) & m_tableBox;
+                const QRect c = markerRect(pl, m_clip) & m_tableBox;
                 int first, last;
                 if (blockedRows(c, &first, &last))
                     byFirst[size_t(next[size_t(first)]++)] = {c.left() - t.left, c.right() - t.left, last};
@@ -607,7 +616,7 @@ private:
         m_sums.assign(size_t(m_stride) * size_t(m_box.height() + 1), 0);
         // Mark each rectangle's corners, then sum twice: the first sums count the rectangles on each pixel.
         for (const ChartLabelPlacement *pl : m_labels) {
-            const QRect r = markerRect(pl);
+            const QRect r = markerRect(pl, m_clip);
             if (r.isEmpty())
                 continue;
             const QRect c = r & m_box;
@@ -641,6 +650,7 @@ private:
     }
 
     const QList<ChartLabelPlacement *> &m_labels;
+    const QRect m_clip;
     QRect m_box;
     QRect m_tableBox;
     int m_stride = 0;
@@ -885,7 +895,7 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
 {
     if (usable.isEmpty())
         return;
-    // What the near areas and markers span, and what the candidates span.
+    // What the near areas span, and what the candidates span; markers count within both together only.
     int boundsLeft = INT_MAX, boundsTop = INT_MAX, boundsRight = INT_MIN, boundsBottom = INT_MIN;
     int reachLeft = INT_MAX, reachTop = INT_MAX, reachRight = INT_MIN, reachBottom = INT_MIN;
     auto extend = [](int &low, int &high, int a, int b) {
@@ -895,31 +905,29 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
     for (const ChartLabelPlacement *pl : usable) {
         const int x = pl->anchor.x(), y = pl->anchor.y();
         const int hw = pl->textSize.width() / 2, hh = pl->textSize.height() / 2;
-        const QRect marker = markerRect(pl);
         const LabelSearch search = labelSearch(pl);
         const int m = 3 * search.maxLength;
         extend(boundsLeft, boundsRight, x - hw - m, x + hw + m);
         extend(boundsTop, boundsBottom, y - hh - m, y + hh + m);
-        extend(boundsLeft, boundsRight, marker.left(), marker.right());
-        extend(boundsTop, boundsBottom, marker.top(), marker.bottom());
         // A candidate's corner lies within the length plus one of the anchor, moved back by up to the label's
         // size, and the label reaches as far again.
         const int r = qMax(qAbs(search.length), qAbs(search.maxLength)) + 2;
         extend(reachLeft, reachRight, x - r - 2 * qAbs(hw), x + r + 2 * qAbs(hw));
         extend(reachTop, reachBottom, y - r - 2 * qAbs(hh), y + r + 2 * qAbs(hh));
     }
-    const QRect bounds(QPoint(boundsLeft, boundsTop), QPoint(boundsRight, boundsBottom));
+    const QRect reach(QPoint(reachLeft, reachTop), QPoint(reachRight, reachBottom));
+    const QRect bounds = QRect(QPoint(boundsLeft, boundsTop), QPoint(boundsRight, boundsBottom)) | reach;
     // Markers never move: tables of the places free of them and of placed labels answer most candidates of a
     // crowded plot at once. Where they cannot (no table, or a candidate reaching out of its near area) the
     // markers' coverage or grid answers. Placed labels, few and growing, have a grid of their own.
-    MarkerCoverage markerCoverage(usable, QRect(QPoint(reachLeft, reachTop), QPoint(reachRight, reachBottom)));
+    MarkerCoverage markerCoverage(usable, reach, bounds);
     // The markers' grid is made when a candidate first needs it: with a coverage table that is rare.
     std::unique_ptr<OccupiedGrid> occupied;
     auto markerGrid = [&]() -> OccupiedGrid & {
         if (!occupied) {
             occupied = std::make_unique<OccupiedGrid>(bounds, int(usable.size()));
             for (const ChartLabelPlacement *pl : usable)
-                occupied->add(markerRect(pl));
+                occupied->add(markerRect(pl, bounds));
         }
         return *occupied;
     };

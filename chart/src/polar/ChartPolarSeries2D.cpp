@@ -1768,9 +1768,25 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             }
         }
     }
+    // Markers the painter draws, each covering all it may change, hide those before the last of them.
+    int from = 0;
+    const ChartCoveringMarker covering(painter, m);
+    if (!copies && (s_fastPaths & SkipHiddenMarkers) && covering.fits()) {
+        for (int i = n - 1; i > 0; --i) {
+            if (!std::isfinite(ys[i]))
+                continue;
+            const QPointF c = placeOf(i);
+            const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
+            if (finitePoint(c) && covering.covers(c, point ? pointColor(point, false) : start,
+                                          point ? pointColor(point, true) : final)) {
+                from = i;
+                break;
+            }
+        }
+    }
     PaintedCircles circles;
     const bool drawnCircles = !copies && plain && circles.begin(painter, m, start, final, border);
-    for (int i = 0; i < n; ++i) {
+    for (int i = from; i < n; ++i) {
         if (!std::isfinite(ys[i]))
             continue;
         if (!covered.empty() && covered[size_t(i)])
