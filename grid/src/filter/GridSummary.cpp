@@ -1391,6 +1391,12 @@ void GridSummary::calculate()
 
     for (GridSummaryColumnValues &v : d->columnValues)
         v.used = false;
+    // Each setting reads at most one column and role: room for all of them at once, rather than
+    // moving every kept column again as a layout with hundreds of sums adds one after another.
+    size_t settings = size_t(d->footer.size());
+    for (const GridSummaryGroupItem &item : std::as_const(d->groups))
+        settings += size_t(item.settings.size());
+    d->columnValues.reserve(d->columnValues.size() + settings);
     for (const FooterSetting &s : std::as_const(d->footer)) {
         GridModelDataBinding *binding = s.dataBinding.data();
         if (s.type == None || !binding || binding->column() < 0 || binding->column() >= d->footerValues.size())
