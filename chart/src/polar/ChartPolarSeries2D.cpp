@@ -587,6 +587,42 @@ private:
     QPen m_pen;
     QBrush m_brush;
 };
+
+// The first argument past i (on spoke s) that lies on another spoke, the arguments being in order and `end` past
+// the last to look at. Evenly spread arguments give runs as long as the one before, or a point more or less: that
+// guess is tried first, and costs a look or two in place of a gallop, then halving.
+template<typename SpokeOf>
+int spokeRunEnd(const double *xs, int i, double s, int guess, int end, const SpokeOf &spokeOf)
+{
+    if (guess > 0) {
+        int e = qMin(i + guess, end);
+        for (int tries = 0; tries < 3; ++tries) {
+            if (!(spokeOf(xs[e - 1]) == s)) {
+                if (e - 1 <= i)
+                    break;
+                --e;
+            } else if (e < end && spokeOf(xs[e]) == s) {
+                ++e;
+            } else {
+                return e;
+            }
+        }
+    }
+    int inside = i, step = 1;
+    while (inside + step < end && spokeOf(xs[inside + step]) == s) {
+        inside += step;
+        step *= 2;
+    }
+    int outside = qMin(inside + step, end);
+    while (outside - inside > 1) {
+        const int middle = inside + (outside - inside) / 2;
+        if (spokeOf(xs[middle]) == s)
+            inside = middle;
+        else
+            outside = middle;
+    }
+    return outside;
+}
 } // namespace
 
 // Series privates
@@ -1323,38 +1359,8 @@ void ChartPolarViewSeriesItem::walkPlaces(
         // Arguments in order: a spoke's run is found by galloping, then halving, on the arguments, and only the
         // points it keeps are mapped.
         // The arguments are in order, and so are their spokes: a run ends where the first argument on another
-        // spoke starts, however it is found. Evenly spread arguments give runs as long as the one before, or a
-        // point more or less: that guess is tried first, and costs a look or two in place of a gallop.
-        auto runEnd = [&](int i, double s, int guess) {
-            if (guess > 0) {
-                int e = qMin(i + guess, n);
-                for (int tries = 0; tries < 3; ++tries) {
-                    if (!(spokeOf(xs[e - 1]) == s)) {
-                        if (e - 1 <= i)
-                            break;
-                        --e;
-                    } else if (e < n && spokeOf(xs[e]) == s) {
-                        ++e;
-                    } else {
-                        return e;
-                    }
-                }
-            }
-            int inside = i, step = 1;
-            while (inside + step < n && spokeOf(xs[inside + step]) == s) {
-                inside += step;
-                step *= 2;
-            }
-            int outside = qMin(inside + step, n);
-            while (outside - inside > 1) {
-                const int middle = inside + (outside - inside) / 2;
-                if (spokeOf(xs[middle]) == s)
-                    inside = middle;
-                else
-                    outside = middle;
-            }
-            return outside;
-        };
+        // spoke starts, however it is found.
+        auto runEnd = [&](int i, double s, int guess) { return spokeRunEnd(xs, i, s, guess, n, spokeOf); };
         int i = 0, length = 0;
         while (i < n) {
             const int end = runEnd(i, spokeOf(xs[i]), length);
@@ -2691,37 +2697,8 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
         const double t = double(qint64(v));
         return t > v ? t - 1 : t;
     };
-    // The first point past i (on spoke s) on another spoke: the run as long as the one before is tried first.
-    auto runEnd = [&](int i, double s, int guess, int end) {
-        if (guess > 0) {
-            int e = qMin(i + guess, end);
-            for (int tries = 0; tries < 3; ++tries) {
-                if (!(spokeOf(xs[e - 1]) == s)) {
-                    if (e - 1 <= i)
-                        break;
-                    --e;
-                } else if (e < end && spokeOf(xs[e]) == s) {
-                    ++e;
-                } else {
-                    return e;
-                }
-            }
-        }
-        int inside = i, step = 1;
-        while (inside + step < end && spokeOf(xs[inside + step]) == s) {
-            inside += step;
-            step *= 2;
-        }
-        int outside = qMin(inside + step, end);
-        while (outside - inside > 1) {
-            const int middle = inside + (outside - inside) / 2;
-            if (spokeOf(xs[middle]) == s)
-                inside = middle;
-            else
-                outside = middle;
-        }
-        return outside;
-    };
+    // The first point past i (on spoke s) on another spoke.
+    auto runEnd = [&](int i, double s, int guess, int end) { return spokeRunEnd(xs, i, s, guess, end, spokeOf); };
     // Closed, as an area's outline, the curve goes through every point and back to the first.
     if (closed && firstNotFinite(ys, 0, n) != n)
         return false;
