@@ -33,7 +33,7 @@
 #include <cstdio>
 #include <cstring>
 #include <qcustomplot.h>
-#include <sys/resource.h>
+#include "BenchPeakMemory.h"
 #include <vector>
 
 namespace {
@@ -960,17 +960,7 @@ int polarSplineMemoryChild(int kind, const char *shapeName, int count, qreal rat
             chart.render(&painter);
         }
     }
-    // The peak of this program's own pages: the process's peak as getrusage() gives it also holds the peak of
-    // the process it was started from, kept across exec.
-    QFile status(QStringLiteral("/proc/self/status"));
-    long kb = -1;
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("VmHWM:"))
-                kb = line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    std::printf("%ld\n", kb / 1024);
+    std::printf("%ld\n", benchOwnPeakMegabytes());
     return 0;
 }
 
@@ -1111,9 +1101,7 @@ int memoryChild(const char *who, int count)
         QPainter painter(&image);
         plot.render(&painter);
     }
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld\n", usage.ru_maxrss / 1024);
+    std::printf("%ld\n", benchOwnPeakMegabytes());
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // Polar series against the Cartesian line on the same data, in one run: full paints into a 1600 x 900 image,
 // with the polar short cuts switched off (before) and on (after).
+#include "BenchPeakMemory.h"
 #include "polar/ChartPolarSeries2D_p.h"
 
 #include <QtCore/QElapsedTimer>
@@ -15,7 +16,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <sys/resource.h>
 #include <ctime>
 #include <algorithm>
 
@@ -163,9 +163,7 @@ int memoryChild(const char *kind, int count)
             chart.render(&painter);
         }
     }
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld\n", usage.ru_maxrss / 1024);
+    std::printf("%ld\n", benchOwnPeakMegabytes());
     return 0;
 }
 
