@@ -251,6 +251,7 @@ private Q_SLOTS:
     void cardPagesAndStrips();
     void focusStaysOffPaper_data();
     void focusStaysOffPaper();
+    void groupedCaptionsStandOverTheirCells();
     void treePrintsIndentAndMarks();
     void hostilePages_data();
     void hostilePages();
@@ -770,6 +771,46 @@ void fillValues(QStandardItemModel &model)
             model.setData(model.index(r, c), QStringLiteral("v%1-%2").arg(r).arg(c));
 }
 } // namespace
+
+// Grouped rows move their cells right by the group indent: the captions over them move with them, as on screen.
+void tst_GridPrinting::groupedCaptionsStandOverTheirCells()
+{
+    QStandardItemModel model(6, 3);
+    for (int r = 0; r < 6; ++r) {
+        model.setData(model.index(r, 0), QStringLiteral("g%1").arg(r % 2));
+        model.setData(model.index(r, 1), QStringLiteral("a%1").arg(r));
+        model.setData(model.index(r, 2), QStringLiteral("b%1").arg(r));
+    }
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    grid.resize(600, 400);
+    grid.show();
+    // Where each text was printed, by its text.
+    const auto printed = [&] {
+        Paper paper;
+        [&] { QVERIFY(printOnPaper(view, paper) > 0); }();
+        QHash<QString, QPointF> at;
+        for (qsizetype k = 0; k < paper.engine.texts.size(); ++k)
+            at.insert(paper.engine.texts.at(k).trimmed(), paper.engine.places.at(k));
+        return at;
+    };
+    const QHash<QString, QPointF> flat = printed();
+    GridModelController *c = view->modelController();
+    c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+    view->expandAll();
+    const QHash<QString, QPointF> grouped = printed();
+    // The second and third columns' captions are "2" and "3"; a record's cells are "a3" and "b3".
+    const QList<std::pair<QString, QString>> columns = {{"2", "a3"}, {"3", "b3"}};
+    for (const auto &[caption, cell] : columns) {
+        QVERIFY2(flat.contains(caption) && grouped.contains(caption), qPrintable(caption));
+        QVERIFY2(flat.contains(cell) && grouped.contains(cell), qPrintable(cell));
+        const qreal cellShift = grouped.value(cell).x() - flat.value(cell).x();
+        QVERIFY2(cellShift > 0, qPrintable(QString::number(cellShift)));
+        QCOMPARE(grouped.value(caption).x() - flat.value(caption).x(), cellShift);
+    }
+}
 
 void tst_GridPrinting::focusStaysOffPaper_data()
 {

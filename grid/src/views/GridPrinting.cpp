@@ -176,7 +176,14 @@ bool GridViewPrimitiveBase::printHeaderStrip(QPainter &painter, int &remaining, 
     if (!header || !grid)
         return true;
     const GridPrintHeaderItems items = vln_gridPrintHeaderItems(header);
-    const int leading = qMax(0, rowHeaderExtent());
+    // The columns start after the row header and the group indent, as their cells do; the sections at the
+    // start reach back over the indent, as on screen.
+    const int rowHeader = qMax(0, rowHeaderExtent());
+    const int indent = qMax(0, rowIndent(GridRow()));
+    const int leading = rowHeader + indent;
+    const auto overIndent = [indent](const QRect &section) {
+        return section.left() == 0 && indent > 0 ? section.adjusted(-indent, 0, 0, 0) : section;
+    };
     const int limit = remaining;
     // The strip begins at its first column's start, or before the row header on the first strip.
     int from = 0;
@@ -201,14 +208,14 @@ bool GridViewPrimitiveBase::printHeaderStrip(QPainter &painter, int &remaining, 
     };
     if (withBands) {
         for (GridColumnHeaderItem *band : items.bands)
-            drawOnStrip(band->column(), band->geometry().translated(leading, -items.top));
+            drawOnStrip(band->column(), overIndent(band->geometry()).translated(leading, -items.top));
     }
     bool done = true;
     int used = startColumn < 0 ? leading : 0;
     int lastStart = -1;
     for (int i = from; i < items.leaves.size(); ++i) {
         const GridPrintLeaf &leaf = items.leaves.at(i);
-        drawOnStrip(leaf.column, leaf.rect.translated(leading, -items.top));
+        drawOnStrip(leaf.column, overIndent(leaf.rect).translated(leading, -items.top));
         // Columns of lower lines share their band's starts; the strip is cut only at a new start.
         const int start = leading + leaf.rect.left();
         if (!done || start <= lastStart)
@@ -263,7 +270,9 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
     header->layoutItems(QSize(qMax(1, header->totalSize().width()), qMax(1, header->totalSize().height())));
     const GridPrintHeaderItems headerItems = vln_gridPrintHeaderItems(header);
     const QList<GridPrintLeaf> &leaves = headerItems.leaves;
-    const int leading = qMax(0, rowHeaderExtent());
+    // The rows put the group indent before the first column: the columns start after both.
+    const int rowHeader = qMax(0, rowHeaderExtent());
+    const int leading = rowHeader + qMax(0, rowIndent(GridRow()));
 
     GridPrintInput in;
     in.leadingExtent = leading;
@@ -394,7 +403,7 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
         y += rowsExtent;
         if (sheet.footer && footer > 0) {
             painter.setClipRect(QRect(sheet.stripOffset, 0, page.width(), page.height()));
-            const QRect band(leading, y, totalWidth - leading, footer);
+            const QRect band(rowHeader, y, totalWidth - rowHeader, footer);
             painter.fillRect(band, grid->palette().brush(QPalette::Window));
             GridSummary *summary = controller->summary();
             for (const GridPrintLeaf &leaf : leaves) {

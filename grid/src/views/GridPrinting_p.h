@@ -29,7 +29,7 @@ struct GridPrintInput
     QList<int> rowExtents; // along the rows axis, one per grid row
     QList<int> columnStarts; // start of each column along the columns axis, in printing order
     QList<int> columnExtents; // extent of each column, same order
-    int leadingExtent = 0; // row header and quick button before the first column
+    int leadingExtent = 0; // row header, quick button and group indent before the first column
     int headerExtent = 0; // column header band, on the first page of rows only
     int footerExtent = -1; // footer summary; -1 when it is hidden
     int pageExtent = 0; // page size along the rows axis
