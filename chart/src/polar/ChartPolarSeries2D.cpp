@@ -588,6 +588,15 @@ private:
     QBrush m_brush;
 };
 
+// floor, done here: without the processor's rounding instructions the library's own is a call per point.
+inline double spokeFloor(double v)
+{
+    if (!(std::fabs(v) < 4e15))
+        return std::floor(v);
+    const double t = double(qint64(v));
+    return t > v ? t - 1 : t;
+}
+
 // The first argument past i (on spoke s) that lies on another spoke, the arguments being in order and `end` past
 // the last to look at. Evenly spread arguments give runs as long as the one before, or a point more or less: that
 // guess is tried first, and costs a look or two in place of a gallop, then halving.
@@ -1347,14 +1356,7 @@ void ChartPolarViewSeriesItem::walkPlaces(
         }
     };
     const double perSpoke = spokes / span;
-    auto spokeOf = [&](double x) {
-        // floor, done here: without the processor's rounding instructions the library's own is a call per point.
-        const double v = (x - start) * perSpoke;
-        if (!(std::fabs(v) < 4e15))
-            return std::floor(v);
-        const double t = double(qint64(v));
-        return t > v ? t - 1 : t;
-    };
+    auto spokeOf = [&](double x) { return spokeFloor((x - start) * perSpoke); };
     if (m_sortedArguments) {
         // Arguments in order: a spoke's run is found by galloping, then halving, on the arguments, and only the
         // points it keeps are mapped.
@@ -2690,13 +2692,7 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
     if (!(n > 2 * spokes))
         return false;
     const double perSpoke = spokes / span;
-    auto spokeOf = [&](double x) {
-        const double v = (x - start) * perSpoke;
-        if (!(std::fabs(v) < 4e15))
-            return std::floor(v);
-        const double t = double(qint64(v));
-        return t > v ? t - 1 : t;
-    };
+    auto spokeOf = [&](double x) { return spokeFloor((x - start) * perSpoke); };
     // The first point past i (on spoke s) on another spoke.
     auto runEnd = [&](int i, double s, int guess, int end) { return spokeRunEnd(xs, i, s, guess, end, spokeOf); };
     // Closed, as an area's outline, the curve goes through every point and back to the first.
