@@ -1899,9 +1899,6 @@ void tst_GridLayout::shippedStylesGallery()
     }
     QVERIFY(!cases.isEmpty());
     static const QList<TestSupport::GalleryException> openFaults = {
-            {"GridTable-.*-dpr2\\|Grid\\|context menu\\|clipped\\|.*",
-                    "the test screen is 300 pixels tall at ratio 2: the menu breaks into columns wider than the "
-                    "window"},
     };
     TestSupport::verifyShippedStyleGallery(index, QStringLiteral("GridTable"), cases, {}, openFaults);
 }

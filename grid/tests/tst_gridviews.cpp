@@ -2548,8 +2548,6 @@ void tst_GridViews::gallery()
     const TestSupport::GalleryResult result = TestSupport::runGalleryCases(
             QStringLiteral("Grid-") + TestSupport::dprSuffix(), TestSupport::galleryOutputDir(), cases);
     static const QList<TestSupport::GalleryException> openFaults = {
-            {"Grid-dpr2\\|Grid\\|context menu\\|clipped\\|.*",
-                    "the test screen is 300 pixels tall at ratio 2: the menu breaks into columns wider than the window"},
     };
     TestSupport::verifyGallery(result, {}, openFaults);
 }

@@ -357,9 +357,6 @@ QList<GalleryCase> sampleCases(int styleIndex)
 
 // Looks that are meant to be so.
 const QList<GalleryException> exceptions = {
-        {"samples-.*-dpr2\\|RibbonSystemMenuSample\\|system menu\\|clipped\\|.*",
-                "the test screen is 400 x 300 at ratio 2: the application menu, taller and wider than that, is cut "
-                "to it"},
         {"samples-VisualStudio2019-Blue-dpr[12]\\|RibbonControlsSample\\|page 2\\|contrast\\|40%",
                 "Visual Studio 2019 Blue: dark window text #292929 on the blue window #5D6B99 (2.75:1) is the theme's "
                 "own palette (the progress label is a plain label on the ribbon)"},

@@ -87,8 +87,6 @@ static const QList<GalleryException> galleryExceptions = {
         "Office2013: white text on the Lime or Pink accent, as the theme colours it \"FILE\""},
     {"(Office2016-Colorful-Lime-dpr[12]|Office2016-White-Lime-dpr[12])\\|RibbonSystemMenu\\|open\\|contrast\\|File",
         "Office2016: white text on the Lime or Pink accent, as the theme colours it \"File\""},
-    {".*-dpr2\\|Grid\\|context menu\\|clipped\\|.*",
-        "the test screen is 300 pixels tall at ratio 2: the grid's column menu breaks into columns wider than the window"},
     {"Office2016-DarkGray-[A-Za-z]+-dpr[12]\\|QCalendarWidget\\|normal\\|faint\\|(previous|next) month arrow",
         "Office2016 DarkGray: the calendar's month buttons show Qt's own green discs, whose white arrows read on the disc"},
     {"Office2016-Colorful-Lime-dpr[12]\\|QMdiArea\\|normal\\|contrast\\|Document title",

@@ -26,6 +26,9 @@ if(TARGET VorlinTestSupportStyles AND TARGET VorlinTestSupportRibbon AND TARGET 
             add_test(NAME ${name} COMMAND tst_stylegallery gallery)
             set(env "QT_QPA_PLATFORM=offscreen" "QT_LOGGING_RULES=qt.qpa.*=false" "QT_SCALE_FACTOR=${dpr}"
                 "VORLIN_GALLERY_FILTER=^${config}$" ${VORLIN_SANITIZER_ENV})
+            if(dpr EQUAL 2)
+                list(APPEND env ${VORLIN_DPR2_ENV})
+            endif()
             set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "${env}" LABELS gallery)
         endforeach()
     endforeach()
