@@ -330,7 +330,8 @@ double cardPainterPeerMs(const QAbstractItemModel &model, GridViewBase *view, co
                             painter.setFont(font);
                             const QString text = model.index(r, c).data().toString().section(QLatin1Char('\n'), 0, 0);
                             painter.drawText(QRect(x0 + 5 + captionWidth + 4, y, valueWidth - 8, lineHeight),
-                                    Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(text, Qt::ElideRight, valueWidth - 8));
+                                    Qt::AlignLeft | Qt::AlignVCenter,
+                                    fm.elidedText(text, Qt::ElideRight, valueWidth - 8));
                             painter.fillRect(QRect(x0 + 5 + captionWidth, y + lineHeight - 1, valueWidth, 1), line);
                         }
                     }

@@ -247,6 +247,8 @@ private Q_SLOTS:
     void groupRowsReadOnPaper();
     void cardsPrintEachField_data();
     void cardsPrintEachField();
+    void cardCaptionsStandBesideTheirFields_data();
+    void cardCaptionsStandBesideTheirFields();
     void cardPagesAndStrips_data();
     void cardPagesAndStrips();
     void focusStaysOffPaper_data();
@@ -648,6 +650,50 @@ void tst_GridPrinting::cardsPrintEachField()
                                             .arg(places.at(i).y()).arg(previous.x()).arg(previous.y())));
             }
             previous = places.at(i);
+        }
+    }
+}
+
+void tst_GridPrinting::cardCaptionsStandBesideTheirFields_data()
+{
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("a few fields over pages") << 4 << 60;
+    // More fields than a page keeps caption options for: some fields share a place.
+    QTest::newRow("many fields") << 40 << 6;
+}
+
+// Each field's caption on paper is its own, on the line of its value, on every card and page;
+// a caption renamed between two prints shows its new name.
+void tst_GridPrinting::cardCaptionsStandBesideTheirFields()
+{
+    QFETCH(int, fields);
+    QFETCH(int, rows);
+    PrintedCards cards(rows, fields, CardGrid::CardView);
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1)
+            cards.grid.rootView()->column(1)->setCaption(QStringLiteral("New 1"));
+        Paper paper;
+        QVERIFY(cards.print(paper) > 0);
+        const QStringList &texts = paper.engine.texts;
+        const QList<QPointF> &places = paper.engine.places;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < fields; ++c) {
+                const QString value = QStringLiteral("v%1-%2").arg(r).arg(c);
+                const QString caption
+                        = round == 1 && c == 1 ? QStringLiteral("New 1") : QStringLiteral("Field %1").arg(c);
+                const qsizetype i = texts.lastIndexOf(value);
+                QVERIFY2(i >= 0, qPrintable(value + QStringLiteral(" not printed")));
+                // The text printed last before the value on its line, left of it, is its caption.
+                qsizetype k = i - 1;
+                while (k >= 0
+                        && !(qAbs(places.at(k).y() - places.at(i).y()) < 4 && places.at(k).x() < places.at(i).x()))
+                    --k;
+                QVERIFY2(k >= 0 && texts.at(k) == caption,
+                        qPrintable(QStringLiteral("round %1: %2 beside %3")
+                                           .arg(round)
+                                           .arg(value, k >= 0 ? texts.at(k) : QStringLiteral("nothing"))));
+            }
         }
     }
 }
