@@ -271,6 +271,75 @@ double painterPeerMs(
             cold);
 }
 
+// What Qt's painter alone costs for card pages: as many pages as the card view printed, each with
+// its share of the records, every card a framed box with a filled title and, for each field, a
+// filled caption with its text, the value elided into its room and the line under it.
+double cardPainterPeerMs(const QAbstractItemModel &model, GridViewBase *view, const QString &path, int rounds,
+        int gridPages, double *cold)
+{
+    const QFont font = view->options() ? view->options()->cellFont() : QFont();
+    const QFont captionFont = view->options() ? view->options()->columnFont() : QFont();
+    const int records = model.rowCount();
+    const int fields = model.columnCount();
+    const int perPage = qMax(1, (records + qMax(1, gridPages) - 1) / qMax(1, gridPages));
+    const QColor line(199, 199, 199);
+    const QColor frame(160, 160, 160);
+    const QColor captionFill(240, 240, 240);
+    const QColor titleFill(220, 228, 240);
+    QStringList captions;
+    for (int c = 0; c < fields; ++c)
+        captions << model.headerData(c, Qt::Horizontal).toString();
+    return bestMs(
+            rounds,
+            [&] {
+                QPrinter printer(QPrinter::HighResolution);
+                setUp(printer, path);
+                printer.setResolution(96);
+                const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+                QPainter painter(&printer);
+                const QFontMetrics fm(font);
+                const QFontMetrics cfm(captionFont);
+                const int lineHeight = qMax(fm.height(), cfm.height()) + 3;
+                const int captionWidth = 100;
+                const int valueWidth = 120;
+                const int cardWidth = captionWidth + valueWidth + 10;
+                const int cardHeight = 30 + fields * lineHeight + 10;
+                const int across = qMax(1, page.width() / (cardWidth + 10));
+                for (int first = 0; first < records; first += perPage) {
+                    if (first > 0)
+                        printer.newPage();
+                    for (int r = first; r < qMin(records, first + perPage); ++r) {
+                        const int k = r - first;
+                        const int x0 = (k % across) * (cardWidth + 10);
+                        const int y0 = (k / across) * (cardHeight + 10);
+                        painter.setPen(frame);
+                        painter.setBrush(Qt::NoBrush);
+                        painter.drawRect(QRect(x0, y0, cardWidth, cardHeight));
+                        painter.fillRect(QRect(x0 + 1, y0 + 1, cardWidth - 1, 29), titleFill);
+                        painter.setPen(Qt::black);
+                        painter.setFont(captionFont);
+                        painter.drawText(QRect(x0 + 5, y0, cardWidth - 10, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                                cfm.elidedText(QStringLiteral("Record %1").arg(r + 1), Qt::ElideRight, cardWidth - 10));
+                        for (int c = 0; c < fields; ++c) {
+                            const int y = y0 + 30 + c * lineHeight;
+                            const QRect caption(x0 + 5, y, captionWidth, lineHeight);
+                            painter.fillRect(caption, captionFill);
+                            painter.setFont(captionFont);
+                            painter.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                                    cfm.elidedText(captions.at(c), Qt::ElideRight, captionWidth - 8));
+                            painter.setFont(font);
+                            const QString text = model.index(r, c).data().toString().section(QLatin1Char('\n'), 0, 0);
+                            painter.drawText(QRect(x0 + 5 + captionWidth + 4, y, valueWidth - 8, lineHeight),
+                                    Qt::AlignLeft | Qt::AlignVCenter,
+                                    fm.elidedText(text, Qt::ElideRight, valueWidth - 8));
+                            painter.fillRect(QRect(x0 + 5 + captionWidth, y + lineHeight - 1, valueWidth, 1), line);
+                        }
+                    }
+                }
+            },
+            cold);
+}
+
 // What Qt alone costs for the same memo texts: each cell's text is measured in one document and
 // drawn from another, as the grid does, at the table's column width, rows one under another on A4
 // pages (a row that does not fit starts the next page). Answers the number of pages.
@@ -373,6 +442,13 @@ void runViewCase(const ViewCase &c, const QString &dir, int rounds)
     std::printf("%-26s %10.1f %7d %9.2f   (Qt painter alone, same cells; grid / painter %.2f; cold %.1f)\n", "",
             painterMs, painterPages, painterPages > 0 ? painterMs / painterPages : 0.0, gridMs / painterMs,
             coldPainter);
+    if (QByteArray(c.kind) == "cards") {
+        double coldCards = 0;
+        const double cardsMs = cardPainterPeerMs(tree ? flat : model, grid->rootView(),
+                QDir(dir).filePath(QStringLiteral("painter-cards.pdf")), rounds, pages, &coldCards);
+        std::printf("%-26s %10.1f %7d %9.2f   (Qt painter alone, same card pages; grid / painter %.2f; cold %.1f)\n",
+                "", cardsMs, pages, pages > 0 ? cardsMs / pages : 0.0, gridMs / cardsMs, coldCards);
+    }
     if (c.text == Text::Memo) {
         int alonePages = 0;
         double coldAlone = 0;
@@ -411,6 +487,9 @@ int main(int argc, char **argv)
             {"tree 8 short", "tree", 8, Text::Short, false},
             {"cards 8 short", "cards", 8, Text::Short, false},
             {"table 30 short", "table", 30, Text::Short, false},
+            {"banded 30 short", "banded", 30, Text::Short, false},
+            {"tree 30 short", "tree", 30, Text::Short, false},
+            {"table 30 groups+footer", "table", 30, Text::Short, true},
             {"cards 30 short", "cards", 30, Text::Short, false},
             {"table 200 short", "table", 200, Text::Short, false},
             {"table 8 pictures+checks", "table", 8, Text::Pictures, false},

@@ -247,6 +247,8 @@ private Q_SLOTS:
     void groupRowsReadOnPaper();
     void cardsPrintEachField_data();
     void cardsPrintEachField();
+    void cardCaptionsStandBesideTheirFields_data();
+    void cardCaptionsStandBesideTheirFields();
     void cardPagesAndStrips_data();
     void cardPagesAndStrips();
     void focusStaysOffPaper_data();
@@ -265,6 +267,8 @@ private Q_SLOTS:
     void gatheredLinesPrintTheSame();
     void gatheredPrintsTheSamePdf_data();
     void gatheredPrintsTheSamePdf();
+    void movesBeforeClipsPrintTheSamePdf_data();
+    void movesBeforeClipsPrintTheSamePdf();
 };
 
 void tst_GridPrinting::plan_data()
@@ -646,6 +650,50 @@ void tst_GridPrinting::cardsPrintEachField()
                                             .arg(places.at(i).y()).arg(previous.x()).arg(previous.y())));
             }
             previous = places.at(i);
+        }
+    }
+}
+
+void tst_GridPrinting::cardCaptionsStandBesideTheirFields_data()
+{
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("a few fields over pages") << 4 << 60;
+    // More fields than a page keeps caption options for: some fields share a place.
+    QTest::newRow("many fields") << 40 << 6;
+}
+
+// Each field's caption on paper is its own, on the line of its value, on every card and page;
+// a caption renamed between two prints shows its new name.
+void tst_GridPrinting::cardCaptionsStandBesideTheirFields()
+{
+    QFETCH(int, fields);
+    QFETCH(int, rows);
+    PrintedCards cards(rows, fields, CardGrid::CardView);
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1)
+            cards.grid.rootView()->column(1)->setCaption(QStringLiteral("New 1"));
+        Paper paper;
+        QVERIFY(cards.print(paper) > 0);
+        const QStringList &texts = paper.engine.texts;
+        const QList<QPointF> &places = paper.engine.places;
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < fields; ++c) {
+                const QString value = QStringLiteral("v%1-%2").arg(r).arg(c);
+                const QString caption
+                        = round == 1 && c == 1 ? QStringLiteral("New 1") : QStringLiteral("Field %1").arg(c);
+                const qsizetype i = texts.lastIndexOf(value);
+                QVERIFY2(i >= 0, qPrintable(value + QStringLiteral(" not printed")));
+                // The text printed last before the value on its line, left of it, is its caption.
+                qsizetype k = i - 1;
+                while (k >= 0
+                        && !(qAbs(places.at(k).y() - places.at(i).y()) < 4 && places.at(k).x() < places.at(i).x()))
+                    --k;
+                QVERIFY2(k >= 0 && texts.at(k) == caption,
+                        qPrintable(QStringLiteral("round %1: %2 beside %3")
+                                           .arg(round)
+                                           .arg(value, k >= 0 ? texts.at(k) : QStringLiteral("nothing"))));
+            }
         }
     }
 }
@@ -1278,7 +1326,8 @@ std::unique_ptr<GridBase> gatheringGrid(const QString &kind, int fields, QStanda
         g->setViewType(TreeGrid::TreeView);
         grid.reset(g);
     } else {
-        grid = printedGrid(false, kind == QLatin1String("banded") ? Grid::BandedTableView : Grid::TableView);
+        grid = printedGrid(kind == QLatin1String("cards"),
+                kind == QLatin1String("banded") ? Grid::BandedTableView : Grid::TableView);
     }
     GridViewBase *view = grid->rootView();
     view->setModel(&model);
@@ -1468,6 +1517,111 @@ void tst_GridPrinting::gatheredPrintsTheSamePdf()
     // The cells' values are there to read, cut or whole.
     QVERIFY2(texts[0].count('v') > 50, texts[0].left(200).constData());
     QCOMPARE(texts[1], texts[0]);
+}
+
+namespace {
+// The state blocks ("q") that a printed file's compressed streams open.
+qsizetype pdfStateBlocks(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    qsizetype blocks = 0;
+    for (qsizetype at = bytes.indexOf("stream\n"); at >= 0; at = bytes.indexOf("stream\n", at + 1)) {
+        if (at >= 3 && bytes.mid(at - 3, 3) == "end")
+            continue;
+        const qsizetype begin = at + 7;
+        const qsizetype end = bytes.indexOf("endstream", begin);
+        if (end < 0)
+            break;
+        // Only zlib streams (fonts and pictures may be stored otherwise); qUncompress wants the
+        // stream behind its expected size, and grows past a small guess.
+        const uchar cmf = uchar(bytes.at(begin));
+        const uchar flg = begin + 1 < end ? uchar(bytes.at(begin + 1)) : 0;
+        if ((cmf & 0x0f) != 8 || (cmf * 256 + flg) % 31 != 0) {
+            at = end;
+            continue;
+        }
+        QByteArray packed = QByteArray::fromHex("00010000") + bytes.mid(begin, end - begin);
+        const QByteArray plain = qUncompress(packed);
+        for (const QByteArray &line : plain.split('\n')) {
+            if (line == "q" || line.startsWith("q ") || line.endsWith(" q"))
+                ++blocks;
+        }
+        at = end;
+    }
+    return blocks;
+}
+} // namespace
+
+void tst_GridPrinting::movesBeforeClipsPrintTheSamePdf_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("fields");
+    QTest::newRow("table") << QStringLiteral("table") << 6;
+    QTest::newRow("table, column strips") << QStringLiteral("table") << 40;
+    QTest::newRow("banded") << QStringLiteral("banded") << 6;
+    QTest::newRow("groups and footer") << QStringLiteral("groups") << 6;
+    QTest::newRow("tree") << QStringLiteral("tree") << 6;
+    QTest::newRow("cards") << QStringLiteral("cards") << 6;
+    QTest::newRow("an editor of the application's") << QStringLiteral("spilling") << 4;
+}
+
+// A node moved before it is clipped writes the same clip on the page as one clipped first and
+// then moved, in fewer state blocks: the pages look and read the same, at the grid's own
+// resolution and at one that puts the page's pixels between the grid's.
+void tst_GridPrinting::movesBeforeClipsPrintTheSamePdf()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, fields);
+    const QString render = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    const QString read = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (render.isEmpty() || read.isEmpty())
+        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
+    GridViewBase *view = grid->rootView();
+    QTemporaryDir dir;
+    QList<QByteArray> pages[2];
+    QByteArray texts[2];
+    qsizetype blocks[2] = {0, 0};
+    for (int first = 0; first < 2; ++first) {
+        vln_gridPaperMovesFirst = first == 1;
+        const QString path = dir.filePath(QStringLiteral("m%1.pdf").arg(first));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(path);
+        const bool printed = view->print(&printer);
+        vln_gridPaperMovesFirst = true;
+        QVERIFY(printed);
+        for (const char *dpi : {"96", "131"}) {
+            const QString prefix = dir.filePath(QStringLiteral("m%1-%2-").arg(first).arg(QLatin1String(dpi)));
+            QCOMPARE(QProcess::execute(render, {QStringLiteral("-r"), QLatin1String(dpi), path, prefix}), 0);
+        }
+        QDir rendered(dir.path(), QStringLiteral("m%1-*.ppm").arg(first), QDir::Name);
+        for (const QString &name : rendered.entryList()) {
+            QFile file(rendered.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            pages[first] << file.readAll();
+        }
+        const QString textPath = dir.filePath(QStringLiteral("m%1.txt").arg(first));
+        QCOMPARE(QProcess::execute(read, {QStringLiteral("-layout"), path, textPath}), 0);
+        QFile text(textPath);
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        texts[first] = text.readAll();
+        blocks[first] = pdfStateBlocks(path);
+    }
+    QVERIFY(!pages[0].isEmpty());
+    QCOMPARE(pages[1].size(), pages[0].size());
+    for (qsizetype i = 0; i < pages[0].size(); ++i)
+        QVERIFY2(pages[1].at(i) == pages[0].at(i), qPrintable(QStringLiteral("page %1 differs").arg(i + 1)));
+    QVERIFY2(texts[0].count('v') > 50, texts[0].left(200).constData());
+    QCOMPARE(texts[1], texts[0]);
+    // Each clipped node wrote a block of nothing between its clip and its move.
+    QVERIFY2(blocks[1] > 0 && blocks[1] < blocks[0],
+            qPrintable(QStringLiteral("%1 state blocks, %2 clipped first").arg(blocks[1]).arg(blocks[0])));
 }
 
 QTEST_MAIN(tst_GridPrinting)

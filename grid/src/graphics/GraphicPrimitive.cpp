@@ -784,6 +784,32 @@ struct VlnPainterLook
 };
 } // namespace
 
+bool vln_gridPaperMovesFirst = true;
+
+namespace {
+// Clips to a node's region (painter coordinates) and moves the painter to the node. A print
+// engine writes a clip at once with the state it holds, and the move comes with the next
+// drawing: on paper the move goes first, so that both are written in one state block instead of
+// a block that holds nothing. The clip's place on the page is the same; moves are whole pixels.
+void vln_clipAndMove(QPainter *painter, const QRegion &clip, const QPoint &offset)
+{
+    if (vln_gridPaperMovesFirst && painter == vln_gridPaperPainter && painter->paintEngine()
+            && painter->paintEngine()->type() == QPaintEngine::Pdf) {
+        painter->translate(QPointF(offset));
+        if (clip.rectCount() == 1)
+            painter->setClipRect(clip.boundingRect().translated(-offset), Qt::ReplaceClip);
+        else
+            painter->setClipRegion(clip.translated(-offset), Qt::ReplaceClip);
+        return;
+    }
+    if (clip.rectCount() == 1)
+        painter->setClipRect(clip.boundingRect(), Qt::ReplaceClip);
+    else
+        painter->setClipRegion(clip, Qt::ReplaceClip);
+    painter->translate(QPointF(offset));
+}
+} // namespace
+
 void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
 {
     // On screen nothing is owed: a one-rectangle clip takes the plain path.
@@ -802,11 +828,7 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
         // This node draws anything, clipped: what the cells before it kept comes first.
         vln_flushGathered(painter);
         painter->save();
-        if (data.clip.rectCount() == 1)
-            painter->setClipRect(data.clip.boundingRect(), Qt::ReplaceClip);
-        else
-            painter->setClipRegion(data.clip, Qt::ReplaceClip);
-        painter->translate(QPointF(data.offset));
+        vln_clipAndMove(painter, data.clip, data.offset);
         // A node drawn by another node's paint owes nothing of that one's clip.
         const bool nested = vln_clipOwed(painter);
         const VlnOwedClip outer = nested ? vln_exchangeOwedClip(VlnOwedClip()) : VlnOwedClip();
@@ -854,8 +876,7 @@ void GraphicPrimitive::paintClipped(
 {
     vln_flushGathered(painter);
     painter->save();
-    painter->setClipRect(clip, Qt::ReplaceClip);
-    painter->translate(QPointF(offset));
+    vln_clipAndMove(painter, QRegion(clip), offset);
     if (opacity != 1.0)
         painter->setOpacity(opacity);
     p->paintEvent(*painter);

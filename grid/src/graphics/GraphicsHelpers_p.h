@@ -55,6 +55,10 @@ private:
     void *m_previousText;
 };
 
+// On the print engine a node's move is made before its clip, so that both are written in one state
+// block (see vln_clipAndMove); tests turn it off to compare pages.
+VORLIN_GRID_EXPORT extern bool vln_gridPaperMovesFirst;
+
 // Blurs source into target (same size). Uses Qt's own image blur when it is available, else a public-API box blur.
 VORLIN_GRID_EXPORT void vln_blurImage(const QImage &source, QImage &target, double radius, bool quality,
                                       bool alphaOnly);

@@ -1,10 +1,12 @@
 #include "primitives/GridPrimitiveIds_p.h"
+#include "graphics/GraphicsHelpers_p.h"
 #include "GridColumnPrimitive.h"
 
 #include <array>
 #include <cmath>
 #include <typeinfo>
 
+#include <QtCore/QThread>
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QHelpEvent>
@@ -723,7 +725,43 @@ void GridCardColumnPrimitive::paintEvent(QPainter &painter)
 {
     // A card page repeats the same few captions on every card.
     GridHeaderStyleOption option;
-    initStyleOption(option);
+    // On paper nothing hovers or is pressed, and a page is one pass: every card of it has the same
+    // caption option for a field, made once. Kept per field and size; the caption text is compared
+    // too, in case a handler called while the page is drawn renames the field.
+    struct KeptOption
+    {
+        quint64 pass = 0;
+        const GridColumnBase *column = nullptr;
+        QSize size;
+        QString caption;
+        GridHeaderStyleOption option;
+    };
+    // The application's thread only; emptied before the application goes, as options hold fonts.
+    static std::array<KeptOption, 32> kept;
+    static const bool emptied = [] {
+        qAddPostRoutine([] { kept.fill(KeptOption()); });
+        return true;
+    }();
+    Q_UNUSED(emptied);
+    const quint64 pass = vln_graphicPaintPass();
+    GraphicControl *c = control();
+    const bool paper = pass != 0 && &painter == vln_gridPaperPainter && qApp
+            && QThread::currentThread() == qApp->thread() && m_column && !m_captionDocument && !m_childPrimitive
+            && !isPressed() && !isMouseOver() && m_hotSubControl == 0 && !(c && c->dragDropState() == 2);
+    KeptOption *slot = paper ? &kept[(quintptr(m_column.data()) / alignof(GridColumnBase)) % kept.size()] : nullptr;
+    if (slot && slot->pass == pass && slot->column == m_column.data() && slot->size == rect().size()
+            && slot->caption == m_column->caption()) {
+        option = slot->option;
+    } else {
+        initStyleOption(option);
+        if (slot) {
+            slot->pass = pass;
+            slot->column = m_column.data();
+            slot->size = rect().size();
+            slot->caption = m_column->caption();
+            slot->option = option;
+        }
+    }
     if (!drawKeptCaption(painter, option, gridOf(m_column)))
         drawHeader(painter, option);
 }

@@ -462,6 +462,8 @@ bool GridCardViewPrimitive::printCards(QPrinter *printer, const QRect &page)
         }
         const bool fits = reach <= along;
         for (int s = 0; s < offsets.size() && ok; ++s) {
+            // The style's answers hold for the page: asked once, not again for every card.
+            const GraphicPaintPass pass;
             if (vln_gridPrintCanvas)
                 ++vln_gridPrintCanvasPages;
             else if (!firstSheet)
