@@ -240,6 +240,23 @@ struct ChartDirectTarget
                 at);
     }
 
+    // Asks for the image's pixels under a copy of `size` at `at` before it is blended: copies of a crowded series
+    // land far apart, and each row of one is a fresh line of a large image.
+    void prefetchArea(const QSize &size, const QPoint &at) const
+    {
+        const QPoint origin = at + shift;
+        if (origin.x() < clip.left() || origin.y() < clip.top() || origin.x() + size.width() - 1 > clip.right()
+                || origin.y() + size.height() - 1 > clip.bottom())
+            return;
+        const uchar *line = bits + qsizetype(origin.y()) * bytesPerLine + qsizetype(origin.x()) * qsizetype(sizeof(uint));
+        const qsizetype last = qsizetype(size.width() - 1) * qsizetype(sizeof(uint));
+        for (int sy = 0; sy < size.height(); ++sy, line += bytesPerLine) {
+            for (qsizetype at = 0; at < last; at += 64)
+                __builtin_prefetch(line + at, 1);
+            __builtin_prefetch(line + last, 1);
+        }
+    }
+
     // Blends premultiplied pixels of `size`, rows `stride` pixels apart, with their top left at `at`.
     void blendPixels(const uint *pixels, qsizetype stride, const QSize &size, const Row *rows, const QPoint &at) const
     {
