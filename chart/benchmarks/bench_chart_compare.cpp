@@ -659,7 +659,9 @@ double oursLabelledFirstPaintMs(int count, int kind, qreal ratio = 1, LabelledPa
     case 2: series = new ChartPolarPointSeries2D; break;
     case 3: series = new ChartPolarSplineSeries2D; break;
     case 4: series = new ChartLineSeries2D; break;
-    case 5: series = new ChartPolarSplineAreaSeries2D; break;
+    case 5:
+        series = new ChartPolarSplineAreaSeries2D;
+        break;
     default: series = new ChartPolarLineSeries2D; break;
     }
     if (parts == NoLabels)
@@ -2015,8 +2017,8 @@ int main(int argc, char **argv)
                 kind = k;
         const qreal ratio = argc >= 5 ? qBound(1.0, std::atof(argv[4]), 4.0) : 1.0;
         const LabelledParts parts = argc >= 6 && std::strcmp(argv[5], "nolabels") == 0 ? NoLabels
-                : argc >= 6 && std::strcmp(argv[5], "nomarkers") == 0                 ? NoMarkers
-                                                                                      : AllParts;
+                : argc >= 6 && std::strcmp(argv[5], "nomarkers") == 0                  ? NoMarkers
+                                                                                       : AllParts;
         for (int k = 0; k < 3; ++k)
             std::printf("labelled first paint: %.1f ms\n", oursLabelledFirstPaintMs(1000000, kind, ratio, parts));
         return 0;

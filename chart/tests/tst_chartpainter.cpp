@@ -4255,7 +4255,9 @@ void tst_ChartPainter::directBlendAsEngine()
         auto *row = reinterpret_cast<QRgb *>(source.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const int pick = random.bounded(1000);
-            row[x] = pick < clear ? 0 : pick < clear + opaque ? premultiplied(255) : premultiplied(random.bounded(1, 255));
+            row[x] = pick < clear           ? 0
+                    : pick < clear + opaque ? premultiplied(255)
+                                            : premultiplied(random.bounded(1, 255));
         }
     }
     QImage target(40, 40, QImage::Format_ARGB32_Premultiplied);

@@ -138,12 +138,12 @@ struct ChartDirectTarget
     {
         const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
         const __m128i sLow = _mm_unpacklo_epi8(s, zero), sHigh = _mm_unpackhi_epi8(s, zero);
-        const __m128i keepLow = _mm_sub_epi16(full,
-                _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLow, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
+        const __m128i keepLow = _mm_sub_epi16(
+                full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLow, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
         const __m128i keepHigh = _mm_sub_epi16(full,
                 _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHigh, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
-        const __m128i kept = _mm_packus_epi16(byteMulWide(_mm_unpacklo_epi8(d, zero), keepLow),
-                byteMulWide(_mm_unpackhi_epi8(d, zero), keepHigh));
+        const __m128i kept = _mm_packus_epi16(
+                byteMulWide(_mm_unpacklo_epi8(d, zero), keepLow), byteMulWide(_mm_unpackhi_epi8(d, zero), keepHigh));
         return _mm_add_epi32(s, kept);
     }
 #endif
@@ -248,7 +248,8 @@ struct ChartDirectTarget
         if (origin.x() < clip.left() || origin.y() < clip.top() || origin.x() + size.width() - 1 > clip.right()
                 || origin.y() + size.height() - 1 > clip.bottom())
             return;
-        const uchar *line = bits + qsizetype(origin.y()) * bytesPerLine + qsizetype(origin.x()) * qsizetype(sizeof(uint));
+        const uchar *line
+                = bits + qsizetype(origin.y()) * bytesPerLine + qsizetype(origin.x()) * qsizetype(sizeof(uint));
         const qsizetype last = qsizetype(size.width() - 1) * qsizetype(sizeof(uint));
         for (int sy = 0; sy < size.height(); ++sy, line += bytesPerLine) {
             for (qsizetype at = 0; at < last; at += 64)
