@@ -641,10 +641,14 @@ double oursPolarHoverMs(int count, int moves)
 }
 
 // The first paint of a fresh series with its default labels and markers, in milliseconds: kind 0 polar line,
-// 1 polar area, 2 polar point, 3 polar spline, 4 our Cartesian line.
-const char *const labelledKinds[] = {"line", "area", "point", "spline", "cartesian"};
+// 1 polar area, 2 polar point, 3 polar spline, 4 our Cartesian line, 5 polar spline area.
+const char *const labelledKinds[] = {"line", "area", "point", "spline", "cartesian", "splinearea"};
+const int labelledKindCount = 6;
 
-double oursLabelledFirstPaintMs(int count, int kind, qreal ratio = 1)
+// What a labelled first paint leaves out, to tell the parts apart: nothing, the labels, or the markers.
+enum LabelledParts { AllParts, NoLabels, NoMarkers };
+
+double oursLabelledFirstPaintMs(int count, int kind, qreal ratio = 1, LabelledParts parts = AllParts)
 {
     using namespace Vorlin;
     Chart chart;
@@ -655,8 +659,17 @@ double oursLabelledFirstPaintMs(int count, int kind, qreal ratio = 1)
     case 2: series = new ChartPolarPointSeries2D; break;
     case 3: series = new ChartPolarSplineSeries2D; break;
     case 4: series = new ChartLineSeries2D; break;
+    case 5:
+        series = new ChartPolarSplineAreaSeries2D;
+        break;
     default: series = new ChartPolarLineSeries2D; break;
     }
+    if (parts == NoLabels)
+        series->label()->setVisible(false);
+    else if (auto *polar = qobject_cast<ChartPolarPointSeries2D *>(series); polar && parts == NoMarkers)
+        polar->setMarkerVisible(false);
+    else if (auto *line = qobject_cast<ChartPointSeries *>(series); line && parts == NoMarkers)
+        line->setMarkerVisible(false);
     series->setXScaleType(ChartSeries2D::Numerical);
     series->reserve(count);
     for (int i = 0; i < count; ++i)
@@ -683,14 +696,14 @@ int labelledTable(int charts, const char *onlyKind, const char *onlyShape, qreal
 {
     std::printf("first paint with default labels and markers, 1000000 points, best of %d fresh charts (worst), ms\n",
             charts);
-    for (int kind = 0; kind < 5; ++kind) {
+    for (int kind = 0; kind < labelledKindCount; ++kind) {
         if (onlyKind && std::strcmp(onlyKind, labelledKinds[kind]) != 0)
             continue;
         for (Shape s : {Distinct, Repeating, Unsorted, Shuffled, Equal, Outliers, Wrapping, Spiral, Turns}) {
             if (onlyShape && std::strcmp(onlyShape, shapeNames[s]) != 0)
                 continue;
             shape = s;
-            std::printf("%-9s %-9s", labelledKinds[kind], shapeNames[s]);
+            std::printf("%-10s %-9s", labelledKinds[kind], shapeNames[s]);
             for (qreal ratio : {1.0, 2.0}) {
                 if (onlyRatio > 0 && ratio != onlyRatio)
                     continue;
@@ -1996,15 +2009,18 @@ int main(int argc, char **argv)
     }
     if (argc >= 3 && std::strcmp(argv[1], "--polar-labels-one") == 0) {
         // Labelled first paints of ours alone, for a profiler.
-        // --polar-labels-one line|area|point|spline|cartesian [shape] [ratio]
+        // --polar-labels-one line|area|point|spline|cartesian|splinearea [shape] [ratio] [nolabels|nomarkers]
         shape = shapeNamed(argc >= 4 ? argv[3] : nullptr);
         int kind = 0;
-        for (int k = 0; k < 5; ++k)
+        for (int k = 0; k < labelledKindCount; ++k)
             if (std::strcmp(argv[2], labelledKinds[k]) == 0)
                 kind = k;
         const qreal ratio = argc >= 5 ? qBound(1.0, std::atof(argv[4]), 4.0) : 1.0;
+        const LabelledParts parts = argc >= 6 && std::strcmp(argv[5], "nolabels") == 0 ? NoLabels
+                : argc >= 6 && std::strcmp(argv[5], "nomarkers") == 0                  ? NoMarkers
+                                                                                       : AllParts;
         for (int k = 0; k < 3; ++k)
-            std::printf("labelled first paint: %.1f ms\n", oursLabelledFirstPaintMs(1000000, kind, ratio));
+            std::printf("labelled first paint: %.1f ms\n", oursLabelledFirstPaintMs(1000000, kind, ratio, parts));
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--pie3d") == 0) {

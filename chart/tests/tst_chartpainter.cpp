@@ -4,6 +4,7 @@
 #include "painter/ChartAliasedRects_p.h"
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartCurveStroke_p.h"
+#include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartEngineFill_p.h"
 #include "painter/ChartPainter_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
@@ -222,6 +223,8 @@ private Q_SLOTS:
     void glyphTablesShared();
     void glyphTableDraws_data();
     void glyphTableDraws();
+    void directBlendAsEngine_data();
+    void directBlendAsEngine();
 };
 
 void tst_ChartPainter::shadowSettings()
@@ -4215,4 +4218,71 @@ void tst_ChartPainter::glyphTableDraws()
 }
 
 QTEST_MAIN(tst_ChartPainter)
+void tst_ChartPainter::directBlendAsEngine_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    // Per mille of the source's pixels left clear and made opaque; the rest take a random alpha.
+    QTest::addColumn<int>("clear");
+    QTest::addColumn<int>("opaque");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QRect>("clip");
+    QTest::newRow("mixed") << 26 << 26 << 300 << 300 << QPoint(7, 5) << QRect();
+    QTest::newRow("partial only") << 13 << 9 << 0 << 0 << QPoint(3, 4) << QRect();
+    QTest::newRow("narrow rows") << 3 << 17 << 200 << 200 << QPoint(1, 2) << QRect();
+    QTest::newRow("one column") << 1 << 11 << 100 << 100 << QPoint(20, 0) << QRect();
+    QTest::newRow("widths past four") << 7 << 7 << 150 << 400 << QPoint(10, 10) << QRect();
+    QTest::newRow("opaque") << 21 << 5 << 0 << 1000 << QPoint(0, 0) << QRect();
+    QTest::newRow("cut by the clip") << 26 << 26 << 250 << 250 << QPoint(-5, 9) << QRect(2, 3, 17, 30);
+    QTest::newRow("past the image") << 26 << 26 << 250 << 250 << QPoint(30, 28) << QRect();
+}
+
+// Copies blended into the image straight give the pixels the engine's drawImage gives at a whole position.
+void tst_ChartPainter::directBlendAsEngine()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, clear);
+    QFETCH(int, opaque);
+    QFETCH(QPoint, at);
+    QFETCH(QRect, clip);
+    QRandomGenerator random(uint(width * 131 + height * 17 + clear + opaque));
+    auto premultiplied = [&](int alpha) {
+        return qPremultiply(qRgba(random.bounded(256), random.bounded(256), random.bounded(256), alpha));
+    };
+    QImage source(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(source.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int pick = random.bounded(1000);
+            row[x] = pick < clear           ? 0
+                    : pick < clear + opaque ? premultiplied(255)
+                                            : premultiplied(random.bounded(1, 255));
+        }
+    }
+    QImage target(40, 40, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < target.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(target.scanLine(y));
+        for (int x = 0; x < target.width(); ++x)
+            row[x] = premultiplied(random.bounded(256));
+    }
+    QImage expected = target.copy();
+    {
+        QPainter painter(&expected);
+        if (!clip.isNull())
+            painter.setClipRect(clip);
+        painter.drawImage(at, source);
+    }
+    QImage direct = target.copy();
+    {
+        QPainter painter(&direct);
+        if (!clip.isNull())
+            painter.setClipRect(clip);
+        const ChartDirectTarget blend = ChartDirectTarget::of(&painter);
+        QVERIFY(blend.usable());
+        blend.blend(source, at);
+    }
+    QCOMPARE(direct, expected);
+}
+
 #include "tst_chartpainter.moc"

@@ -2204,8 +2204,12 @@ void tst_ChartPolar::labelsTogetherKeepPicture_data()
 {
     QTest::addColumn<bool>("scrambled");
     QTest::addColumn<bool>("framed");
-    QTest::newRow("sorted") << false << false;
-    QTest::newRow("scrambled, framed labels with a NaN gap") << true << true;
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("sorted") << false << false << 1.0;
+    QTest::newRow("scrambled, framed labels with a NaN gap") << true << true << 1.0;
+    // Texts, boxes and connectors on a painter that scales, with the markers copied in device pixels under them.
+    QTest::newRow("sorted, ratio 2") << false << false << 2.0;
+    QTest::newRow("scrambled, framed, ratio 2") << true << true << 2.0;
 }
 
 void tst_ChartPolar::labelsTogetherKeepPicture()
@@ -2214,6 +2218,7 @@ void tst_ChartPolar::labelsTogetherKeepPicture()
     // every series, and painted as the items of their own would be: the same picture to the pixel.
     QFETCH(bool, scrambled);
     QFETCH(bool, framed);
+    QFETCH(qreal, ratio);
     FastPathGuard guard;
     Chart chart;
     chart.resize(520, 440);
@@ -2237,7 +2242,7 @@ void tst_ChartPolar::labelsTogetherKeepPicture()
     auto rebuilt = [&](int fastPaths) {
         ChartPolarViewSeriesItem::setFastPaths(fastPaths);
         chart.updateView();
-        return renderWith(chart, fastPaths);
+        return renderWith(chart, fastPaths, ratio);
     };
     const QImage apart = rebuilt(all & ~ChartPolarViewSeriesItem::LabelsTogether);
     QCOMPARE(polarItem(chart)->labelsItem()->count(), count + few.size());

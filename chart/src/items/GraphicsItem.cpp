@@ -311,6 +311,19 @@ void *allocateTable(size_t bytes)
     return std::malloc(bytes ? bytes : 1);
 }
 
+// QRect's own intersection, worked out here for rectangles whose corners are in order: a million markers of a
+// crowded plot go through it.
+inline QRect meet(const QRect &a, const QRect &b)
+{
+    if (a.left() > a.right() || a.top() > a.bottom() || b.left() > b.right() || b.top() > b.bottom())
+        return a & b;
+    const int left = qMax(a.left(), b.left()), right = qMin(a.right(), b.right());
+    const int top = qMax(a.top(), b.top()), bottom = qMin(a.bottom(), b.bottom());
+    if (left > right || top > bottom)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // The rectangle a label's marker keeps free, worked out where needed rather than kept for every label. A negative
 // marker size turns its corners round, which counts as the rectangle with them swapped. Only its part within
 // `labels`, which holds every candidate and near area, can block one: a marker far larger than the plot is cut to
@@ -326,7 +339,7 @@ QRect markerRect(const ChartLabelPlacement *pl, const QRect &labels)
     const int x = pl->anchor.x(), y = pl->anchor.y();
     const QRect r(QPoint(held(x - dx, labels.left(), labels.right()), held(y - dy, labels.top(), labels.bottom())),
             QPoint(held(x + dx, labels.left(), labels.right()), held(y + dy, labels.top(), labels.bottom())));
-    return r.normalized() & labels;
+    return meet(r.normalized(), labels);
 }
 
 // Whether a rectangle shares a pixel with the markers' rectangles, from a table of sums over the markers'
@@ -341,8 +354,12 @@ public:
         : m_labels(labels), m_clip(clip)
     {
         int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+        // Each marker's rectangle is worked out once for the tables and sums that walk them all again.
+        m_rects.reserve(size_t(labels.size()));
+        vln_chartAskLargePages(m_rects.data(), m_rects.capacity() * sizeof(QRect), false);
         for (const ChartLabelPlacement *pl : labels) {
             const QRect r = markerRect(pl, m_clip);
+            m_rects.push_back(r);
             if (r.isEmpty())
                 continue;
             left = qMin(left, r.left());
@@ -540,9 +557,9 @@ public:
             return !c.isEmpty() && *first < t.rows;
         };
         std::vector<int> firstRow(size_t(t.rows) + 1, 0);
-        for (const ChartLabelPlacement *pl : m_labels) {
+        for (const QRect &marker : m_rects) {
             int first, last;
-            if (blockedRows(markerRect(pl, m_clip) & m_tableBox, &first, &last))
+            if (blockedRows(meet(marker, m_tableBox), &first, &last))
                 ++firstRow[size_t(first) + 1];
         }
         for (size_t i = 1; i < firstRow.size(); ++i)
@@ -558,8 +575,8 @@ public:
         byFirst.resize(size_t(firstRow.back()));
         {
             std::vector<int> next(firstRow.begin(), firstRow.end() - 1);
-            for (const ChartLabelPlacement *pl : m_labels) {
-                const QRect c = markerRect(pl, m_clip) & m_tableBox;
+            for (const QRect &marker : m_rects) {
+                const QRect c = meet(marker, m_tableBox);
                 int first, last;
                 if (blockedRows(c, &first, &last))
                     byFirst[size_t(next[size_t(first)]++)] = {c.left() - t.left, c.right() - t.left, last};
@@ -615,11 +632,10 @@ private:
         m_stride = m_box.width() + 1;
         m_sums.assign(size_t(m_stride) * size_t(m_box.height() + 1), 0);
         // Mark each rectangle's corners, then sum twice: the first sums count the rectangles on each pixel.
-        for (const ChartLabelPlacement *pl : m_labels) {
-            const QRect r = markerRect(pl, m_clip);
+        for (const QRect &r : m_rects) {
             if (r.isEmpty())
                 continue;
-            const QRect c = r & m_box;
+            const QRect c = meet(r, m_box);
             at(c.left(), c.top()) += 1;
             at(c.right() + 1, c.top()) -= 1;
             at(c.left(), c.bottom() + 1) -= 1;
@@ -651,6 +667,7 @@ private:
 
     const QList<ChartLabelPlacement *> &m_labels;
     const QRect m_clip;
+    std::vector<QRect> m_rects;
     QRect m_box;
     QRect m_tableBox;
     int m_stride = 0;

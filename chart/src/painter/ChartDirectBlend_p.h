@@ -12,6 +12,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The engine's own measure of a transform's scale, as its pens take it.
 Q_GUI_EXPORT extern bool qt_scaleForTransform(const QTransform &transform, qreal *scale);
 
@@ -121,6 +125,29 @@ struct ChartDirectTarget
         return x | t;
     }
 
+#if defined(__SSE2__)
+    // byteMul on the channels of four pixels spread to 16 bits, each product below 2^16.
+    static inline __m128i byteMulWide(__m128i v, __m128i a)
+    {
+        const __m128i t = _mm_mullo_epi16(v, a);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
+    }
+
+    // Four premultiplied pixels s over four d, as blendSpan blends one.
+    static inline __m128i sourceOverFour(__m128i s, __m128i d)
+    {
+        const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+        const __m128i sLow = _mm_unpacklo_epi8(s, zero), sHigh = _mm_unpackhi_epi8(s, zero);
+        const __m128i keepLow = _mm_sub_epi16(
+                full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLow, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
+        const __m128i keepHigh = _mm_sub_epi16(full,
+                _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHigh, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
+        const __m128i kept = _mm_packus_epi16(
+                byteMulWide(_mm_unpacklo_epi8(d, zero), keepLow), byteMulWide(_mm_unpackhi_epi8(d, zero), keepHigh));
+        return _mm_add_epi32(s, kept);
+    }
+#endif
+
     // Per row of a source image: where its pixels start and end, and the first run of opaque ones, which is
     // copied rather than blended.
     struct Row
@@ -169,7 +196,17 @@ struct ChartDirectTarget
 
     static inline void blendSpan(uint *d, const uint *s, int from, int to)
     {
-        for (int x = from; x < to; ++x) {
+        int x = from;
+#if defined(__SSE2__)
+        // Four at a time: s + d * (255 - alpha of s) / 255 leaves d under a clear pixel and gives an opaque one
+        // as it is, so the one sum stands for all three cases below, to the bit.
+        for (; x + 4 <= to; x += 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + x));
+            __m128i *at = reinterpret_cast<__m128i *>(d + x);
+            _mm_storeu_si128(at, sourceOverFour(p, _mm_loadu_si128(at)));
+        }
+#endif
+        for (; x < to; ++x) {
             const uint p = s[x];
             if (p >= 0xff000000u)
                 d[x] = p;
@@ -203,6 +240,24 @@ struct ChartDirectTarget
                 at);
     }
 
+    // Asks for the image's pixels under a copy of `size` at `at` before it is blended: copies of a crowded series
+    // land far apart, and each row of one is a fresh line of a large image.
+    void prefetchArea(const QSize &size, const QPoint &at) const
+    {
+        const QPoint origin = at + shift;
+        if (origin.x() < clip.left() || origin.y() < clip.top() || origin.x() + size.width() - 1 > clip.right()
+                || origin.y() + size.height() - 1 > clip.bottom())
+            return;
+        const uchar *line
+                = bits + qsizetype(origin.y()) * bytesPerLine + qsizetype(origin.x()) * qsizetype(sizeof(uint));
+        const qsizetype last = qsizetype(size.width() - 1) * qsizetype(sizeof(uint));
+        for (int sy = 0; sy < size.height(); ++sy, line += bytesPerLine) {
+            for (qsizetype at = 0; at < last; at += 64)
+                __builtin_prefetch(line + at, 1);
+            __builtin_prefetch(line + last, 1);
+        }
+    }
+
     // Blends premultiplied pixels of `size`, rows `stride` pixels apart, with their top left at `at`.
     void blendPixels(const uint *pixels, qsizetype stride, const QSize &size, const Row *rows, const QPoint &at) const
     {
@@ -215,10 +270,15 @@ struct ChartDirectTarget
                     ++sy, d = reinterpret_cast<uint *>(reinterpret_cast<uchar *>(d) + bytesPerLine)) {
                 const uint *src = pixels + sy * stride;
                 const Row &row = rows[sy];
+#if defined(__SSE2__)
+                // The four-pixel blend gives opaque pixels as they are: a row is one span, not three.
+                blendSpan(d, src, row.begin, row.end);
+#else
                 blendSpan(d, src, row.begin, row.opaqueBegin);
                 for (int x = row.opaqueBegin; x < row.opaqueEnd; ++x)
                     d[x] = src[x];
                 blendSpan(d, src, row.opaqueEnd, row.end);
+#endif
             }
             return;
         }

@@ -1645,6 +1645,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             for (size_t at = 0; at < bytes; at += 64)
                 __builtin_prefetch(pixels + at);
             __builtin_prefetch(cellRows.data() + size_t(cell) * size_t(side));
+            direct.prefetchArea(QSize(side, side), corner);
         }
         if (pending.cell >= 0)
             stamp(pending.corner, pending.cell);
