@@ -766,9 +766,12 @@ void GridViewPrimitiveBase::scrollXEvent(int)
     }
     m_columns->update();
     if (m_rowsPrimitive) {
-        // Rows place only the cells in sight: the ones scrolled in are placed now.
+        // Rows place only the cells in sight: the ones scrolled in are placed now, or by the
+        // held pass that places them anyway.
         auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);
-        if (GridRowsLayoutEngine *engine = rows ? rows->layoutEngine() : nullptr)
+        if (m_rowsHeld)
+            m_heldRowsWindow = true;
+        else if (GridRowsLayoutEngine *engine = rows ? rows->layoutEngine() : nullptr)
             engine->columnWindowChanged();
         m_rowsPrimitive->update();
     }
@@ -836,6 +839,30 @@ void GridViewPrimitiveBase::layoutRows()
     layoutRows(false);
 }
 
+void GridViewPrimitiveBase::holdRows()
+{
+    if (m_rowsHeld)
+        return;
+    m_rowsHeld = true;
+    m_heldRowsPass = m_heldRowsForce = m_heldRowsWindow = false;
+}
+
+void GridViewPrimitiveBase::releaseRows(bool force)
+{
+    if (!m_rowsHeld)
+        return;
+    m_rowsHeld = false;
+    const bool window = m_heldRowsWindow;
+    if (m_heldRowsPass || force)
+        layoutRows(force || m_heldRowsForce);
+    m_heldRowsPass = m_heldRowsForce = m_heldRowsWindow = false;
+    // Rows that kept their rectangles take the window they were scrolled to; the ones just
+    // placed have it already.
+    auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);
+    if (GridRowsLayoutEngine *engine = window && rows ? rows->layoutEngine() : nullptr)
+        engine->columnWindowChanged();
+}
+
 int GridViewPrimitiveBase::topFixedHeight() const
 {
     GridRowsPrimitiveAbstract *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);
@@ -855,6 +882,11 @@ bool GridViewPrimitiveBase::layoutRows(bool force)
     GridRowsLayoutEngine *engine = rows ? rows->layoutEngine() : nullptr;
     if (!c || !c->model() || !engine || m_view->isUpdating())
         return false;
+    if (m_rowsHeld) {
+        m_heldRowsPass = true;
+        m_heldRowsForce |= force;
+        return false;
+    }
     const QRect r = scrollableRowsRect();
     const bool o1 = m_orientation != 2;
     const int extent = o1 ? r.height() : r.width();
