@@ -330,6 +330,8 @@ private Q_SLOTS:
     void laidOutOncePerLoad();
     void focusKeptInSight_data();
     void focusKeptInSight();
+    void roomLeftByTheLoadsScrollBar_data();
+    void roomLeftByTheLoadsScrollBar();
 };
 
 void tst_GridLayoutFile::defaultColumnExactly()
@@ -1618,4 +1620,87 @@ void tst_GridLayoutFile::focusKeptInSight()
     v->layout()->layoutRows(true);
     QVERIFY(loaded == render());
     QCOMPARE(v->focusedRowIndex(), 30);
+}
+
+void tst_GridLayoutFile::roomLeftByTheLoadsScrollBar_data()
+{
+    QTest::addColumn<bool>("banded");
+    QTest::addColumn<int>("columns");
+    // 0 plain columns, 1 a column (a band) held at the header's end, 2 columns fitted to the width.
+    for (const bool banded : {false, true}) {
+        const char *kind = banded ? "banded" : "table";
+        QTest::addRow("%s", kind) << banded << 0;
+        QTest::addRow("%s, end column", kind) << banded << 1;
+        QTest::addRow("%s, auto width", kind) << banded << 2;
+    }
+}
+
+// The grouping a layout brings adds group rows past the area's end: the bar that brings narrows
+// the header's room, and the header is as a whole pass in that room places it.
+void tst_GridLayoutFile::roomLeftByTheLoadsScrollBar()
+{
+    QFETCH(bool, banded);
+    QFETCH(int, columns);
+    QStandardItemModel model(8, 4);
+    model.setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    for (int r = 0; r < model.rowCount(); ++r) {
+        for (int c = 0; c < 4; ++c)
+            model.setData(model.index(r, c), QStringLiteral("r%1 c%2").arg(c == 1 ? r % 4 : r).arg(c));
+    }
+    const auto make = [&] {
+        auto *grid = new Grid;
+        grid->setViewType(banded ? Grid::BandedTableView : Grid::TableView);
+        grid->resize(360, 260);
+        GridViewBase *v = grid->rootView();
+        v->setModel(&model);
+        auto *table = qobject_cast<GridTableView *>(v);
+        if (columns == 2)
+            table->tableOptions()->setColumnAutoWidth(true);
+        if (columns == 1) {
+            GridColumnBase *end = v->column(0);
+            if (auto *b = qobject_cast<GridBandedTableView *>(v)) {
+                end = b->addBand(QStringLiteral("End"));
+                qobject_cast<GridBandedTableColumn *>(v->column(0))->setBandIndex(1);
+            }
+            table->setColumnFixedPosition(end, ItemPositionEnd);
+        }
+        // Its size is taken at the first paint.
+        QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
+        grid->render(&image);
+        return grid;
+    };
+    std::unique_ptr<Grid> to(make());
+    QScrollBar *bar = to->verticalScrollBar();
+    QCOMPARE(bar->maximum(), 0);
+
+    std::unique_ptr<Grid> from(make());
+    GridModelController *controller = from->rootView()->modelController();
+    controller->setGroupOrder(qobject_cast<GridColumn *>(from->rootView()->column(1))->dataBinding(), 0, SortAscending);
+    controller->expandAllGroup();
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(from->saveLayoutToDevice(&buffer, GridBase::SaveOptions(0x7e)));
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QVERIFY(to->loadLayoutFromDevice(&buffer));
+    GridViewBase *v = to->rootView();
+    QVERIFY(bar->maximum() > 0);
+    const auto render = [&] {
+        QImage image(to->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        to->render(&image);
+        return image;
+    };
+    const QImage loaded = render();
+    GridColumnHeaderLayout *header = v->layout()->columnHeaderLayout();
+    QList<QRect> places;
+    for (int c = 0; c < 4; ++c)
+        places << header->findItem(v->column(c))->geometry();
+    v->layout()->updateLayout();
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(header->findItem(v->column(c))->geometry(), places.at(c));
+    QVERIFY(loaded == render());
 }
