@@ -841,21 +841,26 @@ void GridViewPrimitiveBase::layoutRows()
 
 void GridViewPrimitiveBase::holdRows()
 {
-    if (m_rowsHeld)
-        return;
-    m_rowsHeld = true;
-    m_heldRowsPass = m_heldRowsForce = m_heldRowsWindow = false;
+    if (m_rowsHeld++ == 0)
+        m_heldRowsPass = m_heldRowsForce = m_heldRowsWindow = false;
 }
 
 void GridViewPrimitiveBase::releaseRows(bool force)
 {
-    if (!m_rowsHeld)
+    if (m_rowsHeld == 0)
         return;
-    m_rowsHeld = false;
+    if (force)
+        m_heldRowsPass = m_heldRowsForce = true;
+    // An apply run from inside another (a slot of a signal the pass sent) leaves its rows to the
+    // outer one, which places them right after.
+    if (--m_rowsHeld > 0)
+        return;
     const bool window = m_heldRowsWindow;
-    if (m_heldRowsPass || force)
-        layoutRows(force || m_heldRowsForce);
+    const bool pass = m_heldRowsPass;
+    const bool forced = m_heldRowsForce;
     m_heldRowsPass = m_heldRowsForce = m_heldRowsWindow = false;
+    if (pass)
+        layoutRows(forced);
     // Rows that kept their rectangles take the window they were scrolled to; the ones just
     // placed have it already.
     auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);

@@ -150,8 +150,8 @@ public:
     // Passes.
     bool layoutRows(bool force);
     virtual void layoutRows();
-    // Row passes asked for between the two are taken once at the release, forced when any of
-    // them or the release asks it; so is a sideways scroll's new cell window.
+    // Row passes asked for between the two are taken once at the outermost release, forced when
+    // any of them or a release asks it; so is a sideways scroll's new cell window.
     void holdRows();
     void releaseRows(bool force);
     void rowsScrolled();
@@ -219,7 +219,7 @@ protected:
     GridHeaderTextSizes m_headerTextSizes;
 
 private:
-    bool m_rowsHeld = false;
+    int m_rowsHeld = 0;
     bool m_heldRowsPass = false;
     bool m_heldRowsForce = false;
     bool m_heldRowsWindow = false;
