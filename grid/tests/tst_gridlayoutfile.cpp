@@ -15,6 +15,7 @@
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
 #include <VorlinFastInfoset/FastInfosetStreamWriter.h>
 #include <VorlinFastInfoset/XmlStreamReader.h>
+#include <VorlinGrid/CardGrid.h>
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridBandedTableColumn.h>
 #include <VorlinGrid/GridBandedTableView.h>
@@ -35,6 +36,7 @@
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
+#include <VorlinGrid/TreeGrid.h>
 #include <VorlinBase/StyleOption.h>
 
 #include "../../fastinfoset/tests/TokenDump.h"
@@ -326,6 +328,10 @@ private Q_SLOTS:
     void namesFollowTheModel();
     void laidOutOncePerLoad_data();
     void laidOutOncePerLoad();
+    void focusKeptInSight_data();
+    void focusKeptInSight();
+    void roomLeftByTheLoadsScrollBar_data();
+    void roomLeftByTheLoadsScrollBar();
 };
 
 void tst_GridLayoutFile::defaultColumnExactly()
@@ -1492,4 +1498,209 @@ void tst_GridLayoutFile::laidOutOncePerLoad()
     QVERIFY(footer > 0 && footer < a.height());
     QCOMPARE(a.copy(0, 0, a.width(), footer), b.copy(0, 0, b.width(), footer));
     QCOMPARE(a, b);
+}
+
+void tst_GridLayoutFile::focusKeptInSight_data()
+{
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("fastInfoset");
+    const QList<QPair<const char *, int>> views = {{"table", 0}, {"banded", 1}, {"vertical table", 2},
+            {"vertical banded", 3}, {"tree", 4}, {"banded tree", 5}, {"card", 6}};
+    for (const auto &view : views) {
+        QTest::addRow("%s", view.first) << view.second << false;
+        QTest::addRow("%s, fast infoset", view.first) << view.second << true;
+    }
+}
+
+// A layout that hides the focused column moves the focus to a column out of sight and scrolls
+// to it; the focused row, the scroll position the rows were at and the rows' cells all come out
+// as a whole pass more would place them.
+void tst_GridLayoutFile::focusKeptInSight()
+{
+    QFETCH(int, view);
+    QFETCH(bool, fastInfoset);
+    const int Columns = 24;
+    QStandardItemModel model(60, Columns);
+    QStringList names;
+    for (int c = 0; c < Columns; ++c)
+        names << QStringLiteral("F%1").arg(c);
+    model.setHorizontalHeaderLabels(names);
+    for (int r = 0; r < model.rowCount(); ++r) {
+        for (int c = 0; c < Columns; ++c)
+            model.setData(model.index(r, c), QStringLiteral("r%1 c%2").arg(r).arg(c));
+    }
+    const auto make = [&]() -> GridBase * {
+        GridBase *grid = nullptr;
+        if (view == 4 || view == 5) {
+            auto *tree = new TreeGrid;
+            tree->setViewType(view == 4 ? TreeGrid::TreeView : TreeGrid::BandedTreeView);
+            grid = tree;
+        } else if (view == 6) {
+            auto *cards = new CardGrid;
+            cards->setViewType(CardGrid::CardView);
+            grid = cards;
+        } else {
+            auto *table = new Grid;
+            const Grid::GridViewType types[] = {Grid::TableView, Grid::BandedTableView, Grid::TableViewVertical,
+                    Grid::BandedTableViewVertical};
+            table->setViewType(types[view]);
+            grid = table;
+        }
+        grid->resize(360, 260);
+        grid->rootView()->setModel(&model);
+        if (auto *banded = qobject_cast<GridBandedTableView *>(grid->rootView()))
+            banded->addBand(QStringLiteral("Second"));
+        return grid;
+    };
+    std::unique_ptr<GridBase> from(make());
+    GridViewBase *source = from->rootView();
+    source->beginUpdate();
+    source->column(0)->setVisible(false);
+    // The column the focus goes to stands last: a banded view keeps it in a band of its own.
+    if (auto *banded = qobject_cast<GridBandedTableView *>(source)) {
+        for (int c = 2; c < Columns; ++c)
+            qobject_cast<GridBandedTableColumn *>(banded->column(c))->setBandIndex(1);
+        banded->getBand(1)->setVisualIndex(0);
+    } else {
+        source->column(1)->setVisualIndex(Columns - 1);
+    }
+    source->endUpdate();
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (fastInfoset) {
+            FastInfosetStreamWriter writer(&buffer);
+            QVERIFY(from->saveLayoutToXML(&writer, GridBase::SaveOptions(0x7e)));
+        } else {
+            QVERIFY(from->saveLayoutToDevice(&buffer, GridBase::SaveOptions(0x7e)));
+        }
+    }
+
+    std::unique_ptr<GridBase> to(make());
+    GridViewBase *v = to->rootView();
+    const auto render = [&] {
+        QImage image(to->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        to->render(&image);
+        return image;
+    };
+    render();
+    QVERIFY(v->setCellFocus(30, 0, Qt::NoModifier, 0));
+    QCoreApplication::processEvents();
+    QScrollBar *rowsBar = v->layout()->orientation() == 2 ? to->horizontalScrollBar() : to->verticalScrollBar();
+    QScrollBar *columnsBar = v->layout()->orientation() == 2 ? to->verticalScrollBar() : to->horizontalScrollBar();
+    const int rowsScroll = rowsBar->value();
+    QVERIFY(rowsScroll > 0);
+    QCOMPARE(columnsBar->value(), 0);
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (fastInfoset) {
+        FastInfosetStreamReader reader(&buffer);
+        QVERIFY(to->loadLayoutFromXML(&reader));
+    } else {
+        QVERIFY(to->loadLayoutFromDevice(&buffer));
+    }
+    QCOMPARE(v->focusedRowIndex(), 30);
+    QCOMPARE(rowsBar->value(), rowsScroll);
+    const int focused = v->focusedColumnIndex();
+    QVERIFY(focused >= 1);
+    QVERIFY(v->column(focused)->isVisible());
+    if (auto *table = qobject_cast<GridTableView *>(v)) {
+        // The focus went to a column the load put beyond the view's end.
+        QVERIFY(columnsBar->value() > 0);
+        if (view == 0 || view == 4)
+            QVERIFY(table->isColumnOnScreen(v->column(focused)));
+    }
+    const QImage loaded = render();
+    QCoreApplication::processEvents();
+    QVERIFY(loaded == render());
+    v->layout()->updateLayout();
+    v->layout()->layoutRows(true);
+    QVERIFY(loaded == render());
+    QCOMPARE(v->focusedRowIndex(), 30);
+}
+
+void tst_GridLayoutFile::roomLeftByTheLoadsScrollBar_data()
+{
+    QTest::addColumn<bool>("banded");
+    QTest::addColumn<int>("columns");
+    // 0 plain columns, 1 a column (a band) held at the header's end, 2 columns fitted to the width.
+    for (const bool banded : {false, true}) {
+        const char *kind = banded ? "banded" : "table";
+        QTest::addRow("%s", kind) << banded << 0;
+        QTest::addRow("%s, end column", kind) << banded << 1;
+        QTest::addRow("%s, auto width", kind) << banded << 2;
+    }
+}
+
+// The grouping a layout brings adds group rows past the area's end: the bar that brings narrows
+// the header's room, and the header is as a whole pass in that room places it.
+void tst_GridLayoutFile::roomLeftByTheLoadsScrollBar()
+{
+    QFETCH(bool, banded);
+    QFETCH(int, columns);
+    QStandardItemModel model(8, 4);
+    model.setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    for (int r = 0; r < model.rowCount(); ++r) {
+        for (int c = 0; c < 4; ++c)
+            model.setData(model.index(r, c), QStringLiteral("r%1 c%2").arg(c == 1 ? r % 4 : r).arg(c));
+    }
+    const auto make = [&] {
+        auto *grid = new Grid;
+        grid->setViewType(banded ? Grid::BandedTableView : Grid::TableView);
+        grid->resize(360, 260);
+        GridViewBase *v = grid->rootView();
+        v->setModel(&model);
+        auto *table = qobject_cast<GridTableView *>(v);
+        if (columns == 2)
+            table->tableOptions()->setColumnAutoWidth(true);
+        if (columns == 1) {
+            GridColumnBase *end = v->column(0);
+            if (auto *b = qobject_cast<GridBandedTableView *>(v)) {
+                end = b->addBand(QStringLiteral("End"));
+                qobject_cast<GridBandedTableColumn *>(v->column(0))->setBandIndex(1);
+            }
+            table->setColumnFixedPosition(end, ItemPositionEnd);
+        }
+        // Its size is taken at the first paint.
+        QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
+        grid->render(&image);
+        return grid;
+    };
+    std::unique_ptr<Grid> to(make());
+    QScrollBar *bar = to->verticalScrollBar();
+    QCOMPARE(bar->maximum(), 0);
+
+    std::unique_ptr<Grid> from(make());
+    GridModelController *controller = from->rootView()->modelController();
+    controller->setGroupOrder(qobject_cast<GridColumn *>(from->rootView()->column(1))->dataBinding(), 0, SortAscending);
+    controller->expandAllGroup();
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(from->saveLayoutToDevice(&buffer, GridBase::SaveOptions(0x7e)));
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QVERIFY(to->loadLayoutFromDevice(&buffer));
+    GridViewBase *v = to->rootView();
+    QVERIFY(bar->maximum() > 0);
+    const auto render = [&] {
+        QImage image(to->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        to->render(&image);
+        return image;
+    };
+    const QImage loaded = render();
+    GridColumnHeaderLayout *header = v->layout()->columnHeaderLayout();
+    QList<QRect> places;
+    for (int c = 0; c < 4; ++c)
+        places << header->findItem(v->column(c))->geometry();
+    v->layout()->updateLayout();
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(header->findItem(v->column(c))->geometry(), places.at(c));
+    QVERIFY(loaded == render());
 }

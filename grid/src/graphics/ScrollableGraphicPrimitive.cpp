@@ -242,11 +242,11 @@ void ScrollableGraphicPrimitive::setVerScrollBarVisible(bool visible)
 
 void ScrollableGraphicPrimitive::updateScrollBars()
 {
-    const QSize minSize = minBoundedSize();
-    const qint64 W = minSize.width();
-    const qint64 H = minSize.height();
+    // Each bar's extent asked once: a bar's size hint builds a style option every time.
     const qint64 V = barExtent(Qt::Vertical);
     const qint64 G = barExtent(Qt::Horizontal);
+    const qint64 W = qint64(width()) - borderLeft() - borderRight() - V;
+    const qint64 H = qint64(height()) - borderTop() - borderBottom() - G;
     const qint64 vw = m_viewSize.width();
     const qint64 vh = m_viewSize.height();
     const bool heightFitsWith = H >= vh;

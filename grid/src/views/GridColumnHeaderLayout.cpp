@@ -687,6 +687,17 @@ int GridColumnHeaderLayout::horizontalLineWidth() const
     return m ? m->horizontalLineWidth : 0;
 }
 
+bool GridColumnHeaderLayout::placesAlikeInAnyRoom() const
+{
+    if (isAutoWidthView())
+        return false;
+    for (const GridColumnHeaderItem *item : m_rootItems) {
+        if (item->m_column && item->m_column->fixedPosition() == ItemPositionEnd)
+            return false;
+    }
+    return true;
+}
+
 bool GridColumnHeaderLayout::isAutoWidthView() const
 {
     GridTableView *table = qobject_cast<GridTableView *>(m_view);

@@ -182,6 +182,9 @@ public:
     QSize availableSize() const { return m_availableSize; }
     // The room without a layout pass, for a caller that knows the pass would place nothing anew.
     void setAvailableSize(const QSize &available) { m_availableSize = available; }
+    // Nothing of a pass depends on the room: no width is spread over it, and no item is held at
+    // its end.
+    bool placesAlikeInAnyRoom() const;
     int fixedStartExtent() const { return m_fixedStartExtent; }
     int fixedEndExtent() const { return m_fixedEndExtent; }
     int maximumBandDepth() const { return m_maxBandDepth; }

@@ -412,11 +412,14 @@ bool GridTableViewPrimitive::columnsScrollRange(int &min, int &max, int &page, i
         size.setHeight(size.height() - rowHeaderExtent() - rowIndent(GridRow()));
     // Within one layout pass the header is laid out again only when it was changed or its room
     // is another than at the last time; a side-by-side header reads only the width of its room.
+    // A header whose pass reads nothing of its room (the scroll bars a pass brings change only
+    // that) is not laid out again for another one.
     const bool sameRoom
             = m_columnHeaderLayout->isVertical() ? m_rangeSize == size : m_rangeSize.width() == size.width();
-    const bool same = m_inLayoutPass && m_rangeLaidOut && sameRoom
+    const bool same = m_inLayoutPass && m_rangeLaidOut
             && m_rangeGeneration == m_columnHeaderLayout->layoutGeneration()
-            && !m_columnHeaderLayout->isLayoutPending();
+            && !m_columnHeaderLayout->isLayoutPending()
+            && (sameRoom || m_columnHeaderLayout->placesAlikeInAnyRoom());
     if (same) {
         m_columnHeaderLayout->setAvailableSize(size);
     } else {

@@ -15,6 +15,7 @@
 #include "GridEventArgs.h"
 #include "GridSQLSupport.h"
 #include "GridViewOptions.h"
+#include "GridTableViewPrimitive.h"
 #include "GridViewPrimitiveBase.h"
 #include "GridViewport.h"
 #include "TreeGrid.h"
@@ -331,10 +332,28 @@ void GridViewBase::applyChanges(GridModelController::ChangeFlags c, GridViewStat
     else
         focusMoved = d->controller->ensureFocus(d->options ? d->options->keepFocusedRow() : true);
 
+    const bool focusScrolls = focusMoved && s.testFlag(FocusChanged)
+            && (d->selectionContext ? d->selectionContext->focusReason() : 0) != MouseHoverReason;
+    bool columnShown = false;
     if (full) {
+        // The rows of a table are placed once, after the scroll to a newly focused column:
+        // placed at the old scroll they would be placed again for the new one. A column that
+        // changed width moves cells inside rows that keep their rectangles: that pass is forced.
+        const bool hold = dynamic_cast<GridTableViewPrimitive *>(layout) != nullptr;
+        if (hold)
+            layout->holdRows();
         layout->updateLayout();
-        // A column that changed width moves cells inside rows that keep their rectangles.
-        if (s.testFlag(LayoutChanged))
+        if (hold && focusScrolls && d->controller && d->layout == layout) {
+            const int c0 = d->reportedFocus.columnIndex();
+            const int c1 = d->controller->focusedColumnIndex();
+            if (c0 != c1) {
+                showColumnOnScreen(c0, c1);
+                columnShown = true;
+            }
+        }
+        if (hold)
+            layout->releaseRows(s.testFlag(LayoutChanged));
+        else if (s.testFlag(LayoutChanged))
             layout->layoutRows(true);
     } else {
         layout->layoutRows();
@@ -347,8 +366,7 @@ void GridViewBase::applyChanges(GridModelController::ChangeFlags c, GridViewStat
         const int r1 = d->controller->focusedRowIndex();
         const int c1 = d->controller->focusedColumnIndex();
         if (s.testFlag(FocusChanged)) {
-            const int reason = d->selectionContext ? d->selectionContext->focusReason() : 0;
-            const bool scroll = reason != MouseHoverReason;
+            const bool scroll = focusScrolls;
             if (r0 != r1) {
                 if (scroll)
                     showRowOnScreen(r0, r1);
@@ -356,7 +374,7 @@ void GridViewBase::applyChanges(GridModelController::ChangeFlags c, GridViewStat
                 r0 = r1;
             }
             if (c0 != c1) {
-                if (scroll)
+                if (scroll && !columnShown)
                     showColumnOnScreen(c0, c1);
                 Q_EMIT focusColumnChanged(c0, c1);
                 c0 = c1;

@@ -766,9 +766,12 @@ void GridViewPrimitiveBase::scrollXEvent(int)
     }
     m_columns->update();
     if (m_rowsPrimitive) {
-        // Rows place only the cells in sight: the ones scrolled in are placed now.
+        // Rows place only the cells in sight: the ones scrolled in are placed now, or by the
+        // held pass that places them anyway.
         auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);
-        if (GridRowsLayoutEngine *engine = rows ? rows->layoutEngine() : nullptr)
+        if (m_rowsHeld)
+            m_heldRowsWindow = true;
+        else if (GridRowsLayoutEngine *engine = rows ? rows->layoutEngine() : nullptr)
             engine->columnWindowChanged();
         m_rowsPrimitive->update();
     }
@@ -836,6 +839,35 @@ void GridViewPrimitiveBase::layoutRows()
     layoutRows(false);
 }
 
+void GridViewPrimitiveBase::holdRows()
+{
+    if (m_rowsHeld++ == 0)
+        m_heldRowsPass = m_heldRowsForce = m_heldRowsWindow = false;
+}
+
+void GridViewPrimitiveBase::releaseRows(bool force)
+{
+    if (m_rowsHeld == 0)
+        return;
+    if (force)
+        m_heldRowsPass = m_heldRowsForce = true;
+    // An apply run from inside another (a slot of a signal the pass sent) leaves its rows to the
+    // outer one, which places them right after.
+    if (--m_rowsHeld > 0)
+        return;
+    const bool window = m_heldRowsWindow;
+    const bool pass = m_heldRowsPass;
+    const bool forced = m_heldRowsForce;
+    m_heldRowsPass = m_heldRowsForce = m_heldRowsWindow = false;
+    if (pass)
+        layoutRows(forced);
+    // Rows that kept their rectangles take the window they were scrolled to; the ones just
+    // placed have it already.
+    auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);
+    if (GridRowsLayoutEngine *engine = window && rows ? rows->layoutEngine() : nullptr)
+        engine->columnWindowChanged();
+}
+
 int GridViewPrimitiveBase::topFixedHeight() const
 {
     GridRowsPrimitiveAbstract *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(m_rowsPrimitive);
@@ -855,6 +887,11 @@ bool GridViewPrimitiveBase::layoutRows(bool force)
     GridRowsLayoutEngine *engine = rows ? rows->layoutEngine() : nullptr;
     if (!c || !c->model() || !engine || m_view->isUpdating())
         return false;
+    if (m_rowsHeld) {
+        m_heldRowsPass = true;
+        m_heldRowsForce |= force;
+        return false;
+    }
     const QRect r = scrollableRowsRect();
     const bool o1 = m_orientation != 2;
     const int extent = o1 ? r.height() : r.width();

@@ -150,6 +150,10 @@ public:
     // Passes.
     bool layoutRows(bool force);
     virtual void layoutRows();
+    // Row passes asked for between the two are taken once at the outermost release, forced when
+    // any of them or a release asks it; so is a sideways scroll's new cell window.
+    void holdRows();
+    void releaseRows(bool force);
     void rowsScrolled();
     void checkAutoScroll(const QPoint &globalPos);
     virtual void updateMetrics();
@@ -215,6 +219,10 @@ protected:
     GridHeaderTextSizes m_headerTextSizes;
 
 private:
+    int m_rowsHeld = 0;
+    bool m_heldRowsPass = false;
+    bool m_heldRowsForce = false;
+    bool m_heldRowsWindow = false;
     mutable const QStyle *m_buttonRoomStyle = nullptr;
     mutable int m_buttonRoom = 0;
     int blockExtent(int row, int *count);
