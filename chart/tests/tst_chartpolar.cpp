@@ -1465,7 +1465,7 @@ void tst_ChartPolar::hiddenMarkersKeepPicture_data()
     QTest::newRow("points, circles, own colour, not smoothed")
             << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 1 << false << 1.0;
     QTest::newRow("points, squares, not smoothed")
-            << false << int(ChartMarker::MarkerSquare) << true << QString() << 0 << false << 1.0;
+            << false << int(ChartMarker::MarkerSquare) << true << QString() << 1 << false << 1.0;
     // On a device of more pixels than the chart's the circles are tested in device pixels: their rims and outlines
     // grow with the scale. "random": fewer points at random places (not a clip), where markers often cover one
     // another only in part.
@@ -1535,7 +1535,9 @@ void tst_ChartPolar::hiddenMarkersKeepPicture()
         (void)ChartPolarViewSeriesItem::takeHiddenCopies();
         const QImage fast = paint(fastPaths);
         const int hidden = ChartPolarViewSeriesItem::takeHiddenCopies();
-        if (leftOut >= 0)
+        // A point series' markers stand on whole pixels: without blending them straight in, the painter draws
+        // them, and leaves out only circles.
+        if (leftOut >= 0 && (line || (fastPaths & blend) || markerType == ChartMarker::MarkerCircle))
             QCOMPARE(hidden > 0, leftOut == 1 && (fastPaths & skip) != 0);
         int differing = 0;
         const int largest = largestDifference(everyCopy, fast, &differing);
@@ -1619,7 +1621,9 @@ void tst_ChartPolar::paintedCirclesKeepPicture()
     // Every marker painting itself, none left out as hidden.
     const QImage own = paint(0);
     QCOMPARE(painted, 0);
-    for (int fastPaths : {int(ChartPolarViewSeriesItem::DrawnCircles), int(ChartPolarViewSeriesItem::AllFastPaths)}) {
+    // Without the copies of markers on whole pixels, which take the place of the painter's where they can.
+    const int all = ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::MarkerImages;
+    for (int fastPaths : {int(ChartPolarViewSeriesItem::DrawnCircles), all}) {
         const QImage shared = paint(fastPaths);
         QCOMPARE(painted > 0, taken);
         int differing = 0;

@@ -2,6 +2,7 @@
 #include "ChartPolarSeries2D_p.h"
 #include "ChartPolarView2D.h"
 #include "ChartPolarView2D_p.h"
+#include "cartesian/ChartMarkerCopies_p.h"
 #include "chart/Chart.h"
 #include "chart/ChartBorder.h"
 #include "data/ChartDataPoint.h"
@@ -10,6 +11,7 @@
 #include "painter/ChartCrowdedCurve_p.h"
 #include "painter/ChartCurveStroke_p.h"
 #include "painter/ChartDirectBlend_p.h"
+#include "painter/ChartPixelMath_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartThinStroke_p.h"
 #include "painter/ChartWideBorder_p.h"
@@ -54,6 +56,9 @@ double s_cutShortCrossings = 6;
 const int kSubPixelSteps = 64;
 // Larger markers are few to a plot and are drawn one by one.
 const int kLargestImageSide = 32;
+// Markers on whole pixels: the largest image of one made, and the most pairs of colours given an image each.
+const int kLargestMarkerImage = 1024;
+const int kLargestImageCount = 64;
 // Series with this many labels or more keep them in one item.
 const int kLabelsTogether = 1000;
 // Neighbouring points closer in angle than this many pixels at the rim are taken as on one spoke.
@@ -878,6 +883,13 @@ QPointF ChartPolarViewSeriesItem::positionOfIndex(int index) const
     return view->pointOf(m_arguments.at(index), value);
 }
 
+QPointF ChartPolarViewSeriesItem::markerCentre(const QPointF &position) const
+{
+    if (!marksWholePixels())
+        return position;
+    return QPointF(vln_chartNearestPixel(position.x()), vln_chartNearestPixel(position.y()));
+}
+
 int ChartPolarViewSeriesItem::placeCount() const
 {
     if (!m_table)
@@ -1535,10 +1547,13 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     ChartPolarViewItem *view = polarViewItem();
     if (!m || !m->isVisible() || m->size() <= 0 || !s || !view)
         return;
+    if (marksWholePixels() && paintMarkersOnPixels(painter))
+        return;
     const int logicalSide = int(qMin<qint64>(2 * (qint64(m->size()) / 2 + 3) + 1, INT_MAX));
     const bool alternate = s->isAlternateColor();
-    // Alternating colours give each point its own; a shadow draws the marker twice, offset.
-    const bool copyable0 = (s_fastPaths & MarkerImages) && logicalSide <= kLargestImageSide && !s->isShadow()
+    // Alternating colours give each point its own; a shadow draws the marker twice, offset. Markers on whole
+    // pixels that could not be copied above are the painter's: a copy of an image would blend their rims anew.
+    const bool copyable0 = !marksWholePixels() && (s_fastPaths & MarkerImages) && logicalSide <= kLargestImageSide && !s->isShadow()
             && !alternate;
     // On a scaling painter the copies live in device pixels: the places are mapped there and blended there. Their
     // atlas is then larger by the scale squared, and is made only for points enough to pay for it.
@@ -1666,7 +1681,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     const ChartPolarViewItem::Placer placer = view->placer();
     // Every marker is placed: the places kept are taken, made first when they are not.
     const ChartPolarPlaces *kept = keptPlaces(keepsPlaces());
-    auto placeOf = [&](int i) { return kept ? kept->at(i, placer, xs, ys) : placer(xs[i], ys[i]); };
+    auto placeOf = [&](int i) { return markerCentre(kept ? kept->at(i, placer, xs, ys) : placer(xs[i], ys[i])); };
     const bool regionFits
             = r >= 0 && r <= HiddenCopies::kLargestRegion && qAbs(cx) < INT_MAX / 2 - r && qAbs(cy) < INT_MAX / 2 - r;
     if (copies && plain && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers) && regionFits
@@ -1824,6 +1839,137 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     flush();
 }
 
+bool ChartPolarViewSeriesItem::paintMarkersOnPixels(QPainter *painter)
+{
+    ChartMarker *m = marker();
+    ChartSeries *s = series();
+    ChartPolarViewItem *view = polarViewItem();
+    // A shadow draws each marker twice, offset.
+    if (!(s_fastPaths & MarkerImages) || !(s_fastPaths & BlendDirectly) || !m || !s || !view || s->isShadow()
+            || ChartPainter::painter()->isShadowMode())
+        return false;
+    const int half = vln_chartMarkerReach(m);
+    if (2 * half > kLargestMarkerImage + 6)
+        return false;
+    const QTransform device = painter->deviceTransform();
+    double ratio = 1;
+    const ChartDirectTarget direct = device.type() <= QTransform::TxTranslate
+            ? ChartDirectTarget::of(painter)
+            : vln_chartScaledMarkerTarget(painter, &ratio);
+    if (!direct.usable())
+        return false;
+    const int side = int(std::ceil((2.0 * half + 1) * ratio));
+    const int scale = int(ratio);
+    const qint64 shiftX = scale > 1 ? qint64(device.dx()) : direct.shift.x();
+    const qint64 shiftY = scale > 1 ? qint64(device.dy()) : direct.shift.y();
+
+    // One learnt marker per pair of colours, those past the last kept drawn by the painter.
+    struct Effect
+    {
+        QColor start, final;
+        ChartMarkerEffect effect;
+        bool learnt = false;
+        int shape = -1;
+    };
+    std::vector<Effect> effects;
+    effects.reserve(kLargestImageCount);
+    const QColor start = baseColor(), final = secondColor();
+    auto effectOf = [&](const QColor &a, const QColor &b) {
+        for (size_t k = 0; k < effects.size(); ++k) {
+            if (effects[k].start == a && effects[k].final == b)
+                return effects[k].learnt ? int(k) : -1;
+        }
+        if (int(effects.size()) >= kLargestImageCount)
+            return -1;
+        effects.push_back({a, b, ChartMarkerEffect(), false, -1});
+        Effect &made = effects.back();
+        made.learnt = made.effect.learn(painter, m, half, side, scale, a, b, a.darker(200));
+        return made.learnt ? int(effects.size()) - 1 : -1;
+    };
+
+    const int n = placeCount();
+    const double *xs = m_arguments.constData();
+    const double *ys = placeValues();
+    const bool alternate = s->isAlternateColor();
+    const bool plain = m_table->summary().plain && !alternate;
+    const ChartPolarViewItem::Placer placer = view->placer();
+    const ChartPolarPlaces *kept = keptPlaces(keepsPlaces());
+    const int seriesEffect = effectOf(start, final);
+    if (seriesEffect < 0 && plain)
+        return false;
+    // Markers near the clip's edges are the painter's: its outlines are cut there before they are laid.
+    const QRect inner = direct.clip.adjusted(2, 2, -2 - side, -2 - side);
+    // Markers in a row at one pixel in one image are one run, blended there together; the run of a marker the
+    // painter draws keeps its place for its colours.
+    struct Run
+    {
+        int x, y; // the corner in device pixels
+        int count;
+        int image; // -1: the painter draws it
+        int first;
+    };
+    std::vector<Run> runs;
+    // Beyond this a marker lies far off every picture, and its corner would not fit.
+    const double reachable = 1e8;
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(ys[i]))
+            continue;
+        const QPointF c = markerCentre(kept ? kept->at(i, placer, xs, ys) : placer(xs[i], ys[i]));
+        if (!(std::fabs(c.x()) < reachable && std::fabs(c.y()) < reachable))
+            continue;
+        int image = seriesEffect;
+        if (!plain) {
+            const ChartDataPoint *point = m_table->at(i);
+            if (point && (alternate || point->color().isValid()))
+                image = effectOf(pointColor(point, false), pointColor(point, true));
+        }
+        const int x = int((qint64(c.x()) - half) * scale + shiftX), y = int((qint64(c.y()) - half) * scale + shiftY);
+        if (!inner.contains(x, y))
+            image = -1;
+        if (image >= 0 && !runs.empty() && runs.back().image == image && runs.back().x == x && runs.back().y == y) {
+            ++runs.back().count;
+            continue;
+        }
+        runs.push_back({x, y, 1, image, i});
+    }
+
+    // Walking back from the last, the copies later ones cover wholly are left out; a marker the painter draws
+    // covers nothing here.
+    ChartCoveredCopies covered;
+    if ((s_fastPaths & SkipHiddenMarkers) && runs.size() > 1 && covered.begin(direct.clip)) {
+        for (Effect &effect : effects) {
+            if (effect.learnt)
+                effect.shape = covered.addShape(effect.effect.mask());
+        }
+        for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
+            if (it->image < 0 || effects[size_t(it->image)].shape < 0)
+                continue;
+            if (covered.hiddenElseCover(QPoint(it->x, it->y), effects[size_t(it->image)].shape)) {
+                s_hiddenCopies += it->count;
+                it->count = 0;
+            }
+        }
+    }
+
+    const QPoint unshift = scale > 1 ? QPoint() : direct.shift;
+    for (const Run &run : runs) {
+        if (run.count == 0)
+            continue;
+        if (run.image >= 0) {
+            effects[size_t(run.image)].effect.apply(direct, QPoint(run.x, run.y) - unshift, run.count);
+            continue;
+        }
+        // What the point's own item paints: the marker in the point's colours.
+        const int i = run.first;
+        const QPointF c = markerCentre(kept ? kept->at(i, placer, xs, ys) : placer(xs[i], ys[i]));
+        const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
+        const bool own = point && (alternate || point->color().isValid());
+        const QColor a = own ? pointColor(point, false) : start;
+        m->paint(painter, c, a, own ? pointColor(point, true) : final, a.darker(200));
+    }
+    return true;
+}
+
 bool ChartPolarViewSeriesItem::hitPlace(int index, const QPoint &point, ChartHitInfo *info, unsigned mask)
 {
     ChartSeriesPointItem *item = pointItemOfIndex(index);
@@ -1843,15 +1989,16 @@ bool ChartPolarViewSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, 
     const double *ys = placeValues();
     const double size = m->size();
     const QPointF mouse(point);
-    // A marker's square reaches this far from its centre.
-    const double reach = size / 2 * M_SQRT2 + 1;
+    // A marker's square reaches this far from its centre, and a marker on a whole pixel stands up to half a
+    // pixel off its point either way.
+    const double reach = size / 2 * M_SQRT2 + (marksWholePixels() ? 2 : 1);
     const double dx = mouse.x() - view->center().x(), dy = view->center().y() - mouse.y();
     const double distance = std::hypot(dx, dy);
     auto covers = [&](int i) {
         // The marker's centre lies as far from the centre as its value: a cheap look before the angle's.
         if (!std::isfinite(ys[i]) || std::fabs(std::fabs(axisY->distanceOf(ys[i])) - distance) > reach)
             return false;
-        const QPointF c = view->pointOf(xs[i], ys[i]);
+        const QPointF c = markerCentre(view->pointOf(xs[i], ys[i]));
         return finitePoint(c) && QRectF(c.x() - size / 2, c.y() - size / 2, size, size).contains(mouse);
     };
     const double start = axisX->rangeStart(), span = axisX->rangeEnd() - start;
@@ -3300,7 +3447,7 @@ void ChartPolarPointSeriesPointItem::paint(QPainter *painter)
         return;
     ChartPolarViewSeriesItem *item = polarSeriesItem();
     ChartMarker *marker = item ? item->marker() : nullptr;
-    const QPointF c = position();
+    const QPointF c = item ? item->markerCentre(position()) : position();
     if (!marker || !finitePoint(c))
         return;
     const QColor base = baseColor();
@@ -3313,7 +3460,7 @@ bool ChartPolarPointSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *
         return false;
     ChartPolarViewSeriesItem *item = polarSeriesItem();
     ChartMarker *marker = item ? item->marker() : nullptr;
-    const QPointF c = position();
+    const QPointF c = item ? item->markerCentre(position()) : position();
     if (!marker || !finitePoint(c))
         return false;
     const double size = marker->size();
