@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -79,14 +80,23 @@ bool ChartMarkerEffect::learn(QPainter *painter, ChartMarker *marker, int half, 
             marker->paint(&p, QPointF(half, half + v * tile), start, final, border);
     }
     m_side = side;
-    m_pixels.assign(size_t(side) * size_t(side), Pixel {Keep, 0});
+    m_values.assign(size_t(side) * size_t(side), 0);
+    m_sets.clear();
+    m_setRows.assign(size_t(side) + 1, 0);
+    m_blended.clear();
+    m_blendRows.assign(size_t(side) + 1, 0);
     m_tables.clear();
-    m_rows.assign(size_t(side), {side, 0});
     m_mask = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
     m_mask.fill(0);
+    m_setMask = m_mask;
+    m_blendMask = m_mask;
     std::vector<uint> after(levels);
     for (int y = 0; y < side; ++y) {
         uint *maskLine = reinterpret_cast<uint *>(m_mask.scanLine(y));
+        uint *setLine = reinterpret_cast<uint *>(m_setMask.scanLine(y));
+        uint *blendLine = reinterpret_cast<uint *>(m_blendMask.scanLine(y));
+        m_setRows[size_t(y)] = int(m_sets.size());
+        m_blendRows[size_t(y)] = int(m_blended.size());
         for (int x = 0; x < side; ++x) {
             bool keeps = true, sets = true, blends = true;
             for (int v = 0; v < levels; ++v) {
@@ -99,76 +109,81 @@ bool ChartMarkerEffect::learn(QPainter *painter, ChartMarker *marker, int half, 
                 for (int shift = 0; shift < 32 && blends; shift += 8)
                     blends = ((after[size_t(v)] >> shift) & 0xff) == ((source >> shift) & 0xff) + byteTimes(uint(v), keep);
             }
-            Pixel &pixel = m_pixels[size_t(y) * size_t(side) + size_t(x)];
             if (keeps)
                 continue;
             if (sets) {
-                pixel = {Set, source};
-                maskLine[x] = 0xff000000u;
-            } else if (blends) {
-                pixel = {Blend, source};
-                maskLine[x] = 0x01000000u;
-            } else {
-                pixel = {Table, uint(m_tables.size())};
-                maskLine[x] = 0x01000000u;
-                for (int shift = 0; shift < 32; shift += 8) {
-                    for (int v = 0; v < levels; ++v)
-                        m_tables.push_back(quint8(after[size_t(v)] >> shift));
-                }
+                m_values[size_t(y) * size_t(side) + size_t(x)] = source;
+                maskLine[x] = setLine[x] = 0xff000000u;
+                if (!m_sets.empty() && int(m_sets.size()) > m_setRows[size_t(y)] && m_sets.back().second == x)
+                    m_sets.back().second = x + 1;
+                else
+                    m_sets.push_back({x, x + 1});
+                continue;
             }
-            m_rows[size_t(y)].first = qMin(m_rows[size_t(y)].first, x);
-            m_rows[size_t(y)].second = qMax(m_rows[size_t(y)].second, x + 1);
+            maskLine[x] = blendLine[x] = 0x01000000u;
+            if (blends) {
+                m_blended.push_back({x, Blend, source});
+                continue;
+            }
+            m_blended.push_back({x, Table, uint(m_tables.size())});
+            for (int shift = 0; shift < 32; shift += 8) {
+                for (int v = 0; v < levels; ++v)
+                    m_tables.push_back(quint8(after[size_t(v)] >> shift));
+            }
         }
     }
+    m_setRows[size_t(side)] = int(m_sets.size());
+    m_blendRows[size_t(side)] = int(m_blended.size());
     return true;
 }
 
-void ChartMarkerEffect::apply(const ChartDirectTarget &target, const QPoint &corner, int times) const
+void ChartMarkerEffect::apply(
+        const ChartDirectTarget &target, const QPoint &corner, int times, quint64 setRows, quint64 blendRows) const
 {
-    const QRect r = QRect(corner + target.shift, QSize(m_side, m_side)) & target.clip;
+    const QPoint origin = corner + target.shift;
+    const QRect r = QRect(origin, QSize(m_side, m_side)) & target.clip;
     if (r.isEmpty() || times <= 0)
         return;
-    const QPoint origin = corner + target.shift;
+    const int left = r.left() - origin.x(), right = r.right() + 1 - origin.x();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const int sy = y - origin.y();
-        const int begin = qMax(m_rows[size_t(sy)].first, r.left() - origin.x());
-        const int end = qMin(m_rows[size_t(sy)].second, r.right() + 1 - origin.x());
+        const quint64 bit = sy < 64 ? quint64(1) << sy : 0;
+        const bool sets = sy >= 64 || (setRows & bit), blends = sy >= 64 || (blendRows & bit);
+        if (!sets && !blends)
+            continue;
         uint *d = reinterpret_cast<uint *>(target.bits + y * target.bytesPerLine) + origin.x();
-        const Pixel *pixels = m_pixels.data() + size_t(sy) * size_t(m_side);
-        for (int x = begin; x < end; ++x) {
-            const Pixel &pixel = pixels[x];
-            switch (pixel.kind) {
-            case Keep:
-                break;
-            case Set:
-                d[x] = pixel.value;
-                break;
-            case Blend: {
+        if (sets) {
+            const uint *values = m_values.data() + size_t(sy) * size_t(m_side);
+            for (int k = m_setRows[size_t(sy)]; k < m_setRows[size_t(sy) + 1]; ++k) {
+                const int from = qMax(left, m_sets[size_t(k)].first), to = qMin(right, m_sets[size_t(k)].second);
+                if (to > from)
+                    std::memcpy(d + from, values + from, size_t(to - from) * sizeof(uint));
+            }
+        }
+        for (int k = blends ? m_blendRows[size_t(sy)] : 0; blends && k < m_blendRows[size_t(sy) + 1]; ++k) {
+            const Blended &pixel = m_blended[size_t(k)];
+            if (pixel.x < left || pixel.x >= right)
+                continue;
+            uint v = d[pixel.x];
+            if (pixel.kind == Blend) {
                 const uint keep = 255 - (pixel.value >> 24);
-                uint v = d[x];
-                for (int k = 0; k < times; ++k) {
+                for (int t = 0; t < times; ++t) {
                     const uint next = pixel.value + ChartDirectTarget::byteMul(v, keep);
                     if (next == v)
                         break;
                     v = next;
                 }
-                d[x] = v;
-                break;
-            }
-            case Table: {
+            } else {
                 const quint8 *table = m_tables.data() + pixel.value;
-                uint v = d[x];
-                for (int k = 0; k < times; ++k) {
+                for (int t = 0; t < times; ++t) {
                     const uint next = uint(table[v & 0xff]) | uint(table[256 + ((v >> 8) & 0xff)]) << 8
                             | uint(table[512 + ((v >> 16) & 0xff)]) << 16 | uint(table[768 + (v >> 24)]) << 24;
                     if (next == v)
                         break;
                     v = next;
                 }
-                d[x] = v;
-                break;
             }
-            }
+            d[pixel.x] = v;
         }
     }
 }
@@ -216,11 +231,10 @@ int ChartCoveredCopies::addShape(const QImage &marker)
     return int(m_shapes.size()) - 1;
 }
 
-bool ChartCoveredCopies::hiddenElseCover(const QPoint &corner, int shapeIndex)
+bool ChartCoveredCopies::covered(const QPoint &corner, int shapeIndex) const
 {
     const Shape &shape = m_shapes[size_t(shapeIndex)];
     const quint64 *ink = m_ink.data() + shape.first;
-    const quint64 *opaqueRows = m_opaque.data() + shape.first;
     const qint64 bit = qint64(corner.x()) - m_area.left() + 64;
     const qint64 top = qint64(corner.y()) - m_area.top();
     const int height = shape.height;
@@ -228,14 +242,49 @@ bool ChartCoveredCopies::hiddenElseCover(const QPoint &corner, int shapeIndex)
         return bit >= 0 && bit + 64 <= qint64(m_words) * 64; // above or below the clip: never drawn
     const int word = int(bit >> 6), shift = int(bit & 63);
     const int from = int(qMax<qint64>(0, -top)), to = int(qMin<qint64>(height, m_area.height() - top));
-    bool hidden = true;
-    for (int j = from; j < to && hidden; ++j) {
+    for (int j = from; j < to; ++j) {
         const quint64 *row = m_bits.data() + size_t(top + j) * size_t(m_words) + word;
         const quint64 under = shift ? (row[0] >> shift) | (row[1] << (64 - shift)) : row[0];
-        hidden = (ink[j] & ~under) == 0;
+        if ((ink[j] & ~under) != 0)
+            return false;
     }
-    if (hidden)
-        return true;
+    return true;
+}
+
+quint64 ChartCoveredCopies::uncoveredRows(const QPoint &corner, int shapeIndex) const
+{
+    const Shape &shape = m_shapes[size_t(shapeIndex)];
+    const quint64 *ink = m_ink.data() + shape.first;
+    const qint64 bit = qint64(corner.x()) - m_area.left() + 64;
+    const qint64 top = qint64(corner.y()) - m_area.top();
+    const int height = qMin(shape.height, 64);
+    if (bit < 0 || bit + 64 > qint64(m_words) * 64)
+        return height >= 64 ? ~quint64(0) : (quint64(1) << height) - 1;
+    if (top + height <= 0 || top >= m_area.height())
+        return 0;
+    const int word = int(bit >> 6), shift = int(bit & 63);
+    const int from = int(qMax<qint64>(0, -top)), to = int(qMin<qint64>(height, m_area.height() - top));
+    quint64 rows = 0;
+    for (int j = from; j < to; ++j) {
+        const quint64 *row = m_bits.data() + size_t(top + j) * size_t(m_words) + word;
+        const quint64 under = shift ? (row[0] >> shift) | (row[1] << (64 - shift)) : row[0];
+        if ((ink[j] & ~under) != 0)
+            rows |= quint64(1) << j;
+    }
+    return rows;
+}
+
+void ChartCoveredCopies::cover(const QPoint &corner, int shapeIndex)
+{
+    const Shape &shape = m_shapes[size_t(shapeIndex)];
+    const quint64 *opaqueRows = m_opaque.data() + shape.first;
+    const qint64 bit = qint64(corner.x()) - m_area.left() + 64;
+    const qint64 top = qint64(corner.y()) - m_area.top();
+    const int height = shape.height;
+    if (bit < 0 || bit + 64 > qint64(m_words) * 64 || top + height <= 0 || top >= m_area.height())
+        return;
+    const int word = int(bit >> 6), shift = int(bit & 63);
+    const int from = int(qMax<qint64>(0, -top)), to = int(qMin<qint64>(height, m_area.height() - top));
     for (int j = from; j < to; ++j) {
         quint64 *row = m_bits.data() + size_t(top + j) * size_t(m_words) + word;
         const quint64 opaque = opaqueRows[j];
@@ -243,7 +292,6 @@ bool ChartCoveredCopies::hiddenElseCover(const QPoint &corner, int shapeIndex)
         if (shift)
             row[1] |= opaque >> (64 - shift);
     }
-    return false;
 }
 
 VORLIN_END_NAMESPACE

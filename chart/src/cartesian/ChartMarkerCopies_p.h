@@ -44,24 +44,36 @@ public:
     bool learn(QPainter *painter, ChartMarker *marker, int half, int side, int ratio, const QColor &start,
             const QColor &final, const QColor &border);
     int side() const { return m_side; }
-    // For ChartCoveredCopies: ink where the marker changes a pixel, opaque where it sets it whatever lay beneath.
+    // For ChartCoveredCopies: ink where the marker changes a pixel, opaque where it sets it whatever lay beneath;
+    // the pixels it sets alone, and those it blends alone.
     const QImage &mask() const { return m_mask; }
+    const QImage &setMask() const { return m_setMask; }
+    const QImage &blendMask() const { return m_blendMask; }
     // Paints the marker `times` times in a row with the top left of its square at the device pixel `corner`,
-    // onto the premultiplied pixels of `target` within its clip.
-    void apply(const ChartDirectTarget &target, const QPoint &corner, int times) const;
+    // onto the premultiplied pixels of `target` within its clip. Of the pixels it sets, only those of the rows
+    // in `setRows` are set, and of those it blends only the rows in `blendRows` (a bit a row from the top): where
+    // later markers set every pixel of a row again, what is laid there first changes nothing.
+    void apply(const ChartDirectTarget &target, const QPoint &corner, int times, quint64 setRows = ~quint64(0),
+            quint64 blendRows = ~quint64(0)) const;
 
 private:
     enum Kind : quint8 { Keep, Set, Blend, Table };
-    struct Pixel
+    struct Blended
     {
-        quint8 kind;
-        uint value; // Set: the pixel; Blend: the source; Table: the first byte of its tables
+        int x;
+        Kind kind;
+        uint value; // Blend: the source; Table: the first byte of its tables
     };
     int m_side = 0;
-    std::vector<Pixel> m_pixels;
+    std::vector<uint> m_values; // what Set pixels are set to, row by row
+    // Per row, the runs of Set pixels [first, last) and the pixels blended, from m_setRows[y] and m_blendRows[y]
+    // to those of the next row.
+    std::vector<std::pair<int, int>> m_sets;
+    std::vector<int> m_setRows;
+    std::vector<Blended> m_blended;
+    std::vector<int> m_blendRows;
     std::vector<quint8> m_tables; // per pixel of kind Table, 256 values for each of the four bytes of a pixel
-    std::vector<std::pair<int, int>> m_rows; // per row, the columns from the first changed to past the last
-    QImage m_mask;
+    QImage m_mask, m_setMask, m_blendMask;
 };
 
 // Which copies of marker images, blended in order at whole pixels, leave a pixel of their own showing. Walked
@@ -81,7 +93,20 @@ public:
 
     // Whether the copy of `shape` with its top left at `corner` (device pixels) is hidden; if not, its opaque
     // pixels now cover those of the copies before it.
-    bool hiddenElseCover(const QPoint &corner, int shape = 0);
+    bool hiddenElseCover(const QPoint &corner, int shape = 0)
+    {
+        if (covered(corner, shape))
+            return true;
+        cover(corner, shape);
+        return false;
+    }
+    // Whether every pixel the copy inks is covered by those after it.
+    bool covered(const QPoint &corner, int shape) const;
+    // The rows of the copy (a bit a row from the top, for shapes up to 64 rows high) with a pixel inked that
+    // those after it do not cover; a row outside the area is covered.
+    quint64 uncoveredRows(const QPoint &corner, int shape) const;
+    // Lets the copy's opaque pixels cover those of the copies before it.
+    void cover(const QPoint &corner, int shape);
 
 private:
     struct Shape

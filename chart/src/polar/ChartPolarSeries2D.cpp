@@ -59,6 +59,8 @@ const int kLargestImageSide = 32;
 // Markers on whole pixels: the largest image of one made, and the most pairs of colours given an image each.
 const int kLargestMarkerImage = 1024;
 const int kLargestImageCount = 64;
+// How many runs of markers back one is looked for at the same pixel.
+const size_t kRunsLookedBack = 8;
 // Series with this many labels or more keep them in one item.
 const int kLabelsTogether = 1000;
 // Neighbouring points closer in angle than this many pixels at the rim are taken as on one spoke.
@@ -1869,7 +1871,7 @@ bool ChartPolarViewSeriesItem::paintMarkersOnPixels(QPainter *painter)
         QColor start, final;
         ChartMarkerEffect effect;
         bool learnt = false;
-        int shape = -1;
+        int shape = -1, setShape = -1, blendShape = -1;
     };
     std::vector<Effect> effects;
     effects.reserve(kLargestImageCount);
@@ -1881,7 +1883,7 @@ bool ChartPolarViewSeriesItem::paintMarkersOnPixels(QPainter *painter)
         }
         if (int(effects.size()) >= kLargestImageCount)
             return -1;
-        effects.push_back({a, b, ChartMarkerEffect(), false, -1});
+        effects.push_back({a, b, ChartMarkerEffect(), false, -1, -1, -1});
         Effect &made = effects.back();
         made.learnt = made.effect.learn(painter, m, half, side, scale, a, b, a.darker(200));
         return made.learnt ? int(effects.size()) - 1 : -1;
@@ -1899,8 +1901,8 @@ bool ChartPolarViewSeriesItem::paintMarkersOnPixels(QPainter *painter)
         return false;
     // Markers near the clip's edges are the painter's: its outlines are cut there before they are laid.
     const QRect inner = direct.clip.adjusted(2, 2, -2 - side, -2 - side);
-    // Markers in a row at one pixel in one image are one run, blended there together; the run of a marker the
-    // painter draws keeps its place for its colours.
+    // Markers of one look at one pixel, in a row but for markers apart from them, are one run, blended there
+    // together; the run of a marker the painter draws keeps its place for its colours.
     struct Run
     {
         int x, y; // the corner in device pixels
@@ -1926,37 +1928,63 @@ bool ChartPolarViewSeriesItem::paintMarkersOnPixels(QPainter *painter)
         const int x = int((qint64(c.x()) - half) * scale + shiftX), y = int((qint64(c.y()) - half) * scale + shiftY);
         if (!inner.contains(x, y))
             image = -1;
-        if (image >= 0 && !runs.empty() && runs.back().image == image && runs.back().x == x && runs.back().y == y) {
-            ++runs.back().count;
-            continue;
+        // A marker joins the run of its look at its pixel a few runs back when none of those after that one
+        // reaches its square: markers that share no pixel may be laid in either order.
+        bool joined = false;
+        for (size_t k = runs.size(); image >= 0 && k-- > 0 && k + kRunsLookedBack >= runs.size();) {
+            const Run &before = runs[k];
+            if (before.image == image && before.x == x && before.y == y) {
+                ++runs[k].count;
+                joined = true;
+                break;
+            }
+            if (std::abs(qint64(before.x) - x) < side && std::abs(qint64(before.y) - y) < side)
+                break;
         }
-        runs.push_back({x, y, 1, image, i});
+        if (!joined)
+            runs.push_back({x, y, 1, image, i});
     }
 
     // Walking back from the last, the copies later ones cover wholly are left out; a marker the painter draws
     // covers nothing here.
     ChartCoveredCopies covered;
+    // Per run, the rows of the pixels it sets and of those it blends that show in the end.
+    std::vector<quint64> rows;
     if ((s_fastPaths & SkipHiddenMarkers) && runs.size() > 1 && covered.begin(direct.clip)) {
         for (Effect &effect : effects) {
-            if (effect.learnt)
-                effect.shape = covered.addShape(effect.effect.mask());
-        }
-        for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
-            if (it->image < 0 || effects[size_t(it->image)].shape < 0)
+            if (!effect.learnt)
                 continue;
-            if (covered.hiddenElseCover(QPoint(it->x, it->y), effects[size_t(it->image)].shape)) {
-                s_hiddenCopies += it->count;
-                it->count = 0;
+            effect.shape = covered.addShape(effect.effect.mask());
+            effect.setShape = covered.addShape(effect.effect.setMask());
+            effect.blendShape = covered.addShape(effect.effect.blendMask());
+        }
+        rows.assign(2 * runs.size(), ~quint64(0));
+        for (size_t k = runs.size(); k-- > 0;) {
+            Run &run = runs[k];
+            if (run.image < 0 || effects[size_t(run.image)].shape < 0)
+                continue;
+            const Effect &effect = effects[size_t(run.image)];
+            const QPoint corner(run.x, run.y);
+            // Along a crowded circle the next markers set again most of what this one lays, rows at a time.
+            rows[2 * k] = covered.uncoveredRows(corner, effect.setShape);
+            rows[2 * k + 1] = covered.uncoveredRows(corner, effect.blendShape);
+            if (rows[2 * k] == 0 && rows[2 * k + 1] == 0) {
+                s_hiddenCopies += run.count;
+                run.count = 0;
+                continue;
             }
+            covered.cover(corner, effect.shape);
         }
     }
 
     const QPoint unshift = scale > 1 ? QPoint() : direct.shift;
-    for (const Run &run : runs) {
+    for (size_t k = 0; k < runs.size(); ++k) {
+        const Run &run = runs[k];
         if (run.count == 0)
             continue;
         if (run.image >= 0) {
-            effects[size_t(run.image)].effect.apply(direct, QPoint(run.x, run.y) - unshift, run.count);
+            effects[size_t(run.image)].effect.apply(direct, QPoint(run.x, run.y) - unshift, run.count,
+                    rows.empty() ? ~quint64(0) : rows[2 * k], rows.empty() ? ~quint64(0) : rows[2 * k + 1]);
             continue;
         }
         // What the point's own item paints: the marker in the point's colours.
