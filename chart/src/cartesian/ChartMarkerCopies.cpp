@@ -251,27 +251,33 @@ bool ChartCoveredCopies::covered(const QPoint &corner, int shapeIndex) const
     return true;
 }
 
-quint64 ChartCoveredCopies::uncoveredRows(const QPoint &corner, int shapeIndex) const
+void ChartCoveredCopies::uncoveredRows(
+        const QPoint &corner, int shapeIndex, int otherIndex, quint64 *rows, quint64 *otherRows) const
 {
     const Shape &shape = m_shapes[size_t(shapeIndex)];
     const quint64 *ink = m_ink.data() + shape.first;
+    const quint64 *otherInk = m_ink.data() + m_shapes[size_t(otherIndex)].first;
     const qint64 bit = qint64(corner.x()) - m_area.left() + 64;
     const qint64 top = qint64(corner.y()) - m_area.top();
     const int height = qMin(shape.height, 64);
-    if (bit < 0 || bit + 64 > qint64(m_words) * 64)
-        return height >= 64 ? ~quint64(0) : (quint64(1) << height) - 1;
+    *rows = *otherRows = 0;
+    if (bit < 0 || bit + 64 > qint64(m_words) * 64) {
+        *rows = *otherRows = height >= 64 ? ~quint64(0) : (quint64(1) << height) - 1;
+        return;
+    }
     if (top + height <= 0 || top >= m_area.height())
-        return 0;
+        return;
     const int word = int(bit >> 6), shift = int(bit & 63);
     const int from = int(qMax<qint64>(0, -top)), to = int(qMin<qint64>(height, m_area.height() - top));
-    quint64 rows = 0;
+    quint64 a = 0, b = 0;
     for (int j = from; j < to; ++j) {
         const quint64 *row = m_bits.data() + size_t(top + j) * size_t(m_words) + word;
-        const quint64 under = shift ? (row[0] >> shift) | (row[1] << (64 - shift)) : row[0];
-        if ((ink[j] & ~under) != 0)
-            rows |= quint64(1) << j;
+        const quint64 open = ~(shift ? (row[0] >> shift) | (row[1] << (64 - shift)) : row[0]);
+        a |= quint64((ink[j] & open) != 0) << j;
+        b |= quint64((otherInk[j] & open) != 0) << j;
     }
-    return rows;
+    *rows |= a;
+    *otherRows |= b;
 }
 
 void ChartCoveredCopies::cover(const QPoint &corner, int shapeIndex)

@@ -104,7 +104,14 @@ public:
     bool covered(const QPoint &corner, int shape) const;
     // The rows of the copy (a bit a row from the top, for shapes up to 64 rows high) with a pixel inked that
     // those after it do not cover; a row outside the area is covered.
-    quint64 uncoveredRows(const QPoint &corner, int shape) const;
+    quint64 uncoveredRows(const QPoint &corner, int shape) const
+    {
+        quint64 rows = 0;
+        uncoveredRows(corner, shape, shape, &rows, &rows);
+        return rows;
+    }
+    // The same for two shapes of one height at once.
+    void uncoveredRows(const QPoint &corner, int shape, int other, quint64 *rows, quint64 *otherRows) const;
     // Lets the copy's opaque pixels cover those of the copies before it.
     void cover(const QPoint &corner, int shape);
 

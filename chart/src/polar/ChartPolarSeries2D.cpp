@@ -46,6 +46,7 @@ namespace {
 int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
 int s_hiddenCopies = 0;
 int s_paintedCircles = 0;
+int s_laidMarkers = 0;
 int s_heldOutlines = 0;
 int s_cutShortOutlines = 0;
 int s_reducedCurves = 0;
@@ -1500,6 +1501,11 @@ int ChartPolarViewSeriesItem::takePaintedCircles()
     return std::exchange(s_paintedCircles, 0);
 }
 
+int ChartPolarViewSeriesItem::takeLaidMarkers()
+{
+    return std::exchange(s_laidMarkers, 0);
+}
+
 int ChartPolarViewSeriesItem::takeHeldOutlines()
 {
     return std::exchange(s_heldOutlines, 0);
@@ -1966,8 +1972,7 @@ bool ChartPolarViewSeriesItem::paintMarkersOnPixels(QPainter *painter)
             const Effect &effect = effects[size_t(run.image)];
             const QPoint corner(run.x, run.y);
             // Along a crowded circle the next markers set again most of what this one lays, rows at a time.
-            rows[2 * k] = covered.uncoveredRows(corner, effect.setShape);
-            rows[2 * k + 1] = covered.uncoveredRows(corner, effect.blendShape);
+            covered.uncoveredRows(corner, effect.setShape, effect.blendShape, &rows[2 * k], &rows[2 * k + 1]);
             if (rows[2 * k] == 0 && rows[2 * k + 1] == 0) {
                 s_hiddenCopies += run.count;
                 run.count = 0;
@@ -1983,6 +1988,7 @@ bool ChartPolarViewSeriesItem::paintMarkersOnPixels(QPainter *painter)
         if (run.count == 0)
             continue;
         if (run.image >= 0) {
+            s_laidMarkers += run.count;
             effects[size_t(run.image)].effect.apply(direct, QPoint(run.x, run.y) - unshift, run.count,
                     rows.empty() ? ~quint64(0) : rows[2 * k], rows.empty() ? ~quint64(0) : rows[2 * k + 1]);
             continue;

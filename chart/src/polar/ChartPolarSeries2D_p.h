@@ -238,6 +238,8 @@ public:
     // Circle markers drawn with the painter's pen and the thin pen's target shared since the count was last
     // taken, for tests.
     static int takePaintedCircles();
+    // Markers on whole pixels laid on without the painter since the count was last taken, for tests.
+    static int takeLaidMarkers();
     // Area outlines taken from the lists of the paint before since the count was last taken, for tests.
     static int takeHeldOutlines();
     // For tests: the device pixels a circle marker of `size` at `at` may ink on `painter`, and those its fill
