@@ -1692,7 +1692,9 @@ void tst_ChartPolar::giantMarkersKeepPicture()
 
 void tst_ChartPolar::wholePixelMarkersKeepPicture_data()
 {
-    QTest::addColumn<QString>("points"); // "sorted", "scrambled" (crowded), "rings" (seven rings taken in turn), "random"
+    // "sorted", "scrambled" (crowded), "rings" (seven rings taken in turn), "random", "few" (random, too few to pay for
+    // learning the marker)
+    QTest::addColumn<QString>("points");
     QTest::addColumn<QString>("colours"); // "", "alternate", "own", "translucent", "own translucent"
     QTest::addColumn<int>("type");
     QTest::addColumn<qreal>("ratio");
@@ -1728,6 +1730,7 @@ void tst_ChartPolar::wholePixelMarkersKeepPicture_data()
                 << "sorted" << QString() << circle << ratio << QStringLiteral("fraction") << false;
         QTest::newRow("shadow" + at) << "rings" << QString() << circle << ratio << QStringLiteral("shadow") << false;
     }
+    QTest::newRow("few points") << "few" << QString() << circle << 1.0 << QString() << false;
     QTest::newRow("scaled by 1.5") << "sorted" << QString() << circle << 1.0 << QStringLiteral("scaled") << false;
 }
 
@@ -1746,8 +1749,8 @@ void tst_ChartPolar::wholePixelMarkersKeepPicture()
     Chart chart;
     chart.resize(420, 400);
     QList<QPointF> data;
-    if (points == QLatin1String("random")) {
-        data = randomPoints(3000);
+    if (points == QLatin1String("random") || points == QLatin1String("few")) {
+        data = randomPoints(points == QLatin1String("few") ? 600 : 6000);
     } else if (points == QLatin1String("rings")) {
         for (int i = 0; i < 20000; ++i)
             data.append(QPointF(i, i == 5000 ? qQNaN() : 10.0 * (i % 7)));

@@ -60,6 +60,10 @@ const int kLargestImageSide = 32;
 // Markers on whole pixels: the largest image of one made, and the most pairs of colours given an image each.
 const int kLargestMarkerImage = 1024;
 const int kLargestImageCount = 64;
+// Fewer markers are drawn by the painter: learning one takes 256 of its paints. Points of their own colours are
+// drawn by the painter until this many have those colours.
+const int kLearnedMarkerPoints = 4096;
+const int kLearnedColourPoints = 512;
 // How many runs of markers back one is looked for at the same pixel.
 const size_t kRunsLookedBack = 8;
 // Series with this many labels or more keep them in one item.
@@ -1871,28 +1875,34 @@ bool ChartPolarViewSeriesItem::paintMarkersOnPixels(QPainter *painter)
     const qint64 shiftX = scale > 1 ? qint64(device.dx()) : direct.shift.x();
     const qint64 shiftY = scale > 1 ? qint64(device.dy()) : direct.shift.y();
 
-    // One learnt marker per pair of colours, those past the last kept drawn by the painter.
+    // One learnt marker per pair of colours; a marker is learnt from 256 of its paints, so the colours of a few
+    // points, and those past the last kept, are the painter's.
     struct Effect
     {
         QColor start, final;
         ChartMarkerEffect effect;
-        bool learnt = false;
+        int seen = 0;
+        bool tried = false, learnt = false;
         int shape = -1, setShape = -1, blendShape = -1;
     };
     std::vector<Effect> effects;
     effects.reserve(kLargestImageCount);
     const QColor start = baseColor(), final = secondColor();
-    auto effectOf = [&](const QColor &a, const QColor &b) {
-        for (size_t k = 0; k < effects.size(); ++k) {
-            if (effects[k].start == a && effects[k].final == b)
-                return effects[k].learnt ? int(k) : -1;
+    auto effectOf = [&](const QColor &a, const QColor &b, int learnAfter) {
+        size_t k = 0;
+        while (k < effects.size() && !(effects[k].start == a && effects[k].final == b))
+            ++k;
+        if (k == effects.size()) {
+            if (int(effects.size()) >= kLargestImageCount)
+                return -1;
+            effects.push_back({a, b, ChartMarkerEffect(), 0, false, false, -1, -1, -1});
         }
-        if (int(effects.size()) >= kLargestImageCount)
-            return -1;
-        effects.push_back({a, b, ChartMarkerEffect(), false, -1, -1, -1});
-        Effect &made = effects.back();
-        made.learnt = made.effect.learn(painter, m, half, side, scale, a, b, a.darker(200));
-        return made.learnt ? int(effects.size()) - 1 : -1;
+        Effect &effect = effects[k];
+        if (!effect.tried && ++effect.seen >= learnAfter) {
+            effect.tried = true;
+            effect.learnt = effect.effect.learn(painter, m, half, side, scale, a, b, a.darker(200));
+        }
+        return effect.learnt ? int(k) : -1;
     };
 
     const int n = placeCount();
@@ -1902,7 +1912,9 @@ bool ChartPolarViewSeriesItem::paintMarkersOnPixels(QPainter *painter)
     const bool plain = m_table->summary().plain && !alternate;
     const ChartPolarViewItem::Placer placer = view->placer();
     const ChartPolarPlaces *kept = keptPlaces(keepsPlaces());
-    const int seriesEffect = effectOf(start, final);
+    if (n < kLearnedMarkerPoints)
+        return false;
+    const int seriesEffect = effectOf(start, final, 0);
     if (seriesEffect < 0 && plain)
         return false;
     // Markers near the clip's edges are the painter's: its outlines are cut there before they are laid.
@@ -1929,7 +1941,7 @@ bool ChartPolarViewSeriesItem::paintMarkersOnPixels(QPainter *painter)
         if (!plain) {
             const ChartDataPoint *point = m_table->at(i);
             if (point && (alternate || point->color().isValid()))
-                image = effectOf(pointColor(point, false), pointColor(point, true));
+                image = effectOf(pointColor(point, false), pointColor(point, true), kLearnedColourPoints);
         }
         const int x = int((qint64(c.x()) - half) * scale + shiftX), y = int((qint64(c.y()) - half) * scale + shiftY);
         if (!inner.contains(x, y))
