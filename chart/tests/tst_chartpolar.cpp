@@ -1707,12 +1707,15 @@ void tst_ChartPolar::wholePixelMarkersKeepPicture_data()
         QTest::newRow("scrambled" + at) << "scrambled" << QString() << circle << ratio << QString() << true;
         QTest::newRow("rings" + at) << "rings" << QString() << circle << ratio << QString() << true;
         QTest::newRow("random" + at) << "random" << QString() << circle << ratio << QString() << true;
-        QTest::newRow("alternating colours" + at) << "sorted" << "alternate" << circle << ratio << QString() << true;
-        QTest::newRow("own colours" + at) << "scrambled" << "own" << circle << ratio << QString() << true;
+        QTest::newRow("alternating colours" + at) << "sorted"
+                                                  << "alternate" << circle << ratio << QString() << true;
+        QTest::newRow("own colours" + at) << "scrambled"
+                                          << "own" << circle << ratio << QString() << true;
         // Translucent fills show the outline's blend over them: what the painter does is learnt all the same.
-        QTest::newRow("translucent" + at) << "sorted" << "translucent" << circle << ratio << QString() << true;
-        QTest::newRow("own translucent" + at)
-                << "random" << "own translucent" << circle << ratio << QString() << true;
+        QTest::newRow("translucent" + at) << "sorted"
+                                          << "translucent" << circle << ratio << QString() << true;
+        QTest::newRow("own translucent" + at) << "random"
+                                              << "own translucent" << circle << ratio << QString() << true;
         QTest::newRow("squares" + at) << "scrambled" << QString() << int(ChartMarker::MarkerSquare) << ratio
                                       << QString() << true;
         QTest::newRow("stars" + at) << "sorted" << QString() << int(ChartMarker::MarkerStar) << ratio << QString()
@@ -1721,8 +1724,8 @@ void tst_ChartPolar::wholePixelMarkersKeepPicture_data()
                 << "sorted" << QString() << circle << ratio << QStringLiteral("shifted") << true;
         QTest::newRow("whole-pixel clip" + at)
                 << "scrambled" << QString() << circle << ratio << QStringLiteral("clip") << true;
-        QTest::newRow("past the edge" + at) << "random" << QString() << circle << ratio << QStringLiteral("edge")
-                                            << true;
+        QTest::newRow("past the edge" + at)
+                << "random" << QString() << circle << ratio << QStringLiteral("edge") << true;
         QTest::newRow("smoothing painter" + at)
                 << "rings" << QString() << circle << ratio << QStringLiteral("smooth") << true;
         // Off whole device pixels, and with a shadow, the painter draws each marker at its pixel.

@@ -420,8 +420,8 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     };
     if ((s_fastPaths & SkipCoveredMarkers) && times.empty() && direct.usable() && !ownColours && tableSummary()
             && tableSummary()->plain && last - first > qMax(1, plot.width())) {
-        const QImage made
-                = vln_chartMarkerImage(painter, m, half, side, ratio, seriesStart, seriesFinal, seriesStart.darker(200));
+        const QImage made = vln_chartMarkerImage(
+                painter, m, half, side, ratio, seriesStart, seriesFinal, seriesStart.darker(200));
         ChartCoveredCopies covered;
         if (covered.begin(made, direct.clip)) {
             images.push_back({seriesStart.rgba(), seriesFinal.rgba(), {made}});

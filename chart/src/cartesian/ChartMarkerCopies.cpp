@@ -17,8 +17,8 @@ int vln_chartMarkerReach(const ChartMarker *marker)
     return qMax(size / 2, int(std::ceil(float(size) / 1.4142135f - 1.0f))) + 3;
 }
 
-QImage vln_chartMarkerImage(QPainter *painter, ChartMarker *marker, int half, int side, double ratio, const QColor &start,
-        const QColor &final, const QColor &border)
+QImage vln_chartMarkerImage(QPainter *painter, ChartMarker *marker, int half, int side, double ratio,
+        const QColor &start, const QColor &final, const QColor &border)
 {
     QImage made(side, side, QImage::Format_ARGB32_Premultiplied);
     made.setDevicePixelRatio(ratio);
@@ -107,7 +107,8 @@ bool ChartMarkerEffect::learn(QPainter *painter, ChartMarker *marker, int half, 
             const uint source = after[0], keep = 255 - (source >> 24);
             for (int v = 0; v < levels && blends; ++v) {
                 for (int shift = 0; shift < 32 && blends; shift += 8)
-                    blends = ((after[size_t(v)] >> shift) & 0xff) == ((source >> shift) & 0xff) + byteTimes(uint(v), keep);
+                    blends = ((after[size_t(v)] >> shift) & 0xff)
+                            == ((source >> shift) & 0xff) + byteTimes(uint(v), keep);
             }
             if (keeps)
                 continue;

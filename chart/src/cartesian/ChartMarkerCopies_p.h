@@ -23,8 +23,8 @@ int vln_chartMarkerReach(const ChartMarker *marker);
 
 // The marker drawn once with its centre at (half, half) on a transparent square of `side` device pixels at
 // `ratio` device pixels a pixel, under the painter's hints.
-QImage vln_chartMarkerImage(QPainter *painter, ChartMarker *marker, int half, int side, double ratio, const QColor &start,
-        const QColor &final, const QColor &border);
+QImage vln_chartMarkerImage(QPainter *painter, ChartMarker *marker, int half, int side, double ratio,
+        const QColor &start, const QColor &final, const QColor &border);
 
 // Where a painter scales by a whole factor from 2 to 8 alike on both axes, from whole device pixels (a screen of
 // ratio 2), a marker at a whole pixel lands on whole device pixels: its copy, made at that scale, is blended

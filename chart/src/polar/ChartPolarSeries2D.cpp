@@ -1565,8 +1565,8 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     const bool alternate = s->isAlternateColor();
     // Alternating colours give each point its own; a shadow draws the marker twice, offset. Markers on whole
     // pixels that could not be copied above are the painter's: a copy of an image would blend their rims anew.
-    const bool copyable0 = !marksWholePixels() && (s_fastPaths & MarkerImages) && logicalSide <= kLargestImageSide && !s->isShadow()
-            && !alternate;
+    const bool copyable0 = !marksWholePixels() && (s_fastPaths & MarkerImages) && logicalSide <= kLargestImageSide
+            && !s->isShadow() && !alternate;
     // On a scaling painter the copies live in device pixels: the places are mapped there and blended there. Their
     // atlas is then larger by the scale squared, and is made only for points enough to pay for it.
     ChartDirectTarget scaledTarget;
