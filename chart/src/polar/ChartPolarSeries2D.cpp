@@ -1906,14 +1906,14 @@ bool ChartPolarViewSeriesItem::paintMarkersOnPixels(QPainter *painter)
     };
 
     const int n = placeCount();
+    if (n < kLearnedMarkerPoints)
+        return false;
     const double *xs = m_arguments.constData();
     const double *ys = placeValues();
     const bool alternate = s->isAlternateColor();
     const bool plain = m_table->summary().plain && !alternate;
     const ChartPolarViewItem::Placer placer = view->placer();
     const ChartPolarPlaces *kept = keptPlaces(keepsPlaces());
-    if (n < kLearnedMarkerPoints)
-        return false;
     const int seriesEffect = effectOf(start, final, 0);
     if (seriesEffect < 0 && plain)
         return false;
