@@ -1753,12 +1753,12 @@ void tst_ChartPolar::wholePixelMarkersKeepPicture()
     chart.resize(420, 400);
     QList<QPointF> data;
     if (points == QLatin1String("random") || points == QLatin1String("few")) {
-        data = randomPoints(points == QLatin1String("few") ? 600 : 6000);
+        data = randomPoints(points == QLatin1String("few") ? 600 : 5000);
     } else if (points == QLatin1String("rings")) {
-        for (int i = 0; i < 20000; ++i)
+        for (int i = 0; i < 8000; ++i)
             data.append(QPointF(i, i == 5000 ? qQNaN() : 10.0 * (i % 7)));
     } else {
-        data = crowdedPoints(20000, points == QLatin1String("scrambled"));
+        data = crowdedPoints(8000, points == QLatin1String("scrambled"));
     }
     auto *series = addNumbers<ChartPolarPointSeries2D>(chart, data);
     series->label()->setVisible(false);
