@@ -205,6 +205,9 @@ private Q_SLOTS:
     void paintedCirclesKeepPicture();
     void giantMarkersKeepPicture_data();
     void giantMarkersKeepPicture();
+    void wholePixelMarkersKeepPicture_data();
+    void wholePixelMarkersKeepPicture();
+    void wholePixelMarkersAreHit();
     void circleMarkerMasksHoldPaint_data();
     void circleMarkerMasksHoldPaint();
     void crowdedSpokesKeepPicture_data();
@@ -1465,7 +1468,7 @@ void tst_ChartPolar::hiddenMarkersKeepPicture_data()
     QTest::newRow("points, circles, own colour, not smoothed")
             << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 1 << false << 1.0;
     QTest::newRow("points, squares, not smoothed")
-            << false << int(ChartMarker::MarkerSquare) << true << QString() << 0 << false << 1.0;
+            << false << int(ChartMarker::MarkerSquare) << true << QString() << 1 << false << 1.0;
     // On a device of more pixels than the chart's the circles are tested in device pixels: their rims and outlines
     // grow with the scale. "random": fewer points at random places (not a clip), where markers often cover one
     // another only in part.
@@ -1535,7 +1538,9 @@ void tst_ChartPolar::hiddenMarkersKeepPicture()
         (void)ChartPolarViewSeriesItem::takeHiddenCopies();
         const QImage fast = paint(fastPaths);
         const int hidden = ChartPolarViewSeriesItem::takeHiddenCopies();
-        if (leftOut >= 0)
+        // A point series' markers stand on whole pixels: without blending them straight in, the painter draws
+        // them, and leaves out only circles.
+        if (leftOut >= 0 && (line || (fastPaths & blend) || markerType == ChartMarker::MarkerCircle))
             QCOMPARE(hidden > 0, leftOut == 1 && (fastPaths & skip) != 0);
         int differing = 0;
         const int largest = largestDifference(everyCopy, fast, &differing);
@@ -1619,7 +1624,9 @@ void tst_ChartPolar::paintedCirclesKeepPicture()
     // Every marker painting itself, none left out as hidden.
     const QImage own = paint(0);
     QCOMPARE(painted, 0);
-    for (int fastPaths : {int(ChartPolarViewSeriesItem::DrawnCircles), int(ChartPolarViewSeriesItem::AllFastPaths)}) {
+    // Without the copies of markers on whole pixels, which take the place of the painter's where they can.
+    const int all = ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::MarkerImages;
+    for (int fastPaths : {int(ChartPolarViewSeriesItem::DrawnCircles), all}) {
         const QImage shared = paint(fastPaths);
         QCOMPARE(painted > 0, taken);
         int differing = 0;
@@ -1681,6 +1688,207 @@ void tst_ChartPolar::giantMarkersKeepPicture()
     int differing = 0;
     const int largest = largestDifference(every, skipped, &differing);
     QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartPolar::wholePixelMarkersKeepPicture_data()
+{
+    // "sorted", "scrambled" (crowded), "rings" (seven rings taken in turn), "random", "few" (random, too few to pay for
+    // learning the marker)
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("colours"); // "", "alternate", "own", "translucent", "own translucent"
+    QTest::addColumn<int>("type");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("painter"); // "", "shifted", "fraction", "scaled", "clip", "smooth", "edge", "shadow"
+    QTest::addColumn<bool>("laid"); // whether markers are laid on without the painter
+    const int circle = ChartMarker::MarkerCircle;
+    for (qreal ratio : {1.0, 2.0}) {
+        const QByteArray at = ratio == 1 ? QByteArray() : QByteArray(", ratio 2");
+        QTest::newRow("sorted" + at) << "sorted" << QString() << circle << ratio << QString() << true;
+        QTest::newRow("scrambled" + at) << "scrambled" << QString() << circle << ratio << QString() << true;
+        QTest::newRow("rings" + at) << "rings" << QString() << circle << ratio << QString() << true;
+        QTest::newRow("random" + at) << "random" << QString() << circle << ratio << QString() << true;
+        QTest::newRow("alternating colours" + at) << "sorted"
+                                                  << "alternate" << circle << ratio << QString() << true;
+        QTest::newRow("own colours" + at) << "scrambled"
+                                          << "own" << circle << ratio << QString() << true;
+        // Translucent fills show the outline's blend over them: what the painter does is learnt all the same.
+        QTest::newRow("translucent" + at) << "sorted"
+                                          << "translucent" << circle << ratio << QString() << true;
+        QTest::newRow("own translucent" + at) << "random"
+                                              << "own translucent" << circle << ratio << QString() << true;
+        QTest::newRow("squares" + at) << "scrambled" << QString() << int(ChartMarker::MarkerSquare) << ratio
+                                      << QString() << true;
+        QTest::newRow("stars" + at) << "sorted" << QString() << int(ChartMarker::MarkerStar) << ratio << QString()
+                                    << true;
+        QTest::newRow("shifted by whole pixels" + at)
+                << "sorted" << QString() << circle << ratio << QStringLiteral("shifted") << true;
+        QTest::newRow("whole-pixel clip" + at)
+                << "scrambled" << QString() << circle << ratio << QStringLiteral("clip") << true;
+        QTest::newRow("past the edge" + at)
+                << "random" << QString() << circle << ratio << QStringLiteral("edge") << true;
+        QTest::newRow("smoothing painter" + at)
+                << "rings" << QString() << circle << ratio << QStringLiteral("smooth") << true;
+        // Off whole device pixels, and with a shadow, the painter draws each marker at its pixel.
+        QTest::newRow("shifted by a fraction" + at)
+                << "sorted" << QString() << circle << ratio << QStringLiteral("fraction") << false;
+        QTest::newRow("shadow" + at) << "rings" << QString() << circle << ratio << QStringLiteral("shadow") << false;
+    }
+    QTest::newRow("few points") << "few" << QString() << circle << 1.0 << QString() << false;
+    QTest::newRow("scaled by 1.5") << "sorted" << QString() << circle << 1.0 << QStringLiteral("scaled") << false;
+}
+
+// The markers of a point series stand on whole pixels, each at its point's position rounded to the nearest one,
+// halves up: laid on pixel by pixel, leaving out what later markers cover and joining those repeated at one pixel,
+// they give the very pixels of every marker painted there by the painter in turn.
+void tst_ChartPolar::wholePixelMarkersKeepPicture()
+{
+    QFETCH(QString, points);
+    QFETCH(QString, colours);
+    QFETCH(int, type);
+    QFETCH(qreal, ratio);
+    QFETCH(QString, painter);
+    QFETCH(bool, laid);
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(420, 400);
+    QList<QPointF> data;
+    if (points == QLatin1String("random") || points == QLatin1String("few")) {
+        data = randomPoints(points == QLatin1String("few") ? 600 : 5000);
+    } else if (points == QLatin1String("rings")) {
+        for (int i = 0; i < 8000; ++i)
+            data.append(QPointF(i, i == 5000 ? qQNaN() : 10.0 * (i % 7)));
+    } else {
+        data = crowdedPoints(8000, points == QLatin1String("scrambled"));
+    }
+    auto *series = addNumbers<ChartPolarPointSeries2D>(chart, data);
+    series->label()->setVisible(false);
+    series->setMarkerType(ChartMarker::Type(type));
+    series->setAlternateColor(colours == QLatin1String("alternate"));
+    series->setShadow(painter == QLatin1String("shadow"));
+    if (colours.contains(QLatin1String("translucent")) && !colours.startsWith(QLatin1String("own")))
+        series->setColor(QColor(40, 110, 200, 140));
+    if (colours.startsWith(QLatin1String("own"))) {
+        const int alpha = colours.contains(QLatin1String("translucent")) ? 120 : 255;
+        for (int i = 0; i < series->count(); i += 97)
+            series->at(i)->setColor(QColor(200, (i * 7) % 256, 40, alpha));
+    }
+    (void)renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths);
+    int laidNow = 0;
+    auto paint = [&](int fastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+        const QSize pixels = painter == QLatin1String("edge") ? QSize(300, 260) * ratio : chart.size() * ratio;
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        if (painter == QLatin1String("shifted"))
+            p.translate(-7, 5);
+        else if (painter == QLatin1String("fraction"))
+            p.translate(0.25, 0.5);
+        else if (painter == QLatin1String("scaled"))
+            p.scale(1.5, 1.5);
+        else if (painter == QLatin1String("clip"))
+            p.setClipRect(QRect(60, 40, 200, 230));
+        else if (painter == QLatin1String("smooth"))
+            p.setRenderHint(QPainter::Antialiasing);
+        else if (painter == QLatin1String("edge"))
+            p.translate(-40, -60);
+        (void)ChartPolarViewSeriesItem::takeLaidMarkers();
+        seriesItem(chart)->paint(&p);
+        laidNow = ChartPolarViewSeriesItem::takeLaidMarkers();
+        return image;
+    };
+    // Every marker painting itself.
+    const QImage own = paint(0);
+    QCOMPARE(laidNow, 0);
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    for (int fastPaths : {all & ~ChartPolarViewSeriesItem::SkipHiddenMarkers, all}) {
+        const QImage fast = paint(fastPaths);
+        QCOMPARE(laidNow > 0, laid);
+        int differing = 0;
+        const int largest = largestDifference(own, fast, &differing);
+        QVERIFY2(largest == 0,
+                qPrintable(QStringLiteral("paths %1: %2 pixels differ, by up to %3")
+                                   .arg(fastPaths)
+                                   .arg(differing)
+                                   .arg(largest)));
+    }
+    if (!colours.isEmpty() || painter == QLatin1String("shadow"))
+        return;
+    // Each marker stands at its position rounded to the nearest whole pixel, halves up, and nowhere else.
+    ChartPolarViewItem *view = polarItem(chart);
+    ChartPolarViewSeriesItem *item = seriesItem(chart);
+    QImage expected(own.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.setDevicePixelRatio(ratio);
+    expected.fill(Qt::white);
+    {
+        QPainter p(&expected);
+        if (painter == QLatin1String("shifted"))
+            p.translate(-7, 5);
+        else if (painter == QLatin1String("fraction"))
+            p.translate(0.25, 0.5);
+        else if (painter == QLatin1String("scaled"))
+            p.scale(1.5, 1.5);
+        else if (painter == QLatin1String("clip"))
+            p.setClipRect(QRect(60, 40, 200, 230));
+        else if (painter == QLatin1String("smooth"))
+            p.setRenderHint(QPainter::Antialiasing);
+        else if (painter == QLatin1String("edge"))
+            p.translate(-40, -60);
+        const QColor base = item->baseColor();
+        for (const QPointF &point : data) {
+            if (!std::isfinite(point.y()))
+                continue;
+            const QPointF at = view->pointOf(point.x(), point.y());
+            const QPointF centre(std::floor(at.x() + 0.5), std::floor(at.y() + 0.5));
+            series->marker()->paint(&p, centre, base, item->secondColor(), base.darker(200));
+        }
+    }
+    int differing = 0;
+    const int largest = largestDifference(expected, own, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+// A probe on a drawn marker hits its point, also where the point itself lies farther off than the marker reaches.
+void tst_ChartPolar::wholePixelMarkersAreHit()
+{
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(500, 500);
+    QList<QPointF> data;
+    for (int i = 0; i < 24; ++i)
+        data.append(QPointF(i, 3 + (i * 37 % 11) * 0.731));
+    auto *series = addNumbers<ChartPolarPointSeries2D>(chart, data);
+    series->setMarkerSize(4);
+    (void)chart.grab();
+    ChartPolarViewItem *view = polarItem(chart);
+    ChartPolarViewSeriesItem *item = seriesItem(chart);
+    int tested = 0;
+    for (int i = 0; i < data.size(); ++i) {
+        const QPointF at = view->pointOf(data[i].x(), data[i].y());
+        const QPointF centre(std::floor(at.x() + 0.5), std::floor(at.y() + 0.5));
+        // The probe on the drawn marker's edge away from the point, beyond the square about the point.
+        const bool across = std::fabs(centre.x() - at.x()) >= std::fabs(centre.y() - at.y());
+        const double off = across ? centre.x() - at.x() : centre.y() - at.y();
+        if (std::fabs(off) < 0.2)
+            continue;
+        const int step = off > 0 ? 2 : -2;
+        const QPoint probe = across ? QPoint(int(centre.x()) + step, int(centre.y()))
+                                    : QPoint(int(centre.x()), int(centre.y()) + step);
+        const QPoint beyond = across ? probe + QPoint(step / 2, 0) : probe + QPoint(0, step / 2);
+        QVERIFY(!QRectF(at.x() - 2, at.y() - 2, 4, 4).contains(QPointF(probe)));
+        for (int fastPaths : {int(ChartPolarViewSeriesItem::AllFastPaths), 0}) {
+            ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+            ChartHitInfo info;
+            QVERIFY(item->hitTest(probe, &info, 0xFFFF));
+            QCOMPARE(info.kind, int(ChartHitInfo::HitDataPoint));
+            QCOMPARE(info.index2, i);
+            ChartHitInfo missed;
+            QVERIFY(!item->hitTest(beyond, &missed, 0xFFFF));
+        }
+        ++tested;
+    }
+    QVERIFY(tested >= 4);
 }
 
 void tst_ChartPolar::circleMarkerMasksHoldPaint_data()

@@ -7,6 +7,7 @@
 #include <QtCore/QRect>
 #include "ChartAxisConstantLine.h"
 #include "ChartAxisCustomLabel.h"
+#include "painter/ChartPixelMath_p.h"
 
 #include <cfloat>
 #include <cmath>
@@ -124,8 +125,7 @@ struct VORLIN_CHART_EXPORT ChartAxisPixelMap
             p = reversed ? b.right() - f * len : b.left() + f * len;
         }
         // Halves go up, to the pixel on the right or below.
-        const double n = std::floor(p);
-        return std::fabs(n - p) < std::fabs(n + 1 - p) ? n : n + 1;
+        return vln_chartNearestPixel(p);
     }
 
     bool usable = false;

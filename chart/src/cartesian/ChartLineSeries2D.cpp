@@ -1,6 +1,7 @@
 #include "ChartLineSeries2D.h"
 #include "ChartLineSeries2D_p.h"
 #include "ChartMarker.h"
+#include "ChartMarkerCopies_p.h"
 #include "ChartSeries2D_p.h"
 #include "ChartTrendDataFormula.h"
 #include "chart/Chart.h"
@@ -71,14 +72,6 @@ bool copiesLandOnPixels(QPainter *painter)
     return t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
-// How far from its centre a marker can draw: the polygons but the square reach size / sqrt(2) - 1, past half the
-// size once markers grow; the outline and its antialiased rim add up to three pixels beyond.
-int markerReach(const ChartMarker *marker)
-{
-    const int size = qMax(0, qMin(marker->size(), INT_MAX / 2));
-    return qMax(size / 2, int(std::ceil(float(size) / 1.4142135f - 1.0f))) + 3;
-}
-
 // The rasterizer fills the whole device for coordinates near the limits of a double: a piece is cut to a box far
 // beyond any device before it is drawn, which leaves its visible part as it was (whole bounds keep upright pieces
 // on whole pixels). False when nothing of it is left.
@@ -140,77 +133,6 @@ void drawPiece(QPainter *painter, QPointF a, QPointF b)
         painter->drawLine(a, b);
 }
 
-// Which copies of one marker image, blended in order at whole pixels, leave a pixel of their own showing. Walked
-// back from the last copy: a copy is hidden when every pixel it inks is one that a later copy covers with an
-// opaque pixel, since blending over that pixel replaces it whatever lay beneath. Rows of bits over the target's
-// clip, with a word of set bits on either side: pixels outside the clip count as covered, being never drawn.
-class CoveredCopies
-{
-public:
-    // False when the image is wider than one word of bits.
-    bool begin(const QImage &marker, const QRect &area)
-    {
-        if (marker.width() > 64 || area.isEmpty() || marker.format() != QImage::Format_ARGB32_Premultiplied)
-            return false;
-        m_area = area;
-        m_words = (area.width() + 63) / 64 + 2;
-        m_bits.assign(size_t(m_words) * size_t(area.height()), 0);
-        const int tail = area.width() % 64;
-        for (int y = 0; y < area.height(); ++y) {
-            quint64 *row = m_bits.data() + size_t(y) * size_t(m_words);
-            row[0] = row[m_words - 1] = ~quint64(0);
-            if (tail)
-                row[m_words - 2] = ~quint64(0) << tail;
-        }
-        m_ink.assign(size_t(marker.height()), 0);
-        m_opaque.assign(size_t(marker.height()), 0);
-        for (int y = 0; y < marker.height(); ++y) {
-            const uint *line = reinterpret_cast<const uint *>(marker.constScanLine(y));
-            for (int x = 0; x < marker.width(); ++x) {
-                if (line[x] != 0)
-                    m_ink[size_t(y)] |= quint64(1) << x;
-                if (line[x] >= 0xff000000u)
-                    m_opaque[size_t(y)] |= quint64(1) << x;
-            }
-        }
-        return true;
-    }
-
-    // Whether the copy with its top left at `corner` (device pixels) is hidden; if not, its opaque pixels now
-    // cover those of the copies before it.
-    bool hiddenElseCover(const QPoint &corner)
-    {
-        const qint64 bit = qint64(corner.x()) - m_area.left() + 64;
-        const qint64 top = qint64(corner.y()) - m_area.top();
-        const int height = int(m_ink.size());
-        if (bit < 0 || bit + 64 > qint64(m_words) * 64 || top + height <= 0 || top >= m_area.height())
-            return bit >= 0 && bit + 64 <= qint64(m_words) * 64; // above or below the clip: never drawn
-        const int word = int(bit >> 6), shift = int(bit & 63);
-        const int from = int(qMax<qint64>(0, -top)), to = int(qMin<qint64>(height, m_area.height() - top));
-        bool hidden = true;
-        for (int j = from; j < to && hidden; ++j) {
-            const quint64 *row = m_bits.data() + size_t(top + j) * size_t(m_words) + word;
-            const quint64 under = shift ? (row[0] >> shift) | (row[1] << (64 - shift)) : row[0];
-            hidden = (m_ink[size_t(j)] & ~under) == 0;
-        }
-        if (hidden)
-            return true;
-        for (int j = from; j < to; ++j) {
-            quint64 *row = m_bits.data() + size_t(top + j) * size_t(m_words) + word;
-            const quint64 opaque = m_opaque[size_t(j)];
-            row[0] |= opaque << shift;
-            if (shift)
-                row[1] |= opaque >> (64 - shift);
-        }
-        return false;
-    }
-
-private:
-    QRect m_area;
-    int m_words = 0;
-    std::vector<quint64> m_bits, m_ink, m_opaque;
-};
-
 } // namespace
 
 int ChartLineSeriesItem::fastPaths()
@@ -261,7 +183,7 @@ void ChartLineSeriesItem::beginPixelPass()
     ChartMarker *m = marker();
     const int thickness = lineSeries() ? lineSeries()->lineStyle()->thickness() : 0;
     int first = 0, last = -1;
-    visiblePoints(qMax(m ? markerReach(m) + 1 : 0, lineReach(thickness)), &first, &last);
+    visiblePoints(qMax(m ? vln_chartMarkerReach(m) + 1 : 0, lineReach(thickness)), &first, &last);
     // Beyond this, fresh memory for the pixels costs more than mapping each point again.
     if (last - first >= 1 << 17)
         return;
@@ -417,7 +339,7 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     if (!m_pointsItem || !m || !m->isVisible() || m->size() <= 0)
         return;
     int first = 0, last = -1;
-    const int half = markerReach(m);
+    const int half = vln_chartMarkerReach(m);
     visiblePoints(half + 1, &first, &last);
     ChartSeries *s = series();
     const bool ownColours = s && s->isAlternateColor();
@@ -426,13 +348,9 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     // Scaled by a whole factor on both axes, from whole device pixels (a screen of ratio 2), a marker at a whole
     // pixel lands on whole device pixels: its copy, drawn at the same scale, is blended there.
     const QTransform device = painter->deviceTransform();
-    const double scale = device.m11();
-    const ChartDirectTarget scaled = (s_fastPaths & BlendDirectly) && device.type() == QTransform::TxScale
-                    && scale == device.m22() && scale >= 2 && scale <= 8 && scale == std::floor(scale)
-                    && device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy())
-                    && std::fabs(device.dx()) < 1e9 && std::fabs(device.dy()) < 1e9
-            ? ChartDirectTarget::ofDevice(painter)
-            : ChartDirectTarget();
+    double scale = 1;
+    const ChartDirectTarget scaled
+            = (s_fastPaths & BlendDirectly) ? vln_chartScaledMarkerTarget(painter, &scale) : ChartDirectTarget();
     // Markers larger than any plot are drawn themselves: an image of them would not fit in memory.
     if (!(s_fastPaths & MarkerImages) || (s && s->isShadow()) || !(copiesLandOnPixels(painter) || scaled.usable())
             || 2 * half > kLargestMarkerImage + 6) {
@@ -502,15 +420,9 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     };
     if ((s_fastPaths & SkipCoveredMarkers) && times.empty() && direct.usable() && !ownColours && tableSummary()
             && tableSummary()->plain && last - first > qMax(1, plot.width())) {
-        QImage made(side, side, QImage::Format_ARGB32_Premultiplied);
-        made.setDevicePixelRatio(ratio);
-        made.fill(Qt::transparent);
-        {
-            QPainter p(&made);
-            p.setRenderHints(painter->renderHints());
-            m->paint(&p, QPointF(half, half), seriesStart, seriesFinal, seriesStart.darker(200));
-        }
-        CoveredCopies covered;
+        const QImage made = vln_chartMarkerImage(
+                painter, m, half, side, ratio, seriesStart, seriesFinal, seriesStart.darker(200));
+        ChartCoveredCopies covered;
         if (covered.begin(made, direct.clip)) {
             images.push_back({seriesStart.rgba(), seriesFinal.rgba(), {made}});
             shows.assign(size_t(last - first + 1), 0);
@@ -544,14 +456,8 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
             }
         }
         if (!image) {
-            QImage made(side, side, QImage::Format_ARGB32_Premultiplied);
-            made.setDevicePixelRatio(ratio);
-            made.fill(Qt::transparent);
-            QPainter p(&made);
-            p.setRenderHints(painter->renderHints());
-            m->paint(&p, QPointF(half, half), start, final, start.darker(200));
-            p.end();
-            images.push_back({start.rgba(), final.rgba(), {made}});
+            images.push_back({start.rgba(), final.rgba(),
+                    {vln_chartMarkerImage(painter, m, half, side, ratio, start, final, start.darker(200))}});
             image = &images.back();
         }
         const QPointF corner(c.x() - half, c.y() - half);
@@ -572,15 +478,8 @@ void ChartLineSeriesItem::paintStackedMarkers(QPainter *painter, int first, int 
         const Chart2DPixelMaps &maps, const double *xs, const double *ys, ChartMarker *marker, int half, int side,
         double ratio, const QColor &start, const QColor &final)
 {
-    QImage made(side, side, QImage::Format_ARGB32_Premultiplied);
-    made.setDevicePixelRatio(ratio);
-    made.fill(Qt::transparent);
-    {
-        QPainter p(&made);
-        p.setRenderHints(painter->renderHints());
-        marker->paint(&p, QPointF(half, half), start, final, start.darker(200));
-    }
-    MarkerImage image {start.rgba(), final.rgba(), {made}};
+    MarkerImage image {start.rgba(), final.rgba(),
+            {vln_chartMarkerImage(painter, marker, half, side, ratio, start, final, start.darker(200))}};
     const ChartDirectTarget direct
             = (s_fastPaths & BlendDirectly) && ratio == 1.0 ? ChartDirectTarget::of(painter) : ChartDirectTarget();
     // The same copies as countCoveredMarkers gives, column by column: the markers of one pixel of the plot are

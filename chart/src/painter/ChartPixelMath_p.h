@@ -6,8 +6,17 @@
 #include <QtCore/QtGlobal>
 #include <QtGui/QColor>
 #include <QtGui/QRgba64>
+#include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
+
+// The whole pixel nearest to p, halves up (to the right or below), as the series place their points; not finite
+// where p is not.
+inline double vln_chartNearestPixel(double p)
+{
+    const double n = std::floor(p);
+    return std::fabs(n - p) < std::fabs(n + 1 - p) ? n : n + 1;
+}
 
 // A premultiplied pixel times a coverage of 0..255, rounded as the raster engine rounds
 // its antialiased spans; the writers that stand in for the engine share it.

@@ -2,6 +2,7 @@
 #include "ChartPolarSeries2D_p.h"
 #include "ChartPolarView2D.h"
 #include "ChartPolarView2D_p.h"
+#include "cartesian/ChartMarkerCopies_p.h"
 #include "chart/Chart.h"
 #include "chart/ChartBorder.h"
 #include "data/ChartDataPoint.h"
@@ -10,6 +11,7 @@
 #include "painter/ChartCrowdedCurve_p.h"
 #include "painter/ChartCurveStroke_p.h"
 #include "painter/ChartDirectBlend_p.h"
+#include "painter/ChartPixelMath_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartThinStroke_p.h"
 #include "painter/ChartWideBorder_p.h"
@@ -44,6 +46,7 @@ namespace {
 int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
 int s_hiddenCopies = 0;
 int s_paintedCircles = 0;
+int s_laidMarkers = 0;
 int s_heldOutlines = 0;
 int s_cutShortOutlines = 0;
 int s_reducedCurves = 0;
@@ -54,6 +57,15 @@ double s_cutShortCrossings = 6;
 const int kSubPixelSteps = 64;
 // Larger markers are few to a plot and are drawn one by one.
 const int kLargestImageSide = 32;
+// Markers on whole pixels: the largest image of one made, and the most pairs of colours given an image each.
+const int kLargestMarkerImage = 1024;
+const int kLargestImageCount = 64;
+// Fewer markers are drawn by the painter: learning one takes 256 of its paints. Points of their own colours are
+// drawn by the painter until this many have those colours.
+const int kLearnedMarkerPoints = 4096;
+const int kLearnedColourPoints = 512;
+// How many runs of markers back one is looked for at the same pixel.
+const size_t kRunsLookedBack = 8;
 // Series with this many labels or more keep them in one item.
 const int kLabelsTogether = 1000;
 // Neighbouring points closer in angle than this many pixels at the rim are taken as on one spoke.
@@ -878,6 +890,13 @@ QPointF ChartPolarViewSeriesItem::positionOfIndex(int index) const
     return view->pointOf(m_arguments.at(index), value);
 }
 
+QPointF ChartPolarViewSeriesItem::markerCentre(const QPointF &position) const
+{
+    if (!marksWholePixels())
+        return position;
+    return QPointF(vln_chartNearestPixel(position.x()), vln_chartNearestPixel(position.y()));
+}
+
 int ChartPolarViewSeriesItem::placeCount() const
 {
     if (!m_table)
@@ -1486,6 +1505,11 @@ int ChartPolarViewSeriesItem::takePaintedCircles()
     return std::exchange(s_paintedCircles, 0);
 }
 
+int ChartPolarViewSeriesItem::takeLaidMarkers()
+{
+    return std::exchange(s_laidMarkers, 0);
+}
+
 int ChartPolarViewSeriesItem::takeHeldOutlines()
 {
     return std::exchange(s_heldOutlines, 0);
@@ -1535,11 +1559,14 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     ChartPolarViewItem *view = polarViewItem();
     if (!m || !m->isVisible() || m->size() <= 0 || !s || !view)
         return;
+    if (marksWholePixels() && paintMarkersOnPixels(painter))
+        return;
     const int logicalSide = int(qMin<qint64>(2 * (qint64(m->size()) / 2 + 3) + 1, INT_MAX));
     const bool alternate = s->isAlternateColor();
-    // Alternating colours give each point its own; a shadow draws the marker twice, offset.
-    const bool copyable0 = (s_fastPaths & MarkerImages) && logicalSide <= kLargestImageSide && !s->isShadow()
-            && !alternate;
+    // Alternating colours give each point its own; a shadow draws the marker twice, offset. Markers on whole
+    // pixels that could not be copied above are the painter's: a copy of an image would blend their rims anew.
+    const bool copyable0 = !marksWholePixels() && (s_fastPaths & MarkerImages) && logicalSide <= kLargestImageSide
+            && !s->isShadow() && !alternate;
     // On a scaling painter the copies live in device pixels: the places are mapped there and blended there. Their
     // atlas is then larger by the scale squared, and is made only for points enough to pay for it.
     ChartDirectTarget scaledTarget;
@@ -1667,7 +1694,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     const ChartPolarViewItem::Placer placer = view->placer();
     // Every marker is placed: the places kept are taken, made first when they are not.
     const ChartPolarPlaces *kept = keptPlaces(keepsPlaces());
-    auto placeOf = [&](int i) { return kept ? kept->at(i, placer, xs, ys) : placer(xs[i], ys[i]); };
+    auto placeOf = [&](int i) { return markerCentre(kept ? kept->at(i, placer, xs, ys) : placer(xs[i], ys[i])); };
     const bool regionFits
             = r >= 0 && r <= HiddenCopies::kLargestRegion && qAbs(cx) < INT_MAX / 2 - r && qAbs(cy) < INT_MAX / 2 - r;
     if (copies && plain && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers) && regionFits
@@ -1825,6 +1852,171 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     flush();
 }
 
+bool ChartPolarViewSeriesItem::paintMarkersOnPixels(QPainter *painter)
+{
+    ChartMarker *m = marker();
+    ChartSeries *s = series();
+    ChartPolarViewItem *view = polarViewItem();
+    // A shadow draws each marker twice, offset.
+    if (!(s_fastPaths & MarkerImages) || !(s_fastPaths & BlendDirectly) || !m || !s || !view || s->isShadow()
+            || ChartPainter::painter()->isShadowMode())
+        return false;
+    const int half = vln_chartMarkerReach(m);
+    if (2 * half > kLargestMarkerImage + 6)
+        return false;
+    const QTransform device = painter->deviceTransform();
+    double ratio = 1;
+    const ChartDirectTarget direct = device.type() <= QTransform::TxTranslate
+            ? ChartDirectTarget::of(painter)
+            : vln_chartScaledMarkerTarget(painter, &ratio);
+    if (!direct.usable())
+        return false;
+    const int side = int(std::ceil((2.0 * half + 1) * ratio));
+    const int scale = int(ratio);
+    const qint64 shiftX = scale > 1 ? qint64(device.dx()) : direct.shift.x();
+    const qint64 shiftY = scale > 1 ? qint64(device.dy()) : direct.shift.y();
+
+    // One learnt marker per pair of colours; a marker is learnt from 256 of its paints, so the colours of a few
+    // points, and those past the last kept, are the painter's.
+    struct Effect
+    {
+        QColor start, final;
+        ChartMarkerEffect effect;
+        int seen = 0;
+        bool tried = false, learnt = false;
+        int shape = -1, setShape = -1, blendShape = -1;
+    };
+    std::vector<Effect> effects;
+    effects.reserve(kLargestImageCount);
+    const QColor start = baseColor(), final = secondColor();
+    auto effectOf = [&](const QColor &a, const QColor &b, int learnAfter) {
+        size_t k = 0;
+        while (k < effects.size() && !(effects[k].start == a && effects[k].final == b))
+            ++k;
+        if (k == effects.size()) {
+            if (int(effects.size()) >= kLargestImageCount)
+                return -1;
+            effects.push_back({a, b, ChartMarkerEffect(), 0, false, false, -1, -1, -1});
+        }
+        Effect &effect = effects[k];
+        if (!effect.tried && ++effect.seen >= learnAfter) {
+            effect.tried = true;
+            effect.learnt = effect.effect.learn(painter, m, half, side, scale, a, b, a.darker(200));
+        }
+        return effect.learnt ? int(k) : -1;
+    };
+
+    const int n = placeCount();
+    if (n < kLearnedMarkerPoints)
+        return false;
+    const double *xs = m_arguments.constData();
+    const double *ys = placeValues();
+    const bool alternate = s->isAlternateColor();
+    const bool plain = m_table->summary().plain && !alternate;
+    const ChartPolarViewItem::Placer placer = view->placer();
+    const ChartPolarPlaces *kept = keptPlaces(keepsPlaces());
+    const int seriesEffect = effectOf(start, final, 0);
+    if (seriesEffect < 0 && plain)
+        return false;
+    // Markers near the clip's edges are the painter's: its outlines are cut there before they are laid.
+    const QRect inner = direct.clip.adjusted(2, 2, -2 - side, -2 - side);
+    // Markers of one look at one pixel, in a row but for markers apart from them, are one run, blended there
+    // together; the run of a marker the painter draws keeps its place for its colours.
+    struct Run
+    {
+        int x, y; // the corner in device pixels
+        int count;
+        int image; // -1: the painter draws it
+        int first;
+    };
+    std::vector<Run> runs;
+    // Beyond this a marker lies far off every picture, and its corner would not fit.
+    const double reachable = 1e8;
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(ys[i]))
+            continue;
+        const QPointF c = markerCentre(kept ? kept->at(i, placer, xs, ys) : placer(xs[i], ys[i]));
+        if (!(std::fabs(c.x()) < reachable && std::fabs(c.y()) < reachable))
+            continue;
+        int image = seriesEffect;
+        if (!plain) {
+            const ChartDataPoint *point = m_table->at(i);
+            if (point && (alternate || point->color().isValid()))
+                image = effectOf(pointColor(point, false), pointColor(point, true), kLearnedColourPoints);
+        }
+        const int x = int((qint64(c.x()) - half) * scale + shiftX), y = int((qint64(c.y()) - half) * scale + shiftY);
+        if (!inner.contains(x, y))
+            image = -1;
+        // A marker joins the run of its look at its pixel a few runs back when none of those after that one
+        // reaches its square: markers that share no pixel may be laid in either order.
+        bool joined = false;
+        for (size_t k = runs.size(); image >= 0 && k-- > 0 && k + kRunsLookedBack >= runs.size();) {
+            const Run &before = runs[k];
+            if (before.image == image && before.x == x && before.y == y) {
+                ++runs[k].count;
+                joined = true;
+                break;
+            }
+            if (std::abs(qint64(before.x) - x) < side && std::abs(qint64(before.y) - y) < side)
+                break;
+        }
+        if (!joined)
+            runs.push_back({x, y, 1, image, i});
+    }
+
+    // Walking back from the last, the copies later ones cover wholly are left out; a marker the painter draws
+    // covers nothing here.
+    ChartCoveredCopies covered;
+    // Per run, the rows of the pixels it sets and of those it blends that show in the end.
+    std::vector<quint64> rows;
+    if ((s_fastPaths & SkipHiddenMarkers) && runs.size() > 1 && covered.begin(direct.clip)) {
+        for (Effect &effect : effects) {
+            if (!effect.learnt)
+                continue;
+            effect.shape = covered.addShape(effect.effect.mask());
+            effect.setShape = covered.addShape(effect.effect.setMask());
+            effect.blendShape = covered.addShape(effect.effect.blendMask());
+        }
+        rows.assign(2 * runs.size(), ~quint64(0));
+        for (size_t k = runs.size(); k-- > 0;) {
+            Run &run = runs[k];
+            if (run.image < 0 || effects[size_t(run.image)].shape < 0)
+                continue;
+            const Effect &effect = effects[size_t(run.image)];
+            const QPoint corner(run.x, run.y);
+            // Along a crowded circle the next markers set again most of what this one lays, rows at a time.
+            covered.uncoveredRows(corner, effect.setShape, effect.blendShape, &rows[2 * k], &rows[2 * k + 1]);
+            if (rows[2 * k] == 0 && rows[2 * k + 1] == 0) {
+                s_hiddenCopies += run.count;
+                run.count = 0;
+                continue;
+            }
+            covered.cover(corner, effect.shape);
+        }
+    }
+
+    const QPoint unshift = scale > 1 ? QPoint() : direct.shift;
+    for (size_t k = 0; k < runs.size(); ++k) {
+        const Run &run = runs[k];
+        if (run.count == 0)
+            continue;
+        if (run.image >= 0) {
+            s_laidMarkers += run.count;
+            effects[size_t(run.image)].effect.apply(direct, QPoint(run.x, run.y) - unshift, run.count,
+                    rows.empty() ? ~quint64(0) : rows[2 * k], rows.empty() ? ~quint64(0) : rows[2 * k + 1]);
+            continue;
+        }
+        // What the point's own item paints: the marker in the point's colours.
+        const int i = run.first;
+        const QPointF c = markerCentre(kept ? kept->at(i, placer, xs, ys) : placer(xs[i], ys[i]));
+        const ChartDataPoint *point = plain ? nullptr : m_table->at(i);
+        const bool own = point && (alternate || point->color().isValid());
+        const QColor a = own ? pointColor(point, false) : start;
+        m->paint(painter, c, a, own ? pointColor(point, true) : final, a.darker(200));
+    }
+    return true;
+}
+
 bool ChartPolarViewSeriesItem::hitPlace(int index, const QPoint &point, ChartHitInfo *info, unsigned mask)
 {
     ChartSeriesPointItem *item = pointItemOfIndex(index);
@@ -1844,15 +2036,16 @@ bool ChartPolarViewSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, 
     const double *ys = placeValues();
     const double size = m->size();
     const QPointF mouse(point);
-    // A marker's square reaches this far from its centre.
-    const double reach = size / 2 * M_SQRT2 + 1;
+    // A marker's square reaches this far from its centre, and a marker on a whole pixel stands up to half a
+    // pixel off its point either way.
+    const double reach = size / 2 * M_SQRT2 + (marksWholePixels() ? 2 : 1);
     const double dx = mouse.x() - view->center().x(), dy = view->center().y() - mouse.y();
     const double distance = std::hypot(dx, dy);
     auto covers = [&](int i) {
         // The marker's centre lies as far from the centre as its value: a cheap look before the angle's.
         if (!std::isfinite(ys[i]) || std::fabs(std::fabs(axisY->distanceOf(ys[i])) - distance) > reach)
             return false;
-        const QPointF c = view->pointOf(xs[i], ys[i]);
+        const QPointF c = markerCentre(view->pointOf(xs[i], ys[i]));
         return finitePoint(c) && QRectF(c.x() - size / 2, c.y() - size / 2, size, size).contains(mouse);
     };
     const double start = axisX->rangeStart(), span = axisX->rangeEnd() - start;
@@ -3301,7 +3494,7 @@ void ChartPolarPointSeriesPointItem::paint(QPainter *painter)
         return;
     ChartPolarViewSeriesItem *item = polarSeriesItem();
     ChartMarker *marker = item ? item->marker() : nullptr;
-    const QPointF c = position();
+    const QPointF c = item ? item->markerCentre(position()) : position();
     if (!marker || !finitePoint(c))
         return;
     const QColor base = baseColor();
@@ -3314,7 +3507,7 @@ bool ChartPolarPointSeriesPointItem::hitTest(const QPoint &point, ChartHitInfo *
         return false;
     ChartPolarViewSeriesItem *item = polarSeriesItem();
     ChartMarker *marker = item ? item->marker() : nullptr;
-    const QPointF c = position();
+    const QPointF c = item ? item->markerCentre(position()) : position();
     if (!marker || !finitePoint(c))
         return false;
     const double size = marker->size();

@@ -194,6 +194,10 @@ public:
     QPointF positionOf(const ChartSeriesPointItem *pointItem) const;
     // The same for the point at a table index, read without its item.
     QPointF positionOfIndex(int index) const;
+    // Whether the markers stand on whole pixels: each at its point's position rounded to the nearest one.
+    virtual bool marksWholePixels() const { return false; }
+    // Where the marker of a point at `position` stands.
+    QPointF markerCentre(const QPointF &position) const;
     // For placing every point in one pass as positionOfIndex places each: how many places there are, their
     // arguments and values.
     int placesToRead() const { return placeCount(); }
@@ -234,6 +238,8 @@ public:
     // Circle markers drawn with the painter's pen and the thin pen's target shared since the count was last
     // taken, for tests.
     static int takePaintedCircles();
+    // Markers on whole pixels laid on without the painter since the count was last taken, for tests.
+    static int takeLaidMarkers();
     // Area outlines taken from the lists of the paint before since the count was last taken, for tests.
     static int takeHeldOutlines();
     // For tests: the device pixels a circle marker of `size` at `at` may ink on `painter`, and those its fill
@@ -253,6 +259,10 @@ public:
 protected:
     // Paints the children: the point items' markers, copied from images where that keeps the picture.
     void paintPoints(QPainter *painter);
+    // paintPoints for markers on whole pixels of an image, at a whole scale: one image of the marker per colour
+    // blended straight into it, those later ones cover wholly left out and those repeated at one pixel blended
+    // there together. False where that cannot give every marker's own pixels; nothing is drawn then.
+    bool paintMarkersOnPixels(QPainter *painter);
     // The marker at the centre of a legend rectangle, in the series colours.
     void drawMarkerGlyph(QPainter *painter, const QPointF &center, int size);
     // What a crowded spoke keeps of its run of points: all of them (curves), the first, nearest, farthest and
@@ -315,6 +325,8 @@ class VORLIN_CHART_EXPORT ChartPolarPointSeriesItem : public ChartPolarViewSerie
     Q_OBJECT
 public:
     using ChartPolarViewSeriesItem::ChartPolarViewSeriesItem;
+    // Its markers stand on whole pixels, as a Cartesian series' do.
+    bool marksWholePixels() const override { return true; }
 };
 
 class VORLIN_CHART_EXPORT ChartPolarLineSeriesItem : public ChartPolarViewSeriesItem
