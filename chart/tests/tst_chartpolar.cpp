@@ -2787,6 +2787,8 @@ void tst_ChartPolar::keptFillFollowsChanges_data()
     QTest::addColumn<bool>("kept");
     // A spline area keeps the outline it followed along its curve with the lists.
     QTest::addColumn<bool>("spline");
+    // Points in order crowding the spokes, all finite: a spline area's outline comes from the runs along them.
+    QTest::addColumn<bool>("sorted");
     const struct
     {
         const char *change;
@@ -2807,8 +2809,15 @@ void tst_ChartPolar::keptFillFollowsChanges_data()
                                                  .arg(QLatin1String(row.change))
                                                  .arg(form.first)
                                                  .arg(form.second ? "" : ", not settled")))
-                        << QString::fromLatin1(row.change) << form.first << form.second << kept << spline;
+                        << QString::fromLatin1(row.change) << form.first << form.second << kept << spline << false;
             }
+        }
+    }
+    for (qreal ratio : {1.0, 2.0}) {
+        for (const auto &row : rows) {
+            const bool kept = row.kept || std::strcmp(row.change, "fill style") == 0;
+            QTest::newRow(qPrintable(QStringLiteral("spline in order, %1, ratio %2").arg(row.change).arg(ratio)))
+                    << QString::fromLatin1(row.change) << ratio << true << kept << true << true;
         }
     }
 }
@@ -2820,8 +2829,9 @@ void tst_ChartPolar::keptFillFollowsChanges()
     QFETCH(bool, settled);
     QFETCH(bool, kept);
     QFETCH(bool, spline);
+    QFETCH(bool, sorted);
     // Few enough points for the fill to show between the border's pieces, the border settled or not at will.
-    const int count = 5000;
+    const int count = sorted ? 30000 : 5000;
     struct CrossingsGuard
     {
         double saved = ChartThinBorder::settleCrossings();
@@ -2834,8 +2844,8 @@ void tst_ChartPolar::keptFillFollowsChanges()
         // the border settles.
         QList<QPointF> points;
         for (int i = 0; i < count; ++i) {
-            const int x = int(qint64(i) * (i < 300 ? 7919 : 13) % count);
-            points.append(QPointF(x, x == count / 3 ? qQNaN() : 50 + 40 * std::sin(x * 0.05) + (x % 7)));
+            const int x = sorted ? i : int(qint64(i) * (i < 300 ? 7919 : 13) % count);
+            points.append(QPointF(x, x == count / 3 && !sorted ? qQNaN() : 50 + 40 * std::sin(x * 0.05) + (x % 7)));
         }
         if (seed) {
             for (QPointF &p : points)
@@ -2881,12 +2891,20 @@ void tst_ChartPolar::keptFillFollowsChanges()
     Chart changed;
     ChartPolarAreaSeries2D *series = make(changed, 0);
     const qreal first = change == "other ratio before" ? 3 - ratio : ratio;
+    ChartPolarViewSeriesItem::takeReducedCurves();
+    ChartPolarViewSeriesItem::takeHeldOutlines();
     // An outline not settled under its border is kept from its second paint on, and taken from its third.
     for (int k = 0; k < (settled ? 2 : 3); ++k) {
         changed.updateView();
         (void)paint(changed, first, false);
     }
-    QVERIFY(vln_chartLastFillKept());
+    // In order the outline is reduced once, then held; its few pieces are filled as they come.
+    if (sorted) {
+        QCOMPARE(ChartPolarViewSeriesItem::takeReducedCurves(), 1);
+        QCOMPARE(ChartPolarViewSeriesItem::takeHeldOutlines(), 1);
+    } else {
+        QVERIFY(vln_chartLastFillKept());
+    }
     if (change == "another area between") {
         Chart other;
         make(other, 1);
@@ -2934,7 +2952,8 @@ void tst_ChartPolar::keptFillFollowsChanges()
     const int whole = ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill;
     QCOMPARE(largestDifference(after, paint(fresh, ratio, true, whole), &differing), 0);
     QVERIFY(!vln_chartLastFillKept());
-    QCOMPARE(keptAfter, kept);
+    if (!sorted)
+        QCOMPARE(keptAfter, kept);
 }
 
 namespace {
