@@ -2798,12 +2798,26 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
             // Where each lies on the curve: the start of the first cubic, or the end of the one before it.
             int leastAt = low == lo ? lo : low - 1, mostAt = high == lo ? lo : high - 1;
             double leastT = low == lo ? 0 : 1, mostT = high == lo ? 0 : 1;
+            // Values met over and over make the same cubics again: one looked into already in this run reaches
+            // no farther than the extremes it set, a few of them are remembered by their four values.
+            double seen[8][4];
+            int seenCount = 0, nextSeen = 0;
             // The cubic j of the values: its extremes where it turns, if they pass those found so far.
             auto turns = [&](int j) {
                 const double d0 = ys[j], d1 = ys[j + 1];
                 const double c1 = d0 + (d1 - ys[j - 1]) * sixth, c2 = d1 - (ys[j + 2] - d0) * sixth;
                 if (!(qMin(c1, c2) < least || qMax(c1, c2) > most))
                     return;
+                for (int m = 0; m < seenCount; ++m) {
+                    if (seen[m][0] == ys[j - 1] && seen[m][1] == d0 && seen[m][2] == d1 && seen[m][3] == ys[j + 2])
+                        return;
+                }
+                seen[nextSeen][0] = ys[j - 1];
+                seen[nextSeen][1] = d0;
+                seen[nextSeen][2] = d1;
+                seen[nextSeen][3] = ys[j + 2];
+                nextSeen = (nextSeen + 1) & 7;
+                seenCount = qMin(seenCount + 1, 8);
                 double roots[2];
                 vln_cubicTurns(d0, c1, c2, d1, roots);
                 for (double t : roots) {
