@@ -3225,6 +3225,8 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     // nearest to the centre and farthest from it, found from its cubics; also with the radial axis reversed.
     QTest::newRow("spline, distinct, crowded spokes") << false << 60000 << 0 << 1.0 << 2;
     QTest::newRow("spline, repeating, crowded spokes") << false << 60000 << 1 << 1.0 << 2;
+    // A pen a pixel wide, whose tips along the spokes the painter's thin stroke is given whole.
+    QTest::newRow("spline, repeating, crowded spokes, thin pen") << false << 60000 << 1 << 1.0 << 1;
     QTest::newRow("spline, wrapping, crowded spokes") << false << 200000 << 4 << 1.0 << 2;
     QTest::newRow("spline, gaps, crowded spokes") << false << 60000 << 5 << 1.0 << 2;
     QTest::newRow("spline, reversed, crowded spokes") << false << 60000 << 6 << 1.0 << 2;
@@ -3232,6 +3234,7 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     // The area's outline closes back to the first point through the same reduced runs.
     QTest::newRow("area, distinct, crowded spokes") << true << 60000 << 0 << 1.0 << 2;
     QTest::newRow("area, repeating, crowded spokes") << true << 60000 << 1 << 1.0 << 2;
+    QTest::newRow("area, repeating, crowded spokes, thin border") << true << 60000 << 1 << 1.0 << 1;
     QTest::newRow("area, reversed, crowded spokes, thin border") << true << 60000 << 6 << 1.0 << 1;
     QTest::newRow("area, distinct, crowded spokes, ratio 2") << true << 60000 << 0 << 2.0 << 2;
     // A few points per hundred pixels: the painter's own curve, pixel for pixel.
