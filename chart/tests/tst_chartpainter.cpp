@@ -195,6 +195,8 @@ private Q_SLOTS:
     void fillsUnderBorderAroundHub();
     void lines();
     void splines();
+    void thinSplinesKeepTheirTips_data();
+    void thinSplinesKeepTheirTips();
     void splineAreas();
     void brushFill();
     void stateStacks();
@@ -3484,6 +3486,45 @@ void tst_ChartPainter::splines()
     QCOMPARE(path.elementCount(), 7);
     QCOMPARE(QPointF(path.elementAt(6)), QPointF(20, 0));
     QCOMPARE(ops.at(0).brush.style(), Qt::NoBrush);
+}
+
+void tst_ChartPainter::thinSplinesKeepTheirTips_data()
+{
+    QTest::addColumn<QPointF>("direction");
+    QTest::addColumn<int>("width");
+    QTest::newRow("across, thin") << QPointF(1, 0) << 1;
+    QTest::newRow("slanting, thin") << QPointF(0.6, 0.8) << 1;
+    QTest::newRow("upwards, thin") << QPointF(0, -1) << 1;
+    QTest::newRow("slanting, wide") << QPointF(-0.8, 0.6) << 3;
+}
+
+void tst_ChartPainter::thinSplinesKeepTheirTips()
+{
+    QFETCH(QPointF, direction);
+    QFETCH(int, width);
+    // Three points on one line, the curve doubling back at the middle one: from it towards the last the cubic's
+    // first control point lies 65 past it (a sixth of the way from the first point to the last), and the curve
+    // runs on to 26.8 past it before it turns, as its own formula gives: 195 u^2 t - 25 u t^2 - 10 t^3 at t = 0.3.
+    const QPointF o(100.5, 100.5);
+    const QList<QPointF> points = {o - 400 * direction, o, o - 10 * direction};
+    ChartPainter painter;
+    const QImage image = paintImage([&](QPainter *p) {
+        p->setRenderHint(QPainter::Antialiasing);
+        painter.drawSpline(p, points, Qt::black, width);
+    }, QSize(200, 200));
+    // The ink of the pixels across the curve at a distance along it, added up.
+    auto ink = [&](double along) {
+        const QPoint at = (o + along * direction).toPoint();
+        const QPoint across(direction.x() == 0 ? 1 : 0, direction.x() == 0 ? 0 : 1);
+        double sum = 0;
+        for (int k = -1; k <= 1; ++k)
+            sum += 1 - qGray(image.pixel(at + k * across)) / 255.0;
+        return sum;
+    };
+    // The tip is drawn, and nothing past it.
+    QVERIFY2(ink(25) > 0.6, qPrintable(QString::number(ink(25))));
+    QVERIFY2(ink(24) > 0.6, qPrintable(QString::number(ink(24))));
+    QCOMPARE(ink(26.8 + width + 2), 0.0);
 }
 
 void tst_ChartPainter::splineAreas()

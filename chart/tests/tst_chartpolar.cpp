@@ -3000,6 +3000,8 @@ void tst_ChartPolar::keptFillFollowsChanges_data()
     QTest::addColumn<bool>("kept");
     // A spline area keeps the outline it followed along its curve with the lists.
     QTest::addColumn<bool>("spline");
+    // Points in order crowding the spokes, all finite: a spline area's outline comes from the runs along them.
+    QTest::addColumn<bool>("sorted");
     const struct
     {
         const char *change;
@@ -3020,8 +3022,15 @@ void tst_ChartPolar::keptFillFollowsChanges_data()
                                                  .arg(QLatin1String(row.change))
                                                  .arg(form.first)
                                                  .arg(form.second ? "" : ", not settled")))
-                        << QString::fromLatin1(row.change) << form.first << form.second << kept << spline;
+                        << QString::fromLatin1(row.change) << form.first << form.second << kept << spline << false;
             }
+        }
+    }
+    for (qreal ratio : {1.0, 2.0}) {
+        for (const auto &row : rows) {
+            const bool kept = row.kept || std::strcmp(row.change, "fill style") == 0;
+            QTest::newRow(qPrintable(QStringLiteral("spline in order, %1, ratio %2").arg(row.change).arg(ratio)))
+                    << QString::fromLatin1(row.change) << ratio << true << kept << true << true;
         }
     }
 }
@@ -3033,8 +3042,9 @@ void tst_ChartPolar::keptFillFollowsChanges()
     QFETCH(bool, settled);
     QFETCH(bool, kept);
     QFETCH(bool, spline);
+    QFETCH(bool, sorted);
     // Few enough points for the fill to show between the border's pieces, the border settled or not at will.
-    const int count = 5000;
+    const int count = sorted ? 30000 : 5000;
     struct CrossingsGuard
     {
         double saved = ChartThinBorder::settleCrossings();
@@ -3047,8 +3057,8 @@ void tst_ChartPolar::keptFillFollowsChanges()
         // the border settles.
         QList<QPointF> points;
         for (int i = 0; i < count; ++i) {
-            const int x = int(qint64(i) * (i < 300 ? 7919 : 13) % count);
-            points.append(QPointF(x, x == count / 3 ? qQNaN() : 50 + 40 * std::sin(x * 0.05) + (x % 7)));
+            const int x = sorted ? i : int(qint64(i) * (i < 300 ? 7919 : 13) % count);
+            points.append(QPointF(x, x == count / 3 && !sorted ? qQNaN() : 50 + 40 * std::sin(x * 0.05) + (x % 7)));
         }
         if (seed) {
             for (QPointF &p : points)
@@ -3094,12 +3104,20 @@ void tst_ChartPolar::keptFillFollowsChanges()
     Chart changed;
     ChartPolarAreaSeries2D *series = make(changed, 0);
     const qreal first = change == "other ratio before" ? 3 - ratio : ratio;
+    ChartPolarViewSeriesItem::takeReducedCurves();
+    ChartPolarViewSeriesItem::takeHeldOutlines();
     // An outline not settled under its border is kept from its second paint on, and taken from its third.
     for (int k = 0; k < (settled ? 2 : 3); ++k) {
         changed.updateView();
         (void)paint(changed, first, false);
     }
-    QVERIFY(vln_chartLastFillKept());
+    // In order the outline is reduced once, then held; its few pieces are filled as they come.
+    if (sorted) {
+        QCOMPARE(ChartPolarViewSeriesItem::takeReducedCurves(), 1);
+        QCOMPARE(ChartPolarViewSeriesItem::takeHeldOutlines(), 1);
+    } else {
+        QVERIFY(vln_chartLastFillKept());
+    }
     if (change == "another area between") {
         Chart other;
         make(other, 1);
@@ -3147,7 +3165,8 @@ void tst_ChartPolar::keptFillFollowsChanges()
     const int whole = ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill;
     QCOMPARE(largestDifference(after, paint(fresh, ratio, true, whole), &differing), 0);
     QVERIFY(!vln_chartLastFillKept());
-    QCOMPARE(keptAfter, kept);
+    if (!sorted)
+        QCOMPARE(keptAfter, kept);
 }
 
 namespace {
@@ -3419,6 +3438,8 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     // nearest to the centre and farthest from it, found from its cubics; also with the radial axis reversed.
     QTest::newRow("spline, distinct, crowded spokes") << false << 60000 << 0 << 1.0 << 2;
     QTest::newRow("spline, repeating, crowded spokes") << false << 60000 << 1 << 1.0 << 2;
+    // A pen a pixel wide, whose tips along the spokes the painter's thin stroke is given whole.
+    QTest::newRow("spline, repeating, crowded spokes, thin pen") << false << 60000 << 1 << 1.0 << 1;
     QTest::newRow("spline, wrapping, crowded spokes") << false << 200000 << 4 << 1.0 << 2;
     QTest::newRow("spline, gaps, crowded spokes") << false << 60000 << 5 << 1.0 << 2;
     QTest::newRow("spline, reversed, crowded spokes") << false << 60000 << 6 << 1.0 << 2;
@@ -3426,6 +3447,7 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     // The area's outline closes back to the first point through the same reduced runs.
     QTest::newRow("area, distinct, crowded spokes") << true << 60000 << 0 << 1.0 << 2;
     QTest::newRow("area, repeating, crowded spokes") << true << 60000 << 1 << 1.0 << 2;
+    QTest::newRow("area, repeating, crowded spokes, thin border") << true << 60000 << 1 << 1.0 << 1;
     QTest::newRow("area, reversed, crowded spokes, thin border") << true << 60000 << 6 << 1.0 << 1;
     QTest::newRow("area, distinct, crowded spokes, ratio 2") << true << 60000 << 0 << 2.0 << 2;
     // A few points per hundred pixels: the painter's own curve, pixel for pixel.

@@ -2,6 +2,7 @@
 #include "ChartPainter_p.h"
 #include "ChartAliasedRects_p.h"
 #include "ChartCoverageFill_p.h"
+#include "ChartCrowdedCurve_p.h"
 #include "ChartCurveStroke_p.h"
 #include "ChartEngineFill_p.h"
 #include "ChartThinStroke_p.h"
@@ -521,6 +522,50 @@ static void appendSplineSegments(QPainterPath &path, const QList<QPointF> &bezie
         path.cubicTo(bezier.at(i), bezier.at(i + 1), bezier.at(i + 2));
 }
 
+// The painter's thin pen takes a cubic as its chord where both control points lie within a quarter pixel or so of
+// the chord's line, even where they reach past its ends and the curve goes past them: a curve doubling back along
+// one line, as through values crowded on one spoke, lost its tips. Such a cubic is split where it turns along the
+// chord, each part then reaching no farther than its own ends. Others are left as they are. `scale` maps to
+// device pixels.
+static void appendThinSplineSegments(QPainterPath &path, const QList<QPointF> &bezier, double scale)
+{
+    for (int i = 1; i + 2 < bezier.size(); i += 3) {
+        const QPointF &p0 = bezier.at(i - 1), &c1 = bezier.at(i), &c2 = bezier.at(i + 1), &p3 = bezier.at(i + 2);
+        const double dx = (p3.x() - p0.x()) * scale, dy = (p3.y() - p0.y()) * scale;
+        const double flat = 0.25 * (std::fabs(dx) + std::fabs(dy));
+        auto off = [&](const QPointF &c) {
+            return std::fabs(dx * (p0.y() - c.y()) * scale - dy * (p0.x() - c.x()) * scale);
+        };
+        double roots[2] = {-1, -1};
+        const double chord = dx * dx + dy * dy;
+        if (off(c1) < flat && off(c2) < flat && chord > 0 && std::isfinite(chord)) {
+            // Along the chord, in device pixels times its length.
+            auto along = [&](const QPointF &c) { return (c.x() - p0.x()) * scale * dx + (c.y() - p0.y()) * scale * dy; };
+            const double a1 = along(c1), a2 = along(c2);
+            // Past the ends by more than a sixteenth of a pixel: the control values reach at least as far.
+            const double past = std::sqrt(chord) / 16;
+            if (qMin(a1, a2) < -past || qMax(a1, a2) > chord + past)
+                vln_cubicTurns(0, a1, a2, chord, roots);
+        }
+        QPointF from = p0, q1 = c1, q2 = c2;
+        double done = 0;
+        for (double t : roots) {
+            if (!(t > done && t < 1))
+                continue;
+            // Split at t of the whole, which is (t - done) / (1 - done) of what is left (de Casteljau).
+            const double u = (t - done) / (1 - done);
+            const QPointF a = from + (q1 - from) * u, b = q1 + (q2 - q1) * u, c = q2 + (p3 - q2) * u;
+            const QPointF ab = a + (b - a) * u, bc = b + (c - b) * u, at = ab + (bc - ab) * u;
+            path.cubicTo(a, ab, at);
+            from = at;
+            q1 = bc;
+            q2 = c;
+            done = t;
+        }
+        path.cubicTo(q1, q2, p3);
+    }
+}
+
 void ChartPainter::drawSpline(
         QPainter *p, const QList<QPointF> &points, const QColor &color, int width, Qt::PenStyle style)
 {
@@ -531,9 +576,17 @@ void ChartPainter::drawSpline(
     if (builder.bezierPoints.isEmpty())
         return;
     const QPen saved = p->pen();
-    p->setPen(outlinePen(d, color, width, style));
+    const QPen pen = outlinePen(d, color, width, style);
+    p->setPen(pen);
     QPainterPath path(builder.bezierPoints.first() + QPointF(0.5, 0.5));
-    appendSplineSegments(path, builder.bezierPoints);
+    // As the painter tells a thin pen: no wider than a device pixel.
+    const QTransform t = p->deviceTransform();
+    const double scale = std::sqrt(std::fabs(t.determinant()));
+    const bool thin = pen.isCosmetic() ? pen.widthF() <= 1 : pen.widthF() * scale <= 1;
+    if (thin && t.type() <= QTransform::TxScale && std::isfinite(scale) && scale > 0)
+        appendThinSplineSegments(path, builder.bezierPoints, scale);
+    else
+        appendSplineSegments(path, builder.bezierPoints);
     p->drawPath(path);
     p->setPen(saved);
 }

@@ -2992,12 +2992,26 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
             // Where each lies on the curve: the start of the first cubic, or the end of the one before it.
             int leastAt = low == lo ? lo : low - 1, mostAt = high == lo ? lo : high - 1;
             double leastT = low == lo ? 0 : 1, mostT = high == lo ? 0 : 1;
+            // Values met over and over make the same cubics again: one looked into already in this run reaches
+            // no farther than the extremes it set, a few of them are remembered by their four values.
+            double seen[8][4];
+            int seenCount = 0, nextSeen = 0;
             // The cubic j of the values: its extremes where it turns, if they pass those found so far.
             auto turns = [&](int j) {
                 const double d0 = ys[j], d1 = ys[j + 1];
                 const double c1 = d0 + (d1 - ys[j - 1]) * sixth, c2 = d1 - (ys[j + 2] - d0) * sixth;
                 if (!(qMin(c1, c2) < least || qMax(c1, c2) > most))
                     return;
+                for (int m = 0; m < seenCount; ++m) {
+                    if (seen[m][0] == ys[j - 1] && seen[m][1] == d0 && seen[m][2] == d1 && seen[m][3] == ys[j + 2])
+                        return;
+                }
+                seen[nextSeen][0] = ys[j - 1];
+                seen[nextSeen][1] = d0;
+                seen[nextSeen][2] = d1;
+                seen[nextSeen][3] = ys[j + 2];
+                nextSeen = (nextSeen + 1) & 7;
+                seenCount = qMin(seenCount + 1, 8);
                 double roots[2];
                 vln_cubicTurns(d0, c1, c2, d1, roots);
                 for (double t : roots) {
@@ -3283,25 +3297,32 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
 {
     // The spline area is filled in the first colour only, and bends through every point.
     const bool held = listsHold(EveryPoint);
+    // In order, the outline may come from the runs along the spokes alone, without every point placed: the
+    // lists then hold no positions, which are made only where another way needs them.
     if (!held)
-        closedPositions(EveryPoint);
-    if (m_positions.size() <= 2)
-        return;
+        m_positions.clear();
+    bool collected = !m_positions.isEmpty();
+    auto collect = [&] {
+        if (!collected)
+            closedPositions(EveryPoint);
+        collected = true;
+    };
     QColor c1, c2;
     fillColors(&c1, &c2);
     ChartPainter *chartPainter = ChartPainter::painter();
     // Far more points than the circle has pixels round it: the closed curve is followed as pieces.
     double scale = 1;
     const double radius = qMax(1, polarViewItem()->radius());
-    const qsizetype count = m_positions.size();
+    const bool usable = PolarCurvePieces::usable(painter, &scale);
+    // Positions not made stand for every point and the first again, all finite, as a reduced outline has them.
+    qsizetype count = collected ? m_positions.size() : qsizetype(placeCount()) + 1;
     double longLength = 0;
     const QPen borderPen = chartPainter->linePen(borderColor(), d->border->thickness(), Qt::SolidLine);
     // The outline followed for these lists on a painter and border alike stands: painted again unchanged, the
     // fill takes its picture from the paint before.
     FollowedOutline now;
-    const bool crowdedCurve = count > kGatherCoveragePoints && PolarCurvePieces::usable(painter, &scale)
-            && count > 4 * M_PI * radius * scale;
-    if (crowdedCurve) {
+    auto crowdedCurve = [&] { return count > kGatherCoveragePoints && usable && count > 4 * M_PI * radius * scale; };
+    if (crowdedCurve()) {
         const QPaintDevice *target = painter->paintEngine()->paintDevice();
         now.valid = true;
         now.lists = s_listsMade;
@@ -3317,10 +3338,27 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         now.settleCrossings = ChartThinBorder::settleCrossings();
         now.radius = polarViewItem()->radius();
     }
-    const bool followed = crowdedCurve && held && (s_fastPaths & KeepFill) && now.sameAs(s_followedOutline);
+    const bool followed = crowdedCurve() && held && (s_fastPaths & KeepFill) && now.sameAs(s_followedOutline);
     if (!followed)
         s_followedOutline.valid = false;
-    if (followed || (crowdedCurve && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength))) {
+    // In order, runs along one spoke are reduced as the curve keeps to them.
+    static std::vector<ChartPolarCurveStep> curveSteps;
+    double stepsLength = 0;
+    const bool reduced = !followed && m_sortedArguments && crowdedCurve()
+            && reducedCurve(&curveSteps, scale, true)
+            && PolarCurvePieces::followableSteps(curveSteps, scale, &stepsLength);
+    if (!followed && !reduced) {
+        collect();
+        count = m_positions.size();
+        if (!crowdedCurve())
+            now.valid = false;
+    }
+    if (!followed && !reduced && count <= 2)
+        return;
+    if (reduced)
+        longLength = stepsLength;
+    if (followed || reduced
+            || (crowdedCurve() && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength))) {
         const QPointF hub = polarViewItem()->center();
         const double device = radius * scale;
         const bool gather = followed ? s_followedOutline.gather
@@ -3330,7 +3368,8 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         QList<QPointF> &outline = m_outline;
         if (!followed) {
             outline.clear();
-            outline.reserve(count + 1);
+            // A reduced outline takes a few pieces a step.
+            outline.reserve(reduced ? qMin(count, qsizetype(curveSteps.size()) * 4 + 64) : count + 1);
         }
         // How far the outline has gone, in device pixel steps as the thin pen takes them.
         double steps = 0;
@@ -3343,7 +3382,10 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         };
         PolarCurveFollower<decltype(append)> curve(hub, scale, append);
         const QPointF *points = m_positions.constData();
-        const QPointF start = PolarCurvePieces::startOf(points, true);
+        // Followed before, the outline may stand without the positions it came from.
+        const QPointF start = reduced ? curveSteps.front().to
+                : m_positions.isEmpty()   ? QPointF()
+                                          : PolarCurvePieces::startOf(points, true);
         bool cutShort = followed && s_followedOutline.cutShort;
         if (!followed) {
             curve.begin(start);
@@ -3357,11 +3399,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                     : qInf();
             std::optional<PolarSettledBorder> settled;
             qsizetype k = 0;
-            // In order, runs along one spoke are reduced as the curve keeps to them.
-            static std::vector<ChartPolarCurveStep> curveSteps;
-            double stepsLength = 0;
-            const bool reduced = m_sortedArguments && reducedCurve(&curveSteps, scale, true)
-                    && PolarCurvePieces::followableSteps(curveSteps, scale, &stepsLength);
+            // In order, runs along one spoke are reduced as the curve keeps to them (found above).
             const qsizetype cubics = reduced ? qsizetype(curveSteps.size()) : count;
             auto cubic =
                     [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to, bool last) {
@@ -3456,6 +3494,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         }
         return;
     }
+    collect();
     QList<QPointF> pieces;
     // More than two points to a pixel: the closed curve followed within a pixel and a sixteenth of it.
     if (ChartCrowdedCurve::followCrowded(painter, m_positions, true, &pieces)) {
