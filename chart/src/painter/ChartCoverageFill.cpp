@@ -16,6 +16,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -712,6 +715,79 @@ const quint32 *gradientTable(const QGradient &gradient)
     return reinterpret_cast<const quint32 *>(kept.back().row.constScanLine(0));
 }
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VORLIN_WIDE_STEPS
+constexpr int kWideRows = 16;
+const bool s_wideStepsAvailable = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// Rows `rows[0..n)` (n at most kWideRows) of `starts`, each stepped over its `skip` groups: det = (det + step)
+// + bump, step taken from `steps` (four per group, shared by the rows). One lane per row, one register per pixel
+// of the group, so the sixteen rows' additions run side by side; each lane's additions are those of its row.
+template<typename Start>
+__attribute__((target("avx2"))) void stepRowsWide(Start *starts, const int *rows, int n, const float *steps, float bump)
+{
+    alignas(32) float lanes[4][kWideRows] = {};
+    int order[kWideRows];
+    for (int r = 0; r < n; ++r) {
+        for (int i = 0; i < 4; ++i)
+            lanes[i][r] = starts[rows[r]].det[i];
+        // By skip, least first: each row's state is taken as the lanes reach it.
+        int at = r;
+        while (at > 0 && starts[rows[order[at - 1]]].skip > starts[rows[r]].skip) {
+            order[at] = order[at - 1];
+            --at;
+        }
+        order[at] = r;
+    }
+    __m256 a0 = _mm256_load_ps(lanes[0]), a1 = _mm256_load_ps(lanes[1]), a2 = _mm256_load_ps(lanes[2]),
+           a3 = _mm256_load_ps(lanes[3]);
+    __m256 b0 = _mm256_load_ps(lanes[0] + 8), b1 = _mm256_load_ps(lanes[1] + 8), b2 = _mm256_load_ps(lanes[2] + 8),
+           b3 = _mm256_load_ps(lanes[3] + 8);
+    const __m256 vbump = _mm256_set1_ps(bump);
+    const int most = starts[rows[order[n - 1]]].skip;
+    int next = 0;
+    for (int k = 0;; ++k) {
+        if (starts[rows[order[next]]].skip == k) {
+            _mm256_store_ps(lanes[0], a0);
+            _mm256_store_ps(lanes[1], a1);
+            _mm256_store_ps(lanes[2], a2);
+            _mm256_store_ps(lanes[3], a3);
+            _mm256_store_ps(lanes[0] + 8, b0);
+            _mm256_store_ps(lanes[1] + 8, b1);
+            _mm256_store_ps(lanes[2] + 8, b2);
+            _mm256_store_ps(lanes[3] + 8, b3);
+            while (next < n && starts[rows[order[next]]].skip == k) {
+                Start &s = starts[rows[order[next]]];
+                for (int i = 0; i < 4; ++i) {
+                    s.det[i] = lanes[i][order[next]];
+                    s.step[i] = steps[4 * k + i];
+                }
+                s.skip = 0;
+                ++next;
+            }
+            if (next == n)
+                break;
+        }
+        if (k == most)
+            break;
+        const float *step = steps + 4 * k;
+        const __m256 s0 = _mm256_broadcast_ss(step), s1 = _mm256_broadcast_ss(step + 1),
+                     s2 = _mm256_broadcast_ss(step + 2), s3 = _mm256_broadcast_ss(step + 3);
+        a0 = _mm256_add_ps(_mm256_add_ps(a0, s0), vbump);
+        a1 = _mm256_add_ps(_mm256_add_ps(a1, s1), vbump);
+        a2 = _mm256_add_ps(_mm256_add_ps(a2, s2), vbump);
+        a3 = _mm256_add_ps(_mm256_add_ps(a3, s3), vbump);
+        b0 = _mm256_add_ps(_mm256_add_ps(b0, s0), vbump);
+        b1 = _mm256_add_ps(_mm256_add_ps(b1, s1), vbump);
+        b2 = _mm256_add_ps(_mm256_add_ps(b2, s2), vbump);
+        b3 = _mm256_add_ps(_mm256_add_ps(b3, s3), vbump);
+    }
+}
+#endif
+
 // A radial gradient round its own centre (a pie's slices): a pixel's colour is the table's entry for its
 // distance from the centre, so only the covered pixels need one, not the whole box painted first.
 struct RadialColours
@@ -782,6 +858,10 @@ struct RadialColours
     // far from the box's left: rows are stepped four at a time, each its own chain.
     void startRows(const int *froms, int h, Start *starts) const
     {
+#if defined(VORLIN_WIDE_STEPS)
+        if (startRowsShared(froms, h, starts))
+            return;
+#endif
         int batch[4], n = 0;
         for (int y = 0; y < h; ++y) {
             if (froms[y] < 0)
@@ -845,6 +925,58 @@ struct RadialColours
     }
 
 private:
+#if defined(VORLIN_WIDE_STEPS)
+    // Rows whose swept pixels all lie in the box's first run share the steps' own sequence: the step of the
+    // squared distance depends on the column alone. Its terms are worked out once, and the rows stepped side by
+    // side with them, the same additions in the same order, sixteen rows at a time where the processor can.
+    bool startRowsShared(const int *froms, int h, Start *starts) const
+    {
+        if (!s_wideStepsAvailable)
+            return false;
+        int first = -1, most = 0;
+        for (int y = 0; y < h; ++y) {
+            if (froms[y] < 0)
+                continue;
+            if (froms[y] >= kRun)
+                return false;
+            first = first < 0 ? y : first;
+            most = qMax(most, froms[y] / 4);
+        }
+        if (first < 0)
+            return true;
+        const float stepBump = float(16 * deltaDeltaDet);
+        static thread_local std::vector<float> steps;
+        steps.resize(size_t(most + 1) * 4);
+        Start shared;
+        setUp(first, 0, &shared);
+        for (int y = 0; y < h; ++y) {
+            if (froms[y] < 0)
+                continue;
+            setUp(y, 0, &starts[y]);
+            if (std::memcmp(starts[y].step, shared.step, sizeof shared.step) != 0)
+                return false;
+            starts[y].skip = froms[y] / 4;
+            starts[y].x = 4 * starts[y].skip;
+        }
+        std::memcpy(steps.data(), shared.step, sizeof shared.step);
+        for (size_t k = 4; k < steps.size(); ++k)
+            steps[k] = steps[k - 4] + stepBump;
+        int batch[kWideRows], n = 0;
+        for (int y = 0; y < h; ++y) {
+            if (froms[y] < 0)
+                continue;
+            batch[n++] = y;
+            if (n == kWideRows) {
+                stepRowsWide(starts, batch, n, steps.data(), float(6 * deltaDeltaDet));
+                n = 0;
+            }
+        }
+        if (n > 0)
+            stepRowsWide(starts, batch, n, steps.data(), float(6 * deltaDeltaDet));
+        return true;
+    }
+#endif
+
     // The painter's set-up of a run of row y starting at pixel `start`: the quadratic of the squared distance
     // (in radii) in double precision for the first four pixels, handed on in single.
     void setUp(int y, int start, Start *s) const
