@@ -24,6 +24,8 @@ constexpr int kOnePixel = 1 << kPixelBits;
 constexpr int kMostPoints = 8192;
 // Larger boxes are left to the painter rather than held in buffers this big.
 constexpr qint64 kLargestBox = qint64(4096) * 4096;
+// Rows of at most this many cells are swept whole, four cells at a time; longer ones run by run.
+constexpr int kShortRow = 64;
 
 inline int trunc(int x)
 {
@@ -551,6 +553,52 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
                 boxRow[x] = s + ChartDirectTarget::byteMul(boxRow[x], 255 - (s >> 24));
         };
         int c = l;
+#if defined(__SSE2__)
+        // A short row, as nearly every row of a thin outline is: every cell from the first to the last, four at a
+        // time, each pixel taking the coverage the running sum gives it. A cell no edge touched gives the one
+        // the cover left, as the runs below give it, and a pixel of none is left as it is.
+        if (rowDrawn && last - l <= kShortRow && std::max(l, 1) - 1 >= firstDrawn && last - 1 < endDrawn) {
+            if (c == 0) {
+                sum += share[0].cover; // left of the box: its cover only
+                share[0] = Cells::Share {0, 0};
+                c = 1;
+            }
+            const __m128i zero = _mm_setzero_si128(), most = _mm_set1_epi16(255);
+            const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(premultiplied)), zero);
+            __m128i running = _mm_set1_epi32(sum);
+            for (; c + 4 <= last + 1; c += 4) {
+                float *four = reinterpret_cast<float *>(share + c);
+                const __m128 low = _mm_loadu_ps(four), high = _mm_loadu_ps(four + 4);
+                const __m128i areas = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)));
+                __m128i covers = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1)));
+                _mm_storeu_ps(four, _mm_setzero_ps());
+                _mm_storeu_ps(four + 4, _mm_setzero_ps());
+                // The sum through each cell.
+                covers = _mm_add_epi32(covers, _mm_slli_si128(covers, 4));
+                covers = _mm_add_epi32(covers, _mm_slli_si128(covers, 8));
+                covers = _mm_add_epi32(covers, running);
+                running = _mm_shuffle_epi32(covers, _MM_SHUFFLE(3, 3, 3, 3));
+                __m128i coverage = _mm_srai_epi32(
+                        _mm_sub_epi32(_mm_slli_epi32(covers, kPixelBits + 1), areas), kPixelBits * 2 + 1 - 8);
+                const __m128i negative = _mm_srai_epi32(coverage, 31);
+                coverage = _mm_sub_epi32(_mm_xor_si128(coverage, negative), negative);
+                coverage = _mm_min_epi16(_mm_packs_epi32(coverage, coverage), most);
+                const __m128i pairs = _mm_unpacklo_epi16(coverage, coverage);
+                const __m128i s4 = _mm_packus_epi16(vln_chartByteMulWide(colour, _mm_unpacklo_epi32(pairs, pairs)),
+                        vln_chartByteMulWide(colour, _mm_unpackhi_epi32(pairs, pairs)));
+                auto *at = reinterpret_cast<__m128i *>(boxRow + c - 1);
+                _mm_storeu_si128(at, vln_chartSourceOverFour(s4, _mm_loadu_si128(at)));
+            }
+            sum = _mm_cvtsi128_si32(running);
+            for (; c <= last; ++c) {
+                const int a = share[c].area, cv = share[c].cover;
+                share[c] = Cells::Share {0, 0};
+                sum += cv;
+                blendOne(c - 1, coverageOf(sum * (kOnePixel * 2) - a));
+            }
+            continue;
+        }
+#endif
         while (c <= last) {
             const int a = share[c].area, cv = share[c].cover;
             share[c] = Cells::Share {0, 0};
