@@ -51,7 +51,9 @@ struct Cells
     std::vector<size_t> rowAt; // per row, where its first column is held
     int w = 0, h = 0;
     int ex = 0, ey = 0; // the current cell (box cells), and what it gathered so far
-    int curArea = 0, curCover = 0;
+    // Held wider than a cell's sums, which they never outgrow: read together as one word just after each was
+    // stored alone, they kept every cell change waiting for the stores.
+    qint64 curArea = 0, curCover = 0;
     int x = 0, y = 0; // the pen's place, in 256ths of a box pixel
     int lastEy = 0; // the top of the current cell's row, in 256ths
 
@@ -134,8 +136,8 @@ struct Cells
         // Within the row's reach; clamped all the same, so that no rounding writes outside the row.
         const int column = std::clamp(std::clamp(ex, -1, w) + 1, rowFirst[size_t(ey)], rowLast[size_t(ey)]);
         const size_t at = rowAt[size_t(ey)] + size_t(column - rowFirst[size_t(ey)]);
-        shares[at].area += curArea;
-        shares[at].cover += curCover;
+        shares[at].area += int(curArea);
+        shares[at].cover += int(curCover);
         left[size_t(ey)] = std::min(left[size_t(ey)], column);
         right[size_t(ey)] = std::max(right[size_t(ey)], column);
     }
