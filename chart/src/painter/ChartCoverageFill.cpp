@@ -1491,7 +1491,33 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
 #if defined(__SSE2__)
                 // Most cells no edge touched: four at a time keep the coverage the pixel before has, and are
                 // passed over outside the figure, blended four at once inside it.
-                while (x + 4 <= to && _mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(cells + x), _mm_setzero_ps())) == 0) {
+                while (x + 4 <= to) {
+                    const __m128 four = _mm_loadu_ps(cells + x);
+                    if (_mm_movemask_ps(_mm_cmpneq_ps(four, _mm_setzero_ps())) != 0) {
+                        // Cells an edge touched: the running sum taken through them one by one, as below, and
+                        // the four pixels blended at once, each at its own coverage.
+                        alignas(16) float taken[4];
+                        _mm_store_ps(taken, four);
+                        _mm_storeu_ps(cells + x, _mm_setzero_ps());
+                        const double s0 = sum + taken[0], s1 = s0 + taken[1], s2 = s1 + taken[2], s3 = s2 + taken[3];
+                        const short a0 = short(alphaOf(s0, evenOdd)), a1 = short(alphaOf(s1, evenOdd)),
+                                    a2 = short(alphaOf(s2, evenOdd)), a3 = short(alphaOf(s3, evenOdd));
+                        sum = s3;
+                        alpha = uint(a3);
+                        value = vln_chartByteMul(single, alpha);
+                        const __m128i zero = _mm_setzero_si128();
+                        const __m128i colours4 = !source ? _mm_set1_epi32(int(single))
+                                                         : _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x));
+                        const __m128i covered = _mm_packus_epi16(
+                                vln_chartByteMulWide(_mm_unpacklo_epi8(colours4, zero),
+                                        _mm_set_epi16(a1, a1, a1, a1, a0, a0, a0, a0)),
+                                vln_chartByteMulWide(_mm_unpackhi_epi8(colours4, zero),
+                                        _mm_set_epi16(a3, a3, a3, a3, a2, a2, a2, a2)));
+                        __m128i *at = reinterpret_cast<__m128i *>(d + x);
+                        _mm_storeu_si128(at, vln_chartSourceOverFour(covered, _mm_loadu_si128(at)));
+                        x += 4;
+                        continue;
+                    }
                     if (alpha != 0 && !source && value >= 0xff000000u) {
                         // Opaque over anything is itself: the walls of a crowded 3D pie lie over each other.
                         _mm_storeu_si128(reinterpret_cast<__m128i *>(d + x), _mm_set1_epi32(int(value)));
