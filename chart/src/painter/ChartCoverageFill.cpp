@@ -699,60 +699,60 @@ template<typename Start>
 __attribute__((target("avx2"))) void stepRowsWide(Start *starts, const int *rows, int n, const float *steps, float bump)
 {
     alignas(32) float lanes[4][kWideRows] = {};
-    int order[kWideRows];
+    int order[kWideRows], skips[kWideRows];
     for (int r = 0; r < n; ++r) {
+        Start &s = starts[rows[r]];
         for (int i = 0; i < 4; ++i)
-            lanes[i][r] = starts[rows[r]].det[i];
+            lanes[i][r] = s.det[i];
         // By skip, least first: each row's state is taken as the lanes reach it.
         int at = r;
-        while (at > 0 && starts[rows[order[at - 1]]].skip > starts[rows[r]].skip) {
+        while (at > 0 && skips[at - 1] > s.skip) {
             order[at] = order[at - 1];
+            skips[at] = skips[at - 1];
             --at;
         }
         order[at] = r;
+        skips[at] = s.skip;
     }
     __m256 a0 = _mm256_load_ps(lanes[0]), a1 = _mm256_load_ps(lanes[1]), a2 = _mm256_load_ps(lanes[2]),
            a3 = _mm256_load_ps(lanes[3]);
     __m256 b0 = _mm256_load_ps(lanes[0] + 8), b1 = _mm256_load_ps(lanes[1] + 8), b2 = _mm256_load_ps(lanes[2] + 8),
            b3 = _mm256_load_ps(lanes[3] + 8);
     const __m256 vbump = _mm256_set1_ps(bump);
-    const int most = starts[rows[order[n - 1]]].skip;
     int next = 0;
-    for (int k = 0;; ++k) {
-        if (starts[rows[order[next]]].skip == k) {
-            _mm256_store_ps(lanes[0], a0);
-            _mm256_store_ps(lanes[1], a1);
-            _mm256_store_ps(lanes[2], a2);
-            _mm256_store_ps(lanes[3], a3);
-            _mm256_store_ps(lanes[0] + 8, b0);
-            _mm256_store_ps(lanes[1] + 8, b1);
-            _mm256_store_ps(lanes[2] + 8, b2);
-            _mm256_store_ps(lanes[3] + 8, b3);
-            while (next < n && starts[rows[order[next]]].skip == k) {
-                Start &s = starts[rows[order[next]]];
-                for (int i = 0; i < 4; ++i) {
-                    s.det[i] = lanes[i][order[next]];
-                    s.step[i] = steps[4 * k + i];
-                }
-                s.skip = 0;
-                ++next;
-            }
-            if (next == n)
-                break;
+    for (int k = 0;;) {
+        // Stepped on to the next row's skip, then its state (and any other's of the same skip) taken.
+        for (const int until = skips[next]; k < until; ++k) {
+            const float *step = steps + 4 * k;
+            const __m256 s0 = _mm256_broadcast_ss(step), s1 = _mm256_broadcast_ss(step + 1),
+                         s2 = _mm256_broadcast_ss(step + 2), s3 = _mm256_broadcast_ss(step + 3);
+            a0 = _mm256_add_ps(_mm256_add_ps(a0, s0), vbump);
+            a1 = _mm256_add_ps(_mm256_add_ps(a1, s1), vbump);
+            a2 = _mm256_add_ps(_mm256_add_ps(a2, s2), vbump);
+            a3 = _mm256_add_ps(_mm256_add_ps(a3, s3), vbump);
+            b0 = _mm256_add_ps(_mm256_add_ps(b0, s0), vbump);
+            b1 = _mm256_add_ps(_mm256_add_ps(b1, s1), vbump);
+            b2 = _mm256_add_ps(_mm256_add_ps(b2, s2), vbump);
+            b3 = _mm256_add_ps(_mm256_add_ps(b3, s3), vbump);
         }
-        if (k == most)
+        _mm256_store_ps(lanes[0], a0);
+        _mm256_store_ps(lanes[1], a1);
+        _mm256_store_ps(lanes[2], a2);
+        _mm256_store_ps(lanes[3], a3);
+        _mm256_store_ps(lanes[0] + 8, b0);
+        _mm256_store_ps(lanes[1] + 8, b1);
+        _mm256_store_ps(lanes[2] + 8, b2);
+        _mm256_store_ps(lanes[3] + 8, b3);
+        for (; next < n && skips[next] == k; ++next) {
+            Start &s = starts[rows[order[next]]];
+            for (int i = 0; i < 4; ++i) {
+                s.det[i] = lanes[i][order[next]];
+                s.step[i] = steps[4 * k + i];
+            }
+            s.skip = 0;
+        }
+        if (next == n)
             break;
-        const float *step = steps + 4 * k;
-        const __m256 s0 = _mm256_broadcast_ss(step), s1 = _mm256_broadcast_ss(step + 1),
-                     s2 = _mm256_broadcast_ss(step + 2), s3 = _mm256_broadcast_ss(step + 3);
-        a0 = _mm256_add_ps(_mm256_add_ps(a0, s0), vbump);
-        a1 = _mm256_add_ps(_mm256_add_ps(a1, s1), vbump);
-        a2 = _mm256_add_ps(_mm256_add_ps(a2, s2), vbump);
-        a3 = _mm256_add_ps(_mm256_add_ps(a3, s3), vbump);
-        b0 = _mm256_add_ps(_mm256_add_ps(b0, s0), vbump);
-        b1 = _mm256_add_ps(_mm256_add_ps(b1, s1), vbump);
-        b2 = _mm256_add_ps(_mm256_add_ps(b2, s2), vbump);
-        b3 = _mm256_add_ps(_mm256_add_ps(b3, s3), vbump);
     }
 }
 #endif
