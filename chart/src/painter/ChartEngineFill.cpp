@@ -46,7 +46,6 @@ struct Cells
         int area, cover;
     };
     std::vector<Share> shares;
-    std::vector<int> left, right; // per row, the leftmost and rightmost cell touched
     std::vector<int> rowFirst, rowLast; // per row, the first and last column held (box columns plus one)
     std::vector<size_t> rowAt; // per row, where its first column is held
     int w = 0, h = 0;
@@ -118,8 +117,6 @@ struct Cells
             const size_t grown = std::min(shares.size() + shares.size() / 2, size_t(kLargestBox));
             shares.assign(std::max(n, grown), Share {0, 0});
         }
-        left.assign(size_t(h), w + 1);
-        right.assign(size_t(h), -1);
         curArea = curCover = 0;
         ex = ey = 0;
     }
@@ -138,8 +135,6 @@ struct Cells
         const size_t at = rowAt[size_t(ey)] + size_t(column - rowFirst[size_t(ey)]);
         shares[at].area += int(curArea);
         shares[at].cover += int(curCover);
-        left[size_t(ey)] = std::min(left[size_t(ey)], column);
-        right[size_t(ey)] = std::max(right[size_t(ey)], column);
     }
 
     void setCell(int cx, int cy)
@@ -509,15 +504,16 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
 
     const quint32 premultiplied = qPremultiply(color.rgba());
     for (int row = 0; row < cells.h; ++row) {
-        const int l = cells.left[size_t(row)], r = cells.right[size_t(row)];
-        if (r < 0)
+        // The row is swept over its reach: the cells no edge touched there hold nothing, and the cover of the
+        // ones that did sums to nothing past the last. A row of no reach holds one cell, at column 0.
+        const int l = cells.rowFirst[size_t(row)], last = cells.rowLast[size_t(row)];
+        if (last == 0)
             continue;
         Cells::Share *share = cells.row(row);
         const int y = box.y() + row;
         const bool rowDrawn = y >= drawn.top() && y <= drawn.bottom();
         uint *d = reinterpret_cast<uint *>(target.bits + qsizetype(y) * target.bytesPerLine);
         int sum = 0;
-        const int last = std::min(r + 1, cells.rowLast[size_t(row)]);
         // Blends pixels [from, to) of the box (cell columns less one) at one coverage.
         auto blend = [&](int from, int to, int coverage) {
             if (!rowDrawn || coverage == 0)
