@@ -46,7 +46,14 @@ struct Cells
         int area, cover;
     };
     std::vector<Share> shares;
-    std::vector<int> rowFirst, rowLast; // per row, the first and last column held (box columns plus one)
+    // Per row, the first and last column held (box columns plus one) and where column 0 would be held, side by
+    // side: a cell change reads all three, row after row.
+    struct Span
+    {
+        int first, last;
+        Share *cells;
+    };
+    std::vector<Span> spans;
     std::vector<size_t> rowAt; // per row, where its first column is held
     int w = 0, h = 0;
     int ex = 0, ey = 0; // the current cell (box cells), and what it gathered so far
@@ -61,8 +68,7 @@ struct Cells
     {
         w = width;
         h = height;
-        rowFirst.assign(size_t(h), w + 2);
-        rowLast.assign(size_t(h), -1);
+        spans.assign(size_t(h), Span {w + 2, -1, nullptr});
     }
 
     // The columns an edge from (x1, y1) to (x2, y2) (256ths of box pixels, inside the box) can touch, added to
@@ -79,8 +85,9 @@ struct Cells
         auto add = [this](int row, int a, int b) {
             // Cells left of the box keep their cover in the column left of it; none lies right of it.
             const int from = std::clamp(trunc(a) - 1, -1, w) + 1, to = std::clamp(trunc(b) + 2, -1, w) + 1;
-            rowFirst[size_t(row)] = std::min(rowFirst[size_t(row)], from);
-            rowLast[size_t(row)] = std::max(rowLast[size_t(row)], to);
+            Span &span = spans[size_t(row)];
+            span.first = std::min(span.first, from);
+            span.last = std::max(span.last, to);
         };
         if (first >= last) {
             for (int row = first; row <= last; ++row)
@@ -104,12 +111,13 @@ struct Cells
         size_t n = 0;
         rowAt.resize(size_t(h));
         for (int row = 0; row < h; ++row) {
-            if (rowLast[size_t(row)] < rowFirst[size_t(row)]) {
+            Span &span = spans[size_t(row)];
+            if (span.last < span.first) {
                 // No edge reaches the row: it holds one cell, never written.
-                rowFirst[size_t(row)] = rowLast[size_t(row)] = 0;
+                span.first = span.last = 0;
             }
             rowAt[size_t(row)] = n;
-            n += size_t(rowLast[size_t(row)] - rowFirst[size_t(row)] + 1);
+            n += size_t(span.last - span.first + 1);
         }
         if (shares.size() < n) {
             // Grown by half again at least, up to the largest box's worth: boxes grow slice by slice, and each new
@@ -117,12 +125,14 @@ struct Cells
             const size_t grown = std::min(shares.size() + shares.size() / 2, size_t(kLargestBox));
             shares.assign(std::max(n, grown), Share {0, 0});
         }
+        for (int row = 0; row < h; ++row)
+            spans[size_t(row)].cells = shares.data() + rowAt[size_t(row)] - spans[size_t(row)].first;
         curArea = curCover = 0;
         ex = ey = 0;
     }
 
-    // Row `row`'s cells, indexed by column (box columns plus one) from rowFirst to rowLast.
-    Share *row(int row) { return shares.data() + rowAt[size_t(row)] - rowFirst[size_t(row)]; }
+    // Row `row`'s cells, indexed by column (box columns plus one) from its span's first to its last.
+    Share *row(int row) { return spans[size_t(row)].cells; }
 
     // Adds what the current cell gathered to its place. Cells left of the box keep their cover in the column
     // left of it; none lies right of it or out of its rows, the outline being inside.
@@ -131,10 +141,10 @@ struct Cells
         if ((curArea | curCover) == 0 || ey < 0 || ey >= h)
             return;
         // Within the row's reach; clamped all the same, so that no rounding writes outside the row.
-        const int column = std::clamp(std::clamp(ex, -1, w) + 1, rowFirst[size_t(ey)], rowLast[size_t(ey)]);
-        const size_t at = rowAt[size_t(ey)] + size_t(column - rowFirst[size_t(ey)]);
-        shares[at].area += int(curArea);
-        shares[at].cover += int(curCover);
+        const Span &span = spans[size_t(ey)];
+        Share &share = span.cells[std::clamp(std::clamp(ex, -1, w) + 1, span.first, span.last)];
+        share.area += int(curArea);
+        share.cover += int(curCover);
     }
 
     void setCell(int cx, int cy)
@@ -506,7 +516,7 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
     for (int row = 0; row < cells.h; ++row) {
         // The row is swept over its reach: the cells no edge touched there hold nothing, and the cover of the
         // ones that did sums to nothing past the last. A row of no reach holds one cell, at column 0.
-        const int l = cells.rowFirst[size_t(row)], last = cells.rowLast[size_t(row)];
+        const int l = cells.spans[size_t(row)].first, last = cells.spans[size_t(row)].last;
         if (last == 0)
             continue;
         Cells::Share *share = cells.row(row);
