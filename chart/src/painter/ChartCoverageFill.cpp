@@ -698,8 +698,13 @@ const bool s_wideStepsAvailable = [] {
 template<typename Start>
 __attribute__((target("avx2"))) void stepRowsWide(Start *starts, const int *rows, int n, const float *steps, float bump)
 {
-    alignas(32) float lanes[4][kWideRows] = {};
+    alignas(32) float lanes[4][kWideRows];
     int order[kWideRows], skips[kWideRows];
+    // Lanes of no row step nothing that could slow the others: numbers, not what the stack held.
+    for (int r = n; r < kWideRows; ++r) {
+        for (int i = 0; i < 4; ++i)
+            lanes[i][r] = 0;
+    }
     for (int r = 0; r < n; ++r) {
         Start &s = starts[rows[r]];
         for (int i = 0; i < 4; ++i)
@@ -918,15 +923,23 @@ private:
         steps.resize(size_t(most + 1) * 4);
         Start shared;
         setUp(first, 0, &shared);
+        const FirstRun run = firstRun(first);
+        int lastRow = first;
         for (int y = 0; y < h; ++y) {
             if (froms[y] < 0)
                 continue;
-            setUp(y, 0, &starts[y]);
-            if (std::memcmp(starts[y].step, shared.step, sizeof shared.step) != 0)
-                return false;
+            firstRunDets(run, y, starts[y].det);
             starts[y].skip = froms[y] / 4;
             starts[y].x = 4 * starts[y].skip;
+            lastRow = y;
         }
+        // The set-up taken apart gives what the whole one gives, at either end of the rows.
+        Start check;
+        setUp(lastRow, 0, &check);
+        if (std::memcmp(starts[first].det, shared.det, sizeof shared.det) != 0
+                || std::memcmp(starts[lastRow].det, check.det, sizeof check.det) != 0
+                || std::memcmp(check.step, shared.step, sizeof shared.step) != 0)
+            return false;
         std::memcpy(steps.data(), shared.step, sizeof shared.step);
         for (size_t k = 4; k < steps.size(); ++k)
             steps[k] = steps[k - 4] + stepBump;
@@ -945,6 +958,54 @@ private:
         return true;
     }
 #endif
+
+    // What the set-up of a row's run at the box's left (below) takes from the row is its distance from the
+    // centre down the rows alone: the rest, the steps' terms included, is the same for every row.
+    struct FirstRun
+    {
+        double a = 0, invA = 0, rx = 0, deltaDets[3] = {};
+    };
+    FirstRun firstRun(int y) const
+    {
+        FirstRun f;
+        const double zero = 0, a = radius * radius - zero * zero - zero * zero;
+        double rx = zero * (y + 0.5) + dx + sx * (0 + 0.5);
+        double ry = sy * (y + 0.5) + dy + zero * (0 + 0.5);
+        rx -= cx;
+        ry -= cy;
+        double invA = 1 / (2 * a);
+        const double b = 2 * (radius * zero + rx * zero + ry * zero), deltaB = 2 * (sx * zero + zero * zero);
+        const double bDeltaB = 2 * b * deltaB;
+        const double deltaBb = deltaB * deltaB;
+        const double deltaRr = sx * sx + zero * zero;
+        const double rxPlusRy = 2 * (rx * sx + ry * zero);
+        invA *= invA;
+        double deltaDet = (bDeltaB + deltaBb + 4 * a * (rxPlusRy + deltaRr)) * invA;
+        for (double &delta : f.deltaDets) {
+            delta = deltaDet;
+            deltaDet += deltaDeltaDet;
+        }
+        f.a = a;
+        f.invA = invA;
+        f.rx = rx;
+        return f;
+    }
+    // The single-precision squared distances of the first four pixels of row y, as setUp gives them at 0.
+    void firstRunDets(const FirstRun &f, int y, float *det) const
+    {
+        const double zero = 0;
+        double ry = sy * (y + 0.5) + dy + zero * (0 + 0.5);
+        ry -= cy;
+        const double b = 2 * (radius * zero + f.rx * zero + ry * zero);
+        const double bb = b * b;
+        const double rr = f.rx * f.rx + ry * ry;
+        double d = (bb - 4 * f.a * (zero * zero - rr)) * f.invA;
+        for (int i = 0; i < 4; ++i) {
+            det[i] = float(d);
+            if (i < 3)
+                d += f.deltaDets[i];
+        }
+    }
 
     // The painter's set-up of a run of row y starting at pixel `start`: the quadratic of the squared distance
     // (in radii) in double precision for the first four pixels, handed on in single.
