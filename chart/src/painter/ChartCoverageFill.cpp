@@ -619,7 +619,6 @@ double settledDisc(const uint8_t *const *rows, const QRect &box, double hx, doub
     return radius;
 }
 
-
 // Whether a gradient brush, placed by `placing`, changes colour along one axis of the device only: 1 across the
 // columns (the same in every row), 2 down the rows (the same in every column), 0 otherwise. A linear gradient
 // level or upright in logical coordinates stays so under a transform that neither turns nor shears: each pixel's
@@ -691,6 +690,9 @@ const bool s_wideStepsAvailable = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
 }();
+#endif
+bool s_wideSteps = true;
+#if defined(VORLIN_WIDE_STEPS)
 
 // Rows `rows[0..n)` (n at most kWideRows) of `starts`, each stepped over its `skip` groups: det = (det + step)
 // + bump, step taken from `steps` (four per group, shared by the rows). One lane per row, one register per pixel
@@ -905,7 +907,7 @@ private:
     // side with them, the same additions in the same order, sixteen rows at a time where the processor can.
     bool startRowsShared(const int *froms, int h, Start *starts) const
     {
-        if (!s_wideStepsAvailable)
+        if (!s_wideStepsAvailable || !s_wideSteps)
             return false;
         int first = -1, most = 0;
         for (int y = 0; y < h; ++y) {
@@ -1156,6 +1158,11 @@ private:
 int vln_chartCoverageFillPoints()
 {
     return s_coveragePoints;
+}
+
+void vln_setChartWideSteps(bool on)
+{
+    s_wideSteps = on;
 }
 
 void vln_setChartCoverageFillPoints(int points)
@@ -1567,11 +1574,11 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
                         alpha = uint(a3);
                         value = vln_chartByteMul(single, alpha);
                         const __m128i zero = _mm_setzero_si128();
-                        const __m128i colours4 = !source ? _mm_set1_epi32(int(single))
-                                                         : _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x));
-                        const __m128i covered = _mm_packus_epi16(
-                                vln_chartByteMulWide(_mm_unpacklo_epi8(colours4, zero),
-                                        _mm_set_epi16(a1, a1, a1, a1, a0, a0, a0, a0)),
+                        const __m128i colours4 = !source
+                                ? _mm_set1_epi32(int(single))
+                                : _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x));
+                        const __m128i covered = _mm_packus_epi16(vln_chartByteMulWide(_mm_unpacklo_epi8(colours4, zero),
+                                                                         _mm_set_epi16(a1, a1, a1, a1, a0, a0, a0, a0)),
                                 vln_chartByteMulWide(_mm_unpackhi_epi8(colours4, zero),
                                         _mm_set_epi16(a3, a3, a3, a3, a2, a2, a2, a2)));
                         __m128i *at = reinterpret_cast<__m128i *>(d + x);
@@ -1585,8 +1592,10 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
                     } else if (alpha != 0) {
                         __m128i *at = reinterpret_cast<__m128i *>(d + x);
                         const __m128i colors = !source ? _mm_set1_epi32(int(value))
-                                : alpha == 255         ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x))
-                                               : vln_chartCoverFour(_mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x)), alpha);
+                                : alpha == 255
+                                ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x))
+                                : vln_chartCoverFour(
+                                        _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x)), alpha);
                         _mm_storeu_si128(at, vln_chartSourceOverFour(colors, _mm_loadu_si128(at)));
                     }
                     x += 4;

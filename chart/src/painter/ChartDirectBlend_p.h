@@ -341,7 +341,8 @@ inline __m128i vln_chartSourceOverFour(__m128i s, __m128i d)
 inline __m128i vln_chartCoverFour(__m128i v, uint a)
 {
     const __m128i zero = _mm_setzero_si128(), wide = _mm_set1_epi16(short(a));
-    return _mm_packus_epi16(vln_chartByteMulWide(_mm_unpacklo_epi8(v, zero), wide), vln_chartByteMulWide(_mm_unpackhi_epi8(v, zero), wide));
+    return _mm_packus_epi16(vln_chartByteMulWide(_mm_unpacklo_epi8(v, zero), wide),
+            vln_chartByteMulWide(_mm_unpackhi_epi8(v, zero), wide));
 }
 #endif
 
