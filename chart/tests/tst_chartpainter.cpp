@@ -755,32 +755,36 @@ void tst_ChartPainter::radialColoursUnderScale_data()
     QTest::addColumn<qreal>("radius");
     QTest::addColumn<QTransform>("brushTransform");
     QTest::addColumn<bool>("components");
+    // The rows stepped side by side in wide registers, or four at a time as without them.
+    QTest::addColumn<bool>("wide");
     auto band = [](const QPointF &a, const QPointF &b, qreal thick) {
         return QList<QPointF> {a, b, b + QPointF(0, thick), a + QPointF(0, thick)};
     };
     const QTransform none;
-    QTest::newRow("ratio 2, falling band, centre off the grid")
-            << band(QPointF(3, 2), QPointF(390, 180), 5) << QSizeF(400, 200) << 2.0 << QPointF(10.3, 7.7) << 410.0
-            << none << false;
-    QTest::newRow("ratio 2, rising band, centre right of it")
-            << band(QPointF(2, 190), QPointF(380, 4), 4) << QSizeF(400, 200) << 2.0 << QPointF(395.1, 100.4) << 300.0
-            << none << false;
-    QTest::newRow("ratio 1.5, band past the radius")
-            << band(QPointF(1, 3), QPointF(395, 150), 6) << QSizeF(400, 200) << 1.5 << QPointF(0.5, 0.25) << 120.0
-            << none << false;
-    // More than 2048 device pixels across: the painter starts its steps afresh there.
-    QTest::newRow("ratio 3, box wider than a run")
-            << band(QPointF(1, 2), QPointF(795, 60), 5) << QSizeF(800, 80) << 3.0 << QPointF(400.2, 30.6) << 500.0
-            << none << false;
-    QTest::newRow("ratio 2, component colours")
-            << band(QPointF(5, 180), QPointF(390, 30), 5) << QSizeF(400, 200) << 2.0 << QPointF(200, 100) << 230.0
-            << none << true;
-    QTest::newRow("ratio 1, brush stretched")
-            << band(QPointF(3, 2), QPointF(390, 180), 5) << QSizeF(400, 200) << 1.0 << QPointF(100.5, 90.25) << 180.0
-            << QTransform::fromScale(1.7, 0.8) << false;
-    QTest::newRow("ratio 2, brush shrunk and moved")
-            << band(QPointF(3, 190), QPointF(390, 2), 5) << QSizeF(400, 200) << 2.0 << QPointF(50, 60) << 200.0
-            << QTransform::fromScale(0.75, 1.25) * QTransform::fromTranslate(13.3, -4.1) << false;
+    for (const bool wide : {true, false}) {
+        QTest::addRow("%s%s", "ratio 2, falling band, centre off the grid", wide ? "" : ", four rows at a time")
+                << band(QPointF(3, 2), QPointF(390, 180), 5) << QSizeF(400, 200) << 2.0 << QPointF(10.3, 7.7) << 410.0
+                << none << false << wide;
+        QTest::addRow("%s%s", "ratio 2, rising band, centre right of it", wide ? "" : ", four rows at a time")
+                << band(QPointF(2, 190), QPointF(380, 4), 4) << QSizeF(400, 200) << 2.0 << QPointF(395.1, 100.4)
+                << 300.0 << none << false << wide;
+        QTest::addRow("%s%s", "ratio 1.5, band past the radius", wide ? "" : ", four rows at a time")
+                << band(QPointF(1, 3), QPointF(395, 150), 6) << QSizeF(400, 200) << 1.5 << QPointF(0.5, 0.25) << 120.0
+                << none << false << wide;
+        // More than 2048 device pixels across: the painter starts its steps afresh there.
+        QTest::addRow("%s%s", "ratio 3, box wider than a run", wide ? "" : ", four rows at a time")
+                << band(QPointF(1, 2), QPointF(795, 60), 5) << QSizeF(800, 80) << 3.0 << QPointF(400.2, 30.6) << 500.0
+                << none << false << wide;
+        QTest::addRow("%s%s", "ratio 2, component colours", wide ? "" : ", four rows at a time")
+                << band(QPointF(5, 180), QPointF(390, 30), 5) << QSizeF(400, 200) << 2.0 << QPointF(200, 100) << 230.0
+                << none << true << wide;
+        QTest::addRow("%s%s", "ratio 1, brush stretched", wide ? "" : ", four rows at a time")
+                << band(QPointF(3, 2), QPointF(390, 180), 5) << QSizeF(400, 200) << 1.0 << QPointF(100.5, 90.25)
+                << 180.0 << QTransform::fromScale(1.7, 0.8) << false << wide;
+        QTest::addRow("%s%s", "ratio 2, brush shrunk and moved", wide ? "" : ", four rows at a time")
+                << band(QPointF(3, 190), QPointF(390, 2), 5) << QSizeF(400, 200) << 2.0 << QPointF(50, 60) << 200.0
+                << QTransform::fromScale(0.75, 1.25) * QTransform::fromTranslate(13.3, -4.1) << false << wide;
+    }
 }
 
 void tst_ChartPainter::radialColoursUnderScale()
@@ -794,6 +798,9 @@ void tst_ChartPainter::radialColoursUnderScale()
     QFETCH(qreal, radius);
     QFETCH(QTransform, brushTransform);
     QFETCH(bool, components);
+    QFETCH(bool, wide);
+    vln_setChartWideSteps(wide);
+    const auto restore = qScopeGuard([] { vln_setChartWideSteps(true); });
     QRadialGradient gradient(centre, radius, centre);
     gradient.setColorAt(0, QColor(255, 250, 40));
     gradient.setColorAt(0.3, QColor(20, 160, 220, components ? 140 : 255));

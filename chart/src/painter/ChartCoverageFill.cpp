@@ -16,6 +16,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -616,38 +619,6 @@ double settledDisc(const uint8_t *const *rows, const QRect &box, double hx, doub
     return radius;
 }
 
-#if defined(__SSE2__)
-// Per channel of four pixels, v * a / 255 rounded as the engine rounds it: (t + (t >> 8) + 0x80) >> 8 with
-// t = v * a < 2^16, on the channels spread to 16 bits.
-inline __m128i byteMulWide(__m128i v, __m128i a)
-{
-    const __m128i t = _mm_mullo_epi16(v, a);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
-}
-
-// Four premultiplied pixels s blended over d as the engine blends them: s + d * (255 - alpha of s) / 255 per
-// channel, which leaves d under s = 0 and gives s for an opaque s.
-inline __m128i sourceOverFour(__m128i s, __m128i d)
-{
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-    const __m128i sLow = _mm_unpacklo_epi8(s, zero), sHigh = _mm_unpackhi_epi8(s, zero);
-    const __m128i keepLow = _mm_sub_epi16(
-            full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLow, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
-    const __m128i keepHigh = _mm_sub_epi16(
-            full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHigh, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
-    const __m128i kept = _mm_packus_epi16(byteMulWide(_mm_unpacklo_epi8(d, zero), keepLow),
-            byteMulWide(_mm_unpackhi_epi8(d, zero), keepHigh));
-    return _mm_add_epi32(s, kept);
-}
-
-// Four premultiplied pixels times one coverage a, 0..255, each channel rounded as the engine rounds it.
-inline __m128i coverFour(__m128i v, uint a)
-{
-    const __m128i zero = _mm_setzero_si128(), wide = _mm_set1_epi16(short(a));
-    return _mm_packus_epi16(byteMulWide(_mm_unpacklo_epi8(v, zero), wide), byteMulWide(_mm_unpackhi_epi8(v, zero), wide));
-}
-#endif
-
 // Whether a gradient brush, placed by `placing`, changes colour along one axis of the device only: 1 across the
 // columns (the same in every row), 2 down the rows (the same in every column), 0 otherwise. A linear gradient
 // level or upright in logical coordinates stays so under a transform that neither turns nor shears: each pixel's
@@ -711,6 +682,87 @@ const quint32 *gradientTable(const QGradient &gradient)
     kept.push_back({gradient.stops(), gradient.interpolationMode(), row});
     return reinterpret_cast<const quint32 *>(kept.back().row.constScanLine(0));
 }
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VORLIN_WIDE_STEPS
+constexpr int kWideRows = 16;
+const bool s_wideStepsAvailable = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+bool s_wideSteps = true;
+#if defined(VORLIN_WIDE_STEPS)
+
+// Rows `rows[0..n)` (n at most kWideRows) of `starts`, each stepped over its `skip` groups: det = (det + step)
+// + bump, step taken from `steps` (four per group, shared by the rows). One lane per row, one register per pixel
+// of the group, so the sixteen rows' additions run side by side; each lane's additions are those of its row.
+template<typename Start>
+__attribute__((target("avx2"))) void stepRowsWide(Start *starts, const int *rows, int n, const float *steps, float bump)
+{
+    alignas(32) float lanes[4][kWideRows];
+    int order[kWideRows], skips[kWideRows];
+    // Lanes of no row step nothing that could slow the others: numbers, not what the stack held.
+    for (int r = n; r < kWideRows; ++r) {
+        for (int i = 0; i < 4; ++i)
+            lanes[i][r] = 0;
+    }
+    for (int r = 0; r < n; ++r) {
+        Start &s = starts[rows[r]];
+        for (int i = 0; i < 4; ++i)
+            lanes[i][r] = s.det[i];
+        // By skip, least first: each row's state is taken as the lanes reach it.
+        int at = r;
+        while (at > 0 && skips[at - 1] > s.skip) {
+            order[at] = order[at - 1];
+            skips[at] = skips[at - 1];
+            --at;
+        }
+        order[at] = r;
+        skips[at] = s.skip;
+    }
+    __m256 a0 = _mm256_load_ps(lanes[0]), a1 = _mm256_load_ps(lanes[1]), a2 = _mm256_load_ps(lanes[2]),
+           a3 = _mm256_load_ps(lanes[3]);
+    __m256 b0 = _mm256_load_ps(lanes[0] + 8), b1 = _mm256_load_ps(lanes[1] + 8), b2 = _mm256_load_ps(lanes[2] + 8),
+           b3 = _mm256_load_ps(lanes[3] + 8);
+    const __m256 vbump = _mm256_set1_ps(bump);
+    int next = 0;
+    for (int k = 0;;) {
+        // Stepped on to the next row's skip, then its state (and any other's of the same skip) taken.
+        for (const int until = skips[next]; k < until; ++k) {
+            const float *step = steps + 4 * k;
+            const __m256 s0 = _mm256_broadcast_ss(step), s1 = _mm256_broadcast_ss(step + 1),
+                         s2 = _mm256_broadcast_ss(step + 2), s3 = _mm256_broadcast_ss(step + 3);
+            a0 = _mm256_add_ps(_mm256_add_ps(a0, s0), vbump);
+            a1 = _mm256_add_ps(_mm256_add_ps(a1, s1), vbump);
+            a2 = _mm256_add_ps(_mm256_add_ps(a2, s2), vbump);
+            a3 = _mm256_add_ps(_mm256_add_ps(a3, s3), vbump);
+            b0 = _mm256_add_ps(_mm256_add_ps(b0, s0), vbump);
+            b1 = _mm256_add_ps(_mm256_add_ps(b1, s1), vbump);
+            b2 = _mm256_add_ps(_mm256_add_ps(b2, s2), vbump);
+            b3 = _mm256_add_ps(_mm256_add_ps(b3, s3), vbump);
+        }
+        _mm256_store_ps(lanes[0], a0);
+        _mm256_store_ps(lanes[1], a1);
+        _mm256_store_ps(lanes[2], a2);
+        _mm256_store_ps(lanes[3], a3);
+        _mm256_store_ps(lanes[0] + 8, b0);
+        _mm256_store_ps(lanes[1] + 8, b1);
+        _mm256_store_ps(lanes[2] + 8, b2);
+        _mm256_store_ps(lanes[3] + 8, b3);
+        for (; next < n && skips[next] == k; ++next) {
+            Start &s = starts[rows[order[next]]];
+            for (int i = 0; i < 4; ++i) {
+                s.det[i] = lanes[i][order[next]];
+                s.step[i] = steps[4 * k + i];
+            }
+            s.skip = 0;
+        }
+        if (next == n)
+            break;
+    }
+}
+#endif
 
 // A radial gradient round its own centre (a pie's slices): a pixel's colour is the table's entry for its
 // distance from the centre, so only the covered pixels need one, not the whole box painted first.
@@ -782,6 +834,10 @@ struct RadialColours
     // far from the box's left: rows are stepped four at a time, each its own chain.
     void startRows(const int *froms, int h, Start *starts) const
     {
+#if defined(VORLIN_WIDE_STEPS)
+        if (startRowsShared(froms, h, starts))
+            return;
+#endif
         int batch[4], n = 0;
         for (int y = 0; y < h; ++y) {
             if (froms[y] < 0)
@@ -845,6 +901,114 @@ struct RadialColours
     }
 
 private:
+#if defined(VORLIN_WIDE_STEPS)
+    // Rows whose swept pixels all lie in the box's first run share the steps' own sequence: the step of the
+    // squared distance depends on the column alone. Its terms are worked out once, and the rows stepped side by
+    // side with them, the same additions in the same order, sixteen rows at a time where the processor can.
+    bool startRowsShared(const int *froms, int h, Start *starts) const
+    {
+        if (!s_wideStepsAvailable || !s_wideSteps)
+            return false;
+        int first = -1, most = 0;
+        for (int y = 0; y < h; ++y) {
+            if (froms[y] < 0)
+                continue;
+            if (froms[y] >= kRun)
+                return false;
+            first = first < 0 ? y : first;
+            most = qMax(most, froms[y] / 4);
+        }
+        if (first < 0)
+            return true;
+        const float stepBump = float(16 * deltaDeltaDet);
+        static thread_local std::vector<float> steps;
+        steps.resize(size_t(most + 1) * 4);
+        Start shared;
+        setUp(first, 0, &shared);
+        const FirstRun run = firstRun(first);
+        int lastRow = first;
+        for (int y = 0; y < h; ++y) {
+            if (froms[y] < 0)
+                continue;
+            firstRunDets(run, y, starts[y].det);
+            starts[y].skip = froms[y] / 4;
+            starts[y].x = 4 * starts[y].skip;
+            lastRow = y;
+        }
+        // The set-up taken apart gives what the whole one gives, at either end of the rows.
+        Start check;
+        setUp(lastRow, 0, &check);
+        if (std::memcmp(starts[first].det, shared.det, sizeof shared.det) != 0
+                || std::memcmp(starts[lastRow].det, check.det, sizeof check.det) != 0
+                || std::memcmp(check.step, shared.step, sizeof shared.step) != 0)
+            return false;
+        std::memcpy(steps.data(), shared.step, sizeof shared.step);
+        for (size_t k = 4; k < steps.size(); ++k)
+            steps[k] = steps[k - 4] + stepBump;
+        int batch[kWideRows], n = 0;
+        for (int y = 0; y < h; ++y) {
+            if (froms[y] < 0)
+                continue;
+            batch[n++] = y;
+            if (n == kWideRows) {
+                stepRowsWide(starts, batch, n, steps.data(), float(6 * deltaDeltaDet));
+                n = 0;
+            }
+        }
+        if (n > 0)
+            stepRowsWide(starts, batch, n, steps.data(), float(6 * deltaDeltaDet));
+        return true;
+    }
+#endif
+
+    // What the set-up of a row's run at the box's left (below) takes from the row is its distance from the
+    // centre down the rows alone: the rest, the steps' terms included, is the same for every row.
+    struct FirstRun
+    {
+        double a = 0, invA = 0, rx = 0, deltaDets[3] = {};
+    };
+    FirstRun firstRun(int y) const
+    {
+        FirstRun f;
+        const double zero = 0, a = radius * radius - zero * zero - zero * zero;
+        double rx = zero * (y + 0.5) + dx + sx * (0 + 0.5);
+        double ry = sy * (y + 0.5) + dy + zero * (0 + 0.5);
+        rx -= cx;
+        ry -= cy;
+        double invA = 1 / (2 * a);
+        const double b = 2 * (radius * zero + rx * zero + ry * zero), deltaB = 2 * (sx * zero + zero * zero);
+        const double bDeltaB = 2 * b * deltaB;
+        const double deltaBb = deltaB * deltaB;
+        const double deltaRr = sx * sx + zero * zero;
+        const double rxPlusRy = 2 * (rx * sx + ry * zero);
+        invA *= invA;
+        double deltaDet = (bDeltaB + deltaBb + 4 * a * (rxPlusRy + deltaRr)) * invA;
+        for (double &delta : f.deltaDets) {
+            delta = deltaDet;
+            deltaDet += deltaDeltaDet;
+        }
+        f.a = a;
+        f.invA = invA;
+        f.rx = rx;
+        return f;
+    }
+    // The single-precision squared distances of the first four pixels of row y, as setUp gives them at 0.
+    void firstRunDets(const FirstRun &f, int y, float *det) const
+    {
+        const double zero = 0;
+        double ry = sy * (y + 0.5) + dy + zero * (0 + 0.5);
+        ry -= cy;
+        const double b = 2 * (radius * zero + f.rx * zero + ry * zero);
+        const double bb = b * b;
+        const double rr = f.rx * f.rx + ry * ry;
+        double d = (bb - 4 * f.a * (zero * zero - rr)) * f.invA;
+        for (int i = 0; i < 4; ++i) {
+            det[i] = float(d);
+            if (i < 3)
+                d += f.deltaDets[i];
+        }
+    }
+
     // The painter's set-up of a run of row y starting at pixel `start`: the quadratic of the squared distance
     // (in radii) in double precision for the first four pixels, handed on in single.
     void setUp(int y, int start, Start *s) const
@@ -994,6 +1158,11 @@ private:
 int vln_chartCoverageFillPoints()
 {
     return s_coveragePoints;
+}
+
+void vln_setChartWideSteps(bool on)
+{
+    s_wideSteps = on;
 }
 
 void vln_setChartCoverageFillPoints(int points)
@@ -1390,16 +1559,44 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
 #if defined(__SSE2__)
                 // Most cells no edge touched: four at a time keep the coverage the pixel before has, and are
                 // passed over outside the figure, blended four at once inside it.
-                while (x + 4 <= to && _mm_movemask_ps(_mm_cmpneq_ps(_mm_loadu_ps(cells + x), _mm_setzero_ps())) == 0) {
+                while (x + 4 <= to) {
+                    const __m128 four = _mm_loadu_ps(cells + x);
+                    if (_mm_movemask_ps(_mm_cmpneq_ps(four, _mm_setzero_ps())) != 0) {
+                        // Cells an edge touched: the running sum taken through them one by one, as below, and
+                        // the four pixels blended at once, each at its own coverage.
+                        alignas(16) float taken[4];
+                        _mm_store_ps(taken, four);
+                        _mm_storeu_ps(cells + x, _mm_setzero_ps());
+                        const double s0 = sum + taken[0], s1 = s0 + taken[1], s2 = s1 + taken[2], s3 = s2 + taken[3];
+                        const short a0 = short(alphaOf(s0, evenOdd)), a1 = short(alphaOf(s1, evenOdd)),
+                                    a2 = short(alphaOf(s2, evenOdd)), a3 = short(alphaOf(s3, evenOdd));
+                        sum = s3;
+                        alpha = uint(a3);
+                        value = vln_chartByteMul(single, alpha);
+                        const __m128i zero = _mm_setzero_si128();
+                        const __m128i colours4 = !source
+                                ? _mm_set1_epi32(int(single))
+                                : _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x));
+                        const __m128i covered = _mm_packus_epi16(vln_chartByteMulWide(_mm_unpacklo_epi8(colours4, zero),
+                                                                         _mm_set_epi16(a1, a1, a1, a1, a0, a0, a0, a0)),
+                                vln_chartByteMulWide(_mm_unpackhi_epi8(colours4, zero),
+                                        _mm_set_epi16(a3, a3, a3, a3, a2, a2, a2, a2)));
+                        __m128i *at = reinterpret_cast<__m128i *>(d + x);
+                        _mm_storeu_si128(at, vln_chartSourceOverFour(covered, _mm_loadu_si128(at)));
+                        x += 4;
+                        continue;
+                    }
                     if (alpha != 0 && !source && value >= 0xff000000u) {
                         // Opaque over anything is itself: the walls of a crowded 3D pie lie over each other.
                         _mm_storeu_si128(reinterpret_cast<__m128i *>(d + x), _mm_set1_epi32(int(value)));
                     } else if (alpha != 0) {
                         __m128i *at = reinterpret_cast<__m128i *>(d + x);
                         const __m128i colors = !source ? _mm_set1_epi32(int(value))
-                                : alpha == 255         ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x))
-                                               : coverFour(_mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x)), alpha);
-                        _mm_storeu_si128(at, sourceOverFour(colors, _mm_loadu_si128(at)));
+                                : alpha == 255
+                                ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x))
+                                : vln_chartCoverFour(
+                                        _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x)), alpha);
+                        _mm_storeu_si128(at, vln_chartSourceOverFour(colors, _mm_loadu_si128(at)));
                     }
                     x += 4;
                 }

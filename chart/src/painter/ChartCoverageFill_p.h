@@ -14,6 +14,8 @@ VORLIN_BEGIN_NAMESPACE
 VORLIN_CHART_EXPORT int vln_chartCoverageFillPoints();
 // Tests set 0 to fill every polygon so, or a huge number to leave every one to the painter.
 VORLIN_CHART_EXPORT void vln_setChartCoverageFillPoints(int points);
+// Tests set false to step a radial gradient's rows four at a time, as where the processor lacks wide registers.
+VORLIN_CHART_EXPORT void vln_setChartWideSteps(bool on);
 
 // Fills a polygon on a raster device from the exact area each pixel has inside it, as the painter's antialiased
 // fill does, in one pass over the edges and one over the covered rows. The painter's own fill slows down badly on

@@ -24,6 +24,8 @@ constexpr int kOnePixel = 1 << kPixelBits;
 constexpr int kMostPoints = 8192;
 // Larger boxes are left to the painter rather than held in buffers this big.
 constexpr qint64 kLargestBox = qint64(4096) * 4096;
+// Rows of at most this many cells are swept whole, four cells at a time; longer ones run by run.
+constexpr int kShortRow = 64;
 
 inline int trunc(int x)
 {
@@ -44,12 +46,20 @@ struct Cells
         int area, cover;
     };
     std::vector<Share> shares;
-    std::vector<int> left, right; // per row, the leftmost and rightmost cell touched
-    std::vector<int> rowFirst, rowLast; // per row, the first and last column held (box columns plus one)
+    // Per row, the first and last column held (box columns plus one) and where column 0 would be held, side by
+    // side: a cell change reads all three, row after row.
+    struct Span
+    {
+        int first, last;
+        Share *cells;
+    };
+    std::vector<Span> spans;
     std::vector<size_t> rowAt; // per row, where its first column is held
     int w = 0, h = 0;
     int ex = 0, ey = 0; // the current cell (box cells), and what it gathered so far
-    int curArea = 0, curCover = 0;
+    // Held wider than a cell's sums, which they never outgrow: read together as one word just after each was
+    // stored alone, they kept every cell change waiting for the stores.
+    qint64 curArea = 0, curCover = 0;
     int x = 0, y = 0; // the pen's place, in 256ths of a box pixel
     int lastEy = 0; // the top of the current cell's row, in 256ths
 
@@ -58,8 +68,7 @@ struct Cells
     {
         w = width;
         h = height;
-        rowFirst.assign(size_t(h), w + 2);
-        rowLast.assign(size_t(h), -1);
+        spans.assign(size_t(h), Span {w + 2, -1, nullptr});
     }
 
     // The columns an edge from (x1, y1) to (x2, y2) (256ths of box pixels, inside the box) can touch, added to
@@ -76,8 +85,9 @@ struct Cells
         auto add = [this](int row, int a, int b) {
             // Cells left of the box keep their cover in the column left of it; none lies right of it.
             const int from = std::clamp(trunc(a) - 1, -1, w) + 1, to = std::clamp(trunc(b) + 2, -1, w) + 1;
-            rowFirst[size_t(row)] = std::min(rowFirst[size_t(row)], from);
-            rowLast[size_t(row)] = std::max(rowLast[size_t(row)], to);
+            Span &span = spans[size_t(row)];
+            span.first = std::min(span.first, from);
+            span.last = std::max(span.last, to);
         };
         if (first >= last) {
             for (int row = first; row <= last; ++row)
@@ -101,12 +111,13 @@ struct Cells
         size_t n = 0;
         rowAt.resize(size_t(h));
         for (int row = 0; row < h; ++row) {
-            if (rowLast[size_t(row)] < rowFirst[size_t(row)]) {
+            Span &span = spans[size_t(row)];
+            if (span.last < span.first) {
                 // No edge reaches the row: it holds one cell, never written.
-                rowFirst[size_t(row)] = rowLast[size_t(row)] = 0;
+                span.first = span.last = 0;
             }
             rowAt[size_t(row)] = n;
-            n += size_t(rowLast[size_t(row)] - rowFirst[size_t(row)] + 1);
+            n += size_t(span.last - span.first + 1);
         }
         if (shares.size() < n) {
             // Grown by half again at least, up to the largest box's worth: boxes grow slice by slice, and each new
@@ -114,14 +125,14 @@ struct Cells
             const size_t grown = std::min(shares.size() + shares.size() / 2, size_t(kLargestBox));
             shares.assign(std::max(n, grown), Share {0, 0});
         }
-        left.assign(size_t(h), w + 1);
-        right.assign(size_t(h), -1);
+        for (int row = 0; row < h; ++row)
+            spans[size_t(row)].cells = shares.data() + rowAt[size_t(row)] - spans[size_t(row)].first;
         curArea = curCover = 0;
         ex = ey = 0;
     }
 
-    // Row `row`'s cells, indexed by column (box columns plus one) from rowFirst to rowLast.
-    Share *row(int row) { return shares.data() + rowAt[size_t(row)] - rowFirst[size_t(row)]; }
+    // Row `row`'s cells, indexed by column (box columns plus one) from its span's first to its last.
+    Share *row(int row) { return spans[size_t(row)].cells; }
 
     // Adds what the current cell gathered to its place. Cells left of the box keep their cover in the column
     // left of it; none lies right of it or out of its rows, the outline being inside.
@@ -130,12 +141,10 @@ struct Cells
         if ((curArea | curCover) == 0 || ey < 0 || ey >= h)
             return;
         // Within the row's reach; clamped all the same, so that no rounding writes outside the row.
-        const int column = std::clamp(std::clamp(ex, -1, w) + 1, rowFirst[size_t(ey)], rowLast[size_t(ey)]);
-        const size_t at = rowAt[size_t(ey)] + size_t(column - rowFirst[size_t(ey)]);
-        shares[at].area += curArea;
-        shares[at].cover += curCover;
-        left[size_t(ey)] = std::min(left[size_t(ey)], column);
-        right[size_t(ey)] = std::max(right[size_t(ey)], column);
+        const Span &span = spans[size_t(ey)];
+        Share &share = span.cells[std::clamp(std::clamp(ex, -1, w) + 1, span.first, span.last)];
+        share.area += int(curArea);
+        share.cover += int(curCover);
     }
 
     void setCell(int cx, int cy)
@@ -505,15 +514,16 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
 
     const quint32 premultiplied = qPremultiply(color.rgba());
     for (int row = 0; row < cells.h; ++row) {
-        const int l = cells.left[size_t(row)], r = cells.right[size_t(row)];
-        if (r < 0)
+        // The row is swept over its reach: the cells no edge touched there hold nothing, and the cover of the
+        // ones that did sums to nothing past the last. A row of no reach holds one cell, at column 0.
+        const int l = cells.spans[size_t(row)].first, last = cells.spans[size_t(row)].last;
+        if (last == 0)
             continue;
         Cells::Share *share = cells.row(row);
         const int y = box.y() + row;
         const bool rowDrawn = y >= drawn.top() && y <= drawn.bottom();
         uint *d = reinterpret_cast<uint *>(target.bits + qsizetype(y) * target.bytesPerLine);
         int sum = 0;
-        const int last = std::min(r + 1, cells.rowLast[size_t(row)]);
         // Blends pixels [from, to) of the box (cell columns less one) at one coverage.
         auto blend = [&](int from, int to, int coverage) {
             if (!rowDrawn || coverage == 0)
@@ -551,6 +561,52 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
                 boxRow[x] = s + ChartDirectTarget::byteMul(boxRow[x], 255 - (s >> 24));
         };
         int c = l;
+#if defined(__SSE2__)
+        // A short row, as nearly every row of a thin outline is: every cell from the first to the last, four at a
+        // time, each pixel taking the coverage the running sum gives it. A cell no edge touched gives the one
+        // the cover left, as the runs below give it, and a pixel of none is left as it is.
+        if (rowDrawn && last - l <= kShortRow && std::max(l, 1) - 1 >= firstDrawn && last - 1 < endDrawn) {
+            if (c == 0) {
+                sum += share[0].cover; // left of the box: its cover only
+                share[0] = Cells::Share {0, 0};
+                c = 1;
+            }
+            const __m128i zero = _mm_setzero_si128(), most = _mm_set1_epi16(255);
+            const __m128i colour = _mm_unpacklo_epi8(_mm_set1_epi32(int(premultiplied)), zero);
+            __m128i running = _mm_set1_epi32(sum);
+            for (; c + 4 <= last + 1; c += 4) {
+                float *four = reinterpret_cast<float *>(share + c);
+                const __m128 low = _mm_loadu_ps(four), high = _mm_loadu_ps(four + 4);
+                const __m128i areas = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(2, 0, 2, 0)));
+                __m128i covers = _mm_castps_si128(_mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1)));
+                _mm_storeu_ps(four, _mm_setzero_ps());
+                _mm_storeu_ps(four + 4, _mm_setzero_ps());
+                // The sum through each cell.
+                covers = _mm_add_epi32(covers, _mm_slli_si128(covers, 4));
+                covers = _mm_add_epi32(covers, _mm_slli_si128(covers, 8));
+                covers = _mm_add_epi32(covers, running);
+                running = _mm_shuffle_epi32(covers, _MM_SHUFFLE(3, 3, 3, 3));
+                __m128i coverage = _mm_srai_epi32(
+                        _mm_sub_epi32(_mm_slli_epi32(covers, kPixelBits + 1), areas), kPixelBits * 2 + 1 - 8);
+                const __m128i negative = _mm_srai_epi32(coverage, 31);
+                coverage = _mm_sub_epi32(_mm_xor_si128(coverage, negative), negative);
+                coverage = _mm_min_epi16(_mm_packs_epi32(coverage, coverage), most);
+                const __m128i pairs = _mm_unpacklo_epi16(coverage, coverage);
+                const __m128i s4 = _mm_packus_epi16(vln_chartByteMulWide(colour, _mm_unpacklo_epi32(pairs, pairs)),
+                        vln_chartByteMulWide(colour, _mm_unpackhi_epi32(pairs, pairs)));
+                auto *at = reinterpret_cast<__m128i *>(boxRow + c - 1);
+                _mm_storeu_si128(at, vln_chartSourceOverFour(s4, _mm_loadu_si128(at)));
+            }
+            sum = _mm_cvtsi128_si32(running);
+            for (; c <= last; ++c) {
+                const int a = share[c].area, cv = share[c].cover;
+                share[c] = Cells::Share {0, 0};
+                sum += cv;
+                blendOne(c - 1, coverageOf(sum * (kOnePixel * 2) - a));
+            }
+            continue;
+        }
+#endif
         while (c <= last) {
             const int a = share[c].area, cv = share[c].cover;
             share[c] = Cells::Share {0, 0};
