@@ -15,14 +15,43 @@
 #include <emmintrin.h>
 #endif
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 // The engine's own measure of a transform's scale, as its pens take it.
 Q_GUI_EXPORT extern bool qt_scaleForTransform(const QTransform &transform, qreal *scale);
 
 VORLIN_BEGIN_NAMESPACE
+
+#if defined(__SSE2__)
+// Per channel of four pixels, v * a / 255 rounded as the engine rounds it: (t + (t >> 8) + 0x80) >> 8 with
+// t = v * a < 2^16, on the channels spread to 16 bits.
+inline __m128i vln_chartByteMulWide(__m128i v, __m128i a)
+{
+    const __m128i t = _mm_mullo_epi16(v, a);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
+}
+
+// Four premultiplied pixels s blended over d as the engine blends them: s + d * (255 - alpha of s) / 255 per
+// channel, which leaves d under s = 0 and gives s for an opaque s.
+inline __m128i vln_chartSourceOverFour(__m128i s, __m128i d)
+{
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i sLow = _mm_unpacklo_epi8(s, zero), sHigh = _mm_unpackhi_epi8(s, zero);
+    const __m128i keepLow = _mm_sub_epi16(
+            full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLow, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
+    const __m128i keepHigh = _mm_sub_epi16(
+            full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHigh, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
+    const __m128i kept = _mm_packus_epi16(vln_chartByteMulWide(_mm_unpacklo_epi8(d, zero), keepLow),
+            vln_chartByteMulWide(_mm_unpackhi_epi8(d, zero), keepHigh));
+    return _mm_add_epi32(s, kept);
+}
+
+// Four premultiplied pixels times one coverage a, 0..255, each channel rounded as the engine rounds it.
+inline __m128i vln_chartCoverFour(__m128i v, uint a)
+{
+    const __m128i zero = _mm_setzero_si128(), wide = _mm_set1_epi16(short(a));
+    return _mm_packus_epi16(vln_chartByteMulWide(_mm_unpacklo_epi8(v, zero), wide),
+            vln_chartByteMulWide(_mm_unpackhi_epi8(v, zero), wide));
+}
+#endif
 
 // Where marker copies can be blended straight into the painter's image: a premultiplied image painted at full
 // opacity in plain blending, shifted by whole pixels, clipped to one rectangle at most. The rectangle is in
@@ -128,29 +157,6 @@ struct ChartDirectTarget
         return x | t;
     }
 
-#if defined(__SSE2__)
-    // byteMul on the channels of four pixels spread to 16 bits, each product below 2^16.
-    static inline __m128i byteMulWide(__m128i v, __m128i a)
-    {
-        const __m128i t = _mm_mullo_epi16(v, a);
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
-    }
-
-    // Four premultiplied pixels s over four d, as blendSpan blends one.
-    static inline __m128i sourceOverFour(__m128i s, __m128i d)
-    {
-        const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-        const __m128i sLow = _mm_unpacklo_epi8(s, zero), sHigh = _mm_unpackhi_epi8(s, zero);
-        const __m128i keepLow = _mm_sub_epi16(
-                full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLow, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
-        const __m128i keepHigh = _mm_sub_epi16(full,
-                _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHigh, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
-        const __m128i kept = _mm_packus_epi16(
-                byteMulWide(_mm_unpacklo_epi8(d, zero), keepLow), byteMulWide(_mm_unpackhi_epi8(d, zero), keepHigh));
-        return _mm_add_epi32(s, kept);
-    }
-#endif
-
     // Per row of a source image: where its pixels start and end, and the first run of opaque ones, which is
     // copied rather than blended.
     struct Row
@@ -206,7 +212,7 @@ struct ChartDirectTarget
         for (; x + 4 <= to; x += 4) {
             const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + x));
             __m128i *at = reinterpret_cast<__m128i *>(d + x);
-            _mm_storeu_si128(at, sourceOverFour(p, _mm_loadu_si128(at)));
+            _mm_storeu_si128(at, vln_chartSourceOverFour(p, _mm_loadu_si128(at)));
         }
 #endif
         for (; x < to; ++x) {
@@ -373,38 +379,6 @@ struct ChartWidePenTarget
     bool usable() const { return image != nullptr; }
 };
 
-#if defined(__SSE2__)
-// Per channel of four pixels, v * a / 255 rounded as the engine rounds it: (t + (t >> 8) + 0x80) >> 8 with
-// t = v * a < 2^16, on the channels spread to 16 bits.
-inline __m128i vln_chartByteMulWide(__m128i v, __m128i a)
-{
-    const __m128i t = _mm_mullo_epi16(v, a);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(0x80)), 8);
-}
-
-// Four premultiplied pixels s blended over d as the engine blends them: s + d * (255 - alpha of s) / 255 per
-// channel, which leaves d under s = 0 and gives s for an opaque s.
-inline __m128i vln_chartSourceOverFour(__m128i s, __m128i d)
-{
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
-    const __m128i sLow = _mm_unpacklo_epi8(s, zero), sHigh = _mm_unpackhi_epi8(s, zero);
-    const __m128i keepLow = _mm_sub_epi16(
-            full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sLow, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
-    const __m128i keepHigh = _mm_sub_epi16(
-            full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(sHigh, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3)));
-    const __m128i kept = _mm_packus_epi16(vln_chartByteMulWide(_mm_unpacklo_epi8(d, zero), keepLow),
-            vln_chartByteMulWide(_mm_unpackhi_epi8(d, zero), keepHigh));
-    return _mm_add_epi32(s, kept);
-}
-
-// Four premultiplied pixels times one coverage a, 0..255, each channel rounded as the engine rounds it.
-inline __m128i vln_chartCoverFour(__m128i v, uint a)
-{
-    const __m128i zero = _mm_setzero_si128(), wide = _mm_set1_epi16(short(a));
-    return _mm_packus_epi16(vln_chartByteMulWide(_mm_unpacklo_epi8(v, zero), wide),
-            vln_chartByteMulWide(_mm_unpackhi_epi8(v, zero), wide));
-}
-#endif
 
 VORLIN_END_NAMESPACE
 
