@@ -3227,6 +3227,13 @@ void tst_ChartCartesian::barsPaintedTogether_data()
     QTest::newRow("sparse, ratio 2") << 12 << "negative" << false << none << 2.0 << true;
     QTest::newRow("repeating") << 20000 << "repeating" << false << none << 1.0 << false;
     QTest::newRow("scrambled") << 20000 << "distinct" << true << none << 1.0 << false;
+    QTest::newRow("scrambled, ratio 2") << 20000 << "distinct" << true << none << 2.0 << true;
+    QTest::newRow("scrambled, negative, ratio 2") << 20000 << "negative" << true << none << 2.0 << true;
+    // Borders of their own translucent colour among crowded ones of the series' opaque colour.
+    QTest::newRow("some translucent points") << 20000 << "distinct" << true << "some translucent points" << 1.0
+                                             << false;
+    QTest::newRow("some translucent points, ratio 2")
+            << 20000 << "repeating" << false << "some translucent points" << 2.0 << true;
     QTest::newRow("negative") << 20000 << "negative" << false << none << 1.0 << false;
     QTest::newRow("NaN and infinite values") << 20000 << "gaps" << false << none << 1.0 << false;
     QTest::newRow("all equal") << 20000 << "equal" << false << none << 1.0 << false;
@@ -3335,6 +3342,10 @@ void tst_ChartCartesian::barsPaintedTogether()
         series.last()->border()->setVisible(false);
         for (int i = count * 3 / 5; i < count; ++i)
             series.last()->at(i)->setColor(QColor(200, 30, 30, 60));
+    }
+    if (setting == QLatin1String("some translucent points")) {
+        for (int i = 0; i < count; i += 9)
+            first->at(i)->setColor(QColor(250, 250, 40, 90));
     }
     if (setting == QLatin1String("shadow"))
         first->setShadow(true);

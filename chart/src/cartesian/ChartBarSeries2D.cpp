@@ -8,6 +8,7 @@
 #include "chart/ChartBorder.h"
 #include "data/ChartDataPoint.h"
 #include "data/ChartDataTable_p.h"
+#include "painter/ChartAliasedRects_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
 #include "painter/ChartPainter_p.h"
@@ -603,6 +604,9 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
     const std::vector<char> hidden = opaqueFills && devicePixels >= 0.5
             ? hiddenBars(painter, count, barAt, opaque, borders ? border->thickness() : 0)
             : std::vector<char>();
+    // Borders of one colour flushed between fills write only the rows of each column they have not laid yet;
+    // each fill painted in between takes its place back.
+    ChartOutlineMemory laid;
     for (int place = 0; place < count; ++place) {
         const ChartDataPoint *point = nullptr;
         QRectF r;
@@ -618,6 +622,7 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
             c1.setAlpha(alpha);
             c2.setAlpha(alpha);
             flush();
+            laid.forget(t.mapRect(r.normalized()));
             drawFill->fillRect(painter, r, c1, c2, 0, 0);
         }
         if (!borders || (hides & HiddenBorder))
@@ -625,6 +630,7 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
         const QColor colour = ownBorder.isValid() ? ownBorder : own ? start.darker(200) : seriesBorder;
         if (colour.alpha() != 255) {
             flush();
+            laid.forgetAll();
             border->drawRounded(painter, r, colour, 0, 0);
             continue;
         }
