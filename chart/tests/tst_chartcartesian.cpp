@@ -3263,6 +3263,11 @@ void tst_ChartCartesian::barsPaintedTogether_data()
             << 20000 << "distinct" << false << "side by side, alternate, no border" << 1.0 << false;
     QTest::newRow("side by side, alternate colours, no border, ratio 2")
             << 20000 << "repeating" << false << "side by side, alternate, no border" << 2.0 << true;
+    // Bars hanging from the base: later ones cover their heads.
+    QTest::newRow("side by side, negative, no border")
+            << 20000 << "negative" << false << "side by side, no border" << 1.0 << false;
+    QTest::newRow("side by side, negative, scrambled, no border, ratio 2")
+            << 20000 << "negative" << true << "side by side, no border" << 2.0 << true;
     QTest::newRow("side by side, no border, painter scaled 1.5")
             << 20000 << "negative" << false << "side by side, no border" << 1.5 << false;
     QTest::newRow("side by side, translucent points")

@@ -18,6 +18,7 @@
 #include <QtCore/QMap>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -65,8 +66,11 @@ enum { HiddenFill = 1, HiddenBorder = 2 };
 // pixels whose centres lie in a rectangle: a fill surely covers those inside it by the engine's fixed point, and
 // touches no other; a border touches no pixel further from its rectangle than its thickness and one more.
 // Empty when the bars are too few for it to pay, or the painter draws on no image.
+// Where a fill is left in part, cuts gets the device rows [first, second) of it that are not covered, and
+// {0, 0} for the others: a bar standing in few columns whose foot or head later fills cover.
 template<typename BarAt, typename Opaque>
-std::vector<char> hiddenBars(QPainter *painter, int count, BarAt barAt, Opaque opaque, int borderThickness)
+std::vector<char> hiddenBars(QPainter *painter, int count, BarAt barAt, Opaque opaque, int borderThickness,
+        std::vector<std::pair<int, int>> *cuts)
 {
     std::vector<char> hidden;
     QPaintEngine *engine = painter->paintEngine();
@@ -84,6 +88,8 @@ std::vector<char> hiddenBars(QPainter *painter, int count, BarAt barAt, Opaque o
     };
     std::vector<Run> covered(static_cast<size_t>(columns));
     hidden.assign(size_t(count), 0);
+    if (cuts)
+        cuts->assign(size_t(count), {0, 0});
     // Pixel indexes from a device coordinate, held within a pixel or two of the image.
     auto below = [](double v, int limit) { return int(std::floor(qBound(-2.0, v, limit + 2.0))); };
     auto above = [](double v, int limit) { return int(std::ceil(qBound(-2.0, v, limit + 2.0))); };
@@ -110,9 +116,26 @@ std::vector<char> hiddenBars(QPainter *painter, int count, BarAt barAt, Opaque o
         const double l = d.left(), rt = d.right(), top = d.top(), bottom = d.bottom();
         char hides = 0;
         const double e = 1.0 / 64;
-        if (isCovered(above(l - e - 0.5, columns), below(rt + e - 0.5, columns), above(top - e - 0.5, rows),
-                    below(bottom + e - 0.5, rows)))
+        const int fc0 = above(l - e - 0.5, columns), fc1 = below(rt + e - 0.5, columns);
+        const int fr0 = above(top - e - 0.5, rows), fr1 = below(bottom + e - 0.5, rows);
+        if (isCovered(fc0, fc1, fr0, fr1)) {
             hides |= HiddenFill;
+        } else if (cuts && fc1 - fc0 <= 3) {
+            // The rows every column of the fill has covered, against the fill's rows on the image.
+            const int c0 = qMax(fc0, 0), c1 = qMin(fc1, columns - 1);
+            const int r0 = qMax(fr0, 0), r1 = qMin(fr1, rows - 1);
+            int from = INT_MIN, to = INT_MAX;
+            for (int c = c0; c <= c1; ++c) {
+                from = qMax(from, covered[size_t(c)].top);
+                to = qMin(to, covered[size_t(c)].bottom);
+            }
+            if (c0 <= c1 && r0 <= r1 && from <= to) {
+                if (to >= r1 && from > r0)
+                    (*cuts)[size_t(place)] = {INT_MIN, from}; // its foot covered: the head is drawn
+                else if (from <= r0 && to < r1)
+                    (*cuts)[size_t(place)] = {to + 1, INT_MAX}; // its head covered
+            }
+        }
         const double reach = borderThickness + 1.0;
         if (borderThickness <= 0
                 || isCovered(below(l - reach, columns), above(rt + reach, columns) - 1, below(top - reach, rows),
@@ -601,8 +624,11 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
     };
     // Bars far narrower than a device pixel mostly fill none, and cover nothing for the walk to find.
     const double devicePixels = std::fabs(w) * scale * qMax(std::fabs(t.m11()), std::fabs(t.m22()));
+    // Fills of the series' gradient may be drawn in part.
+    const bool cutFills = drawFill == fill && style == Qt::LinearGradientPattern;
+    std::vector<std::pair<int, int>> cuts;
     const std::vector<char> hidden = opaqueFills && devicePixels >= 0.5
-            ? hiddenBars(painter, count, barAt, opaque, borders ? border->thickness() : 0)
+            ? hiddenBars(painter, count, barAt, opaque, borders ? border->thickness() : 0, cutFills ? &cuts : nullptr)
             : std::vector<char>();
     // Borders of one colour flushed between fills write only the rows of each column they have not laid yet;
     // each fill painted in between takes its place back.
@@ -623,7 +649,10 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
             c2.setAlpha(alpha);
             flush();
             laid.forget(t.mapRect(r.normalized()));
-            drawFill->fillRect(painter, r, c1, c2, 0, 0);
+            const std::pair<int, int> rows = cuts.empty() ? std::pair<int, int>(0, 0) : cuts[size_t(place)];
+            if (rows.first == rows.second
+                    || !vln_chartFillGradientRows(painter, drawFill->gradientDirection(), r, rows.first, rows.second, c1, c2))
+                drawFill->fillRect(painter, r, c1, c2, 0, 0);
         }
         if (!borders || (hides & HiddenBorder))
             continue;
