@@ -648,11 +648,21 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
             c1.setAlpha(alpha);
             c2.setAlpha(alpha);
             flush();
-            laid.forget(t.mapRect(r.normalized()));
+            QRectF drawn = t.mapRect(r.normalized());
             const std::pair<int, int> rows = cuts.empty() ? std::pair<int, int>(0, 0) : cuts[size_t(place)];
-            if (rows.first == rows.second
-                    || !vln_chartFillGradientRows(painter, drawFill->gradientDirection(), r, rows.first, rows.second, c1, c2))
+            if (rows.first != rows.second
+                    && vln_chartFillGradientRows(painter, drawFill->gradientDirection(), r, rows.first, rows.second, c1, c2)) {
+                // Only the rows left were painted over: the borders keep what they laid below or above them.
+                if (rows.first != INT_MIN)
+                    drawn.setTop(qMax(drawn.top(), double(rows.first)));
+                if (rows.second != INT_MAX)
+                    drawn.setBottom(qMin(drawn.bottom(), double(rows.second)));
+                if (drawn.bottom() < drawn.top())
+                    drawn.setBottom(drawn.top());
+            } else {
                 drawFill->fillRect(painter, r, c1, c2, 0, 0);
+            }
+            laid.forget(drawn);
         }
         if (!borders || (hides & HiddenBorder))
             continue;
