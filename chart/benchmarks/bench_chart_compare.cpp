@@ -1894,7 +1894,7 @@ int barRatios(int argc, char **argv)
             rounds - 1, peerRounds - 1);
     std::printf("%-8s %-9s %5s | %9s %9s | %9s %9s | %7s\n", "kind", "shape", "ratio", "ours cold", "steady",
             "QCP cold", "steady", "ours/QCP");
-    for (int sh : {int(Distinct), int(Repeating), int(Unsorted)}) {
+    for (int sh : {int(Distinct), int(Repeating), int(Unsorted), int(Shuffled)}) {
         if (onlyShape && std::strcmp(onlyShape, shapeNames[sh]) != 0)
             continue;
         shape = Shape(sh);

@@ -3016,16 +3016,38 @@ void tst_ChartCartesian::barStacksByArgument_data()
     using Points = QList<QPointF>;
     QTest::addColumn<Points>("lower");
     QTest::addColumn<Points>("upper");
-    QTest::newRow("same arguments") << Points {{0, 1}, {1, 2}, {2, 3}} << Points {{0, 10}, {1, 20}, {2, 30}};
-    QTest::newRow("other arguments") << Points {{0, 1}, {1, 2}, {2, 3}} << Points {{2, 10}, {0, 20}, {5, 30}};
-    QTest::newRow("fewer above") << Points {{0, 1}, {1, 2}, {2, 3}} << Points {{0, 10}, {1, 20}};
-    QTest::newRow("an argument twice") << Points {{0, 1}, {0, 2}, {1, 3}} << Points {{0, 5}, {1, 5}};
-    QTest::newRow("out of order") << Points {{2, 1}, {1, 2}, {0, 3}} << Points {{2, 10}, {1, 20}, {0, 30}};
-    QTest::newRow("negative values") << Points {{0, -4}, {1, 2}} << Points {{0, 3}, {1, -7}};
+    // Full stacks (a height) show each bar's share of its argument's total in that height.
+    QTest::addColumn<double>("height");
+    QTest::newRow("same arguments") << Points {{0, 1}, {1, 2}, {2, 3}} << Points {{0, 10}, {1, 20}, {2, 30}} << 0.0;
+    QTest::newRow("other arguments") << Points {{0, 1}, {1, 2}, {2, 3}} << Points {{2, 10}, {0, 20}, {5, 30}} << 0.0;
+    QTest::newRow("fewer above") << Points {{0, 1}, {1, 2}, {2, 3}} << Points {{0, 10}, {1, 20}} << 0.0;
+    QTest::newRow("an argument twice") << Points {{0, 1}, {0, 2}, {1, 3}} << Points {{0, 5}, {1, 5}} << 0.0;
+    QTest::newRow("out of order") << Points {{2, 1}, {1, 2}, {0, 3}} << Points {{2, 10}, {1, 20}, {0, 30}} << 0.0;
+    QTest::newRow("negative values") << Points {{0, -4}, {1, 2}} << Points {{0, 3}, {1, -7}} << 0.0;
     // A missing value ends its stack: the bars above it at its argument are not drawn.
-    QTest::newRow("a gap below") << Points {{0, 1}, {1, qQNaN()}, {2, 3}} << Points {{0, 10}, {1, 20}, {2, 30}};
+    QTest::newRow("a gap below") << Points {{0, 1}, {1, qQNaN()}, {2, 3}} << Points {{0, 10}, {1, 20}, {2, 30}}
+                                 << 0.0;
     QTest::newRow("past the largest double")
-            << Points {{0, 1e308}, {1, -1e308}} << Points {{0, 1e308}, {1, -1e308}};
+            << Points {{0, 1e308}, {1, -1e308}} << Points {{0, 1e308}, {1, -1e308}} << 0.0;
+    // -0 is the argument 0.
+    QTest::newRow("minus zero") << Points {{1, 1}, {0, 2}} << Points {{-0.0, 5}, {1, 3}} << 0.0;
+    // Many more arguments above than below, out of order, some met twice.
+    Points many;
+    for (int i = 0; i < 300; ++i)
+        many.append(QPointF((i * 37) % 250, 1 + i % 5));
+    QTest::newRow("many arguments above") << Points {{3, 2}, {7, 1}} << many << 0.0;
+    QTest::newRow("full, same arguments") << Points {{0, 1}, {1, 2}, {2, 3}} << Points {{0, 3}, {1, 6}, {2, 1}}
+                                          << 100.0;
+    QTest::newRow("full, other arguments") << Points {{0, 1}, {1, 2}, {2, 3}} << Points {{2, 1}, {0, 3}, {5, 4}}
+                                           << 100.0;
+    QTest::newRow("full, an argument twice") << Points {{0, 1}, {0, 2}, {1, 3}} << Points {{0, 5}, {1, 5}} << 10.0;
+    QTest::newRow("full, negative values") << Points {{0, -4}, {1, 2}} << Points {{0, 2}, {1, -6}} << 100.0;
+    // A stack that adds up to nothing cannot be scaled: none of its bars is drawn.
+    QTest::newRow("full, no total") << Points {{0, 2}, {1, 1}} << Points {{0, -2}, {1, 1}} << 100.0;
+    QTest::newRow("full, a gap below") << Points {{0, 1}, {1, qQNaN()}} << Points {{0, 3}, {1, 1}} << 100.0;
+    QTest::newRow("full, many arguments above") << Points {{3, 2}, {7, 1}} << many << 100.0;
+    QTest::newRow("full, past the largest double")
+            << Points {{0, 1e308}, {1, 3e307}} << Points {{0, 1e308}, {1, 1}} << 100.0;
 }
 
 void tst_ChartCartesian::barStacksByArgument()
@@ -3033,35 +3055,61 @@ void tst_ChartCartesian::barStacksByArgument()
     using Points = QList<QPointF>;
     QFETCH(Points, lower);
     QFETCH(Points, upper);
+    QFETCH(double, height);
     Chart chart;
     chart.resize(600, 400);
     QList<Points> layers = {lower, upper};
     for (const Points &points : layers) {
         auto *series = new ChartStackedBarSeries2D;
         series->setXScaleType(ChartSeries2D::Numerical);
+        series->setStackHeight(height);
         for (const QPointF &p : points)
             series->addXY(p.x(), p.y());
         chart.appendSeries(series);
     }
     (void)chart.grab();
     std::map<double, double> tops;
+    // Full stacks: each argument's total, in long doubles, which hold the sums of the largest doubles.
+    std::map<double, long double> totals;
+    for (const Points &points : layers) {
+        for (const QPointF &p : points)
+            totals[p.x()] += p.y();
+    }
     double highest = -qInf();
+    auto same = [](double a, double b) {
+        if (std::isnan(a) || std::isnan(b))
+            return std::isnan(a) && std::isnan(b);
+        return a == b || std::fabs(a - b) <= 1e-9 * qMax(1.0, qMax(std::fabs(a), std::fabs(b)));
+    };
     for (int l = 0; l < layers.size(); ++l) {
         for (int i = 0; i < layers.at(l).size(); ++i) {
             const QPointF p = layers.at(l).at(i);
-            const double start = tops[p.x()];
+            double start = tops[p.x()];
             double end = start + p.y();
             if (std::isinf(end) && std::isfinite(start))
                 end = end > 0 ? DBL_MAX : -DBL_MAX;
             tops[p.x()] = end;
+            if (height != 0) {
+                const long double total = totals[p.x()];
+                const bool scales = total != 0 && std::isfinite(total);
+                long double below = 0;
+                for (int k = 0; k <= l; ++k) {
+                    for (int j = 0; j < (k < l ? layers.at(k).size() : i); ++j) {
+                        if (layers.at(k).at(j).x() == p.x())
+                            below += layers.at(k).at(j).y();
+                    }
+                }
+                start = scales ? double(below * height / total) : qQNaN();
+                end = scales ? double((below + p.y()) * height / total) : qQNaN();
+            }
             if (std::isfinite(end))
                 highest = qMax(highest, end);
             auto *bar = qobject_cast<ChartStackedBarSeriesPointItem *>(barPoint(chart, l, i));
             QVERIFY(bar);
             const QString where = QStringLiteral("series %1, point %2").arg(l).arg(i);
-            QVERIFY2(bar->stackStart == start || (std::isnan(bar->stackStart) && std::isnan(start)),
+            QVERIFY2(same(bar->stackStart, start),
                     qPrintable(where + QStringLiteral(": starts at %1, not %2").arg(bar->stackStart).arg(start)));
-            QVERIFY2(bar->stackEnd == end || (std::isnan(bar->stackEnd) && std::isnan(end)),
+            QVERIFY2(same(bar->stackEnd, end),
                     qPrintable(where + QStringLiteral(": ends at %1, not %2").arg(bar->stackEnd).arg(end)));
         }
     }
@@ -3179,6 +3227,13 @@ void tst_ChartCartesian::barsPaintedTogether_data()
     QTest::newRow("sparse, ratio 2") << 12 << "negative" << false << none << 2.0 << true;
     QTest::newRow("repeating") << 20000 << "repeating" << false << none << 1.0 << false;
     QTest::newRow("scrambled") << 20000 << "distinct" << true << none << 1.0 << false;
+    QTest::newRow("scrambled, ratio 2") << 20000 << "distinct" << true << none << 2.0 << true;
+    QTest::newRow("scrambled, negative, ratio 2") << 20000 << "negative" << true << none << 2.0 << true;
+    // Borders of their own translucent colour among crowded ones of the series' opaque colour.
+    QTest::newRow("some translucent points") << 20000 << "distinct" << true << "some translucent points" << 1.0
+                                             << false;
+    QTest::newRow("some translucent points, ratio 2")
+            << 20000 << "repeating" << false << "some translucent points" << 2.0 << true;
     QTest::newRow("negative") << 20000 << "negative" << false << none << 1.0 << false;
     QTest::newRow("NaN and infinite values") << 20000 << "gaps" << false << none << 1.0 << false;
     QTest::newRow("all equal") << 20000 << "equal" << false << none << 1.0 << false;
@@ -3208,6 +3263,11 @@ void tst_ChartCartesian::barsPaintedTogether_data()
             << 20000 << "distinct" << false << "side by side, alternate, no border" << 1.0 << false;
     QTest::newRow("side by side, alternate colours, no border, ratio 2")
             << 20000 << "repeating" << false << "side by side, alternate, no border" << 2.0 << true;
+    // Bars hanging from the base: later ones cover their heads.
+    QTest::newRow("side by side, negative, no border")
+            << 20000 << "negative" << false << "side by side, no border" << 1.0 << false;
+    QTest::newRow("side by side, negative, scrambled, no border, ratio 2")
+            << 20000 << "negative" << true << "side by side, no border" << 2.0 << true;
     QTest::newRow("side by side, no border, painter scaled 1.5")
             << 20000 << "negative" << false << "side by side, no border" << 1.5 << false;
     QTest::newRow("side by side, translucent points")
@@ -3287,6 +3347,10 @@ void tst_ChartCartesian::barsPaintedTogether()
         series.last()->border()->setVisible(false);
         for (int i = count * 3 / 5; i < count; ++i)
             series.last()->at(i)->setColor(QColor(200, 30, 30, 60));
+    }
+    if (setting == QLatin1String("some translucent points")) {
+        for (int i = 0; i < count; i += 9)
+            first->at(i)->setColor(QColor(250, 250, 40, 90));
     }
     if (setting == QLatin1String("shadow"))
         first->setShadow(true);

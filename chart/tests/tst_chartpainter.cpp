@@ -2645,6 +2645,10 @@ void tst_ChartPainter::aliasedWideRectOutlines_data()
     QTest::newRow("ratio 2, crowded bars") << 0 << 2.0 << 1.0 << true << QPointF() << QRect() << 40;
     QTest::newRow("ratio 2, bars on quarters, one call") << 1 << 2.0 << 1.0 << true << QPointF() << QRect() << 3000;
     QTest::newRow("ratio 2, anything") << 2 << 2.0 << 1.0 << true << QPointF() << QRect() << 30;
+    // Many more rectangles than columns, out of order, in one call: taken column by column.
+    QTest::newRow("ratio 2, crowded bars, one call") << 0 << 2.0 << 1.0 << true << QPointF() << QRect() << 3000;
+    QTest::newRow("ratio 2, anything, one call, clipped")
+            << 2 << 2.0 << 1.0 << true << QPointF(-2.5, 1) << QRect(20, 15, 150, 110) << 3000;
     QTest::newRow("ratio 2, anything, shifted, clipped")
             << 2 << 2.0 << 1.0 << true << QPointF(3.5, -1.5) << QRect(20, 15, 150, 110) << 25;
     QTest::newRow("ratio 2, bars through the clip's foot") << 1 << 2.0 << 1.0 << true << QPointF() << QRect(0, 0, 200, 60)

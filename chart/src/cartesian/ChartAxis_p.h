@@ -57,47 +57,6 @@ inline double vln_clampedSum(double a, double b)
     return sum > 0 ? DBL_MAX : -DBL_MAX;
 }
 
-// One point of a full stack: where its part starts and ends, and its stack's total, in one unit.
-struct ChartStackShare
-{
-    double start, end, total;
-};
-// Full stacks show shares of their totals. Stacks holding values in the upper decades are summed in units of 2^24,
-// so their totals stay numbers; ordinary stacks are summed as they are and keep their shares to the last digit.
-template<typename ValueAt, typename ArgumentAt>
-QList<ChartStackShare> vln_stackShares(qsizetype count, ValueAt valueAt, ArgumentAt argumentAt)
-{
-    double scale = 1;
-    for (qsizetype i = 0; i < count; ++i) {
-        const double y = valueAt(i);
-        if (std::isfinite(y) && std::fabs(y) > vln_hugeRange)
-            scale = 1.0 / 16777216;
-    }
-    // By argument, hashed: a million stacked points are not a million tree nodes. An argument that is no number
-    // meets no other and totals nothing.
-    std::unordered_map<double, double> totals;
-    totals.reserve(size_t(count));
-    QList<ChartStackShare> shares;
-    shares.reserve(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        const double x = argumentAt(i);
-        const double y = valueAt(i) * scale;
-        if (std::isnan(x)) {
-            shares.append({0, y, 0});
-            continue;
-        }
-        double &total = totals.try_emplace(x, 0.0).first->second;
-        const double s = total;
-        total = s + y;
-        shares.append({s, total, 0});
-    }
-    for (qsizetype i = 0; i < count; ++i) {
-        const auto it = totals.find(argumentAt(i));
-        shares[i].total = it == totals.end() ? 0.0 : it->second;
-    }
-    return shares;
-}
-
 class GraphicsItem;
 class ChartFillDrawHelper;
 class ChartScaleTypeMap;

@@ -8,6 +8,7 @@
 #include "chart/ChartBorder.h"
 #include "data/ChartDataPoint.h"
 #include "data/ChartDataTable_p.h"
+#include "painter/ChartAliasedRects_p.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
 #include "painter/ChartPainter_p.h"
@@ -17,8 +18,9 @@
 #include <QtCore/QMap>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <climits>
 #include <cmath>
-#include <unordered_map>
+#include <cstring>
 #include <vector>
 
 VORLIN_BEGIN_NAMESPACE
@@ -64,8 +66,11 @@ enum { HiddenFill = 1, HiddenBorder = 2 };
 // pixels whose centres lie in a rectangle: a fill surely covers those inside it by the engine's fixed point, and
 // touches no other; a border touches no pixel further from its rectangle than its thickness and one more.
 // Empty when the bars are too few for it to pay, or the painter draws on no image.
+// Where a fill is left in part, cuts gets the device rows [first, second) of it that are not covered, and
+// {0, 0} for the others: a bar standing in few columns whose foot or head later fills cover.
 template<typename BarAt, typename Opaque>
-std::vector<char> hiddenBars(QPainter *painter, int count, BarAt barAt, Opaque opaque, int borderThickness)
+std::vector<char> hiddenBars(QPainter *painter, int count, BarAt barAt, Opaque opaque, int borderThickness,
+        std::vector<std::pair<int, int>> *cuts)
 {
     std::vector<char> hidden;
     QPaintEngine *engine = painter->paintEngine();
@@ -83,6 +88,8 @@ std::vector<char> hiddenBars(QPainter *painter, int count, BarAt barAt, Opaque o
     };
     std::vector<Run> covered(static_cast<size_t>(columns));
     hidden.assign(size_t(count), 0);
+    if (cuts)
+        cuts->assign(size_t(count), {0, 0});
     // Pixel indexes from a device coordinate, held within a pixel or two of the image.
     auto below = [](double v, int limit) { return int(std::floor(qBound(-2.0, v, limit + 2.0))); };
     auto above = [](double v, int limit) { return int(std::ceil(qBound(-2.0, v, limit + 2.0))); };
@@ -109,9 +116,26 @@ std::vector<char> hiddenBars(QPainter *painter, int count, BarAt barAt, Opaque o
         const double l = d.left(), rt = d.right(), top = d.top(), bottom = d.bottom();
         char hides = 0;
         const double e = 1.0 / 64;
-        if (isCovered(above(l - e - 0.5, columns), below(rt + e - 0.5, columns), above(top - e - 0.5, rows),
-                    below(bottom + e - 0.5, rows)))
+        const int fc0 = above(l - e - 0.5, columns), fc1 = below(rt + e - 0.5, columns);
+        const int fr0 = above(top - e - 0.5, rows), fr1 = below(bottom + e - 0.5, rows);
+        if (isCovered(fc0, fc1, fr0, fr1)) {
             hides |= HiddenFill;
+        } else if (cuts && fc1 - fc0 <= 3) {
+            // The rows every column of the fill has covered, against the fill's rows on the image.
+            const int c0 = qMax(fc0, 0), c1 = qMin(fc1, columns - 1);
+            const int r0 = qMax(fr0, 0), r1 = qMin(fr1, rows - 1);
+            int from = INT_MIN, to = INT_MAX;
+            for (int c = c0; c <= c1; ++c) {
+                from = qMax(from, covered[size_t(c)].top);
+                to = qMin(to, covered[size_t(c)].bottom);
+            }
+            if (c0 <= c1 && r0 <= r1 && from <= to) {
+                if (to >= r1 && from > r0)
+                    (*cuts)[size_t(place)] = {INT_MIN, from}; // its foot covered: the head is drawn
+                else if (from <= r0 && to < r1)
+                    (*cuts)[size_t(place)] = {to + 1, INT_MAX}; // its head covered
+            }
+        }
         const double reach = borderThickness + 1.0;
         if (borderThickness <= 0
                 || isCovered(below(l - reach, columns), above(rt + reach, columns) - 1, below(top - reach, rows),
@@ -600,9 +624,15 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
     };
     // Bars far narrower than a device pixel mostly fill none, and cover nothing for the walk to find.
     const double devicePixels = std::fabs(w) * scale * qMax(std::fabs(t.m11()), std::fabs(t.m22()));
+    // Fills of the series' gradient may be drawn in part.
+    const bool cutFills = drawFill == fill && style == Qt::LinearGradientPattern;
+    std::vector<std::pair<int, int>> cuts;
     const std::vector<char> hidden = opaqueFills && devicePixels >= 0.5
-            ? hiddenBars(painter, count, barAt, opaque, borders ? border->thickness() : 0)
+            ? hiddenBars(painter, count, barAt, opaque, borders ? border->thickness() : 0, cutFills ? &cuts : nullptr)
             : std::vector<char>();
+    // Borders of one colour flushed between fills write only the rows of each column they have not laid yet;
+    // each fill painted in between takes its place back.
+    ChartOutlineMemory laid;
     for (int place = 0; place < count; ++place) {
         const ChartDataPoint *point = nullptr;
         QRectF r;
@@ -618,13 +648,28 @@ bool ChartBarSeriesItem::paintTogether(QPainter *painter)
             c1.setAlpha(alpha);
             c2.setAlpha(alpha);
             flush();
-            drawFill->fillRect(painter, r, c1, c2, 0, 0);
+            QRectF drawn = t.mapRect(r.normalized());
+            const std::pair<int, int> rows = cuts.empty() ? std::pair<int, int>(0, 0) : cuts[size_t(place)];
+            if (rows.first != rows.second
+                    && vln_chartFillGradientRows(painter, drawFill->gradientDirection(), r, rows.first, rows.second, c1, c2)) {
+                // Only the rows left were painted over: the borders keep what they laid below or above them.
+                if (rows.first != INT_MIN)
+                    drawn.setTop(qMax(drawn.top(), double(rows.first)));
+                if (rows.second != INT_MAX)
+                    drawn.setBottom(qMin(drawn.bottom(), double(rows.second)));
+                if (drawn.bottom() < drawn.top())
+                    drawn.setBottom(drawn.top());
+            } else {
+                drawFill->fillRect(painter, r, c1, c2, 0, 0);
+            }
+            laid.forget(drawn);
         }
         if (!borders || (hides & HiddenBorder))
             continue;
         const QColor colour = ownBorder.isValid() ? ownBorder : own ? start.darker(200) : seriesBorder;
         if (colour.alpha() != 255) {
             flush();
+            laid.forgetAll();
             border->drawRounded(painter, r, colour, 0, 0);
             continue;
         }
@@ -655,6 +700,79 @@ void ChartBarSeriesItem::drawLegendMarker(QPainter *painter, const QRect &rect)
     drawBarLegend(painter, rect, series ? series->fillHelper() : nullptr, baseColor(), secondColor());
 }
 
+namespace {
+// Dense numbers for the arguments of stacked bars, one per argument however often it comes; -0 meets 0. Open
+// addressing over the arguments' bits: a million stacks are neither a million nodes nor a million allocations.
+class ArgumentSlots
+{
+public:
+    explicit ArgumentSlots(size_t expected)
+    {
+        size_t capacity = 64;
+        while (capacity < expected * 2)
+            capacity <<= 1;
+        m_keys.resize(capacity);
+        m_slots.assign(capacity, -1);
+    }
+    // The slot of a number argument.
+    int slotOf(double x)
+    {
+        if (x == 0)
+            x = 0; // -0 and 0 are one argument
+        quint64 bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        size_t mask = m_keys.size() - 1;
+        for (size_t i = size_t(mix(bits)) & mask;; i = (i + 1) & mask) {
+            if (m_slots[i] < 0) {
+                if (size_t(m_count) * 2 >= m_keys.size()) {
+                    grow();
+                    mask = m_keys.size() - 1;
+                    i = size_t(mix(bits)) & mask;
+                    while (m_slots[i] >= 0)
+                        i = (i + 1) & mask;
+                }
+                m_keys[i] = bits;
+                m_slots[i] = m_count;
+                return m_count++;
+            }
+            if (m_keys[i] == bits)
+                return m_slots[i];
+        }
+    }
+    int count() const { return m_count; }
+
+private:
+    static quint64 mix(quint64 h)
+    {
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ull;
+        return h ^ (h >> 33);
+    }
+    void grow()
+    {
+        std::vector<quint64> keys(m_keys.size() * 2);
+        std::vector<int> stackOf(m_keys.size() * 2, -1);
+        const size_t mask = keys.size() - 1;
+        for (size_t k = 0; k < m_keys.size(); ++k) {
+            if (m_slots[k] < 0)
+                continue;
+            size_t i = size_t(mix(m_keys[k])) & mask;
+            while (stackOf[i] >= 0)
+                i = (i + 1) & mask;
+            keys[i] = m_keys[k];
+            stackOf[i] = m_slots[k];
+        }
+        m_keys.swap(keys);
+        m_slots.swap(stackOf);
+    }
+    std::vector<quint64> m_keys;
+    std::vector<int> m_slots;
+    int m_count = 0;
+};
+} // namespace
+
 void ChartStackedBarSeriesItem::updateStacks()
 {
     if (!leadsGroup)
@@ -665,6 +783,7 @@ void ChartStackedBarSeriesItem::updateStacks()
         ChartStackedBarSeriesItem *item;
         int count;
         QList<double> values; // by table index
+        std::vector<double> arguments; // by place
     };
     std::vector<Member> members;
     for (ChartBarSeriesItem *item : barItemsOf(m_viewItem)) {
@@ -680,78 +799,105 @@ void ChartStackedBarSeriesItem::updateStacks()
             for (int i = 0; i < n; ++i)
                 ys[i] = stacked->m_table->at(i)->valueY();
         }
+        std::vector<double> xs(static_cast<size_t>(n));
+        for (int place = 0; place < n; ++place)
+            xs[size_t(place)] = stacked->argumentOf(stacked->m_table->at(stacked->m_onDemand->tableIndex(place)));
         stacked->m_stackStarts.assign(size_t(n), qQNaN());
         stacked->m_plotted.assign(size_t(n), qQNaN());
         stacked->m_plotsOwnValues = true;
-        members.push_back({stacked, n, ys});
+        members.push_back({stacked, n, ys, std::move(xs)});
     }
-    // A bar starts where the last one before it at its argument ended. Series over the same arguments, each
-    // argument once and in order, pile up place by place; others find their stacks by argument.
-    auto argumentAt = [](const Member &m, int place) {
-        return m.item->argumentOf(m.item->m_table->at(m.item->m_onDemand->tableIndex(place)));
-    };
     if (members.empty())
         return;
+    // A bar starts where the last one before it at its argument ended. Series over the same arguments, each
+    // argument once and in order, pile up place by place; others find their stacks by argument.
     bool aligned = true;
     const Member &lead = members.front();
     for (int i = 0; aligned && i < lead.count; ++i) {
-        const double x = argumentAt(lead, i);
-        aligned = std::isfinite(x) && (i == 0 || argumentAt(lead, i - 1) < x);
+        const double x = lead.arguments[size_t(i)];
+        aligned = std::isfinite(x) && (i == 0 || lead.arguments[size_t(i - 1)] < x);
     }
-    for (size_t k = 1; aligned && k < members.size(); ++k) {
-        aligned = members[k].count == lead.count;
-        for (int i = 0; aligned && i < lead.count; ++i)
-            aligned = argumentAt(members[k], i) == argumentAt(lead, i);
+    for (size_t k = 1; aligned && k < members.size(); ++k)
+        aligned = members[k].arguments == lead.arguments;
+    // The stack of each bar, in pile order; an argument that is no number meets no other and has none.
+    std::vector<int> stackOf;
+    int stacks = lead.count;
+    if (!aligned) {
+        size_t bars = 0;
+        for (const Member &m : members)
+            bars += size_t(m.count);
+        stackOf.reserve(bars);
+        ArgumentSlots byArgument(size_t(lead.count));
+        for (const Member &m : members) {
+            for (double x : m.arguments)
+                stackOf.push_back(std::isnan(x) ? -1 : byArgument.slotOf(x));
+        }
+        stacks = byArgument.count();
     }
-    std::vector<double> byPlace;
-    std::unordered_map<double, double> byArgument;
-    if (aligned)
-        byPlace.assign(size_t(lead.count), 0.0);
+    std::vector<double> totals(size_t(stacks), 0.0);
+    size_t bar = 0;
     for (Member &m : members) {
-        for (int place = 0; place < m.count; ++place) {
-            const int index = m.item->m_onDemand->tableIndex(place);
-            double *total = nullptr;
-            if (aligned) {
-                total = &byPlace[size_t(place)];
-            } else {
-                const double x = argumentAt(m, place);
-                // An argument that is no number meets no other.
-                if (std::isnan(x)) {
-                    m.item->m_stackStarts[size_t(index)] = 0;
-                    m.item->m_plotted[size_t(index)] = vln_clampedSum(0, m.values.at(index));
-                    continue;
-                }
-                total = &byArgument.try_emplace(x, 0.0).first->second;
+        for (int place = 0; place < m.count; ++place, ++bar) {
+            const size_t index = size_t(m.item->m_onDemand->tableIndex(place));
+            const int slot = aligned ? place : stackOf[bar];
+            const double y = m.values.at(qsizetype(index));
+            if (slot < 0) {
+                m.item->m_stackStarts[index] = 0;
+                m.item->m_plotted[index] = vln_clampedSum(0, y);
+                continue;
             }
             // A stack past the largest double ends there.
-            m.item->m_stackStarts[size_t(index)] = *total;
-            *total = vln_clampedSum(*total, m.values.at(index));
-            m.item->m_plotted[size_t(index)] = *total;
+            double &total = totals[size_t(slot)];
+            m.item->m_stackStarts[index] = total;
+            total = vln_clampedSum(total, y);
+            m.item->m_plotted[index] = total;
         }
     }
     auto *series = qobject_cast<ChartStackedBarSeries2D *>(barSeries());
     const double h = series ? series->stackHeight() : 0;
     if (h != 0) {
-        std::vector<std::pair<Member *, int>> bars;
-        for (Member &m : members) {
-            for (int place = 0; place < m.count; ++place)
-                bars.push_back({&m, m.item->m_onDemand->tableIndex(place)});
+        // Full stacks show shares of their totals. Stacks holding values in the upper decades are summed in units
+        // of 2^24, so their totals stay numbers; ordinary stacks are summed as they are and keep their shares to
+        // the last digit.
+        double scale = 1;
+        for (const Member &m : members) {
+            for (double y : m.values) {
+                if (std::isfinite(y) && std::fabs(y) > vln_hugeRange)
+                    scale = 1.0 / 16777216;
+            }
         }
-        const QList<ChartStackShare> shares = vln_stackShares(
-                qsizetype(bars.size()), [&](qsizetype i) { return bars[size_t(i)].first->values.at(bars[size_t(i)].second); },
-                [&](qsizetype i) {
-                    const Member &m = *bars[size_t(i)].first;
-                    return m.item->argumentOf(m.item->m_table->at(bars[size_t(i)].second));
-                });
-        for (size_t i = 0; i < bars.size(); ++i) {
-            ChartStackedBarSeriesItem *item = bars[i].first->item;
-            const size_t index = size_t(bars[i].second);
-            const ChartStackShare &share = shares.at(qsizetype(i));
-            const double t = share.total;
-            // A group that adds up to nothing cannot be scaled: its bars are not drawn.
-            const bool scales = t != 0 && std::isfinite(t);
-            item->m_stackStarts[index] = scales ? share.start * h / t : qQNaN();
-            item->m_plotted[index] = scales ? share.end * h / t : qQNaN();
+        std::fill(totals.begin(), totals.end(), 0.0);
+        // The shares' ends first, in pile order; then each is scaled by its stack's total.
+        bar = 0;
+        for (Member &m : members) {
+            for (int place = 0; place < m.count; ++place, ++bar) {
+                const size_t index = size_t(m.item->m_onDemand->tableIndex(place));
+                const int slot = aligned ? place : stackOf[bar];
+                const double y = m.values.at(qsizetype(index)) * scale;
+                if (slot < 0) {
+                    // A group that adds up to nothing cannot be scaled: its bars are not drawn.
+                    m.item->m_stackStarts[index] = qQNaN();
+                    m.item->m_plotted[index] = qQNaN();
+                    continue;
+                }
+                double &total = totals[size_t(slot)];
+                m.item->m_stackStarts[index] = total;
+                total = total + y;
+                m.item->m_plotted[index] = total;
+            }
+        }
+        bar = 0;
+        for (Member &m : members) {
+            for (int place = 0; place < m.count; ++place, ++bar) {
+                const int slot = aligned ? place : stackOf[bar];
+                if (slot < 0)
+                    continue;
+                const size_t index = size_t(m.item->m_onDemand->tableIndex(place));
+                const double t = totals[size_t(slot)];
+                const bool scales = t != 0 && std::isfinite(t);
+                m.item->m_stackStarts[index] = scales ? m.item->m_stackStarts[index] * h / t : qQNaN();
+                m.item->m_plotted[index] = scales ? m.item->m_plotted[index] * h / t : qQNaN();
+            }
         }
     }
     for (Member &m : members)

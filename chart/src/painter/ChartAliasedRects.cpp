@@ -232,24 +232,57 @@ private:
 } // namespace
 
 namespace {
+// What the writers laid, column by column: the rows of each written in the current stamp.
+struct OutlineWritten
+{
+    quint32 stamp;
+    int begin, end;
+};
+std::vector<OutlineWritten> s_outlineColumns;
+quint32 s_outlineStamp = 0;
+// While a ChartOutlineMemory lives, calls onto the same image, clip and colour share one stamp.
+struct OutlineMemo
+{
+    int depth = 0;
+    bool held = false;
+    uchar *bits = nullptr;
+    qsizetype stride = 0;
+    QRect clip;
+    quint32 color = 0;
+    quint32 stamp = 0;
+} s_outlineMemo;
+
+quint32 nextOutlineStamp()
+{
+    if (++s_outlineStamp == 0) {
+        std::fill(s_outlineColumns.begin(), s_outlineColumns.end(), OutlineWritten {0, 0, 0});
+        s_outlineStamp = 1;
+        s_outlineMemo.held = false;
+    }
+    return s_outlineStamp;
+}
+
 // Writes the pen's pixels within the clip. All of one call are of one opaque colour: a column's rows written
-// already in this call are not written again, as crowded bars stand in the same columns over and over.
+// already in this call (or in an earlier one a ChartOutlineMemory holds) are not written again, as crowded bars
+// stand in the same columns over and over.
 class OutlineSink
 {
 public:
     OutlineSink(const ChartDirectTarget &target, quint32 color)
         : m_bits(target.bits), m_stride(target.bytesPerLine), m_clip(target.clip), m_color(color)
     {
-        static std::vector<Written> columns;
-        static quint32 stamp = 0;
-        if (columns.size() < size_t(m_clip.right() + 1))
-            columns.resize(size_t(m_clip.right() + 1), Written {0, 0, 0});
-        if (++stamp == 0) {
-            std::fill(columns.begin(), columns.end(), Written {0, 0, 0});
-            stamp = 1;
+        if (s_outlineColumns.size() < size_t(m_clip.right() + 1))
+            s_outlineColumns.resize(size_t(m_clip.right() + 1), OutlineWritten {0, 0, 0});
+        OutlineMemo &memo = s_outlineMemo;
+        if (memo.depth > 0 && memo.held && memo.bits == m_bits && memo.stride == m_stride && memo.clip == m_clip
+                && memo.color == color) {
+            m_stamp = memo.stamp;
+        } else {
+            m_stamp = nextOutlineStamp();
+            if (memo.depth > 0)
+                memo = OutlineMemo {memo.depth, true, m_bits, m_stride, m_clip, color, m_stamp};
         }
-        m_columns = columns.data();
-        m_stamp = stamp;
+        m_columns = s_outlineColumns.data();
     }
 
     void pixel(int x, int y)
@@ -291,11 +324,7 @@ public:
     }
 
 private:
-    struct Written
-    {
-        quint32 stamp;
-        int begin, end;
-    };
+    using Written = OutlineWritten;
 
     quint32 *line(int y) const { return reinterpret_cast<quint32 *>(m_bits + y * m_stride); }
     void write(int x, int y0, int y1)
@@ -438,6 +467,53 @@ private:
     int m_count = 0;
 };
 } // namespace
+
+ChartOutlineMemory::ChartOutlineMemory()
+{
+    if (s_outlineMemo.depth++ == 0)
+        s_outlineMemo.held = false;
+}
+
+ChartOutlineMemory::~ChartOutlineMemory()
+{
+    if (--s_outlineMemo.depth == 0)
+        s_outlineMemo.held = false;
+}
+
+void ChartOutlineMemory::forget(const QRectF &deviceRect)
+{
+    if (!s_outlineMemo.held)
+        return;
+    const QRectF r = deviceRect.normalized();
+    if (!(r.left() < 1e9 && r.right() > -1e9 && r.top() < 1e9 && r.bottom() > -1e9)) {
+        // Not finite, or all of the device: nothing written so far is known to stay.
+        forgetAll();
+        return;
+    }
+    // A pixel or more round it, past any rounding of the engine's.
+    const int columns = int(s_outlineColumns.size());
+    const int from = qMax(0, int(std::floor(qMax(r.left(), -2.0))) - 2);
+    const int to = qMin(columns - 1, int(std::ceil(qMin(r.right(), double(columns) + 2))) + 2);
+    const int top = int(std::floor(qMax(r.top(), -2.0))) - 2;
+    const int bottom = int(std::ceil(qMin(r.bottom(), 1e8))) + 2;
+    for (int x = from; x <= to; ++x) {
+        OutlineWritten &w = s_outlineColumns[size_t(x)];
+        if (w.stamp != s_outlineMemo.stamp || w.end <= top || w.begin > bottom)
+            continue;
+        // The part above or below what is painted over stays, whichever is longer.
+        if (top - w.begin >= w.end - (bottom + 1))
+            w.end = qMax(w.begin, top);
+        else
+            w.begin = qMin(w.end, bottom + 1);
+        if (w.begin >= w.end)
+            w.stamp = 0;
+    }
+}
+
+void ChartOutlineMemory::forgetAll()
+{
+    s_outlineMemo.held = false;
+}
 
 bool vln_chartAliasedRectOutlinesEnabled()
 {

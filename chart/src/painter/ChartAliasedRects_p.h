@@ -34,6 +34,20 @@ VORLIN_CHART_EXPORT bool vln_chartAliasedWideRectOutlines(QPainter *painter, con
 // False, drawing nothing, elsewhere.
 VORLIN_CHART_EXPORT bool vln_chartRoundFrame(QPainter *painter, const QRectF &rect, const QColor &color, double width);
 
+// While one lives, the outline writers remember across their calls the rows of each column they laid in one colour
+// on one image, and do not write them again. Whatever else paints there in between must be forgotten first: its
+// rectangle on the device, or all of it.
+class VORLIN_CHART_EXPORT ChartOutlineMemory
+{
+public:
+    ChartOutlineMemory();
+    ~ChartOutlineMemory();
+    ChartOutlineMemory(const ChartOutlineMemory &) = delete;
+    ChartOutlineMemory &operator=(const ChartOutlineMemory &) = delete;
+    void forget(const QRectF &deviceRect);
+    void forgetAll();
+};
+
 // Tests switch the writers off to compare with the painter.
 VORLIN_CHART_EXPORT bool vln_chartAliasedRectOutlinesEnabled();
 VORLIN_CHART_EXPORT void vln_setChartAliasedRectOutlinesEnabled(bool on);

@@ -12,6 +12,7 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QRadialGradient>
+#include <climits>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -418,6 +419,30 @@ void ChartPainter::fillGradientRect(
         return;
     }
     fillInBands(p, r);
+}
+
+bool vln_chartFillGradientRows(QPainter *p, int direction, const QRectF &rect, int fromRow, int toRow,
+        const QColor &color1, const QColor &color2)
+{
+    const QTransform t = p->deviceTransform();
+    const double scale = t.m22(), dy = t.dy();
+    int exponent = 0;
+    if (ChartPainter::painter()->isShadowMode() || t.type() > QTransform::TxScale || dy != std::floor(dy) || !(scale > 0)
+            || std::frexp(scale, &exponent) != 0.5 || !std::isfinite(rect.y()) || !std::isfinite(rect.height())
+            || rect.height() < 0)
+        return false;
+    int kind = 0;
+    QColor first = color1, second = color2;
+    if (!vln_chartGradientOrder(direction, &kind, &first, &second))
+        return false;
+    // Whole device rows in logical units: exact for a scale by a power of two.
+    const double top = fromRow == INT_MIN ? rect.top() : qMax(rect.top(), (fromRow - dy) / scale);
+    const double bottom = toRow == INT_MAX ? rect.bottom() : qMin(rect.bottom(), (toRow - dy) / scale);
+    if (!(bottom > top))
+        return true;
+    PenBrushGuard guard(p, gradientBrushOf(kind, rect, first, second));
+    fillInBands(p, QRectF(rect.x(), top, rect.width(), bottom - top));
+    return true;
 }
 
 void ChartPainter::fillGradientRectInDirection(int direction, QPainter *p, const QRectF &rect, const QColor &color1,

@@ -34,6 +34,13 @@ public:
     VORLIN_DECLARE_PUBLIC(ChartPainter)
 };
 
+// Fills the device rows [fromRow, toRow) of a rectangle with the gradient of a direction as it fills the whole
+// rectangle: rows are cut between pixel centres, where the whole one's bands are cut too, so each row comes out as
+// in the whole. False, drawing nothing, where such cuts cannot be placed (a transform other than a whole-row shift
+// or a scale by a power of two, shadows) or the direction is none.
+VORLIN_CHART_EXPORT bool vln_chartFillGradientRows(QPainter *p, int direction, const QRectF &rect, int fromRow,
+        int toRow, const QColor &color1, const QColor &color2);
+
 // Geometry of one slice of a flat pie or doughnut.
 struct ChartPieDrawHelper
 {
