@@ -86,6 +86,7 @@ public:
 
 private:
     quint64 m_outer;
+    quint64 m_outerMetrics;
 };
 
 VORLIN_END_NAMESPACE

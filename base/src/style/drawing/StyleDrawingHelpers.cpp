@@ -259,17 +259,20 @@ ShapedTextEntry shapedTextEntry(const QFont &font, Qt::LayoutDirection direction
     eng->option.setTextDirection(direction);
     eng->option.setAlignment(Qt::AlignLeft);
     entry.layout->setCacheEnabled(true);
-    const QFontMetricsF fm(font);
-    const qreal leading = fm.leading();
-    qreal height = -leading;
+    // The leading only parts lines: a one-line text (every plain one) does without finding it.
+    qreal leading = 0;
+    qreal height = 0;
     qreal width = 0;
     entry.layout->beginLayout();
-    while (true) {
+    for (int lines = 0;; ++lines) {
         QTextLine line = entry.layout->createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(0x01000000);
-        height += leading;
+        if (lines == 1)
+            leading = QFontMetricsF(font).leading();
+        if (lines > 0)
+            height += leading;
         height = qCeil(height);
         line.setPosition(QPointF(0., height));
         height += eng->lines[line.lineNumber()].height().toReal();
@@ -537,6 +540,47 @@ void vln_payOwedClip(QPainter *painter, bool settle)
         owedClip.painter = nullptr;
 }
 
+namespace {
+std::atomic<quint64> metricsPasses{0};
+thread_local quint64 metricsPass = 0;
+struct KeptDeviceMetrics
+{
+    quint64 pass = 0;
+    const QPaintDevice *device = nullptr;
+    VlnDeviceMetrics metrics;
+};
+thread_local KeptDeviceMetrics keptMetrics;
+} // namespace
+
+quint64 vln_openMetricsPass()
+{
+    const quint64 outer = metricsPass;
+    metricsPass = metricsPasses.fetch_add(1, std::memory_order_relaxed) + 1;
+    return outer;
+}
+
+void vln_closeMetricsPass(quint64 outer)
+{
+    metricsPass = outer;
+}
+
+VlnDeviceMetrics vln_deviceMetrics(const QPaintDevice *device)
+{
+    if (device == nullptr)
+        return VlnDeviceMetrics();
+    const quint64 pass = metricsPass;
+    if (pass != 0 && keptMetrics.pass == pass && keptMetrics.device == device)
+        return keptMetrics.metrics;
+    VlnDeviceMetrics m;
+    m.dpiX = device->logicalDpiX();
+    m.dpiY = device->logicalDpiY();
+    m.ratio = device->devicePixelRatioF();
+    // Images and pixmaps are cheap to ask and may be made anew at the same address within a pass.
+    if (pass != 0 && device->devType() == QInternal::Widget)
+        keptMetrics = KeptDeviceMetrics{pass, device, m};
+    return m;
+}
+
 QString vln_shapedElidedText(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width)
 {
     if (painter == nullptr)
@@ -553,8 +597,8 @@ QString vln_shapedElidedText(const QPainter *painter, const QString &text, Qt::T
     const Qt::LayoutDirection direction = painter->layoutDirection();
     if (table == nullptr || text.isRightToLeft() != (direction == Qt::RightToLeft))
         return fm.elidedText(text, mode, width);
-    const QPaintDevice *device = painter->device();
-    ShapedTextKey key{painter->font(), device->logicalDpiX(), device->logicalDpiY(), int(direction), text};
+    const VlnDeviceMetrics dm = vln_deviceMetrics(painter->device());
+    ShapedTextKey key{painter->font(), dm.dpiX, dm.dpiY, int(direction), text};
     const auto found = table->entries.constFind(key);
     if (found != table->entries.constEnd())
         return found->layout->engine()->elidedText(mode, QFixed(width));
@@ -608,7 +652,8 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
         direction = Qt::RightToLeft;
     const int tf = int(QGuiApplicationPrivate::visualAlignment(direction, Qt::Alignment(flags)));
 
-    ShapedTextKey key{painter->font(), device->logicalDpiX(), device->logicalDpiY(), int(direction), text};
+    const VlnDeviceMetrics dm = vln_deviceMetrics(device);
+    ShapedTextKey key{painter->font(), dm.dpiX, dm.dpiY, int(direction), text};
     auto found = table->entries.find(key);
     if (found == table->entries.end()) {
         ShapedTextEntry entry = shapedTextEntry(key.font, direction, text);
