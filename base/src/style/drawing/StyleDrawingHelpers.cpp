@@ -259,20 +259,17 @@ ShapedTextEntry shapedTextEntry(const QFont &font, Qt::LayoutDirection direction
     eng->option.setTextDirection(direction);
     eng->option.setAlignment(Qt::AlignLeft);
     entry.layout->setCacheEnabled(true);
-    // The leading only parts lines: a one-line text (every plain one) does without finding it.
-    qreal leading = 0;
-    qreal height = 0;
+    const QFontMetricsF fm(font);
+    const qreal leading = fm.leading();
+    qreal height = -leading;
     qreal width = 0;
     entry.layout->beginLayout();
-    for (int lines = 0;; ++lines) {
+    while (true) {
         QTextLine line = entry.layout->createLine();
         if (!line.isValid())
             break;
         line.setLineWidth(0x01000000);
-        if (lines == 1)
-            leading = QFontMetricsF(font).leading();
-        if (lines > 0)
-            height += leading;
+        height += leading;
         height = qCeil(height);
         line.setPosition(QPointF(0., height));
         height += eng->lines[line.lineNumber()].height().toReal();
