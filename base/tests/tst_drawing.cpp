@@ -85,6 +85,7 @@ private slots:
     void shapedTextFollowsChanges();
     void shapedElisionAsQtElides_data();
     void shapedElisionAsQtElides();
+    void deviceMetricsKeptForAPass();
 
     void toggleSwitchGeometry();
     void toggleSwitchSize();
@@ -925,6 +926,93 @@ void tst_Drawing::shapedTextFollowsChanges()
     const QImage expected = drawnText(changed, false);
     QVERIFY(expected != drawnText(first, false));
     QCOMPARE(drawnText(changed, true), expected);
+}
+
+namespace {
+
+// A device that answers as a widget does and counts how often it is asked.
+class CountedDevice : public QPaintDevice
+{
+public:
+    int devType() const override { return kind; }
+    QPaintEngine *paintEngine() const override { return nullptr; }
+    int metric(PaintDeviceMetric m) const override
+    {
+        ++asked;
+        switch (m) {
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return dpi;
+        case PdmDevicePixelRatioScaled:
+            return int(ratio * devicePixelRatioFScale());
+        case PdmDevicePixelRatio:
+            return int(ratio);
+        default:
+            return QPaintDevice::metric(m);
+        }
+    }
+    int kind = QInternal::Widget;
+    int dpi = 96;
+    qreal ratio = 1.0;
+    mutable int asked = 0;
+};
+
+} // namespace
+
+// Within a pass a widget's resolution and ratio are read once; a new pass, a nested one or no pass at
+// all reads them again, and other kinds of device are always read.
+void tst_Drawing::deviceMetricsKeptForAPass()
+{
+    CountedDevice widget;
+    CountedDevice other;
+    other.kind = QInternal::Image;
+    other.dpi = 72;
+
+    // Outside a pass every answer is the device's own.
+    QCOMPARE(vln_deviceMetrics(&widget).dpiY, 96);
+    widget.dpi = 120;
+    QCOMPARE(vln_deviceMetrics(&widget).dpiX, 120);
+    QCOMPARE(vln_deviceMetrics(nullptr).dpiY, 0);
+
+    const quint64 outer = vln_openMetricsPass();
+    QCOMPARE(outer, quint64(0));
+    VlnDeviceMetrics m = vln_deviceMetrics(&widget);
+    QCOMPARE(m.dpiX, 120);
+    QCOMPARE(m.dpiY, 120);
+    QCOMPARE(m.ratio, 1.0);
+    const int asked = widget.asked;
+    widget.dpi = 144;
+    widget.ratio = 2;
+    QCOMPARE(vln_deviceMetrics(&widget).dpiY, 120);
+    QCOMPARE(widget.asked, asked);
+    // An image between is asked each time and does not push the widget out of its pass unseen.
+    QCOMPARE(vln_deviceMetrics(&other).dpiY, 72);
+    other.dpi = 300;
+    QCOMPARE(vln_deviceMetrics(&other).dpiY, 300);
+
+    // A nested pass is a pass of its own; closing it leaves nothing of it behind.
+    const quint64 middle = vln_openMetricsPass();
+    QVERIFY(middle != 0);
+    m = vln_deviceMetrics(&widget);
+    QCOMPARE(m.dpiY, 144);
+    QCOMPARE(m.ratio, 2.0);
+    widget.dpi = 168;
+    vln_closeMetricsPass(middle);
+    QCOMPARE(vln_deviceMetrics(&widget).dpiY, 168);
+    vln_closeMetricsPass(outer);
+
+    // The next pass reads the device again.
+    widget.dpi = 192;
+    QCOMPARE(vln_deviceMetrics(&widget).dpiY, 192);
+    const quint64 again = vln_openMetricsPass();
+    QCOMPARE(vln_deviceMetrics(&widget).dpiY, 192);
+    widget.dpi = 96;
+    vln_closeMetricsPass(again);
+    const quint64 last = vln_openMetricsPass();
+    QCOMPARE(vln_deviceMetrics(&widget).dpiY, 96);
+    vln_closeMetricsPass(last);
 }
 
 void tst_Drawing::shapedElisionAsQtElides_data()

@@ -203,6 +203,7 @@ private Q_SLOTS:
     void hitTestOrder();
     void hitTestFollowsScrollAndFixedChildren();
     void cellsFixedAcrossAreFoundThroughTheIndex();
+    void hiddenCellsAtOnePlaceLeaveTheIndex();
     void paintOrder();
     void thinLinesFillAsTheyStroke_data();
     void thinLinesFillAsTheyStroke();
@@ -421,6 +422,52 @@ void tst_GridGraphics::cellsFixedAcrossAreFoundThroughTheIndex()
     for (Node *cell : std::as_const(cells))
         ScrollableGraphicPrimitive::setFixedGPY(cell, true);
     QCOMPARE(hit(65, 10), QStringLiteral("8"));
+    row->deleteChildren();
+}
+
+// A wide row whose cells beside the window were never placed: hidden, all at the same default place
+// under the first shown cells. Shown again, a cell is painted and hit at once, and hidden again it is
+// neither, whichever pass builds the row's index.
+void tst_GridGraphics::hiddenCellsAtOnePlaceLeaveTheIndex()
+{
+    Host host;
+    host.resize(100, 20);
+    auto *row = new ScrollableGraphicPrimitive(&host);
+    host.setRoot(row);
+    row->setRect(QRect(0, 0, 100, 20));
+    QList<Node *> cells;
+    for (int i = 0; i < 40; ++i) {
+        const bool placed = i < 5;
+        cells << new Node(row, QString::number(i), placed ? QRect(i * 20, 0, 20, 20) : QRect(0, 0, 100, 20));
+        cells.last()->fill = QColor(i * 6, 255 - i * 6, 100);
+        cells.last()->setVisibility(placed);
+        ScrollableGraphicPrimitive::setFixedGPY(cells.last(), true);
+    }
+    auto hit = [&](int x) {
+        auto *n = dynamic_cast<Node *>(host.hitTest(QPoint(x, 10)));
+        return n ? n->name : QString();
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        QCOMPARE(hit(45), QStringLiteral("2"));
+        QCOMPARE(paintTree(row, QSize(100, 20)).pixelColor(45, 10), cells[2]->fill);
+    }
+    // A hidden cell shown where it lies, over the placed ones and later in paint order.
+    cells[30]->setVisibility(true);
+    for (int pass = 0; pass < 3; ++pass) {
+        QCOMPARE(hit(45), QStringLiteral("30"));
+        QCOMPARE(paintTree(row, QSize(100, 20)).pixelColor(45, 10), cells[30]->fill);
+    }
+    cells[30]->setVisibility(false);
+    cells[2]->setVisibility(false);
+    const QColor background = paintTree(row, QSize(100, 20)).pixelColor(45, 10);
+    QVERIFY(background != cells[2]->fill && background != cells[30]->fill);
+    for (int pass = 0; pass < 3; ++pass) {
+        QCOMPARE(hit(45), QString());
+        QCOMPARE(hit(65), QStringLiteral("3"));
+        const QImage img = paintTree(row, QSize(100, 20));
+        QCOMPARE(img.pixelColor(45, 10), background);
+        QCOMPARE(img.pixelColor(65, 10), cells[3]->fill);
+    }
     row->deleteChildren();
 }
 

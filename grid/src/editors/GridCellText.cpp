@@ -46,8 +46,7 @@ QString vln_paintedElidedText(
         return text;
     if (text.size() > kElideLongest)
         return painter->fontMetrics().elidedText(text, mode, width);
-    const QPaintDevice *device = painter->device();
-    const int dpi = device ? device->logicalDpiY() : 0;
+    const int dpi = vln_deviceMetrics(painter->device()).dpiY;
     const QFont &font = painter->font();
     if (memo && memo->width == width && memo->mode == int(mode) && memo->dpi == dpi && memo->text == text
             && memo->font == font)

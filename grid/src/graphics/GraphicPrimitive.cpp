@@ -116,6 +116,8 @@ const GraphicPrimitive::HitIndex &GraphicPrimitive::hitIndex()
             const GraphicPrimitive *c = m_children.at(i);
             const QRect r = c->rect();
             rects.append(r);
+            if (!(c->m_state & Visible))
+                continue;
             if (!c->m_fixedY)
                 tops.append(r.top());
             if (!c->m_fixedX)
@@ -136,6 +138,10 @@ const GraphicPrimitive::HitIndex &GraphicPrimitive::hitIndex()
     order.reserve(size_t(n));
     for (qsizetype i = 0; i < n; ++i) {
         const GraphicPrimitive *c = m_children.at(i);
+        // Hidden children are neither painted nor hit: a wide row keeps every cell it never placed,
+        // all at the same default place, and each paint over it took them all as candidates.
+        if (!(c->m_state & Visible))
+            continue;
         if (v ? c->m_fixedY : c->m_fixedX)
             idx.fixed.push_back(int(i));
         else
@@ -341,6 +347,9 @@ void GraphicPrimitive::setVisibility(bool visible)
     if (visible == visibility())
         return;
     setStateBit(Visible, visible);
+    // The parent's index holds only its shown children.
+    if (m_parent)
+        m_parent->m_hitIndexDirty = true;
     if (!visible) {
         GraphicControl *c = control();
         if (c && c->activeGP() == this) {

@@ -1,5 +1,6 @@
 #include <atomic>
 #include "graphics/GraphicsHelpers_p.h"
+#include "style/drawing/StyleShapedText_p.h"
 
 #include <QtCore/QLineF>
 #include <QtGui/QPainter>
@@ -30,12 +31,16 @@ thread_local quint64 t_paintPass = 0;
 
 quint64 vln_graphicPaintPass() { return t_paintPass; }
 
-GraphicPaintPass::GraphicPaintPass() : m_outer(t_paintPass)
+GraphicPaintPass::GraphicPaintPass() : m_outer(t_paintPass), m_outerMetrics(vln_openMetricsPass())
 {
     t_paintPass = g_paintPasses.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-GraphicPaintPass::~GraphicPaintPass() { t_paintPass = m_outer; }
+GraphicPaintPass::~GraphicPaintPass()
+{
+    t_paintPass = m_outer;
+    vln_closeMetricsPass(m_outerMetrics);
+}
 
 static void boxPass(std::vector<int> &line, std::vector<int> &tmp, int r)
 {

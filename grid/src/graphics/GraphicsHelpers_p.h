@@ -90,6 +90,7 @@ public:
 
 private:
     quint64 m_outer;
+    quint64 m_outerMetrics;
 };
 
 VORLIN_END_NAMESPACE

@@ -54,7 +54,9 @@ QRect GridTreeCellPrimitive::expandButtonRect() const
 
 int GridTreeCellPrimitive::contentIndent() const
 {
-    const qint64 indent = qint64(GridTableCellPrimitive::contentIndent()) + qint64(treeDepth()) * indentation();
+    // Only the tree's own column is indented: the others ask nothing of the style.
+    const int depth = treeDepth();
+    const qint64 indent = qint64(GridTableCellPrimitive::contentIndent()) + (depth > 0 ? qint64(depth) * indentation() : 0);
     return int(qMin<qint64>(indent, qMax(0, boundedRect().width())));
 }
 

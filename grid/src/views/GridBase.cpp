@@ -133,7 +133,15 @@ GridStyleSheetInfo *GridBase::styleSheetInfo() const
 
 QWidget *GridBase::styleTemplateWidget(QAbstractItemView::SelectionBehavior behavior)
 {
-    if (qstrcmp(style()->metaObject()->className(), "QStyleSheetStyle") == 0)
+    // Asked for every cell painted: the class of the last style seen is kept.
+    thread_local const QMetaObject *lastStyleClass = nullptr;
+    thread_local bool lastSheet = false;
+    const QMetaObject *styleClass = style()->metaObject();
+    if (styleClass != lastStyleClass) {
+        lastSheet = qstrcmp(styleClass->className(), "QStyleSheetStyle") == 0;
+        lastStyleClass = styleClass;
+    }
+    if (lastSheet)
         return this;
     if (!sharedTemplate) {
         sharedTemplate = new QTableView;

@@ -22,6 +22,7 @@
 #include "GridStyleSheetInfo.h"
 #include "GridViewBase.h"
 #include "primitives/GridContrast_p.h"
+#include "style/drawing/StyleShapedText_p.h"
 #include "GridViewOptions.h"
 #include "TreeGrid.h"
 
@@ -518,7 +519,7 @@ bool vln_gridItemDrawsNothing(
     const Qt::BrushStyle backgroundStyle = option.backgroundBrush.style();
     if (backgroundStyle != Qt::NoBrush && backgroundStyle != Qt::SolidPattern)
         return false;
-    const qreal ratio = painter->device()->devicePixelRatioF();
+    const qreal ratio = vln_deviceMetrics(painter->device()).ratio;
     if (!qIsFinite(ratio) || ratio <= 0 || option.rect.width() * ratio > kLargestProbe
             || option.rect.height() * ratio > kLargestProbe)
         return false;

@@ -537,6 +537,47 @@ void vln_payOwedClip(QPainter *painter, bool settle)
         owedClip.painter = nullptr;
 }
 
+namespace {
+std::atomic<quint64> metricsPasses{0};
+thread_local quint64 metricsPass = 0;
+struct KeptDeviceMetrics
+{
+    quint64 pass = 0;
+    const QPaintDevice *device = nullptr;
+    VlnDeviceMetrics metrics;
+};
+thread_local KeptDeviceMetrics keptMetrics;
+} // namespace
+
+quint64 vln_openMetricsPass()
+{
+    const quint64 outer = metricsPass;
+    metricsPass = metricsPasses.fetch_add(1, std::memory_order_relaxed) + 1;
+    return outer;
+}
+
+void vln_closeMetricsPass(quint64 outer)
+{
+    metricsPass = outer;
+}
+
+VlnDeviceMetrics vln_deviceMetrics(const QPaintDevice *device)
+{
+    if (device == nullptr)
+        return VlnDeviceMetrics();
+    const quint64 pass = metricsPass;
+    if (pass != 0 && keptMetrics.pass == pass && keptMetrics.device == device)
+        return keptMetrics.metrics;
+    VlnDeviceMetrics m;
+    m.dpiX = device->logicalDpiX();
+    m.dpiY = device->logicalDpiY();
+    m.ratio = device->devicePixelRatioF();
+    // Images and pixmaps are cheap to ask and may be made anew at the same address within a pass.
+    if (pass != 0 && device->devType() == QInternal::Widget)
+        keptMetrics = KeptDeviceMetrics{pass, device, m};
+    return m;
+}
+
 QString vln_shapedElidedText(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width)
 {
     if (painter == nullptr)
@@ -553,8 +594,8 @@ QString vln_shapedElidedText(const QPainter *painter, const QString &text, Qt::T
     const Qt::LayoutDirection direction = painter->layoutDirection();
     if (table == nullptr || text.isRightToLeft() != (direction == Qt::RightToLeft))
         return fm.elidedText(text, mode, width);
-    const QPaintDevice *device = painter->device();
-    ShapedTextKey key{painter->font(), device->logicalDpiX(), device->logicalDpiY(), int(direction), text};
+    const VlnDeviceMetrics dm = vln_deviceMetrics(painter->device());
+    ShapedTextKey key{painter->font(), dm.dpiX, dm.dpiY, int(direction), text};
     const auto found = table->entries.constFind(key);
     if (found != table->entries.constEnd())
         return found->layout->engine()->elidedText(mode, QFixed(width));
@@ -608,7 +649,8 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
         direction = Qt::RightToLeft;
     const int tf = int(QGuiApplicationPrivate::visualAlignment(direction, Qt::Alignment(flags)));
 
-    ShapedTextKey key{painter->font(), device->logicalDpiX(), device->logicalDpiY(), int(direction), text};
+    const VlnDeviceMetrics dm = vln_deviceMetrics(device);
+    ShapedTextKey key{painter->font(), dm.dpiX, dm.dpiY, int(direction), text};
     auto found = table->entries.find(key);
     if (found == table->entries.end()) {
         ShapedTextEntry entry = shapedTextEntry(key.font, direction, text);

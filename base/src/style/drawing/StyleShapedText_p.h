@@ -8,10 +8,25 @@
 #include <VorlinGlobal/VorlinGlobal.h>
 
 QT_BEGIN_NAMESPACE
+class QPaintDevice;
 class QPainter;
 QT_END_NAMESPACE
 
 VORLIN_BEGIN_NAMESPACE
+
+// A paint device's logical resolution and pixel ratio. A widget answers them through its screen, and a
+// grid's screen paint asks for every text and item it draws; while a metrics pass is open on this
+// thread, a widget's are read once for the pass (they cannot change while it paints).
+struct VlnDeviceMetrics
+{
+    int dpiX = 0;
+    int dpiY = 0;
+    qreal ratio = 1.0;
+};
+VORLIN_BASE_EXPORT VlnDeviceMetrics vln_deviceMetrics(const QPaintDevice *device);
+// Opens a pass (returning the one open before, to give back when it closes); passes may nest.
+VORLIN_BASE_EXPORT quint64 vln_openMetricsPass();
+VORLIN_BASE_EXPORT void vln_closeMetricsPass(quint64 outer);
 
 // On paper every clip is a state block in the file, written again at each restore. A node whose
 // drawing stays inside its clip leaves it unset: the clip is owed. Drawing that cannot show it
