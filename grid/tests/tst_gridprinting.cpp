@@ -1463,6 +1463,69 @@ void tst_GridPrinting::gatheredLinesPrintTheSame()
                                .arg(differ.height())));
 }
 
+namespace {
+// The printed file's pages as rendered and its text as read back, by the poppler tools.
+struct RenderedPdf
+{
+    QList<QByteArray> pages;
+    QByteArray text;
+    bool ok = false;
+};
+
+bool popplerTools()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()
+            && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+// The view printed at the printer's high resolution to `name`.pdf in `dir`, its pages rendered at
+// each resolution given and its text read with the layout kept.
+RenderedPdf printRendered(GridViewBase *view, const QTemporaryDir &dir, const QString &name, const QStringList &dpis)
+{
+    RenderedPdf out;
+    const QString path = dir.filePath(name + QStringLiteral(".pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(path);
+    if (!view->print(&printer))
+        return out;
+    const QString render = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    for (const QString &dpi : dpis) {
+        if (QProcess::execute(render, {QStringLiteral("-r"), dpi, path, dir.filePath(name + QLatin1Char('-') + dpi + QLatin1Char('-'))}) != 0)
+            return out;
+    }
+    QDir rendered(dir.path(), name + QStringLiteral("-*.ppm"), QDir::Name);
+    for (const QString &file : rendered.entryList()) {
+        QFile page(rendered.filePath(file));
+        if (!page.open(QIODevice::ReadOnly))
+            return out;
+        out.pages << page.readAll();
+    }
+    const QString textPath = dir.filePath(name + QStringLiteral(".txt"));
+    if (QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+                {QStringLiteral("-layout"), path, textPath})
+            != 0)
+        return out;
+    QFile text(textPath);
+    if (!text.open(QIODevice::ReadOnly))
+        return out;
+    out.text = text.readAll();
+    out.ok = !out.pages.isEmpty();
+    return out;
+}
+
+// Both prints show the same pages and read the same, and the cells' values are there to read.
+void comparePrints(const RenderedPdf &was, const RenderedPdf &now)
+{
+    QCOMPARE(now.pages.size(), was.pages.size());
+    for (qsizetype i = 0; i < was.pages.size(); ++i)
+        QVERIFY2(now.pages.at(i) == was.pages.at(i), qPrintable(QStringLiteral("page %1 differs").arg(i + 1)));
+    QVERIFY2(was.text.count('v') > 50, was.text.left(200).constData());
+    QCOMPARE(now.text, was.text);
+}
+} // namespace
+
 void tst_GridPrinting::gatheredPrintsTheSamePdf_data()
 {
     gatheredLinesPrintTheSame_data();
@@ -1474,49 +1537,22 @@ void tst_GridPrinting::gatheredPrintsTheSamePdf()
 {
     QFETCH(QString, kind);
     QFETCH(int, fields);
-    const QString render = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    const QString read = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (render.isEmpty() || read.isEmpty())
+    if (!popplerTools())
         QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
     QStandardItemModel model;
     std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
     GridViewBase *view = grid->rootView();
     QTemporaryDir dir;
-    QList<QByteArray> pages[2];
-    QByteArray texts[2];
+    RenderedPdf prints[2];
     for (int gathered = 0; gathered < 2; ++gathered) {
         vln_gridPaperGatheredLines = gathered == 1;
         vln_gatheredTextEnabled = gathered == 1;
-        const QString path = dir.filePath(QStringLiteral("g%1.pdf").arg(gathered));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(path);
-        const bool printed = view->print(&printer);
+        prints[gathered] = printRendered(view, dir, QStringLiteral("g%1").arg(gathered), {QStringLiteral("131")});
         vln_gridPaperGatheredLines = true;
         vln_gatheredTextEnabled = true;
-        QVERIFY(printed);
-        const QString prefix = dir.filePath(QStringLiteral("g%1-").arg(gathered));
-        QCOMPARE(QProcess::execute(render, {QStringLiteral("-r"), QStringLiteral("131"), path, prefix}), 0);
-        QDir rendered(dir.path(), QStringLiteral("g%1-*.ppm").arg(gathered), QDir::Name);
-        for (const QString &name : rendered.entryList()) {
-            QFile file(rendered.filePath(name));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            pages[gathered] << file.readAll();
-        }
-        const QString textPath = dir.filePath(QStringLiteral("g%1.txt").arg(gathered));
-        QCOMPARE(QProcess::execute(read, {QStringLiteral("-layout"), path, textPath}), 0);
-        QFile text(textPath);
-        QVERIFY(text.open(QIODevice::ReadOnly));
-        texts[gathered] = text.readAll();
+        QVERIFY(prints[gathered].ok);
     }
-    QVERIFY(!pages[0].isEmpty());
-    QCOMPARE(pages[1].size(), pages[0].size());
-    for (qsizetype i = 0; i < pages[0].size(); ++i)
-        QVERIFY2(pages[1].at(i) == pages[0].at(i), qPrintable(QStringLiteral("page %1 differs").arg(i + 1)));
-    // The cells' values are there to read, cut or whole.
-    QVERIFY2(texts[0].count('v') > 50, texts[0].left(200).constData());
-    QCOMPARE(texts[1], texts[0]);
+    comparePrints(prints[0], prints[1]);
 }
 
 namespace {
@@ -1557,15 +1593,8 @@ qsizetype pdfStateBlocks(const QString &path)
 
 void tst_GridPrinting::movesBeforeClipsPrintTheSamePdf_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("fields");
-    QTest::newRow("table") << QStringLiteral("table") << 6;
-    QTest::newRow("table, column strips") << QStringLiteral("table") << 40;
-    QTest::newRow("banded") << QStringLiteral("banded") << 6;
-    QTest::newRow("groups and footer") << QStringLiteral("groups") << 6;
-    QTest::newRow("tree") << QStringLiteral("tree") << 6;
+    gatheredLinesPrintTheSame_data();
     QTest::newRow("cards") << QStringLiteral("cards") << 6;
-    QTest::newRow("an editor of the application's") << QStringLiteral("spilling") << 4;
 }
 
 // A node moved before it is clipped writes the same clip on the page as one clipped first and
@@ -1575,50 +1604,23 @@ void tst_GridPrinting::movesBeforeClipsPrintTheSamePdf()
 {
     QFETCH(QString, kind);
     QFETCH(int, fields);
-    const QString render = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    const QString read = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (render.isEmpty() || read.isEmpty())
+    if (!popplerTools())
         QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
     QStandardItemModel model;
     std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
     GridViewBase *view = grid->rootView();
     QTemporaryDir dir;
-    QList<QByteArray> pages[2];
-    QByteArray texts[2];
+    RenderedPdf prints[2];
     qsizetype blocks[2] = {0, 0};
     for (int first = 0; first < 2; ++first) {
         vln_gridPaperMovesFirst = first == 1;
-        const QString path = dir.filePath(QStringLiteral("m%1.pdf").arg(first));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(path);
-        const bool printed = view->print(&printer);
+        prints[first] = printRendered(
+                view, dir, QStringLiteral("m%1").arg(first), {QStringLiteral("96"), QStringLiteral("131")});
         vln_gridPaperMovesFirst = true;
-        QVERIFY(printed);
-        for (const char *dpi : {"96", "131"}) {
-            const QString prefix = dir.filePath(QStringLiteral("m%1-%2-").arg(first).arg(QLatin1String(dpi)));
-            QCOMPARE(QProcess::execute(render, {QStringLiteral("-r"), QLatin1String(dpi), path, prefix}), 0);
-        }
-        QDir rendered(dir.path(), QStringLiteral("m%1-*.ppm").arg(first), QDir::Name);
-        for (const QString &name : rendered.entryList()) {
-            QFile file(rendered.filePath(name));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            pages[first] << file.readAll();
-        }
-        const QString textPath = dir.filePath(QStringLiteral("m%1.txt").arg(first));
-        QCOMPARE(QProcess::execute(read, {QStringLiteral("-layout"), path, textPath}), 0);
-        QFile text(textPath);
-        QVERIFY(text.open(QIODevice::ReadOnly));
-        texts[first] = text.readAll();
-        blocks[first] = pdfStateBlocks(path);
+        QVERIFY(prints[first].ok);
+        blocks[first] = pdfStateBlocks(dir.filePath(QStringLiteral("m%1.pdf").arg(first)));
     }
-    QVERIFY(!pages[0].isEmpty());
-    QCOMPARE(pages[1].size(), pages[0].size());
-    for (qsizetype i = 0; i < pages[0].size(); ++i)
-        QVERIFY2(pages[1].at(i) == pages[0].at(i), qPrintable(QStringLiteral("page %1 differs").arg(i + 1)));
-    QVERIFY2(texts[0].count('v') > 50, texts[0].left(200).constData());
-    QCOMPARE(texts[1], texts[0]);
+    comparePrints(prints[0], prints[1]);
     // Each clipped node wrote a block of nothing between its clip and its move.
     QVERIFY2(blocks[1] > 0 && blocks[1] < blocks[0],
             qPrintable(QStringLiteral("%1 state blocks, %2 clipped first").arg(blocks[1]).arg(blocks[0])));
