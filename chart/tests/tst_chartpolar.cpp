@@ -1773,14 +1773,8 @@ void tst_ChartPolar::wholePixelMarkersKeepPicture()
             series->at(i)->setColor(QColor(200, (i * 7) % 256, 40, alpha));
     }
     (void)renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths);
-    int laidNow = 0;
-    auto paint = [&](int fastPaths) {
-        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
-        const QSize pixels = painter == QLatin1String("edge") ? QSize(300, 260) * ratio : chart.size() * ratio;
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::white);
-        QPainter p(&image);
+    // The painter as the row sets it up, for the series and for the test's own markers alike.
+    auto setUp = [&painter](QPainter &p) {
         if (painter == QLatin1String("shifted"))
             p.translate(-7, 5);
         else if (painter == QLatin1String("fraction"))
@@ -1793,6 +1787,16 @@ void tst_ChartPolar::wholePixelMarkersKeepPicture()
             p.setRenderHint(QPainter::Antialiasing);
         else if (painter == QLatin1String("edge"))
             p.translate(-40, -60);
+    };
+    int laidNow = 0;
+    auto paint = [&](int fastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+        const QSize pixels = painter == QLatin1String("edge") ? QSize(300, 260) * ratio : chart.size() * ratio;
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        setUp(p);
         (void)ChartPolarViewSeriesItem::takeLaidMarkers();
         seriesItem(chart)->paint(&p);
         laidNow = ChartPolarViewSeriesItem::takeLaidMarkers();
@@ -1823,18 +1827,7 @@ void tst_ChartPolar::wholePixelMarkersKeepPicture()
     expected.fill(Qt::white);
     {
         QPainter p(&expected);
-        if (painter == QLatin1String("shifted"))
-            p.translate(-7, 5);
-        else if (painter == QLatin1String("fraction"))
-            p.translate(0.25, 0.5);
-        else if (painter == QLatin1String("scaled"))
-            p.scale(1.5, 1.5);
-        else if (painter == QLatin1String("clip"))
-            p.setClipRect(QRect(60, 40, 200, 230));
-        else if (painter == QLatin1String("smooth"))
-            p.setRenderHint(QPainter::Antialiasing);
-        else if (painter == QLatin1String("edge"))
-            p.translate(-40, -60);
+        setUp(p);
         const QColor base = item->baseColor();
         for (const QPointF &point : data) {
             if (!std::isfinite(point.y()))
