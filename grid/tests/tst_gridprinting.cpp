@@ -1633,48 +1633,21 @@ void tst_GridPrinting::movesBeforeClipsPrintTheSamePdf()
 // of its own, so only its clip keeps the caption's edge where a clipped caption had it.
 void tst_GridPrinting::cardPagesPrintAsClipped()
 {
-    const QString render = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    const QString read = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (render.isEmpty() || read.isEmpty())
+    if (!popplerTools())
         QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
     QStandardItemModel model;
     std::unique_ptr<GridBase> grid = gatheringGrid(QStringLiteral("cards"), 6, model);
     GridViewBase *view = grid->rootView();
     QTemporaryDir dir;
-    QList<QByteArray> pages[2];
-    QByteArray texts[2];
+    RenderedPdf prints[2];
     for (int owed = 0; owed < 2; ++owed) {
         vln_gridPaperOwedClips = owed == 1;
-        const QString path = dir.filePath(QStringLiteral("o%1.pdf").arg(owed));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setOutputFileName(path);
-        const bool printed = view->print(&printer);
+        prints[owed] = printRendered(
+                view, dir, QStringLiteral("o%1").arg(owed), {QStringLiteral("96"), QStringLiteral("131")});
         vln_gridPaperOwedClips = true;
-        QVERIFY(printed);
-        for (const char *dpi : {"96", "131"}) {
-            const QString prefix = dir.filePath(QStringLiteral("o%1-%2-").arg(owed).arg(QLatin1String(dpi)));
-            QCOMPARE(QProcess::execute(render, {QStringLiteral("-r"), QLatin1String(dpi), path, prefix}), 0);
-        }
-        QDir rendered(dir.path(), QStringLiteral("o%1-*.ppm").arg(owed), QDir::Name);
-        for (const QString &name : rendered.entryList()) {
-            QFile file(rendered.filePath(name));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            pages[owed] << file.readAll();
-        }
-        const QString textPath = dir.filePath(QStringLiteral("o%1.txt").arg(owed));
-        QCOMPARE(QProcess::execute(read, {QStringLiteral("-layout"), path, textPath}), 0);
-        QFile text(textPath);
-        QVERIFY(text.open(QIODevice::ReadOnly));
-        texts[owed] = text.readAll();
+        QVERIFY(prints[owed].ok);
     }
-    QVERIFY(!pages[0].isEmpty());
-    QCOMPARE(pages[1].size(), pages[0].size());
-    for (qsizetype i = 0; i < pages[0].size(); ++i)
-        QVERIFY2(pages[1].at(i) == pages[0].at(i), qPrintable(QStringLiteral("page %1 differs").arg(i + 1)));
-    QVERIFY2(texts[0].count('v') > 50, texts[0].left(200).constData());
-    QCOMPARE(texts[1], texts[0]);
+    comparePrints(prints[0], prints[1]);
 }
 
 QTEST_MAIN(tst_GridPrinting)
