@@ -1610,7 +1610,9 @@ void tst_GridLayoutFile::focusKeptInSight()
     if (auto *table = qobject_cast<GridTableView *>(v)) {
         // The focus went to a column the load put beyond the view's end.
         QVERIFY(columnsBar->value() > 0);
-        if (view == 0 || view == 4)
+        // A banded view's focused column fills the room its band had, wider than the view: it
+        // never lies wholly inside.
+        if (view != 1 && view != 5)
             QVERIFY(table->isColumnOnScreen(v->column(focused)));
     }
     const QImage loaded = render();

@@ -16,6 +16,7 @@
 #include <VorlinBase/FluentIcons.h>
 #include <VorlinGrid/CardGrid.h>
 #include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridBandedTableColumn.h>
 #include <VorlinGrid/GridBandedTableView.h>
 #include <VorlinGrid/GridBandedTableViewOptions.h>
 #include <VorlinGrid/GridCardView.h>
@@ -202,6 +203,8 @@ private Q_SLOTS:
     void captionShownWhenChanged_data();
     void captionShownWhenChanged();
     void captionsLaidOutOncePerBatch();
+    void columnOnScreen_data();
+    void columnOnScreen();
     void wideRowsPlaceCellsInSight_data();
     void wideRowsPlaceCellsInSight();
     void wideRowsRefreshCellsBesideTheArea_data();
@@ -2092,6 +2095,120 @@ struct WideGrid
 };
 
 } // namespace
+
+void tst_GridViews::columnOnScreen_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("type");
+    QTest::newRow("table") << "Grid" << int(Grid::TableView);
+    QTest::newRow("banded") << "Grid" << int(Grid::BandedTableView);
+    QTest::newRow("table vertical") << "Grid" << int(Grid::TableViewVertical);
+    QTest::newRow("banded vertical") << "Grid" << int(Grid::BandedTableViewVertical);
+    QTest::newRow("tree") << "TreeGrid" << int(TreeGrid::TreeView);
+    QTest::newRow("banded tree") << "TreeGrid" << int(TreeGrid::BandedTreeView);
+}
+
+// A column is on screen when its header lies wholly inside the columns' span, in the direction
+// the columns run: right after the view scrolled to the focused column, that column is; columns
+// scrolled past, hidden ones and those of a hidden band are not; a fixed column (a fixed band's)
+// stays on screen wherever the columns are scrolled.
+void tst_GridViews::columnOnScreen()
+{
+    QFETCH(QString, widget);
+    QFETCH(int, type);
+    const int Columns = 24;
+    QStandardItemModel model(20, Columns);
+    std::unique_ptr<GridBase> grid;
+    if (widget == QLatin1String("Grid")) {
+        auto *g = new Grid;
+        g->setViewType(Grid::GridViewType(type));
+        grid.reset(g);
+    } else {
+        auto *g = new TreeGrid;
+        g->setViewType(TreeGrid::GridViewType(type));
+        grid.reset(g);
+    }
+    grid->resize(360, 260);
+    auto *view = qobject_cast<GridTableView *>(grid->rootView());
+    QVERIFY(view);
+    view->setModel(&model);
+    const bool vertical = view->layout()->orientation() == 2;
+    auto *banded = qobject_cast<GridBandedTableView *>(view);
+    view->beginUpdate();
+    if (banded) {
+        // Bands: 0 and 1 fixed at the start, 2 to 17 scrolling, 18 and 19 hidden, 20 to 23 last.
+        const int firsts[] = {0, 2, 18, 20, Columns};
+        for (int b = 1; b < 4; ++b)
+            banded->addBand(QStringLiteral("B%1").arg(b));
+        for (int b = 0; b < 4; ++b) {
+            for (int c = firsts[b]; c < firsts[b + 1]; ++c)
+                qobject_cast<GridBandedTableColumn *>(view->column(c))->setBandIndex(b);
+        }
+        banded->getBand(2)->setVisible(false);
+    }
+    for (int c = 0; c < Columns; ++c)
+        view->column(c)->setWidth(60);
+    view->setColumnFixedPosition(view->column(0), ItemPositionStart);
+    view->column(6)->setVisible(false);
+    view->endUpdate();
+    if (banded) {
+        for (int b = 0; b < 4; ++b)
+            banded->getBand(b)->setWidth(b == 1 ? 60 * 16 : 120);
+    }
+    grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+    QCoreApplication::processEvents();
+    QScrollBar *bar = vertical ? grid->verticalScrollBar() : grid->horizontalScrollBar();
+    QCOMPARE(bar->value(), 0);
+
+    const auto onScreen = [&](int c) { return view->isColumnOnScreen(view->column(c)); };
+    QVERIFY(!view->isColumnOnScreen(nullptr));
+    QVERIFY(onScreen(0));
+    QVERIFY(onScreen(2));
+    QVERIFY(!onScreen(22));
+    QVERIFY(!onScreen(6));
+
+    // Forward: the column is brought in at the span's end.
+    QVERIFY(view->setCellFocus(0, 22, Qt::NoModifier, 0));
+    QCoreApplication::processEvents();
+    QVERIFY(bar->value() > 0);
+    QVERIFY(onScreen(22));
+    QVERIFY(onScreen(0));
+    QVERIFY(!onScreen(2));
+    QVERIFY(!onScreen(6));
+    if (banded)
+        QVERIFY(!onScreen(18));
+    {
+        // The fixed column is drawn and hit where it stood: its cells in the first record, and its
+        // header, name it (a fixed band's columns stay with their band).
+        GridViewPrimitiveBase *root = view->layout();
+        GraphicPrimitive *area = root->rowsPrimitive();
+        QVERIFY(area && !root->laidOutRows().isEmpty());
+        const QRect record = root->laidOutRows().first().rect;
+        const int along = root->rowHeaderExtent() + root->rowIndent(GridRow()) + 3;
+        // Stacked, the first record runs down from the area's left edge.
+        const QPoint cell = area->mapToSite(vertical ? QPoint(8, along) : QPoint(along, record.center().y()));
+        QCOMPARE(grid->hitInfo(cell).columnIndex(), 0);
+    }
+    const int forward = bar->value();
+    // The bar stands where it must: scrolled one step less, the focused column ends past the span.
+    bar->setValue(forward - 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!onScreen(22));
+    bar->setValue(forward);
+    QCoreApplication::processEvents();
+
+    // Back: the column is brought in at the span's start.
+    QVERIFY(view->setCellFocus(0, 3, Qt::NoModifier, 0));
+    QCoreApplication::processEvents();
+    QVERIFY(bar->value() < forward);
+    QVERIFY(onScreen(3));
+    QVERIFY(onScreen(0));
+    QVERIFY(!onScreen(22));
+    bar->setValue(bar->value() + 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!onScreen(3));
+}
 
 void tst_GridViews::wideRowsPlaceCellsInSight_data()
 {

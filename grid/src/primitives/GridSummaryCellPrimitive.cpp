@@ -31,6 +31,7 @@
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
 #include "views/GridViewPrimitiveBase.h"
+#include "views/GridFixedColumns_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -327,7 +328,7 @@ void GridTableSummaryLayoutEngine::layoutCells()
         cell->setGroupCaption(inRow && leftmost && it.key() == m_view->column(m_view->getFirstColumn()));
         cell->setBorder(0, 0, top, bottom);
         cell->setBorderPen(pen);
-        const bool fixed = it.key()->fixedPosition() != ItemPositionNone;
+        const bool fixed = vln_heldPosition(item) != ItemPositionNone;
         if (orientation == 2) {
             ScrollableGraphicPrimitive::setFixedGPX(cell, true);
             ScrollableGraphicPrimitive::setFixedGPY(cell, fixed);

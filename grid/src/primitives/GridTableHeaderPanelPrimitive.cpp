@@ -19,6 +19,7 @@
 #include "views/GridViewOptions.h"
 #include "views/GridPrefetch_p.h"
 #include "views/GridViewPrimitiveBase.h"
+#include "views/GridFixedColumns_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -199,7 +200,7 @@ void GridTableHeaderPanelPrimitive::layoutColumnPrimitives(int q)
                 r.setTop(q);
         }
         p->setRect(r);
-        const bool fixed = it.key()->fixedPosition() != ItemPositionNone;
+        const bool fixed = vln_heldPosition(item) != ItemPositionNone;
         setFixedGPX(p, o1 ? fixed : true);
         setFixedGPY(p, o1 ? true : fixed);
         p->setMasked(!fixed);

@@ -97,6 +97,13 @@ bool GridTableView::isColumnOnScreen(GridColumnBase *column) const
     GridColumnHeaderItem *item = l ? l->findItem(column) : nullptr;
     if (!root || !item || !column)
         return false;
+    // A hidden column, or one in a hidden band, keeps the geometry it last had but shows nothing.
+    if (item->line() < 0)
+        return false;
+    for (GridColumnHeaderItem *up = item; up; up = up->parentItem()) {
+        if (!up->isVisible())
+            return false;
+    }
     const QRect span = root->columnsSpanRect();
     const bool o1 = !isVertical();
     const int a = root->columnOffset(column);
@@ -115,7 +122,6 @@ void GridTableView::scrollToColumn(int index, bool alignStart)
     if (!col || !root || !item || item->line() < 0)
         return;
     const QRect span = root->columnsSpanRect();
-    const QRect bounded = root->boundedRect();
     const bool o1 = !isVertical();
     const QRect g = item->geometry();
     QScrollBar *bar = o1 ? horizontalScrollBar() : verticalScrollBar();
@@ -123,10 +129,14 @@ void GridTableView::scrollToColumn(int index, bool alignStart)
         return;
     const int start = (o1 ? g.left() : g.top()) + root->rowHeaderExtent();
     const int end = (o1 ? g.right() : g.bottom()) + root->rowHeaderExtent();
+    const int spanStart = o1 ? span.left() : span.top();
+    // The span's end, not the view's: side by side the columns run the view's width, but stacked
+    // they start under the group panel and end above the footer, so the view's bottom lies past them.
+    const int spanLast = spanStart + (o1 ? span.width() : span.height()) - 1;
     if (alignStart)
-        bar->setValue(start - (o1 ? span.left() : span.top()));
+        bar->setValue(start - spanStart);
     else
-        bar->setValue(end + (o1 ? bounded.left() - bounded.right() : bounded.top() - bounded.bottom()));
+        bar->setValue(end - spanLast);
 }
 
 void GridTableView::showColumnOnScreen(int previousIndex, int index)

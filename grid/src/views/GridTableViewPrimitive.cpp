@@ -41,6 +41,7 @@
 #include "GridViewOptions.h"
 #include "GridTreeViewOptions.h"
 #include "TreeGrid.h"
+#include "views/GridFixedColumns_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -210,7 +211,7 @@ int GridTableViewPrimitive::columnOffset(const GridColumnBase *column) const
         return 0;
     const bool o1 = m_orientation != 2;
     const int g = o1 ? item->geometry().left() : item->geometry().top();
-    const bool fixed = column->fixedPosition() != ItemPositionNone;
+    const bool fixed = vln_heldPosition(item) != ItemPositionNone;
     return rowHeaderExtent() + g - (fixed ? 0 : (o1 ? scrollX() : scrollY()));
 }
 

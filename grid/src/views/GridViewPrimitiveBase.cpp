@@ -45,6 +45,7 @@
 #include "primitives/GridSummaryRowPrimitive.h"
 #include "views/GridRowLayoutItem.h"
 #include "views/GridRowsLayoutEngine.h"
+#include "views/GridFixedColumns_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -968,7 +969,7 @@ int GridViewPrimitiveBase::rowAt(const QPoint &p, int *columnIndex) const
         const int shift = o1 ? scrollX() : scrollY();
         // Fixed columns lie over the scrolling ones: a fixed column under the point wins.
         for (GridColumnHeaderItem *item : m_columnHeaderLayout->orderedItems()) {
-            const bool fixed = item->column() && item->column()->fixedPosition() != ItemPositionNone;
+            const bool fixed = item->column() && vln_heldPosition(item) != ItemPositionNone;
             const QRect g = item->geometry();
             const int a = (o1 ? g.left() : g.top()) + rowHeaderExtent() + rowIndent(GridRow()) - (fixed ? 0 : shift);
             const int b = a + (o1 ? g.width() : g.height());

@@ -4,6 +4,7 @@
 #include "GridColumnHeaderLayout.h"
 #include "GridViewBase.h"
 #include "GridViewPrimitiveBase.h"
+#include "views/GridFixedColumns_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -93,7 +94,7 @@ GridCellPlacement GridViewRowsLayout::cellPlacement(GridColumnBase *column) cons
     p.lastLine = item->isBottom();
     p.line = item->line();
     p.cellRect = item->cellRect();
-    p.fixedPosition = int(column->fixedPosition());
+    p.fixedPosition = int(vln_heldPosition(item));
     return p;
 }
 
