@@ -198,18 +198,21 @@ public:
     // The rows of the copy of `cell` with its top-left at `corner` (a bit a row from the top) that ink a pixel the
     // copies tested before it leave showing; none when it is hidden. When some are, its opaque pixels hide what
     // comes earlier. A copy blended over an opaque pixel replaces it whatever lay beneath, so a row of which
-    // every inked pixel is covered later changes nothing that stays. `inked` gets the rows with any ink.
-    quint32 shownRows(int cell, const QPoint &corner, quint32 *inked)
+    // every inked pixel is covered later changes nothing that stays. `inked` gets the rows with any ink, and
+    // `columns` the columns of the pixels left showing (a bit a column from the left), which alone need blending.
+    quint32 shownRows(int cell, const QPoint &corner, quint32 *inked, quint32 *columns)
     {
         const quint32 *ink = m_ink.data() + size_t(cell) * size_t(m_side);
         const int x = corner.x() - m_region.left(), y = corner.y() - m_region.top();
         if (x < 0 || y < 0 || x > m_region.width() - m_side || y > m_region.height() - m_side) {
             *inked = m_side == 32 ? ~quint32(0) : (quint32(1) << m_side) - 1;
+            *columns = *inked;
             return *inked;
         }
         const quint32 *solid = m_solid.data() + size_t(cell) * size_t(m_side);
         const quint32 any = m_inked[size_t(cell)];
         *inked = any;
+        *columns = 0;
         if (!any)
             return 0;
         // Eight bytes from the one holding the copy's first column: the row's bits, up to 32, shifted by less than
@@ -218,6 +221,7 @@ public:
         const size_t line = size_t(m_stride) * sizeof(quint64);
         uchar *bytes = reinterpret_cast<uchar *>(m_opaque.data()) + size_t(y) * line + size_t(x >> 3);
         quint32 shown = 0;
+        quint64 open = 0;
         // A row's own opaque pixels may cover it once it is tested: the rows of one copy are apart, and the
         // pixels of a hidden copy add nothing.
         const int last = 31 - __builtin_clz(any);
@@ -227,9 +231,11 @@ public:
             have = qFromLittleEndian(have);
             const quint64 need = quint64(ink[r]) << shift;
             shown |= quint32((have & need) != need) << r;
+            open |= need & ~have;
             have |= quint64(solid[r]) << shift;
             qToUnaligned(qToLittleEndian(have), at);
         }
+        *columns = quint32(open >> shift);
         return shown;
     }
 
@@ -1705,7 +1711,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     };
     // Rows a copy blends, a bit a row from the top: all of them unless later copies cover some.
     const quint32 allRows = side >= 32 ? ~quint32(0) : (quint32(1) << side) - 1;
-    auto stamp = [&](const QPoint &corner, int cell, quint32 rows) {
+    auto stamp = [&](const QPoint &corner, int cell, quint32 rows, int first, int last) {
         if (!direct.usable()) {
             painter->drawImage(corner, atlas, cellRect(cell));
             return;
@@ -1714,6 +1720,22 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         const ChartDirectTarget::Row *cellRow = cellRows.data() + size_t(cell) * size_t(side);
         if (rows == allRows) {
             direct.blendPixels(pixels, side, QSize(side, side), cellRow, corner);
+            return;
+        }
+        const QPoint origin = corner + direct.shift;
+        if (origin.x() >= direct.clip.left() && origin.y() >= direct.clip.top()
+                && origin.x() + side - 1 <= direct.clip.right() && origin.y() + side - 1 <= direct.clip.bottom()) {
+            // Inside the clip: of each row still showing, the columns from the first pixel left showing in any
+            // row to the last. The others are clear or covered later.
+            uchar *line = direct.bits + qsizetype(origin.y()) * direct.bytesPerLine;
+            while (rows) {
+                const int y = __builtin_ctz(rows);
+                rows &= rows - 1;
+                const ChartDirectTarget::Row &row = cellRow[y];
+                ChartDirectTarget::blendSpan(
+                        reinterpret_cast<uint *>(line + qsizetype(y) * direct.bytesPerLine) + origin.x(),
+                        pixels + size_t(y) * size_t(side), qMax(row.begin, first), qMin(row.end, last + 1));
+            }
             return;
         }
         // Each run of rows still showing, as a copy of its own.
@@ -1733,8 +1755,9 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         QPoint corner;
         int cell = -1;
         quint32 rows = 0;
+        int first = 0, last = 0;
     } pending;
-    auto queue = [&](const QPoint &corner, int cell, quint32 rows) {
+    auto queue = [&](const QPoint &corner, int cell, quint32 rows, int first, int last) {
         if (direct.usable()) {
             // The rows from the first shown to the last.
             const bool all = rows == allRows;
@@ -1748,12 +1771,12 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             direct.prefetchArea(QSize(side, bottom + 1 - top), corner + QPoint(0, top));
         }
         if (pending.cell >= 0)
-            stamp(pending.corner, pending.cell, pending.rows);
-        pending = {corner, cell, rows};
+            stamp(pending.corner, pending.cell, pending.rows, pending.first, pending.last);
+        pending = {corner, cell, rows, first, last};
     };
     auto flush = [&]() {
         if (pending.cell >= 0)
-            stamp(pending.corner, pending.cell, pending.rows);
+            stamp(pending.corner, pending.cell, pending.rows, pending.first, pending.last);
         pending.cell = -1;
     };
     // Crowded markers of one look: walking from the last, the copies hidden by later ones are left out. Where
@@ -1780,6 +1803,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             QPoint corner;
             int cell;
             quint32 rows;
+            quint8 first, last; // the columns left showing
         };
         std::vector<Copy> shown;
         int firstTested = n, tested = 0;
@@ -1806,11 +1830,12 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             }
             ++tested;
             // Rows are left out only where they are blended straight into the image.
-            quint32 inked = 0;
-            const quint32 rows = hidden.shownRows(cell, corner, &inked);
+            quint32 inked = 0, columns = 0;
+            const quint32 rows = hidden.shownRows(cell, corner, &inked, &columns);
             rowsTested += __builtin_popcount(inked);
             if (rows) {
-                shown.push_back({corner, cell, direct.usable() ? rows : allRows});
+                shown.push_back({corner, cell, direct.usable() ? rows : allRows, quint8(__builtin_ctz(columns)),
+                        quint8(31 - __builtin_clz(columns))});
                 if (direct.usable()) {
                     const int left = __builtin_popcount(inked & ~rows);
                     rowsLeft += left;
@@ -1829,10 +1854,10 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
                 continue;
             QPoint corner;
             const int cell = copyOf(c, &corner);
-            queue(corner, cell, allRows);
+            queue(corner, cell, allRows, 0, side - 1);
         }
         for (auto it = shown.crbegin(); it != shown.crend(); ++it)
-            queue(it->corner, it->cell, it->rows);
+            queue(it->corner, it->cell, it->rows, it->first, it->last);
         flush();
         return;
     }
@@ -1931,7 +1956,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             continue;
         QPoint corner;
         const int cell = copyOf(c, &corner);
-        queue(corner, cell, allRows);
+        queue(corner, cell, allRows, 0, side - 1);
     }
     circles.end();
     flush();
