@@ -87,6 +87,8 @@ const int kHiddenCopiesProbe = 4096;
 // Before that test is made, the copies tested could cover the circle's square this many times over: copies in no
 // order hide one another only once those after them cover most of the square, which a few thousand seldom do.
 const int kHiddenCopiesCoverings = 8;
+// Copies at least this many device pixels a side are tested on while the rows they leave out pay for the test.
+const int kHiddenRowsSide = 24;
 
 // int(std::round(v)), half away from zero, without a library call where an int holds the result: a million
 // labels are placed through here.
@@ -1806,15 +1808,17 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             quint8 first, last; // the columns left showing
         };
         std::vector<Copy> shown;
-        int firstTested = n, tested = 0;
+        int firstTested = n, tested = 0, hiddenHere = 0;
         // Rows left out count as their share of a copy: the walk goes on while they save one copy in sixteen.
+        // Rows of small copies are blended in about the time they are tested: there only whole copies count.
         qint64 rowsTested = 0, rowsLeft = 0;
+        const bool rowsCount = side >= kHiddenRowsSide;
         // A test costs a few words per row of a copy, a tenth of blending it or less.
         const qint64 square = (2 * r + 1) * (2 * r + 1);
         const int probe = int(qBound(qint64(kHiddenCopiesProbe), kHiddenCopiesCoverings * square / (qint64(side) * side),
                 qint64(qMax(n, kHiddenCopiesProbe))));
         for (int i = n - 1; i >= 0; --i) {
-            if (tested >= probe && rowsLeft * 16 < rowsTested)
+            if (tested >= probe && (rowsCount ? rowsLeft * 16 < rowsTested : hiddenHere * 16 < tested))
                 break;
             firstTested = i;
             if (!std::isfinite(ys[i]))
@@ -1843,6 +1847,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
                 }
             } else {
                 rowsLeft += __builtin_popcount(inked);
+                ++hiddenHere;
                 ++s_hiddenCopies;
             }
         }
