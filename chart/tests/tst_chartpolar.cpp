@@ -1439,59 +1439,74 @@ void tst_ChartPolar::hiddenMarkersKeepPicture_data()
     QTest::addColumn<int>("leftOut"); // 1: copies must be left out, 0: none may be, -1: either
     QTest::addColumn<bool>("smooth"); // the painter smooths edges
     QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("rowsLeftOut"); // as leftOut, for rows of copies that still show in part
     // In order, the markers right after one cover it only in part: whether any is left out depends on the values.
     QTest::newRow("points, circles, sorted")
-            << false << int(ChartMarker::MarkerCircle) << false << QString() << -1 << true << 1.0;
+            << false << int(ChartMarker::MarkerCircle) << false << QString() << -1 << true << 1.0 << -1;
     QTest::newRow("line, squares, scrambled")
-            << true << int(ChartMarker::MarkerSquare) << true << QString() << 1 << true << 1.0;
+            << true << int(ChartMarker::MarkerSquare) << true << QString() << 1 << true << 1.0 << -1;
     QTest::newRow("line, stars, scrambled")
-            << true << int(ChartMarker::MarkerStar) << true << QString() << 1 << true << 1.0;
+            << true << int(ChartMarker::MarkerStar) << true << QString() << 1 << true << 1.0 << -1;
     QTest::newRow("points, triangles, scrambled")
-            << false << int(ChartMarker::MarkerTriangle) << true << QString() << 1 << true << 1.0;
+            << false << int(ChartMarker::MarkerTriangle) << true << QString() << 1 << true << 1.0 << -1;
     // A clip on whole pixels hides a copy's pixels as it hides the later ones'.
     QTest::newRow("line, circles, whole-pixel clip")
-            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1 << true << 1.0;
+            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1 << true << 1.0 << -1;
     // A clip with soft edges blends every copy over the one under it: nothing may be left out.
     QTest::newRow("line, circles, soft clip")
-            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << true << 1.0;
+            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << true << 1.0 << -1;
     QTest::newRow("line, circles, own colour")
-            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 0 << true << 1.0;
+            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 0 << true << 1.0 << -1;
     // A painter that does not smooth draws each marker itself: opaque circles still hide those they cover whole.
     QTest::newRow("points, circles, scrambled, not smoothed")
-            << false << int(ChartMarker::MarkerCircle) << true << QString() << 1 << false << 1.0;
+            << false << int(ChartMarker::MarkerCircle) << true << QString() << 1 << false << 1.0 << -1;
     QTest::newRow("points, circles, sorted, not smoothed")
-            << false << int(ChartMarker::MarkerCircle) << false << QString() << -1 << false << 1.0;
+            << false << int(ChartMarker::MarkerCircle) << false << QString() << -1 << false << 1.0 << -1;
     QTest::newRow("points, circles, whole-pixel clip, not smoothed")
-            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1 << false << 1.0;
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1 << false << 1.0 << -1;
     QTest::newRow("points, circles, soft clip, not smoothed")
-            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << false << 1.0;
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << false << 1.0 << -1;
     QTest::newRow("points, circles, own colour, not smoothed")
-            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 1 << false << 1.0;
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 1 << false << 1.0 << -1;
     QTest::newRow("points, squares, not smoothed")
-            << false << int(ChartMarker::MarkerSquare) << true << QString() << 1 << false << 1.0;
+            << false << int(ChartMarker::MarkerSquare) << true << QString() << 1 << false << 1.0 << -1;
     // On a device of more pixels than the chart's the circles are tested in device pixels: their rims and outlines
     // grow with the scale. "random": fewer points at random places (not a clip), where markers often cover one
     // another only in part.
     QTest::newRow("points, circles, scrambled, not smoothed, ratio 2")
-            << false << int(ChartMarker::MarkerCircle) << true << QString() << 1 << false << 2.0;
+            << false << int(ChartMarker::MarkerCircle) << true << QString() << 1 << false << 2.0 << -1;
     QTest::newRow("points, circles, scrambled, not smoothed, ratio 1.5")
-            << false << int(ChartMarker::MarkerCircle) << true << QString() << 1 << false << 1.5;
+            << false << int(ChartMarker::MarkerCircle) << true << QString() << 1 << false << 1.5 << -1;
     QTest::newRow("points, circles, sorted, not smoothed, ratio 2")
-            << false << int(ChartMarker::MarkerCircle) << false << QString() << -1 << false << 2.0;
+            << false << int(ChartMarker::MarkerCircle) << false << QString() << -1 << false << 2.0 << -1;
     QTest::newRow("points, circles, random, not smoothed, ratio 2")
-            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("random") << 1 << false << 2.0;
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("random") << 1 << false << 2.0 << -1;
     QTest::newRow("points, circles, random, not smoothed, ratio 1.5")
-            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("random") << 1 << false << 1.5;
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("random") << 1 << false << 1.5 << -1;
     QTest::newRow("points, circles, random, not smoothed")
-            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("random") << 1 << false << 1.0;
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("random") << 1 << false << 1.0 << -1;
     QTest::newRow("points, circles, whole-pixel clip, not smoothed, ratio 2")
-            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1 << false << 2.0;
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1 << false << 2.0 << -1;
     QTest::newRow("points, circles, soft clip, not smoothed, ratio 1.5")
-            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << false << 1.5;
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << false << 1.5 << -1;
     QTest::newRow("points, circles, soft clip, not smoothed, ratio 2")
-            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << false << 2.0;
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << false << 2.0 << -1;
     QTest::newRow("points, circles, own colour, not smoothed, ratio 2")
-            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 1 << false << 2.0;
+            << false << int(ChartMarker::MarkerCircle) << true << QStringLiteral("colour") << 1 << false << 2.0 << -1;
+    // Copies blended straight into the image leave out the rows later copies cover, in order as out of it, and
+    // on a screen of two device pixels a pixel, where the copies are blended in device pixels.
+    QTest::newRow("line, circles, sorted, rows")
+            << true << int(ChartMarker::MarkerCircle) << false << QString() << -1 << true << 1.0 << 1;
+    QTest::newRow("line, circles, sorted, ratio 2")
+            << true << int(ChartMarker::MarkerCircle) << false << QString() << -1 << true << 2.0 << 1;
+    QTest::newRow("line, circles, scrambled, ratio 2")
+            << true << int(ChartMarker::MarkerCircle) << true << QString() << 1 << true << 2.0 << 1;
+    QTest::newRow("line, squares, scrambled, ratio 2")
+            << true << int(ChartMarker::MarkerSquare) << true << QString() << -1 << true << 2.0 << 1;
+    QTest::newRow("line, circles, whole-pixel clip, ratio 2")
+            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1 << true << 2.0 << 1;
+    QTest::newRow("line, circles, soft clip, ratio 2")
+            << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << true << 2.0 << 0;
 }
 
 // Markers crowded far beyond a pixel each: leaving out the copies that later ones cover changes no pixel.
@@ -1504,6 +1519,7 @@ void tst_ChartPolar::hiddenMarkersKeepPicture()
     QFETCH(int, leftOut);
     QFETCH(bool, smooth);
     QFETCH(qreal, ratio);
+    QFETCH(int, rowsLeftOut);
     FastPathGuard guard;
     Chart chart;
     chart.resize(420, 400);
@@ -1532,12 +1548,21 @@ void tst_ChartPolar::hiddenMarkersKeepPicture()
     };
     const int all = ChartPolarViewSeriesItem::AllFastPaths;
     const int skip = ChartPolarViewSeriesItem::SkipHiddenMarkers, blend = ChartPolarViewSeriesItem::BlendDirectly;
-    const QImage everyCopy = paint(all & ~(skip | blend));
+    // A line's copies on a scaling painter are blended in device pixels, which only blending them straight in
+    // does: there the copies all blended are the picture to keep.
+    const bool scaledCopies = line && ratio != 1.0;
+    const QImage everyCopy = paint(scaledCopies ? all & ~skip : all & ~(skip | blend));
     // Leaving copies out, blending them without the painter, and both: not one pixel differs.
-    for (int fastPaths : {all & ~blend, all & ~skip, all}) {
+    const QList<int> tried = scaledCopies ? QList<int> {all} : QList<int> {all & ~blend, all & ~skip, all};
+    for (int fastPaths : tried) {
         (void)ChartPolarViewSeriesItem::takeHiddenCopies();
+        (void)ChartPolarViewSeriesItem::takeHiddenRows();
         const QImage fast = paint(fastPaths);
         const int hidden = ChartPolarViewSeriesItem::takeHiddenCopies();
+        const int hiddenRows = ChartPolarViewSeriesItem::takeHiddenRows();
+        // Rows are left out only where the copies are blended straight in.
+        if (rowsLeftOut >= 0)
+            QCOMPARE(hiddenRows > 0, rowsLeftOut == 1 && (fastPaths & skip) != 0 && (fastPaths & blend) != 0);
         // A point series' markers stand on whole pixels: without blending them straight in, the painter draws
         // them, and leaves out only circles.
         if (leftOut >= 0 && (line || (fastPaths & blend) || markerType == ChartMarker::MarkerCircle))
@@ -1545,11 +1570,12 @@ void tst_ChartPolar::hiddenMarkersKeepPicture()
         int differing = 0;
         const int largest = largestDifference(everyCopy, fast, &differing);
         QVERIFY2(largest == 0,
-                qPrintable(QStringLiteral("paths %1: %2 left out, %3 pixels differ, by up to %4")
+                qPrintable(QStringLiteral("paths %1: %2 left out (%5 rows), %3 pixels differ, by up to %4")
                                    .arg(fastPaths)
                                    .arg(hidden)
                                    .arg(differing)
-                                   .arg(largest)));
+                                   .arg(largest)
+                                   .arg(hiddenRows)));
     }
 }
 

@@ -23,6 +23,7 @@
 #include "series/ChartItemSlabs_p.h"
 #include "title/ChartTextPainter_p.h"
 
+#include <QtCore/QtEndian>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QRadialGradient>
@@ -45,6 +46,7 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
 int s_hiddenCopies = 0;
+int s_hiddenRows = 0;
 int s_paintedCircles = 0;
 int s_laidMarkers = 0;
 int s_heldOutlines = 0;
@@ -85,6 +87,8 @@ const int kHiddenCopiesProbe = 4096;
 // Before that test is made, the copies tested could cover the circle's square this many times over: copies in no
 // order hide one another only once those after them cover most of the square, which a few thousand seldom do.
 const int kHiddenCopiesCoverings = 8;
+// Copies at least this many device pixels a side are tested on while the rows they leave out pay for the test.
+const int kHiddenRowsSide = 24;
 
 // int(std::round(v)), half away from zero, without a library call where an int holds the result: a million
 // labels are placed through here.
@@ -159,12 +163,14 @@ public:
         m_opaque.assign(size_t(m_stride) * size_t(region.height()), 0);
         m_ink.assign(size_t(cells) * size_t(side), 0);
         m_solid.assign(m_ink.size(), 0);
+        m_inked.assign(size_t(cells), 0);
         return true;
     }
 
     // Notes which pixels of an atlas cell carry ink and which are opaque.
     void learnCell(const QImage &atlas, int cell, const QPoint &corner)
     {
+        m_inked[size_t(cell)] = 0;
         for (int r = 0; r < m_side; ++r) {
             const QRgb *line = reinterpret_cast<const QRgb *>(atlas.constScanLine(corner.y() + r)) + corner.x();
             quint32 ink = 0, solid = 0;
@@ -176,6 +182,8 @@ public:
             }
             m_ink[size_t(cell) * size_t(m_side) + size_t(r)] = ink;
             m_solid[size_t(cell) * size_t(m_side) + size_t(r)] = solid;
+            if (ink)
+                m_inked[size_t(cell)] |= quint32(1) << r;
         }
     }
 
@@ -184,6 +192,53 @@ public:
     {
         std::copy(ink, ink + m_side, m_ink.begin() + std::ptrdiff_t(cell) * m_side);
         std::copy(solid, solid + m_side, m_solid.begin() + std::ptrdiff_t(cell) * m_side);
+        m_inked[size_t(cell)] = 0;
+        for (int r = 0; r < m_side; ++r)
+            m_inked[size_t(cell)] |= quint32(ink[r] != 0) << r;
+    }
+
+    // The rows of the copy of `cell` with its top-left at `corner` (a bit a row from the top) that ink a pixel the
+    // copies tested before it leave showing; none when it is hidden. When some are, its opaque pixels hide what
+    // comes earlier. A copy blended over an opaque pixel replaces it whatever lay beneath, so a row of which
+    // every inked pixel is covered later changes nothing that stays. `inked` gets the rows with any ink, and
+    // `columns` the columns of the pixels left showing (a bit a column from the left), which alone need blending.
+    quint32 shownRows(int cell, const QPoint &corner, quint32 *inked, quint32 *columns)
+    {
+        const quint32 *ink = m_ink.data() + size_t(cell) * size_t(m_side);
+        const int x = corner.x() - m_region.left(), y = corner.y() - m_region.top();
+        if (x < 0 || y < 0 || x > m_region.width() - m_side || y > m_region.height() - m_side) {
+            *inked = m_side == 32 ? ~quint32(0) : (quint32(1) << m_side) - 1;
+            *columns = *inked;
+            return *inked;
+        }
+        const quint32 *solid = m_solid.data() + size_t(cell) * size_t(m_side);
+        const quint32 any = m_inked[size_t(cell)];
+        *inked = any;
+        *columns = 0;
+        if (!any)
+            return 0;
+        // Eight bytes from the one holding the copy's first column: the row's bits, up to 32, shifted by less than
+        // eight, fit in them. Read least byte first, so that the bits of each byte stay the same pixels.
+        const int shift = x & 7;
+        const size_t line = size_t(m_stride) * sizeof(quint64);
+        uchar *bytes = reinterpret_cast<uchar *>(m_opaque.data()) + size_t(y) * line + size_t(x >> 3);
+        quint32 shown = 0;
+        quint64 open = 0;
+        // A row's own opaque pixels may cover it once it is tested: the rows of one copy are apart, and the
+        // pixels of a hidden copy add nothing.
+        const int last = 31 - __builtin_clz(any);
+        for (int r = __builtin_ctz(any); r <= last; ++r) {
+            uchar *at = bytes + size_t(r) * line;
+            quint64 have = qFromUnaligned<quint64>(at);
+            have = qFromLittleEndian(have);
+            const quint64 need = quint64(ink[r]) << shift;
+            shown |= quint32((have & need) != need) << r;
+            open |= need & ~have;
+            have |= quint64(solid[r]) << shift;
+            qToUnaligned(qToLittleEndian(have), at);
+        }
+        *columns = quint32(open >> shift);
+        return shown;
     }
 
     // Whether the copy of `cell` with its top-left at `corner` is hidden by the copies tested before it; when it
@@ -220,6 +275,7 @@ private:
     std::vector<quint64> m_opaque;
     std::vector<quint32> m_ink;
     std::vector<quint32> m_solid;
+    std::vector<quint32> m_inked; // per cell, its rows with ink
 };
 
 // The first point of ys[from..to) with the value v, which one of them has. Equal values, and so zeros of either
@@ -1500,6 +1556,11 @@ int ChartPolarViewSeriesItem::takeHiddenCopies()
     return std::exchange(s_hiddenCopies, 0);
 }
 
+int ChartPolarViewSeriesItem::takeHiddenRows()
+{
+    return std::exchange(s_hiddenRows, 0);
+}
+
 int ChartPolarViewSeriesItem::takePaintedCircles()
 {
     return std::exchange(s_paintedCircles, 0);
@@ -1650,12 +1711,44 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     auto cellRect = [side](int cell) {
         return QRect((cell % kSubPixelSteps) * side, (cell / kSubPixelSteps) * side, side, side);
     };
-    auto stamp = [&](const QPoint &corner, int cell) {
-        if (direct.usable())
-            direct.blendPixels(cellPixels.data() + size_t(cell) * size_t(side) * size_t(side), side, QSize(side, side),
-                    cellRows.data() + size_t(cell) * size_t(side), corner);
-        else
+    // Rows a copy blends, a bit a row from the top: all of them unless later copies cover some.
+    const quint32 allRows = side >= 32 ? ~quint32(0) : (quint32(1) << side) - 1;
+    auto stamp = [&](const QPoint &corner, int cell, quint32 rows, int first, int last) {
+        if (!direct.usable()) {
             painter->drawImage(corner, atlas, cellRect(cell));
+            return;
+        }
+        const uint *pixels = cellPixels.data() + size_t(cell) * size_t(side) * size_t(side);
+        const ChartDirectTarget::Row *cellRow = cellRows.data() + size_t(cell) * size_t(side);
+        if (rows == allRows) {
+            direct.blendPixels(pixels, side, QSize(side, side), cellRow, corner);
+            return;
+        }
+        const QPoint origin = corner + direct.shift;
+        if (origin.x() >= direct.clip.left() && origin.y() >= direct.clip.top()
+                && origin.x() + side - 1 <= direct.clip.right() && origin.y() + side - 1 <= direct.clip.bottom()) {
+            // Inside the clip: of each row still showing, the columns from the first pixel left showing in any
+            // row to the last. The others are clear or covered later.
+            uchar *line = direct.bits + qsizetype(origin.y()) * direct.bytesPerLine;
+            while (rows) {
+                const int y = __builtin_ctz(rows);
+                rows &= rows - 1;
+                const ChartDirectTarget::Row &row = cellRow[y];
+                ChartDirectTarget::blendSpan(
+                        reinterpret_cast<uint *>(line + qsizetype(y) * direct.bytesPerLine) + origin.x(),
+                        pixels + size_t(y) * size_t(side), qMax(row.begin, first), qMin(row.end, last + 1));
+            }
+            return;
+        }
+        // Each run of rows still showing, as a copy of its own.
+        while (rows) {
+            const int top = __builtin_ctz(rows);
+            const quint32 from = rows >> top;
+            const int height = from == ~quint32(0) ? 32 - top : __builtin_ctz(~from);
+            direct.blendPixels(pixels + size_t(top) * size_t(side), side, QSize(side, height), cellRow + top,
+                    corner + QPoint(0, top));
+            rows = height + top >= 32 ? 0 : rows & ~(((quint32(1) << height) - 1) << top);
+        }
     };
     // Copies one behind: the cell of the next is fetched from memory while the last one is blended. The cells
     // of a crowded series are read in no order and spread over megabytes.
@@ -1663,24 +1756,29 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     {
         QPoint corner;
         int cell = -1;
+        quint32 rows = 0;
+        int first = 0, last = 0;
     } pending;
-    auto queue = [&](const QPoint &corner, int cell) {
+    auto queue = [&](const QPoint &corner, int cell, quint32 rows, int first, int last) {
         if (direct.usable()) {
-            const char *pixels
-                    = reinterpret_cast<const char *>(cellPixels.data() + size_t(cell) * size_t(side) * size_t(side));
-            const size_t bytes = size_t(side) * size_t(side) * sizeof(uint);
+            // The rows from the first shown to the last.
+            const bool all = rows == allRows;
+            const int top = all ? 0 : __builtin_ctz(rows), bottom = all ? side - 1 : 31 - __builtin_clz(rows);
+            const char *pixels = reinterpret_cast<const char *>(
+                    cellPixels.data() + (size_t(cell) * size_t(side) + size_t(top)) * size_t(side));
+            const size_t bytes = size_t(bottom + 1 - top) * size_t(side) * sizeof(uint);
             for (size_t at = 0; at < bytes; at += 64)
                 __builtin_prefetch(pixels + at);
-            __builtin_prefetch(cellRows.data() + size_t(cell) * size_t(side));
-            direct.prefetchArea(QSize(side, side), corner);
+            __builtin_prefetch(cellRows.data() + size_t(cell) * size_t(side) + size_t(top));
+            direct.prefetchArea(QSize(side, bottom + 1 - top), corner + QPoint(0, top));
         }
         if (pending.cell >= 0)
-            stamp(pending.corner, pending.cell);
-        pending = {corner, cell};
+            stamp(pending.corner, pending.cell, pending.rows, pending.first, pending.last);
+        pending = {corner, cell, rows, first, last};
     };
     auto flush = [&]() {
         if (pending.cell >= 0)
-            stamp(pending.corner, pending.cell);
+            stamp(pending.corner, pending.cell, pending.rows, pending.first, pending.last);
         pending.cell = -1;
     };
     // Crowded markers of one look: walking from the last, the copies hidden by later ones are left out. Where
@@ -1706,15 +1804,21 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         {
             QPoint corner;
             int cell;
+            quint32 rows;
+            quint8 first, last; // the columns left showing
         };
         std::vector<Copy> shown;
         int firstTested = n, tested = 0, hiddenHere = 0;
+        // Rows left out count as their share of a copy: the walk goes on while they save one copy in sixteen.
+        // Rows of small copies are blended in about the time they are tested: there only whole copies count.
+        qint64 rowsTested = 0, rowsLeft = 0;
+        const bool rowsCount = side >= kHiddenRowsSide;
         // A test costs a few words per row of a copy, a tenth of blending it or less.
         const qint64 square = (2 * r + 1) * (2 * r + 1);
         const int probe = int(qBound(qint64(kHiddenCopiesProbe), kHiddenCopiesCoverings * square / (qint64(side) * side),
                 qint64(qMax(n, kHiddenCopiesProbe))));
         for (int i = n - 1; i >= 0; --i) {
-            if (tested >= probe && hiddenHere * 16 < tested)
+            if (tested >= probe && (rowsCount ? rowsLeft * 16 < rowsTested : hiddenHere * 16 < tested))
                 break;
             firstTested = i;
             if (!std::isfinite(ys[i]))
@@ -1729,9 +1833,20 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
                 learnt[size_t(cell)] = true;
             }
             ++tested;
-            if (!hidden.hidden(cell, corner)) {
-                shown.push_back({corner, cell});
+            // Rows are left out only where they are blended straight into the image.
+            quint32 inked = 0, columns = 0;
+            const quint32 rows = hidden.shownRows(cell, corner, &inked, &columns);
+            rowsTested += __builtin_popcount(inked);
+            if (rows) {
+                shown.push_back({corner, cell, direct.usable() ? rows : allRows, quint8(__builtin_ctz(columns)),
+                        quint8(31 - __builtin_clz(columns))});
+                if (direct.usable()) {
+                    const int left = __builtin_popcount(inked & ~rows);
+                    rowsLeft += left;
+                    s_hiddenRows += left;
+                }
             } else {
+                rowsLeft += __builtin_popcount(inked);
                 ++hiddenHere;
                 ++s_hiddenCopies;
             }
@@ -1744,10 +1859,10 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
                 continue;
             QPoint corner;
             const int cell = copyOf(c, &corner);
-            queue(corner, cell);
+            queue(corner, cell, allRows, 0, side - 1);
         }
         for (auto it = shown.crbegin(); it != shown.crend(); ++it)
-            queue(it->corner, it->cell);
+            queue(it->corner, it->cell, it->rows, it->first, it->last);
         flush();
         return;
     }
@@ -1846,7 +1961,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             continue;
         QPoint corner;
         const int cell = copyOf(c, &corner);
-        queue(corner, cell);
+        queue(corner, cell, allRows, 0, side - 1);
     }
     circles.end();
     flush();

@@ -235,6 +235,8 @@ public:
     static void setFastPaths(int paths);
     // Marker copies left out as hidden since the count was last taken, for tests.
     static int takeHiddenCopies();
+    // Rows of marker copies shown in part left out as hidden since the count was last taken, for tests.
+    static int takeHiddenRows();
     // Circle markers drawn with the painter's pen and the thin pen's target shared since the count was last
     // taken, for tests.
     static int takePaintedCircles();
