@@ -6,6 +6,9 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QScrollBar>
+#include "primitives/GridColumnPrimitive.h"
+#include "primitives/GridColumnQuickButtonPrimitive.h"
 
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridBandedTableColumn.h>
@@ -132,6 +135,8 @@ private Q_SLOTS:
     void doubleClickOnButtonOpensNoEditor();
     void clickBesideButtonOfLeafIsCellClick();
     void drawnWithInk();
+    void addedBandsLayTheirCaptionsOut_data();
+    void addedBandsLayTheirCaptionsOut();
 };
 
 void tst_GridBandedViews::firstBandHoldsLooseColumns()
@@ -625,6 +630,117 @@ void tst_GridBandedViews::drawnWithInk()
             image.save(QStringLiteral("%1/%2-%3.png")
                                .arg(dir, w == &b.grid ? QStringLiteral("banded") : QStringLiteral("tree"))
                                .arg(qRound(w->devicePixelRatioF())));
+    }
+}
+
+void tst_GridBandedViews::addedBandsLayTheirCaptionsOut_data()
+{
+    QTest::addColumn<bool>("widthsInsideUpdate");
+    QTest::newRow("band widths after the batch") << false;
+    QTest::newRow("band widths inside the batch") << true;
+}
+
+void tst_GridBandedViews::addedBandsLayTheirCaptionsOut()
+{
+    // Four root bands built in code: columns 0-1, 2-17, 18-19 and 20-23, every column 60 wide.
+    QFETCH(bool, widthsInsideUpdate);
+    const int columns = 24;
+    const int firsts[] = {0, 2, 18, 20, columns};
+    const int bandWidths[] = {120, 960, 120};
+    QStandardItemModel model(20, columns);
+    for (int r = 0; r < 20; ++r) {
+        for (int c = 0; c < columns; ++c)
+            model.setItem(r, c, new QStandardItem(QStringLiteral("r%1c%2").arg(r).arg(c)));
+    }
+    for (int c = 0; c < columns; ++c)
+        model.setHeaderData(c, Qt::Horizontal, QStringLiteral("Col %1").arg(c));
+    Grid grid;
+    grid.setViewType(Grid::BandedTableView);
+    grid.resize(560, 260);
+    auto *view = qobject_cast<GridBandedTableView *>(grid.rootView());
+    view->setModel(&model);
+    view->beginUpdate();
+    for (int b = 1; b < 4; ++b)
+        view->addBand(QStringLiteral("B%1").arg(b));
+    for (int b = 0; b < 4; ++b) {
+        for (int c = firsts[b]; c < firsts[b + 1]; ++c)
+            qobject_cast<GridBandedTableColumn *>(view->column(c))->setBandIndex(b);
+    }
+    for (int c = 0; c < columns; ++c)
+        view->column(c)->setWidth(60);
+    const auto setBandWidths = [&] {
+        for (int b = 0; b < 3; ++b)
+            view->getBand(b)->setWidth(bandWidths[b]);
+    };
+    if (widthsInsideUpdate)
+        setBandWidths();
+    view->endUpdate();
+    if (!widthsInsideUpdate)
+        setBandWidths();
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QApplication::processEvents();
+
+    GridColumnHeaderLayout *header = view->layout()->columnHeaderLayout();
+    // A band keeps the width it is given, whatever columns it held before.
+    for (int b = 0; b < 3; ++b)
+        QCOMPARE(header->columnWidth(view->getBand(b)), bandWidths[b]);
+    auto *panel = static_cast<GridTableHeaderPanelPrimitive *>(
+            static_cast<GridTableViewPrimitive *>(view->layout())->headerPanel());
+    const auto siteRect = [](const GraphicPrimitive *p) { return p->translateToSiteRect(p->rect()); };
+    const auto cellOf = [&](GridColumnBase *column) -> GraphicPrimitive * {
+        QList<GraphicPrimitive *> todo = {grid.viewportControl()->rootPrimitive()};
+        while (!todo.isEmpty()) {
+            GraphicPrimitive *p = todo.takeLast();
+            auto *cell = dynamic_cast<GridTableCellPrimitive *>(p);
+            if (cell && cell->visibility() && cell->column() == column && cell->row().modelIndex(0).row() == 0)
+                return cell;
+            todo.append(p->childrenGP());
+        }
+        return nullptr;
+    };
+    for (int scroll : {0, 150, 700}) {
+        grid.horizontalScrollBar()->setValue(scroll);
+        QApplication::processEvents();
+        grid.grab();
+        // The panel scrolls with the columns; in sight is its place on screen right of the quick button.
+        const int button = panel->columnsQuickButton()->width();
+        const QRect strip = siteRect(panel).translated(panel->scrollX(), 0).adjusted(button, 0, 0, 0);
+        QVERIFY(!strip.isEmpty());
+        QRect bandsRow;
+        QRect columnsRow;
+        for (int b = 0; b < 4; ++b) {
+            GridTableBand *band = view->getBand(b);
+            const QRect bandRect = siteRect(panel->columnPrimitive(band));
+            QVERIFY(!bandRect.isEmpty());
+            bandsRow |= bandRect;
+            // Bands follow one another; the first column of each starts where its band starts.
+            if (b > 0)
+                QCOMPARE(bandRect.left(), siteRect(panel->columnPrimitive(view->getBand(b - 1))).right() + 1);
+            for (int c = firsts[b]; c < firsts[b + 1]; ++c) {
+                GridColumnBase *column = view->column(c);
+                const QRect r = siteRect(panel->columnPrimitive(column));
+                QVERIFY2(!r.isEmpty(), qPrintable(column->caption()));
+                columnsRow |= r;
+                QCOMPARE(r.top(), bandRect.bottom() + 1);
+                if (b > 0 || c > 0)
+                    QCOMPARE(r.left(), c == firsts[b] ? bandRect.left() : siteRect(panel->columnPrimitive(view->column(c - 1))).right() + 1);
+                QVERIFY(r.right() <= bandRect.right());
+                const QRect seen = r & strip;
+                if (seen.isEmpty())
+                    continue;
+                // A caption in sight lies in the header, over the cells of its column.
+                QVERIFY2(strip.contains(QRect(seen.left(), r.top(), seen.width(), r.height())),
+                        qPrintable(column->caption()));
+                GraphicPrimitive *cell = cellOf(column);
+                QVERIFY2(cell, qPrintable(column->caption()));
+                const QRect cellRect = siteRect(cell);
+                QCOMPARE(cellRect.left(), r.left());
+                QCOMPARE(cellRect.right(), r.right());
+                QVERIFY(cellRect.top() > r.bottom());
+            }
+        }
+        QVERIFY(strip.contains(QRect(strip.left(), bandsRow.top(), 1, columnsRow.bottom() - bandsRow.top() + 1)));
     }
 }
 

@@ -191,7 +191,8 @@ void GridTableHeaderPanelPrimitive::layoutColumnPrimitives(int q)
             return int(std::clamp(v, low, high));
         };
         QRect r(QPoint(sat(g.left() + dx), sat(g.top() + dy)), QPoint(sat(g.right() + dx), sat(g.bottom() + dy)));
-        const bool first = l->isShowingFirst(it.key());
+        // First along the whole strip, not only in its band: a later band's first column keeps its left edge.
+        const bool first = item->isFirstVisible();
         if (o1) {
             if (first)
                 r.setLeft(q);

@@ -829,6 +829,21 @@ void GridColumnHeaderLayout::setParentItem(GridColumnHeaderItem *item, GridGroup
     if (item->isGroup() && target == item)
         return;
     GridGroupColumnHeaderItem *oldParent = item->m_parent;
+    // The bands on both sides get new limits; inside an update batch a band width is set before the
+    // next invalidation, and must not be clamped by the children the band had before.
+    struct DirtyChains
+    {
+        GridColumnHeaderItem *item;
+        GridGroupColumnHeaderItem *from;
+        ~DirtyChains()
+        {
+            item->m_dirty = true;
+            for (GridColumnHeaderItem *p = from; p; p = p->m_parent)
+                p->m_dirty = true;
+            for (GridColumnHeaderItem *p = item->m_parent; p; p = p->m_parent)
+                p->m_dirty = true;
+        }
+    } dirty {item, oldParent};
     QList<GridColumnHeaderItem *> &oldList = oldParent ? oldParent->m_children : m_rootItems;
     const int oldIndex = int(oldList.indexOf(item));
     if (oldIndex >= 0)
