@@ -769,6 +769,22 @@ bool ChartStrokeCoverage::nearLineCovered(const QPointF &a, const QPointF &b, do
         if (pax * pax + pay * pay <= r * r && pbx * pbx + pby * pby <= r * r)
             return true;
     }
+    if (m_hasHub) {
+        // Crowds thin out away from the hub: the tile of the point within reach farthest out from the farther end
+        // is the likeliest one not covered whole, and both looks below take it in.
+        const double pax = ax - m_hubX, pay = ay - m_hubY, pbx = bx - m_hubX, pby = by - m_hubY;
+        const double da = pax * pax + pay * pay, db = pbx * pbx + pby * pby;
+        const double ex = da >= db ? pax : pbx, ey = da >= db ? pay : pby, d = std::sqrt(qMax(da, db));
+        if (d > 0) {
+            const double out = 1 + reach * 0.999 / d;
+            const double qx = m_hubX + ex * out, qy = m_hubY + ey * out;
+            if (!(qx >= 0 && qy >= 0 && qx < m_region.width() && qy < m_region.height()))
+                return false;
+            const int row = int(qy) >> kTileShift, column = int(qx) >> kTileShift;
+            if (!((m_fullTiles[size_t(row) * size_t(m_tileWords) + size_t(column >> 6)] >> (column & 63)) & 1))
+                return false;
+        }
+    }
     return reachCovered(ax, ay, bx, by, reach, kReachDepth - 1) || sweptCovered(ax, ay, bx, by, reach);
 }
 
