@@ -245,6 +245,7 @@ bool ChartStrokeCoverage::begin(QPainter *p)
     m_skipped = 0;
     m_hasHub = false;
     m_hubRadius = 0;
+    m_hubReach = 0;
     m_ringInner = m_ringOuter = 0;
     m_missed = 0;
     m_ringMissed = 0;
@@ -444,6 +445,7 @@ void ChartStrokeCoverage::setHub(const QPointF &hub)
 {
     m_hasHub = false;
     m_hubRadius = 0;
+    m_hubReach = 0;
     m_ringInner = m_ringOuter = 0;
     m_sectorWhole.clear();
     if (!m_active)
@@ -456,13 +458,11 @@ void ChartStrokeCoverage::setHub(const QPointF &hub)
     m_hubY = y;
 }
 
-double ChartStrokeCoverage::hubReach() const
+void ChartStrokeCoverage::updateHubReach()
 {
     const double reachPast = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
-    if (!m_active || !s_looksAhead || !(m_hubRadius > reachPast))
-        return 0;
     // A hair inside, for the rounding of a point's place against its distance.
-    return (m_hubRadius - reachPast) / std::fabs(m_sx) * (1 - 1e-9);
+    m_hubReach = m_active && s_looksAhead && m_hubRadius > reachPast ? (m_hubRadius - reachPast) / std::fabs(m_sx) * (1 - 1e-9) : 0;
 }
 
 bool ChartStrokeCoverage::ringReach(double *inner, double *outer) const
@@ -525,6 +525,7 @@ void ChartStrokeCoverage::measureHub()
         nearestInRow(tr, dy);
     }
     m_hubRadius = best;
+    updateHubReach();
     measureRing();
 }
 
@@ -1119,6 +1120,7 @@ void ChartStrokeCoverage::end()
     if (!m_active)
         return;
     m_active = false;
+    m_hubReach = 0;
     StrokeBuffers &buffers = strokeBuffers();
     m_bits.swap(buffers.bits);
     m_fullTiles.swap(buffers.fullTiles);
