@@ -245,6 +245,7 @@ bool ChartStrokeCoverage::begin(QPainter *p)
     m_skipped = 0;
     m_hasHub = false;
     m_hubRadius = 0;
+    m_hubReach = 0;
     m_ringInner = m_ringOuter = 0;
     m_missed = 0;
     m_ringMissed = 0;
@@ -444,6 +445,7 @@ void ChartStrokeCoverage::setHub(const QPointF &hub)
 {
     m_hasHub = false;
     m_hubRadius = 0;
+    m_hubReach = 0;
     m_ringInner = m_ringOuter = 0;
     m_sectorWhole.clear();
     if (!m_active)
@@ -456,13 +458,11 @@ void ChartStrokeCoverage::setHub(const QPointF &hub)
     m_hubY = y;
 }
 
-double ChartStrokeCoverage::hubReach() const
+void ChartStrokeCoverage::updateHubReach()
 {
     const double reachPast = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
-    if (!m_active || !s_looksAhead || !(m_hubRadius > reachPast))
-        return 0;
     // A hair inside, for the rounding of a point's place against its distance.
-    return (m_hubRadius - reachPast) / std::fabs(m_sx) * (1 - 1e-9);
+    m_hubReach = m_active && s_looksAhead && m_hubRadius > reachPast ? (m_hubRadius - reachPast) / std::fabs(m_sx) * (1 - 1e-9) : 0;
 }
 
 bool ChartStrokeCoverage::ringReach(double *inner, double *outer) const
@@ -525,6 +525,7 @@ void ChartStrokeCoverage::measureHub()
         nearestInRow(tr, dy);
     }
     m_hubRadius = best;
+    updateHubReach();
     measureRing();
 }
 
@@ -768,6 +769,22 @@ bool ChartStrokeCoverage::nearLineCovered(const QPointF &a, const QPointF &b, do
         const double pax = ax - m_hubX, pay = ay - m_hubY, pbx = bx - m_hubX, pby = by - m_hubY;
         if (pax * pax + pay * pay <= r * r && pbx * pbx + pby * pby <= r * r)
             return true;
+    }
+    if (m_hasHub) {
+        // Crowds thin out away from the hub: the tile of the point within reach farthest out from the farther end
+        // is the likeliest one not covered whole, and both looks below take it in.
+        const double pax = ax - m_hubX, pay = ay - m_hubY, pbx = bx - m_hubX, pby = by - m_hubY;
+        const double da = pax * pax + pay * pay, db = pbx * pbx + pby * pby;
+        const double ex = da >= db ? pax : pbx, ey = da >= db ? pay : pby, d = std::sqrt(qMax(da, db));
+        if (d > 0) {
+            const double out = 1 + reach * 0.999 / d;
+            const double qx = m_hubX + ex * out, qy = m_hubY + ey * out;
+            if (!(qx >= 0 && qy >= 0 && qx < m_region.width() && qy < m_region.height()))
+                return false;
+            const int row = int(qy) >> kTileShift, column = int(qx) >> kTileShift;
+            if (!((m_fullTiles[size_t(row) * size_t(m_tileWords) + size_t(column >> 6)] >> (column & 63)) & 1))
+                return false;
+        }
     }
     return reachCovered(ax, ay, bx, by, reach, kReachDepth - 1) || sweptCovered(ax, ay, bx, by, reach);
 }
@@ -1103,6 +1120,7 @@ void ChartStrokeCoverage::end()
     if (!m_active)
         return;
     m_active = false;
+    m_hubReach = 0;
     StrokeBuffers &buffers = strokeBuffers();
     m_bits.swap(buffers.bits);
     m_fullTiles.swap(buffers.fullTiles);

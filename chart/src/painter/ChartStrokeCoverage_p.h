@@ -36,7 +36,7 @@ public:
     void setHub(const QPointF &hub);
     // How near the hub (logical pixels) both ends of a piece must lie for it to add nothing: 0 while no disc
     // around the hub is known to be covered whole.
-    double hubReach() const;
+    double hubReach() const { return m_hubReach; }
     // The ring around the hub that is covered whole, as distances from the hub (logical pixels): a piece whose
     // ends and every point between lie between `inner` and `outer` adds nothing. False while no ring is known.
     bool ringReach(double *inner, double *outer) const;
@@ -92,6 +92,8 @@ private:
     bool sweptCovered(double ax, double ay, double bx, double by, double reach) const;
     // The radius around the hub within which every tile is covered whole.
     void measureHub();
+    // hubReach() of the disc last measured.
+    void updateHubReach();
     // The widest ring around the hub, inside the region, within which every tile is covered whole.
     void measureRing();
     // For each sector round the hub, how far from it every tile is covered whole, up to a band past its disc.
@@ -132,6 +134,7 @@ private:
     bool m_hasHub = false;
     double m_hubX = 0, m_hubY = 0; // device pixels, relative to the region
     double m_hubRadius = 0;
+    double m_hubReach = 0; // logical pixels, see hubReach()
     double m_ringInner = 0, m_ringOuter = 0; // device pixels from the hub; every tile in between is covered whole
     std::vector<int> m_ringOpen; // per whole pixel of distance from the hub, while measured
     // Per sector round the hub and per run of sectors, see measureSectors; empty while not measured.

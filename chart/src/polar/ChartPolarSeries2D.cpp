@@ -2406,6 +2406,13 @@ public:
         feed(start);
         finish();
     }
+    // As begin(), with nothing in hand and `start` handed over already: the curve goes on from there.
+    void restart(const QPointF &start)
+    {
+        m_count = 0;
+        feed(start);
+        m_count = 0;
+    }
     // The cubic from where the curve stands; `last` for the curve's last.
     void cubicTo(const QPointF &c1, const QPointF &c2, const QPointF &to, bool last)
     {
@@ -2776,7 +2783,7 @@ private:
                 m_coverage.passOver();
                 m_previous = p3;
                 m_started = true;
-                m_curve.begin(p3);
+                m_curve.restart(p3);
                 return;
             }
             if (depth > 0 && m_curve.steps(p0, p1, p2, p3) > kSplitSteps) {
