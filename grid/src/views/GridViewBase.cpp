@@ -351,9 +351,10 @@ void GridViewBase::applyChanges(GridModelController::ChangeFlags c, GridViewStat
                 columnShown = true;
             }
         }
-        if (hold)
+        // The scroll reaches the application's slots, which may have given the view another layout.
+        if (hold && d->layout == layout)
             layout->releaseRows(s.testFlag(LayoutChanged));
-        else if (s.testFlag(LayoutChanged))
+        else if (!hold && s.testFlag(LayoutChanged))
             layout->layoutRows(true);
     } else {
         layout->layoutRows();
