@@ -33,6 +33,16 @@ public:
     QSize hint;
 };
 
+// Asks its bar while it is being destroyed, when it is still listed and still alive.
+class AskingColumn : public Column
+{
+public:
+    AskingColumn(QSize hint, ScrollWidgetBar *bar) : Column(hint), bar(bar) { }
+    ~AskingColumn() override { countWhileDying = bar->getWidgetCount(); }
+    ScrollWidgetBar *bar;
+    static inline int countWhileDying = -1;
+};
+
 void finishAnimation(AbstractScrollWidgetBar *bar)
 {
     QTRY_VERIFY_WITH_TIMEOUT(!bar->isAnimationRunning(), 2000);
@@ -59,6 +69,7 @@ private slots:
     void widgetBarLayout();
     void removeUnknownWidget();
     void deletedWidget();
+    void deathsInAnyOrder();
     void focusWalkScrolls();
 };
 
@@ -319,6 +330,53 @@ void tst_ScrollWidgetBar::deletedWidget()
     bar.resize(60, 40);
     QCoreApplication::processEvents();
     QVERIFY(bar.sizeHint().isValid());
+}
+
+void tst_ScrollWidgetBar::deathsInAnyOrder()
+{
+    ScrollWidgetBar bar;
+    auto *a = new Column(QSize(40, 20));
+    auto *b = new Column(QSize(30, 20));
+    auto *c = new Column(QSize(20, 20));
+    for (QWidget *w : {static_cast<QWidget *>(a), static_cast<QWidget *>(b), static_cast<QWidget *>(c)})
+        bar.addWidget(w);
+
+    // Removed, then deleted: the list keeps the other two, and keeps answering for them.
+    bar.removeWidget(a);
+    delete a;
+    QCOMPARE(bar.getWidgetCount(), 2);
+    QCOMPARE(bar.getWidget(0), b);
+
+    // A widget that asks the bar from its own destructor still counts, then is gone.
+    auto *asking = new AskingColumn(QSize(10, 20), &bar);
+    bar.addWidget(asking);
+    QCOMPARE(bar.getWidgetCount(), 3);
+    int whileDying = -1;
+    QObject::connect(asking, &QObject::destroyed, &bar, [&] { whileDying = bar.getWidgetCount(); });
+    delete asking;
+    QCOMPARE(AskingColumn::countWhileDying, 3);
+    QVERIFY(whileDying == 2 || whileDying == 3);
+    QCOMPARE(bar.getWidgetCount(), 2);
+    QCOMPARE(bar.getWidget(1), c);
+    QCOMPARE(bar.getWidget(2), nullptr);
+
+    // Added twice, deleted once; a deletion with its signals blocked; moved out and deleted later.
+    bar.addWidget(c);
+    QCOMPARE(bar.getWidgetCount(), 3);
+    b->blockSignals(true);
+    delete b;
+    delete c;
+    QCOMPARE(bar.getWidgetCount(), 0);
+    QCOMPARE(bar.getWidget(0), nullptr);
+
+    QWidget elsewhere;
+    auto *moved = new Column(QSize(10, 20));
+    {
+        ScrollWidgetBar shortLived;
+        shortLived.addWidget(moved);
+        moved->setParent(&elsewhere);
+    }
+    delete moved; // the bar that listed it is gone
 }
 
 void tst_ScrollWidgetBar::removeUnknownWidget()

@@ -1,5 +1,7 @@
 #include "widgets/ScrollWidgetBar.h"
 
+#include <algorithm>
+
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -536,15 +538,28 @@ void AbstractScrollWidgetBar::resizeEvent(QResizeEvent *event)
 
 void ScrollWidgetBarPrivate::dropDeadWidgets() const
 {
-    const_cast<ScrollWidgetBarPrivate *>(this)->widgets.removeIf(
+    if (deathsToSweep == 0)
+        return;
+    // A widget announces its death before its guards are cleared, so a sweep from inside its
+    // destructor finds nothing and the death stays owed until a later sweep removes it.
+    const qsizetype removed = const_cast<ScrollWidgetBarPrivate *>(this)->widgets.removeIf(
             [](const QPointer<QWidget> &widget) { return widget.isNull(); });
+    deathsToSweep = std::max(0, deathsToSweep - int(removed));
 }
 
 ScrollWidgetBar::ScrollWidgetBar(QWidget *parent, Qt::Orientation orientation)
     : AbstractScrollWidgetBar(*new ScrollWidgetBarPrivate, parent, orientation)
 { }
 
-ScrollWidgetBar::~ScrollWidgetBar() = default;
+ScrollWidgetBar::~ScrollWidgetBar()
+{
+    // Widgets outlive the private part when the application moved them elsewhere.
+    VORLIN_D(ScrollWidgetBar);
+    for (const QPointer<QWidget> &widget : std::as_const(d->widgets)) {
+        if (widget)
+            disconnect(widget, &QObject::destroyed, this, nullptr);
+    }
+}
 
 void ScrollWidgetBar::addWidget(QWidget *widget)
 {
@@ -553,6 +568,15 @@ void ScrollWidgetBar::addWidget(QWidget *widget)
         return;
     ++d->updateCount;
     widget->setParent(viewWidget());
+    if (!d->widgets.contains(widget)) {
+        connect(widget, &QObject::destroyed, this, [d](QObject *dying) {
+            // Counted only while it is listed: a widget removed earlier owes no sweep.
+            const bool listed = std::any_of(d->widgets.cbegin(), d->widgets.cend(),
+                    [dying](const QPointer<QWidget> &w) { return w.isNull() || static_cast<QObject *>(w.data()) == dying; });
+            if (listed)
+                ++d->deathsToSweep;
+        });
+    }
     d->widgets.append(widget);
     if (--d->updateCount == 0)
         updateItemsLayout();
@@ -562,6 +586,8 @@ void ScrollWidgetBar::removeWidget(QWidget *widget)
 {
     VORLIN_D(ScrollWidgetBar);
     ++d->updateCount;
+    if (widget && d->widgets.contains(widget))
+        disconnect(widget, &QObject::destroyed, this, nullptr);
     d->widgets.removeAll(widget);
     if (--d->updateCount == 0)
         updateItemsLayout();

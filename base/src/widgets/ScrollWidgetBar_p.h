@@ -50,6 +50,9 @@ public:
     // Handed over by the application, which may delete them at any time.
     QList<QPointer<QWidget>> widgets;
     void dropDeadWidgets() const;
+    // Deaths of listed widgets not yet swept out: the accessors are asked once per column while
+    // lists are built, and sweeping every time made that quadratic.
+    mutable int deathsToSweep = 0;
     int updateCount = 0;
 };
 
