@@ -2202,19 +2202,27 @@ void tst_ChartPainter::widePolylines_data()
     QTest::addColumn<double>("width");
     QTest::addColumn<int>("cap");
     QTest::addColumn<QRect>("clip");
-    QTest::newRow("few pieces, ratio 2") << 12 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect();
+    QTest::addColumn<bool>("repeats");
+    QTest::newRow("few pieces, ratio 2") << 12 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect()
+                                         << false;
     QTest::newRow("scattered, closed, ratio 2")
-            << 300 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect();
+            << 300 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect() << false;
     QTest::newRow("walk, open, square ends, ratio 2")
-            << 3000 << true << false << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect();
+            << 3000 << true << false << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect() << false;
     QTest::newRow("walk, open, flat ends, ratio 1")
-            << 3000 << true << false << qreal(1) << 3.0 << int(Qt::FlatCap) << QRect();
+            << 3000 << true << false << qreal(1) << 3.0 << int(Qt::FlatCap) << QRect() << false;
     QTest::newRow("scattered, closed, width 2, ratio 1")
-            << 300 << false << true << qreal(1) << 2.0 << int(Qt::SquareCap) << QRect();
+            << 300 << false << true << qreal(1) << 2.0 << int(Qt::SquareCap) << QRect() << false;
     QTest::newRow("scattered, clipped, ratio 2")
-            << 300 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect(30, 20, 120, 100);
+            << 300 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect(30, 20, 120, 100) << false;
     QTest::newRow("walk, closed, width 4, ratio 2")
-            << 2000 << true << true << qreal(2) << 4.0 << int(Qt::SquareCap) << QRect();
+            << 2000 << true << true << qreal(2) << 4.0 << int(Qt::SquareCap) << QRect() << false;
+    // Points met twice in a row go nowhere: passed over, the pieces either side still join and the ends keep
+    // their caps.
+    QTest::newRow("walk, open, points repeated, width 3, ratio 2")
+            << 2000 << true << false << qreal(2) << 3.0 << int(Qt::SquareCap) << QRect() << true;
+    QTest::newRow("scattered, closed, points repeated, width 2, ratio 1")
+            << 300 << false << true << qreal(1) << 2.0 << int(Qt::SquareCap) << QRect() << true;
 }
 
 void tst_ChartPainter::widePolylines()
@@ -2228,7 +2236,18 @@ void tst_ChartPainter::widePolylines()
     QFETCH(double, width);
     QFETCH(int, cap);
     QFETCH(QRect, clip);
-    const QList<QPointF> points = thinPolylinePoints(count, walk, QRectF(10, 10, 180, 140), closed);
+    QFETCH(bool, repeats);
+    QList<QPointF> points = thinPolylinePoints(count, walk, QRectF(10, 10, 180, 140), closed);
+    if (repeats) {
+        // The first and last points, and every third between, met twice or three times in a row.
+        QList<QPointF> twice;
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const int times = i == 0 || i + 1 == points.size() ? 3 : i % 3 == 0 ? 2 : 1;
+            for (int k = 0; k < times; ++k)
+                twice.append(points.at(i));
+        }
+        points = twice;
+    }
     bool taken = false;
     auto render = [&](bool ours) {
         QImage image(QSize(200, 170) * ratio, QImage::Format_ARGB32_Premultiplied);
