@@ -189,6 +189,8 @@ private Q_SLOTS:
     void fillsUnderThinBorder_data();
     void fillsUnderThinBorder();
     void thinBorderSettles();
+    void thinBorderGoesOn_data();
+    void thinBorderGoesOn();
     void settledBorderStrokesAsPlain_data();
     void settledBorderStrokesAsPlain();
     void fillsUnderBorderAroundHub_data();
@@ -3314,6 +3316,113 @@ void tst_ChartPainter::settledBorderStrokesAsPlain()
         QVERIFY2(differing == 0,
                 qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
     }
+}
+
+void tst_ChartPainter::thinBorderGoesOn_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<bool>("hub");
+    QTest::addColumn<bool>("another");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("relaid");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("closed, square caps, round a hub, the same border")
+            << true << int(Qt::SquareCap) << true << false << 3 << false << true;
+    QTest::newRow("closed, square caps, no hub, another border")
+            << true << int(Qt::SquareCap) << false << true << 2 << false << true;
+    QTest::newRow("open, flat caps, round a hub, another border")
+            << false << int(Qt::FlatCap) << true << true << 4 << false << true;
+    // Laid anew: the first piece takes a cap it was laid without; the images were laid by another since.
+    QTest::newRow("open, square caps: laid anew")
+            << false << int(Qt::SquareCap) << true << false << 2 << false << false;
+    QTest::newRow("images laid since: laid anew")
+            << true << int(Qt::SquareCap) << true << true << 2 << true << false;
+}
+
+void tst_ChartPainter::thinBorderGoesOn()
+{
+    // A border laid out in steps, each going on from the points laid before, settles the same pixels, passes
+    // over the same pieces and strokes the same picture as the whole border laid out at once. The points laid
+    // before are gone by then, as a list that grew lets its old storage go.
+    QFETCH(bool, closed);
+    QFETCH(int, cap);
+    QFETCH(bool, hub);
+    QFETCH(bool, another);
+    QFETCH(int, steps);
+    QFETCH(bool, relaid);
+    QFETCH(bool, goesOn);
+    QList<QPointF> points = shuffled(100, 90, 65, 30000);
+    if (closed)
+        points.append(points.first());
+    const QPen pen(QBrush(QColor(20, 40, 110)), 1, Qt::SolidLine, Qt::PenCapStyle(cap), Qt::BevelJoin);
+    const QPointF centre = hub ? QPointF(100, 90) : QPointF(qQNaN(), qQNaN());
+    const int saved = vln_chartThinStrokePoints();
+    const double savedCrossings = ChartThinBorder::settleCrossings();
+    vln_setChartThinStrokePoints(0);
+    ChartThinBorder::setSettleCrossings(0);
+    auto runsOf = [](const ChartThinBorder &border) {
+        std::vector<uint8_t> runs;
+        for (int y = 0; y < 180; ++y)
+            runs.insert(runs.end(), border.settledRuns(y), border.settledRuns(y) + 200 / ChartThinBorder::kSettledRun);
+        return runs;
+    };
+    auto image = [] {
+        QImage image(200, 180, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage whole = image(), inSteps = image();
+    std::vector<uint8_t> wholeRuns, stepRuns;
+    int wholePassed = 0, stepPassed = 0;
+    {
+        QPainter p(&whole);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(2, -3);
+        ChartThinBorder border;
+        QVERIFY(border.settle(&p, pen, points.constData(), int(points.size()), centre));
+        wholeRuns = runsOf(border);
+        wholePassed = border.passedOver();
+        QVERIFY(border.stroke(&p));
+    }
+    {
+        QPainter p(&inSteps);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(2, -3);
+        ChartThinBorder first, second;
+        ChartThinBorder *laid = &first;
+        for (int k = 1; k <= steps; ++k) {
+            // The first points alone, in storage of their own that is let go before the next step.
+            const int count = k == steps ? int(points.size()) : int(points.size()) * k / (steps + 1);
+            const QList<QPointF> some = k == steps ? points : points.mid(0, count);
+            QPen open = pen;
+            if (k < steps)
+                open.setCapStyle(Qt::FlatCap);
+            ChartThinBorder *next = another && k == steps ? &second : laid;
+            if (k == 1) {
+                QVERIFY(next->settle(&p, open, some.constData(), count, centre));
+            } else {
+                if (relaid && k == steps) {
+                    ChartThinBorder other;
+                    QVERIFY(other.settle(&p, pen, points.constData(), 100, centre));
+                }
+                QVERIFY(next->settleAfter(laid, &p, k == steps ? pen : open, some.constData(), count, centre));
+                QCOMPARE(next->wentOn(), goesOn || k < steps);
+            }
+            laid = next;
+            if (k == steps) {
+                stepRuns = runsOf(*laid);
+                stepPassed = laid->passedOver();
+                QVERIFY(laid->stroke(&p));
+            }
+        }
+    }
+    vln_setChartThinStrokePoints(saved);
+    ChartThinBorder::setSettleCrossings(savedCrossings);
+    QVERIFY(wholeRuns == stepRuns);
+    QCOMPARE(stepPassed, wholePassed);
+    QVERIFY2(wholePassed > 5000, qPrintable(QString::number(wholePassed)));
+    QCOMPARE(inSteps, whole);
 }
 
 void tst_ChartPainter::thinBorderSettles()
