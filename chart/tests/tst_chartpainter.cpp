@@ -3336,8 +3336,7 @@ void tst_ChartPainter::thinBorderGoesOn_data()
     // Laid anew: the first piece takes a cap it was laid without; the images were laid by another since.
     QTest::newRow("open, square caps: laid anew")
             << false << int(Qt::SquareCap) << true << false << 2 << false << false;
-    QTest::newRow("images laid since: laid anew")
-            << true << int(Qt::SquareCap) << true << true << 2 << true << false;
+    QTest::newRow("images laid since: laid anew") << true << int(Qt::SquareCap) << true << true << 2 << true << false;
 }
 
 void tst_ChartPainter::thinBorderGoesOn()

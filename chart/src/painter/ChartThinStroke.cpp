@@ -970,8 +970,7 @@ bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const Q
     };
     QPen alike = pen;
     alike.setCapStyle(earlier->m_pen.capStyle());
-    if (!(alike == earlier->m_pen) || capped(earlier->m_pen, points, earlier->m_count)
-            || capped(pen, points, count))
+    if (!(alike == earlier->m_pen) || capped(earlier->m_pen, points, earlier->m_count) || capped(pen, points, count))
         return again();
     ChartDirectTarget target;
     if (!thinTarget(p, pen, nullptr, count, &target) || target.shift != earlier->m_shift)
