@@ -189,6 +189,8 @@ private Q_SLOTS:
     void fillsUnderThinBorder_data();
     void fillsUnderThinBorder();
     void thinBorderSettles();
+    void thinBorderGoesOn_data();
+    void thinBorderGoesOn();
     void settledBorderStrokesAsPlain_data();
     void settledBorderStrokesAsPlain();
     void fillsUnderBorderAroundHub_data();
@@ -2202,19 +2204,27 @@ void tst_ChartPainter::widePolylines_data()
     QTest::addColumn<double>("width");
     QTest::addColumn<int>("cap");
     QTest::addColumn<QRect>("clip");
-    QTest::newRow("few pieces, ratio 2") << 12 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect();
+    QTest::addColumn<bool>("repeats");
+    QTest::newRow("few pieces, ratio 2") << 12 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect()
+                                         << false;
     QTest::newRow("scattered, closed, ratio 2")
-            << 300 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect();
+            << 300 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect() << false;
     QTest::newRow("walk, open, square ends, ratio 2")
-            << 3000 << true << false << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect();
+            << 3000 << true << false << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect() << false;
     QTest::newRow("walk, open, flat ends, ratio 1")
-            << 3000 << true << false << qreal(1) << 3.0 << int(Qt::FlatCap) << QRect();
+            << 3000 << true << false << qreal(1) << 3.0 << int(Qt::FlatCap) << QRect() << false;
     QTest::newRow("scattered, closed, width 2, ratio 1")
-            << 300 << false << true << qreal(1) << 2.0 << int(Qt::SquareCap) << QRect();
+            << 300 << false << true << qreal(1) << 2.0 << int(Qt::SquareCap) << QRect() << false;
     QTest::newRow("scattered, clipped, ratio 2")
-            << 300 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect(30, 20, 120, 100);
+            << 300 << false << true << qreal(2) << 1.0 << int(Qt::SquareCap) << QRect(30, 20, 120, 100) << false;
     QTest::newRow("walk, closed, width 4, ratio 2")
-            << 2000 << true << true << qreal(2) << 4.0 << int(Qt::SquareCap) << QRect();
+            << 2000 << true << true << qreal(2) << 4.0 << int(Qt::SquareCap) << QRect() << false;
+    // Points met twice in a row go nowhere: passed over, the pieces either side still join and the ends keep
+    // their caps.
+    QTest::newRow("walk, open, points repeated, width 3, ratio 2")
+            << 2000 << true << false << qreal(2) << 3.0 << int(Qt::SquareCap) << QRect() << true;
+    QTest::newRow("scattered, closed, points repeated, width 2, ratio 1")
+            << 300 << false << true << qreal(1) << 2.0 << int(Qt::SquareCap) << QRect() << true;
 }
 
 void tst_ChartPainter::widePolylines()
@@ -2228,7 +2238,18 @@ void tst_ChartPainter::widePolylines()
     QFETCH(double, width);
     QFETCH(int, cap);
     QFETCH(QRect, clip);
-    const QList<QPointF> points = thinPolylinePoints(count, walk, QRectF(10, 10, 180, 140), closed);
+    QFETCH(bool, repeats);
+    QList<QPointF> points = thinPolylinePoints(count, walk, QRectF(10, 10, 180, 140), closed);
+    if (repeats) {
+        // The first and last points, and every third between, met twice or three times in a row.
+        QList<QPointF> twice;
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const int times = i == 0 || i + 1 == points.size() ? 3 : i % 3 == 0 ? 2 : 1;
+            for (int k = 0; k < times; ++k)
+                twice.append(points.at(i));
+        }
+        points = twice;
+    }
     bool taken = false;
     auto render = [&](bool ours) {
         QImage image(QSize(200, 170) * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -3295,6 +3316,112 @@ void tst_ChartPainter::settledBorderStrokesAsPlain()
         QVERIFY2(differing == 0,
                 qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
     }
+}
+
+void tst_ChartPainter::thinBorderGoesOn_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<bool>("hub");
+    QTest::addColumn<bool>("another");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("relaid");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("closed, square caps, round a hub, the same border")
+            << true << int(Qt::SquareCap) << true << false << 3 << false << true;
+    QTest::newRow("closed, square caps, no hub, another border")
+            << true << int(Qt::SquareCap) << false << true << 2 << false << true;
+    QTest::newRow("open, flat caps, round a hub, another border")
+            << false << int(Qt::FlatCap) << true << true << 4 << false << true;
+    // Laid anew: the first piece takes a cap it was laid without; the images were laid by another since.
+    QTest::newRow("open, square caps: laid anew")
+            << false << int(Qt::SquareCap) << true << false << 2 << false << false;
+    QTest::newRow("images laid since: laid anew") << true << int(Qt::SquareCap) << true << true << 2 << true << false;
+}
+
+void tst_ChartPainter::thinBorderGoesOn()
+{
+    // A border laid out in steps, each going on from the points laid before, settles the same pixels, passes
+    // over the same pieces and strokes the same picture as the whole border laid out at once. The points laid
+    // before are gone by then, as a list that grew lets its old storage go.
+    QFETCH(bool, closed);
+    QFETCH(int, cap);
+    QFETCH(bool, hub);
+    QFETCH(bool, another);
+    QFETCH(int, steps);
+    QFETCH(bool, relaid);
+    QFETCH(bool, goesOn);
+    QList<QPointF> points = shuffled(100, 90, 65, 30000);
+    if (closed)
+        points.append(points.first());
+    const QPen pen(QBrush(QColor(20, 40, 110)), 1, Qt::SolidLine, Qt::PenCapStyle(cap), Qt::BevelJoin);
+    const QPointF centre = hub ? QPointF(100, 90) : QPointF(qQNaN(), qQNaN());
+    const int saved = vln_chartThinStrokePoints();
+    const double savedCrossings = ChartThinBorder::settleCrossings();
+    vln_setChartThinStrokePoints(0);
+    ChartThinBorder::setSettleCrossings(0);
+    auto runsOf = [](const ChartThinBorder &border) {
+        std::vector<uint8_t> runs;
+        for (int y = 0; y < 180; ++y)
+            runs.insert(runs.end(), border.settledRuns(y), border.settledRuns(y) + 200 / ChartThinBorder::kSettledRun);
+        return runs;
+    };
+    auto image = [] {
+        QImage image(200, 180, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage whole = image(), inSteps = image();
+    std::vector<uint8_t> wholeRuns, stepRuns;
+    int wholePassed = 0, stepPassed = 0;
+    {
+        QPainter p(&whole);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(2, -3);
+        ChartThinBorder border;
+        QVERIFY(border.settle(&p, pen, points.constData(), int(points.size()), centre));
+        wholeRuns = runsOf(border);
+        wholePassed = border.passedOver();
+        QVERIFY(border.stroke(&p));
+    }
+    {
+        QPainter p(&inSteps);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(2, -3);
+        ChartThinBorder first, second;
+        ChartThinBorder *laid = &first;
+        for (int k = 1; k <= steps; ++k) {
+            // The first points alone, in storage of their own that is let go before the next step.
+            const int count = k == steps ? int(points.size()) : int(points.size()) * k / (steps + 1);
+            const QList<QPointF> some = k == steps ? points : points.mid(0, count);
+            QPen open = pen;
+            if (k < steps)
+                open.setCapStyle(Qt::FlatCap);
+            ChartThinBorder *next = another && k == steps ? &second : laid;
+            if (k == 1) {
+                QVERIFY(next->settle(&p, open, some.constData(), count, centre));
+            } else {
+                if (relaid && k == steps) {
+                    ChartThinBorder other;
+                    QVERIFY(other.settle(&p, pen, points.constData(), 100, centre));
+                }
+                QVERIFY(next->settleAfter(laid, &p, k == steps ? pen : open, some.constData(), count, centre));
+                QCOMPARE(next->wentOn(), goesOn || k < steps);
+            }
+            laid = next;
+            if (k == steps) {
+                stepRuns = runsOf(*laid);
+                stepPassed = laid->passedOver();
+                QVERIFY(laid->stroke(&p));
+            }
+        }
+    }
+    vln_setChartThinStrokePoints(saved);
+    ChartThinBorder::setSettleCrossings(savedCrossings);
+    QVERIFY(wholeRuns == stepRuns);
+    QCOMPARE(stepPassed, wholePassed);
+    QVERIFY2(wholePassed > 5000, qPrintable(QString::number(wholePassed)));
+    QCOMPARE(inSteps, whole);
 }
 
 void tst_ChartPainter::thinBorderSettles()

@@ -932,27 +932,122 @@ bool ChartThinBorder::settle(
     b.closed.assign(size_t(bitWordsPerRow(blocksPerRow)) * size_t(blockRows), 0);
     for (int y = clip.top(); y <= clip.bottom(); ++y)
         std::fill_n(b.pixels.begin() + qsizetype(y) * width + clip.left(), clip.width(), quint64(~0u) << 32);
-    SettleSink sink(clip, width, vln_chartEngineColor(pen.color()), b);
-    if (!sink.colorKept())
-        return false;
-    ThinStroker<SettleSink> stroker(sink);
+    {
+        const SettleSink sink(clip, width, vln_chartEngineColor(pen.color()), b);
+        if (!sink.colorKept())
+            return false;
+    }
     m_pen = pen;
     m_shift = target.shift;
     m_points = points;
     m_count = count;
     m_width = width;
+    m_height = height;
     m_clip = clip;
     m_drawn.assign(size_t(count), 0);
     m_leftOut.clear();
     m_runsFound = false;
     m_passedOver = 0;
-    const double sx = target.shift.x(), sy = target.shift.y();
+    m_disc = 0;
+    m_untilMeasure = 0;
+    lay(hub, 1, key);
+    return true;
+}
+
+bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const QPen &pen, const QPointF *points,
+        int count, const QPointF &hub, quint64 key)
+{
+    // Laid again from the start wherever going on from the earlier laying could come out otherwise.
+    m_wentOn = false;
+    auto again = [&] { return settle(p, pen, points, count, hub, key); };
+    if (!earlier || !earlier->m_settled || !points || earlier->m_count < 2 || earlier->m_count > count
+            || settleBuffers().laid != earlier->m_laid || earlier->m_crossings != s_settleCrossings)
+        return again();
+    // Its pieces were laid without caps, and these take none either. Its own points may be gone: the first of
+    // these are the same.
+    auto capped = [](const QPen &pen, const QPointF *points, int count) {
+        return points[0] != points[count - 1] && pen.capStyle() != Qt::FlatCap;
+    };
+    QPen alike = pen;
+    alike.setCapStyle(earlier->m_pen.capStyle());
+    if (!(alike == earlier->m_pen) || capped(earlier->m_pen, points, earlier->m_count) || capped(pen, points, count))
+        return again();
+    ChartDirectTarget target;
+    if (!thinTarget(p, pen, nullptr, count, &target) || target.shift != earlier->m_shift)
+        return again();
+    QPaintDevice *device = p->paintEngine()->paintDevice();
+    const int width = device->width(), height = device->height();
+    const QRect clip = target.clip & QRect(0, 0, width, height);
+    auto sameHub = [](const QPointF &a, const QPointF &b) {
+        return (a.x() == b.x() || (std::isnan(a.x()) && std::isnan(b.x())))
+                && (a.y() == b.y() || (std::isnan(a.y()) && std::isnan(b.y())));
+    };
+    if (clip != earlier->m_clip || width != earlier->m_width || height != earlier->m_height
+            || !sameHub(hub, earlier->m_hubGiven))
+        return again();
+    // The earlier points passed settle()'s looks: the border crosses its clip often enough, and so does any
+    // longer one. Only the points after them are looked at, as settle() would look at every one.
+    {
+        const double right = width - 1, bottom = height - 1;
+        const double sx = target.shift.x(), sy = target.shift.y();
+        bool inside = true;
+        for (int i = earlier->m_count; i < count; ++i) {
+            const double x = points[i].x(), y = points[i].y();
+            inside &= x + sx >= 0 && x + sx <= right && y + sy >= 0 && y + sy <= bottom;
+        }
+        if (!inside) {
+            m_keptLast = false;
+            m_settled = false;
+            return false;
+        }
+    }
+    const int from = earlier->m_count;
+    if (earlier != this) {
+        m_drawn.swap(earlier->m_drawn);
+        m_passedOver = earlier->m_passedOver;
+        m_disc = earlier->m_disc;
+        m_untilMeasure = earlier->m_untilMeasure;
+        // Its pieces are now this one's, and the images move on from where it left them.
+        earlier->m_settled = false;
+        earlier->m_drawn.clear();
+    }
+    m_keptLast = false;
+    m_drawn.resize(size_t(count), 0);
+    m_pen = pen;
+    m_shift = target.shift;
+    m_points = points;
+    m_count = count;
+    m_width = width;
+    m_height = height;
+    m_clip = clip;
+    m_leftOut.clear();
+    m_runsFound = false;
+    ++settleBuffers().laid; // the images move on: what another settling left there is gone
+    m_wentOn = true;
+    lay(hub, from, key);
+    return true;
+}
+
+void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
+{
+    SettleBuffers &b = settleBuffers();
+    const QRect clip = m_clip;
+    const int width = m_width, height = m_height;
+    const QPen &pen = m_pen;
+    const QPointF *points = m_points;
+    const int count = m_count;
+    const int blocksPerRow = (width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blockRows = (height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    SettleSink sink(clip, width, vln_chartEngineColor(pen.color()), b);
+    ThinStroker<SettleSink> stroker(sink);
+    const double sx = m_shift.x(), sy = m_shift.y();
     const bool hasHub = std::isfinite(hub.x()) && std::isfinite(hub.y());
     const double hx = hub.x() + sx, hy = hub.y() + sy;
     auto closedBlock = [&](int by, int bx) { return b.open[size_t(by) * size_t(blocksPerRow) + size_t(bx)] == 0; };
-    // The disc around the hub all in the colour, less a piece's reach, as last measured.
-    double disc = 0;
-    int untilMeasure = 0;
+    // The disc around the hub all in the colour, less a piece's reach, as last measured; kept for a laying
+    // that goes on.
+    double &disc = m_disc;
+    int &untilMeasure = m_untilMeasure;
     // Whether the part of a piece from t0 to t1 changes no pixel.
     auto partSettled = [&](double x1, double y1, double x2, double y2, double t0, double t1) {
         const double ax = x1 + (x2 - x1) * t0, ay = y1 + (y2 - y1) * t0;
@@ -961,7 +1056,7 @@ bool ChartThinBorder::settle(
         const int top = qMax(clip.top(), int(qMin(ay, by)) - 2), bottom = qMin(clip.bottom(), int(qMax(ay, by)) + 2);
         return left > right || top > bottom || sink.sweptSettled(ax, ay, bx, by, left, top, right, bottom);
     };
-    for (int i = 1; i < count; ++i) {
+    for (int i = from; i < count; ++i) {
         const double x1 = points[i - 1].x() + sx, y1 = points[i - 1].y() + sy;
         const double x2 = points[i].x() + sx, y2 = points[i].y() + sy;
         int skipFrom = 0, skipTo = 0;
@@ -1043,9 +1138,7 @@ bool ChartThinBorder::settle(
     m_laid = b.laid;
     m_hubGiven = hub;
     m_crossings = s_settleCrossings;
-    m_height = height;
     m_settled = true;
-    return true;
 }
 
 const uint8_t *ChartThinBorder::settledRuns(int y) const

@@ -71,6 +71,12 @@ public:
     // key; with all else alike, what that settle() found is taken as it is.
     bool settle(QPainter *painter, const QPen &pen, const QPointF *points, int count,
             const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0);
+    // As settle(), where `earlier` (this one or another) last laid out the first of these points, the caller's
+    // promise, and the images are still as it left them: only the pieces after them are laid, onto those images.
+    // The result is the one settle() gives. Where going on could come out otherwise (another pen but for its
+    // caps, pieces that take caps, another device or hub), all are laid out anew. `earlier` gives its laying up.
+    bool settleAfter(ChartThinBorder *earlier, QPainter *painter, const QPen &pen, const QPointF *points, int count,
+            const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0);
     // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the polyline decides every
     // pixel of the run whatever lies below it. Null for a row outside the clip, or before settle().
     const uint8_t *settledRuns(int y) const;
@@ -84,8 +90,13 @@ public:
     int passedOver() const { return m_passedOver; }
     // Whether the last settle() took what an earlier one found, for tests.
     bool keptLast() const { return m_keptLast; }
+    // Whether the last settleAfter() went on from the earlier laying, for tests.
+    bool wentOn() const { return m_wentOn; }
 
 private:
+    // Lays pieces `from` on of the points taken onto the images, and finds what they settle.
+    void lay(const QPointF &hub, int from, quint64 key);
+
     QPen m_pen;
     QPoint m_shift; // the device shift settle() found
     const QPointF *m_points = nullptr;
@@ -103,7 +114,11 @@ private:
     double m_crossings = 0;
     int m_height = 0;
     bool m_keptLast = false;
+    bool m_wentOn = false;
     std::vector<uint8_t> m_drawn;
+    // Where the laying stands: the disc round the hub last measured, and pieces until the next measure.
+    double m_disc = 0;
+    int m_untilMeasure = 0;
     // Per piece stroked at settle()'s shift, in order: the steps the next strokes leave out, once found, from
     // (high 16 bits) to (low 16 bits).
     std::vector<quint32> m_leftOut;

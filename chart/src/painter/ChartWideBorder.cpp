@@ -70,7 +70,37 @@ struct Buffers
     std::vector<quint8> whole; // per block: its pixels whole so far
     std::vector<quint64> open; // per row of blocks: a bit for each block not yet whole
     std::vector<quint8> wholeInRun; // per row and run of kRun pixels: its pixels whole so far
-    std::vector<QPointF> points; // distinct points on the device
+};
+
+// The distinct points of a polyline on the device, one after another: the stroker passes over a piece that goes
+// nowhere. Placed as they are met rather than copied, as a long border's copy would weigh as much as its points.
+class DevicePoints
+{
+public:
+    DevicePoints(const QPointF *points, int count, double sx, double dx, double dy)
+        : m_points(points), m_count(count), m_sx(sx), m_dx(dx), m_dy(dy)
+    { }
+    bool next(QPointF *out)
+    {
+        while (m_at < m_count) {
+            const QPointF &p = m_points[m_at++];
+            if (m_any && p == m_last)
+                continue;
+            m_any = true;
+            m_last = p;
+            *out = QPointF(p.x() * m_sx + m_dx, p.y() * m_sx + m_dy);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    const QPointF *m_points;
+    int m_count;
+    double m_sx, m_dx, m_dy;
+    int m_at = 0;
+    bool m_any = false;
+    QPointF m_last;
 };
 
 Buffers &buffers()
@@ -609,25 +639,23 @@ bool ChartWideBorder::settle(
     // The distinct points on the device: the stroker passes over a piece that goes nowhere. A polyline that
     // ends where it began still takes its caps there.
     wideborder::Buffers &b = wideborder::buffers();
-    b.points.clear();
     const double sx = matrix.m11(), dx = matrix.dx(), dy = matrix.dy();
     double minX = qInf(), minY = qInf(), maxX = -qInf(), maxY = -qInf();
-    QPointF last;
-    for (int i = 0; i < count; ++i) {
-        const QPointF &p = points[i];
-        if (!b.points.empty() && p == last)
-            continue;
-        last = p;
-        const double x = p.x() * sx + dx, y = p.y() * sx + dy;
-        if (!(std::fabs(x) < wideborder::kFarthest) || !(std::fabs(y) < wideborder::kFarthest))
-            return false;
-        b.points.emplace_back(x, y);
-        minX = qMin(minX, x);
-        maxX = qMax(maxX, x);
-        minY = qMin(minY, y);
-        maxY = qMax(maxY, y);
+    int n = 0;
+    {
+        wideborder::DevicePoints walk(points, count, sx, dx, dy);
+        QPointF p;
+        while (walk.next(&p)) {
+            const double x = p.x(), y = p.y();
+            if (!(std::fabs(x) < wideborder::kFarthest) || !(std::fabs(y) < wideborder::kFarthest))
+                return false;
+            ++n;
+            minX = qMin(minX, x);
+            maxX = qMax(maxX, x);
+            minY = qMin(minY, y);
+            maxY = qMax(maxY, y);
+        }
     }
-    const int n = int(b.points.size());
     if (n < 2)
         return false;
     const double reach = half * 1.5 + 2; // a square cap's corner, and a pixel's edge
@@ -652,11 +680,13 @@ bool ChartWideBorder::settle(
     if (std::isfinite(hub.x()) && std::isfinite(hub.y()))
         sum.watchHub(hub.x() * sx + dx - ox, hub.y() * sx + dy - oy);
 
-    auto place = [&](double x, double y) { return QPointF(wideborder::sixtyFourths(x) - ox, wideborder::sixtyFourths(y) - oy); };
+    auto place = [&](double x, double y) {
+        return QPointF(wideborder::sixtyFourths(x) - ox, wideborder::sixtyFourths(y) - oy);
+    };
     const bool square = pen.capStyle() == Qt::SquareCap;
-    // The unit direction of the piece from point i to i + 1.
-    auto direction = [&](int i) {
-        const QPointF d = b.points[size_t(i + 1)] - b.points[size_t(i)];
+    // The unit direction of the piece from u to w.
+    auto direction = [](const QPointF &u, const QPointF &w) {
+        const QPointF d = w - u;
         return d / std::sqrt(d.x() * d.x() + d.y() * d.y());
     };
     QPointF corners[4];
@@ -664,20 +694,25 @@ bool ChartWideBorder::settle(
     // A band's corners lie within its width and a square cap's of its ends, a rounding and a pixel to spare.
     const double bandReach = half * 1.5 + 1;
     wideborder::Looks bandLooks, joinLooks;
+    wideborder::DevicePoints bands(points, count, sx, dx, dy);
+    QPointF from, to;
+    bands.next(&to);
     for (int i = 0; i + 1 < n; ++i) {
+        from = to;
+        bands.next(&to);
         if (i > 0 && bandLooks.due()) {
-            const QPointF &u = b.points[size_t(i)], &w = b.points[size_t(i + 1)];
-            const bool whole = sum.wholeWithin(qMin(u.x(), w.x()) - ox - bandReach, qMin(u.y(), w.y()) - oy - bandReach,
-                    qMax(u.x(), w.x()) - ox + bandReach, qMax(u.y(), w.y()) - oy + bandReach);
+            const bool whole
+                    = sum.wholeWithin(qMin(from.x(), to.x()) - ox - bandReach, qMin(from.y(), to.y()) - oy - bandReach,
+                            qMax(from.x(), to.x()) - ox + bandReach, qMax(from.y(), to.y()) - oy + bandReach);
             bandLooks.found(whole);
             if (whole) {
                 sum.counted();
                 continue;
             }
         }
-        const QPointF d = direction(i);
+        const QPointF d = direction(from, to);
         const QPointF normal(-d.y() * half, d.x() * half);
-        QPointF a = b.points[size_t(i)], e = b.points[size_t(i + 1)];
+        QPointF a = from, e = to;
         if (square) {
             if (i == 0)
                 a -= d * half;
@@ -694,13 +729,12 @@ bool ChartWideBorder::settle(
     }
     // The joins: a bevel on the outer side of each turn, nothing on the inner one, where the outline runs
     // through the point itself.
-    auto join = [&](int at, const QPointF &d1, const QPointF &d2) {
+    auto join = [&](const QPointF &v, const QPointF &d1, const QPointF &d2) {
         const QPointF n1(-d1.y() * half, d1.x() * half), n2(-d2.y() * half, d2.x() * half);
         const double turn = d2.x() * n1.x() + d2.y() * n1.y();
         if (turn == 0)
             return; // straight on, or straight back
         const double side = turn > 0 ? -1 : 1;
-        const QPointF &v = b.points[size_t(at)];
         // Its corners lie within the pen's half width of the point.
         const double reach = half + 1;
         if (joinLooks.due()) {
@@ -719,9 +753,14 @@ bool ChartWideBorder::settle(
         sum.bevel(QPointF(v.x() - ox, v.y() - oy), bevel, half);
     };
     QPointF incoming = firstDirection;
+    wideborder::DevicePoints joins(points, count, sx, dx, dy);
+    joins.next(&from);
+    joins.next(&to);
     for (int i = 1; i + 1 < n; ++i) {
-        const QPointF outgoing = direction(i);
-        join(i, incoming, outgoing);
+        from = to;
+        joins.next(&to);
+        const QPointF outgoing = direction(from, to);
+        join(from, incoming, outgoing);
         incoming = outgoing;
     }
 

@@ -2880,7 +2880,8 @@ public:
         const int count = int(qMin<qsizetype>(points.size(), std::numeric_limits<int>::max()));
         if (count < 2)
             return false;
-        if (m_thin.settle(painter, pen, points.constData(), count, hub)) {
+        // Laid out again, only the points after the ones laid last time are laid: the outline only grows.
+        if (m_thin.settleAfter(&m_thin, painter, pen, points.constData(), count, hub)) {
             m_runsPerRow = m_thin.settledRunsPerRow();
             m_isThin = true;
         } else if (m_wide.settle(painter, pen, points.constData(), count, hub)) {
