@@ -1057,6 +1057,32 @@ Shape shapeNamed(const char *name)
     return Distinct;
 }
 
+// --polar-spline-dump kind shape count ratio file: the steady picture of one polar series of polarSplineFilled(),
+// saved to compare builds pixel for pixel.
+int polarSplineDump(int argc, char **argv)
+{
+    using namespace Vorlin;
+    if (argc < 7)
+        return 1;
+    shape = shapeNamed(argv[3]);
+    const int count = std::atoi(argv[4]);
+    const qreal ratio = std::atof(argv[5]) > 0 ? std::atof(argv[5]) : 1.0;
+    Chart chart;
+    chart.resize(imageSize);
+    ChartPolarPointSeries2D *series = polarSplineFilled(std::atoi(argv[2]), count, false, false);
+    chart.appendSeries(series);
+    windPolarAxis(series, count);
+    QImage image(imageSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    for (int round = 0; round < 2; ++round) {
+        image.fill(Qt::white);
+        chart.updateView();
+        QPainter painter(&image);
+        chart.render(&painter);
+    }
+    return image.save(QString::fromLocal8Bit(argv[6])) ? 0 : 1;
+}
+
 // Peak resident memory of this process in MB, after building and painting one line chart of `count` points.
 int memoryChild(const char *who, int count)
 {
@@ -1972,6 +1998,8 @@ int main(int argc, char **argv)
         return barKinds(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--siblings") == 0)
         return siblings(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "--polar-spline-dump") == 0)
+        return polarSplineDump(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--polar-spline") == 0)
         return polarSplines(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "--ratio2") == 0)

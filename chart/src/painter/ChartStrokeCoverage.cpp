@@ -770,23 +770,28 @@ bool ChartStrokeCoverage::nearLineCovered(const QPointF &a, const QPointF &b, do
         if (pax * pax + pay * pay <= r * r && pbx * pbx + pby * pby <= r * r)
             return true;
     }
-    if (m_hasHub) {
-        // Crowds thin out away from the hub: the tile of the point within reach farthest out from the farther end
-        // is the likeliest one not covered whole, and both looks below take it in.
-        const double pax = ax - m_hubX, pay = ay - m_hubY, pbx = bx - m_hubX, pby = by - m_hubY;
-        const double da = pax * pax + pay * pay, db = pbx * pbx + pby * pby;
-        const double ex = da >= db ? pax : pbx, ey = da >= db ? pay : pby, d = std::sqrt(qMax(da, db));
-        if (d > 0) {
-            const double out = 1 + reach * 0.999 / d;
-            const double qx = m_hubX + ex * out, qy = m_hubY + ey * out;
-            if (!(qx >= 0 && qy >= 0 && qx < m_region.width() && qy < m_region.height()))
-                return false;
-            const int row = int(qy) >> kTileShift, column = int(qx) >> kTileShift;
-            if (!((m_fullTiles[size_t(row) * size_t(m_tileWords) + size_t(column >> 6)] >> (column & 63)) & 1))
-                return false;
-        }
-    }
+    if (farTileOpen(ax, ay, bx, by, reach))
+        return false;
     return reachCovered(ax, ay, bx, by, reach, kReachDepth - 1) || sweptCovered(ax, ay, bx, by, reach);
+}
+
+bool ChartStrokeCoverage::farTileOpen(double ax, double ay, double bx, double by, double reach) const
+{
+    if (!m_hasHub)
+        return false;
+    // Crowds thin out away from the hub: the tile of the point within reach farthest out from the farther end is
+    // the likeliest one not covered whole, and every look at the tiles within reach of the piece takes it in.
+    const double pax = ax - m_hubX, pay = ay - m_hubY, pbx = bx - m_hubX, pby = by - m_hubY;
+    const double da = pax * pax + pay * pay, db = pbx * pbx + pby * pby;
+    const double ex = da >= db ? pax : pbx, ey = da >= db ? pay : pby, d = std::sqrt(qMax(da, db));
+    if (!(d > 0))
+        return false;
+    const double out = 1 + reach * 0.999 / d;
+    const double qx = m_hubX + ex * out, qy = m_hubY + ey * out;
+    if (!(qx >= 0 && qy >= 0 && qx < m_region.width() && qy < m_region.height()))
+        return true;
+    const int row = int(qy) >> kTileShift, column = int(qx) >> kTileShift;
+    return !((m_fullTiles[size_t(row) * size_t(m_tileWords) + size_t(column >> 6)] >> (column & 63)) & 1);
 }
 
 bool ChartStrokeCoverage::reachCovered(double ax, double ay, double bx, double by, double reach, int depth) const
@@ -845,6 +850,7 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
 {
     if (!m_active)
         return;
+
     double ax = a.x() * m_sx + m_dx, ay = a.y() * m_sy + m_dy;
     double bx = b.x() * m_sx + m_dx, by = b.y() * m_sy + m_dy;
     if (!std::isfinite(bx - ax) || !std::isfinite(by - ay))
@@ -917,11 +923,13 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
             measureHub();
         }
         bool covered = false;
-        if (s_looksAhead && inHub0 < inHub1) {
+        // The farther end's outward tile first: near the rim, where pieces are drawn, it is seldom covered whole.
+        const bool open = !s_looksAhead || farTileOpen(ax, ay, bx, by, reachPast);
+        if (!open && inHub0 < inHub1) {
             const double dx = bx - ax, dy = by - ay;
             covered = (inHub0 <= 0 || sweptCovered(ax, ay, ax + inHub0 * dx, ay + inHub0 * dy, reachPast))
                     && (inHub1 >= 1 || sweptCovered(ax + inHub1 * dx, ay + inHub1 * dy, bx, by, reachPast));
-        } else if (s_looksAhead) {
+        } else if (!open) {
             covered = sweptCovered(ax, ay, bx, by, reachPast);
         }
         if (covered) {

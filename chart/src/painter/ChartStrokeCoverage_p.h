@@ -90,6 +90,10 @@ private:
     // Whether every tile within `reach` of the piece from (ax, ay) to (bx, by) (device pixels, relative to the
     // region) is covered whole; looked at in blocks first, then in tiles where a block is not.
     bool sweptCovered(double ax, double ay, double bx, double by, double reach) const;
+    // True when the tile of the point `reach` out from the piece's end farther from the hub is not covered whole
+    // or lies outside the region: then not every tile within `reach` of the piece is, and the looks at them need
+    // not be taken.
+    bool farTileOpen(double ax, double ay, double bx, double by, double reach) const;
     // The radius around the hub within which every tile is covered whole.
     void measureHub();
     // hubReach() of the disc last measured.

@@ -2406,12 +2406,16 @@ public:
         feed(start);
         finish();
     }
-    // As begin(), with nothing in hand and `start` handed over already: the curve goes on from there.
+    // As begin(), with nothing in hand and `start` handed over already: the curve goes on from there. The next
+    // end starts a strip of its own, which near the hub goes on along the spoke through `start`: that spoke is
+    // worked out only then, for most restarts follow one another far from the hub.
     void restart(const QPointF &start)
     {
+        if (m_spokePending && !surelyOffHub(start))
+            takeSpoke(m_kept[3]);
+        m_kept[3] = start;
         m_count = 0;
-        feed(start);
-        m_count = 0;
+        m_spokePending = true;
     }
     // The cubic from where the curve stands; `last` for the curve's last.
     void cubicTo(const QPointF &c1, const QPointF &c2, const QPointF &to, bool last)
@@ -2547,11 +2551,9 @@ private:
         finish();
         // A new strip along the spoke through p. Any line makes a strip; near the hub, where the spokes of points
         // in order turn fastest, the strip before goes on along its own.
-        const double dx = p.x() - m_hub.x(), dy = p.y() - m_hub.y(), length = std::sqrt(dx * dx + dy * dy);
-        if (length > 8 * m_width && std::isfinite(length)) {
-            m_ux = dx / length;
-            m_uy = dy / length;
-        }
+        if (!takeSpoke(p) && m_spokePending)
+            takeSpoke(m_kept[3]);
+        m_spokePending = false;
         m_nearest = m_farthest = along(p);
         m_low = m_high = across(p);
         for (int k = 0; k < 4; ++k) {
@@ -2562,6 +2564,24 @@ private:
         m_open = true;
     }
 
+    // The spoke through p, where p lies far enough from the hub for it to be clear.
+    bool takeSpoke(const QPointF &p)
+    {
+        const double dx = p.x() - m_hub.x(), dy = p.y() - m_hub.y(), length = std::sqrt(dx * dx + dy * dy);
+        if (!(length > 8 * m_width && std::isfinite(length)))
+            return false;
+        m_ux = dx / length;
+        m_uy = dy / length;
+        return true;
+    }
+    // Whether takeSpoke(p) would take p's spoke, told without a root where p lies well away from that bound.
+    bool surelyOffHub(const QPointF &p) const
+    {
+        const double dx = p.x() - m_hub.x(), dy = p.y() - m_hub.y(), squared = dx * dx + dy * dy;
+        const double bound = 8 * m_width;
+        return squared > bound * bound * (1 + 1e-6) && squared <= std::numeric_limits<double>::max();
+    }
+
     QPointF m_hub;
     double m_width, m_tolerance;
     Sink m_sink;
@@ -2570,6 +2590,7 @@ private:
     int m_order[4] = {0, 0, 0, 0};
     int m_count = 0;
     bool m_open = false; // the strip of one end may still turn
+    bool m_spokePending = false; // the spoke through m_kept[3] is still to be taken, see restart()
 };
 
 // A crowded polar curve followed as pieces, drawn the way the polar line draws its own. Round the circle, or
