@@ -615,8 +615,10 @@ VlnDeviceMetrics vln_deviceMetrics(const QPaintDevice *device)
     m.dpiX = device->logicalDpiX();
     m.dpiY = device->logicalDpiY();
     m.ratio = device->devicePixelRatioF();
-    // Images and pixmaps are cheap to ask and may be made anew at the same address within a pass.
-    if (pass != 0 && device->devType() == QInternal::Widget)
+    // Images and pixmaps are cheap to ask and may be made anew at the same address within a pass. A
+    // printer asks its engine for each answer, and a printed page's pass holds one printer, set up
+    // before the pass.
+    if (pass != 0 && (device->devType() == QInternal::Widget || device->devType() == QInternal::Printer))
         keptMetrics = KeptDeviceMetrics{pass, device, m};
     return m;
 }
