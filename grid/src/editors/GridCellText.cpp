@@ -64,7 +64,7 @@ QString vln_paintedElidedText(
     if (shown.size() >= kElideEntries)
         shown.clear();
     // One look-up finds the answer or the place for it.
-    ElideAnswer &slot = shown[ElideKey{font, dpi, int(mode), width, text}];
+    ElideAnswer &slot = shown[ElideKey {font, dpi, int(mode), width, text}];
     if (!slot.known) {
         slot.shown = vln_shapedElidedText(painter, text, mode, width);
         slot.known = true;
