@@ -961,8 +961,8 @@ public:
 
 } // namespace
 
-// Within a pass a widget's resolution and ratio are read once; a new pass, a nested one or no pass at
-// all reads them again, and other kinds of device are always read.
+// Within a pass a widget's or a printer's resolution and ratio are read once; a new pass, a nested one
+// or no pass at all reads them again, and other kinds of device are always read.
 void tst_Drawing::deviceMetricsKeptForAPass()
 {
     CountedDevice widget;
@@ -1013,6 +1013,21 @@ void tst_Drawing::deviceMetricsKeptForAPass()
     const quint64 last = vln_openMetricsPass();
     QCOMPARE(vln_deviceMetrics(&widget).dpiY, 96);
     vln_closeMetricsPass(last);
+
+    // A printer's answers hold for its page's pass too, and are read again for the next page.
+    CountedDevice printer;
+    printer.kind = QInternal::Printer;
+    printer.dpi = 96;
+    const quint64 page = vln_openMetricsPass();
+    QCOMPARE(vln_deviceMetrics(&printer).dpiY, 96);
+    const int printerAsked = printer.asked;
+    QCOMPARE(vln_deviceMetrics(&printer).dpiX, 96);
+    QCOMPARE(printer.asked, printerAsked);
+    vln_closeMetricsPass(page);
+    printer.dpi = 300;
+    const quint64 next = vln_openMetricsPass();
+    QCOMPARE(vln_deviceMetrics(&printer).dpiY, 300);
+    vln_closeMetricsPass(next);
 }
 
 void tst_Drawing::shapedElisionAsQtElides_data()

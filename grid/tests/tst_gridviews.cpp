@@ -216,6 +216,8 @@ private Q_SLOTS:
     void styleMetricsKeptForOnePass();
     void cellElisionKeptPerCell_data();
     void cellElisionKeptPerCell();
+    void cellElisionKeptPerFont_data();
+    void cellElisionKeptPerFont();
     void itemProbeFollowsPaletteChanges();
     void cellTextLeavesPainterAsFound();
     void paintedAgainAlike_data();
@@ -2545,6 +2547,46 @@ void tst_GridViews::cellElisionKeptPerCell()
     const QString expected = QFontMetrics(font, &image).elidedText(nextText, mode, nextWidth);
     QCOMPARE(vln_paintedElidedText(&painter, nextText, mode, nextWidth, &memo), expected);
     QCOMPARE(memo.shown, expected);
+}
+
+void tst_GridViews::cellElisionKeptPerFont_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("other");
+    QFont larger = QApplication::font();
+    larger.setPointSize(15);
+    QFont bold = QApplication::font();
+    bold.setPointSize(10);
+    bold.setBold(true);
+    QFont serif = QApplication::font();
+    serif.setFamily(QStringLiteral("DejaVu Serif"));
+    serif.setPointSize(10);
+    // Narrow letters fit in less room than their count of average letters; wide ones need more.
+    QTest::newRow("digits, larger") << QStringLiteral("1042-17") << larger;
+    QTest::newRow("narrow letters, bold") << QStringLiteral("iiiiiiiiiiiijl") << bold;
+    QTest::newRow("wide letters, other family") << QStringLiteral("WMWMWMW") << serif;
+}
+
+// The same text elided for cells in two fonts, one after the other and again, at every width from
+// nothing to more than it needs: each answer is its own font's, never the one kept for the other.
+void tst_GridViews::cellElisionKeptPerFont()
+{
+    QFETCH(QString, text);
+    QFETCH(QFont, other);
+    QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QFont font = QApplication::font();
+    font.setPointSize(10);
+    const int widest = QFontMetrics(other, &image).horizontalAdvance(text) + 4;
+    for (int width = 0; width <= widest; ++width) {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const QFont &f : {font, other}) {
+                painter.setFont(f);
+                const QString expected = QFontMetrics(f, &image).elidedText(text, Qt::ElideRight, width);
+                QCOMPARE(vln_paintedElidedText(&painter, text, Qt::ElideRight, width, nullptr), expected);
+            }
+        }
+    }
 }
 
 // The answer kept for a look of an item follows its palette when that palette is changed in place.

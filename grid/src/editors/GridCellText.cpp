@@ -27,10 +27,18 @@ struct ElideKey
     }
 };
 
+// The font is left to the comparison: a page draws in a few fonts, and hashing one reads all of its
+// families for every cell.
 size_t qHash(const ElideKey &k, size_t seed = 0)
 {
-    return qHashMulti(seed, k.font, k.dpi, k.mode, k.width, k.text);
+    return qHashMulti(seed, k.dpi, k.mode, k.width, k.text);
 }
+
+struct ElideAnswer
+{
+    QString shown;
+    bool known = false;
+};
 
 // A few pages of cards; past that the table starts again rather than growing without bound.
 constexpr qsizetype kElideEntries = 4096;
@@ -52,18 +60,16 @@ QString vln_paintedElidedText(
             && memo->font == font)
         return memo->shown;
     // Only the painting thread's own texts: the table is not shared between threads.
-    thread_local QHash<ElideKey, QString> shown;
-    ElideKey key{font, dpi, int(mode), width, text};
-    QString answer;
-    const auto found = shown.constFind(key);
-    if (found != shown.constEnd()) {
-        answer = *found;
-    } else {
-        if (shown.size() >= kElideEntries)
-            shown.clear();
-        answer = vln_shapedElidedText(painter, text, mode, width);
-        shown.insert(std::move(key), answer);
+    thread_local QHash<ElideKey, ElideAnswer> shown;
+    if (shown.size() >= kElideEntries)
+        shown.clear();
+    // One look-up finds the answer or the place for it.
+    ElideAnswer &slot = shown[ElideKey {font, dpi, int(mode), width, text}];
+    if (!slot.known) {
+        slot.shown = vln_shapedElidedText(painter, text, mode, width);
+        slot.known = true;
     }
+    const QString answer = slot.shown;
     if (memo) {
         memo->font = font;
         memo->dpi = dpi;

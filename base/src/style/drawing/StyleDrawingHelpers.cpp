@@ -7,6 +7,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QThread>
 #include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPaintDevice>
@@ -178,9 +179,11 @@ struct ShapedTextKey
     }
 };
 
+// The font is left to the comparison: a page draws in a few fonts, and hashing one reads all of its
+// families for every text.
 size_t qHash(const ShapedTextKey &k, size_t seed = 0)
 {
-    return qHashMulti(seed, k.font, k.dpiX, k.dpiY, k.direction, k.text);
+    return qHashMulti(seed, k.dpiX, k.dpiY, k.direction, k.text);
 }
 
 struct ShapedTextEntry
@@ -191,6 +194,10 @@ struct ShapedTextEntry
     // The glyphs' own boxes, from the layout's origin; worked out when a clip is owed.
     QRectF ink;
     bool inkKnown = false;
+    // The one line's glyph runs, made when it is first gathered: the same texts are gathered again
+    // and again on a page.
+    QList<QGlyphRun> runs;
+    bool runsKnown = false;
 };
 
 struct ShapedTextTable
@@ -310,6 +317,38 @@ ShapedTextTable *shapedTableFor(const QPainter *painter, const QString &text)
 
 thread_local VlnOwedClip owedClip;
 
+// The font's average advance, only to guess whether a text is cut: asked of the font engine, it reads
+// the font's tables each time, and a page asks it for every cell in the same few fonts. Kept on the
+// application's thread only, and let go with its fonts.
+qint64 keptAverageCharWidth(const QPainter *painter, const QFontMetrics &fm)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app == nullptr || QThread::currentThread() != app->thread())
+        return fm.averageCharWidth();
+    struct Kept
+    {
+        QFont font;
+        int dpi = 0;
+        int average = 0;
+        bool known = false;
+    };
+    static Kept kept;
+    static const bool watching = [] {
+        qAddPostRoutine([] { kept = Kept(); });
+        return true;
+    }();
+    Q_UNUSED(watching);
+    const QFont &font = painter->font();
+    const int dpi = vln_deviceMetrics(painter->device()).dpiY;
+    if (!kept.known || kept.dpi != dpi || !(kept.font == font)) {
+        kept.font = font;
+        kept.dpi = dpi;
+        kept.average = fm.averageCharWidth();
+        kept.known = true;
+    }
+    return kept.average;
+}
+
 // Texts kept for writing together: glyphs on the device, per font and colour.
 struct GatheredText
 {
@@ -363,7 +402,7 @@ void flushAllGathered(QPainter *painter)
 
 // Keeps a one-line text drawn at pos (painter coordinates) when the painter gathers and nothing of
 // the line needs more than its glyphs; false when it must be drawn now.
-bool gatherLine(QPainter *painter, const QTextLine &line, const QPointF &pos)
+bool gatherLine(QPainter *painter, ShapedTextEntry &entry, const QPointF &pos)
 {
     GatheredText *g = gatheredText;
     if (g == nullptr || g->painter != painter || !vln_gatheredTextEnabled || painter->hasClipping()
@@ -376,7 +415,11 @@ bool gatherLine(QPainter *painter, const QTextLine &line, const QPointF &pos)
             || t.type() > QTransform::TxTranslate || pen.brush().style() != Qt::SolidPattern
             || !pen.brush().transform().isIdentity() || pen.color().alpha() != 255)
         return false;
-    const QList<QGlyphRun> runs = line.glyphRuns();
+    if (!entry.runsKnown) {
+        entry.runs = entry.layout->lineAt(0).glyphRuns();
+        entry.runsKnown = true;
+    }
+    const QList<QGlyphRun> &runs = entry.runs;
     for (const QGlyphRun &run : runs) {
         if (run.flags() != QGlyphRun::GlyphRunFlags() || !run.rawFont().isValid())
             return false;
@@ -572,8 +615,10 @@ VlnDeviceMetrics vln_deviceMetrics(const QPaintDevice *device)
     m.dpiX = device->logicalDpiX();
     m.dpiY = device->logicalDpiY();
     m.ratio = device->devicePixelRatioF();
-    // Images and pixmaps are cheap to ask and may be made anew at the same address within a pass.
-    if (pass != 0 && device->devType() == QInternal::Widget)
+    // Images and pixmaps are cheap to ask and may be made anew at the same address within a pass. A
+    // printer asks its engine for each answer, and a printed page's pass holds one printer, set up
+    // before the pass.
+    if (pass != 0 && (device->devType() == QInternal::Widget || device->devType() == QInternal::Printer))
         keptMetrics = KeptDeviceMetrics{pass, device, m};
     return m;
 }
@@ -585,7 +630,8 @@ QString vln_shapedElidedText(const QPainter *painter, const QString &text, Qt::T
     // A text about twice as long as its room is cut: laying it out for a drawing that will not
     // come is wasted, and so is looking for it among the kept ones; Qt's own measuring is cheaper.
     const QFontMetrics fm = painter->fontMetrics();
-    if (qint64(text.size()) * fm.averageCharWidth() > 2 * qint64(width))
+    const qint64 average = keptAverageCharWidth(painter, fm);
+    if (qint64(text.size()) * average > 2 * qint64(width))
         return fm.elidedText(text, mode, width);
     ShapedTextTable *table = text.isEmpty() ? nullptr : shapedTableFor(painter, text);
     // Qt measures the text for eliding with the direction its own letters give. A kept layout in
@@ -599,6 +645,16 @@ QString vln_shapedElidedText(const QPainter *painter, const QString &text, Qt::T
     const auto found = table->entries.constFind(key);
     if (found != table->entries.constEnd())
         return found->layout->engine()->elidedText(mode, QFixed(width));
+    if (qint64(text.size()) * average > qint64(width)) {
+        // Likely cut (a page of distinct values in narrow columns): Qt's own measuring shapes it once
+        // without a layout; only a text that fits after all is laid out, for the drawing that follows.
+        const QString shown = fm.elidedText(text, mode, width);
+        if (shown == text) {
+            ShapedTextEntry entry = shapedTextEntry(key.font, direction, text);
+            keepShapedText(table, std::move(key), std::move(entry));
+        }
+        return shown;
+    }
     ShapedTextEntry entry = shapedTextEntry(key.font, direction, text);
     const QString shown = entry.layout->engine()->elidedText(mode, QFixed(width));
     // A text that fits is drawn next as it is: its layout is kept for that. A cut one is not drawn.
@@ -691,7 +747,7 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
         if (!inside || !vln_owedClipHolds(painter, ink)) {
             vln_payOwedClip(painter);
         } else if (vln_owedClipHolds(painter, ink.adjusted(-1.5, -1.5, 1.5, 1.5))
-                && gatherLine(painter, entry.layout->lineAt(0), QPointF(r.x() + lineX, r.y() + yoff))) {
+                && gatherLine(painter, entry, QPointF(r.x() + lineX, r.y() + yoff))) {
             // Clear of the node's edges by more than a pixel of a page shown at 64 dots per inch
             // or more: no pixel of the text is also a neighbour's.
             return;
