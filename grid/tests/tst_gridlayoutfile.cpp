@@ -1722,18 +1722,14 @@ void tst_GridLayoutFile::footerSettingsOfALoad_data()
     const int sum = GridSummary::Sum, count = GridSummary::Count, avg = GridSummary::Avg;
     QTest::newRow("one each") << FooterSettings {{sum, "Qty"}, {count, "City"}} << false
                               << QStringList {QStringLiteral("Qty 1 28"), QStringLiteral("City 8 4")};
-    QTest::newRow("a repeat takes the first place")
-            << FooterSettings {{count, "Qty"}, {sum, "City"}, {sum, "Qty"}} << false
-            << QStringList {QStringLiteral("Qty 1 28"), QStringLiteral("City 1 24")};
-    QTest::newRow("the last of three repeats")
-            << FooterSettings {{sum, "Name"}, {count, "City"}, {count, "Name"}, {avg, "Name"}}
-            << false << QStringList {QStringLiteral("Name 16 5"), QStringLiteral("City 8 4")};
-    QTest::newRow("an unknown type sets nothing")
-            << FooterSettings {{sum, "Qty"}, {3, "Qty"}, {3, "City"}} << false
-            << QStringList {QStringLiteral("Qty 1 28")};
+    QTest::newRow("a repeat takes the first place") << FooterSettings {{count, "Qty"}, {sum, "City"},
+            {sum, "Qty"}} << false << QStringList {QStringLiteral("Qty 1 28"), QStringLiteral("City 1 24")};
+    QTest::newRow("the last of three repeats") << FooterSettings {{sum, "Name"}, {count, "City"}, {count, "Name"},
+            {avg, "Name"}} << false << QStringList {QStringLiteral("Name 16 5"), QStringLiteral("City 8 4")};
+    QTest::newRow("an unknown type sets nothing") << FooterSettings {{sum, "Qty"}, {3, "Qty"}, {3, "City"}} << false
+                                                  << QStringList {QStringLiteral("Qty 1 28")};
     QTest::newRow("a live grid's settings go")
-            << FooterSettings {{sum, "City"}, {count, "City"}} << true
-            << QStringList {QStringLiteral("City 8 4")};
+            << FooterSettings {{sum, "City"}, {count, "City"}} << true << QStringList {QStringLiteral("City 8 4")};
 }
 
 void tst_GridLayoutFile::footerSettingsOfALoad()
@@ -1775,13 +1771,15 @@ void tst_GridLayoutFile::keptSumsFollowTheirColumns()
     // The summary keeps the cells it read by column; after a setting goes, the others still find
     // their own cells when the model changes some.
     const QByteArray doc = defaultDocument(columnElement("City", "width=\"140\""),
-            defaultOptions + "<Vorlin:Summary><Vorlin:FooterSetting type=\"1\" columnName=\"Name\"/>"
-                             "<Vorlin:FooterSetting type=\"1\" columnName=\"City\"/>"
-                             "<Vorlin:FooterSetting type=\"1\" columnName=\"Qty\"/></Vorlin:Summary>");
+            defaultOptions
+                    + "<Vorlin:Summary><Vorlin:FooterSetting type=\"1\" columnName=\"Name\"/>"
+                      "<Vorlin:FooterSetting type=\"1\" columnName=\"City\"/>"
+                      "<Vorlin:FooterSetting type=\"1\" columnName=\"Qty\"/></Vorlin:Summary>");
     Sheet s;
     QVERIFY(s.load(doc));
     GridSummary *summary = s.view()->modelController()->summary();
-    const auto sumOf = [&](int c) { return summary->getFooterSummaryValue(s.column(c)->dataBinding()).value.toDouble(); };
+    const auto sumOf
+            = [&](int c) { return summary->getFooterSummaryValue(s.column(c)->dataBinding()).value.toDouble(); };
     QCOMPARE(sumOf(0), 20.0);
     QCOMPARE(sumOf(1), 24.0);
     QCOMPARE(sumOf(2), 28.0);
