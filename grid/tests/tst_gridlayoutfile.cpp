@@ -332,6 +332,9 @@ private Q_SLOTS:
     void focusKeptInSight();
     void roomLeftByTheLoadsScrollBar_data();
     void roomLeftByTheLoadsScrollBar();
+    void footerSettingsOfALoad_data();
+    void footerSettingsOfALoad();
+    void keptSumsFollowTheirColumns();
 };
 
 void tst_GridLayoutFile::defaultColumnExactly()
@@ -1705,4 +1708,88 @@ void tst_GridLayoutFile::roomLeftByTheLoadsScrollBar()
     for (int c = 0; c < 4; ++c)
         QCOMPARE(header->findItem(v->column(c))->geometry(), places.at(c));
     QVERIFY(loaded == render());
+}
+
+using FooterSettings = QList<QPair<int, QByteArray>>;
+
+void tst_GridLayoutFile::footerSettingsOfALoad_data()
+{
+    // The footer settings of the document (type, column), and what the loaded summary holds, in
+    // order: column, type and value. The cells are the texts "r%2" then the column number.
+    QTest::addColumn<FooterSettings>("settings");
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<QStringList>("expected");
+    const int sum = GridSummary::Sum, count = GridSummary::Count, avg = GridSummary::Avg;
+    QTest::newRow("one each") << FooterSettings {{sum, "Qty"}, {count, "City"}} << false
+                              << QStringList {QStringLiteral("Qty 1 28"), QStringLiteral("City 8 4")};
+    QTest::newRow("a repeat takes the first place") << FooterSettings {{count, "Qty"}, {sum, "City"},
+            {sum, "Qty"}} << false << QStringList {QStringLiteral("Qty 1 28"), QStringLiteral("City 1 24")};
+    QTest::newRow("the last of three repeats") << FooterSettings {{sum, "Name"}, {count, "City"}, {count, "Name"},
+            {avg, "Name"}} << false << QStringList {QStringLiteral("Name 16 5"), QStringLiteral("City 8 4")};
+    QTest::newRow("an unknown type sets nothing") << FooterSettings {{sum, "Qty"}, {3, "Qty"}, {3, "City"}} << false
+                                                  << QStringList {QStringLiteral("Qty 1 28")};
+    QTest::newRow("a live grid's settings go")
+            << FooterSettings {{sum, "City"}, {count, "City"}} << true << QStringList {QStringLiteral("City 8 4")};
+}
+
+void tst_GridLayoutFile::footerSettingsOfALoad()
+{
+    QFETCH(FooterSettings, settings);
+    QFETCH(bool, live);
+    QFETCH(QStringList, expected);
+    QByteArray footer = "<Vorlin:Summary>";
+    for (const auto &[type, name] : settings)
+        footer += "<Vorlin:FooterSetting type=\"" + QByteArray::number(type) + "\" columnName=\"" + name + "\"/>";
+    footer += "</Vorlin:Summary>";
+    const QByteArray doc = defaultDocument(columnElement("City", "width=\"140\""), defaultOptions + footer);
+    for (const bool fastInfoset : {false, true}) {
+        Sheet s;
+        GridSummary *summary = s.view()->modelController()->summary();
+        if (live) {
+            summary->setFooterSetting(s.column(0)->dataBinding(), Qt::DisplayRole, GridSummary::Sum);
+            summary->setFooterSetting(s.column(2)->dataBinding(), Qt::DisplayRole, GridSummary::Avg);
+            QCOMPARE(summary->getFooterSummaryValue(s.column(0)->dataBinding()).value.toDouble(), 20.0);
+        }
+        QVERIFY(fastInfoset ? s.loadFastInfoset(fastInfosetOf(doc)) : s.load(doc));
+        QStringList got;
+        for (int i = 0; i < summary->footerSettingsCount(); ++i) {
+            const GridSummary::FooterSetting *setting = summary->footerSetting(i);
+            GridModelDataBinding *binding = setting->dataBinding.data();
+            const GridSummary::SummaryValue &value = summary->getFooterSummaryValue(binding);
+            got << QStringLiteral("%1 %2 %3")
+                            .arg(binding->columnName())
+                            .arg(int(setting->type))
+                            .arg(setting->type == GridSummary::Avg ? GridSummary::average(value).toDouble()
+                                                                   : value.value.toDouble());
+        }
+        QCOMPARE(got, expected);
+    }
+}
+
+void tst_GridLayoutFile::keptSumsFollowTheirColumns()
+{
+    // The summary keeps the cells it read by column; after a setting goes, the others still find
+    // their own cells when the model changes some.
+    const QByteArray doc = defaultDocument(columnElement("City", "width=\"140\""),
+            defaultOptions
+                    + "<Vorlin:Summary><Vorlin:FooterSetting type=\"1\" columnName=\"Name\"/>"
+                      "<Vorlin:FooterSetting type=\"1\" columnName=\"City\"/>"
+                      "<Vorlin:FooterSetting type=\"1\" columnName=\"Qty\"/></Vorlin:Summary>");
+    Sheet s;
+    QVERIFY(s.load(doc));
+    GridSummary *summary = s.view()->modelController()->summary();
+    const auto sumOf
+            = [&](int c) { return summary->getFooterSummaryValue(s.column(c)->dataBinding()).value.toDouble(); };
+    QCOMPARE(sumOf(0), 20.0);
+    QCOMPARE(sumOf(1), 24.0);
+    QCOMPARE(sumOf(2), 28.0);
+    summary->setFooterSetting(s.column(0)->dataBinding(), Qt::DisplayRole, GridSummary::None);
+    QCOMPARE(summary->footerSettingsCount(), 2);
+    s.model.setData(s.model.index(0, 2), QStringLiteral("5"));
+    s.model.setData(s.model.index(3, 1), QStringLiteral("40"));
+    s.view()->beginUpdate();
+    summary->markChanged();
+    s.view()->endUpdate();
+    QCOMPARE(sumOf(1), 53.0);
+    QCOMPARE(sumOf(2), 31.0);
 }

@@ -52,7 +52,6 @@ void GridBindingNameScope::build()
     if (QAbstractItemModel *model = m_controller->model()) {
         const int columns = qMax(0, model->columnCount(m_controller->parentIndex()));
         m_names.reserve(columns);
-        m_columns.reserve(columns);
     }
     // Gathered first, so that the names are asked of the memory together; the walk below takes
     // the bindings afresh.
@@ -68,11 +67,38 @@ void GridBindingNameScope::build()
         GridModelDataBinding *b = m_controller->getDataBinding(c);
         if (!b)
             break;
+        m_names.append(b->columnName());
+    }
+    // At most half full, so that a miss ends soon.
+    size_t room = 16;
+    while (room < 2 * size_t(m_names.size()))
+        room *= 2;
+    m_columns.assign(room, -1);
+    const size_t mask = room - 1;
+    for (int c = 0; c < int(m_names.size()); ++c) {
+        const QString &name = m_names.at(c);
         // The first column of a name is the one kept, as in the walk.
-        const QString columnName = b->columnName();
-        m_names.append(columnName);
-        if (!m_columns.contains(columnName))
-            m_columns.insert(columnName, c);
+        for (size_t at = qHash(name) & mask;; at = (at + 1) & mask) {
+            int &slot = m_columns[at];
+            if (slot < 0) {
+                slot = c;
+                break;
+            }
+            if (m_names.at(slot) == name)
+                break;
+        }
+    }
+}
+
+int GridBindingNameScope::firstColumnOf(const QString &name) const
+{
+    if (m_columns.empty())
+        return -1;
+    const size_t mask = m_columns.size() - 1;
+    for (size_t at = qHash(name) & mask;; at = (at + 1) & mask) {
+        const int column = m_columns[at];
+        if (column < 0 || m_names.at(column) == name)
+            return column;
     }
 }
 
@@ -83,7 +109,7 @@ GridModelDataBinding *GridBindingNameScope::find(GridModelController *controller
         return controller ? controller->getDataBindingByName(name) : nullptr;
     if (!scope->m_built)
         scope->build();
-    const int column = scope->m_columns.value(name, -1);
+    const int column = scope->firstColumnOf(name);
     GridModelDataBinding *b = column >= 0 ? controller->getDataBinding(column) : nullptr;
     if (b && b->columnName() == name)
         return b;
@@ -112,7 +138,7 @@ bool GridBindingNameScope::firstColumnNamed(GridModelController *controller, con
         return false;
     if (!scope->m_built)
         scope->build();
-    *column = scope->m_columns.value(name, -1);
+    *column = scope->firstColumnOf(name);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
+#include <vector>
+
 #include <VorlinGlobal/VorlinGlobal.h>
 
 VORLIN_BEGIN_NAMESPACE
@@ -32,9 +34,12 @@ public:
 
 private:
     void build();
+    int firstColumnOf(const QString &name) const;
     GridModelController *m_controller;
     GridBindingNameScope *m_outer;
-    QHash<QString, int> m_columns;
+    // The first column of each name, by the name's hash, open addressing over m_names: made in
+    // one allocation, where a hash of strings grows its storage many times over a wide grid.
+    std::vector<int> m_columns;
     QStringList m_names;
     bool m_built = false;
     Q_DISABLE_COPY(GridBindingNameScope)

@@ -1,6 +1,7 @@
 #include "filter/GridSummary.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
@@ -96,6 +97,16 @@ public:
     QList<GridSummary::SummaryValue> groupValues;
     bool changed = false;
     std::vector<GridSummaryColumnValues> columnValues;
+    // The column and role of each kept column, in the same order: a layout with hundreds of sums
+    // looks each one up among all the others.
+    std::vector<quint64> columnKeys;
+    static quint64 columnKey(int column, int role) { return quint64(quint32(column)) << 32 | quint32(role); }
+    GridSummaryColumnValues *findKept(int column, int role)
+    {
+        const quint64 key = columnKey(column, role);
+        const auto at = std::find(columnKeys.cbegin(), columnKeys.cend(), key);
+        return at == columnKeys.cend() ? nullptr : &columnValues[size_t(at - columnKeys.cbegin())];
+    }
     QPointer<QAbstractItemModel> valuesModel; // the model the kept values came from
 
     GridSummaryGroupItem *item(GridModelDataBinding *groupBinding)
@@ -159,6 +170,8 @@ public:
     {
         columnValues.clear();
         columnValues.shrink_to_fit();
+        columnKeys.clear();
+        columnKeys.shrink_to_fit();
         valuesModel = nullptr;
     }
 };
@@ -653,15 +666,10 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         return nullptr;
     const QModelIndex root = records->rootIndex();
     const int rows = model->rowCount(root);
-    if (valuesModel != model)
+    // Nothing kept yet (a fresh grid): the room the pass reserved stays.
+    if (valuesModel != model && !columnValues.empty())
         forgetValues();
-    GridSummaryColumnValues *kept = nullptr;
-    for (GridSummaryColumnValues &v : columnValues) {
-        if (v.column == column && v.role == role) {
-            kept = &v;
-            break;
-        }
-    }
+    GridSummaryColumnValues *kept = findKept(column, role);
     if (kept && kept->size != size_t(rows)) {
         // The rows changed without the controller telling: nothing kept can be trusted.
         forgetValues();
@@ -690,6 +698,7 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         values.numbers.reset(new double[size_t(rows)]);
         values.size = size_t(rows);
         columnValues.push_back(std::move(values));
+        columnKeys.push_back(columnKey(column, role));
         kept = &columnValues.back();
         fresh = true;
         // A whole-model pass writes every row; any other range leaves rows unread.
@@ -1397,6 +1406,7 @@ void GridSummary::calculate()
     for (const GridSummaryGroupItem &item : std::as_const(d->groups))
         settings += size_t(item.settings.size());
     d->columnValues.reserve(d->columnValues.size() + settings);
+    d->columnKeys.reserve(d->columnValues.size() + settings);
     for (const FooterSetting &s : std::as_const(d->footer)) {
         GridModelDataBinding *binding = s.dataBinding.data();
         if (s.type == None || !binding || binding->column() < 0 || binding->column() >= d->footerValues.size())
@@ -1411,6 +1421,9 @@ void GridSummary::calculate()
     d->columnValues.erase(std::remove_if(d->columnValues.begin(), d->columnValues.end(),
                                   [](const GridSummaryColumnValues &v) { return !v.used; }),
             d->columnValues.end());
+    d->columnKeys.clear();
+    for (const GridSummaryColumnValues &v : d->columnValues)
+        d->columnKeys.push_back(GridSummaryPrivate::columnKey(v.column, v.role));
 
     if (d->controller) {
         Q_EMIT c->summaryCompleted();
@@ -1514,6 +1527,9 @@ bool GridSummary::loadFromXML(IXmlStreamReader *reader)
     GridSummaryBracket bracket(c);
     clear();
     d->changed = true;
+    // The place of each binding's footer setting: a later setting of the same binding takes the
+    // first one's place, as setFooterSetting does, without a scan or a bracket per setting.
+    QHash<const GridModelDataBinding *, qsizetype> footerAt;
     auto readSetting = [&](GridModelDataBinding *&binding) {
         const int type = vln_gridToInt(vln_gridAttribute(reader, QStringLiteral("type")));
         binding = vln_gridResolveDataBinding(c, reader);
@@ -1524,8 +1540,19 @@ bool GridSummary::loadFromXML(IXmlStreamReader *reader)
         if (vln_gridNameIs(reader->qualifiedName(), QLatin1String("Vorlin:FooterSetting"))) {
             GridModelDataBinding *binding = nullptr;
             const SummaryType type = readSetting(binding);
-            if (binding && type != None)
-                setFooterSetting(binding, binding->summaryRole(), type);
+            if (binding && type != None) {
+                const FooterSetting setting {binding, binding->summaryRole(), type};
+                const auto known = footerAt.constFind(binding);
+                if (known == footerAt.cend()) {
+                    footerAt.insert(binding, d->footer.size());
+                    d->footer.append(setting);
+                } else if (*known < d->footer.size() && d->footer.at(*known).dataBinding == binding) {
+                    d->footer[*known] = setting;
+                } else {
+                    setFooterSetting(binding, setting.role, type);
+                }
+                d->changed = true;
+            }
             reader->skipCurrentElement();
         } else if (vln_gridNameIs(reader->qualifiedName(), QLatin1String("Vorlin:GroupSettingItem"))) {
             GridModelDataBinding *grouping = vln_gridResolveDataBinding(c, reader);
