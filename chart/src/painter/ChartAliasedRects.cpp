@@ -682,7 +682,9 @@ bool vln_chartAliasedWideRectOutlines(QPainter *painter, const QRectF *rects, in
                 if (a[1] != b[1])
                     fill.edge(a[0], a[1], b[0], b[1]);
             }
-            for (int k = 0; k < 12; ++k) {
+            // No wider or no higher than the pen: the inner edges cross over, so the winding stays on all through
+            // the band and the outline fills all of it.
+            for (int k = 0; k < 12 && xs[2] < xs[3] && ys[2] < ys[3]; ++k) {
                 const int *a = hole[k], *b = hole[(k + 1) % 12];
                 if (a[1] != b[1])
                     fill.edge(a[0], a[1], b[0], b[1]);
