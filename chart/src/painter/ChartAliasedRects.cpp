@@ -380,12 +380,56 @@ public:
         const int top = centreAfter(ay), end = centreAfter(by);
         if (top >= end || m_count == kMostEdges)
             return;
-        qint64 x = (qint64(1) << 15) + (qint64(ax) << 10), slope = 0;
-        if (bx != ax) {
-            slope = qint64((bx - ax) / double(by - ay) * 65536.);
-            x += (slope * ((qint64(top) << 16) + (1 << 15) - (qint64(ay) << 10))) >> 16;
-        }
+        qint64 x = 0, slope = 0;
+        crossing(ax, ay, bx, by, top, &x, &slope);
         m_edges[m_count++] = Edge {top, end, winding, x, slope};
+    }
+
+    // Where an edge from its upper end down crosses its first row `top`, and its step a row.
+    static void crossing(int ax, int ay, int bx, int by, int top, qint64 *x, qint64 *slope)
+    {
+        *x = (qint64(1) << 15) + (qint64(ax) << 10);
+        *slope = 0;
+        if (bx != ax) {
+            *slope = qint64((bx - ax) / double(by - ay) * 65536.);
+            *x += (*slope * ((qint64(top) << 16) + (1 << 15) - (qint64(ay) << 10))) >> 16;
+        }
+    }
+
+    // The same fill of an outline that is one convex octagon: the pen's band round a rectangle no wider or no
+    // higher than it, its corners at the places xs[0], xs[1], xs[4], xs[5] and ys[0], ys[1], ys[4], ys[5]. Its
+    // edges meet at those rows, so each band between them has one edge on either side.
+    template<typename Plot>
+    static void octagon(const int xs[6], const int ys[6], Plot &plot)
+    {
+        // Between the bevels of a side, row by row; the two crossings in either order.
+        auto bevels = [&](int lx0, int ly0, int lx1, int ly1, int rx0, int ry0, int rx1, int ry1) {
+            const int top = centreAfter(ly0), end = centreAfter(ly1);
+            if (top >= end)
+                return;
+            qint64 lx, ls, rx, rs;
+            crossing(lx0, ly0, lx1, ly1, top, &lx, &ls);
+            crossing(rx0, ry0, rx1, ry1, top, &rx, &rs);
+            for (int y = top; y < end; ++y, lx += ls, rx += rs) {
+                const int x0 = int(qMin(lx, rx) >> 16), x1 = int(qMax(lx, rx) >> 16);
+                if (x1 > x0)
+                    plot.row(y, x0, x1);
+            }
+        };
+        bevels(xs[1], ys[0], xs[0], ys[1], xs[4], ys[0], xs[5], ys[1]);
+        const int top = centreAfter(ys[1]), end = centreAfter(ys[4]);
+        if (top < end) {
+            const int x0 = int(((qint64(1) << 15) + (qint64(qMin(xs[0], xs[5])) << 10)) >> 16);
+            const int x1 = int(((qint64(1) << 15) + (qint64(qMax(xs[0], xs[5])) << 10)) >> 16);
+            if (end - top > 2) {
+                for (int x = x0; x < x1; ++x)
+                    plot.column(x, top, end);
+            } else {
+                for (int y = top; y < end; ++y)
+                    plot.row(y, x0, x1);
+            }
+        }
+        bevels(xs[0], ys[4], xs[1], ys[5], xs[5], ys[4], xs[4], ys[5]);
     }
 
     template<typename Plot>
@@ -670,6 +714,12 @@ bool vln_chartAliasedWideRectOutlines(QPainter *painter, const QRectF *rects, in
                 atX(right + half)};
             const int ys[6] = {atY(top - half), atY(top), atY(top + half), atY(bottom - half), atY(bottom),
                 atY(bottom + half)};
+            // No wider or no higher than the pen: the inner edges cross over, so the winding stays on all through
+            // the band and the outline fills all of it.
+            if (xs[2] >= xs[3] || ys[2] >= ys[3]) {
+                OutlineWindingFill::octagon(xs, ys, plot);
+                continue;
+            }
             // Outside: the pen's band with its outer corners bevelled.
             const int outer[8][2] = {{xs[1], ys[0]}, {xs[4], ys[0]}, {xs[5], ys[1]}, {xs[5], ys[4]}, {xs[4], ys[5]},
                 {xs[1], ys[5]}, {xs[0], ys[4]}, {xs[0], ys[1]}};
@@ -682,9 +732,7 @@ bool vln_chartAliasedWideRectOutlines(QPainter *painter, const QRectF *rects, in
                 if (a[1] != b[1])
                     fill.edge(a[0], a[1], b[0], b[1]);
             }
-            // No wider or no higher than the pen: the inner edges cross over, so the winding stays on all through
-            // the band and the outline fills all of it.
-            for (int k = 0; k < 12 && xs[2] < xs[3] && ys[2] < ys[3]; ++k) {
+            for (int k = 0; k < 12; ++k) {
                 const int *a = hole[k], *b = hole[(k + 1) % 12];
                 if (a[1] != b[1])
                     fill.edge(a[0], a[1], b[0], b[1]);
