@@ -2511,17 +2511,33 @@ void tst_ChartPainter::aliasedRectOutlines_data()
 {
     // How the rectangles are made: 0 crowded bars narrower than a pixel (none or a tenth of one wide), 1 bars of a
     // few pixels on quarter pixels, 2 flat ones a pixel or two wide and less than one high, 3 any of these mixed
-    // with ones the writer leaves to the painter (specks, no height, upside down, off the device, not finite).
+    // with ones the writer leaves to the painter (upside down, off the device, not finite), 4 degenerate ones
+    // among bars: of no height, specks narrower and lower than a pixel, points, on whole, half, quarter, 64th
+    // and free places.
     QTest::addColumn<int>("kind");
     QTest::addColumn<QPoint>("shift");
     QTest::addColumn<QRect>("clip");
     QTest::addColumn<int>("batch");
-    QTest::newRow("crowded bars") << 0 << QPoint() << QRect() << 40;
-    QTest::newRow("crowded bars, one call") << 0 << QPoint() << QRect() << 3000;
-    QTest::newRow("bars on quarters") << 1 << QPoint() << QRect() << 40;
-    QTest::newRow("flat rectangles in turn") << 2 << QPoint() << QRect() << 60;
-    QTest::newRow("mixed, shifted, clipped") << 3 << QPoint(7, -3) << QRect(20, 15, 150, 110) << 25;
-    QTest::newRow("bars, shifted, clipped") << 1 << QPoint(-5, 4) << QRect(30, 0, 100, 90) << 40;
+    // The pen: its width (none is the cosmetic pen), its alpha, and the device pixel ratio. The writer takes the
+    // opaque pen on an unscaled painter only; elsewhere the painter strokes the same rectangles.
+    QTest::addColumn<double>("penWidth");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("crowded bars") << 0 << QPoint() << QRect() << 40 << 1.0 << 255 << 1.0;
+    QTest::newRow("crowded bars, one call") << 0 << QPoint() << QRect() << 3000 << 1.0 << 255 << 1.0;
+    QTest::newRow("bars on quarters") << 1 << QPoint() << QRect() << 40 << 1.0 << 255 << 1.0;
+    QTest::newRow("flat rectangles in turn") << 2 << QPoint() << QRect() << 60 << 1.0 << 255 << 1.0;
+    QTest::newRow("mixed, shifted, clipped") << 3 << QPoint(7, -3) << QRect(20, 15, 150, 110) << 25 << 1.0 << 255 << 1.0;
+    QTest::newRow("bars, shifted, clipped") << 1 << QPoint(-5, 4) << QRect(30, 0, 100, 90) << 40 << 1.0 << 255 << 1.0;
+    QTest::newRow("degenerate, one call") << 4 << QPoint() << QRect() << 3000 << 1.0 << 255 << 1.0;
+    QTest::newRow("degenerate in turn") << 4 << QPoint() << QRect() << 3 << 1.0 << 255 << 1.0;
+    QTest::newRow("degenerate, shifted, clipped")
+            << 4 << QPoint(3, -2) << QRect(25, 12, 140, 100) << 40 << 1.0 << 255 << 1.0;
+    QTest::newRow("degenerate, cosmetic pen") << 4 << QPoint(-2, 5) << QRect() << 40 << 0.0 << 255 << 1.0;
+    QTest::newRow("degenerate, translucent pen") << 4 << QPoint() << QRect() << 40 << 1.0 << 128 << 1.0;
+    QTest::newRow("degenerate, cosmetic pen, ratio 2")
+            << 4 << QPoint() << QRect(25, 12, 140, 100) << 40 << 0.0 << 255 << 2.0;
+    QTest::newRow("degenerate, ratio 2") << 4 << QPoint() << QRect() << 40 << 1.0 << 255 << 2.0;
 }
 
 void tst_ChartPainter::aliasedRectOutlines()
@@ -2533,6 +2549,9 @@ void tst_ChartPainter::aliasedRectOutlines()
     QFETCH(QPoint, shift);
     QFETCH(QRect, clip);
     QFETCH(int, batch);
+    QFETCH(double, penWidth);
+    QFETCH(int, alpha);
+    QFETCH(double, ratio);
     quint64 state = 0x2545F4914F6CDD1DULL;
     auto uniform = [&](double low, double high) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -2550,8 +2569,21 @@ void tst_ChartPainter::aliasedRectOutlines()
         } else if (k == 1) {
             r = QRectF(quantised(uniform(10, 180), 4), quantised(uniform(10, 100), 4),
                     i % 4 ? quantised(uniform(1, 6), 4) : 0.0, quantised(uniform(1, 40), 4));
-        } else {
+        } else if (k == 2) {
             r = QRectF(uniform(10, 185), uniform(10, 140), uniform(1, 2.5), uniform(0.05, 0.95));
+        } else {
+            // Each place rounded to whole, half, quarter or 64th pixels, or free.
+            const double steps[] = {1, 2, 4, 64, 0};
+            const double step = steps[i % 5];
+            auto on = [&](double v) { return step > 0 ? quantised(v, step) : v; };
+            const int how = (i / 5) % 6;
+            const double x = on(uniform(10, 180)), y = on(uniform(10, 110));
+            r = how == 0 ? QRectF(x, y, on(uniform(0, 6)), 0)
+                    : how == 1 ? QRectF(x, y, on(uniform(0, 1)), on(uniform(0, 1)))
+                    : how == 2 ? QRectF(x, y, 0, 0)
+                    : how == 3 ? QRectF(x, y, on(uniform(0, 1)), on(uniform(1, 5)))
+                    : how == 4 ? QRectF(x, y, on(uniform(1, 5)), on(uniform(0, 1)))
+                               : QRectF(x, y, on(uniform(0, 6)), on(uniform(0, 30)));
         }
         // Upside down ones are left to the painter within a call; the rest decline theirs.
         if (kind == 3 && i % 7 == 3)
@@ -2569,13 +2601,14 @@ void tst_ChartPainter::aliasedRectOutlines()
     }
     int takenCalls = 0;
     auto render = [&](bool ours, bool *allTaken) {
-        QImage image(200, 150, QImage::Format_ARGB32_Premultiplied);
+        QImage image(QSize(200, 150) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(QColor(250, 240, 230));
         QPainter p(&image);
         p.translate(shift);
         if (!clip.isNull())
             p.setClipRect(clip);
-        p.setPen(QPen(QBrush(QColor(20, 60, 120)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        p.setPen(QPen(QBrush(QColor(20, 60, 120, alpha)), penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         for (qsizetype from = 0; from < rects.size(); from += batch) {
             const int n = int(qMin<qsizetype>(batch, rects.size() - from));
             if (ours) {
@@ -2595,9 +2628,13 @@ void tst_ChartPainter::aliasedRectOutlines()
     const QImage painted = render(false, &allTaken);
     const QImage ours = render(true, &allTaken);
     // Mixed in among the rest, a rectangle that depends on the steps before it declines its whole call.
-    if (kind != 3)
+    const bool takes = alpha == 255 && ratio == 1;
+    if (kind != 3 && takes)
         QVERIFY(allTaken);
-    QVERIFY(takenCalls > 0);
+    QCOMPARE(takenCalls > 0, takes);
+    QImage blank = painted;
+    blank.fill(QColor(250, 240, 230));
+    QVERIFY(painted != blank);
     int differing = 0;
     const int largest = largestDifference(painted, ours, &differing);
     QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));

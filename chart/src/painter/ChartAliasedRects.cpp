@@ -30,26 +30,31 @@ public:
     enum Direction { None = 0, LeftToRight = 1, RightToLeft = 2, Horizontal = 3, TopToBottom = 4, BottomToTop = 8,
         Vertical = 12 };
 
-    // The outline of a rectangle of positive extent, in device pixels, clockwise from its top left corner.
+    // The outline of a rectangle of positive extent or none, in device pixels, clockwise from its top left corner.
+    // `flat` where its last corner is its first before the device shift (no height at all).
     template<typename Plot>
-    void outline(double left, double top, double right, double bottom, Plot &&plot)
+    void outline(double left, double top, double right, double bottom, bool flat, Plot &&plot)
     {
         const double xs[4] = {left, right, right, left}, ys[4] = {top, top, bottom, bottom};
         m_last = Pixel {INT_MIN, INT_MIN};
-        // A closed path: the last pixel of its closing piece is known before the first piece.
-        piece(xs[3], ys[3], xs[0], ys[0], false, plot);
+        // A closed path: the last pixel of its closing piece is known before the first piece. Where the last
+        // corner is the first, the engine takes the path for one closed by that corner and the piece before it.
+        const int from = flat ? 2 : 3;
+        piece(xs[from], ys[from], xs[0], ys[0], false, plot);
+        // A piece after the first that takes no pixel and is shorter than one leaves the next to start where it
+        // started; the closing piece starts from the last corner all the same.
         double x = xs[0], y = ys[0];
         for (int i = 1; i < 4; ++i) {
-            if (piece(x, y, xs[i], ys[i], true, plot)) {
+            if (piece(x, y, xs[i], ys[i], true, plot) || i == 1) {
                 x = xs[i];
                 y = ys[i];
             }
         }
-        piece(x, y, xs[0], ys[0], true, plot);
+        piece(xs[3], ys[3], xs[0], ys[0], true, plot);
     }
 
-    // Whether the closing piece of the outline from `top` to `bottom` takes a pixel: when it does, the outline
-    // does not depend on the one before.
+    // Whether the closing piece of an outline, from `top` to `bottom` along one axis, takes a pixel: when it
+    // does, the outline does not depend on the one before.
     static bool closingTakes(double top, double bottom)
     {
         const int a = int(top * 64.), b = int(bottom * 64.);
@@ -148,7 +153,7 @@ private:
             }
         } else {
             if (dx == 0)
-                return false;
+                return true;
             int direction = LeftToRight;
             bool swapped = false;
             if (x1 > x2) {
@@ -221,8 +226,7 @@ private:
         if (!draw)
             return false;
         m_last = last;
-        // A piece that took no pixel leaves the next one to start where it started, but for an upright one.
-        return took || !(dx < dy);
+        return took || std::fabs(bx - ax) + std::fabs(by - ay) >= 1.0;
     }
 
     Pixel m_last {INT_MIN, INT_MIN};
@@ -376,12 +380,56 @@ public:
         const int top = centreAfter(ay), end = centreAfter(by);
         if (top >= end || m_count == kMostEdges)
             return;
-        qint64 x = (qint64(1) << 15) + (qint64(ax) << 10), slope = 0;
-        if (bx != ax) {
-            slope = qint64((bx - ax) / double(by - ay) * 65536.);
-            x += (slope * ((qint64(top) << 16) + (1 << 15) - (qint64(ay) << 10))) >> 16;
-        }
+        qint64 x = 0, slope = 0;
+        crossing(ax, ay, bx, by, top, &x, &slope);
         m_edges[m_count++] = Edge {top, end, winding, x, slope};
+    }
+
+    // Where an edge from its upper end down crosses its first row `top`, and its step a row.
+    static void crossing(int ax, int ay, int bx, int by, int top, qint64 *x, qint64 *slope)
+    {
+        *x = (qint64(1) << 15) + (qint64(ax) << 10);
+        *slope = 0;
+        if (bx != ax) {
+            *slope = qint64((bx - ax) / double(by - ay) * 65536.);
+            *x += (*slope * ((qint64(top) << 16) + (1 << 15) - (qint64(ay) << 10))) >> 16;
+        }
+    }
+
+    // The same fill of an outline that is one convex octagon: the pen's band round a rectangle no wider or no
+    // higher than it, its corners at the places xs[0], xs[1], xs[4], xs[5] and ys[0], ys[1], ys[4], ys[5]. Its
+    // edges meet at those rows, so each band between them has one edge on either side.
+    template<typename Plot>
+    static void octagon(const int xs[6], const int ys[6], Plot &plot)
+    {
+        // Between the bevels of a side, row by row; the two crossings in either order.
+        auto bevels = [&](int lx0, int ly0, int lx1, int ly1, int rx0, int ry0, int rx1, int ry1) {
+            const int top = centreAfter(ly0), end = centreAfter(ly1);
+            if (top >= end)
+                return;
+            qint64 lx, ls, rx, rs;
+            crossing(lx0, ly0, lx1, ly1, top, &lx, &ls);
+            crossing(rx0, ry0, rx1, ry1, top, &rx, &rs);
+            for (int y = top; y < end; ++y, lx += ls, rx += rs) {
+                const int x0 = int(qMin(lx, rx) >> 16), x1 = int(qMax(lx, rx) >> 16);
+                if (x1 > x0)
+                    plot.row(y, x0, x1);
+            }
+        };
+        bevels(xs[1], ys[0], xs[0], ys[1], xs[4], ys[0], xs[5], ys[1]);
+        const int top = centreAfter(ys[1]), end = centreAfter(ys[4]);
+        if (top < end) {
+            const int x0 = int(((qint64(1) << 15) + (qint64(qMin(xs[0], xs[5])) << 10)) >> 16);
+            const int x1 = int(((qint64(1) << 15) + (qint64(qMax(xs[0], xs[5])) << 10)) >> 16);
+            if (end - top > 2) {
+                for (int x = x0; x < x1; ++x)
+                    plot.column(x, top, end);
+            } else {
+                for (int y = top; y < end; ++y)
+                    plot.row(y, x0, x1);
+            }
+        }
+        bevels(xs[0], ys[4], xs[1], ys[5], xs[5], ys[4], xs[4], ys[5]);
     }
 
     template<typename Plot>
@@ -549,14 +597,17 @@ bool vln_chartAliasedRectOutlines(QPainter *painter, const QRectF *rects, int co
         return x0 >= 0 && x0 <= right && x1 >= 0 && x1 <= right && y0 >= 0 && y0 <= bottom && y1 >= 0
                 && y1 <= bottom;
     };
-    // Followed: some height, and no width at all or at least a pixel of either; the steps round a speck, or a
-    // rectangle of no height, part from the engine's.
+    auto flat = [](const QRectF &r) { return r.y() + r.height() == r.y(); };
     auto taken = [&](const QRectF &r) {
-        return inside(r) && r.width() >= 0 && r.height() > 0
-                && (r.width() == 0 || r.width() >= 1 || r.height() >= 1);
+        return inside(r) && r.width() >= 0 && r.height() >= 0;
     };
     auto independent = [&](const QRectF &r) {
-        return inside(r) && AliasedSteps::closingTakes(r.y() + sy, (r.y() + r.height()) + sy);
+        if (!inside(r))
+            return false;
+        // No height: the outline closes along its foot.
+        if (flat(r))
+            return AliasedSteps::closingTakes(r.x() + sx, (r.x() + r.width()) + sx);
+        return AliasedSteps::closingTakes(r.y() + sy, (r.y() + r.height()) + sy);
     };
     int left = 0;
     for (int i = 0; i < count; ++i) {
@@ -578,7 +629,7 @@ bool vln_chartAliasedRectOutlines(QPainter *painter, const QRectF *rects, int co
             others.push_back(r);
             continue;
         }
-        steps.outline(r.x() + sx, r.y() + sy, (r.x() + r.width()) + sx, (r.y() + r.height()) + sy, plot);
+        steps.outline(r.x() + sx, r.y() + sy, (r.x() + r.width()) + sx, (r.y() + r.height()) + sy, flat(r), plot);
     }
     if (!others.empty())
         painter->drawRects(others.data(), int(others.size()));
@@ -663,6 +714,12 @@ bool vln_chartAliasedWideRectOutlines(QPainter *painter, const QRectF *rects, in
                 atX(right + half)};
             const int ys[6] = {atY(top - half), atY(top), atY(top + half), atY(bottom - half), atY(bottom),
                 atY(bottom + half)};
+            // No wider or no higher than the pen: the inner edges cross over, so the winding stays on all through
+            // the band and the outline fills all of it.
+            if (xs[2] >= xs[3] || ys[2] >= ys[3]) {
+                OutlineWindingFill::octagon(xs, ys, plot);
+                continue;
+            }
             // Outside: the pen's band with its outer corners bevelled.
             const int outer[8][2] = {{xs[1], ys[0]}, {xs[4], ys[0]}, {xs[5], ys[1]}, {xs[5], ys[4]}, {xs[4], ys[5]},
                 {xs[1], ys[5]}, {xs[0], ys[4]}, {xs[0], ys[1]}};
