@@ -835,7 +835,7 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
             && painter->combinedTransform().type() <= QTransform::TxScale;
     if (!owe) {
         // This node draws anything, clipped: what the cells before it kept comes first.
-        vln_flushGathered(painter);
+        vln_flushGatheredNear(painter, QRectF(data.clip.boundingRect()));
         painter->save();
         vln_clipAndMove(painter, data.clip, data.offset);
         // A node drawn by another node's paint owes nothing of that one's clip.
@@ -851,6 +851,9 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
         painter->restore();
         return;
     }
+    // Whatever of the node is not kept keeps inside it: kept texts near it come first.
+    if (vln_gatheringGuarded(painter))
+        vln_flushGatheredNear(painter, QRectF(whole));
     const VlnPainterLook look(painter);
     painter->translate(QPointF(data.offset));
     VlnOwedClip owed;
@@ -883,7 +886,7 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
 void GraphicPrimitive::paintClipped(
         QPainter *painter, GraphicPrimitive *p, double opacity, const QPoint &offset, const QRect &clip)
 {
-    vln_flushGathered(painter);
+    vln_flushGatheredNear(painter, QRectF(clip));
     painter->save();
     vln_clipAndMove(painter, QRegion(clip), offset);
     if (opacity != 1.0)
@@ -1023,6 +1026,10 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         // Lines drawn here keep their order with what was gathered before.
         if (gathered)
             gathered->flush();
+        if (vln_gatheringGuarded(&painter)) {
+            for (int i = 0; i < count; ++i)
+                vln_flushGatheredNearDevice(&painter, device.mapRect(QRectF(lines[i])));
+        }
         const QPaintEngine *engine = painter.paintEngine();
         if (count == 1 || !engine || engine->isExtended()) {
             for (int i = 0; i < count; ++i)
@@ -1044,6 +1051,8 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
     }
     if (t_paperLines && t_paperLines->painter == &painter)
         t_paperLines->flush();
+    if (vln_gatheringGuarded(&painter))
+        vln_flushGatheredNear(&painter, QRectF(rect).adjusted(-w, -w, w, w));
     const QPen old = painter.pen();
     painter.setPen(pen);
     const qreal h = pen.widthF() / 2.0;

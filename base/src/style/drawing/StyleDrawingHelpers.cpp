@@ -323,8 +323,25 @@ struct GatheredText
         QList<QPointF> positions;
     };
     std::vector<Run> runs;
+    // Guarded: other drawing writes the kept texts first only where it comes near one of them.
+    bool guarded = false;
+    // Each kept text's ink on the device, widened by a pixel and a half of the painter's own.
+    std::vector<QRectF> inks;
+    QRectF inkBounds;
+    bool near(const QRectF &device) const
+    {
+        if (!inkBounds.intersects(device))
+            return false;
+        for (const QRectF &ink : inks) {
+            if (ink.intersects(device))
+                return true;
+        }
+        return false;
+    }
     void flush()
     {
+        inks.clear();
+        inkBounds = QRectF();
         if (runs.empty())
             return;
         if (painter && painter->isActive()) {
@@ -361,9 +378,24 @@ void flushAllGathered(QPainter *painter)
         g->flush();
 }
 
+// Writes what is kept before a drawing over device (on the painter's device): everything in
+// the plain way; only when the drawing comes near a kept text in the guarded one.
+void flushGatheredNear(QPainter *painter, const QRectF &device)
+{
+    GatheredText *g = gatheredText;
+    if (g == nullptr || g->painter != painter)
+        return;
+    if (!g->guarded)
+        flushAllGathered(painter);
+    else if (!(device.width() >= 0 && device.height() >= 0 && qIsFinite(device.left()) && qIsFinite(device.top())
+                     && qIsFinite(device.right()) && qIsFinite(device.bottom()))
+            || g->near(device))
+        g->flush();
+}
+
 // Keeps a one-line text drawn at pos (painter coordinates) when the painter gathers and nothing of
-// the line needs more than its glyphs; false when it must be drawn now.
-bool gatherLine(QPainter *painter, const QTextLine &line, const QPointF &pos)
+// the line needs more than its glyphs; false when it must be drawn now. ink is the line's ink there.
+bool gatherLine(QPainter *painter, const QTextLine &line, const QPointF &pos, const QRectF &ink)
 {
     GatheredText *g = gatheredText;
     if (g == nullptr || g->painter != painter || !vln_gatheredTextEnabled || painter->hasClipping()
@@ -383,6 +415,12 @@ bool gatherLine(QPainter *painter, const QTextLine &line, const QPointF &pos)
     }
     const QPointF shift = pos + QPointF(t.dx(), t.dy());
     const QColor color = pen.color();
+    if (g->guarded) {
+        // Kept clear of any pixel a drawing that does not come near shares with it at 64 dots per inch or more.
+        const QRectF kept = t.mapRect(ink.adjusted(-1.5, -1.5, 1.5, 1.5));
+        g->inks.push_back(kept);
+        g->inkBounds = g->inkBounds.isNull() ? kept : g->inkBounds.united(kept);
+    }
     for (const QGlyphRun &run : runs) {
         const QRawFont font = run.rawFont();
         GatheredText::Run *into = nullptr;
@@ -476,6 +514,30 @@ void vln_flushGathered(QPainter *painter)
     flushAllGathered(painter);
 }
 
+void *vln_openGuardedText(QPainter *painter)
+{
+    void *previous = vln_openGatheredText(painter, nullptr);
+    gatheredText->guarded = true;
+    return previous;
+}
+
+void vln_flushGatheredNear(QPainter *painter, const QRectF &rect)
+{
+    if (gatheredText == nullptr || gatheredText->painter != painter)
+        return;
+    flushGatheredNear(painter, painter->combinedTransform().mapRect(rect));
+}
+
+bool vln_gatheringGuarded(const QPainter *painter)
+{
+    return gatheredText != nullptr && gatheredText->painter == painter && gatheredText->guarded;
+}
+
+void vln_flushGatheredNearDevice(QPainter *painter, const QRectF &device)
+{
+    flushGatheredNear(painter, device);
+}
+
 void vln_flushGatheredText(QPainter *painter)
 {
     if (gatheredText && gatheredText->painter == painter)
@@ -519,8 +581,8 @@ void vln_payOwedClip(QPainter *painter, bool settle)
 {
     if (!vln_clipOwed(painter))
         return;
-    // What the node draws next is not kept: what was kept comes first.
-    flushAllGathered(painter);
+    // What the node draws next is not kept: what was kept comes first (near it, when guarded).
+    flushGatheredNear(painter, owedClip.device);
     if (settle && owedClip.saveOnPay) {
         painter->save();
         owedClip.saved = true;
@@ -691,13 +753,20 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
         if (!inside || !vln_owedClipHolds(painter, ink)) {
             vln_payOwedClip(painter);
         } else if (vln_owedClipHolds(painter, ink.adjusted(-1.5, -1.5, 1.5, 1.5))
-                && gatherLine(painter, entry.layout->lineAt(0), QPointF(r.x() + lineX, r.y() + yoff))) {
+                && gatherLine(painter, entry.layout->lineAt(0), QPointF(r.x() + lineX, r.y() + yoff), ink)) {
             // Clear of the node's edges by more than a pixel of a page shown at 64 dots per inch
             // or more: no pixel of the text is also a neighbour's.
             return;
         }
     }
-    flushAllGathered(painter);
+    if (gatheredText != nullptr && gatheredText->painter == painter) {
+        // Glyphs may reach past their lines' boxes by a part of a line's height (overhangs); a clip holds them.
+        const qreal over = qMax<qreal>(entry.height, 1);
+        QRectF area = (clips ? r : bounds).adjusted(-over, -over, over, over);
+        if (painter->hasClipping())
+            area &= painter->clipBoundingRect();
+        vln_flushGatheredNear(painter, area);
+    }
     if (clips) {
         restore = true;
         painter->save();
