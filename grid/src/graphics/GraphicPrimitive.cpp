@@ -750,11 +750,10 @@ struct VlnPainterLook
           origin(p->brushOrigin()), opacity(p->opacity()), hints(p->renderHints()), mode(p->compositionMode()),
           backgroundMode(p->backgroundMode()), direction(p->layoutDirection())
     { }
-    // Setters only mark the state on paper; the next drawing writes it once.
+    // Setters only mark the state on paper; the next drawing writes it once. Dropping a clip writes
+    // the whole state at once, so it comes last, with the state put back.
     void putBack(QPainter *p) const
     {
-        if (p->hasClipping())
-            p->setClipping(false);
         if (p->pen() != pen)
             p->setPen(pen);
         if (p->brush() != brush)
@@ -778,6 +777,8 @@ struct VlnPainterLook
         if (p->layoutDirection() != direction)
             p->setLayoutDirection(direction);
         p->setWorldTransform(world);
+        if (p->hasClipping())
+            p->setClipping(false);
     }
     QTransform world;
     QPen pen;
@@ -794,6 +795,7 @@ struct VlnPainterLook
 } // namespace
 
 bool vln_gridPaperMovesFirst = true;
+bool vln_gridPaperPutsBack = true;
 
 namespace {
 // Clips to a node's region (painter coordinates) and moves the painter to the node. A print
@@ -836,6 +838,24 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
     if (!owe) {
         // This node draws anything, clipped: what the cells before it kept comes first.
         vln_flushGatheredNear(painter, QRectF(data.clip.boundingRect()));
+        // On paper under no clip, the state is put back by hand: a save writes what is pending,
+        // and a restore writes the dropped clip and then the state again, blocks that draw nothing.
+        if (vln_gridPaperPutsBack && painter == vln_gridPaperPainter && !painter->hasClipping()
+                && painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Pdf) {
+            const VlnPainterLook look(painter);
+            vln_clipAndMove(painter, data.clip, data.offset);
+            const bool nested = vln_clipOwed(painter);
+            const VlnOwedClip outer = nested ? vln_exchangeOwedClip(VlnOwedClip()) : VlnOwedClip();
+            if (data.opacity != 1.0)
+                painter->setOpacity(data.opacity);
+            p->paintEvent(*painter);
+            p->paintBorder(*painter);
+            p->m_state &= ~UpdatePending;
+            if (nested)
+                vln_exchangeOwedClip(outer);
+            look.putBack(painter);
+            return;
+        }
         painter->save();
         vln_clipAndMove(painter, data.clip, data.offset);
         // A node drawn by another node's paint owes nothing of that one's clip.
