@@ -24,7 +24,9 @@
 #include <VorlinBase/StyleHelper.h>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -325,23 +327,63 @@ struct GatheredText
     std::vector<Run> runs;
     // Guarded: other drawing writes the kept texts first only where it comes near one of them.
     bool guarded = false;
-    // Each kept text's ink on the device, widened by a pixel and a half of the painter's own.
-    std::vector<QRectF> inks;
-    QRectF inkBounds;
+    // Each kept text's ink on the device, widened by a pixel and a half of the painter's own, filed
+    // under the bands of device rows it spans (a page's hundreds of texts, asked for every drawing).
+    static constexpr int BandHeight = 32;
+    static constexpr int Bands = 1024;
+    std::vector<std::vector<QRectF>> bands;
+    std::vector<QRectF> elsewhere; // past the bands
+    std::vector<int> filled;
+    static bool overlap(const QRectF &a, const QRectF &b)
+    {
+        return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+    }
+    static int bandOf(qreal y) { return int(std::floor(y / BandHeight)); }
+    void keep(const QRectF &ink)
+    {
+        const int first = bandOf(ink.top());
+        const int last = bandOf(ink.bottom());
+        if (!(qIsFinite(ink.left()) && qIsFinite(ink.right()) && ink.top() >= 0
+                    && ink.bottom() < qreal(BandHeight) * Bands)) {
+            // Not placed on the device's rows (or nowhere at all): near anything.
+            elsewhere.push_back(qIsFinite(ink.left()) && qIsFinite(ink.right()) && qIsFinite(ink.top())
+                            && qIsFinite(ink.bottom())
+                    ? ink
+                    : QRectF(-1e300, -1e300, 2e300, 2e300));
+            return;
+        }
+        if (bands.empty())
+            bands.resize(Bands);
+        for (int b = first; b <= last; ++b) {
+            if (bands[size_t(b)].empty())
+                filled.push_back(b);
+            bands[size_t(b)].push_back(ink);
+        }
+    }
     bool near(const QRectF &device) const
     {
-        if (!inkBounds.intersects(device))
-            return false;
-        for (const QRectF &ink : inks) {
-            if (ink.intersects(device))
+        for (const QRectF &ink : elsewhere) {
+            if (overlap(ink, device))
                 return true;
+        }
+        if (bands.empty() || filled.empty())
+            return false;
+        const int first = qMax(0, bandOf(qMax<qreal>(device.top(), 0)));
+        const int last = qMin(Bands - 1, bandOf(qMin<qreal>(device.bottom(), qreal(BandHeight) * Bands - 1)));
+        for (int b = first; b <= last; ++b) {
+            for (const QRectF &ink : bands[size_t(b)]) {
+                if (overlap(ink, device))
+                    return true;
+            }
         }
         return false;
     }
     void flush()
     {
-        inks.clear();
-        inkBounds = QRectF();
+        for (int b : filled)
+            bands[size_t(b)].clear();
+        filled.clear();
+        elsewhere.clear();
         if (runs.empty())
             return;
         if (painter && painter->isActive()) {
@@ -417,9 +459,7 @@ bool gatherLine(QPainter *painter, const QTextLine &line, const QPointF &pos, co
     const QColor color = pen.color();
     if (g->guarded) {
         // Kept clear of any pixel a drawing that does not come near shares with it at 64 dots per inch or more.
-        const QRectF kept = t.mapRect(ink.adjusted(-1.5, -1.5, 1.5, 1.5));
-        g->inks.push_back(kept);
-        g->inkBounds = g->inkBounds.isNull() ? kept : g->inkBounds.united(kept);
+        g->keep(t.mapRect(ink.adjusted(-1.5, -1.5, 1.5, 1.5)));
     }
     for (const QGlyphRun &run : runs) {
         const QRawFont font = run.rawFont();
