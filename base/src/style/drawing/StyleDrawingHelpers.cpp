@@ -639,6 +639,24 @@ void vln_payOwedClip(QPainter *painter, bool settle)
         owedClip.painter = nullptr;
 }
 
+bool vln_clipOwedForOneDrawing(QPainter *painter)
+{
+    if (!vln_clipOwed(painter))
+        return false;
+    flushGatheredNear(painter, owedClip.device);
+    if (painter->combinedTransform() != owedClip.transform || painter->hasClipping()) {
+        vln_payOwedClip(painter, true);
+        return false;
+    }
+    painter->setClipRect(owedClip.clip, Qt::ReplaceClip);
+    return true;
+}
+
+void vln_endOneDrawingClip(QPainter *painter)
+{
+    painter->setClipping(false);
+}
+
 namespace {
 std::atomic<quint64> metricsPasses{0};
 thread_local quint64 metricsPass = 0;

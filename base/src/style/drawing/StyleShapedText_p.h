@@ -85,6 +85,11 @@ VORLIN_BASE_EXPORT void *vln_openGuardedText(QPainter *painter);
 VORLIN_BASE_EXPORT void vln_flushGatheredNear(QPainter *painter, const QRectF &rect);
 VORLIN_BASE_EXPORT void vln_flushGatheredNearDevice(QPainter *painter, const QRectF &device);
 VORLIN_BASE_EXPORT bool vln_gatheringGuarded(const QPainter *painter);
+// A drawing that must be cut at the owed clip's edges (a picture laid on the node's rectangle,
+// whose edges a renderer puts on whole pixels of its own) is clipped for itself alone: the clip
+// stays owed for what follows. Answers whether the clip was set for it, to be ended after it.
+VORLIN_BASE_EXPORT bool vln_clipOwedForOneDrawing(QPainter *painter);
+VORLIN_BASE_EXPORT void vln_endOneDrawingClip(QPainter *painter);
 // Tests turn gathering off to compare pictures.
 VORLIN_BASE_EXPORT extern bool vln_gatheredTextEnabled;
 
