@@ -777,8 +777,10 @@ struct VlnPainterLook
         if (p->layoutDirection() != direction)
             p->setLayoutDirection(direction);
         p->setWorldTransform(world);
+        // Dropped, not only turned off: a clip kept off in the state would be written again by a
+        // restore that follows a clip of a later node's own.
         if (p->hasClipping())
-            p->setClipping(false);
+            p->setClipRect(QRect(), Qt::NoClip);
     }
     QTransform world;
     QPen pen;
@@ -1059,12 +1061,21 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         // An engine of the plain kind (paper) fills a rectangle by setting the brush, drawing and
         // putting the brush back, and writes the state again each time: set once for all lines.
         // Each line stays a fill of its own, as fillRect draws it.
+        // The print engine writes a fill with no pen under a move as a block of its own with the move:
+        // moved by whole pixels, the lines are laid on the page unmoved, the same rectangles there.
         const QPen oldPen = painter.pen();
         const QBrush oldBrush = painter.brush();
+        const QTransform world = painter.worldTransform();
+        const bool unmoved = engine->type() == QPaintEngine::Pdf && world.type() == QTransform::TxTranslate
+                && painter.combinedTransform() == world;
         painter.setPen(Qt::NoPen);
         painter.setBrush(brush);
+        if (unmoved)
+            painter.setWorldTransform(QTransform());
         for (int i = 0; i < count; ++i)
-            painter.drawRect(lines[i]);
+            painter.drawRect(unmoved ? lines[i].translated(int(world.dx()), int(world.dy())) : lines[i]);
+        if (unmoved)
+            painter.setWorldTransform(world);
         painter.setBrush(oldBrush);
         painter.setPen(oldPen);
         return;

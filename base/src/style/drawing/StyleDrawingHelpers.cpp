@@ -654,7 +654,9 @@ bool vln_clipOwedForOneDrawing(QPainter *painter)
 
 void vln_endOneDrawingClip(QPainter *painter)
 {
-    painter->setClipping(false);
+    // Dropped, not only turned off: a clip kept off in the painter's state is written again by
+    // every restore under it that follows a clip of its own.
+    painter->setClipRect(QRect(), Qt::NoClip);
 }
 
 namespace {
