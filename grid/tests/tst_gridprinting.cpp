@@ -1394,6 +1394,8 @@ void tst_GridPrinting::gatheredLinesPrintTheSame()
     // Texts gathered are one item per font and colour, no longer the cells' own: the texts are
     // compared drawn one by one, the gathered ones on the printer's own pages (printsTheSamePdf).
     vln_gatheredTextEnabled = false;
+    // Lines drawn one by one are drawn in their cells' places, to be told from gathered ones.
+    vln_gridPaperLinesUnmoved = false;
     for (int gathered = 0; gathered < 2; ++gathered) {
         vln_gridPaperGatheredLines = gathered == 1;
         papers[gathered].engine.asPrinter = true;
@@ -1414,6 +1416,7 @@ void tst_GridPrinting::gatheredLinesPrintTheSame()
     }
     vln_gridPaperGatheredLines = true;
     vln_gatheredTextEnabled = true;
+    vln_gridPaperLinesUnmoved = true;
     const PaperEngine &single = papers[0].engine;
     const PaperEngine &together = papers[1].engine;
     QCOMPARE(together.texts, single.texts);
@@ -1690,9 +1693,9 @@ void tst_GridPrinting::cardPagesWrittenTogetherPrintTheSame_data()
 }
 
 // Card pages with the values' and captions' texts written together at the end of a page, the
-// captions owing their clip but for their background picture, and clipped nodes putting the
-// painter back by hand, look and read as pages of every node clipped under save and restore with
-// each text written where it was drawn: at the grid's resolution and at one that puts the page's
+// captions owing their clip but for their background picture, clipped nodes putting the painter
+// back by hand and lines laid unmoved, look and read as pages of every node clipped under save and
+// restore with each text and line written where it was drawn: at the grid's resolution and at one that puts the page's
 // pixels between the grid's. Far fewer text objects and state blocks are written.
 void tst_GridPrinting::cardPagesWrittenTogetherPrintTheSame()
 {
@@ -1716,11 +1719,13 @@ void tst_GridPrinting::cardPagesWrittenTogetherPrintTheSame()
         vln_gatheredTextEnabled = together == 1;
         vln_gridPaperPutsBack = together == 1;
         vln_gridPaperOwedClips = together == 1;
+        vln_gridPaperLinesUnmoved = together == 1;
         prints[together] = printRendered(
                 view, dir, QStringLiteral("t%1").arg(together), {QStringLiteral("96"), QStringLiteral("131")});
         vln_gatheredTextEnabled = true;
         vln_gridPaperPutsBack = true;
         vln_gridPaperOwedClips = true;
+        vln_gridPaperLinesUnmoved = true;
         QVERIFY(prints[together].ok);
         texts[together] = pdfLines(dir.filePath(QStringLiteral("t%1.pdf").arg(together)), "BT");
         blocks[together] = pdfStateBlocks(dir.filePath(QStringLiteral("t%1.pdf").arg(together)));

@@ -798,6 +798,7 @@ struct VlnPainterLook
 
 bool vln_gridPaperMovesFirst = true;
 bool vln_gridPaperPutsBack = true;
+bool vln_gridPaperLinesUnmoved = true;
 
 namespace {
 // Clips to a node's region (painter coordinates) and moves the painter to the node. A print
@@ -1066,7 +1067,8 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         const QPen oldPen = painter.pen();
         const QBrush oldBrush = painter.brush();
         const QTransform world = painter.worldTransform();
-        const bool unmoved = engine->type() == QPaintEngine::Pdf && world.type() == QTransform::TxTranslate
+        const bool unmoved = vln_gridPaperLinesUnmoved && engine->type() == QPaintEngine::Pdf
+                && world.type() == QTransform::TxTranslate
                 && painter.combinedTransform() == world;
         painter.setPen(Qt::NoPen);
         painter.setBrush(brush);
