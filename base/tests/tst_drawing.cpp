@@ -81,6 +81,8 @@ private slots:
     void shapedTextOnPrinterAsQtDraws();
     void shapedTextUnderOwedClip_data();
     void shapedTextUnderOwedClip();
+    void guardedTextWaitsForDrawingFarFromIt_data();
+    void guardedTextWaitsForDrawingFarFromIt();
     void shapedTextFollowsChanges_data();
     void shapedTextFollowsChanges();
     void shapedElisionAsQtElides_data();
@@ -884,6 +886,75 @@ void tst_Drawing::shapedTextUnderOwedClip()
                     qPrintable(owing.engine.calls.first()));
         }
     }
+}
+
+void tst_Drawing::guardedTextWaitsForDrawingFarFromIt_data()
+{
+    // Where a drawing after the kept text goes, relative to the text's line (its advance from x 20, on
+    // a box of 120 x 30 at 20,15), and whether the text must be written before it.
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("textFirst");
+    QTest::newRow("over the text") << QStringLiteral("over") << true;
+    QTest::newRow("a pixel past its ink") << QStringLiteral("past") << true;
+    QTest::newRow("a pixel above its ink") << QStringLiteral("above") << true;
+    QTest::newRow("well right of it") << QStringLiteral("right") << false;
+    QTest::newRow("well below it") << QStringLiteral("below") << false;
+    QTest::newRow("nowhere to be placed") << QStringLiteral("nan") << true;
+}
+
+// A text kept by guarded gathering is written before a drawing that comes within a pixel and a half
+// of its ink, so no pixel they share changes its order; a drawing farther away goes first and the
+// text is written at the end, with the others kept.
+void tst_Drawing::guardedTextWaitsForDrawingFarFromIt()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, textFirst);
+    const QFont font = textFont(QStringLiteral("DejaVu Sans"), 10);
+    const QString text = QStringLiteral("Field 12");
+    const QRect box(20, 15, 120, 30);
+    const QFontMetricsF fm(font);
+    const qreal end = box.left() + fm.horizontalAdvance(text);
+    const qreal baseline = box.top() + (box.height() - fm.height()) / 2 + fm.ascent();
+    const QRectF ink = fm.tightBoundingRect(text).translated(box.left(), baseline);
+    QRectF drawn;
+    QRectF asked;
+    if (where == QLatin1String("over"))
+        drawn = QRectF(box.left() + 4, box.center().y() - 2, 4, 4);
+    else if (where == QLatin1String("past"))
+        drawn = QRectF(ink.right() + 1, box.top(), 4, box.height());
+    else if (where == QLatin1String("above"))
+        drawn = QRectF(box.left(), ink.top() - 2, 40, 1);
+    else if (where == QLatin1String("right") || where == QLatin1String("nan"))
+        drawn = QRectF(end + 8, box.top(), 4, box.height());
+    else
+        drawn = QRectF(box.left(), box.bottom() + 6, 40, 4);
+    asked = where == QLatin1String("nan") ? QRectF(qQNaN(), 0, 4, 4) : drawn;
+
+    PrintedPage page(96);
+    QPainter p(&page);
+    p.translate(5, 7);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    void *outer = vln_openGuardedText(&p);
+    VlnOwedClip owed;
+    owed.painter = &p;
+    owed.clip = QRect(10, 5, 170, 50);
+    owed.transform = p.combinedTransform();
+    owed.device = owed.transform.mapRect(QRectF(owed.clip));
+    const VlnOwedClip before = vln_exchangeOwedClip(owed);
+    vln_drawShapedText(&p, box, Qt::AlignLeft | Qt::AlignVCenter, text);
+    vln_exchangeOwedClip(before);
+    // Kept, not drawn yet.
+    QVERIFY2(page.engine.calls.isEmpty(), qPrintable(page.engine.calls.join(QLatin1Char('\n'))));
+    vln_flushGatheredNear(&p, asked);
+    p.fillRect(drawn, Qt::red);
+    vln_endGatheredText(outer);
+    p.end();
+    const QStringList &calls = page.engine.calls;
+    const qsizetype textAt = calls.indexOf(QRegularExpression(QStringLiteral("text .*")));
+    const qsizetype fillAt = calls.indexOf(QRegularExpression(QStringLiteral("(rect|path|polygon) .*")));
+    QVERIFY2(textAt >= 0 && fillAt >= 0, qPrintable(calls.join(QLatin1Char('\n'))));
+    QCOMPARE(textAt < fillAt, textFirst);
 }
 
 void tst_Drawing::shapedTextFollowsChanges_data()

@@ -270,6 +270,8 @@ private Q_SLOTS:
     void movesBeforeClipsPrintTheSamePdf_data();
     void movesBeforeClipsPrintTheSamePdf();
     void cardPagesPrintAsClipped();
+    void cardPagesWrittenTogetherPrintTheSame_data();
+    void cardPagesWrittenTogetherPrintTheSame();
 };
 
 void tst_GridPrinting::plan_data()
@@ -1392,6 +1394,8 @@ void tst_GridPrinting::gatheredLinesPrintTheSame()
     // Texts gathered are one item per font and colour, no longer the cells' own: the texts are
     // compared drawn one by one, the gathered ones on the printer's own pages (printsTheSamePdf).
     vln_gatheredTextEnabled = false;
+    // Lines drawn one by one are drawn in their cells' places, to be told from gathered ones.
+    vln_gridPaperLinesUnmoved = false;
     for (int gathered = 0; gathered < 2; ++gathered) {
         vln_gridPaperGatheredLines = gathered == 1;
         papers[gathered].engine.asPrinter = true;
@@ -1412,6 +1416,7 @@ void tst_GridPrinting::gatheredLinesPrintTheSame()
     }
     vln_gridPaperGatheredLines = true;
     vln_gatheredTextEnabled = true;
+    vln_gridPaperLinesUnmoved = true;
     const PaperEngine &single = papers[0].engine;
     const PaperEngine &together = papers[1].engine;
     QCOMPARE(together.texts, single.texts);
@@ -1648,6 +1653,88 @@ void tst_GridPrinting::cardPagesPrintAsClipped()
         QVERIFY(prints[owed].ok);
     }
     comparePrints(prints[0], prints[1]);
+}
+
+namespace {
+// The lines of a printed file's zlib streams that are `line`.
+qsizetype pdfLines(const QString &path, const QByteArray &wanted)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    qsizetype count = 0;
+    for (qsizetype at = bytes.indexOf("stream\n"); at >= 0; at = bytes.indexOf("stream\n", at + 1)) {
+        if (at >= 3 && bytes.mid(at - 3, 3) == "end")
+            continue;
+        const qsizetype begin = at + 7;
+        const qsizetype end = bytes.indexOf("endstream", begin);
+        if (end < 0)
+            break;
+        const uchar cmf = uchar(bytes.at(begin));
+        const uchar flg = begin + 1 < end ? uchar(bytes.at(begin + 1)) : 0;
+        if ((cmf & 0x0f) == 8 && (cmf * 256 + flg) % 31 == 0)
+            count += qUncompress(QByteArray::fromHex("00010000") + bytes.mid(begin, end - begin)).split('\n').count(wanted);
+        at = end;
+    }
+    return count;
+}
+} // namespace
+
+void tst_GridPrinting::cardPagesWrittenTogetherPrintTheSame_data()
+{
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<bool>("sorted");
+    QTest::newRow("cards") << 6 << false;
+    // Captions cut short, a card taller than others.
+    QTest::newRow("many fields") << 14 << false;
+    // The sorting field's caption shows its glyph, and is drawn under its clip.
+    QTest::newRow("a field sorting") << 6 << true;
+}
+
+// Card pages with the values' and captions' texts written together at the end of a page, the
+// captions owing their clip but for their background picture, clipped nodes putting the painter
+// back by hand and lines laid unmoved, look and read as pages of every node clipped under save and
+// restore with each text and line written where it was drawn: at the grid's resolution and at one that puts the page's
+// pixels between the grid's. Far fewer text objects and state blocks are written.
+void tst_GridPrinting::cardPagesWrittenTogetherPrintTheSame()
+{
+    QFETCH(int, fields);
+    QFETCH(bool, sorted);
+    if (!popplerTools())
+        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(QStringLiteral("cards"), fields, model);
+    GridViewBase *view = grid->rootView();
+    if (sorted) {
+        GridModelController *controller = view->modelController();
+        controller->setSortOrder(controller->getDataBinding(1), 0, SortDescending);
+        QCoreApplication::processEvents();
+    }
+    QTemporaryDir dir;
+    RenderedPdf prints[2];
+    qsizetype texts[2] = {0, 0};
+    qsizetype blocks[2] = {0, 0};
+    for (int together = 0; together < 2; ++together) {
+        vln_gatheredTextEnabled = together == 1;
+        vln_gridPaperPutsBack = together == 1;
+        vln_gridPaperOwedClips = together == 1;
+        vln_gridPaperLinesUnmoved = together == 1;
+        prints[together] = printRendered(
+                view, dir, QStringLiteral("t%1").arg(together), {QStringLiteral("96"), QStringLiteral("131")});
+        vln_gatheredTextEnabled = true;
+        vln_gridPaperPutsBack = true;
+        vln_gridPaperOwedClips = true;
+        vln_gridPaperLinesUnmoved = true;
+        QVERIFY(prints[together].ok);
+        texts[together] = pdfLines(dir.filePath(QStringLiteral("t%1.pdf").arg(together)), "BT");
+        blocks[together] = pdfStateBlocks(dir.filePath(QStringLiteral("t%1.pdf").arg(together)));
+    }
+    comparePrints(prints[0], prints[1]);
+    QVERIFY2(texts[1] > 0 && texts[1] * 3 < texts[0],
+            qPrintable(QStringLiteral("%1 text objects, %2 drawn in place").arg(texts[1]).arg(texts[0])));
+    QVERIFY2(blocks[1] > 0 && blocks[1] < blocks[0],
+            qPrintable(QStringLiteral("%1 state blocks, %2 saved and restored").arg(blocks[1]).arg(blocks[0])));
 }
 
 QTEST_MAIN(tst_GridPrinting)

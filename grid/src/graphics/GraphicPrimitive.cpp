@@ -750,11 +750,10 @@ struct VlnPainterLook
           origin(p->brushOrigin()), opacity(p->opacity()), hints(p->renderHints()), mode(p->compositionMode()),
           backgroundMode(p->backgroundMode()), direction(p->layoutDirection())
     { }
-    // Setters only mark the state on paper; the next drawing writes it once.
+    // Setters only mark the state on paper; the next drawing writes it once. Dropping a clip writes
+    // the whole state at once, so it comes last, with the state put back.
     void putBack(QPainter *p) const
     {
-        if (p->hasClipping())
-            p->setClipping(false);
         if (p->pen() != pen)
             p->setPen(pen);
         if (p->brush() != brush)
@@ -778,6 +777,10 @@ struct VlnPainterLook
         if (p->layoutDirection() != direction)
             p->setLayoutDirection(direction);
         p->setWorldTransform(world);
+        // Dropped, not only turned off: a clip kept off in the state would be written again by a
+        // restore that follows a clip of a later node's own.
+        if (p->hasClipping())
+            p->setClipRect(QRect(), Qt::NoClip);
     }
     QTransform world;
     QPen pen;
@@ -794,6 +797,8 @@ struct VlnPainterLook
 } // namespace
 
 bool vln_gridPaperMovesFirst = true;
+bool vln_gridPaperPutsBack = true;
+bool vln_gridPaperLinesUnmoved = true;
 
 namespace {
 // Clips to a node's region (painter coordinates) and moves the painter to the node. A print
@@ -835,7 +840,25 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
             && painter->combinedTransform().type() <= QTransform::TxScale;
     if (!owe) {
         // This node draws anything, clipped: what the cells before it kept comes first.
-        vln_flushGathered(painter);
+        vln_flushGatheredNear(painter, QRectF(data.clip.boundingRect()));
+        // On paper under no clip, the state is put back by hand: a save writes what is pending,
+        // and a restore writes the dropped clip and then the state again, blocks that draw nothing.
+        if (vln_gridPaperPutsBack && painter == vln_gridPaperPainter && !painter->hasClipping()
+                && painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Pdf) {
+            const VlnPainterLook look(painter);
+            vln_clipAndMove(painter, data.clip, data.offset);
+            const bool nested = vln_clipOwed(painter);
+            const VlnOwedClip outer = nested ? vln_exchangeOwedClip(VlnOwedClip()) : VlnOwedClip();
+            if (data.opacity != 1.0)
+                painter->setOpacity(data.opacity);
+            p->paintEvent(*painter);
+            p->paintBorder(*painter);
+            p->m_state &= ~UpdatePending;
+            if (nested)
+                vln_exchangeOwedClip(outer);
+            look.putBack(painter);
+            return;
+        }
         painter->save();
         vln_clipAndMove(painter, data.clip, data.offset);
         // A node drawn by another node's paint owes nothing of that one's clip.
@@ -851,6 +874,9 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
         painter->restore();
         return;
     }
+    // Whatever of the node is not kept keeps inside it: kept texts near it come first.
+    if (vln_gatheringGuarded(painter))
+        vln_flushGatheredNear(painter, QRectF(whole));
     const VlnPainterLook look(painter);
     painter->translate(QPointF(data.offset));
     VlnOwedClip owed;
@@ -883,7 +909,7 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
 void GraphicPrimitive::paintClipped(
         QPainter *painter, GraphicPrimitive *p, double opacity, const QPoint &offset, const QRect &clip)
 {
-    vln_flushGathered(painter);
+    vln_flushGatheredNear(painter, QRectF(clip));
     painter->save();
     vln_clipAndMove(painter, QRegion(clip), offset);
     if (opacity != 1.0)
@@ -1023,6 +1049,10 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         // Lines drawn here keep their order with what was gathered before.
         if (gathered)
             gathered->flush();
+        if (vln_gatheringGuarded(&painter)) {
+            for (int i = 0; i < count; ++i)
+                vln_flushGatheredNearDevice(&painter, device.mapRect(QRectF(lines[i])));
+        }
         const QPaintEngine *engine = painter.paintEngine();
         if (count == 1 || !engine || engine->isExtended()) {
             for (int i = 0; i < count; ++i)
@@ -1032,18 +1062,30 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         // An engine of the plain kind (paper) fills a rectangle by setting the brush, drawing and
         // putting the brush back, and writes the state again each time: set once for all lines.
         // Each line stays a fill of its own, as fillRect draws it.
+        // The print engine writes a fill with no pen under a move as a block of its own with the move:
+        // moved by whole pixels, the lines are laid on the page unmoved, the same rectangles there.
         const QPen oldPen = painter.pen();
         const QBrush oldBrush = painter.brush();
+        const QTransform world = painter.worldTransform();
+        const bool unmoved = vln_gridPaperLinesUnmoved && engine->type() == QPaintEngine::Pdf
+                && world.type() == QTransform::TxTranslate
+                && painter.combinedTransform() == world;
         painter.setPen(Qt::NoPen);
         painter.setBrush(brush);
+        if (unmoved)
+            painter.setWorldTransform(QTransform());
         for (int i = 0; i < count; ++i)
-            painter.drawRect(lines[i]);
+            painter.drawRect(unmoved ? lines[i].translated(int(world.dx()), int(world.dy())) : lines[i]);
+        if (unmoved)
+            painter.setWorldTransform(world);
         painter.setBrush(oldBrush);
         painter.setPen(oldPen);
         return;
     }
     if (t_paperLines && t_paperLines->painter == &painter)
         t_paperLines->flush();
+    if (vln_gatheringGuarded(&painter))
+        vln_flushGatheredNear(&painter, QRectF(rect).adjusted(-w, -w, w, w));
     const QPen old = painter.pen();
     painter.setPen(pen);
     const qreal h = pen.widthF() / 2.0;

@@ -58,6 +58,12 @@ private:
 // On the print engine a node's move is made before its clip, so that both are written in one state
 // block (see vln_clipAndMove); tests turn it off to compare pages.
 VORLIN_GRID_EXPORT extern bool vln_gridPaperMovesFirst;
+// On the print engine a clipped node under no other clip puts the painter's state back by hand
+// instead of saving and restoring it; tests turn it off to compare pages.
+VORLIN_GRID_EXPORT extern bool vln_gridPaperPutsBack;
+// On the print engine a node's lines, moved by whole pixels, are drawn unmoved on the page; tests
+// turn it off to tell lines drawn in their node's place from gathered ones.
+VORLIN_GRID_EXPORT extern bool vln_gridPaperLinesUnmoved;
 
 // Blurs source into target (same size). Uses Qt's own image blur when it is available, else a public-API box blur.
 VORLIN_GRID_EXPORT void vln_blurImage(const QImage &source, QImage &target, double radius, bool quality,

@@ -1,6 +1,7 @@
 #include "primitives/GridPrimitiveIds_p.h"
 #include "graphics/GraphicsHelpers_p.h"
 #include "GridColumnPrimitive.h"
+#include "style/drawing/StyleShapedText_p.h"
 
 #include <array>
 #include <cmath>
@@ -576,7 +577,10 @@ void GridTableBandPrimitive::showContextMenuEvent(const QPoint &pos, QContextMen
 
 GridCardColumnPrimitive::GridCardColumnPrimitive(GraphicPrimitive *parent, GridColumnBase *column)
     : GridColumnPrimitive(parent, column)
-{ }
+{
+    // On paper a caption of the base look owes its clip while it draws inside (see paintEvent).
+    setStateBit(KeepsInside, true);
+}
 
 void GridCardColumnPrimitive::mousePressEvent(const QPoint &pos, QMouseEvent *event)
 {
@@ -735,6 +739,7 @@ void GridCardColumnPrimitive::paintEvent(QPainter &painter)
         QSize size;
         QString caption;
         GridHeaderStyleOption option;
+        int inside = -1; // whether the caption draws inside its rectangle, once known
     };
     // The application's thread only; emptied before the application goes, as options hold fonts.
     static std::array<KeptOption, 32> kept;
@@ -760,10 +765,39 @@ void GridCardColumnPrimitive::paintEvent(QPainter &painter)
             slot->size = rect().size();
             slot->caption = m_column->caption();
             slot->option = option;
+            slot->inside = -1;
         }
+    }
+    if (vln_clipOwed(&painter)) {
+        const bool known = slot && slot->pass == pass && slot->column == m_column.data() && slot->inside >= 0;
+        const bool inside = known ? slot->inside == 1 : captionKeepsInside(option);
+        if (slot)
+            slot->inside = inside ? 1 : 0;
+        // The base look cuts its background picture at the owed clip and its text keeps to it by
+        // itself; anything else of a section pays the clip first.
+        if (!inside)
+            vln_payOwedClip(&painter, true);
     }
     if (!drawKeptCaption(painter, option, gridOf(m_column)))
         drawHeader(painter, option);
+}
+
+bool GridCardColumnPrimitive::captionKeepsInside(const GridHeaderStyleOption &option) const
+{
+    // The base look lays the section's background as a picture of its rectangle (cut at the owed
+    // clip) and its text where it measured it. A check box, an icon, a sort glyph, a document, an
+    // overlay over the text or a turned section are drawn by code that does not keep to the clip.
+    QWidget *grid = gridOf(m_column);
+    QStyle *style = grid ? grid->style() : nullptr;
+    const QRect R = option.rect;
+    if (!style || !baseLook(style) || option.document || !option.icon.isNull() || option.orientation != Qt::Horizontal
+            || !R.isValid() || qint64(R.width()) * R.height() > 256 * 1024 || (option.subControls & ~3)
+            || option.sortIndicator != QStyleOptionHeader::None || option.overlayColor != QColor(Qt::transparent))
+        return false;
+    // The filter glyph shows only hovered or filtering; the menu glyph is laid in its place.
+    if ((option.subControls & 2) && ((option.state & QStyle::State_MouseOver) || option.filtered))
+        return false;
+    return !(option.subControls & 1) || R.contains(style->subControlRect(HeaderControl, &option, QStyle::SubControl(1), grid));
 }
 
 int GridCardColumnPrimitive::dropPosition(const QPoint &point, bool nested) const

@@ -145,6 +145,7 @@ public:
     void setCardRow(int row) { m_cardRow = row; }
 
 private:
+    bool captionKeepsInside(const GridHeaderStyleOption &option) const;
     int m_cardRow = -1;
 };
 

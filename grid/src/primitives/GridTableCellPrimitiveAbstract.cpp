@@ -337,7 +337,7 @@ void GridTableCellPrimitiveAbstract::paintCellBackground(QPainter &painter, Grid
         if (own.isValid()) {
             if (!vln_owedClipHolds(&painter, option.rect))
                 vln_payOwedClip(&painter, true);
-            vln_flushGathered(&painter);
+            vln_flushGatheredNear(&painter, QRectF(option.rect));
             painter.fillRect(option.rect, own);
         }
         GridRowsViewLayout *layout = GridRowsViewLayout::of(m_view);

@@ -1,5 +1,6 @@
 #include "GridCardViewPrimitive.h"
 #include "graphics/GraphicsHelpers_p.h"
+#include "style/drawing/StyleShapedText_p.h"
 
 #include <cmath>
 #include <limits>
@@ -476,7 +477,11 @@ bool GridCardViewPrimitive::printCards(QPrinter *printer, const QRect &page)
             painter.translate(o1 ? -offset : 0, o1 ? 0 : -offset);
             const QRect shown = o1 ? QRect(offset, 0, page.width(), page.height())
                                    : QRect(0, offset, page.width(), page.height());
+            // The values' texts of a page are written together; a caption is clipped drawing and
+            // writes them first only where it comes near one, as does any other drawing.
+            void *outerText = vln_openGuardedText(&painter);
             host->paint(&painter, 0, 0, 0, 0, 1.0, QRegion(shown & QRect(QPoint(0, 0), hostSize)));
+            vln_endGatheredText(outerText);
             painter.restore();
         }
         if (!fits) {

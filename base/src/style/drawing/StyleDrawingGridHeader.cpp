@@ -347,10 +347,15 @@ bool CommonStylePrivate::drawGridHeaderSection(
     else if (hugeSection(painter, header.rect))
         header.rect = shownPartOfHugeSection(painter, header.rect, 16);
     if (header.rect.isValid()) {
+        // The background is a picture of the section: under an owed clip it is cut at the section's
+        // edges as a clipped section's is, and the rest (text) still owes it.
+        const bool cut = vln_clipOwedForOneDrawing(painter);
         if (typeid(*this) == typeid(CommonStylePrivate) && keptSectionBackgroundLook(q, header, opt->rect))
             drawKeptSectionBackground(q, header, painter, widget);
         else
             q->proxy()->drawControl(QStyle::CE_HeaderSection, &header, painter, widget);
+        if (cut)
+            vln_endOneDrawingClip(painter);
     }
 
     const QRect &R = opt->rect;

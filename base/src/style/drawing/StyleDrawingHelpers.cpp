@@ -25,7 +25,9 @@
 #include <VorlinBase/StyleHelper.h>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -362,8 +364,65 @@ struct GatheredText
         QList<QPointF> positions;
     };
     std::vector<Run> runs;
+    // Guarded: other drawing writes the kept texts first only where it comes near one of them.
+    bool guarded = false;
+    // Each kept text's ink on the device, widened by a pixel and a half of the painter's own, filed
+    // under the bands of device rows it spans (a page's hundreds of texts, asked for every drawing).
+    static constexpr int BandHeight = 32;
+    static constexpr int Bands = 1024;
+    std::vector<std::vector<QRectF>> bands;
+    std::vector<QRectF> elsewhere; // past the bands
+    std::vector<int> filled;
+    static bool overlap(const QRectF &a, const QRectF &b)
+    {
+        return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+    }
+    static int bandOf(qreal y) { return int(std::floor(y / BandHeight)); }
+    void keep(const QRectF &ink)
+    {
+        const int first = bandOf(ink.top());
+        const int last = bandOf(ink.bottom());
+        if (!(qIsFinite(ink.left()) && qIsFinite(ink.right()) && ink.top() >= 0
+                    && ink.bottom() < qreal(BandHeight) * Bands)) {
+            // Not placed on the device's rows (or nowhere at all): near anything.
+            elsewhere.push_back(qIsFinite(ink.left()) && qIsFinite(ink.right()) && qIsFinite(ink.top())
+                            && qIsFinite(ink.bottom())
+                    ? ink
+                    : QRectF(-1e300, -1e300, 2e300, 2e300));
+            return;
+        }
+        if (bands.empty())
+            bands.resize(Bands);
+        for (int b = first; b <= last; ++b) {
+            if (bands[size_t(b)].empty())
+                filled.push_back(b);
+            bands[size_t(b)].push_back(ink);
+        }
+    }
+    bool near(const QRectF &device) const
+    {
+        for (const QRectF &ink : elsewhere) {
+            if (overlap(ink, device))
+                return true;
+        }
+        if (bands.empty() || filled.empty())
+            return false;
+        const int first = qMax(0, bandOf(qMax<qreal>(device.top(), 0)));
+        const int last = qMin(Bands - 1, bandOf(qMin<qreal>(device.bottom(), qreal(BandHeight) * Bands - 1)));
+        for (int b = first; b <= last; ++b) {
+            for (const QRectF &ink : bands[size_t(b)]) {
+                if (overlap(ink, device))
+                    return true;
+            }
+        }
+        return false;
+    }
     void flush()
     {
+        for (int b : filled)
+            bands[size_t(b)].clear();
+        filled.clear();
+        elsewhere.clear();
         if (runs.empty())
             return;
         if (painter && painter->isActive()) {
@@ -400,9 +459,24 @@ void flushAllGathered(QPainter *painter)
         g->flush();
 }
 
+// Writes what is kept before a drawing over device (on the painter's device): everything in
+// the plain way; only when the drawing comes near a kept text in the guarded one.
+void flushGatheredNear(QPainter *painter, const QRectF &device)
+{
+    GatheredText *g = gatheredText;
+    if (g == nullptr || g->painter != painter)
+        return;
+    if (!g->guarded)
+        flushAllGathered(painter);
+    else if (!(device.width() >= 0 && device.height() >= 0 && qIsFinite(device.left()) && qIsFinite(device.top())
+                     && qIsFinite(device.right()) && qIsFinite(device.bottom()))
+            || g->near(device))
+        g->flush();
+}
+
 // Keeps a one-line text drawn at pos (painter coordinates) when the painter gathers and nothing of
-// the line needs more than its glyphs; false when it must be drawn now.
-bool gatherLine(QPainter *painter, ShapedTextEntry &entry, const QPointF &pos)
+// the line needs more than its glyphs; false when it must be drawn now. ink is the line's ink there.
+bool gatherLine(QPainter *painter, ShapedTextEntry &entry, const QPointF &pos, const QRectF &ink)
 {
     GatheredText *g = gatheredText;
     if (g == nullptr || g->painter != painter || !vln_gatheredTextEnabled || painter->hasClipping()
@@ -426,6 +500,10 @@ bool gatherLine(QPainter *painter, ShapedTextEntry &entry, const QPointF &pos)
     }
     const QPointF shift = pos + QPointF(t.dx(), t.dy());
     const QColor color = pen.color();
+    if (g->guarded) {
+        // Kept clear of any pixel a drawing that does not come near shares with it at 64 dots per inch or more.
+        g->keep(t.mapRect(ink.adjusted(-1.5, -1.5, 1.5, 1.5)));
+    }
     for (const QGlyphRun &run : runs) {
         const QRawFont font = run.rawFont();
         GatheredText::Run *into = nullptr;
@@ -519,6 +597,30 @@ void vln_flushGathered(QPainter *painter)
     flushAllGathered(painter);
 }
 
+void *vln_openGuardedText(QPainter *painter)
+{
+    void *previous = vln_openGatheredText(painter, nullptr);
+    gatheredText->guarded = true;
+    return previous;
+}
+
+void vln_flushGatheredNear(QPainter *painter, const QRectF &rect)
+{
+    if (gatheredText == nullptr || gatheredText->painter != painter)
+        return;
+    flushGatheredNear(painter, painter->combinedTransform().mapRect(rect));
+}
+
+bool vln_gatheringGuarded(const QPainter *painter)
+{
+    return gatheredText != nullptr && gatheredText->painter == painter && gatheredText->guarded;
+}
+
+void vln_flushGatheredNearDevice(QPainter *painter, const QRectF &device)
+{
+    flushGatheredNear(painter, device);
+}
+
 void vln_flushGatheredText(QPainter *painter)
 {
     if (gatheredText && gatheredText->painter == painter)
@@ -562,8 +664,8 @@ void vln_payOwedClip(QPainter *painter, bool settle)
 {
     if (!vln_clipOwed(painter))
         return;
-    // What the node draws next is not kept: what was kept comes first.
-    flushAllGathered(painter);
+    // What the node draws next is not kept: what was kept comes first (near it, when guarded).
+    flushGatheredNear(painter, owedClip.device);
     if (settle && owedClip.saveOnPay) {
         painter->save();
         owedClip.saved = true;
@@ -578,6 +680,26 @@ void vln_payOwedClip(QPainter *painter, bool settle)
     }
     if (settle)
         owedClip.painter = nullptr;
+}
+
+bool vln_clipOwedForOneDrawing(QPainter *painter)
+{
+    if (!vln_clipOwed(painter))
+        return false;
+    flushGatheredNear(painter, owedClip.device);
+    if (painter->combinedTransform() != owedClip.transform || painter->hasClipping()) {
+        vln_payOwedClip(painter, true);
+        return false;
+    }
+    painter->setClipRect(owedClip.clip, Qt::ReplaceClip);
+    return true;
+}
+
+void vln_endOneDrawingClip(QPainter *painter)
+{
+    // Dropped, not only turned off: a clip kept off in the painter's state is written again by
+    // every restore under it that follows a clip of its own.
+    painter->setClipRect(QRect(), Qt::NoClip);
 }
 
 namespace {
@@ -747,13 +869,20 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
         if (!inside || !vln_owedClipHolds(painter, ink)) {
             vln_payOwedClip(painter);
         } else if (vln_owedClipHolds(painter, ink.adjusted(-1.5, -1.5, 1.5, 1.5))
-                && gatherLine(painter, entry, QPointF(r.x() + lineX, r.y() + yoff))) {
+                && gatherLine(painter, entry, QPointF(r.x() + lineX, r.y() + yoff), ink)) {
             // Clear of the node's edges by more than a pixel of a page shown at 64 dots per inch
             // or more: no pixel of the text is also a neighbour's.
             return;
         }
     }
-    flushAllGathered(painter);
+    if (gatheredText != nullptr && gatheredText->painter == painter) {
+        // Glyphs may reach past their lines' boxes by a part of a line's height (overhangs); a clip holds them.
+        const qreal over = qMax<qreal>(entry.height, 1);
+        QRectF area = (clips ? r : bounds).adjusted(-over, -over, over, over);
+        if (painter->hasClipping())
+            area &= painter->clipBoundingRect();
+        vln_flushGatheredNear(painter, area);
+    }
     if (clips) {
         restore = true;
         painter->save();

@@ -78,6 +78,18 @@ VORLIN_BASE_EXPORT void vln_endGatheredText(void *previous);
 VORLIN_BASE_EXPORT void vln_flushGatheredText(QPainter *painter);
 // Writes everything kept on the painter, before drawing of another kind.
 VORLIN_BASE_EXPORT void vln_flushGathered(QPainter *painter);
+// Guarded gathering (the painter's owner flushes nothing itself): the kept texts are written when
+// a drawing comes within a pixel and a half of one of them, or when it ends. Drawing code that does
+// not go through the text helpers tells where it draws (painter or device coordinates).
+VORLIN_BASE_EXPORT void *vln_openGuardedText(QPainter *painter);
+VORLIN_BASE_EXPORT void vln_flushGatheredNear(QPainter *painter, const QRectF &rect);
+VORLIN_BASE_EXPORT void vln_flushGatheredNearDevice(QPainter *painter, const QRectF &device);
+VORLIN_BASE_EXPORT bool vln_gatheringGuarded(const QPainter *painter);
+// A drawing that must be cut at the owed clip's edges (a picture laid on the node's rectangle,
+// whose edges a renderer puts on whole pixels of its own) is clipped for itself alone: the clip
+// stays owed for what follows. Answers whether the clip was set for it, to be ended after it.
+VORLIN_BASE_EXPORT bool vln_clipOwedForOneDrawing(QPainter *painter);
+VORLIN_BASE_EXPORT void vln_endOneDrawingClip(QPainter *painter);
 // Tests turn gathering off to compare pictures.
 VORLIN_BASE_EXPORT extern bool vln_gatheredTextEnabled;
 
