@@ -372,24 +372,40 @@ struct ScreenText
     };
     std::vector<Run> runs;
     size_t used = 0;
-    QRect kept;       // the kept glyphs' bounds on the device
+    // Opaque fills of whole pixels (the lines of cells), in the painter's coordinates without its
+    // world transform; lines that continue each other are joined.
+    struct Fill
+    {
+        QRect rect;
+        QRgb color;
+    };
+    std::vector<Fill> fills;
+    QHash<quint64, size_t> columnFills; // a vertical line's place and colour: its last fill
+    // Where kept things lie on the device: the bounds of each band of rows (things that overlap
+    // vertically share a band), and of the current leaf's texts.
+    QRect keptBounds;
+    QVarLengthArray<QRect, 64> bands;
+    QRect leafText;
     QRect leafClip;   // the clip the leaf is drawn in, on the device
     QRectF room;      // where its texts may be kept, on the device
     bool roomSet = false;
+    bool leafSet = false;
 
     void flush()
     {
-        if (used == 0)
+        if (used == 0 && fills.empty())
             return;
         if (painter->isActive() && painter->paintEngine() == engine) {
             painter->save();
             painter->setClipping(false);
             painter->setOpacity(1.0);
             painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-            const QTransform &dt = painter->deviceTransform();
-            if (dt.m11() != m11 || dt.m22() != m22 || dt.m12() != 0 || dt.m21() != 0) {
-                painter->setViewTransformEnabled(false);
-                painter->setWorldTransform(QTransform());
+            painter->setViewTransformEnabled(false);
+            painter->setWorldTransform(QTransform());
+            if (!fills.empty()) {
+                painter->setRenderHint(QPainter::Antialiasing, false);
+                for (const Fill &f : fills)
+                    painter->fillRect(f.rect, QColor::fromRgb(f.color));
             }
             for (size_t i = 0; i < used; ++i) {
                 Run &run = runs[i];
@@ -418,7 +434,42 @@ struct ScreenText
             runs[i].font.reset();
         }
         used = 0;
-        kept = QRect();
+        fills.clear();
+        columnFills.clear();
+        keptBounds = QRect();
+        bands.clear();
+        leafText = QRect();
+    }
+
+    bool keptMeets(const QRect &r) const
+    {
+        if (!keptBounds.intersects(r))
+            return false;
+        for (const QRect &band : bands) {
+            if (band.intersects(r))
+                return true;
+        }
+        return false;
+    }
+
+    void keep(const QRect &r)
+    {
+        keptBounds |= r;
+        if (!bands.isEmpty()) {
+            QRect &last = bands.last();
+            if (last.top() <= r.bottom() && r.top() <= last.bottom()) {
+                last |= r;
+                return;
+            }
+        }
+        if (bands.size() >= 64) {
+            // Bounded: past this many bands, they are one.
+            QRect all = keptBounds;
+            bands.clear();
+            bands.append(all);
+            return;
+        }
+        bands.append(r);
     }
 };
 
@@ -554,7 +605,8 @@ bool gatherScreenLine(QPainter *painter, ShapedTextEntry &entry, const QPointF &
     if (!s->engine->shouldDrawCachedGlyphs(fe, dt))
         return false;
     // Kept texts never overlap: their order among themselves is free.
-    if (s->kept.intersects(inkRect))
+    // Other leaves' kept things lie outside this leaf's clip; its own texts may overlap.
+    if (s->leafText.intersects(inkRect))
         s->flush();
     // The text item's place as QTextLine::draw gives it, and the device places as the engine works them out.
     const QFixed x = QFixed::fromReal(origin.x()) + sl.x + eng->alignLine(sl);
@@ -587,7 +639,8 @@ bool gatherScreenLine(QPainter *painter, ShapedTextEntry &entry, const QPointF &
     for (qsizetype g = 0; g < ids.size(); ++g)
         into->glyphs.push_back(which >= 0 ? (ids[g] & 0xffffff) : ids[g]);
     into->positions.insert(into->positions.end(), positions.begin(), positions.end());
-    s->kept |= inkRect;
+    s->keep(inkRect);
+    s->leafText |= inkRect;
     return true;
 }
 
@@ -726,17 +779,20 @@ void vln_beginScreenTextLeaf(QPainter *painter, const QRectF &room)
     if (s == nullptr || s->painter != painter)
         return;
     s->roomSet = false;
+    s->leafSet = false;
     const QClipData *clip = s->engine->clipData();
     if (!painter->hasClipping() || clip == nullptr || !clip->enabled || !clip->hasRectClip) {
         s->flush();
         return;
     }
     // What this node draws anywhere in its clip comes after the kept texts under it.
-    if (s->kept.intersects(clip->clipRect))
+    if (s->keptMeets(clip->clipRect))
         s->flush();
+    s->leafText = QRect();
+    s->leafSet = true;
+    s->leafClip = clip->clipRect;
     if (room.isEmpty() || painter->deviceTransform().type() > QTransform::TxScale)
         return;
-    s->leafClip = clip->clipRect;
     s->room = painter->deviceTransform().mapRect(room) & QRectF(clip->clipRect);
     s->roomSet = !s->room.isEmpty();
 }
@@ -745,6 +801,62 @@ void vln_endScreenTextLeaf(QPainter *painter)
 {
     if (screenText && screenText->painter == painter)
         screenText->roomSet = false;
+}
+
+bool vln_keepScreenFill(QPainter *painter, const QRect &rect, const QColor &color)
+{
+    ScreenText *s = screenText;
+    if (s == nullptr || s->painter != painter || !s->leafSet || !vln_gatheredTextEnabled || rect.isEmpty()
+            || color.alpha() != 255 || painter->opacity() != 1.0
+            || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+            || painter->testRenderHint(QPainter::Antialiasing))
+        return false;
+    const QTransform &dt = painter->deviceTransform();
+    const QTransform ct = painter->combinedTransform();
+    if (dt.type() > QTransform::TxScale || dt.m11() != s->m11 || dt.m22() != s->m22
+            || ct.type() > QTransform::TxTranslate || ct.dx() != std::floor(ct.dx()) || ct.dy() != std::floor(ct.dy()))
+        return false;
+    // Wholly inside the leaf's clip, which the painter still has: drawn later without it, the same pixels.
+    const QClipData *clip = s->engine->clipData();
+    if (!painter->hasClipping() || clip == nullptr || !clip->enabled || !clip->hasRectClip
+            || clip->clipRect != s->leafClip)
+        return false;
+    const QRect device = dt.mapRect(QRectF(rect)).toAlignedRect();
+    if (!s->leafClip.contains(device))
+        return false;
+    // Other leaves' kept things lie outside this leaf's clip; its own lines are of one pen, and
+    // its texts keep clear of them unless a pen wider than the border reaches in.
+    if (s->leafText.intersects(device))
+        s->flush();
+    const QRect r = rect.translated(int(ct.dx()), int(ct.dy()));
+    const QRgb rgb = color.rgb();
+    if (!s->fills.empty()) {
+        // Across: the last line of the same rows and colour, ending just before.
+        ScreenText::Fill &last = s->fills.back();
+        if (last.color == rgb && last.rect.top() == r.top() && last.rect.bottom() == r.bottom()
+                && last.rect.right() + 1 == r.left()) {
+            last.rect.setRight(r.right());
+            s->keep(device);
+            return true;
+        }
+    }
+    // Down: the last line of the same columns and colour, ending just above.
+    const quint64 column = (quint64(quint32(r.left())) << 32) ^ (quint64(quint32(r.right())) << 8) ^ rgb;
+    const auto found = s->columnFills.constFind(column);
+    if (found != s->columnFills.constEnd() && *found < s->fills.size()) {
+        ScreenText::Fill &above = s->fills[*found];
+        if (above.color == rgb && above.rect.left() == r.left() && above.rect.right() == r.right()
+                && above.rect.bottom() + 1 == r.top()) {
+            above.rect.setBottom(r.bottom());
+            s->keep(device);
+            return true;
+        }
+    }
+    s->fills.push_back({r, rgb});
+    if (r.width() < r.height())
+        s->columnFills.insert(column, s->fills.size() - 1);
+    s->keep(device);
+    return true;
 }
 
 VlnOwedClip vln_exchangeOwedClip(const VlnOwedClip &next)

@@ -95,6 +95,10 @@ VORLIN_BASE_EXPORT void vln_flushScreenText(QPainter *painter);
 // (painter coordinates; empty for none) until the leaf ends or draws anything else.
 VORLIN_BASE_EXPORT void vln_beginScreenTextLeaf(QPainter *painter, const QRectF &room);
 VORLIN_BASE_EXPORT void vln_endScreenTextLeaf(QPainter *painter);
+// Keeps an opaque fill of whole pixels (rect in painter coordinates) that the current leaf draws
+// wholly inside its clip, joined with fills that continue it; false when it must be drawn now.
+// The fills of one leaf are of one colour, and its texts keep clear of them.
+VORLIN_BASE_EXPORT bool vln_keepScreenFill(QPainter *painter, const QRect &rect, const QColor &color);
 
 // Drops the kept texts (tests compare against a fresh layout).
 VORLIN_BASE_EXPORT void vln_clearShapedTexts();
