@@ -380,7 +380,7 @@ struct ScreenText
         QRgb color;
     };
     std::vector<Fill> fills;
-    QHash<quint64, size_t> columnFills; // a vertical line's place and colour: its last fill
+    QHash<quint64, size_t> lineFills; // a line's rows or columns and colour: its last fill
     // Where kept things lie on the device: the bounds of each band of rows (things that overlap
     // vertically share a band), and of the current leaf's texts.
     QRect keptBounds;
@@ -435,7 +435,7 @@ struct ScreenText
         }
         used = 0;
         fills.clear();
-        columnFills.clear();
+        lineFills.clear();
         keptBounds = QRect();
         bands.clear();
         leafText = QRect();
@@ -474,6 +474,7 @@ struct ScreenText
 };
 
 thread_local ScreenText *screenText = nullptr;
+thread_local VlnScreenTextCounts screenTextCounts;
 
 // Other drawing comes on the painter: kept screen texts go first, and the leaf keeps no more.
 void flushScreenText(QPainter *painter)
@@ -641,6 +642,7 @@ bool gatherScreenLine(QPainter *painter, ShapedTextEntry &entry, const QPointF &
     into->positions.insert(into->positions.end(), positions.begin(), positions.end());
     s->keep(inkRect);
     s->leafText |= inkRect;
+    ++screenTextCounts.texts;
     return true;
 }
 
@@ -811,10 +813,15 @@ bool vln_keepScreenFill(QPainter *painter, const QRect &rect, const QColor &colo
             || painter->compositionMode() != QPainter::CompositionMode_SourceOver
             || painter->testRenderHint(QPainter::Antialiasing))
         return false;
+    // Kept in the painter's coordinates without its world and view transforms (a move of whole
+    // pixels here), which the blit sets: the pixel ratio's scale stays.
     const QTransform &dt = painter->deviceTransform();
     const QTransform ct = painter->combinedTransform();
-    if (dt.type() > QTransform::TxScale || dt.m11() != s->m11 || dt.m22() != s->m22
-            || ct.type() > QTransform::TxTranslate || ct.dx() != std::floor(ct.dx()) || ct.dy() != std::floor(ct.dy()))
+    const qreal mx = s->m11 != 0 ? ct.dx() / s->m11 : 0.5;
+    const qreal my = s->m22 != 0 ? ct.dy() / s->m22 : 0.5;
+    if (dt.type() > QTransform::TxScale || dt.m11() != s->m11 || dt.m22() != s->m22 || ct.type() > QTransform::TxScale
+            || ct.m11() != s->m11 || ct.m22() != s->m22 || mx != std::floor(mx) || my != std::floor(my)
+            || std::abs(mx) > 1e9 || std::abs(my) > 1e9)
         return false;
     // Wholly inside the leaf's clip, which the painter still has: drawn later without it, the same pixels.
     const QClipData *clip = s->engine->clipData();
@@ -828,35 +835,44 @@ bool vln_keepScreenFill(QPainter *painter, const QRect &rect, const QColor &colo
     // its texts keep clear of them unless a pen wider than the border reaches in.
     if (s->leafText.intersects(device))
         s->flush();
-    const QRect r = rect.translated(int(ct.dx()), int(ct.dy()));
+    const QRect r = rect.translated(int(mx), int(my));
     const QRgb rgb = color.rgb();
-    if (!s->fills.empty()) {
-        // Across: the last line of the same rows and colour, ending just before.
-        ScreenText::Fill &last = s->fills.back();
-        if (last.color == rgb && last.rect.top() == r.top() && last.rect.bottom() == r.bottom()
-                && last.rect.right() + 1 == r.left()) {
-            last.rect.setRight(r.right());
+    // A line continues the last one of the same rows (across) or of the same columns (down) and
+    // colour that ends just before it.
+    const bool across = r.width() >= r.height();
+    const quint64 place = across ? (quint64(quint32(r.top())) << 32 | quint32(r.bottom()))
+                                 : (quint64(quint32(r.left())) << 32 | quint32(r.right()));
+    const quint64 key = place * 0x9E3779B97F4A7C15ull ^ (quint64(across) << 63) ^ rgb;
+    const auto found = s->lineFills.constFind(key);
+    if (found != s->lineFills.constEnd() && *found < s->fills.size()) {
+        ScreenText::Fill &f = s->fills[*found];
+        if (f.color == rgb && across && f.rect.top() == r.top() && f.rect.bottom() == r.bottom()
+                && f.rect.right() + 1 == r.left()) {
+            f.rect.setRight(r.right());
             s->keep(device);
+            ++screenTextCounts.fills;
+            ++screenTextCounts.joined;
             return true;
         }
-    }
-    // Down: the last line of the same columns and colour, ending just above.
-    const quint64 column = (quint64(quint32(r.left())) << 32) ^ (quint64(quint32(r.right())) << 8) ^ rgb;
-    const auto found = s->columnFills.constFind(column);
-    if (found != s->columnFills.constEnd() && *found < s->fills.size()) {
-        ScreenText::Fill &above = s->fills[*found];
-        if (above.color == rgb && above.rect.left() == r.left() && above.rect.right() == r.right()
-                && above.rect.bottom() + 1 == r.top()) {
-            above.rect.setBottom(r.bottom());
+        if (f.color == rgb && !across && f.rect.left() == r.left() && f.rect.right() == r.right()
+                && f.rect.bottom() + 1 == r.top()) {
+            f.rect.setBottom(r.bottom());
             s->keep(device);
+            ++screenTextCounts.fills;
+            ++screenTextCounts.joined;
             return true;
         }
     }
     s->fills.push_back({r, rgb});
-    if (r.width() < r.height())
-        s->columnFills.insert(column, s->fills.size() - 1);
+    s->lineFills.insert(key, s->fills.size() - 1);
     s->keep(device);
+    ++screenTextCounts.fills;
     return true;
+}
+
+VlnScreenTextCounts vln_screenTextCounts()
+{
+    return screenTextCounts;
 }
 
 VlnOwedClip vln_exchangeOwedClip(const VlnOwedClip &next)

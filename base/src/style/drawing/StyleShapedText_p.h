@@ -4,6 +4,7 @@
 #include <QtCore/QRect>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
+#include <QtGui/QColor>
 #include <QtGui/QTransform>
 #include <VorlinGlobal/VorlinGlobal.h>
 
@@ -99,6 +100,14 @@ VORLIN_BASE_EXPORT void vln_endScreenTextLeaf(QPainter *painter);
 // wholly inside its clip, joined with fills that continue it; false when it must be drawn now.
 // The fills of one leaf are of one colour, and its texts keep clear of them.
 VORLIN_BASE_EXPORT bool vln_keepScreenFill(QPainter *painter, const QRect &rect, const QColor &color);
+// What screen paints kept on this thread (texts and fills taken, fills joined), for tests.
+struct VlnScreenTextCounts
+{
+    qint64 texts = 0;
+    qint64 fills = 0;
+    qint64 joined = 0;
+};
+VORLIN_BASE_EXPORT VlnScreenTextCounts vln_screenTextCounts();
 
 // Drops the kept texts (tests compare against a fresh layout).
 VORLIN_BASE_EXPORT void vln_clearShapedTexts();
