@@ -895,16 +895,18 @@ void GraphicPrimitive::paintClipped(
         if ((p->m_state & KeepsInside) && p->m_children.isEmpty())
             room = QRectF(QRect(QPoint(0, 0), p->m_rect.size())
                                   .adjusted(p->borderLeft(), p->borderTop(), -p->borderRight(), -p->borderBottom()));
-        vln_beginScreenTextLeaf(painter, room);
+        vln_beginScreenTextLeaf(painter, QRect(QPoint(0, 0), p->m_rect.size()), room);
     }
     if (opacity != 1.0)
         painter->setOpacity(opacity);
     p->paintEvent(*painter);
     // The border is drawn at once, beside the kept texts.
     if (screen)
-        vln_endScreenTextLeaf(painter);
+        vln_endScreenTextLeaf(painter, false);
     p->paintBorder(*painter);
     p->m_state &= ~UpdatePending;
+    if (screen)
+        vln_endScreenTextLeaf(painter, true);
     painter->restore();
 }
 

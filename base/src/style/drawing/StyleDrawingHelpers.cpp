@@ -380,13 +380,23 @@ struct ScreenText
         QRgb color;
     };
     std::vector<Fill> fills;
-    QHash<quint64, size_t> lineFills; // a line's rows or columns and colour: its last fill
+    // A line's rows or columns and colour: its last fill, of the flush generation it was kept in.
+    struct LineFill
+    {
+        quint32 generation;
+        size_t index;
+    };
+    QHash<quint64, LineFill> lineFills;
     // Where kept things lie on the device: the bounds of each band of rows (things that overlap
     // vertically share a band), and of the current leaf's texts.
     QRect keptBounds;
     QVarLengthArray<QRect, 64> bands;
     QRect leafText;
     QRect leafClip;   // the clip the leaf is drawn in, on the device
+    QRect leafRect;   // the leaf's whole rectangle there
+    qreal baseDx = 0; // the device move with no world or view transform
+    qreal baseDy = 0;
+    quint32 fillGeneration = 1;
     QRectF room;      // where its texts may be kept, on the device
     bool roomSet = false;
     bool leafSet = false;
@@ -435,7 +445,7 @@ struct ScreenText
         }
         used = 0;
         fills.clear();
-        lineFills.clear();
+        ++fillGeneration;
         keptBounds = QRect();
         bands.clear();
         leafText = QRect();
@@ -482,8 +492,13 @@ void flushScreenText(QPainter *painter)
     ScreenText *s = screenText;
     if (s == nullptr || s->painter != painter)
         return;
-    s->flush();
     s->roomSet = false;
+    // Inside a leaf, drawing in its clip or its rectangle only meets the leaf's own kept texts:
+    // what other leaves kept lies elsewhere, or this leaf's start had it drawn.
+    const QClipData *clip = s->leafSet && painter->hasClipping() ? s->engine->clipData() : nullptr;
+    if (clip && clip->enabled && clip->hasRectClip && !s->keptMeets(clip->clipRect) && !s->keptMeets(s->leafRect))
+        return;
+    s->flush();
 }
 
 void flushAllGathered(QPainter *painter)
@@ -750,6 +765,11 @@ void *vln_openScreenText(QPainter *painter)
     const QTransform &dt = painter->deviceTransform();
     s->m11 = dt.m11();
     s->m22 = dt.m22();
+    const QTransform world = painter->combinedTransform();
+    // The device move of the painter's own world and view (none, on a fresh painter) taken out.
+    const QTransform base = world.isIdentity() ? dt : world.inverted() * dt;
+    s->baseDx = base.dx();
+    s->baseDy = base.dy();
     s->runs.reserve(4);
     screenText = s;
     return previous;
@@ -775,7 +795,7 @@ void vln_flushScreenText(QPainter *painter)
     flushScreenText(painter);
 }
 
-void vln_beginScreenTextLeaf(QPainter *painter, const QRectF &room)
+void vln_beginScreenTextLeaf(QPainter *painter, const QRect &whole, const QRectF &room)
 {
     ScreenText *s = screenText;
     if (s == nullptr || s->painter != painter)
@@ -793,16 +813,20 @@ void vln_beginScreenTextLeaf(QPainter *painter, const QRectF &room)
     s->leafText = QRect();
     s->leafSet = true;
     s->leafClip = clip->clipRect;
+    s->leafRect = painter->deviceTransform().mapRect(QRectF(whole)).toAlignedRect();
     if (room.isEmpty() || painter->deviceTransform().type() > QTransform::TxScale)
         return;
     s->room = painter->deviceTransform().mapRect(room) & QRectF(clip->clipRect);
     s->roomSet = !s->room.isEmpty();
 }
 
-void vln_endScreenTextLeaf(QPainter *painter)
+void vln_endScreenTextLeaf(QPainter *painter, bool done)
 {
-    if (screenText && screenText->painter == painter)
+    if (screenText && screenText->painter == painter) {
         screenText->roomSet = false;
+        if (done)
+            screenText->leafSet = false;
+    }
 }
 
 bool vln_keepScreenFill(QPainter *painter, const QRect &rect, const QColor &color)
@@ -816,12 +840,10 @@ bool vln_keepScreenFill(QPainter *painter, const QRect &rect, const QColor &colo
     // Kept in the painter's coordinates without its world and view transforms (a move of whole
     // pixels here), which the blit sets: the pixel ratio's scale stays.
     const QTransform &dt = painter->deviceTransform();
-    const QTransform ct = painter->combinedTransform();
-    const qreal mx = s->m11 != 0 ? ct.dx() / s->m11 : 0.5;
-    const qreal my = s->m22 != 0 ? ct.dy() / s->m22 : 0.5;
-    if (dt.type() > QTransform::TxScale || dt.m11() != s->m11 || dt.m22() != s->m22 || ct.type() > QTransform::TxScale
-            || ct.m11() != s->m11 || ct.m22() != s->m22 || mx != std::floor(mx) || my != std::floor(my)
-            || std::abs(mx) > 1e9 || std::abs(my) > 1e9)
+    const qreal mx = s->m11 > 0 ? (dt.dx() - s->baseDx) / s->m11 : 0.5;
+    const qreal my = s->m22 > 0 ? (dt.dy() - s->baseDy) / s->m22 : 0.5;
+    if (dt.type() > QTransform::TxScale || dt.m11() != s->m11 || dt.m22() != s->m22 || mx != std::floor(mx)
+            || my != std::floor(my) || std::abs(mx) > 1e9 || std::abs(my) > 1e9)
         return false;
     // Wholly inside the leaf's clip, which the painter still has: drawn later without it, the same pixels.
     const QClipData *clip = s->engine->clipData();
@@ -844,8 +866,8 @@ bool vln_keepScreenFill(QPainter *painter, const QRect &rect, const QColor &colo
                                  : (quint64(quint32(r.left())) << 32 | quint32(r.right()));
     const quint64 key = place * 0x9E3779B97F4A7C15ull ^ (quint64(across) << 63) ^ rgb;
     const auto found = s->lineFills.constFind(key);
-    if (found != s->lineFills.constEnd() && *found < s->fills.size()) {
-        ScreenText::Fill &f = s->fills[*found];
+    if (found != s->lineFills.constEnd() && found->generation == s->fillGeneration && found->index < s->fills.size()) {
+        ScreenText::Fill &f = s->fills[found->index];
         if (f.color == rgb && across && f.rect.top() == r.top() && f.rect.bottom() == r.bottom()
                 && f.rect.right() + 1 == r.left()) {
             f.rect.setRight(r.right());
@@ -864,7 +886,9 @@ bool vln_keepScreenFill(QPainter *painter, const QRect &rect, const QColor &colo
         }
     }
     s->fills.push_back({r, rgb});
-    s->lineFills.insert(key, s->fills.size() - 1);
+    if (s->lineFills.size() >= 4096)
+        s->lineFills.clear();
+    s->lineFills.insert(key, {s->fillGeneration, s->fills.size() - 1});
     s->keep(device);
     ++screenTextCounts.fills;
     return true;

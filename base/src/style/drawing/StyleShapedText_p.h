@@ -92,10 +92,11 @@ VORLIN_BASE_EXPORT void *vln_openScreenText(QPainter *painter);
 VORLIN_BASE_EXPORT void vln_endScreenText(void *previous);
 VORLIN_BASE_EXPORT bool vln_screenTextOpen(const QPainter *painter);
 VORLIN_BASE_EXPORT void vln_flushScreenText(QPainter *painter);
-// A leaf is about to draw in the painter's clip (set already); its texts may be kept inside room
-// (painter coordinates; empty for none) until the leaf ends or draws anything else.
-VORLIN_BASE_EXPORT void vln_beginScreenTextLeaf(QPainter *painter, const QRectF &room);
-VORLIN_BASE_EXPORT void vln_endScreenTextLeaf(QPainter *painter);
+// A leaf of rectangle whole is about to draw in the painter's clip (set already); its texts may be
+// kept inside room (painter coordinates; empty for none) until the leaf ends or draws anything else.
+VORLIN_BASE_EXPORT void vln_beginScreenTextLeaf(QPainter *painter, const QRect &whole, const QRectF &room);
+// Its texts end (its lines may still be kept), or, done, the leaf itself ends.
+VORLIN_BASE_EXPORT void vln_endScreenTextLeaf(QPainter *painter, bool done);
 // Keeps an opaque fill of whole pixels (rect in painter coordinates) that the current leaf draws
 // wholly inside its clip, joined with fills that continue it; false when it must be drawn now.
 // The fills of one leaf are of one colour, and its texts keep clear of them.
