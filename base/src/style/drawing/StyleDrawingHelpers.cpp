@@ -380,17 +380,22 @@ struct ScreenText
         QRgb color;
     };
     std::vector<Fill> fills;
-    // A line's rows or columns and colour: its last fill, of the flush generation it was kept in.
+    // A line's rows or columns and colour: its last fill, of the flush generation it was kept in
+    // (a slot of a small table by the key; a slot taken by another line only joins less).
     struct LineFill
     {
-        quint32 generation;
-        size_t index;
+        quint64 key = 0;
+        quint32 generation = 0;
+        size_t index = 0;
     };
-    QHash<quint64, LineFill> lineFills;
+    static constexpr size_t LineSlots = 509;
+    LineFill lineFills[LineSlots];
+    bool wholeScale = false;
     // Where kept things lie on the device: the bounds of each band of rows (things that overlap
     // vertically share a band), and of the current leaf's texts.
     QRect keptBounds;
     QVarLengthArray<QRect, 64> bands;
+    bool bandsOrdered = true;
     QRect leafText;
     QRect leafClip;   // the clip the leaf is drawn in, on the device
     QRect leafRect;   // the leaf's whole rectangle there
@@ -448,33 +453,56 @@ struct ScreenText
         ++fillGeneration;
         keptBounds = QRect();
         bands.clear();
+        bandsOrdered = true;
         leafText = QRect();
+    }
+
+    static bool meets(const QRect &a, const QRect &b)
+    {
+        return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+    }
+    static void unite(QRect &into, const QRect &r)
+    {
+        if (into.isNull()) {
+            into = r;
+            return;
+        }
+        into.setCoords(qMin(into.left(), r.left()), qMin(into.top(), r.top()), qMax(into.right(), r.right()),
+                qMax(into.bottom(), r.bottom()));
     }
 
     bool keptMeets(const QRect &r) const
     {
-        if (!keptBounds.intersects(r))
+        if (keptBounds.isNull() || !meets(keptBounds, r))
             return false;
-        for (const QRect &band : bands) {
-            if (band.intersects(r))
+        // Bands in order down the device: those wholly above r end the look.
+        for (qsizetype i = bands.size() - 1; i >= 0; --i) {
+            const QRect &band = bands[i];
+            if (meets(band, r))
                 return true;
+            if (bandsOrdered && band.bottom() < r.top())
+                return false;
         }
         return false;
     }
 
     void keep(const QRect &r)
     {
-        keptBounds |= r;
+        unite(keptBounds, r);
         if (!bands.isEmpty()) {
             QRect &last = bands.last();
             if (last.top() <= r.bottom() && r.top() <= last.bottom()) {
-                last |= r;
+                unite(last, r);
+                if (bands.size() > 1 && last.top() <= bands[bands.size() - 2].bottom())
+                    bandsOrdered = false;
                 return;
             }
+            if (r.top() <= last.bottom())
+                bandsOrdered = false;
         }
         if (bands.size() >= 64) {
             // Bounded: past this many bands, they are one.
-            QRect all = keptBounds;
+            const QRect all = keptBounds;
             bands.clear();
             bands.append(all);
             return;
@@ -482,6 +510,17 @@ struct ScreenText
         bands.append(r);
     }
 };
+
+// A rectangle's pixels on the device; whole moves and scales by integers, without reals.
+QRect deviceRectOf(const QTransform &dt, const QRect &r)
+{
+    const qreal dx = dt.dx();
+    const qreal dy = dt.dy();
+    if (dt.type() <= QTransform::TxScale && dx == std::floor(dx) && dy == std::floor(dy) && std::abs(dx) < 1e8
+            && std::abs(dy) < 1e8 && dt.m11() == 1 && dt.m22() == 1)
+        return r.translated(int(dx), int(dy));
+    return dt.mapRect(QRectF(r)).toAlignedRect();
+}
 
 thread_local ScreenText *screenText = nullptr;
 thread_local VlnScreenTextCounts screenTextCounts;
@@ -770,6 +809,8 @@ void *vln_openScreenText(QPainter *painter)
     const QTransform base = world.isIdentity() ? dt : world.inverted() * dt;
     s->baseDx = base.dx();
     s->baseDy = base.dy();
+    s->wholeScale = s->m11 >= 1 && s->m22 >= 1 && s->m11 == std::floor(s->m11) && s->m22 == std::floor(s->m22)
+            && s->m11 <= 16 && s->m22 <= 16 && s->baseDx == std::floor(s->baseDx) && s->baseDy == std::floor(s->baseDy);
     s->runs.reserve(4);
     screenText = s;
     return previous;
@@ -813,7 +854,7 @@ void vln_beginScreenTextLeaf(QPainter *painter, const QRect &whole, const QRectF
     s->leafText = QRect();
     s->leafSet = true;
     s->leafClip = clip->clipRect;
-    s->leafRect = painter->deviceTransform().mapRect(QRectF(whole)).toAlignedRect();
+    s->leafRect = deviceRectOf(painter->deviceTransform(), whole);
     if (room.isEmpty() || painter->deviceTransform().type() > QTransform::TxScale)
         return;
     s->room = painter->deviceTransform().mapRect(room) & QRectF(clip->clipRect);
@@ -838,26 +879,30 @@ bool vln_keepScreenFill(QPainter *painter, const QRect &rect, const QColor &colo
             || painter->testRenderHint(QPainter::Antialiasing))
         return false;
     // Kept in the painter's coordinates without its world and view transforms (a move of whole
-    // pixels here), which the blit sets: the pixel ratio's scale stays.
+    // pixels here), which the blit sets: the pixel ratio's scale (whole) stays.
     const QTransform &dt = painter->deviceTransform();
-    const qreal mx = s->m11 > 0 ? (dt.dx() - s->baseDx) / s->m11 : 0.5;
-    const qreal my = s->m22 > 0 ? (dt.dy() - s->baseDy) / s->m22 : 0.5;
-    if (dt.type() > QTransform::TxScale || dt.m11() != s->m11 || dt.m22() != s->m22 || mx != std::floor(mx)
-            || my != std::floor(my) || std::abs(mx) > 1e9 || std::abs(my) > 1e9)
+    if (dt.type() > QTransform::TxScale || dt.m11() != s->m11 || dt.m22() != s->m22 || !s->wholeScale)
+        return false;
+    const qreal mx = (dt.dx() - s->baseDx) / s->m11;
+    const qreal my = (dt.dy() - s->baseDy) / s->m22;
+    if (mx != std::floor(mx) || my != std::floor(my) || std::abs(mx) > 1e8 || std::abs(my) > 1e8
+            || std::abs(rect.left()) > 1e8 || std::abs(rect.top()) > 1e8 || rect.width() > 1e8 || rect.height() > 1e8)
         return false;
     // Wholly inside the leaf's clip, which the painter still has: drawn later without it, the same pixels.
     const QClipData *clip = s->engine->clipData();
     if (!painter->hasClipping() || clip == nullptr || !clip->enabled || !clip->hasRectClip
             || clip->clipRect != s->leafClip)
         return false;
-    const QRect device = dt.mapRect(QRectF(rect)).toAlignedRect();
+    const QRect r = rect.translated(int(mx), int(my));
+    const int sx = int(s->m11);
+    const int sy = int(s->m22);
+    const QRect device(int(r.left() * sx + s->baseDx), int(r.top() * sy + s->baseDy), r.width() * sx, r.height() * sy);
     if (!s->leafClip.contains(device))
         return false;
     // Other leaves' kept things lie outside this leaf's clip; its own lines are of one pen, and
     // its texts keep clear of them unless a pen wider than the border reaches in.
-    if (s->leafText.intersects(device))
+    if (!s->leafText.isNull() && ScreenText::meets(s->leafText, device))
         s->flush();
-    const QRect r = rect.translated(int(mx), int(my));
     const QRgb rgb = color.rgb();
     // A line continues the last one of the same rows (across) or of the same columns (down) and
     // colour that ends just before it.
@@ -865,9 +910,9 @@ bool vln_keepScreenFill(QPainter *painter, const QRect &rect, const QColor &colo
     const quint64 place = across ? (quint64(quint32(r.top())) << 32 | quint32(r.bottom()))
                                  : (quint64(quint32(r.left())) << 32 | quint32(r.right()));
     const quint64 key = place * 0x9E3779B97F4A7C15ull ^ (quint64(across) << 63) ^ rgb;
-    const auto found = s->lineFills.constFind(key);
-    if (found != s->lineFills.constEnd() && found->generation == s->fillGeneration && found->index < s->fills.size()) {
-        ScreenText::Fill &f = s->fills[found->index];
+    ScreenText::LineFill &slot = s->lineFills[(key ^ (key >> 29)) % ScreenText::LineSlots];
+    if (slot.key == key && slot.generation == s->fillGeneration && slot.index < s->fills.size()) {
+        ScreenText::Fill &f = s->fills[slot.index];
         if (f.color == rgb && across && f.rect.top() == r.top() && f.rect.bottom() == r.bottom()
                 && f.rect.right() + 1 == r.left()) {
             f.rect.setRight(r.right());
@@ -886,9 +931,7 @@ bool vln_keepScreenFill(QPainter *painter, const QRect &rect, const QColor &colo
         }
     }
     s->fills.push_back({r, rgb});
-    if (s->lineFills.size() >= 4096)
-        s->lineFills.clear();
-    s->lineFills.insert(key, {s->fillGeneration, s->fills.size() - 1});
+    slot = {key, s->fillGeneration, s->fills.size() - 1};
     s->keep(device);
     ++screenTextCounts.fills;
     return true;
