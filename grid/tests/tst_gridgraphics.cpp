@@ -654,7 +654,7 @@ void tst_GridGraphics::screenTextKeptInPaintOrder_data()
 }
 
 // Leaves' texts kept for one blit must land as each drawn in its turn: under a later leaf that
-// covers them, under the leaf's own later drawing, beside lines that join across leaves.
+// covers them, under the leaf's own later drawing, beside the lines of the leaves.
 void tst_GridGraphics::screenTextKeptInPaintOrder()
 {
     QFETCH(qreal, ratio);
@@ -708,9 +708,8 @@ void tst_GridGraphics::screenTextKeptInPaintOrder()
     const VlnScreenTextCounts after = vln_screenTextCounts();
     const QImage oneByOne = paint(false);
     QCOMPARE(vln_screenTextCounts().texts, after.texts);
-    // Every cell's text but the cut one was kept; the lines of a row and of a column joined.
+    // Every cell's text but the cut one was kept.
     QCOMPARE(after.texts - before.texts, qint64(7));
-    QVERIFY(after.joined - before.joined >= 4);
     QCOMPARE(kept, oneByOne);
     // The covers stay on top; the cell's own drawing covers its text.
     QCOMPARE(kept.pixelColor((QPointF(20, 15) * ratio).toPoint()), QColor(Qt::blue));
@@ -731,7 +730,7 @@ void tst_GridGraphics::screenTextOfViewsAsDrawnOneByOne_data()
     QTest::newRow("cards") << 4 << 60;
 }
 
-// A grid's screen picture with cell texts and lines kept for one blit is the one drawn cell by
+// A grid's screen picture with cell texts kept for one blit is the one drawn cell by
 // cell: alignments, colours, bold values, cut values, a selection, the focused cell, a find text.
 void tst_GridGraphics::screenTextOfViewsAsDrawnOneByOne()
 {
@@ -790,10 +789,8 @@ void tst_GridGraphics::screenTextOfViewsAsDrawnOneByOne()
     const QImage oneByOne = grid->grab().toImage();
     vln_gatheredTextEnabled = true;
     QCOMPARE(vln_screenTextCounts().texts, after.texts);
-    if (kind != 4) {
+    if (kind != 4)
         QVERIFY(after.texts - before.texts > 50);
-        QVERIFY(after.joined - before.joined > 50);
-    }
     QCOMPARE(kept, oneByOne);
 }
 

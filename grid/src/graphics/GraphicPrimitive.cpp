@@ -1041,12 +1041,8 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
             gathered->flush();
         const QPaintEngine *engine = painter.paintEngine();
         if (count == 1 || !engine || engine->isExtended()) {
-            // On screen a leaf's lines join those of the leaves beside and below it, drawn later.
-            const bool keep = t_leafBorder && vln_screenTextOpen(&painter);
-            for (int i = 0; i < count; ++i) {
-                if (!keep || !vln_keepScreenFill(&painter, lines[i], brush.color()))
-                    painter.fillRect(lines[i], brush);
-            }
+            for (int i = 0; i < count; ++i)
+                painter.fillRect(lines[i], brush);
             return;
         }
         // An engine of the plain kind (paper) fills a rectangle by setting the brush, drawing and

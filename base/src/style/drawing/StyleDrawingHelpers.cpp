@@ -372,25 +372,6 @@ struct ScreenText
     };
     std::vector<Run> runs;
     size_t used = 0;
-    // Opaque fills of whole pixels (the lines of cells), in the painter's coordinates without its
-    // world transform; lines that continue each other are joined.
-    struct Fill
-    {
-        QRect rect;
-        QRgb color;
-    };
-    std::vector<Fill> fills;
-    // A line's rows or columns and colour: its last fill, of the flush generation it was kept in
-    // (a slot of a small table by the key; a slot taken by another line only joins less).
-    struct LineFill
-    {
-        quint64 key = 0;
-        quint32 generation = 0;
-        size_t index = 0;
-    };
-    static constexpr size_t LineSlots = 509;
-    LineFill lineFills[LineSlots];
-    bool wholeScale = false;
     // Where kept things lie on the device: the bounds of each band of rows (things that overlap
     // vertically share a band), and of the current leaf's texts.
     QRect keptBounds;
@@ -399,28 +380,23 @@ struct ScreenText
     QRect leafText;
     QRect leafClip;   // the clip the leaf is drawn in, on the device
     QRect leafRect;   // the leaf's whole rectangle there
-    qreal baseDx = 0; // the device move with no world or view transform
-    qreal baseDy = 0;
-    quint32 fillGeneration = 1;
     QRectF room;      // where its texts may be kept, on the device
     bool roomSet = false;
     bool leafSet = false;
 
     void flush()
     {
-        if (used == 0 && fills.empty())
+        if (used == 0)
             return;
         if (painter->isActive() && painter->paintEngine() == engine) {
             painter->save();
             painter->setClipping(false);
             painter->setOpacity(1.0);
             painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-            painter->setViewTransformEnabled(false);
-            painter->setWorldTransform(QTransform());
-            if (!fills.empty()) {
-                painter->setRenderHint(QPainter::Antialiasing, false);
-                for (const Fill &f : fills)
-                    painter->fillRect(f.rect, QColor::fromRgb(f.color));
+            const QTransform &dt = painter->deviceTransform();
+            if (dt.m11() != m11 || dt.m22() != m22 || dt.m12() != 0 || dt.m21() != 0) {
+                painter->setViewTransformEnabled(false);
+                painter->setWorldTransform(QTransform());
             }
             for (size_t i = 0; i < used; ++i) {
                 Run &run = runs[i];
@@ -449,8 +425,6 @@ struct ScreenText
             runs[i].font.reset();
         }
         used = 0;
-        fills.clear();
-        ++fillGeneration;
         keptBounds = QRect();
         bands.clear();
         bandsOrdered = true;
@@ -804,13 +778,6 @@ void *vln_openScreenText(QPainter *painter)
     const QTransform &dt = painter->deviceTransform();
     s->m11 = dt.m11();
     s->m22 = dt.m22();
-    const QTransform world = painter->combinedTransform();
-    // The device move of the painter's own world and view (none, on a fresh painter) taken out.
-    const QTransform base = world.isIdentity() ? dt : world.inverted() * dt;
-    s->baseDx = base.dx();
-    s->baseDy = base.dy();
-    s->wholeScale = s->m11 >= 1 && s->m22 >= 1 && s->m11 == std::floor(s->m11) && s->m22 == std::floor(s->m22)
-            && s->m11 <= 16 && s->m22 <= 16 && s->baseDx == std::floor(s->baseDx) && s->baseDy == std::floor(s->baseDy);
     s->runs.reserve(4);
     screenText = s;
     return previous;
@@ -868,73 +835,6 @@ void vln_endScreenTextLeaf(QPainter *painter, bool done)
         if (done)
             screenText->leafSet = false;
     }
-}
-
-bool vln_keepScreenFill(QPainter *painter, const QRect &rect, const QColor &color)
-{
-    ScreenText *s = screenText;
-    if (s == nullptr || s->painter != painter || !s->leafSet || !vln_gatheredTextEnabled || rect.isEmpty()
-            || color.alpha() != 255 || painter->opacity() != 1.0
-            || painter->compositionMode() != QPainter::CompositionMode_SourceOver
-            || painter->testRenderHint(QPainter::Antialiasing))
-        return false;
-    // Kept in the painter's coordinates without its world and view transforms (a move of whole
-    // pixels here), which the blit sets: the pixel ratio's scale (whole) stays.
-    const QTransform &dt = painter->deviceTransform();
-    if (dt.type() > QTransform::TxScale || dt.m11() != s->m11 || dt.m22() != s->m22 || !s->wholeScale)
-        return false;
-    const qreal mx = (dt.dx() - s->baseDx) / s->m11;
-    const qreal my = (dt.dy() - s->baseDy) / s->m22;
-    if (mx != std::floor(mx) || my != std::floor(my) || std::abs(mx) > 1e8 || std::abs(my) > 1e8
-            || std::abs(rect.left()) > 1e8 || std::abs(rect.top()) > 1e8 || rect.width() > 1e8 || rect.height() > 1e8)
-        return false;
-    // Wholly inside the leaf's clip, which the painter still has: drawn later without it, the same pixels.
-    const QClipData *clip = s->engine->clipData();
-    if (!painter->hasClipping() || clip == nullptr || !clip->enabled || !clip->hasRectClip
-            || clip->clipRect != s->leafClip)
-        return false;
-    const QRect r = rect.translated(int(mx), int(my));
-    const int sx = int(s->m11);
-    const int sy = int(s->m22);
-    const QRect device(int(r.left() * sx + s->baseDx), int(r.top() * sy + s->baseDy), r.width() * sx, r.height() * sy);
-    if (!s->leafClip.contains(device))
-        return false;
-    // Other leaves' kept things lie outside this leaf's clip; its own lines are of one pen, and
-    // its texts keep clear of them unless a pen wider than the border reaches in.
-    if (!s->leafText.isNull() && ScreenText::meets(s->leafText, device))
-        s->flush();
-    const QRgb rgb = color.rgb();
-    // A line continues the last one of the same rows (across) or of the same columns (down) and
-    // colour that ends just before it.
-    const bool across = r.width() >= r.height();
-    const quint64 place = across ? (quint64(quint32(r.top())) << 32 | quint32(r.bottom()))
-                                 : (quint64(quint32(r.left())) << 32 | quint32(r.right()));
-    const quint64 key = place * 0x9E3779B97F4A7C15ull ^ (quint64(across) << 63) ^ rgb;
-    ScreenText::LineFill &slot = s->lineFills[(key ^ (key >> 29)) % ScreenText::LineSlots];
-    if (slot.key == key && slot.generation == s->fillGeneration && slot.index < s->fills.size()) {
-        ScreenText::Fill &f = s->fills[slot.index];
-        if (f.color == rgb && across && f.rect.top() == r.top() && f.rect.bottom() == r.bottom()
-                && f.rect.right() + 1 == r.left()) {
-            f.rect.setRight(r.right());
-            s->keep(device);
-            ++screenTextCounts.fills;
-            ++screenTextCounts.joined;
-            return true;
-        }
-        if (f.color == rgb && !across && f.rect.left() == r.left() && f.rect.right() == r.right()
-                && f.rect.bottom() + 1 == r.top()) {
-            f.rect.setBottom(r.bottom());
-            s->keep(device);
-            ++screenTextCounts.fills;
-            ++screenTextCounts.joined;
-            return true;
-        }
-    }
-    s->fills.push_back({r, rgb});
-    slot = {key, s->fillGeneration, s->fills.size() - 1};
-    s->keep(device);
-    ++screenTextCounts.fills;
-    return true;
 }
 
 VlnScreenTextCounts vln_screenTextCounts()

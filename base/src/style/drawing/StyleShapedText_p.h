@@ -4,7 +4,6 @@
 #include <QtCore/QRect>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
-#include <QtGui/QColor>
 #include <QtGui/QTransform>
 #include <VorlinGlobal/VorlinGlobal.h>
 
@@ -95,18 +94,12 @@ VORLIN_BASE_EXPORT void vln_flushScreenText(QPainter *painter);
 // A leaf of rectangle whole is about to draw in the painter's clip (set already); its texts may be
 // kept inside room (painter coordinates; empty for none) until the leaf ends or draws anything else.
 VORLIN_BASE_EXPORT void vln_beginScreenTextLeaf(QPainter *painter, const QRect &whole, const QRectF &room);
-// Its texts end (its lines may still be kept), or, done, the leaf itself ends.
+// Its texts end (its border follows), or, done, the leaf itself ends.
 VORLIN_BASE_EXPORT void vln_endScreenTextLeaf(QPainter *painter, bool done);
-// Keeps an opaque fill of whole pixels (rect in painter coordinates) that the current leaf draws
-// wholly inside its clip, joined with fills that continue it; false when it must be drawn now.
-// The fills of one leaf are of one colour, and its texts keep clear of them.
-VORLIN_BASE_EXPORT bool vln_keepScreenFill(QPainter *painter, const QRect &rect, const QColor &color);
-// What screen paints kept on this thread (texts and fills taken, fills joined), for tests.
+// What screen paints kept on this thread (texts taken), for tests.
 struct VlnScreenTextCounts
 {
     qint64 texts = 0;
-    qint64 fills = 0;
-    qint64 joined = 0;
 };
 VORLIN_BASE_EXPORT VlnScreenTextCounts vln_screenTextCounts();
 
