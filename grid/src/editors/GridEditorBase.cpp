@@ -300,7 +300,9 @@ void GridEditorBase::paintSimpleText(QPainter &painter, const GridEditorStyleOpt
     if (whole)
         painter.save();
     painter.setPen(option.palette.color(QPalette::Current, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter.setFont(option.font);
+    // Setting a font builds it anew for the device: the painter's own, when equal, draws the same.
+    if (!(painter.font() == option.font) || painter.font().resolveMask() != option.font.resolveMask())
+        painter.setFont(option.font);
     QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     const bool fits = vln_editorDrawCellText(&painter, option.direction, option.palette, textRect, icon,
             option.iconSize, option.state & QStyle::State_Enabled,
