@@ -19,7 +19,20 @@
 #include <VorlinTestSupport/HandOver.h>
 #include <VorlinTestSupport/HostileNumbers.h>
 
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QScrollBar>
+#include <VorlinGrid/CardGrid.h>
+#include <VorlinGrid/Grid.h>
+#include <VorlinGrid/GridBandedTreeView.h>
+#include <VorlinGrid/GridTreeView.h>
+#include <VorlinGrid/GridColumnBase.h>
+#include <VorlinGrid/GridViewBase.h>
+#include <VorlinGrid/GridViewOptions.h>
+#include <VorlinGrid/GridViewPrimitiveBase.h>
+#include <VorlinGrid/TreeGrid.h>
+
 #include "graphics/GraphicsHelpers_p.h"
+#include "style/drawing/StyleShapedText_p.h"
 
 VORLIN_USE_NAMESPACE
 using namespace Vorlin::TestSupport;
@@ -179,6 +192,33 @@ void sendHover(QWidget *w, const QPoint &pos)
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// A leaf that keeps inside and draws one line of text through the shared text helper.
+class TextNode : public Node
+{
+public:
+    TextNode(GraphicPrimitive *parent, const QString &name, const QRect &r, const QString &text, const QColor &color,
+            int flags = Qt::AlignLeft | Qt::AlignVCenter)
+        : Node(parent, name, r), text(text), color(color), flags(flags)
+    {
+        setStateBit(KeepsInside, true);
+    }
+    QString text;
+    QColor color;
+    int flags;
+    // Drawn over the node's own text afterwards, announced as the contract asks.
+    QRect over;
+    void paintEvent(QPainter &p) override
+    {
+        Node::paintEvent(p);
+        p.setPen(color);
+        vln_drawShapedText(&p, QRect(4, 0, width() - 8, height()), flags | Qt::TextSingleLine, text);
+        if (over.isValid()) {
+            vln_payOwedClip(&p, true);
+            p.fillRect(over, Qt::green);
+        }
+    }
+};
+
 QImage paintTree(GraphicPrimitive *root, const QSize &size)
 {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
@@ -205,6 +245,10 @@ private Q_SLOTS:
     void cellsFixedAcrossAreFoundThroughTheIndex();
     void hiddenCellsAtOnePlaceLeaveTheIndex();
     void paintOrder();
+    void screenTextKeptInPaintOrder_data();
+    void screenTextKeptInPaintOrder();
+    void screenTextOfViewsAsDrawnOneByOne_data();
+    void screenTextOfViewsAsDrawnOneByOne();
     void thinLinesFillAsTheyStroke_data();
     void thinLinesFillAsTheyStroke();
     void borderPixels_data();
@@ -600,6 +644,154 @@ void tst_GridGraphics::paintOrder()
     QVERIFY(qAbs(half.red() - 127) <= 2 && qAbs(half.green() - 127) <= 2 && half.blue() == 255);
     root->deleteChildren();
     delete root;
+}
+
+void tst_GridGraphics::screenTextKeptInPaintOrder_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 2") << 2.0;
+}
+
+// Leaves' texts kept for one blit must land as each drawn in its turn: under a later leaf that
+// covers them, under the leaf's own later drawing, beside the lines of the leaves.
+void tst_GridGraphics::screenTextKeptInPaintOrder()
+{
+    QFETCH(qreal, ratio);
+    Host host;
+    auto *root = new Node(&host, QStringLiteral("root"));
+    root->setRect(QRect(0, 0, 240, 90));
+    QPen line(QColor(90, 90, 90));
+    line.setWidth(1);
+    QList<TextNode *> cells;
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QColor ink = col == 1 ? QColor(Qt::darkRed) : QColor(Qt::black);
+            const int align = col == 2 ? Qt::AlignRight : (row == 1 ? Qt::AlignHCenter : Qt::AlignLeft);
+            auto *cell = new TextNode(root, QStringLiteral("cell"), QRect(col * 80, row * 30, 80, 30),
+                    QStringLiteral("Hg %1:%2 ..").arg(row).arg(col), ink, align | Qt::AlignVCenter);
+            cell->setBorder(0, 1, 0, 1);
+            cell->setBorderPen(line);
+            cells << cell;
+        }
+    }
+    // A later leaf over the first cell's text, and one over the lines between cells.
+    auto *cover = new Node(root, QStringLiteral("cover"), QRect(10, 8, 20, 14));
+    cover->fill = Qt::blue;
+    auto *across = new Node(root, QStringLiteral("across"), QRect(150, 25, 20, 10));
+    across->fill = Qt::yellow;
+    // A cell drawing over its own text once that is drawn.
+    cells[4]->over = QRect(2, 2, 40, 20);
+    // A cut text is drawn at once; a text wider than its room is clipped.
+    auto *cut = new TextNode(root, QStringLiteral("cut"), QRect(0, 60, 30, 30), QStringLiteral("Wide text cut"),
+            Qt::black);
+    Q_UNUSED(cut);
+    auto *last = new TextNode(root, QStringLiteral("last"), QRect(100, 60, 140, 30), QStringLiteral("Kept to the end"),
+            Qt::darkBlue);
+    Q_UNUSED(last);
+
+    const auto paint = [&](bool keep) {
+        QImage img(QSize(240, 90) * ratio, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(ratio);
+        img.fill(Qt::white);
+        vln_gatheredTextEnabled = keep;
+        QPainter p(&img);
+        void *outer = vln_openScreenText(&p);
+        root->paint(&p, 0, 0, 0, 0, 1.0, QRegion(QRect(0, 0, 240, 90)));
+        vln_endScreenText(outer);
+        p.end();
+        vln_gatheredTextEnabled = true;
+        return img;
+    };
+    const VlnScreenTextCounts before = vln_screenTextCounts();
+    const QImage kept = paint(true);
+    const VlnScreenTextCounts after = vln_screenTextCounts();
+    const QImage oneByOne = paint(false);
+    QCOMPARE(vln_screenTextCounts().texts, after.texts);
+    // Every cell's text but the cut one was kept.
+    QCOMPARE(after.texts - before.texts, qint64(7));
+    QCOMPARE(kept, oneByOne);
+    // The covers stay on top; the cell's own drawing covers its text.
+    QCOMPARE(kept.pixelColor((QPointF(20, 15) * ratio).toPoint()), QColor(Qt::blue));
+    QCOMPARE(kept.pixelColor((QPointF(160, 30) * ratio).toPoint()), QColor(Qt::yellow));
+    QCOMPARE(kept.pixelColor((QPointF(110, 40) * ratio).toPoint()), QColor(Qt::green));
+    delete root;
+}
+
+void tst_GridGraphics::screenTextOfViewsAsDrawnOneByOne_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("width");
+    QTest::newRow("table, cut values") << 0 << 34;
+    QTest::newRow("table, whole values") << 0 << 110;
+    QTest::newRow("banded") << 1 << 60;
+    QTest::newRow("tree") << 2 << 60;
+    QTest::newRow("banded tree") << 3 << 60;
+    QTest::newRow("cards") << 4 << 60;
+}
+
+// A grid's screen picture with cell texts kept for one blit is the one drawn cell by
+// cell: alignments, colours, bold values, cut values, a selection, the focused cell, a find text.
+void tst_GridGraphics::screenTextOfViewsAsDrawnOneByOne()
+{
+    QFETCH(int, kind);
+    QFETCH(int, width);
+    QStandardItemModel model(40, 12);
+    for (int r = 0; r < model.rowCount(); ++r) {
+        for (int c = 0; c < model.columnCount(); ++c) {
+            auto *item = new QStandardItem(
+                    r % 5 == 0 ? QStringLiteral("Value %1 in column %2").arg(r).arg(c) : QStringLiteral("%1-%2").arg(r).arg(c));
+            if (c % 3 == 1)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            else if (c % 3 == 2)
+                item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            if (r % 4 == 1)
+                item->setForeground(QColor(Qt::darkGreen));
+            if (r % 7 == 3) {
+                QFont bold;
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            model.setItem(r, c, item);
+        }
+    }
+    std::unique_ptr<GridBase> grid;
+    if (kind == 0 || kind == 1) {
+        auto g = std::make_unique<Grid>();
+        g->setViewType(kind == 0 ? Grid::TableView : Grid::BandedTableView);
+        grid = std::move(g);
+    } else if (kind == 4) {
+        auto g = std::make_unique<CardGrid>();
+        g->setViewType(CardGrid::CardView);
+        grid = std::move(g);
+    } else {
+        auto g = std::make_unique<TreeGrid>();
+        g->setViewType(kind == 2 ? TreeGrid::TreeView : TreeGrid::BandedTreeView);
+        grid = std::move(g);
+    }
+    grid->resize(700, 400);
+    GridViewBase *view = grid->rootView();
+    view->setModel(&model);
+    view->beginUpdate();
+    for (int c = 0; c < view->columnCount(); ++c)
+        view->column(c)->setWidth(width);
+    view->endUpdate();
+    grid->show();
+    QCoreApplication::processEvents();
+    if (QScrollBar *side = grid->horizontalScrollBar())
+        side->setValue(side->maximum() / 3);
+    view->layout()->updateRowsScrollTimeout();
+    QCoreApplication::processEvents();
+    const VlnScreenTextCounts before = vln_screenTextCounts();
+    const QImage kept = grid->grab().toImage();
+    const VlnScreenTextCounts after = vln_screenTextCounts();
+    vln_gatheredTextEnabled = false;
+    const QImage oneByOne = grid->grab().toImage();
+    vln_gatheredTextEnabled = true;
+    QCOMPARE(vln_screenTextCounts().texts, after.texts);
+    if (kind != 4)
+        QVERIFY(after.texts - before.texts > 50);
+    QCOMPARE(kept, oneByOne);
 }
 
 void tst_GridGraphics::borderPixels_data()

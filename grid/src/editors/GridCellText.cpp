@@ -81,6 +81,25 @@ QString vln_paintedElidedText(
     return answer;
 }
 
+namespace {
+thread_local const QPainter *t_cellTextLast = nullptr;
+}
+
+GridCellTextLastScope::GridCellTextLastScope(const QPainter *painter) : m_previous(t_cellTextLast)
+{
+    t_cellTextLast = painter;
+}
+
+GridCellTextLastScope::~GridCellTextLastScope()
+{
+    t_cellTextLast = m_previous;
+}
+
+bool GridCellTextLastScope::holds(const QPainter *painter)
+{
+    return painter != nullptr && t_cellTextLast == painter;
+}
+
 bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, const QPalette &palette,
         const QRect &rect, const QIcon &icon, const QSize &iconSize, bool enabled, Qt::Alignment iconAlignment,
         const QString &text, Qt::Alignment textAlignment, Qt::TextElideMode elideMode, int spacing,

@@ -42,6 +42,21 @@ bool vln_editorDrawCellText(QPainter *painter, Qt::LayoutDirection direction, co
 VORLIN_GRID_EXPORT QString vln_paintedElidedText(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width,
         GridElidedTextMemo *memo = nullptr);
 
+// While open, the plain text an editor draws on painter leaves the painter's pen and font as it
+// set them: the cell's caller puts the painter back, and nothing of the cell comes after the text.
+class GridCellTextLastScope
+{
+public:
+    explicit GridCellTextLastScope(const QPainter *painter);
+    ~GridCellTextLastScope();
+    GridCellTextLastScope(const GridCellTextLastScope &) = delete;
+    GridCellTextLastScope &operator=(const GridCellTextLastScope &) = delete;
+    static bool holds(const QPainter *painter);
+
+private:
+    const QPainter *m_previous;
+};
+
 // The colour an editor button's glass shows in its middle when tinted with color.
 VORLIN_GRID_EXPORT QColor vln_editorButtonFill(const QColor &color);
 

@@ -287,15 +287,22 @@ void GridEditorBase::paintSimpleText(QPainter &painter, const GridEditorStyleOpt
     const int margin = kept.margin;
     const bool selected = option.state & QStyle::State_Selected;
     QIcon icon = option.icon.isNull() && r ? r->icon() : option.icon;
-    // Text alone changes the pen and font only, and those are put back; an icon's engine may
-    // change more of the painter, so then the whole state is kept.
+    // Text alone changes the pen and font only, and those are put back (unless the caller puts the
+    // painter back itself); an icon's engine may change more of the painter, so then the whole state is kept.
     const bool whole = !icon.isNull();
-    const QPen pen = painter.pen();
-    const QFont font = painter.font();
+    const bool putBack = !whole && !GridCellTextLastScope::holds(&painter);
+    QPen pen;
+    QFont font;
+    if (putBack) {
+        pen = painter.pen();
+        font = painter.font();
+    }
     if (whole)
         painter.save();
     painter.setPen(option.palette.color(QPalette::Current, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter.setFont(option.font);
+    // Setting a font builds it anew for the device: the painter's own, when equal, draws the same.
+    if (!(painter.font() == option.font) || painter.font().resolveMask() != option.font.resolveMask())
+        painter.setFont(option.font);
     QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     const bool fits = vln_editorDrawCellText(&painter, option.direction, option.palette, textRect, icon,
             option.iconSize, option.state & QStyle::State_Enabled,
@@ -303,7 +310,7 @@ void GridEditorBase::paintSimpleText(QPainter &painter, const GridEditorStyleOpt
             Qt::ElideRight, margin, option.highlightText, option.highlightCaseSensitivity, &d->elided);
     if (whole) {
         painter.restore();
-    } else {
+    } else if (putBack) {
         painter.setPen(pen);
         painter.setFont(font);
     }

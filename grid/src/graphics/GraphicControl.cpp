@@ -1,5 +1,6 @@
 #include "graphics/GraphicControl.h"
 #include "graphics/GraphicsHelpers_p.h"
+#include "style/drawing/StyleShapedText_p.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
@@ -738,7 +739,9 @@ void GraphicControl::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setClipRegion(event->region(), Qt::ReplaceClip);
     painter.setFont(font());
+    void *outerText = vln_openScreenText(&painter);
     d->root->paint(&painter, 0, 0, 0, 0, windowOpacity(), event->region());
+    vln_endScreenText(outerText);
     if (d->dragObject && d->dragObject->state() == 2 && !locked)
         d->dragObject->paintEvent(painter);
 }

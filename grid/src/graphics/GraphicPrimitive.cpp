@@ -909,14 +909,30 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
 void GraphicPrimitive::paintClipped(
         QPainter *painter, GraphicPrimitive *p, double opacity, const QPoint &offset, const QRect &clip)
 {
-    vln_flushGatheredNear(painter, QRectF(clip));
+    // On screen a leaf's texts may wait for the leaves after it; what it draws elsewhere in its
+    // clip comes after the texts kept under it.
+    const bool screen = vln_screenTextOpen(painter);
+    if (!screen)
+        vln_flushGatheredNear(painter, QRectF(clip));
     painter->save();
     vln_clipAndMove(painter, QRegion(clip), offset);
+    if (screen) {
+        QRectF room;
+        if ((p->m_state & KeepsInside) && p->m_children.isEmpty())
+            room = QRectF(QRect(QPoint(0, 0), p->m_rect.size())
+                                  .adjusted(p->borderLeft(), p->borderTop(), -p->borderRight(), -p->borderBottom()));
+        vln_beginScreenTextLeaf(painter, QRect(QPoint(0, 0), p->m_rect.size()), room);
+    }
     if (opacity != 1.0)
         painter->setOpacity(opacity);
     p->paintEvent(*painter);
+    // The border is drawn at once, beside the kept texts.
+    if (screen)
+        vln_endScreenTextLeaf(painter, false);
     p->paintBorder(*painter);
     p->m_state &= ~UpdatePending;
+    if (screen)
+        vln_endScreenTextLeaf(painter, true);
     painter->restore();
 }
 

@@ -68,6 +68,8 @@ public:
         UpdatePending = 0x20,
         HasCursor = 0x40,
         // Draws inside its rectangle, or sets the clip first where it cannot tell (paper only).
+        // On screen its plain texts may be drawn after it: what it draws over them comes through
+        // vln_payOwedClip first.
         KeepsInside = 0x80
     };
 

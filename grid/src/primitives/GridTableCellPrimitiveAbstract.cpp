@@ -8,6 +8,7 @@
 #include <QtWidgets/QToolTip>
 #include <QtWidgets/QWidget>
 
+#include <optional>
 #include <typeinfo>
 
 #include <VorlinBase/StyleOption.h>
@@ -15,6 +16,7 @@
 #include "controller/GridModelController.h"
 #include "controller/GridModelDataBinding.h"
 #include "editors/GridEditorRepository.h"
+#include "editors/GridCellText_p.h"
 #include "editors/GridStringEditor.h"
 #include "graphics/Effects.h"
 #include "graphics/GraphicControl.h"
@@ -310,6 +312,10 @@ void GridTableCellPrimitiveAbstract::paintContent(QPainter *painter, const GridE
         GridEditorStyleOption opt(option);
         // The value keeps clear of the cell's buttons and indent, as the edit widget does.
         opt.rect = boundedRect().adjusted(qMax(0, m_startRoom), 0, -qMax(0, m_endRoom), 0);
+        // The plain text is the cell's last drawing, and whoever paints a node puts the painter back.
+        std::optional<GridCellTextLastScope> last;
+        if (typeid(*m_editor) == typeid(GridStringEditor))
+            last.emplace(painter);
         m_editor->paintEvent(*painter, opt);
     }
 }

@@ -19,6 +19,8 @@
 #include <QtGui/QTextLayout>
 #include <QtGui/private/qfontengine_p.h>
 #include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/private/qpaintengine_raster_p.h>
+#include <QtGui/private/qstatictext_p.h>
 #include <QtGui/private/qtextengine_p.h>
 
 #include <VorlinBase/DPIHelper.h>
@@ -448,8 +450,171 @@ struct GatheredText
 
 thread_local GatheredText *gatheredText = nullptr;
 
+// Texts of one screen paint kept as glyphs on the device, per font engine, pen and hints, and
+// blitted together: each text drawn alone costs a layout walk, a text item and a glyph cache round.
+// Only texts wholly inside a leaf node that keeps inside are kept, clear of its edges; a later node
+// over any of them, or any other drawing of the node, has them drawn first.
+struct ScreenText
+{
+    QPainter *painter = nullptr;
+    QRasterPaintEngine *engine = nullptr;
+    qreal m11 = 1; // the device scale the texts were laid out at
+    qreal m22 = 1;
+    struct Run
+    {
+        QExplicitlySharedDataPointer<QFontEngine> font;
+        QPen pen;
+        QPainter::RenderHints hints;
+        std::vector<glyph_t> glyphs;
+        std::vector<QFixedPoint> positions;
+    };
+    std::vector<Run> runs;
+    size_t used = 0;
+    // Where kept things lie on the device: the bounds of each band of rows (things that overlap
+    // vertically share a band), and of the current leaf's texts.
+    QRect keptBounds;
+    QVarLengthArray<QRect, 64> bands;
+    bool bandsOrdered = true;
+    QRect leafText;
+    QRect leafClip;   // the clip the leaf is drawn in, on the device
+    QRect leafRect;   // the leaf's whole rectangle there
+    QRectF room;      // where its texts may be kept, on the device
+    bool roomSet = false;
+    bool leafSet = false;
+
+    void flush()
+    {
+        if (used == 0)
+            return;
+        if (painter->isActive() && painter->paintEngine() == engine) {
+            painter->save();
+            painter->setClipping(false);
+            painter->setOpacity(1.0);
+            painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            const QTransform &dt = painter->deviceTransform();
+            if (dt.m11() != m11 || dt.m22() != m22 || dt.m12() != 0 || dt.m21() != 0) {
+                painter->setViewTransformEnabled(false);
+                painter->setWorldTransform(QTransform());
+            }
+            for (size_t i = 0; i < used; ++i) {
+                Run &run = runs[i];
+                painter->setPen(run.pen);
+                if (painter->renderHints() != run.hints) {
+                    painter->setRenderHints(~run.hints, false);
+                    painter->setRenderHints(run.hints, true);
+                }
+                QStaticTextItem item;
+                item.setFontEngine(run.font.data());
+                item.glyphs = run.glyphs.data();
+                item.glyphPositions = run.positions.data();
+                item.numGlyphs = int(run.glyphs.size());
+                item.color = run.pen.color();
+                item.usesRawFont = true;
+                engine->drawStaticTextItem(&item);
+                run.glyphs.clear();
+                run.positions.clear();
+                run.font.reset();
+            }
+            painter->restore();
+        }
+        for (size_t i = 0; i < used; ++i) {
+            runs[i].glyphs.clear();
+            runs[i].positions.clear();
+            runs[i].font.reset();
+        }
+        used = 0;
+        keptBounds = QRect();
+        bands.clear();
+        bandsOrdered = true;
+        leafText = QRect();
+    }
+
+    static bool meets(const QRect &a, const QRect &b)
+    {
+        return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+    }
+    static void unite(QRect &into, const QRect &r)
+    {
+        if (into.isNull()) {
+            into = r;
+            return;
+        }
+        into.setCoords(qMin(into.left(), r.left()), qMin(into.top(), r.top()), qMax(into.right(), r.right()),
+                qMax(into.bottom(), r.bottom()));
+    }
+
+    bool keptMeets(const QRect &r) const
+    {
+        if (keptBounds.isNull() || !meets(keptBounds, r))
+            return false;
+        // Bands in order down the device: those wholly above r end the look.
+        for (qsizetype i = bands.size() - 1; i >= 0; --i) {
+            const QRect &band = bands[i];
+            if (meets(band, r))
+                return true;
+            if (bandsOrdered && band.bottom() < r.top())
+                return false;
+        }
+        return false;
+    }
+
+    void keep(const QRect &r)
+    {
+        unite(keptBounds, r);
+        if (!bands.isEmpty()) {
+            QRect &last = bands.last();
+            if (last.top() <= r.bottom() && r.top() <= last.bottom()) {
+                unite(last, r);
+                if (bands.size() > 1 && last.top() <= bands[bands.size() - 2].bottom())
+                    bandsOrdered = false;
+                return;
+            }
+            if (r.top() <= last.bottom())
+                bandsOrdered = false;
+        }
+        if (bands.size() >= 64) {
+            // Bounded: past this many bands, they are one.
+            const QRect all = keptBounds;
+            bands.clear();
+            bands.append(all);
+            return;
+        }
+        bands.append(r);
+    }
+};
+
+// A rectangle's pixels on the device; whole moves and scales by integers, without reals.
+QRect deviceRectOf(const QTransform &dt, const QRect &r)
+{
+    const qreal dx = dt.dx();
+    const qreal dy = dt.dy();
+    if (dt.type() <= QTransform::TxScale && dx == std::floor(dx) && dy == std::floor(dy) && std::abs(dx) < 1e8
+            && std::abs(dy) < 1e8 && dt.m11() == 1 && dt.m22() == 1)
+        return r.translated(int(dx), int(dy));
+    return dt.mapRect(QRectF(r)).toAlignedRect();
+}
+
+thread_local ScreenText *screenText = nullptr;
+thread_local VlnScreenTextCounts screenTextCounts;
+
+// Other drawing comes on the painter: kept screen texts go first, and the leaf keeps no more.
+void flushScreenText(QPainter *painter)
+{
+    ScreenText *s = screenText;
+    if (s == nullptr || s->painter != painter)
+        return;
+    s->roomSet = false;
+    // Inside a leaf, drawing in its clip or its rectangle only meets the leaf's own kept texts:
+    // what other leaves kept lies elsewhere, or this leaf's start had it drawn.
+    const QClipData *clip = s->leafSet && painter->hasClipping() ? s->engine->clipData() : nullptr;
+    if (clip && clip->enabled && clip->hasRectClip && !s->keptMeets(clip->clipRect) && !s->keptMeets(s->leafRect))
+        return;
+    s->flush();
+}
+
 void flushAllGathered(QPainter *painter)
 {
+    flushScreenText(painter);
     GatheredText *g = gatheredText;
     if (g == nullptr || g->painter != painter)
         return;
@@ -523,6 +688,110 @@ bool gatherLine(QPainter *painter, ShapedTextEntry &entry, const QPointF &pos, c
         for (const QPointF &at : positions)
             into->positions.append(at + shift);
     }
+    return true;
+}
+
+QRectF shapedInk(struct ShapedTextEntry &entry);
+
+// Keeps a plain one-line text drawn at origin (painter coordinates) for the screen, placed as
+// QTextLine::draw and the raster engine place it; false when it must be drawn now.
+bool gatherScreenLine(QPainter *painter, ShapedTextEntry &entry, const QPointF &origin, qreal lineX)
+{
+    ScreenText *s = screenText;
+    if (s == nullptr || s->painter != painter || !s->roomSet || !vln_gatheredTextEnabled)
+        return false;
+    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+            || painter->backgroundMode() != Qt::TransparentMode)
+        return false;
+    const QPen &pen = painter->pen();
+    if (pen.brush().style() != Qt::SolidPattern)
+        return false;
+    const QFont &font = painter->font();
+    if (font.underline() || font.overline() || font.strikeOut())
+        return false;
+    const QTransform &dt = painter->deviceTransform();
+    if (dt.type() > QTransform::TxScale || dt.m11() != s->m11 || dt.m22() != s->m22)
+        return false;
+    // Drawn in the clip the leaf was given, nothing narrower.
+    const QClipData *clip = s->engine->clipData();
+    if (!painter->hasClipping() || clip == nullptr || !clip->enabled || !clip->hasRectClip
+            || clip->clipRect != s->leafClip)
+        return false;
+    QTextLayout *layout = entry.layout.get();
+    QTextEngine *eng = layout->engine();
+    if (layout->lineCount() != 1 || eng->layoutData == nullptr || eng->layoutData->items.size() != 1
+            || eng->lines.size() != 1)
+        return false;
+    const QScriptLine &sl = eng->lines[0];
+    QScriptItem &si = eng->layoutData->items[0];
+    const QString &str = eng->layoutData->string;
+    if (si.analysis.flags >= QScriptAnalysis::TabOrObject || si.analysis.bidiLevel % 2 != 0 || si.num_glyphs <= 0
+            || si.position != 0 || sl.from != 0 || sl.trailingSpaces != 0 || sl.length != str.size()
+            || str.isEmpty() || str.at(str.size() - 1) == QChar::SoftHyphen || sl.justified)
+        return false;
+    // The glyphs' boxes, a pixel wider than the hinted outlines, out to whole device pixels.
+    const QRectF box = shapedInk(entry);
+    if (box.isEmpty())
+        return false;
+    const QRect inkRect = dt.mapRect(box.translated(origin.x() + lineX, origin.y()).adjusted(-0.5, -0.5, 0.5, 0.5))
+                                  .toAlignedRect();
+    if (!s->room.contains(QRectF(inkRect)))
+        return false;
+    QGlyphLayout glyphs = eng->shapedGlyphs(&si);
+    QFontEngine *fe = eng->fontEngine(si);
+    int which = -1;
+    if (fe->type() == QFontEngine::Multi) {
+        which = int(glyphs.glyphs[0] >> 24);
+        for (int g = 1; g < glyphs.numGlyphs; ++g) {
+            if (int(glyphs.glyphs[g] >> 24) != which)
+                return false;
+        }
+        auto *multi = static_cast<QFontEngineMulti *>(fe);
+        multi->ensureEngineAt(which);
+        fe = multi->engine(which);
+        if (fe == nullptr)
+            return false;
+    }
+    if (!s->engine->shouldDrawCachedGlyphs(fe, dt))
+        return false;
+    // Kept texts never overlap: their order among themselves is free.
+    // Other leaves' kept things lie outside this leaf's clip; its own texts may overlap.
+    if (s->leafText.intersects(inkRect))
+        s->flush();
+    // The text item's place as QTextLine::draw gives it, and the device places as the engine works them out.
+    const QFixed x = QFixed::fromReal(origin.x()) + sl.x + eng->alignLine(sl);
+    const QFixed y = QFixed::fromReal(origin.y()) + sl.y + sl.base();
+    QTransform matrix = dt;
+    matrix.translate(x.toReal(), y.toReal());
+    QVarLengthArray<QFixedPoint> positions;
+    QVarLengthArray<glyph_t> ids;
+    fe->getGlyphPositions(glyphs, matrix, QTextItem::RenderFlags(), ids, positions);
+    // Text at a scale is drawn smoothed, as QPainter draws it.
+    QPainter::RenderHints hints = painter->renderHints();
+    if (!(hints & QPainter::Antialiasing) && dt.type() >= QTransform::TxScale)
+        hints |= QPainter::Antialiasing;
+    ScreenText::Run *into = nullptr;
+    for (size_t i = 0; i < s->used; ++i) {
+        ScreenText::Run &run = s->runs[i];
+        if (run.font.data() == fe && run.hints == hints && run.pen == pen) {
+            into = &run;
+            break;
+        }
+    }
+    if (into == nullptr) {
+        if (s->used == s->runs.size())
+            s->runs.emplace_back();
+        into = &s->runs[s->used++];
+        into->font = QExplicitlySharedDataPointer<QFontEngine>(fe);
+        into->pen = pen;
+        into->hints = hints;
+    }
+    for (qsizetype g = 0; g < ids.size(); ++g)
+        into->glyphs.push_back(which >= 0 ? (ids[g] & 0xffffff) : ids[g]);
+    into->positions.insert(into->positions.end(), positions.begin(), positions.end());
+    s->keep(inkRect);
+    s->leafText |= inkRect;
+    ++screenTextCounts.texts;
     return true;
 }
 
@@ -606,6 +875,8 @@ void *vln_openGuardedText(QPainter *painter)
 
 void vln_flushGatheredNear(QPainter *painter, const QRectF &rect)
 {
+    // On screen the kept texts go first, as before any other drawing.
+    flushScreenText(painter);
     if (gatheredText == nullptr || gatheredText->painter != painter)
         return;
     flushGatheredNear(painter, painter->combinedTransform().mapRect(rect));
@@ -618,6 +889,7 @@ bool vln_gatheringGuarded(const QPainter *painter)
 
 void vln_flushGatheredNearDevice(QPainter *painter, const QRectF &device)
 {
+    flushScreenText(painter);
     flushGatheredNear(painter, device);
 }
 
@@ -635,6 +907,87 @@ void vln_endGatheredText(void *previous)
         g->flush();
         delete g;
     }
+}
+
+void *vln_openScreenText(QPainter *painter)
+{
+    ScreenText *previous = screenText;
+    if (previous && previous->painter == painter)
+        previous->flush();
+    QPaintEngine *engine = painter ? painter->paintEngine() : nullptr;
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || !engine->isExtended()) {
+        // Nothing is kept on this painter, and nothing an outer pass keeps waits on it.
+        screenText = nullptr;
+        return previous;
+    }
+    auto *s = new ScreenText;
+    s->painter = painter;
+    s->engine = static_cast<QRasterPaintEngine *>(engine);
+    const QTransform &dt = painter->deviceTransform();
+    s->m11 = dt.m11();
+    s->m22 = dt.m22();
+    s->runs.reserve(4);
+    screenText = s;
+    return previous;
+}
+
+void vln_endScreenText(void *previous)
+{
+    ScreenText *s = screenText;
+    screenText = static_cast<ScreenText *>(previous);
+    if (s) {
+        s->flush();
+        delete s;
+    }
+}
+
+bool vln_screenTextOpen(const QPainter *painter)
+{
+    return painter != nullptr && screenText != nullptr && screenText->painter == painter;
+}
+
+void vln_flushScreenText(QPainter *painter)
+{
+    flushScreenText(painter);
+}
+
+void vln_beginScreenTextLeaf(QPainter *painter, const QRect &whole, const QRectF &room)
+{
+    ScreenText *s = screenText;
+    if (s == nullptr || s->painter != painter)
+        return;
+    s->roomSet = false;
+    s->leafSet = false;
+    const QClipData *clip = s->engine->clipData();
+    if (!painter->hasClipping() || clip == nullptr || !clip->enabled || !clip->hasRectClip) {
+        s->flush();
+        return;
+    }
+    // What this node draws anywhere in its clip comes after the kept texts under it.
+    if (s->keptMeets(clip->clipRect))
+        s->flush();
+    s->leafText = QRect();
+    s->leafSet = true;
+    s->leafClip = clip->clipRect;
+    s->leafRect = deviceRectOf(painter->deviceTransform(), whole);
+    if (room.isEmpty() || painter->deviceTransform().type() > QTransform::TxScale)
+        return;
+    s->room = painter->deviceTransform().mapRect(room) & QRectF(clip->clipRect);
+    s->roomSet = !s->room.isEmpty();
+}
+
+void vln_endScreenTextLeaf(QPainter *painter, bool done)
+{
+    if (screenText && screenText->painter == painter) {
+        screenText->roomSet = false;
+        if (done)
+            screenText->leafSet = false;
+    }
+}
+
+VlnScreenTextCounts vln_screenTextCounts()
+{
+    return screenTextCounts;
 }
 
 VlnOwedClip vln_exchangeOwedClip(const VlnOwedClip &next)
@@ -662,6 +1015,8 @@ bool vln_owedClipHolds(const QPainter *painter, const QRectF &rect)
 
 void vln_payOwedClip(QPainter *painter, bool settle)
 {
+    // The node draws more than its kept texts.
+    flushScreenText(painter);
     if (!vln_clipOwed(painter))
         return;
     // What the node draws next is not kept: what was kept comes first (near it, when guarded).
@@ -875,6 +1230,16 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
             return;
         }
     }
+    if (!clips && screenText != nullptr && screenText->painter == painter) {
+        const qreal lineX = (tf & Qt::AlignRight)
+                ? r.width() - entry.layout->lineAt(0).horizontalAdvance()
+                        - entry.layout->engine()->leadingSpaceWidth(entry.layout->engine()->lines[0]).toReal()
+                : (tf & Qt::AlignHCenter) ? (r.width() - entry.layout->lineAt(0).horizontalAdvance()) / 2
+                                          : 0;
+        if (gatherScreenLine(painter, entry, QPointF(r.x() + lineX, r.y() + yoff), 0))
+            return;
+    }
+    flushScreenText(painter);
     if (gatheredText != nullptr && gatheredText->painter == painter) {
         // Glyphs may reach past their lines' boxes by a part of a line's height (overhangs); a clip holds them.
         const qreal over = qMax<qreal>(entry.height, 1);

@@ -93,6 +93,28 @@ VORLIN_BASE_EXPORT void vln_endOneDrawingClip(QPainter *painter);
 // Tests turn gathering off to compare pictures.
 VORLIN_BASE_EXPORT extern bool vln_gatheredTextEnabled;
 
+// While screen text is open on a raster painter, the one-line texts a leaf node draws wholly inside
+// its room (set for the node's own drawing) are kept as glyphs on the device and blitted together:
+// per text, the line walk, the text item and the glyph cache round cost more than the blit.
+// The glyphs land where Qt's own drawing of each text puts them. Kept texts are drawn first when a
+// later leaf's clip reaches them, when a node or the leaf draws anything else through the helpers
+// above (paying a clip, flushing), and when the pass ends. Open and end nest.
+VORLIN_BASE_EXPORT void *vln_openScreenText(QPainter *painter);
+VORLIN_BASE_EXPORT void vln_endScreenText(void *previous);
+VORLIN_BASE_EXPORT bool vln_screenTextOpen(const QPainter *painter);
+VORLIN_BASE_EXPORT void vln_flushScreenText(QPainter *painter);
+// A leaf of rectangle whole is about to draw in the painter's clip (set already); its texts may be
+// kept inside room (painter coordinates; empty for none) until the leaf ends or draws anything else.
+VORLIN_BASE_EXPORT void vln_beginScreenTextLeaf(QPainter *painter, const QRect &whole, const QRectF &room);
+// Its texts end (its border follows), or, done, the leaf itself ends.
+VORLIN_BASE_EXPORT void vln_endScreenTextLeaf(QPainter *painter, bool done);
+// What screen paints kept on this thread (texts taken), for tests.
+struct VlnScreenTextCounts
+{
+    qint64 texts = 0;
+};
+VORLIN_BASE_EXPORT VlnScreenTextCounts vln_screenTextCounts();
+
 // Drops the kept texts (tests compare against a fresh layout).
 VORLIN_BASE_EXPORT void vln_clearShapedTexts();
 
