@@ -1574,11 +1574,11 @@ void tst_ChartPolar::hiddenMarkersKeepPicture()
         const QImage fast = paint(fastPaths);
         const int hidden = ChartPolarViewSeriesItem::takeHiddenCopies();
         const int hiddenRows = ChartPolarViewSeriesItem::takeHiddenRows();
-        // Copies at one place are blended together only where they are blended straight in; at the hub
-        // thousands are.
+        // Copies at one place are blended together only where they are blended straight in, and large (at a
+        // ratio of 2); at the hub thousands are.
         const int gathered = ChartPolarViewSeriesItem::takeGatheredCopies();
         if (clip == QLatin1String("rings") && markerType == ChartMarker::MarkerCircle)
-            QCOMPARE(gathered > 1000, (fastPaths & skip) != 0 && (fastPaths & blend) != 0);
+            QCOMPARE(gathered > 1000, ratio != 1.0 && (fastPaths & skip) != 0 && (fastPaths & blend) != 0);
         // Rows are left out only where the copies are blended straight in.
         if (rowsLeftOut >= 0)
             QCOMPARE(hiddenRows > 0, rowsLeftOut == 1 && (fastPaths & skip) != 0 && (fastPaths & blend) != 0);

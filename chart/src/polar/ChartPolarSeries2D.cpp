@@ -1826,7 +1826,8 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     // copies that share no pixel may be laid in either order. Along rings of repeating values the points at the
     // hub all land there. Copies wait while no later one reaches them (so that more may join them), at most
     // kRunsLookedBack of them; one that a later copy reaches is laid then, before it.
-    const bool gathers = direct.usable() && (s_fastPaths & SkipHiddenMarkers);
+    // Small copies (as at a ratio of 1) are blended about as fast as they are looked for.
+    const bool gathers = direct.usable() && (s_fastPaths & SkipHiddenMarkers) && side >= kHiddenRowsSide;
     Pending gathered[kRunsLookedBack];
     size_t gatheredCount = 0;
     auto gather = [&](const QPoint &corner, int cell, quint32 rows, int first, int last) {
