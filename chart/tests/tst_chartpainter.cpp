@@ -4443,14 +4443,20 @@ void tst_ChartPainter::directBlendAsEngine_data()
     QTest::addColumn<int>("opaque");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QRect>("clip");
-    QTest::newRow("mixed") << 26 << 26 << 300 << 300 << QPoint(7, 5) << QRect();
-    QTest::newRow("partial only") << 13 << 9 << 0 << 0 << QPoint(3, 4) << QRect();
-    QTest::newRow("narrow rows") << 3 << 17 << 200 << 200 << QPoint(1, 2) << QRect();
-    QTest::newRow("one column") << 1 << 11 << 100 << 100 << QPoint(20, 0) << QRect();
-    QTest::newRow("widths past four") << 7 << 7 << 150 << 400 << QPoint(10, 10) << QRect();
-    QTest::newRow("opaque") << 21 << 5 << 0 << 1000 << QPoint(0, 0) << QRect();
-    QTest::newRow("cut by the clip") << 26 << 26 << 250 << 250 << QPoint(-5, 9) << QRect(2, 3, 17, 30);
-    QTest::newRow("past the image") << 26 << 26 << 250 << 250 << QPoint(30, 28) << QRect();
+    QTest::addColumn<int>("alpha"); // of the pixels neither clear nor opaque; 0: random
+    QTest::newRow("mixed") << 26 << 26 << 300 << 300 << QPoint(7, 5) << QRect() << 0;
+    QTest::newRow("partial only") << 13 << 9 << 0 << 0 << QPoint(3, 4) << QRect() << 0;
+    QTest::newRow("narrow rows") << 3 << 17 << 200 << 200 << QPoint(1, 2) << QRect() << 0;
+    QTest::newRow("one column") << 1 << 11 << 100 << 100 << QPoint(20, 0) << QRect() << 0;
+    QTest::newRow("widths past four") << 7 << 7 << 150 << 400 << QPoint(10, 10) << QRect() << 0;
+    QTest::newRow("opaque") << 21 << 5 << 0 << 1000 << QPoint(0, 0) << QRect() << 0;
+    QTest::newRow("cut by the clip") << 26 << 26 << 250 << 250 << QPoint(-5, 9) << QRect(2, 3, 17, 30) << 0;
+    QTest::newRow("past the image") << 26 << 26 << 250 << 250 << QPoint(30, 28) << QRect() << 0;
+    // Fours of opaque pixels are only stored: one all but opaque among them must still be blended.
+    QTest::newRow("opaque fours, one nearly opaque")
+            << 30 << 12 << 0 << 900 << QPoint(2, 3) << QRect() << 254;
+    QTest::newRow("opaque fours, one half clear")
+            << 23 << 9 << 50 << 850 << QPoint(5, 1) << QRect() << 128;
 }
 
 // Copies blended into the image straight give the pixels the engine's drawImage gives at a whole position.
@@ -4462,6 +4468,7 @@ void tst_ChartPainter::directBlendAsEngine()
     QFETCH(int, opaque);
     QFETCH(QPoint, at);
     QFETCH(QRect, clip);
+    QFETCH(int, alpha);
     QRandomGenerator random(uint(width * 131 + height * 17 + clear + opaque));
     auto premultiplied = [&](int alpha) {
         return qPremultiply(qRgba(random.bounded(256), random.bounded(256), random.bounded(256), alpha));
@@ -4473,7 +4480,7 @@ void tst_ChartPainter::directBlendAsEngine()
             const int pick = random.bounded(1000);
             row[x] = pick < clear           ? 0
                     : pick < clear + opaque ? premultiplied(255)
-                                            : premultiplied(random.bounded(1, 255));
+                                            : premultiplied(alpha ? alpha : random.bounded(1, 255));
         }
     }
     QImage target(40, 40, QImage::Format_ARGB32_Premultiplied);

@@ -1507,6 +1507,14 @@ void tst_ChartPolar::hiddenMarkersKeepPicture_data()
             << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("whole") << 1 << true << 2.0 << 1;
     QTest::newRow("line, circles, soft clip, ratio 2")
             << true << int(ChartMarker::MarkerCircle) << true << QStringLiteral("soft") << 0 << true << 2.0 << 0;
+    // "rings": seven values in turn, the first 0: every seventh copy lands at the hub, where they are blended
+    // together; the others wind round their rings.
+    QTest::newRow("line, circles, rings")
+            << true << int(ChartMarker::MarkerCircle) << false << QStringLiteral("rings") << -1 << true << 1.0 << -1;
+    QTest::newRow("line, circles, rings, ratio 2")
+            << true << int(ChartMarker::MarkerCircle) << false << QStringLiteral("rings") << -1 << true << 2.0 << -1;
+    QTest::newRow("line, squares, rings, ratio 2")
+            << true << int(ChartMarker::MarkerSquare) << false << QStringLiteral("rings") << -1 << true << 2.0 << -1;
 }
 
 // Markers crowded far beyond a pixel each: leaving out the copies that later ones cover changes no pixel.
@@ -1523,8 +1531,13 @@ void tst_ChartPolar::hiddenMarkersKeepPicture()
     FastPathGuard guard;
     Chart chart;
     chart.resize(420, 400);
-    const QList<QPointF> points
-            = clip == QLatin1String("random") ? randomPoints(3000) : crowdedPoints(20000, scrambled);
+    QList<QPointF> points;
+    if (clip == QLatin1String("rings")) {
+        for (int i = 0; i < 20000; ++i)
+            points.append(QPointF(i, 10.0 * (i % 7)));
+    } else {
+        points = clip == QLatin1String("random") ? randomPoints(3000) : crowdedPoints(20000, scrambled);
+    }
     ChartPolarPointSeries2D *series = line ? addNumbers<ChartPolarLineSeries2D>(chart, points)
                                            : addNumbers<ChartPolarPointSeries2D>(chart, points);
     series->setMarkerType(ChartMarker::Type(markerType));
@@ -1557,9 +1570,15 @@ void tst_ChartPolar::hiddenMarkersKeepPicture()
     for (int fastPaths : tried) {
         (void)ChartPolarViewSeriesItem::takeHiddenCopies();
         (void)ChartPolarViewSeriesItem::takeHiddenRows();
+        (void)ChartPolarViewSeriesItem::takeGatheredCopies();
         const QImage fast = paint(fastPaths);
         const int hidden = ChartPolarViewSeriesItem::takeHiddenCopies();
         const int hiddenRows = ChartPolarViewSeriesItem::takeHiddenRows();
+        // Copies at one place are blended together only where they are blended straight in, and large (at a
+        // ratio of 2); at the hub thousands are.
+        const int gathered = ChartPolarViewSeriesItem::takeGatheredCopies();
+        if (clip == QLatin1String("rings") && markerType == ChartMarker::MarkerCircle)
+            QCOMPARE(gathered > 1000, ratio != 1.0 && (fastPaths & skip) != 0 && (fastPaths & blend) != 0);
         // Rows are left out only where the copies are blended straight in.
         if (rowsLeftOut >= 0)
             QCOMPARE(hiddenRows > 0, rowsLeftOut == 1 && (fastPaths & skip) != 0 && (fastPaths & blend) != 0);

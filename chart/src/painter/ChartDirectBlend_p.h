@@ -209,10 +209,15 @@ struct ChartDirectTarget
 #if defined(__SSE2__)
         // Four at a time: s + d * (255 - alpha of s) / 255 leaves d under a clear pixel and gives an opaque one
         // as it is, so the one sum stands for all three cases below, to the bit.
+        // Four opaque ones, as inside a marker most are, are only stored: what lies under them is not read.
+        const __m128i ones = _mm_set1_epi32(-1);
         for (; x + 4 <= to; x += 4) {
             const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + x));
             __m128i *at = reinterpret_cast<__m128i *>(d + x);
-            _mm_storeu_si128(at, vln_chartSourceOverFour(p, _mm_loadu_si128(at)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srai_epi32(p, 24), ones)) == 0xffff)
+                _mm_storeu_si128(at, p);
+            else
+                _mm_storeu_si128(at, vln_chartSourceOverFour(p, _mm_loadu_si128(at)));
         }
 #endif
         for (; x < to; ++x) {

@@ -47,6 +47,7 @@ namespace {
 int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
 int s_hiddenCopies = 0;
 int s_hiddenRows = 0;
+int s_gatheredCopies = 0;
 int s_paintedCircles = 0;
 int s_laidMarkers = 0;
 int s_heldOutlines = 0;
@@ -1561,6 +1562,11 @@ int ChartPolarViewSeriesItem::takeHiddenRows()
     return std::exchange(s_hiddenRows, 0);
 }
 
+int ChartPolarViewSeriesItem::takeGatheredCopies()
+{
+    return std::exchange(s_gatheredCopies, 0);
+}
+
 int ChartPolarViewSeriesItem::takePaintedCircles()
 {
     return std::exchange(s_paintedCircles, 0);
@@ -1713,7 +1719,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     };
     // Rows a copy blends, a bit a row from the top: all of them unless later copies cover some.
     const quint32 allRows = side >= 32 ? ~quint32(0) : (quint32(1) << side) - 1;
-    auto stamp = [&](const QPoint &corner, int cell, quint32 rows, int first, int last) {
+    auto stampOnce = [&](const QPoint &corner, int cell, quint32 rows, int first, int last) {
         if (!direct.usable()) {
             painter->drawImage(corner, atlas, cellRect(cell));
             return;
@@ -1750,6 +1756,45 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             rows = height + top >= 32 ? 0 : rows & ~(((quint32(1) << height) - 1) << top);
         }
     };
+    auto stamp = [&](const QPoint &corner, int cell, quint32 rows, int first, int last, int times) {
+        if (!direct.usable() || times == 1) {
+            for (int t = 0; t < times; ++t)
+                stampOnce(corner, cell, rows, first, last);
+            return;
+        }
+        const uint *pixels = cellPixels.data() + size_t(cell) * size_t(side) * size_t(side);
+        const ChartDirectTarget::Row *cellRow = cellRows.data() + size_t(cell) * size_t(side);
+        const QPoint at = corner + direct.shift;
+        const bool inside = at.x() >= direct.clip.left() && at.y() >= direct.clip.top()
+                && at.x() + side - 1 <= direct.clip.right() && at.y() + side - 1 <= direct.clip.bottom();
+        if (rows == allRows && inside) {
+            // The same copy over itself `times` times: each pixel blended as often, or until it stays as it is.
+            uchar *line = direct.bits + qsizetype(at.y()) * direct.bytesPerLine;
+            for (int y = 0; y < side; ++y, line += direct.bytesPerLine) {
+                uint *d = reinterpret_cast<uint *>(line) + at.x();
+                const uint *from = pixels + size_t(y) * size_t(side);
+                for (int x = cellRow[y].begin; x < cellRow[y].end; ++x) {
+                    const uint p = from[x];
+                    if (p >= 0xff000000u) {
+                        d[x] = p;
+                    } else if (p != 0) {
+                        const uint keep = 255 - (p >> 24);
+                        uint v = d[x];
+                        for (int t = 0; t < times; ++t) {
+                            const uint next = p + ChartDirectTarget::byteMul(v, keep);
+                            if (next == v)
+                                break;
+                            v = next;
+                        }
+                        d[x] = v;
+                    }
+                }
+            }
+            return;
+        }
+        for (int t = 0; t < times; ++t)
+            stampOnce(corner, cell, rows, first, last);
+    };
     // Copies one behind: the cell of the next is fetched from memory while the last one is blended. The cells
     // of a crowded series are read in no order and spread over megabytes.
     struct Pending
@@ -1758,8 +1803,9 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
         int cell = -1;
         quint32 rows = 0;
         int first = 0, last = 0;
+        int times = 1;
     } pending;
-    auto queue = [&](const QPoint &corner, int cell, quint32 rows, int first, int last) {
+    auto queue = [&](const QPoint &corner, int cell, quint32 rows, int first, int last, int times) {
         if (direct.usable()) {
             // The rows from the first shown to the last.
             const bool all = rows == allRows;
@@ -1773,12 +1819,56 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             direct.prefetchArea(QSize(side, bottom + 1 - top), corner + QPoint(0, top));
         }
         if (pending.cell >= 0)
-            stamp(pending.corner, pending.cell, pending.rows, pending.first, pending.last);
-        pending = {corner, cell, rows, first, last};
+            stamp(pending.corner, pending.cell, pending.rows, pending.first, pending.last, pending.times);
+        pending = {corner, cell, rows, first, last, times};
+    };
+    // Whole copies of one cell at one place, none between reaching their square, are blended there together:
+    // copies that share no pixel may be laid in either order. Along rings of repeating values the points at the
+    // hub all land there. Copies wait while no later one reaches them (so that more may join them), at most
+    // kRunsLookedBack of them; one that a later copy reaches is laid then, before it.
+    // Small copies (as at a ratio of 1) are blended about as fast as they are looked for.
+    const bool gathers = direct.usable() && (s_fastPaths & SkipHiddenMarkers) && side >= kHiddenRowsSide;
+    Pending gathered[kRunsLookedBack];
+    size_t gatheredCount = 0;
+    auto gather = [&](const QPoint &corner, int cell, quint32 rows, int first, int last) {
+        if (!gathers) {
+            queue(corner, cell, rows, first, last, 1);
+            return;
+        }
+        for (size_t k = 0; rows == allRows && k < gatheredCount; ++k) {
+            Pending &waiting = gathered[k];
+            if (waiting.cell == cell && waiting.corner == corner && waiting.rows == allRows) {
+                ++waiting.times;
+                ++s_gatheredCopies;
+                return;
+            }
+        }
+        // Those this one reaches are laid now, in order; the others keep theirs.
+        size_t kept = 0;
+        for (size_t k = 0; k < gatheredCount; ++k) {
+            const Pending &waiting = gathered[k];
+            if (std::abs(qint64(waiting.corner.x()) - corner.x()) < side
+                    && std::abs(qint64(waiting.corner.y()) - corner.y()) < side)
+                queue(waiting.corner, waiting.cell, waiting.rows, waiting.first, waiting.last, waiting.times);
+            else if (kept++ != k)
+                gathered[kept - 1] = waiting;
+        }
+        gatheredCount = kept;
+        if (gatheredCount == kRunsLookedBack) {
+            const Pending &oldest = gathered[0];
+            queue(oldest.corner, oldest.cell, oldest.rows, oldest.first, oldest.last, oldest.times);
+            std::copy(gathered + 1, gathered + gatheredCount, gathered);
+            --gatheredCount;
+        }
+        gathered[gatheredCount++] = {corner, cell, rows, first, last, 1};
     };
     auto flush = [&]() {
+        for (size_t k = 0; k < gatheredCount; ++k)
+            queue(gathered[k].corner, gathered[k].cell, gathered[k].rows, gathered[k].first, gathered[k].last,
+                    gathered[k].times);
+        gatheredCount = 0;
         if (pending.cell >= 0)
-            stamp(pending.corner, pending.cell, pending.rows, pending.first, pending.last);
+            stamp(pending.corner, pending.cell, pending.rows, pending.first, pending.last, pending.times);
         pending.cell = -1;
     };
     // Crowded markers of one look: walking from the last, the copies hidden by later ones are left out. Where
@@ -1859,10 +1949,10 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
                 continue;
             QPoint corner;
             const int cell = copyOf(c, &corner);
-            queue(corner, cell, allRows, 0, side - 1);
+            gather(corner, cell, allRows, 0, side - 1);
         }
         for (auto it = shown.crbegin(); it != shown.crend(); ++it)
-            queue(it->corner, it->cell, it->rows, it->first, it->last);
+            gather(it->corner, it->cell, it->rows, it->first, it->last);
         flush();
         return;
     }
@@ -1961,7 +2051,7 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
             continue;
         QPoint corner;
         const int cell = copyOf(c, &corner);
-        queue(corner, cell, allRows, 0, side - 1);
+        gather(corner, cell, allRows, 0, side - 1);
     }
     circles.end();
     flush();

@@ -237,6 +237,9 @@ public:
     static int takeHiddenCopies();
     // Rows of marker copies shown in part left out as hidden since the count was last taken, for tests.
     static int takeHiddenRows();
+    // Marker copies blended together with an earlier one at the same place since the count was last taken, for
+    // tests.
+    static int takeGatheredCopies();
     // Circle markers drawn with the painter's pen and the thin pen's target shared since the count was last
     // taken, for tests.
     static int takePaintedCircles();
