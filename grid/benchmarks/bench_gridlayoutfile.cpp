@@ -297,6 +297,24 @@ int main(int argc, char **argv)
                     bestFi / bestXml, refused ? "" : " NOT REFUSED");
             continue;
         }
+        // "again" after the shape: the same layout loaded over and over into one painted grid that
+        // holds it already, for a profiler of a load's fixed work (BENCH_PROFILE_XML: XML text).
+        if (argc > 2 && QByteArray(argv[2]) == "again") {
+            Sheet live(shape);
+            bool ok = profileXml ? loadXml(live.grid, xml) : loadFi(live.grid, fi);
+            paint(live.grid);
+            const int loads = qEnvironmentVariableIsSet("BENCH_LOADS") ? qEnvironmentVariableIntValue("BENCH_LOADS")
+                                                                       : 400;
+            QElapsedTimer timer;
+            perfControl("enable\n");
+            timer.start();
+            for (int i = 0; i < loads; ++i)
+                ok &= profileXml ? loadXml(live.grid, xml) : loadFi(live.grid, fi);
+            const double loadsMs = timer.nsecsElapsed() / 1e6;
+            perfControl("disable\n");
+            std::printf("%d loads again: %.3f ms each%s\n", loads, loadsMs / loads, ok ? "" : " LOAD FAILED");
+            continue;
+        }
         if (profile) {
             QList<Sheet *> sheets;
             for (int i = 0;

@@ -586,6 +586,10 @@ void tst_GridController::sortAndSearchAgree_data()
                                      << QList<int> {2, 6, 3, 8, 1, 5, 4, 7, 0};
     QTest::newRow("integers with invalid") << QList<QVariant> {5, QVariant(), 3, 5, -1} << QList<int> {1, 4, 2, 0, 3};
     QTest::newRow("integers and doubles") << QList<QVariant> {2, 1.5, qlonglong(1), 2.0} << QList<int> {2, 1, 0, 3};
+    QTest::newRow("int limits among 64-bit integers")
+            << QList<QVariant> {std::numeric_limits<int>::min(), qlonglong(std::numeric_limits<int>::max()) + 1,
+                       std::numeric_limits<int>::max(), -1, std::numeric_limits<qlonglong>::min()}
+            << QList<int> {4, 0, 3, 2, 1};
     QTest::newRow("texts with invalid") << QList<QVariant> {"b", QVariant(), "a", "B"} << QList<int> {1, 2, 0, 3};
     QTest::newRow("texts sharing a beginning, case ignored") << QList<QVariant> {"name b", "name a", "name B", "name",
             QVariant(), "name ab"} << QList<int> {4, 3, 1, 5, 0, 2};

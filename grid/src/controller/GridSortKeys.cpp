@@ -127,6 +127,11 @@ bool GridSortKeys::store(Column &c, int row, const QVariant &v)
         return true;
     switch (c.kind) {
     case Int:
+        // The common cell value is read in place, without the variant's conversion machinery.
+        if (type == QMetaType::Int && kind == GridKindNumber) {
+            c.ints[row] = *static_cast<const int *>(v.constData());
+            return true;
+        }
         if (kind == GridKindNumber && vln_isIntegral(type)
             && (vln_isSigned(type) || v.toULongLong() <= quint64(LLONG_MAX))) {
             c.ints[row] = v.toLongLong();

@@ -4,13 +4,22 @@
 #include "filter/GridFilterValueCondition.h"
 #include "filter/GridFilterXml_p.h"
 
+#include <atomic>
+
 VORLIN_BEGIN_NAMESPACE
 
 const QString GridFilterGroupCondition::xml_name = QStringLiteral("GroupCondition");
 
 GridFilterGroupCondition::GridFilterGroupCondition(GridFilter *filter) : GridFilterCondition(filter)
 {
-    setTypeId(QMetaType::fromName("GroupCondition").id());
+    // A filter makes hundreds of conditions per load; the name is looked up until it is known.
+    static std::atomic<int> known {0};
+    int id = known.load(std::memory_order_relaxed);
+    if (!id) {
+        id = QMetaType::fromName("GroupCondition").id();
+        known.store(id, std::memory_order_relaxed);
+    }
+    setTypeId(id);
 }
 
 GridFilterGroupCondition::~GridFilterGroupCondition() { clear(); }

@@ -8,6 +8,8 @@
 #include "filter/GridFilter.h"
 #include "filter/GridFilterXml_p.h"
 
+#include <atomic>
+
 VORLIN_BEGIN_NAMESPACE
 
 const QString GridFilterValueCondition::xml_name = QStringLiteral("ValueCondition");
@@ -117,7 +119,14 @@ bool GridFilterValueConditionPrivate::contains(const QVariant &value) const
 GridFilterValueCondition::GridFilterValueCondition(GridFilter *filter)
     : GridFilterCondition(filter), vln_d_ptr(new GridFilterValueConditionPrivate)
 {
-    setTypeId(QMetaType::fromName("ValueCondition").id());
+    // A filter makes hundreds of conditions per load; the name is looked up until it is known.
+    static std::atomic<int> known {0};
+    int id = known.load(std::memory_order_relaxed);
+    if (!id) {
+        id = QMetaType::fromName("ValueCondition").id();
+        known.store(id, std::memory_order_relaxed);
+    }
+    setTypeId(id);
 }
 
 GridFilterValueCondition::~GridFilterValueCondition()
