@@ -2685,10 +2685,11 @@ public:
         m_wide.begin(m_painter);
         if (gather && m_coverage.begin(m_painter))
             m_coverage.setHub(m_hub);
-        // A pen more than two device pixels wide: the square caps of pieces meeting at a turn would reach past
-        // the stroke's corner there, by up to 0.4 of half its width, which at a tight turn shows.
+        // A pen more than four device pixels wide: the square caps of pieces meeting at a turn would reach past
+        // the stroke's corner there, by up to 0.4 of half its width, which at a tight turn shows as more than the
+        // pixel a thinner pen's do.
         m_halfWidth = m_wide.isActive() ? 0.5 * m_wide.width() : 0;
-        m_joins = m_halfWidth > 1;
+        m_joins = m_halfWidth > 2;
     }
     // Draws the curve through the points of a run; two points are joined straight.
     void run(const QPointF *points, qsizetype n, bool startMoved)
