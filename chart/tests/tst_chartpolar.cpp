@@ -3452,7 +3452,7 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     QTest::addColumn<int>("count");
     // 0 distinct values in order, 1 few values met over and over, 2 arguments scrambled, 3 arguments shuffled,
     // 4 arguments going seven times round, 5 distinct values broken by NaN, 6 distinct values on a reversed radial
-    // axis.
+    // axis, 7 arguments shuffled with few values, a seventh of them at the centre, without axes.
     QTest::addColumn<int>("shape");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("thickness");
@@ -3469,6 +3469,13 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     QTest::newRow("spline, gaps, ratio 2") << false << 6000 << 5 << 2.0 << 2;
     QTest::newRow("area, wrapping, ratio 2") << true << 6000 << 4 << 2.0 << 2;
     QTest::newRow("area, shuffled, thin border") << true << 6000 << 3 << 1.0 << 1;
+    // Doubling back at the centre and on the rim, again and again: the pieces of a wide pen meet there at sharp
+    // turns, where their square caps would reach past the stroke by up to 0.4 of half its width.
+    for (qreal ratio : {1.0, 2.0}) {
+        for (int thickness : {2, 5, 8})
+            QTest::addRow("spline, shuffled through the centre, ratio %g, thickness %d", ratio, thickness)
+                    << false << 6000 << 7 << ratio << thickness;
+    }
     // Enough crossings that the border laid out so far settles most of the disc: the rest of the outline is cut
     // short where it does.
     QTest::newRow("area, shuffled, settled early") << true << 30000 << 3 << 1.0 << 1;
@@ -3528,13 +3535,13 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
     for (int i = 0; i < count; ++i)
         order[size_t(i)] = shape == 2 ? int((qint64(i) * 7919) % count) : i;
     quint32 state = 12345;
-    for (int i = count - 1; shape == 3 && i > 0; --i) {
+    for (int i = count - 1; (shape == 3 || shape == 7) && i > 0; --i) {
         state = state * 1664525u + 1013904223u;
         std::swap(order[size_t(i)], order[size_t((state >> 8) % quint32(i + 1))]);
     }
     for (int i = 0; i < count; ++i) {
         const int x = order[size_t(i)];
-        const double v = shape == 1 ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
+        const double v = shape == 1 || shape == 7 ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
         series->addXY(x, shape == 5 && x % 700 == 350 ? qQNaN() : v);
     }
     chart.appendSeries(series);
@@ -3544,6 +3551,15 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
     }
     if (shape == 6)
         polarView(chart)->axisY()->setReversed(true);
+    if (shape == 7) {
+        // The painter's own stroke of a cubic falls short of it by up to half a pixel where it bends tightly: with
+        // the rim and labels drawn over all but the last pixel row of the stroke, that would show as a streak.
+        for (ChartAxis *axis : {static_cast<ChartAxis *>(polarView(chart)->axisX()),
+                     static_cast<ChartAxis *>(polarView(chart)->axisY())}) {
+            axis->setVisible(false);
+            axis->setGridLinesVisible(false);
+        }
+    }
     chart.updateView();
     ChartCrowdedCurve::setEnabled(false);
     const QImage curve = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);

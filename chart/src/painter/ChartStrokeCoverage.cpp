@@ -846,7 +846,7 @@ Q_ALWAYS_INLINE void ChartStrokeCoverage::markCovered(int row, int column)
     }
 }
 
-void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
+void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b, double capA, double capB)
 {
     if (!m_active)
         return;
@@ -988,9 +988,13 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b)
         m_painter->drawLine(from, to);
         return;
     }
-    // The pen's rectangle: the square cap reaches half its width past each end.
+    // The pen's rectangle: the square cap reaches half its width past each end, or as far as asked.
     const double inverse = 1 / length;
-    const Box pen {(ax + bx) / 2, (ay + by) / 2, dx * inverse, dy * inverse, length / 2 + m_halfWidth, m_halfWidth};
+    capA = qBound(0.0, capA, m_halfWidth);
+    capB = qBound(0.0, capB, m_halfWidth);
+    const double shift = (capB - capA) / 2;
+    const Box pen {(ax + bx) / 2 + shift * (dx * inverse), (ay + by) / 2 + shift * (dy * inverse), dx * inverse,
+            dy * inverse, length / 2 + (capA + capB) / 2, m_halfWidth};
     // A pixel takes coverage where its centre lies within its reach across the edge of the rectangle.
     const EdgeShare share(pen.ux, pen.uy);
     const double slope = qMin(std::fabs(pen.ux), std::fabs(pen.uy)) / qMax(std::fabs(pen.ux), std::fabs(pen.uy));

@@ -30,7 +30,10 @@ public:
     bool isActive() const { return m_active; }
     // Adds the piece from a to b (logical coordinates). Not finite ends add nothing; a piece shorter than a
     // device pixel is drawn by the painter at once.
-    void addLine(const QPointF &a, const QPointF &b);
+    void addLine(const QPointF &a, const QPointF &b) { addLine(a, b, m_halfWidth, m_halfWidth); }
+    // As addLine(), the square cap reaching only `capA` and `capB` device pixels (at most half the pen's width)
+    // past a and b.
+    void addLine(const QPointF &a, const QPointF &b, double capA, double capB);
     // A point (logical coordinates) that many pieces cross, as the centre of a polar plot: the disc around it
     // that is covered whole is followed, and a piece inside it is passed over at the cost of two distances.
     void setHub(const QPointF &hub);

@@ -226,6 +226,25 @@ void ChartWideLine::drawLine(const QPointF &a, const QPointF &b)
     rasterize(line.p1(), line.p2(), m_width / line.length(), m_squareCap);
 }
 
+void ChartWideLine::drawLine(const QPointF &a, const QPointF &b, double capA, double capB)
+{
+    if (!m_bits || m_clip.isEmpty())
+        return;
+    const QLineF line = m_matrix.map(QLineF(a, b));
+    const double farthest
+            = qMax(qMax(std::fabs(line.x1()), std::fabs(line.y1())), qMax(std::fabs(line.x2()), std::fabs(line.y2())));
+    const double length = line.length();
+    if (!m_squareCap || !(farthest < kFarthestWideEnd) || !(length > 0)) {
+        drawLine(a, b);
+        return;
+    }
+    // The caps taken as part of a flat-capped line.
+    const QPointF along = (line.p2() - line.p1()) / length;
+    const QPointF from = line.p1() - qBound(0.0, capA, 0.5 * m_width) * along;
+    const QPointF to = line.p2() + qBound(0.0, capB, 0.5 * m_width) * along;
+    rasterize(from, to, m_width / QLineF(from, to).length(), false);
+}
+
 Q_ALWAYS_INLINE void ChartWideLine::span(int x, int length, int y, int coverage)
 {
     if (!coverage || !length)

@@ -26,6 +26,10 @@ public:
     // Draws the line from a to b (logical coordinates) as painter->drawLine(a, b) would. The painter's state must
     // stay as begin() found it.
     void drawLine(const QPointF &a, const QPointF &b);
+    // As drawLine(), the square cap reaching only `capA` and `capB` device pixels (at most half the width) past
+    // a and b: where pieces of a wide pen join at a turn, their caps meet without reaching past the corner.
+    void drawLine(const QPointF &a, const QPointF &b, double capA, double capB);
+    double width() const { return m_width; }
     // Tests switch the writer off to compare with the painter.
     static bool enabled();
     static void setEnabled(bool on);

@@ -2775,10 +2775,16 @@ public:
         m_wide.begin(m_painter);
         if (gather && m_coverage.begin(m_painter))
             m_coverage.setHub(m_hub);
+        // A pen more than four device pixels wide: the square caps of pieces meeting at a turn would reach past
+        // the stroke's corner there, by up to 0.4 of half its width, which at a tight turn shows as more than the
+        // pixel a thinner pen's do.
+        m_halfWidth = m_wide.isActive() ? 0.5 * m_wide.width() : 0;
+        m_joins = m_halfWidth > 2;
     }
     // Draws the curve through the points of a run; two points are joined straight.
     void run(const QPointF *points, qsizetype n, bool startMoved)
     {
+        finishJoined();
         m_started = false;
         if (n == 2) {
             piece(points[0]);
@@ -2805,6 +2811,7 @@ public:
         for (const ChartPolarCurveStep &step : steps) {
             switch (step.kind) {
             case ChartPolarCurveStep::Start:
+                finishJoined();
                 m_started = false;
                 m_curve.begin(step.to);
                 break;
@@ -2819,6 +2826,7 @@ public:
                 m_curve.lineTo(step.to);
                 break;
             case ChartPolarCurveStep::Pair:
+                finishJoined();
                 m_started = false;
                 piece(step.c1);
                 piece(step.to);
@@ -2859,6 +2867,7 @@ public:
     // Draws pieces already followed, end to end.
     void polyline(const QPointF *points, qsizetype n)
     {
+        finishJoined();
         m_started = false;
         for (qsizetype i = 0; i < n; ++i)
             piece(points[i]);
@@ -2873,6 +2882,9 @@ public:
 private:
     // Halvings of a cubic at most while looking for the parts of it over pixels covered whole.
     static constexpr int kSplitDepth = 4;
+    // The largest turn taken as one mitre where pieces of a wide pen join, and the tangent of half of it.
+    static constexpr double kMitreTurn = M_PI / 6;
+    static constexpr double kMitreTan = 0.26794919243112270; // tan(15 degrees)
     // Fewer pieces than this are followed without halving.
     static constexpr double kSplitSteps = 8;
     // A cubic whose control points lie this near (device pixels) is followed without a look at the coverage.
@@ -2936,6 +2948,13 @@ private:
     }
     void piece(const QPointF &p)
     {
+        if (m_joins) {
+            if (m_started && p != m_previous)
+                joined(m_previous, p);
+            m_previous = p;
+            m_started = true;
+            return;
+        }
         if (m_started && p != m_previous) {
             const double dx = (p.x() - m_previous.x()) * m_scale, dy = (p.y() - m_previous.y()) * m_scale;
             // The coverage leaves a piece shorter than a device pixel to the painter: the writers take it first.
@@ -2955,8 +2974,73 @@ private:
         m_previous = p;
         m_started = true;
     }
+    // A piece of a wide pen, drawn once the next shows how the line turns at its end: where two meet at a slight
+    // turn, both caps reach only as far as the corner of their outer edges (as a mitre). A sharper turn, as
+    // where the curve doubles back within a strip, is rounded the way the painter's stroke of the curve is: the
+    // turn is taken in steps of at most 30 degrees, each a mitre round the corner.
+    void joined(const QPointF &a, const QPointF &b)
+    {
+        if (!m_pending || m_pendingTo != a) {
+            finishJoined();
+            m_pending = true;
+            m_pendingFrom = a;
+            m_pendingTo = b;
+            m_pendingCap = m_halfWidth;
+            return;
+        }
+        const double ux = a.x() - m_pendingFrom.x(), uy = a.y() - m_pendingFrom.y();
+        const double vx = b.x() - a.x(), vy = b.y() - a.y();
+        const double dot = ux * vx + uy * vy, cross = ux * vy - uy * vx;
+        const double lengths = std::sqrt((ux * ux + uy * uy) * (vx * vx + vy * vy));
+        // tan(turn / 2) = |sin| / (1 + cos); a turn of 30 degrees at most is one mitre, its corner within 0.035
+        // of half the width of the round one.
+        const double half = std::fabs(cross) / (lengths + dot);
+        double cap = m_halfWidth;
+        if (!(lengths > 0) || !std::isfinite(lengths)) {
+            drawCapped(m_pendingFrom, a, m_pendingCap, cap);
+        } else if (half <= kMitreTan) {
+            cap = m_halfWidth * half;
+            drawCapped(m_pendingFrom, a, m_pendingCap, cap);
+        } else {
+            const double turn = std::atan2(std::fabs(cross), dot);
+            const int steps = int(std::ceil(turn / kMitreTurn));
+            const double step = (cross < 0 ? -turn : turn) / steps;
+            cap = m_halfWidth * std::tan(std::fabs(step) / 2);
+            drawCapped(m_pendingFrom, a, m_pendingCap, cap);
+            // Between the pieces, the pen's rectangles turned by each step in turn, centred on the corner.
+            const double length = std::sqrt(ux * ux + uy * uy);
+            const double c = std::cos(step), sn = std::sin(step);
+            double dx = ux / length, dy = uy / length;
+            const double tiny = 1.0 / 1024 / m_scale;
+            for (int k = 1; k < steps; ++k) {
+                const double rx = c * dx - sn * dy;
+                dy = sn * dx + c * dy;
+                dx = rx;
+                m_wide.drawLine(a, a + QPointF(dx, dy) * tiny, cap, cap);
+            }
+        }
+        m_pendingFrom = a;
+        m_pendingTo = b;
+        m_pendingCap = cap;
+    }
+    // The piece in hand ends the line: its cap the whole half width.
+    void finishJoined()
+    {
+        if (m_pending)
+            drawCapped(m_pendingFrom, m_pendingTo, m_pendingCap, m_halfWidth);
+        m_pending = false;
+    }
+    void drawCapped(const QPointF &a, const QPointF &b, double capA, double capB)
+    {
+        const double dx = (b.x() - a.x()) * m_scale, dy = (b.y() - a.y()) * m_scale;
+        if (m_coverage.isActive() && dx * dx + dy * dy >= 1)
+            m_coverage.addLine(a, b, capA, capB);
+        else
+            m_wide.drawLine(a, b, capA, capB);
+    }
     void strokeThin()
     {
+        finishJoined();
         if (m_thin.size() > 1 && !vln_chartThinPolyline(m_painter, m_thin.constData(), int(m_thin.size()))) {
             for (qsizetype k = 1; k < m_thin.size(); ++k)
                 m_painter->drawLine(m_thin.at(k - 1), m_thin.at(k));
@@ -2973,6 +3057,11 @@ private:
     QList<QPointF> m_thin;
     QPointF m_previous;
     bool m_started = false;
+    double m_halfWidth = 0; // of the wide pen on the device
+    bool m_joins = false;
+    bool m_pending = false; // a piece of a wide pen waits for the next, see joined()
+    QPointF m_pendingFrom, m_pendingTo;
+    double m_pendingCap = 0;
 };
 
 // Where a border laid out before a fill decides every pixel whatever lies below: there, a fill's outline may take
