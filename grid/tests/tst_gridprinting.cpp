@@ -1562,14 +1562,14 @@ void tst_GridPrinting::gatheredPrintsTheSamePdf()
 }
 
 namespace {
-// The state blocks ("q") that a printed file's compressed streams open.
-qsizetype pdfStateBlocks(const QString &path)
+// Each line of a printed file's zlib streams is handed to take; false when the file cannot be read.
+template<typename Take>
+bool forEachPdfStreamLine(const QString &path, Take take)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return -1;
+        return false;
     const QByteArray bytes = file.readAll();
-    qsizetype blocks = 0;
     for (qsizetype at = bytes.indexOf("stream\n"); at >= 0; at = bytes.indexOf("stream\n", at + 1)) {
         if (at >= 3 && bytes.mid(at - 3, 3) == "end")
             continue;
@@ -1581,19 +1581,33 @@ qsizetype pdfStateBlocks(const QString &path)
         // stream behind its expected size, and grows past a small guess.
         const uchar cmf = uchar(bytes.at(begin));
         const uchar flg = begin + 1 < end ? uchar(bytes.at(begin + 1)) : 0;
-        if ((cmf & 0x0f) != 8 || (cmf * 256 + flg) % 31 != 0) {
-            at = end;
-            continue;
-        }
-        QByteArray packed = QByteArray::fromHex("00010000") + bytes.mid(begin, end - begin);
-        const QByteArray plain = qUncompress(packed);
-        for (const QByteArray &line : plain.split('\n')) {
-            if (line == "q" || line.startsWith("q ") || line.endsWith(" q"))
-                ++blocks;
+        if ((cmf & 0x0f) == 8 && (cmf * 256 + flg) % 31 == 0) {
+            const QByteArray plain = qUncompress(QByteArray::fromHex("00010000") + bytes.mid(begin, end - begin));
+            for (const QByteArray &line : plain.split('\n'))
+                take(line);
         }
         at = end;
     }
-    return blocks;
+    return true;
+}
+
+// The state blocks ("q") that a printed file's compressed streams open.
+qsizetype pdfStateBlocks(const QString &path)
+{
+    qsizetype blocks = 0;
+    const bool read = forEachPdfStreamLine(path, [&](const QByteArray &line) {
+        if (line == "q" || line.startsWith("q ") || line.endsWith(" q"))
+            ++blocks;
+    });
+    return read ? blocks : -1;
+}
+
+// The lines of a printed file's zlib streams that are `wanted`.
+qsizetype pdfLines(const QString &path, const QByteArray &wanted)
+{
+    qsizetype count = 0;
+    const bool read = forEachPdfStreamLine(path, [&](const QByteArray &line) { count += line == wanted; });
+    return read ? count : -1;
 }
 } // namespace
 
@@ -1655,31 +1669,6 @@ void tst_GridPrinting::cardPagesPrintAsClipped()
     comparePrints(prints[0], prints[1]);
 }
 
-namespace {
-// The lines of a printed file's zlib streams that are `line`.
-qsizetype pdfLines(const QString &path, const QByteArray &wanted)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray bytes = file.readAll();
-    qsizetype count = 0;
-    for (qsizetype at = bytes.indexOf("stream\n"); at >= 0; at = bytes.indexOf("stream\n", at + 1)) {
-        if (at >= 3 && bytes.mid(at - 3, 3) == "end")
-            continue;
-        const qsizetype begin = at + 7;
-        const qsizetype end = bytes.indexOf("endstream", begin);
-        if (end < 0)
-            break;
-        const uchar cmf = uchar(bytes.at(begin));
-        const uchar flg = begin + 1 < end ? uchar(bytes.at(begin + 1)) : 0;
-        if ((cmf & 0x0f) == 8 && (cmf * 256 + flg) % 31 == 0)
-            count += qUncompress(QByteArray::fromHex("00010000") + bytes.mid(begin, end - begin)).split('\n').count(wanted);
-        at = end;
-    }
-    return count;
-}
-} // namespace
 
 void tst_GridPrinting::cardPagesWrittenTogetherPrintTheSame_data()
 {

@@ -10,6 +10,7 @@
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
+#include <optional>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -843,23 +844,12 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
         vln_flushGatheredNear(painter, QRectF(data.clip.boundingRect()));
         // On paper under no clip, the state is put back by hand: a save writes what is pending,
         // and a restore writes the dropped clip and then the state again, blocks that draw nothing.
+        std::optional<VlnPainterLook> look;
         if (vln_gridPaperPutsBack && painter == vln_gridPaperPainter && !painter->hasClipping()
-                && painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Pdf) {
-            const VlnPainterLook look(painter);
-            vln_clipAndMove(painter, data.clip, data.offset);
-            const bool nested = vln_clipOwed(painter);
-            const VlnOwedClip outer = nested ? vln_exchangeOwedClip(VlnOwedClip()) : VlnOwedClip();
-            if (data.opacity != 1.0)
-                painter->setOpacity(data.opacity);
-            p->paintEvent(*painter);
-            p->paintBorder(*painter);
-            p->m_state &= ~UpdatePending;
-            if (nested)
-                vln_exchangeOwedClip(outer);
-            look.putBack(painter);
-            return;
-        }
-        painter->save();
+                && painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Pdf)
+            look.emplace(painter);
+        else
+            painter->save();
         vln_clipAndMove(painter, data.clip, data.offset);
         // A node drawn by another node's paint owes nothing of that one's clip.
         const bool nested = vln_clipOwed(painter);
@@ -871,7 +861,10 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
         p->m_state &= ~UpdatePending;
         if (nested)
             vln_exchangeOwedClip(outer);
-        painter->restore();
+        if (look)
+            look->putBack(painter);
+        else
+            painter->restore();
         return;
     }
     // Whatever of the node is not kept keeps inside it: kept texts near it come first.
