@@ -392,6 +392,14 @@ inline int largestDifference(const QImage &a, const QImage &b, int *differing = 
     return largest;
 }
 
+// How two pictures differ, in words; empty when they are the same pixel for pixel.
+inline QString pictureDifference(const QImage &a, const QImage &b)
+{
+    int differing = 0;
+    const int largest = largestDifference(a, b, &differing);
+    return largest == 0 ? QString() : QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest);
+}
+
 // Compares the chart's data-point hit test with what is painted, at every step-th pixel of the chart. The points
 // are given colours of distinct hues (hues[i] for point i) on a white background; a pixel whose colour is within 15
 // degrees of one hue and clearly coloured was painted by that point (its faces, shading and outline keep the hue),

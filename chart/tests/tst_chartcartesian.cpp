@@ -1797,9 +1797,8 @@ void tst_ChartCartesian::columnReductionKeepsPicture()
         QVERIFY(largestStepOverSameCover(full, reduced) >= 0);
         return;
     }
-    int differing = 0;
-    const int largest = largestDifference(full, reduced, &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QString difference = pictureDifference(full, reduced);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     // A thickness of 3 leaves pieces on half pixels, where overdrawing shows: no reduction then.
     series->setThickness(3);
     const QImage full3 = renderWith(chart, all & ~ChartLineSeriesItem::ReduceColumns, scale, deviceRatio);
@@ -2025,9 +2024,8 @@ void tst_ChartCartesian::stepColumnReductionKeepsPicture()
     const int all = ChartLineSeriesItem::AllFastPaths;
     const QImage every = render(all & ~ChartLineSeriesItem::ReduceColumns);
     const QImage reduced = render(all);
-    int differing = 0;
-    const int largest = largestDifference(every, reduced, &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QString difference = pictureDifference(every, reduced);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     // Without any short cut the steps are the ones the points give (markers copied from images may differ).
     if (!markers)
         QCOMPARE(largestDifference(render(0), reduced), 0);
@@ -2116,9 +2114,8 @@ void tst_ChartCartesian::editsAfterPaintShow()
     change(same);
     fresh.appendSeries(same);
     const QImage expected = render(fresh);
-    int differing = 0;
-    const int largest = largestDifference(expected, after, &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QString difference = pictureDifference(expected, after);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     auto *axisY = qobject_cast<ChartView2D *>(series->view())->axisY();
     if (edit == 0)
         QVERIFY(axisY->range()->max >= 400);
@@ -2320,9 +2317,8 @@ void tst_ChartCartesian::hiddenMarkersKeepPicture()
     const int all = ChartLineSeriesItem::AllFastPaths;
     const QImage every = render(all & ~ChartLineSeriesItem::SkipCoveredMarkers);
     const QImage skipped = render(all);
-    int differing = 0;
-    const int largest = largestDifference(every, skipped, &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QString difference = pictureDifference(every, skipped);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void tst_ChartCartesian::giantMarkersKeepPicture_data()
@@ -2391,9 +2387,8 @@ void tst_ChartCartesian::giantMarkersKeepPicture()
     const int all = ChartLineSeriesItem::AllFastPaths;
     const QImage every = render(all & ~ChartLineSeriesItem::SkipCoveredMarkers);
     const QImage skipped = render(all);
-    int differing = 0;
-    const int largest = largestDifference(every, skipped, &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QString difference = pictureDifference(every, skipped);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void tst_ChartCartesian::directBlendKeepsPicture_data()
@@ -2424,9 +2419,8 @@ void tst_ChartCartesian::directBlendKeepsPicture()
     const int all = ChartLineSeriesItem::AllFastPaths;
     const QImage drawn = render(all & ~ChartLineSeriesItem::BlendDirectly);
     const QImage blended = render(all);
-    int differing = 0;
-    const int largest = largestDifference(drawn, blended, &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QString difference = pictureDifference(drawn, blended);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void tst_ChartCartesian::bisectedHits_data()

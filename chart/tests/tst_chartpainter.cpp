@@ -1185,9 +1185,8 @@ void tst_ChartPainter::engineFills()
     bool taken = false;
     const QImage ours = render(true, &taken), painted = render(false, nullptr);
     QVERIFY(taken);
-    int differing = 0;
-    const int largest = largestDifference(painted, ours, &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QString difference = pictureDifference(painted, ours);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     int changed = 0;
     for (int y = 0; y < ours.height(); ++y) {
         for (int x = 0; x < ours.width(); ++x)
@@ -1301,9 +1300,8 @@ void tst_ChartPainter::fillsUnderFractionalClip()
         p.end();
         return image;
     };
-    int differing = 0;
-    const int largest = largestDifference(render(false), render(true), &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QString difference = pictureDifference(render(false), render(true));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void tst_ChartPainter::engineStrokes_data()
@@ -1420,9 +1418,8 @@ void tst_ChartPainter::enginePolygonOutlines()
     const int before = vln_chartEngineFillsTaken();
     const QImage ours = render(true);
     QCOMPARE(vln_chartEngineFillsTaken() - before, taken ? 1 : 0);
-    int differing = 0;
-    const int largest = largestDifference(render(false), ours, &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QString difference = pictureDifference(render(false), ours);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void tst_ChartPainter::strokeCoverage_data()
@@ -2635,9 +2632,8 @@ void tst_ChartPainter::aliasedRectOutlines()
     QImage blank = painted;
     blank.fill(QColor(250, 240, 230));
     QVERIFY(painted != blank);
-    int differing = 0;
-    const int largest = largestDifference(painted, ours, &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QString difference = pictureDifference(painted, ours);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void tst_ChartPainter::aliasedRectOutlineGuards()
@@ -2803,9 +2799,8 @@ void tst_ChartPainter::aliasedWideRectOutlines()
     QImage blank = painted;
     blank.fill(QColor(250, 240, 230));
     QVERIFY(painted != blank);
-    int differing = 0;
-    const int largest = largestDifference(painted, ours, &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QString difference = pictureDifference(painted, ours);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void tst_ChartPainter::aliasedWideRectOutlineGuards()
@@ -2926,9 +2921,8 @@ void tst_ChartPainter::roundFrames()
             [&](const QRectF &r) { return r.width() >= penWidth && r.height() >= penWidth; });
     QCOMPARE(taken, int(followed));
     QVERIFY(followed > 2000);
-    int differing = 0;
-    const int largest = largestDifference(painted, ours, &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QString difference = pictureDifference(painted, ours);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     // Where the engine would draw otherwise, nothing is drawn and the painter strokes.
     QImage image(QSize(60, 60) * ratio, QImage::Format_ARGB32_Premultiplied);

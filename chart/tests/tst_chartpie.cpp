@@ -1057,9 +1057,8 @@ void tst_ChartPie::ratioTwoBorders()
     vln_setChartEngineFills(false);
     const QImage painted = render();
     vln_setChartEngineFills(true);
-    int differing = 0;
-    const int largest = largestDifference(painted, ours, &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QString difference = pictureDifference(painted, ours);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void tst_ChartPie::labelsOnlyWhereDrawn_data()

@@ -1730,9 +1730,8 @@ void tst_ChartPolar::giantMarkersKeepPicture()
     const int all = ChartPolarViewSeriesItem::AllFastPaths;
     const QImage every = paint(all & ~ChartPolarViewSeriesItem::SkipHiddenMarkers);
     const QImage skipped = paint(all);
-    int differing = 0;
-    const int largest = largestDifference(every, skipped, &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QString difference = pictureDifference(every, skipped);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void tst_ChartPolar::wholePixelMarkersKeepPicture_data()
@@ -1882,9 +1881,8 @@ void tst_ChartPolar::wholePixelMarkersKeepPicture()
             series->marker()->paint(&p, centre, base, item->secondColor(), base.darker(200));
         }
     }
-    int differing = 0;
-    const int largest = largestDifference(expected, own, &differing);
-    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    const QString difference = pictureDifference(expected, own);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 // A probe on a drawn marker hits its point, also where the point itself lies farther off than the marker reaches.
