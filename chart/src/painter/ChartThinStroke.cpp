@@ -871,6 +871,18 @@ void ChartThinBorder::setSettleCrossings(double crossings)
 ChartThinBorder::ChartThinBorder() = default;
 ChartThinBorder::~ChartThinBorder() = default;
 
+void ChartThinBorder::keepLaying(const QPen &pen, const QPoint &shift, const QPointF *points, int count, int width,
+        int height, const QRect &clip)
+{
+    m_pen = pen;
+    m_shift = shift;
+    m_points = points;
+    m_count = count;
+    m_width = width;
+    m_height = height;
+    m_clip = clip;
+}
+
 bool ChartThinBorder::settle(
         QPainter *p, const QPen &pen, const QPointF *points, int count, const QPointF &hub, quint64 key)
 {
@@ -937,13 +949,7 @@ bool ChartThinBorder::settle(
         if (!sink.colorKept())
             return false;
     }
-    m_pen = pen;
-    m_shift = target.shift;
-    m_points = points;
-    m_count = count;
-    m_width = width;
-    m_height = height;
-    m_clip = clip;
+    keepLaying(pen, target.shift, points, count, width, height, clip);
     m_drawn.assign(size_t(count), 0);
     m_leftOut.clear();
     m_runsFound = false;
@@ -1013,13 +1019,7 @@ bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const Q
     }
     m_keptLast = false;
     m_drawn.resize(size_t(count), 0);
-    m_pen = pen;
-    m_shift = target.shift;
-    m_points = points;
-    m_count = count;
-    m_width = width;
-    m_height = height;
-    m_clip = clip;
+    keepLaying(pen, target.shift, points, count, width, height, clip);
     m_leftOut.clear();
     m_runsFound = false;
     ++settleBuffers().laid; // the images move on: what another settling left there is gone

@@ -96,6 +96,9 @@ public:
 private:
     // Lays pieces `from` on of the points taken onto the images, and finds what they settle.
     void lay(const QPointF &hub, int from, quint64 key);
+    // What a laying is of: the pen, device and points the pieces come from.
+    void keepLaying(const QPen &pen, const QPoint &shift, const QPointF *points, int count, int width, int height,
+            const QRect &clip);
 
     QPen m_pen;
     QPoint m_shift; // the device shift settle() found
