@@ -269,6 +269,8 @@ private Q_SLOTS:
     void gatheredPrintsTheSamePdf();
     void movesBeforeClipsPrintTheSamePdf_data();
     void movesBeforeClipsPrintTheSamePdf();
+    void flushesPutBackPrintTheSamePdf_data();
+    void flushesPutBackPrintTheSamePdf();
     void cardPagesPrintAsClipped();
     void cardPagesWrittenTogetherPrintTheSame_data();
     void cardPagesWrittenTogetherPrintTheSame();
@@ -1644,6 +1646,40 @@ void tst_GridPrinting::movesBeforeClipsPrintTheSamePdf()
     // Each clipped node wrote a block of nothing between its clip and its move.
     QVERIFY2(blocks[1] > 0 && blocks[1] < blocks[0],
             qPrintable(QStringLiteral("%1 state blocks, %2 clipped first").arg(blocks[1]).arg(blocks[0])));
+}
+
+void tst_GridPrinting::flushesPutBackPrintTheSamePdf_data()
+{
+    gatheredLinesPrintTheSame_data();
+}
+
+// The kept texts and lines of a page of rows written under one state that is put back by hand look
+// and read as those written each under a save and restore of their own: at the grid's resolution
+// and at one that puts the page's pixels between the grid's. Each row's writing drops blocks that
+// held nothing.
+void tst_GridPrinting::flushesPutBackPrintTheSamePdf()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, fields);
+    if (!popplerTools())
+        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
+    GridViewBase *view = grid->rootView();
+    QTemporaryDir dir;
+    RenderedPdf prints[2];
+    qsizetype blocks[2] = {0, 0};
+    for (int byHand = 0; byHand < 2; ++byHand) {
+        vln_gridPaperFlushesPutBack = byHand == 1;
+        prints[byHand] = printRendered(
+                view, dir, QStringLiteral("f%1").arg(byHand), {QStringLiteral("96"), QStringLiteral("131")});
+        vln_gridPaperFlushesPutBack = true;
+        QVERIFY(prints[byHand].ok);
+        blocks[byHand] = pdfStateBlocks(dir.filePath(QStringLiteral("f%1.pdf").arg(byHand)));
+    }
+    comparePrints(prints[0], prints[1]);
+    QVERIFY2(blocks[1] > 0 && blocks[1] < blocks[0],
+            qPrintable(QStringLiteral("%1 state blocks, %2 saved and restored").arg(blocks[1]).arg(blocks[0])));
 }
 
 // Card pages whose nodes leave their clip owed print the pages of every node clipped, at

@@ -674,9 +674,14 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
                 candidates.append(f);
             if (!std::is_sorted(candidates.begin(), candidates.end()))
                 std::sort(candidates.begin(), candidates.end());
-            for (const int i : candidates) {
+            for (qsizetype k = 0; k < candidates.size(); ++k) {
+                const int i = candidates[k];
                 if (i >= m_children.size())
                     break;
+                // The cells of a page's rows are cold by the time they are drawn: the next ones'
+                // states are fetched while this one is drawn, as in the walk below.
+                if (k + 4 < candidates.size() && candidates[k + 4] < m_children.size())
+                    __builtin_prefetch(&m_children.at(candidates[k + 4])->m_state);
                 visit(m_children.at(i));
                 from = i + 1;
                 // A child's hook changed the children: the rest is walked as the list now stands.
@@ -777,7 +782,9 @@ struct VlnPainterLook
             p->setBackgroundMode(backgroundMode);
         if (p->layoutDirection() != direction)
             p->setLayoutDirection(direction);
-        p->setWorldTransform(world);
+        // Set again only when moved: the same move set again is written again.
+        if (p->worldTransform() != world)
+            p->setWorldTransform(world);
         // Dropped, not only turned off: a clip kept off in the state would be written again by a
         // restore that follows a clip of a later node's own.
         if (p->hasClipping())
@@ -799,6 +806,7 @@ struct VlnPainterLook
 
 bool vln_gridPaperMovesFirst = true;
 bool vln_gridPaperPutsBack = true;
+bool vln_gridPaperFlushesPutBack = true;
 bool vln_gridPaperLinesUnmoved = true;
 
 namespace {
@@ -947,26 +955,46 @@ struct VlnPaperLines
     // that set a clip drew its lines itself.
     void flush()
     {
-        // The texts of the nodes come before their lines, as each node drew them.
-        vln_flushGatheredText(painter);
-        if (lines.empty() || !painter || !painter->isActive()) {
+        const bool texts = vln_gatheredTextPending(painter);
+        if ((lines.empty() && !texts) || !painter || !painter->isActive()) {
+            vln_flushGatheredText(painter);
             lines.clear();
             return;
         }
-        painter->save();
-        painter->setClipping(false);
+        // Texts and lines are written under one state. On paper under no clip it is put back by
+        // hand: a save writes what is pending and a restore the state again, blocks that draw
+        // nothing (two or three of them a row).
+        std::optional<VlnPainterLook> look;
+        if (vln_gridPaperFlushesPutBack && painter == vln_gridPaperPainter && !painter->hasClipping()
+                && painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Pdf)
+            look.emplace(painter);
+        else
+            painter->save();
+        const bool view = painter->viewTransformEnabled();
+        if (!look)
+            painter->setClipping(false);
         painter->setOpacity(1.0);
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setViewTransformEnabled(false);
-        painter->setWorldTransform(QTransform());
-        painter->setPen(Qt::NoPen);
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (i == 0 || lines[i].color != lines[i - 1].color)
-                painter->setBrush(lines[i].color);
-            painter->drawRect(lines[i].rect);
+        if (!painter->worldTransform().isIdentity())
+            painter->setWorldTransform(QTransform());
+        // The texts of the nodes come before their lines, as each node drew them.
+        vln_writeGatheredTextHere(painter);
+        if (!lines.empty()) {
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setPen(Qt::NoPen);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                if (i == 0 || lines[i].color != lines[i - 1].color)
+                    painter->setBrush(lines[i].color);
+                painter->drawRect(lines[i].rect);
+            }
         }
-        painter->restore();
+        if (look) {
+            painter->setViewTransformEnabled(view);
+            look->putBack(painter);
+        } else {
+            painter->restore();
+        }
         lines.clear();
     }
 };

@@ -61,6 +61,8 @@ VORLIN_GRID_EXPORT extern bool vln_gridPaperMovesFirst;
 // On the print engine a clipped node under no other clip puts the painter's state back by hand
 // instead of saving and restoring it; tests turn it off to compare pages.
 VORLIN_GRID_EXPORT extern bool vln_gridPaperPutsBack;
+// The same for the writing of a page's kept texts and lines, under one state for both.
+VORLIN_GRID_EXPORT extern bool vln_gridPaperFlushesPutBack;
 // On the print engine a node's lines, moved by whole pixels, are drawn unmoved on the page; tests
 // turn it off to tell lines drawn in their node's place from gathered ones.
 VORLIN_GRID_EXPORT extern bool vln_gridPaperLinesUnmoved;

@@ -419,12 +419,27 @@ struct GatheredText
         }
         return false;
     }
-    void flush()
+    void forget()
     {
         for (int b : filled)
             bands[size_t(b)].clear();
         filled.clear();
         elsewhere.clear();
+    }
+    void drawRuns()
+    {
+        for (const Run &run : runs) {
+            painter->setPen(run.color);
+            QGlyphRun glyphs;
+            glyphs.setRawFont(run.font);
+            glyphs.setGlyphIndexes(run.glyphs);
+            glyphs.setPositions(run.positions);
+            painter->drawGlyphRun(QPointF(0, 0), glyphs);
+        }
+    }
+    void flush()
+    {
+        forget();
         if (runs.empty())
             return;
         if (painter && painter->isActive()) {
@@ -434,16 +449,17 @@ struct GatheredText
             painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
             painter->setViewTransformEnabled(false);
             painter->setWorldTransform(QTransform());
-            for (const Run &run : runs) {
-                painter->setPen(run.color);
-                QGlyphRun glyphs;
-                glyphs.setRawFont(run.font);
-                glyphs.setGlyphIndexes(run.glyphs);
-                glyphs.setPositions(run.positions);
-                painter->drawGlyphRun(QPointF(0, 0), glyphs);
-            }
+            drawRuns();
             painter->restore();
         }
+        runs.clear();
+    }
+    // The owner has the painter on the device already, unclipped, opaque, source over.
+    void writeHere()
+    {
+        forget();
+        if (!runs.empty() && painter && painter->isActive())
+            drawRuns();
         runs.clear();
     }
 };
@@ -897,6 +913,17 @@ void vln_flushGatheredText(QPainter *painter)
 {
     if (gatheredText && gatheredText->painter == painter)
         gatheredText->flush();
+}
+
+bool vln_gatheredTextPending(const QPainter *painter)
+{
+    return gatheredText && gatheredText->painter == painter && !gatheredText->runs.empty();
+}
+
+void vln_writeGatheredTextHere(QPainter *painter)
+{
+    if (gatheredText && gatheredText->painter == painter)
+        gatheredText->writeHere();
 }
 
 void vln_endGatheredText(void *previous)

@@ -76,6 +76,11 @@ VORLIN_BASE_EXPORT void *vln_openGatheredText(QPainter *painter, void (*flushAll
 VORLIN_BASE_EXPORT void vln_endGatheredText(void *previous);
 // Writes the kept texts alone (for the owner's flushAll).
 VORLIN_BASE_EXPORT void vln_flushGatheredText(QPainter *painter);
+// Whether texts are kept, and writing them with the painter as the owner set it: on the device
+// (no view or world transform), unclipped, opaque, source over. The owner writes its own things
+// under the same state, and saves or puts back the painter once for both.
+VORLIN_BASE_EXPORT bool vln_gatheredTextPending(const QPainter *painter);
+VORLIN_BASE_EXPORT void vln_writeGatheredTextHere(QPainter *painter);
 // Writes everything kept on the painter, before drawing of another kind.
 VORLIN_BASE_EXPORT void vln_flushGathered(QPainter *painter);
 // Guarded gathering (the painter's owner flushes nothing itself): the kept texts are written when
