@@ -218,6 +218,7 @@ private Q_SLOTS:
     void cellElisionKeptPerCell();
     void cellElisionKeptPerFont_data();
     void cellElisionKeptPerFont();
+    void cellElisionAcrossManyTexts();
     void itemProbeFollowsPaletteChanges();
     void cellTextLeavesPainterAsFound();
     void paintedAgainAlike_data();
@@ -2584,6 +2585,31 @@ void tst_GridViews::cellElisionKeptPerFont()
                 painter.setFont(f);
                 const QString expected = QFontMetrics(f, &image).elidedText(text, Qt::ElideRight, width);
                 QCOMPARE(vln_paintedElidedText(&painter, text, Qt::ElideRight, width, nullptr), expected);
+            }
+        }
+    }
+}
+
+// Pages of distinct values with a few repeating ones among them, past the point where the marks of
+// texts met once start again and the kept answers are dropped: every answer is Qt's own, for texts
+// met once, twice (kept then) and many times, in two widths.
+void tst_GridViews::cellElisionAcrossManyTexts()
+{
+    QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QFont font = QApplication::font();
+    font.setPointSize(10);
+    painter.setFont(font);
+    const QFontMetrics fm(font, &image);
+    for (int i = 0; i < 12000; ++i) {
+        const QString distinct = QStringLiteral("%1-%2").arg(i).arg(i % 30);
+        const QString repeating = QStringLiteral("group %1").arg(i % 7);
+        for (const QString &text : {distinct, repeating}) {
+            for (const int width : {24, 40}) {
+                const QString expected = fm.elidedText(text, Qt::ElideRight, width);
+                const QString shown = vln_paintedElidedText(&painter, text, Qt::ElideRight, width, nullptr);
+                if (shown != expected)
+                    QFAIL(qPrintable(QStringLiteral("%1 at %2: %3, not %4").arg(text).arg(width).arg(shown, expected)));
             }
         }
     }

@@ -10,6 +10,8 @@
 #include <QtGui/QRegion>
 #include <QtWidgets/QStyle>
 
+#include <bitset>
+
 VORLIN_BEGIN_NAMESPACE
 
 namespace {
@@ -44,6 +46,8 @@ struct ElideAnswer
 constexpr qsizetype kElideEntries = 4096;
 // Longer texts are measured each time: their keys would hold the memory.
 constexpr qsizetype kElideLongest = 512;
+// Marks of texts met once; cleared when an eighth of them is set, so that they keep telling.
+constexpr size_t kElideMarks = size_t(1) << 16;
 
 } // namespace
 
@@ -61,15 +65,35 @@ QString vln_paintedElidedText(
         return memo->shown;
     // Only the painting thread's own texts: the table is not shared between threads.
     thread_local QHash<ElideKey, ElideAnswer> shown;
-    if (shown.size() >= kElideEntries)
+    // A text is kept from its second sighting on: a page of distinct values would fill the table
+    // with answers asked for once, each a node of copies, and empty it every few pages. A bit per
+    // hash marks the first sighting; a mark shared by chance only keeps a text sooner.
+    thread_local std::bitset<kElideMarks> seen;
+    thread_local size_t marked = 0;
+    if (shown.size() >= kElideEntries) {
         shown.clear();
-    // One look-up finds the answer or the place for it.
-    ElideAnswer &slot = shown[ElideKey {font, dpi, int(mode), width, text}];
-    if (!slot.known) {
-        slot.shown = vln_shapedElidedText(painter, text, mode, width);
-        slot.known = true;
+        seen.reset();
+        marked = 0;
     }
-    const QString answer = slot.shown;
+    ElideKey key {font, dpi, int(mode), width, text};
+    const size_t mark = qHash(key) % kElideMarks;
+    QString answer;
+    if (!seen.test(mark)) {
+        if (++marked > kElideMarks / 8) {
+            seen.reset();
+            marked = 1;
+        }
+        seen.set(mark);
+        answer = vln_shapedElidedText(painter, text, mode, width);
+    } else {
+        // One look-up finds the answer or the place for it.
+        ElideAnswer &slot = shown[std::move(key)];
+        if (!slot.known) {
+            slot.shown = vln_shapedElidedText(painter, text, mode, width);
+            slot.known = true;
+        }
+        answer = slot.shown;
+    }
     if (memo) {
         memo->font = font;
         memo->dpi = dpi;
