@@ -198,6 +198,15 @@ public:
     using ChartSeriesLabelItem::ChartSeriesLabelItem;
     void layout() override { }
     void paint(QPainter *painter) override;
+    // For a label inside its part whose box its fill leaves showing what lies below: the box, as paint() lays
+    // it. False for any other label, or one paint() would not draw.
+    bool seeThroughBox(QRectF *box) const;
+
+private:
+    // The label's text for its part, and its size as paint() measures it; false for a text paint() leaves out.
+    bool measuredText(QString *text, QSizeF *size) const;
+    // The box of a label inside its part, round a text of that size.
+    QRectF insideBox(const QSizeF &size) const;
 };
 
 // Reports a data-point hit for the point, with its series' place in the chart.
