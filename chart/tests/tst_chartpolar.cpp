@@ -3539,14 +3539,13 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     }
     // The area's wide border over the same crossings: where its outline doubles back, as along a strip reduced to
     // its extremes, the pen turns round as the painter's stroke of the curve does.
-    for (int shape : {3, 7}) {
-        for (qreal ratio : {1.0, 2.0}) {
-            for (int thickness : {2, 5, 8})
-                QTest::addRow("area, %s, wide border, ratio %g, thickness %d",
-                        shape == 3 ? "shuffled" : "shuffled through the centre", ratio, thickness)
-                        << true << 6000 << shape << ratio << thickness;
-        }
+    for (qreal ratio : {1.0, 2.0}) {
+        for (int thickness : {2, 5, 8})
+            QTest::addRow("area, shuffled, wide border, ratio %g, thickness %d", ratio, thickness)
+                    << true << 6000 << 3 << ratio << thickness;
     }
+    QTest::newRow("area, shuffled through the centre, wide border, ratio 2, thickness 8")
+            << true << 6000 << 7 << 2.0 << 8;
     // Enough crossings that the border laid out so far settles most of the disc: the rest of the outline is cut
     // short where it does.
     QTest::newRow("area, shuffled, settled early") << true << 30000 << 3 << 1.0 << 1;

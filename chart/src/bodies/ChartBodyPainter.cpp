@@ -9,6 +9,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPolygonF>
+#include <QtGui/QRegion>
+#include <algorithm>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -59,38 +61,55 @@ struct OutlineGapsAccess
     static void outline(QPainter *p, const QRectF &reach, Draw draw)
     {
         const ChartBodyPainter::OutlineGaps *gaps = s_current;
+        if (!gaps || gaps->m_painter != p || gaps->m_gaps.isEmpty() || !(std::fabs(reach.left()) < kFar)
+                || !(std::fabs(reach.top()) < kFar) || !(std::fabs(reach.right()) < kFar)
+                || !(std::fabs(reach.bottom()) < kFar)) {
+            draw();
+            return;
+        }
+        // The pen and its smoothing stay within a few pixels of the outline's points.
+        const QRect box = reach.toAlignedRect().adjusted(-4, -4, 4, 4);
+        // Of the gaps by their tops, those that can reach down into the box.
+        const QList<QRect> &all = gaps->m_gaps;
+        auto first = std::lower_bound(all.begin(), all.end(), box.top() - gaps->m_tallest,
+                [](const QRect &gap, int top) { return gap.top() < top; });
+        QRegion kept;
         bool meets = false;
-        if (gaps && gaps->m_painter == p) {
-            const QRect box = reach.toAlignedRect().adjusted(-2, -2, 2, 2);
-            for (const QRect &gap : gaps->m_gaps)
-                meets = meets || gap.intersects(box);
+        for (auto it = first; it != all.end() && it->top() <= box.bottom(); ++it) {
+            if (!it->intersects(box))
+                continue;
+            if (!meets)
+                kept = QRegion(box);
+            meets = true;
+            kept -= QRegion(*it);
         }
         if (!meets) {
             draw();
             return;
         }
         p->save();
-        p->setClipRegion(gaps->m_kept, Qt::IntersectClip);
+        p->setClipRegion(kept, Qt::IntersectClip);
         draw();
         p->restore();
     }
+    // Past this the outlines are left whole: a box round them would not fit an int.
+    static constexpr double kFar = 1 << 24;
 };
 thread_local const ChartBodyPainter::OutlineGaps *OutlineGapsAccess::s_current = nullptr;
 
 ChartBodyPainter::OutlineGaps::OutlineGaps(QPainter *p, const QList<QRectF> &gaps)
     : m_painter(p), m_outer(OutlineGapsAccess::s_current)
 {
-    // Everything a painter can reach, but the gaps.
-    constexpr int far = 1 << 24;
-    m_kept = QRegion(QRect(QPoint(-far, -far), QPoint(far, far)));
+    constexpr double far = OutlineGapsAccess::kFar;
     for (const QRectF &gap : gaps) {
         if (!(std::fabs(gap.left()) < far && std::fabs(gap.top()) < far && std::fabs(gap.right()) < far
                     && std::fabs(gap.bottom()) < far)
                 || gap.isEmpty())
             continue;
         m_gaps.append(gap.toAlignedRect());
-        m_kept -= QRegion(m_gaps.constLast());
+        m_tallest = qMax(m_tallest, m_gaps.constLast().height());
     }
+    std::sort(m_gaps.begin(), m_gaps.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
     OutlineGapsAccess::s_current = this;
 }
 

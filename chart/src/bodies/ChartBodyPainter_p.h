@@ -4,7 +4,6 @@
 #include <QtCore/QList>
 #include <QtCore/QRectF>
 #include <QtGui/QBrush>
-#include <QtGui/QRegion>
 #include <QtGui/QColor>
 #include <VorlinGlobal/VorlinGlobal.h>
 
@@ -61,8 +60,8 @@ public:
 
     private:
         QPainter *m_painter = nullptr;
-        QList<QRect> m_gaps;
-        QRegion m_kept;
+        QList<QRect> m_gaps; // by their tops
+        int m_tallest = 0;
         const OutlineGaps *m_outer = nullptr;
         friend struct OutlineGapsAccess;
     };

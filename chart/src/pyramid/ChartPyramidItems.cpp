@@ -144,11 +144,15 @@ void ChartPyramidSeriesItem::paint(QPainter *painter)
     const QList<ChartPyramidSeriesPartItem *> parts = paintingOrder();
     // Labels inside their parts with nothing behind their text: the parts' edges stop at their boxes.
     QList<QRectF> gaps;
-    if (m_labelsItem && !chartPainter->isShadowMode()) {
+    ChartPyramidSeries *series = pyramidSeries();
+    ChartPyramidSeriesLabel *label = series ? series->label() : nullptr;
+    if (m_labelsItem && label && ChartPyramidSeriesLabelItem::seeThrough(label) && !chartPainter->isShadowMode()) {
         for (GraphicsItem *child : m_labelsItem->childItems()) {
-            auto *label = qobject_cast<ChartPyramidSeriesLabelItem *>(child);
+            // The series' own label makes pyramid label items only.
+            ChartSeriesLabelItem *item = child->seriesLabelItem();
             QRectF box;
-            if (label && label->pointItem() && label->pointItem()->seriesItem() == this && label->seeThroughBox(&box))
+            if (item && item->label() == label && item->pointItem() && item->pointItem()->seriesItem() == this
+                    && static_cast<ChartPyramidSeriesLabelItem *>(item)->seeThroughBox(&box))
                 gaps.append(box);
         }
     }
@@ -583,23 +587,28 @@ QRectF ChartPyramidSeriesLabelItem::insideBox(const QSizeF &size) const
             size.height() + 2 * c);
 }
 
+bool ChartPyramidSeriesLabelItem::seeThrough(const ChartPyramidSeriesLabel *label)
+{
+    if (!label->isInside())
+        return false;
+    const QColor background = label->backgroundColor();
+    const ChartFillDrawHelper *fill = label->fill();
+    const bool covers = fill && (fill->fillStyle() == Qt::SolidPattern || fill->fillStyle() == Qt::LinearGradientPattern)
+            && background.isValid() && background.alpha() == 255;
+    return !covers;
+}
+
 bool ChartPyramidSeriesLabelItem::seeThroughBox(QRectF *box) const
 {
-    auto *part = qobject_cast<ChartPyramidSeriesPartItem *>(m_pointItem);
-    auto *pyramidLabel = qobject_cast<ChartPyramidSeriesLabel *>(m_label);
-    if (!part || !m_label || (pyramidLabel && !pyramidLabel->isInside()))
+    // The point item of a pyramid label is a part.
+    auto *part = static_cast<ChartPyramidSeriesPartItem *>(m_pointItem);
+    if (!part || !m_label)
         return false;
     // Shown when its part has a body, as the part's paint finds it.
     const QRectF body = part->bodyRect();
-    if (!(body.width() > 0 && body.height() > 0))
-        return false;
-    const QColor background = m_label->backgroundColor();
-    const ChartFillDrawHelper *fill = m_label->fill();
-    const bool covers = fill && (fill->fillStyle() == Qt::SolidPattern || fill->fillStyle() == Qt::LinearGradientPattern)
-            && background.isValid() && background.alpha() == 255;
     QString text;
     QSizeF size;
-    if (covers || !measuredText(&text, &size))
+    if (!(body.width() > 0 && body.height() > 0) || !measuredText(&text, &size))
         return false;
     *box = insideBox(size);
     return true;

@@ -198,8 +198,9 @@ public:
     using ChartSeriesLabelItem::ChartSeriesLabelItem;
     void layout() override { }
     void paint(QPainter *painter) override;
-    // For a label inside its part whose box its fill leaves showing what lies below: the box, as paint() lays
-    // it. False for any other label, or one paint() would not draw.
+    // Whether the label lies inside its part on a box whose fill leaves what lies below showing.
+    static bool seeThrough(const ChartPyramidSeriesLabel *label);
+    // For such a label, the box as paint() lays it; false for one paint() would not draw.
     bool seeThroughBox(QRectF *box) const;
 
 private:
