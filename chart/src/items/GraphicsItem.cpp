@@ -494,7 +494,8 @@ public:
                 int x = qMin(columns, x0) - 1;
                 for (; x >= 0 && row[x] > x0 - x; --x)
                     row[x] = quint16(x0 - x);
-                lowest = qMin(lowest, x + 1);
+                // A rectangle reaching in from the left shortens no run left of the table.
+                lowest = qMin(lowest, qMax(0, x + 1));
             }
             if (y0 <= y1)
                 remeasureTiles(lowest, qMin(columns - 1, x1), y0, y1);
