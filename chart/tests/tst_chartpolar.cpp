@@ -820,8 +820,8 @@ void tst_ChartPolar::labelsKeepClearOfAxisLabels()
     auto *title = new ChartTitle;
     title->setText(QStringLiteral("Chart title"));
     chart.appendTitle(title);
-    ChartPolarPointSeries2D *series = area ? static_cast<ChartPolarPointSeries2D *>(new ChartPolarAreaSeries2D)
-                                           : new ChartPolarLineSeries2D;
+    ChartPolarPointSeries2D *series
+            = area ? static_cast<ChartPolarPointSeries2D *>(new ChartPolarAreaSeries2D) : new ChartPolarLineSeries2D;
     for (int i = 0; i < values.size(); ++i)
         series->addXY(i, values.at(i));
     chart.appendSeries(series);

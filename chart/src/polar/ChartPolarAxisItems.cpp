@@ -544,8 +544,8 @@ void ChartPolarAxisYItem::appendLabelRects(QList<QRect> *rects) const
         if (!(std::fabs(d) < 1e9))
             continue;
         const QPoint anchor(far ? b.left() + e : b.right() - e, m_center.y() - int(std::trunc(d)));
-        const ChartRotatedTextPainterNearLine text(tick.text, font, label->antialiasing(), anchor, far ? 1 : 0,
-                float(label->angle()), tick.textSize);
+        const ChartRotatedTextPainterNearLine text(
+                tick.text, font, label->antialiasing(), anchor, far ? 1 : 0, float(label->angle()), tick.textSize);
         const QRectF r = text.boundingRect();
         if (placeableRect(r))
             rects->append(r.toAlignedRect());

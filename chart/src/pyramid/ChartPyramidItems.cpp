@@ -593,7 +593,8 @@ bool ChartPyramidSeriesLabelItem::seeThrough(const ChartPyramidSeriesLabel *labe
         return false;
     const QColor background = label->backgroundColor();
     const ChartFillDrawHelper *fill = label->fill();
-    const bool covers = fill && (fill->fillStyle() == Qt::SolidPattern || fill->fillStyle() == Qt::LinearGradientPattern)
+    const bool covers = fill
+            && (fill->fillStyle() == Qt::SolidPattern || fill->fillStyle() == Qt::LinearGradientPattern)
             && background.isValid() && background.alpha() == 255;
     return !covers;
 }
