@@ -899,9 +899,12 @@ void tst_ChartData::overlapSkippedViews()
 
 namespace {
 // The resolution as written out step by step: every candidate against every occupied rectangle near the anchor.
-void plainScan(QList<ChartLabelPlacement> &labels)
+void plainScan(QList<ChartLabelPlacement> &labels, const QList<QRect> &texts = {})
 {
     QList<QRect> occupied;
+    // Texts standing where they are count as labels placed before the first.
+    for (const QRect &text : texts)
+        occupied.append(text.adjusted(-4, -4, 4, 4));
     for (const ChartLabelPlacement &l : labels) {
         // In 64 bits, then held within 2^30 of 0: far past every anchor and label here, so a marker reaching
         // beyond meets the same rectangles, and its corners stay within an int.
@@ -983,21 +986,27 @@ void tst_ChartData::overlapMatchesPlainScan_data()
     QTest::addColumn<bool>("negative");
     QTest::addColumn<bool>("wall");
     QTest::addColumn<bool>("giant");
+    QTest::addColumn<bool>("standing");
     // Strays spread the markers too far for a table of their coverage; without them the table answers.
-    QTest::newRow("with strays") << true << 600 << false << false << false << false;
-    QTest::newRow("one crowded plot") << false << 1000 << false << false << false << false;
+    QTest::newRow("with strays") << true << 600 << false << false << false << false << false;
+    QTest::newRow("one crowded plot") << false << 1000 << false << false << false << false << false;
     // Two fonts: the second height's table is made after many labels of both were placed already.
-    QTest::newRow("two label heights") << false << 2400 << true << false << false << false;
+    QTest::newRow("two label heights") << false << 2400 << true << false << false << false << false;
     // Negative connector lengths, marker and text sizes turn rectangles' corners round; QRect::intersects, and so
     // the scan, counts such a rectangle as the one with its corners swapped.
-    QTest::newRow("negative sizes and lengths") << false << 1000 << false << true << false << false;
+    QTest::newRow("negative sizes and lengths") << false << 1000 << false << true << false << false << false;
     // Markers packed into a solid block, and labels inside it at every pixel near its edges: each finds a place
     // only at the candidates reaching out of the block, the farthest ones first of all.
-    QTest::newRow("a block of markers, labels along its edges") << false << 0 << false << false << true << false;
+    QTest::newRow("a block of markers, labels along its edges")
+            << false << 0 << false << false << true << false << false;
     // Markers of sizes near the int limits, wide or tall, some turned round: bands across the whole plot, which
     // block the rows or columns they cross and nothing else.
-    QTest::newRow("giant markers") << false << 1000 << false << false << false << true;
-    QTest::newRow("giant markers, with strays") << true << 600 << false << false << false << true;
+    QTest::newRow("giant markers") << false << 1000 << false << false << false << true << false;
+    QTest::newRow("giant markers, with strays") << true << 600 << false << false << false << true << false;
+    // Texts that stand where they are, as an axis's labels, among the clusters and reaching out of the markers'
+    // table on every side.
+    QTest::newRow("standing texts") << false << 1000 << false << false << false << false << true;
+    QTest::newRow("standing texts, with strays") << true << 600 << false << false << false << false << true;
 }
 
 void tst_ChartData::overlapMatchesPlainScan()
@@ -1008,6 +1017,7 @@ void tst_ChartData::overlapMatchesPlainScan()
     QFETCH(bool, negative);
     QFETCH(bool, wall);
     QFETCH(bool, giant);
+    QFETCH(bool, standing);
     // A crowd of labels: clusters where most must move or hide, strays far off, wide texts whose candidates
     // reach beyond the near area, and the variants of line length and angle range.
     QList<ChartLabelPlacement> labels;
@@ -1093,12 +1103,22 @@ void tst_ChartData::overlapMatchesPlainScan()
                 labels.append(labels.at(next(int(labels.size()))));
         }
     }
+    QList<QRect> texts;
+    for (int i = 0; standing && i < 60; ++i) {
+        const QPoint at(next(900) - 100, next(360) - 80);
+        texts.append(QRect(at, QSize(8 + next(40), 10 + next(6))));
+    }
+    if (standing) {
+        // Long texts across the whole crowd, from well left of it and above it.
+        texts.append(QRect(QPoint(-400, 150), QPoint(1000, 160)));
+        texts.append(QRect(QPoint(330, -300), QPoint(340, 400)));
+    }
     QList<ChartLabelPlacement> expected = labels;
-    plainScan(expected);
+    plainScan(expected, texts);
     QList<ChartLabelPlacement *> records;
     for (ChartLabelPlacement &l : labels)
         records.append(&l);
-    resolveLabelPlacements(records);
+    resolveLabelPlacements(records, QRect(), texts);
     int hidden = 0, moved = 0;
     for (int i = 0; i < labels.size(); ++i) {
         QCOMPARE(labels.at(i).visible, expected.at(i).visible);

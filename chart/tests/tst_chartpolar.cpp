@@ -19,6 +19,7 @@
 #include <VorlinChart/ChartViewForm.h>
 #include <VorlinChart/ChartPolarSeries2D.h>
 #include <VorlinChart/ChartPolarView2D.h>
+#include <VorlinChart/ChartTitle.h>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -182,6 +183,8 @@ private Q_SLOTS:
     void labelMargins();
     void labelOverflowNarrowsSecondPass_data();
     void labelOverflowNarrowsSecondPass();
+    void labelsKeepClearOfAxisLabels_data();
+    void labelsKeepClearOfAxisLabels();
     void startAngleAtNextPaint();
     void lineAndArea();
     void splineRuns();
@@ -789,6 +792,66 @@ void tst_ChartPolar::labelOverflowNarrowsSecondPass()
     const int l = 60 + 10 + (left ? overflow : 0), r = 340 - 10, t = 10 + 10 + (left ? 0 : overflow), b = 290 - 10;
     QCOMPARE(item->center(), QPoint((l + r) / 2, (t + b) / 2));
     QCOMPARE(item->radius(), qMin(r - l + 1, b - t + 1) / 2);
+}
+
+void tst_ChartPolar::labelsKeepClearOfAxisLabels_data()
+{
+    QTest::addColumn<bool>("area");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<qreal>("ratio");
+    // The point of 4, down left of the centre, would lay its label over the radial axis's 0 there.
+    for (bool area : {false, true}) {
+        for (qreal ratio : {1.0, 2.0}) {
+            QTest::addRow("%s, radial 0, ratio %g", area ? "area" : "line", ratio)
+                    << area << QList<double> {3, 5, 2, 7, 4, 6} << ratio;
+        }
+    }
+    // A point on the rim whose label would lie over the angular axis's label beyond it.
+    QTest::newRow("line, angular label") << false << QList<double> {3, 7, 2, 5, 4, 6} << 1.0;
+}
+
+void tst_ChartPolar::labelsKeepClearOfAxisLabels()
+{
+    QFETCH(bool, area);
+    QFETCH(QList<double>, values);
+    QFETCH(qreal, ratio);
+    Chart chart;
+    chart.resize(360, 260);
+    auto *title = new ChartTitle;
+    title->setText(QStringLiteral("Chart title"));
+    chart.appendTitle(title);
+    ChartPolarPointSeries2D *series
+            = area ? static_cast<ChartPolarPointSeries2D *>(new ChartPolarAreaSeries2D) : new ChartPolarLineSeries2D;
+    for (int i = 0; i < values.size(); ++i)
+        series->addXY(i, values.at(i));
+    chart.appendSeries(series);
+    auto paint = [&](const QColor &axisText, const QColor &labelColor, const QColor &labelBack) {
+        polarView(chart)->axisX()->label()->setTextColor(axisText);
+        polarView(chart)->axisY()->label()->setTextColor(axisText);
+        series->label()->setTextColor(labelColor);
+        series->label()->setLineColor(labelColor);
+        series->label()->setBorderColor(labelColor);
+        series->label()->setBackgroundColor(labelBack);
+        chart.updateView();
+        return renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    };
+    // The axes' texts are the pixels that change with their colour, under labels laid out but not seen.
+    const QImage blue = paint(Qt::blue, Qt::transparent, Qt::transparent);
+    const QImage red = paint(Qt::red, Qt::transparent, Qt::transparent);
+    const QPoint centre = polarItem(chart)->center();
+    const QImage labelled = paint(Qt::red, Qt::black, Qt::white);
+    QCOMPARE(polarItem(chart)->center(), centre);
+    int text = 0, covered = 0;
+    for (int y = 0; y < red.height(); ++y) {
+        for (int x = 0; x < red.width(); ++x) {
+            if (red.pixel(x, y) == blue.pixel(x, y))
+                continue;
+            ++text;
+            covered += labelled.pixel(x, y) != red.pixel(x, y) ? 1 : 0;
+        }
+    }
+    QVERIFY(text > 0);
+    QCOMPARE(covered, 0);
 }
 
 void tst_ChartPolar::startAngleAtNextPaint()
@@ -3474,6 +3537,15 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
             QTest::addRow("spline, shuffled through the centre, ratio %g, thickness %d", ratio, thickness)
                     << false << 6000 << 7 << ratio << thickness;
     }
+    // The area's wide border over the same crossings: where its outline doubles back, as along a strip reduced to
+    // its extremes, the pen turns round as the painter's stroke of the curve does.
+    for (qreal ratio : {1.0, 2.0}) {
+        for (int thickness : {2, 5, 8})
+            QTest::addRow("area, shuffled, wide border, ratio %g, thickness %d", ratio, thickness)
+                    << true << 6000 << 3 << ratio << thickness;
+    }
+    QTest::newRow("area, shuffled through the centre, wide border, ratio 2, thickness 8")
+            << true << 6000 << 7 << 2.0 << 8;
     // Enough crossings that the border laid out so far settles most of the disc: the rest of the outline is cut
     // short where it does.
     QTest::newRow("area, shuffled, settled early") << true << 30000 << 3 << 1.0 << 1;

@@ -112,6 +112,8 @@ private Q_SLOTS:
     void labelsKeepPicture_data();
     void labelsKeepPicture();
     void labelColoursAskedInTurn();
+    void edgesStopAtSeeThroughLabels_data();
+    void edgesStopAtSeeThroughLabels();
 };
 
 void tst_ChartPyramid::settings()
@@ -669,6 +671,74 @@ void tst_ChartPyramid::labelColoursAskedInTurn()
             QCOMPARE(got.rgba(), ask.expected.rgba());
         }
     }
+}
+
+void tst_ChartPyramid::edgesStopAtSeeThroughLabels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<double>("rotation");
+    QTest::newRow("ratio 1") << 1.0 << 0.0;
+    QTest::newRow("ratio 2") << 2.0 << 0.0;
+    // Turned a little the front edge still runs under the middle of each part.
+    QTest::newRow("turned, ratio 2") << 2.0 << 8.0;
+}
+
+void tst_ChartPyramid::edgesStopAtSeeThroughLabels()
+{
+    // A 3D pyramid's labels inside their parts, on a box that shows what lies below: the front edge, which runs
+    // down the middle of every part, would cross each text. The edges stop at the boxes; elsewhere they stay.
+    QFETCH(qreal, ratio);
+    QFETCH(double, rotation);
+    Chart chart;
+    chart.setTheme(Chart::GrayGray); // grey faces: the red edges are all the red there is
+    chart.resize(360, 260);
+    auto *series = new ChartPyramidSeries3D;
+    for (double v : {3, 5, 2, 7, 4, 6})
+        series->add(v);
+    series->setRotation(rotation);
+    ChartPyramidSeriesPrivate::get(series)->border->setColor(Qt::red);
+    series->label()->setPosition(ChartPyramidSeriesLabel::PyramidLabelCenter);
+    series->label()->setBackgroundColor(Qt::transparent);
+    series->label()->border()->setThickness(0);
+    chart.appendSeries(series);
+    QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        chart.render(&painter);
+    }
+    auto red = [](QRgb p) { return qRed(p) - qMax(qGreen(p), qBlue(p)) > 80; };
+    const QFontMetricsF metrics(series->label()->font());
+    int tall = 0;
+    for (int i = 0; i < series->count(); ++i) {
+        ChartPyramidSeriesPartItem *p = part(chart, i);
+        const QString text = QString::number(series->data()->at(i)->valueY());
+        // The text's box centred on the part, a pixel in from each side.
+        const QSizeF size(metrics.horizontalAdvance(text), metrics.height());
+        const QRectF box(p->partRect().center() - QPointF(size.width() / 2, size.height() / 2), size);
+        const QRect inner = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect().adjusted(1, 1, -1, -1);
+        int crossing = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                crossing += red(image.pixel(x, y)) ? 1 : 0;
+        }
+        QCOMPARE(crossing, 0);
+        // Above and below the box, within the part, the edge is drawn.
+        int edge = 0;
+        const QRectF r = p->partRect();
+        for (int y = int(r.top() * ratio) + 2; y < int(r.bottom() * ratio) - 2; ++y) {
+            if (y >= inner.top() - 2 && y <= inner.bottom() + 2)
+                continue;
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                edge += red(image.pixel(x, y)) ? 1 : 0;
+        }
+        if (r.height() > box.height() + 12) {
+            QVERIFY(edge > 0);
+            ++tall;
+        }
+    }
+    QVERIFY(tall > 0);
 }
 
 QTEST_MAIN(tst_ChartPyramid)

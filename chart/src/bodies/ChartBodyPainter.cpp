@@ -8,6 +8,9 @@
 #include <QtCore/QVarLengthArray>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QPolygonF>
+#include <QtGui/QRegion>
+#include <algorithm>
 #include <cmath>
 
 VORLIN_BEGIN_NAMESPACE
@@ -48,6 +51,74 @@ private:
 };
 thread_local QPainter *PlainBody::s_current = nullptr;
 
+} // namespace
+
+struct OutlineGapsAccess
+{
+    static thread_local const ChartBodyPainter::OutlineGaps *s_current;
+    // Draws an outline reaching no farther than `reach` (logical), leaving out the gaps it meets.
+    template<typename Draw>
+    static void outline(QPainter *p, const QRectF &reach, Draw draw)
+    {
+        const ChartBodyPainter::OutlineGaps *gaps = s_current;
+        if (!gaps || gaps->m_painter != p || gaps->m_gaps.isEmpty() || !(std::fabs(reach.left()) < kFar)
+                || !(std::fabs(reach.top()) < kFar) || !(std::fabs(reach.right()) < kFar)
+                || !(std::fabs(reach.bottom()) < kFar)) {
+            draw();
+            return;
+        }
+        // The pen and its smoothing stay within a few pixels of the outline's points.
+        const QRect box = reach.toAlignedRect().adjusted(-4, -4, 4, 4);
+        // Of the gaps by their tops, those that can reach down into the box.
+        const QList<QRect> &all = gaps->m_gaps;
+        auto first = std::lower_bound(all.begin(), all.end(), box.top() - gaps->m_tallest,
+                [](const QRect &gap, int top) { return gap.top() < top; });
+        QRegion kept;
+        bool meets = false;
+        for (auto it = first; it != all.end() && it->top() <= box.bottom(); ++it) {
+            if (!it->intersects(box))
+                continue;
+            if (!meets)
+                kept = QRegion(box);
+            meets = true;
+            kept -= QRegion(*it);
+        }
+        if (!meets) {
+            draw();
+            return;
+        }
+        p->save();
+        p->setClipRegion(kept, Qt::IntersectClip);
+        draw();
+        p->restore();
+    }
+    // Past this the outlines are left whole: a box round them would not fit an int.
+    static constexpr double kFar = 1 << 24;
+};
+thread_local const ChartBodyPainter::OutlineGaps *OutlineGapsAccess::s_current = nullptr;
+
+ChartBodyPainter::OutlineGaps::OutlineGaps(QPainter *p, const QList<QRectF> &gaps)
+    : m_painter(p), m_outer(OutlineGapsAccess::s_current)
+{
+    constexpr double far = OutlineGapsAccess::kFar;
+    for (const QRectF &gap : gaps) {
+        if (!(std::fabs(gap.left()) < far && std::fabs(gap.top()) < far && std::fabs(gap.right()) < far
+                    && std::fabs(gap.bottom()) < far)
+                || gap.isEmpty())
+            continue;
+        m_gaps.append(gap.toAlignedRect());
+        m_tallest = qMax(m_tallest, m_gaps.constLast().height());
+    }
+    std::sort(m_gaps.begin(), m_gaps.end(), [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    OutlineGapsAccess::s_current = this;
+}
+
+ChartBodyPainter::OutlineGaps::~OutlineGaps()
+{
+    OutlineGapsAccess::s_current = m_outer;
+}
+
+namespace {
 // A closed outline of straight pieces is stroked by the suite's thin pen, pixel for pixel the engine's: its own
 // stroke of a long thin body costs a quarter of a millisecond. Curves are left to the engine, whose cutting of them
 // another pen would not follow.
@@ -92,7 +163,8 @@ void fillAndOutline(QPainter *p, const QList<QPointF> &points, const QBrush &bru
     p->setPen(pen);
     if (!covered)
         painter->fillPolygon(p, points, brush);
-    painter->drawPolygonOutline(p, points, outline, 1);
+    OutlineGapsAccess::outline(
+            p, QPolygonF(points).boundingRect(), [&] { painter->drawPolygonOutline(p, points, outline, 1); });
 }
 
 void fillAndOutline(QPainter *p, ChartContour *contour, const QBrush &brush, const QColor &outline)
@@ -105,7 +177,7 @@ void fillAndOutline(QPainter *p, ChartContour *contour, const QBrush &brush, con
         return;
     }
     vln_chartFillContourPath(p, path, brush, true);
-    strokeOutline(p, path, outline);
+    OutlineGapsAccess::outline(p, path.boundingRect(), [&] { strokeOutline(p, path, outline); });
 }
 
 void drawEllipse(QPainter *p, const QPointF &center, double rx, double ry, const QBrush *fill, const QColor &outline)
@@ -124,7 +196,8 @@ void drawEllipse(QPainter *p, const QPointF &center, double rx, double ry, const
         path.addEllipse(center, rx, ry);
         vln_chartFillContourPath(p, path, *fill, true);
     }
-    ChartPainter::painter()->drawEllipseOutline(p, center, rx, ry, outline, 1);
+    OutlineGapsAccess::outline(p, QRectF(center.x() - rx, center.y() - ry, 2 * rx, 2 * ry),
+            [&] { ChartPainter::painter()->drawEllipseOutline(p, center, rx, ry, outline, 1); });
 }
 } // namespace
 
@@ -399,15 +472,18 @@ void ChartBodyPainter::drawPyramidPart3D(QPainter *p, const QRectF &rect, double
         if (!topCovered)
             fillAndOutline(p, topPolygon, topFill, outline);
         else if (topPolygon.size() > 2 && !plain)
-            ChartPainter::painter()->drawPolygonOutline(p, topPolygon, outline, 1);
+            OutlineGapsAccess::outline(p, QPolygonF(topPolygon).boundingRect(),
+                    [&] { ChartPainter::painter()->drawPolygonOutline(p, topPolygon, outline, 1); });
     }
     if (hidden.size() == 4 && !plain) {
         QColor dim = outline;
         dim.setAlpha(outline.alpha() / 5);
         ChartPainter *painter = ChartPainter::painter();
-        painter->drawStyledLine(p, hidden.at(0), hidden.at(1), dim, 1, Qt::SolidLine);
-        painter->drawStyledLine(p, hidden.at(1), hidden.at(2), dim, 1, Qt::SolidLine);
-        painter->drawStyledLine(p, hidden.at(1), hidden.at(3), dim, 1, Qt::SolidLine);
+        OutlineGapsAccess::outline(p, QPolygonF(hidden).boundingRect(), [&] {
+            painter->drawStyledLine(p, hidden.at(0), hidden.at(1), dim, 1, Qt::SolidLine);
+            painter->drawStyledLine(p, hidden.at(1), hidden.at(2), dim, 1, Qt::SolidLine);
+            painter->drawStyledLine(p, hidden.at(1), hidden.at(3), dim, 1, Qt::SolidLine);
+        });
     }
 }
 

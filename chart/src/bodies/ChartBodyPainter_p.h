@@ -1,6 +1,7 @@
 #ifndef VORLIN_CHARTBODYPAINTER_P_H
 #define VORLIN_CHARTBODYPAINTER_P_H
 
+#include <QtCore/QList>
 #include <QtCore/QRectF>
 #include <QtGui/QBrush>
 #include <QtGui/QColor>
@@ -45,6 +46,25 @@ public:
     static QBrush roundBodyBrush(const QRectF &rect, const QColor &color);
     static void drawFunnelPart2D(QPainter *p, const QRectF &rect, double neckHeight, double neckWidth,
             const QBrush &brush, const QColor &outline, double top, double bottom);
+
+    // While one lives, the outlines of the bodies drawn on the painter leave out the given rectangles (logical
+    // coordinates, taken to whole pixels outwards): the boxes of labels laid over the bodies with nothing behind
+    // their text, through which an edge would run across the text. The faces are filled as ever.
+    class VORLIN_CHART_EXPORT OutlineGaps
+    {
+    public:
+        OutlineGaps(QPainter *p, const QList<QRectF> &gaps);
+        ~OutlineGaps();
+        OutlineGaps(const OutlineGaps &) = delete;
+        OutlineGaps &operator=(const OutlineGaps &) = delete;
+
+    private:
+        QPainter *m_painter = nullptr;
+        QList<QRect> m_gaps; // by their tops
+        int m_tallest = 0;
+        const OutlineGaps *m_outer = nullptr;
+        friend struct OutlineGapsAccess;
+    };
 };
 
 VORLIN_END_NAMESPACE

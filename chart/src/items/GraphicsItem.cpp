@@ -494,7 +494,8 @@ public:
                 int x = qMin(columns, x0) - 1;
                 for (; x >= 0 && row[x] > x0 - x; --x)
                     row[x] = quint16(x0 - x);
-                lowest = qMin(lowest, x + 1);
+                // A rectangle reaching in from the left shortens no run left of the table.
+                lowest = qMin(lowest, qMax(0, x + 1));
             }
             if (y0 <= y1)
                 remeasureTiles(lowest, qMin(columns - 1, x1), y0, y1);
@@ -908,7 +909,7 @@ struct CandidateShape
 };
 } // namespace
 
-void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QRect &area)
+void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QRect &area, const QList<QRect> &texts)
 {
     if (usable.isEmpty())
         return;
@@ -966,6 +967,17 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
         return box.left() < area.left() || box.top() < area.top() || box.left() + box.width() > area.right()
                 || box.top() + box.height() > area.bottom();
     };
+
+    // Standing texts, as labels placed before the first: grown alike.
+    // Only where a label may go: far texts of hostile sizes are never grown past the int range.
+    for (const QRect &given : texts) {
+        const QRect text = given.normalized() & bounds;
+        if (text.isEmpty())
+            continue;
+        placed.add(text.adjusted(-4, -4, 4, 4));
+        markerCoverage.addPlaced(text.adjusted(-4, -4, 4, 4));
+        paintedBoxes.add(text.adjusted(-2, -2, 2, 2));
+    }
 
     // Labels of one series share a few shapes: their candidates' offsets are worked out once.
     std::vector<std::unique_ptr<CandidateShape>> shapes;
@@ -1235,7 +1247,7 @@ void ChartViewItem::resolveLabelOverlaps()
             usable.append(label->placementAt(i));
     }
 
-    resolveLabelPlacements(usable, m_labelArea);
+    resolveLabelPlacements(usable, m_labelArea, m_standingTexts);
 }
 
 Chart2DItem::Chart2DItem(Chart *chart) : GraphicsItem(chart), m_chart(chart) { }

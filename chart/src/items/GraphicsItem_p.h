@@ -24,9 +24,10 @@ struct ChartLabelPlacement;
 class ChartSeriesLabelItem;
 
 // Moves point labels round their anchors so that they cover neither markers nor each other. With a valid `area`,
-// a place whose box would reach out of that area is not taken either.
-VORLIN_CHART_EXPORT void resolveLabelPlacements(
-        const QList<ChartLabelPlacement *> &labels, const QRect &area = QRect());
+// a place whose box would reach out of that area is not taken either. `texts` are the rectangles of other texts
+// standing where they are, as an axis's labels: they count as labels placed already.
+VORLIN_CHART_EXPORT void resolveLabelPlacements(const QList<ChartLabelPlacement *> &labels, const QRect &area = QRect(),
+        const QList<QRect> &texts = QList<QRect>());
 
 // A node of the throw-away tree through which a chart lays out, paints and hit-tests.
 class VORLIN_CHART_EXPORT GraphicsItem : public QObject
@@ -98,6 +99,8 @@ public:
     void resolveLabelOverlaps();
     // The area moved labels must stay in; null (the default) leaves them unbounded.
     void setLabelArea(const QRect &area) { m_labelArea = area; }
+    // Texts of the view that stay where they are, which moved labels keep clear of as of each other.
+    void setStandingTexts(const QList<QRect> &texts) { m_standingTexts = texts; }
 
 protected:
     ChartView *m_view;
@@ -106,6 +109,7 @@ protected:
     GraphicsItem *m_seriesItem = nullptr;
     GraphicsItem *m_titlesItem = nullptr;
     QRect m_labelArea;
+    QList<QRect> m_standingTexts;
 };
 
 // The root of the item tree.

@@ -99,6 +99,7 @@ struct FillMemo
     QPen pen;
     QPointF hub;
     bool wide = false;
+    bool curve = false;
     Qt::FillRule rule = Qt::OddEvenFill;
     QBrush brush;
     ChartCoverageTake take = ChartCoverageTake::Crowded;
@@ -1249,10 +1250,11 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     const quint64 key = border ? border->outlineKey : 0;
     const bool kept = key != 0 && memo.valid && memo.key == key && memo.points == points && memo.count == count
             && memo.borderPoints == border->points && memo.borderCount == border->count && memo.pen == border->pen
-            && samePoint(memo.hub, border->hub) && memo.wide == border->wide && memo.rule == rule
-            && memo.brush == brush && memo.take == take && memo.sx == sx && memo.sy == sy && memo.dx == dx
-            && memo.dy == dy && memo.deviceWidth == device->width() && memo.deviceHeight == device->height()
-            && memo.ratio == ratio && memo.clipping == clipping && sameRect(memo.clipBounds, clipBounds);
+            && samePoint(memo.hub, border->hub) && memo.wide == border->wide && memo.curve == border->curve
+            && memo.rule == rule && memo.brush == brush && memo.take == take && memo.sx == sx && memo.sy == sy
+            && memo.dx == dx && memo.dy == dy && memo.deviceWidth == device->width()
+            && memo.deviceHeight == device->height() && memo.ratio == ratio && memo.clipping == clipping
+            && sameRect(memo.clipBounds, clipBounds);
     bool sliver = false;
     QRect box;
     if (kept) {
@@ -1302,9 +1304,8 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     ChartWideBorder &wide = memo.wideBorder;
     static_assert(ChartWideBorder::kSettledRun == ChartThinBorder::kSettledRun, "runs of one length");
     const bool underThin = border && thin.settle(p, border->pen, border->points, border->count, border->hub, key);
-    const bool underWide
-            = border && border->wide && !underThin
-            && wide.settle(p, border->pen, border->points, border->count, border->hub, key);
+    const bool underWide = border && border->wide && !underThin
+            && wide.settle(p, border->pen, border->points, border->count, border->hub, key, border->curve);
     const bool underBorder = underThin || underWide;
     if (kept && underThin == memo.underThin && underWide == memo.underWide) {
         // The runs the border settles, if any, are the same again, and so is the fill's picture of the box.
@@ -1695,6 +1696,7 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         memo.pen = border->pen;
         memo.hub = border->hub;
         memo.wide = border->wide;
+        memo.curve = border->curve;
         memo.rule = rule;
         memo.brush = brush;
         memo.take = take;

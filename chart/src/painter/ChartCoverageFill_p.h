@@ -46,6 +46,8 @@ struct ChartFillBorder
     QPointF hub = QPointF(qQNaN(), qQNaN());
     // A pen wider than a device pixel is taken too, as vln_chartWidePolyline strokes it.
     bool wide = false;
+    // The points follow a curve: see ChartWideBorder::settle().
+    bool curve = false;
     // Nonzero: the caller's promise that the fill's points and the border's are the ones of the last fill given
     // the same key. With all else alike, the picture of the fill that fill kept, and the border's settled work,
     // are taken as they are.

@@ -598,13 +598,13 @@ bool ChartWideBorder::stroke(QPainter *painter)
     return true;
 }
 
-bool ChartWideBorder::settle(
-        QPainter *painter, const QPen &pen, const QPointF *points, int count, const QPointF &hub, quint64 key)
+bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *points, int count, const QPointF &hub,
+        quint64 key, bool curve)
 {
     m_keptLast = false;
     if (key != 0 && m_settled && key == m_key && wideborder::s_holder == this && wideborder::s_enabled && painter
             && points == m_points && count == m_count && pen == m_pen && wideborder::samePoint(hub, m_hub)
-            && wideborder::s_passesOver == m_passesOver) {
+            && wideborder::s_passesOver == m_passesOver && curve == m_curve) {
         // The same points on the same device again: the coverage held is the one they would give.
         const ChartWidePenTarget target = ChartWidePenTarget::of(painter, pen);
         if (target.usable() && wideborder::sameMatrix(target.matrix, m_matrix) && target.clip == m_clip) {
@@ -629,6 +629,7 @@ bool ChartWideBorder::settle(
     m_pen = pen;
     m_hub = hub;
     m_clip = target.clip;
+    m_curve = curve;
     m_passesOver = wideborder::s_passesOver;
     QPaintEngine *engine = target.engine;
     const QTransform &matrix = target.matrix;
@@ -728,11 +729,16 @@ bool ChartWideBorder::settle(
             firstDirection = d;
     }
     // The joins: a bevel on the outer side of each turn, nothing on the inner one, where the outline runs
-    // through the point itself.
+    // through the point itself. Along a curve a wide pen's sharper turns are rounded instead, in steps of 30
+    // degrees at most, whose chords lie within 0.035 of half the width inside the round.
+    const bool rounded = curve && half > 2;
+    const double stepCos = std::cos(M_PI / 6);
     auto join = [&](const QPointF &v, const QPointF &d1, const QPointF &d2) {
         const QPointF n1(-d1.y() * half, d1.x() * half), n2(-d2.y() * half, d2.x() * half);
         const double turn = d2.x() * n1.x() + d2.y() * n1.y();
-        if (turn == 0)
+        const double onward = d1.x() * d2.x() + d1.y() * d2.y();
+        const bool round = rounded && onward < stepCos && std::isfinite(onward) && std::isfinite(turn);
+        if (turn == 0 && !round)
             return; // straight on, or straight back
         const double side = turn > 0 ? -1 : 1;
         // Its corners lie within the pen's half width of the point.
@@ -745,6 +751,25 @@ bool ChartWideBorder::settle(
                 sum.counted();
                 return;
             }
+        }
+        if (round) {
+            // From the first piece's outer corner round to the second's, the short way, ahead of the point.
+            const QPointF o1 = side * n1, o2 = side * n2;
+            const double angle = std::atan2(o1.x() * o2.y() - o1.y() * o2.x(), o1.x() * o2.x() + o1.y() * o2.y());
+            const double sweep = turn == 0 ? -M_PI : angle; // straight back: round by the way ahead
+            const int steps = qBound(2, int(std::ceil(std::fabs(sweep) / (M_PI / 6) - 1e-9)), 6);
+            // A triangle a step: the figures take four edges at most.
+            QPointF wedge[3];
+            wedge[0] = place(v.x(), v.y());
+            wedge[2] = place(v.x() + o1.x(), v.y() + o1.y());
+            for (int k = 1; k <= steps; ++k) {
+                const double a = sweep * k / steps, c = std::cos(a), s = std::sin(a);
+                const QPointF o = k == steps ? o2 : QPointF(o1.x() * c - o1.y() * s, o1.x() * s + o1.y() * c);
+                wedge[1] = wedge[2];
+                wedge[2] = place(v.x() + o.x(), v.y() + o.y());
+                sum.bevel(QPointF(v.x() - ox, v.y() - oy), wedge, half);
+            }
+            return;
         }
         QPointF bevel[3];
         bevel[0] = place(v.x(), v.y());

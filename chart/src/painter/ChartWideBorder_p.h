@@ -46,8 +46,12 @@ public:
     // `key` (0 for none): the caller's promise that the points are the ones of the last settle() given the same
     // key; with all else alike, the coverage that settle() worked out is taken as it is, and stroke() keeps it
     // for the next.
+    // `curve`: the points follow a curve, as pieces that may double back where a run along it is reduced to
+    // its extremes. A pen more than four device pixels wide is then rounded where the pieces turn sharply, as
+    // the painter's stroke of the curve is; a bevel there, or none where they go straight back, would leave the
+    // turn short by up to half the pen's width.
     bool settle(QPainter *painter, const QPen &pen, const QPointF *points, int count,
-            const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0);
+            const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0, bool curve = false);
     // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the border decides every
     // pixel of the run whatever lies below it. Null for a row it does not reach, or before settle().
     const uint8_t *settledRuns(int y) const;
@@ -78,6 +82,7 @@ private:
     QPen m_pen;
     QPointF m_hub;
     QRect m_clip;
+    bool m_curve = false;
     bool m_passesOver = true;
     bool m_keptLast = false;
 };

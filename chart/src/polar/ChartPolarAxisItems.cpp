@@ -30,6 +30,13 @@ static int vln_polarReach(int pixels)
     return qBound(-65536, pixels, 65536);
 }
 
+// A label's rectangle whose corners an int holds.
+static bool placeableRect(const QRectF &r)
+{
+    return std::fabs(r.left()) < 1e9 && std::fabs(r.top()) < 1e9 && std::fabs(r.right()) < 1e9
+            && std::fabs(r.bottom()) < 1e9;
+}
+
 static double degrees(double radians)
 {
     return radians * 180.0 / M_PI;
@@ -266,6 +273,17 @@ void ChartPolarAxisXItem::createTicks()
         return;
     for (const ChartPolarAngularTick &tick : std::as_const(m_labels))
         view->reportLabelRect(tick.textPos.x(), tick.textPos.y(), tick.textSize.width(), tick.textSize.height());
+}
+
+void ChartPolarAxisXItem::appendLabelRects(QList<QRect> *rects) const
+{
+    if (!m_axis->isVisible() || !m_axis->label()->isVisible())
+        return;
+    for (const ChartPolarAngularTick &tick : std::as_const(m_labels)) {
+        const QRectF r(tick.textPos, tick.textSize);
+        if (placeableRect(r))
+            rects->append(r.toAlignedRect());
+    }
 }
 
 void ChartPolarAxisXItem::setRect(const QRect &square)
@@ -506,6 +524,32 @@ void ChartPolarAxisYItem::setRect(const QRect &square)
 {
     storeCircle(square);
     m_bandRect = QRect(QPoint(m_center.x() - m_bandWidth, square.top()), m_center);
+}
+
+void ChartPolarAxisYItem::appendLabelRects(QList<QRect> *rects) const
+{
+    const ChartAxisLabel *label = m_axis->label();
+    if (!m_axis->isVisible() || !label->isVisible())
+        return;
+    // Where ownTo() draws them.
+    const int t = vln_polarReach(m_axis->thickness());
+    const ChartAxisTickMarks *ticks = m_axis->tickMarks();
+    const int e = t + (ticks->isVisible() ? vln_polarReach(ticks->length()) : 0);
+    const bool far = m_axis->alignment() == ChartAxis::AlignFar;
+    const QRect &b = m_bandRect;
+    const QFont font = label->font();
+    const DistanceMap distance = distanceMap();
+    for (const Chart2DViewAxisItem::Tick &tick : std::as_const(m_labels)) {
+        const double d = distance(tick.value);
+        if (!(std::fabs(d) < 1e9))
+            continue;
+        const QPoint anchor(far ? b.left() + e : b.right() - e, m_center.y() - int(std::trunc(d)));
+        const ChartRotatedTextPainterNearLine text(
+                tick.text, font, label->antialiasing(), anchor, far ? 1 : 0, float(label->angle()), tick.textSize);
+        const QRectF r = text.boundingRect();
+        if (placeableRect(r))
+            rects->append(r.toAlignedRect());
+    }
 }
 
 void ChartPolarAxisYItem::paint(QPainter *painter)

@@ -3070,7 +3070,8 @@ private:
 class PolarSettledBorder
 {
 public:
-    // Lays `points` out as the border `pen` strokes them, thin or wide; false where neither border takes them.
+    // Lays `points`, the pieces of a curve, out as the border `pen` strokes them, thin or wide; false where neither
+    // border takes them.
     bool settle(QPainter *painter, const QPen &pen, const QList<QPointF> &points, const QPointF &hub)
     {
         const QTransform t = painter->deviceTransform();
@@ -3084,7 +3085,7 @@ public:
         if (m_thin.settleAfter(&m_thin, painter, pen, points.constData(), count, hub)) {
             m_runsPerRow = m_thin.settledRunsPerRow();
             m_isThin = true;
-        } else if (m_wide.settle(painter, pen, points.constData(), count, hub)) {
+        } else if (m_wide.settle(painter, pen, points.constData(), count, hub, 0, true)) {
             m_runsPerRow = m_wide.settledRunsPerRow();
             m_isThin = false;
         } else {
@@ -3791,6 +3792,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         border.pen = borderPen;
         border.hub = hub;
         border.wide = true;
+        border.curve = true;
         border.outlineKey = s_fastPaths & KeepFill ? s_listsMade : 0;
         vln_chartSetFillBorder(d->border->isVisible() && outline.size() > 2 ? &border : nullptr);
         chartPainter->fillPolygon(painter, outline, c1);

@@ -275,6 +275,13 @@ void ChartPolarViewItem::layout(const QRect &rect, int axisExtent)
         // The margins come from where the labels were laid out, before they were moved apart, and the second
         // pass lays every label out afresh: moving them apart in the first pass is wasted unless it is the last.
         const bool placeOnce = ChartPolarViewSeriesItem::fastPaths() & ChartPolarViewSeriesItem::PlaceLabelsOnce;
+        // The axes' labels stand where they are: a point label laid over one would make both unreadable.
+        QList<QRect> axisTexts;
+        if (m_axisXItem)
+            m_axisXItem->appendLabelRects(&axisTexts);
+        if (m_axisYItem)
+            m_axisYItem->appendLabelRects(&axisTexts);
+        setStandingTexts(axisTexts);
         if (square.width() <= 0 || square.height() <= 0) {
             if (pass == 1 && placeOnce)
                 resolveLabelOverlaps();

@@ -169,6 +169,8 @@ public:
     // The angle of an argument in radians, in [0, 2pi), growing arguments clockwise from the start.
     double angleOf(double argument) const { return angleMap()(argument); }
     const QList<ChartPolarAngularTick> &ticks() const { return m_labels; }
+    // The rectangles of the labels it draws, as laid out.
+    void appendLabelRects(QList<QRect> *rects) const;
     double rangeStart() const { return m_rangeStart; }
     double rangeEnd() const { return m_rangeEnd; }
 
@@ -222,6 +224,8 @@ public:
     double distanceOf(double value) const { return distanceMap()(value); }
     const QList<Chart2DViewAxisItem::Tick> &ticks() const { return m_labels; }
     QRect bandRect() const { return m_bandRect; }
+    // The rectangles of the labels it draws, as laid out.
+    void appendLabelRects(QList<QRect> *rects) const;
 
 protected:
     void ownTo(ChartPolarOps &ops) override;

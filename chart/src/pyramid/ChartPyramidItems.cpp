@@ -142,6 +142,21 @@ void ChartPyramidSeriesItem::paint(QPainter *painter)
     m_glyphsPainter = nullptr;
     chartPainter->beginAntialiasing(painter);
     const QList<ChartPyramidSeriesPartItem *> parts = paintingOrder();
+    // Labels inside their parts with nothing behind their text: the parts' edges stop at their boxes.
+    QList<QRectF> gaps;
+    ChartPyramidSeries *series = pyramidSeries();
+    ChartPyramidSeriesLabel *label = series ? series->label() : nullptr;
+    if (m_labelsItem && label && ChartPyramidSeriesLabelItem::seeThrough(label) && !chartPainter->isShadowMode()) {
+        for (GraphicsItem *child : m_labelsItem->childItems()) {
+            // The series' own label makes pyramid label items only.
+            ChartSeriesLabelItem *item = child->seriesLabelItem();
+            QRectF box;
+            if (item && item->label() == label && item->pointItem() && item->pointItem()->seriesItem() == this
+                    && static_cast<ChartPyramidSeriesLabelItem *>(item)->seeThroughBox(&box))
+                gaps.append(box);
+        }
+    }
+    const ChartBodyPainter::OutlineGaps outlineGaps(painter, gaps);
     for (GraphicsItem *child : childItems()) {
         if (child != m_pointsItem) {
             child->paint(painter);
@@ -548,13 +563,66 @@ bool thinFrame(QPainter *painter, const QRectF &box, const QColor &color, const 
 }
 } // namespace
 
+bool ChartPyramidSeriesLabelItem::measuredText(QString *text, QSizeF *size) const
+{
+    auto *part = qobject_cast<ChartPyramidSeriesPartItem *>(m_pointItem);
+    if (!part || !m_label)
+        return false;
+    *text = m_label->pointLabel(part->point(), -1);
+    if (text->isEmpty() || *text == QCoreApplication::translate("ChartSeriesLabelItem", " "))
+        return false;
+    const QFont font = m_label->font();
+    ChartPyramidSeriesItem *seriesItem = part->pyramidSeriesItem();
+    ChartGlyphTable *glyphs = seriesItem && ChartGlyphTable::isEnabled() ? seriesItem->labelGlyphs(font) : nullptr;
+    *size = glyphs ? glyphs->measure(*text) : ChartTextPainter(*text, font, m_label->antialiasing()).size();
+    return true;
+}
+
+QRectF ChartPyramidSeriesLabelItem::insideBox(const QSizeF &size) const
+{
+    const ChartBorder *border = m_label->border();
+    const int c = border ? border->thickness() : 0;
+    const QPointF a = static_cast<ChartPyramidSeriesPartItem *>(m_pointItem)->partRect().center();
+    return QRectF(a.x() - (size.width() + 2 * c) / 2, a.y() - (size.height() + 2 * c) / 2, size.width() + 2 * c,
+            size.height() + 2 * c);
+}
+
+bool ChartPyramidSeriesLabelItem::seeThrough(const ChartPyramidSeriesLabel *label)
+{
+    if (!label->isInside())
+        return false;
+    const QColor background = label->backgroundColor();
+    const ChartFillDrawHelper *fill = label->fill();
+    const bool covers = fill
+            && (fill->fillStyle() == Qt::SolidPattern || fill->fillStyle() == Qt::LinearGradientPattern)
+            && background.isValid() && background.alpha() == 255;
+    return !covers;
+}
+
+bool ChartPyramidSeriesLabelItem::seeThroughBox(QRectF *box) const
+{
+    // The point item of a pyramid label is a part.
+    auto *part = static_cast<ChartPyramidSeriesPartItem *>(m_pointItem);
+    if (!part || !m_label)
+        return false;
+    // Shown when its part has a body, as the part's paint finds it.
+    const QRectF body = part->bodyRect();
+    QString text;
+    QSizeF size;
+    if (!(body.width() > 0 && body.height() > 0) || !measuredText(&text, &size))
+        return false;
+    *box = insideBox(size);
+    return true;
+}
+
 void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
 {
     auto *part = qobject_cast<ChartPyramidSeriesPartItem *>(m_pointItem);
     if (!part || !part->isShown() || !m_label)
         return;
-    const QString text = m_label->pointLabel(part->point(), -1);
-    if (text.isEmpty() || text == QCoreApplication::translate("ChartSeriesLabelItem", " "))
+    QString text;
+    QSizeF size;
+    if (!measuredText(&text, &size))
         return;
     auto *pyramidLabel = qobject_cast<ChartPyramidSeriesLabel *>(m_label);
     const int position = pyramidLabel ? pyramidLabel->position() : ChartPyramidSeriesLabel::PyramidLabelCenter;
@@ -563,7 +631,6 @@ void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
     const QFont font = m_label->font();
     ChartPyramidSeriesItem *seriesItem = part->pyramidSeriesItem();
     ChartGlyphTable *glyphs = seriesItem && ChartGlyphTable::isEnabled() ? seriesItem->labelGlyphs(font) : nullptr;
-    const QSizeF size = glyphs ? glyphs->measure(text) : ChartTextPainter(text, font, m_label->antialiasing()).size();
     ChartTextPainter textPainter(text, font, m_label->antialiasing(), size);
     ChartBorder *border = m_label->border();
     const int c = border ? border->thickness() : 0;
@@ -580,9 +647,7 @@ void ChartPyramidSeriesLabelItem::paint(QPainter *painter)
         labelRectAtAngle(end, angle, size, c, &box, &textRect);
         textPainter.setLocation(textRect.topLeft());
     } else {
-        const QPointF a = part->partRect().center();
-        box = QRectF(a.x() - (size.width() + 2 * c) / 2, a.y() - (size.height() + 2 * c) / 2, size.width() + 2 * c,
-                size.height() + 2 * c);
+        box = insideBox(size);
         textPainter.setLocation(box.topLeft() + QPointF(c, c));
     }
     const QColor background = m_label->backgroundColor();

@@ -198,6 +198,16 @@ public:
     using ChartSeriesLabelItem::ChartSeriesLabelItem;
     void layout() override { }
     void paint(QPainter *painter) override;
+    // Whether the label lies inside its part on a box whose fill leaves what lies below showing.
+    static bool seeThrough(const ChartPyramidSeriesLabel *label);
+    // For such a label, the box as paint() lays it; false for one paint() would not draw.
+    bool seeThroughBox(QRectF *box) const;
+
+private:
+    // The label's text for its part, and its size as paint() measures it; false for a text paint() leaves out.
+    bool measuredText(QString *text, QSizeF *size) const;
+    // The box of a label inside its part, round a text of that size.
+    QRectF insideBox(const QSizeF &size) const;
 };
 
 // Reports a data-point hit for the point, with its series' place in the chart.
