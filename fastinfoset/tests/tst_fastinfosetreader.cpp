@@ -169,6 +169,13 @@ private slots:
                 << hex("E0000001 00 78 CF 00'p' 04'urn:x' CF 00'q' 04'urn:y' F0 3C00'e'"
                        " 7B 81 81 00'a' 00'1' 7B 82 82 81 00'2' F0 F0 F0")
                 << QStringList {"StartDocument", "StartElement e", "EndElement e", "EndDocument"};
+        // A name without a namespace is no repeat of the same local name in one.
+        QTest::newRow("one local name in a namespace and in none")
+                << hex("E0000001 00 78 CF 00'p' 04'urn:x' F0 3C00'e' 7B 81 81 00'a' 00'1' 78 81 00'2' F0 F0 F0")
+                << QStringList {"StartDocument", "StartElement e", "EndElement e", "EndDocument"};
+        QTest::newRow("one local name in none and in a namespace")
+                << hex("E0000001 00 78 CF 00'p' 04'urn:x' F0 3C00'e' 78 00'a' 00'1' 7B 81 81 81 00'2' F0 F0 F0")
+                << QStringList {"StartDocument", "StartElement e", "EndElement e", "EndDocument"};
         QTest::newRow("one attribute on sibling elements")
                 << hex("E0000001 00 3C00'r' 7C00'c' 7800'a' 00'1' F0 F0 41 00 00'2' F0 F0 F0 F0")
                 << QStringList {"StartDocument", "StartElement r", "StartElement c", "EndElement c", "StartElement c",

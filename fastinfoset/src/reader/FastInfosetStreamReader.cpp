@@ -617,11 +617,18 @@ QVariant FastInfosetStreamReaderPrivate::decodeAttributeAlgorithm(int number)
 // attribute name gets the number of its key once, so an element's check costs one stamp per attribute.
 void FastInfosetStreamReaderPrivate::classifyAttributeName(FastInfosetQName *name)
 {
-    const QString key = name->namespaceName() + QChar(0xFFFF)
-            + (name->namespaceName().isEmpty() ? name->qualifiedName() : name->localName());
-    auto it = m_duplicateClasses.constFind(key);
-    if (it == m_duplicateClasses.constEnd()) {
-        it = m_duplicateClasses.insert(key, int(m_classStamps.size()));
+    const bool plain = name->namespaceName().isEmpty();
+    QHash<QString, int> &classes = plain ? m_plainClasses : m_duplicateClasses;
+    QString key;
+    if (plain) {
+        key = name->qualifiedName();
+    } else {
+        key.reserve(name->namespaceName().size() + 1 + name->localName().size());
+        key.append(name->namespaceName()).append(QChar(0xFFFF)).append(name->localName());
+    }
+    auto it = classes.constFind(key);
+    if (it == classes.constEnd()) {
+        it = classes.insert(key, int(m_classStamps.size()));
         m_classStamps.push_back(0);
     }
     name->setDuplicateClass(it.value());
