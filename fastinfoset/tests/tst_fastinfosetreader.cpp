@@ -806,6 +806,54 @@ private slots:
         }
     }
 
+    // The reader lets go of its tables when the document ends: the last element's attributes that a
+    // caller holds stay whole, while the reader lives on and after a second reader took over its
+    // blocks.
+    void keptAttributesOutliveTheDocument()
+    {
+        auto longValue = [](int i) { return QStringLiteral("a value too long for the table, number %1").arg(i); };
+        const QByteArray bytes = rootDocument([&](FastInfosetStreamWriter &w) {
+            for (int i = 0; i < 30; ++i) {
+                w.writeStartElement(QStringLiteral("e"));
+                w.writeAttribute(QStringLiteral("long"), longValue(i));
+                w.writeAttribute(QStringLiteral("short"), QString::number(i % 4));
+                w.writeEndElement();
+            }
+        });
+        QVERIFY(!bytes.isEmpty());
+        auto check = [&](const QXmlStreamAttributes &list, const QXmlStreamAttribute &entry) {
+            QCOMPARE(list.size(), 2);
+            QCOMPARE(list.value(QStringLiteral("long")), longValue(29));
+            QCOMPARE(list.value(QStringLiteral("short")), QStringLiteral("1"));
+            QCOMPARE(entry.qualifiedName(), QLatin1String("short"));
+            QCOMPARE(entry.value(), QLatin1String("1"));
+        };
+        const std::unique_ptr<QIODevice> in = source(bytes);
+        FastInfosetStreamReader r(in.get());
+        QXmlStreamAttributes last;
+        while (r.readNext() != QXmlStreamReader::EndDocument && !r.hasError()) {
+            if (r.tokenType() == QXmlStreamReader::StartElement && r.name() == QLatin1String("e"))
+                last = r.attributes();
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        const QXmlStreamAttribute entry = last.at(1);
+        check(last, entry);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(r.readNext(), QXmlStreamReader::Invalid);
+        QVERIFY(r.atEnd());
+        QCOMPARE(r.name(), QStringView());
+        QCOMPARE(r.qualifiedName(), QStringView());
+        // A second reader takes the blocks the first gave back.
+        const std::unique_ptr<QIODevice> again = source(bytes);
+        FastInfosetStreamReader other(again.get());
+        int elements = 0;
+        while (other.readNext() != QXmlStreamReader::EndDocument && !other.hasError())
+            elements += other.tokenType() == QXmlStreamReader::StartElement;
+        QCOMPARE(elements, 31);
+        check(last, entry);
+    }
+
     // Values added to the table over several of its character blocks, kept past their reader
     // while another reader of the same bytes goes through all of them: what was kept is intact.
     void keptTableValuesOverManyBlocks_data()

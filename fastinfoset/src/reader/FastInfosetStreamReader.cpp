@@ -208,9 +208,7 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::step()
         undoDeclarations(ElementEntry {m_currentName, m_currentFirstDeclaration, m_currentEndDeclaration});
         forgetCurrent();
         if (m_elements.empty()) {
-            m_token = QXmlStreamReader::EndDocument;
-            m_state = 4;
-            m_halt |= Ended;
+            endDocument();
         } else {
             popElement();
             m_state = m_currentEndDeclaration > m_currentFirstDeclaration ? 2 : -1;
@@ -1218,9 +1216,7 @@ void FastInfosetStreamReaderPrivate::popElement()
 void FastInfosetStreamReaderPrivate::terminate(bool doubleTerminator)
 {
     if (m_elements.empty()) {
-        m_token = QXmlStreamReader::EndDocument;
-        m_state = 4;
-        m_halt |= Ended;
+        endDocument();
         return;
     }
     popElement();
@@ -1228,6 +1224,26 @@ void FastInfosetStreamReaderPrivate::terminate(bool doubleTerminator)
         m_state = 3;
     else
         m_state = m_currentEndDeclaration > m_currentFirstDeclaration ? 2 : -1;
+}
+
+// Nothing is read after the document: its names and strings go now, while they are still in the
+// cache, and not with the reader, which its owner may keep long after.
+void FastInfosetStreamReaderPrivate::endDocument()
+{
+    m_token = QXmlStreamReader::EndDocument;
+    m_state = 4;
+    m_halt |= Ended;
+    // A list a caller still holds takes the references its entries borrowed.
+    resetSharedAttributeList();
+    m_validHeads = 0;
+    m_attributeRecords.clear();
+    m_overflowNames.clear();
+    VectorVocabulary *v = m_vocabulary;
+    v->elementNames.clear();
+    v->attributeNames.clear();
+    v->localNames.clear();
+    v->attributeValues.clear();
+    v->characterContentChunks.clear();
 }
 
 void FastInfosetStreamReaderPrivate::undoDeclarations(const ElementEntry &entry)

@@ -62,6 +62,7 @@ public:
     void readComment();
     void readEntityReference(quint8 octet);
     void terminate(bool doubleTerminator);
+    void endDocument();
     void undoDeclarations(const ElementEntry &entry);
     void popElement();
     QString convertAlgorithmData(int number, const QByteArray &octets, bool base64Follows);
