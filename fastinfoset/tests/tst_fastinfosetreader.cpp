@@ -806,6 +806,35 @@ private slots:
         }
     }
 
+    // Elements of ten namespaces by turns, each namespace name given by its index again and
+    // again: every element shows its own namespace, also past the first ones the reader keeps.
+    void elementNamespacesByIndex()
+    {
+        auto uri = [](int n) { return QStringLiteral("urn:n%1").arg(n); };
+        const QByteArray bytes = rootDocument([&](FastInfosetStreamWriter &w) {
+            for (int n = 0; n < 10; ++n)
+                w.writeNamespace(uri(n), QStringLiteral("p%1").arg(n));
+            for (int i = 0; i < 60; ++i) {
+                const int n = (i * 7) % 10;
+                w.writeStartElement(uri(n), QStringLiteral("e%1").arg(i % 3));
+                w.writeEndElement();
+            }
+        });
+        QVERIFY(!bytes.isEmpty());
+        const std::unique_ptr<QIODevice> in = source(bytes);
+        FastInfosetStreamReader r(in.get());
+        int i = 0;
+        while (r.readNext() != QXmlStreamReader::EndDocument && !r.hasError()) {
+            if (r.tokenType() != QXmlStreamReader::StartElement || r.name() == QLatin1String("r"))
+                continue;
+            QCOMPARE(r.namespaceUri(), uri((i * 7) % 10));
+            QCOMPARE(r.name(), QStringLiteral("e%1").arg(i % 3));
+            ++i;
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(i, 60);
+    }
+
     // The reader lets go of its tables when the document ends: the last element's attributes that a
     // caller holds stay whole, while the reader lives on and after a second reader took over its
     // blocks.
