@@ -169,6 +169,13 @@ private slots:
                 << hex("E0000001 00 78 CF 00'p' 04'urn:x' CF 00'q' 04'urn:y' F0 3C00'e'"
                        " 7B 81 81 00'a' 00'1' 7B 82 82 81 00'2' F0 F0 F0")
                 << QStringList {"StartDocument", "StartElement e", "EndElement e", "EndDocument"};
+        // A name without a namespace is no repeat of the same local name in one.
+        QTest::newRow("one local name in a namespace and in none")
+                << hex("E0000001 00 78 CF 00'p' 04'urn:x' F0 3C00'e' 7B 81 81 00'a' 00'1' 78 81 00'2' F0 F0 F0")
+                << QStringList {"StartDocument", "StartElement e", "EndElement e", "EndDocument"};
+        QTest::newRow("one local name in none and in a namespace")
+                << hex("E0000001 00 78 CF 00'p' 04'urn:x' F0 3C00'e' 78 00'a' 00'1' 7B 81 81 81 00'2' F0 F0 F0")
+                << QStringList {"StartDocument", "StartElement e", "EndElement e", "EndDocument"};
         QTest::newRow("one attribute on sibling elements")
                 << hex("E0000001 00 3C00'r' 7C00'c' 7800'a' 00'1' F0 F0 41 00 00'2' F0 F0 F0 F0")
                 << QStringList {"StartDocument", "StartElement r", "StartElement c", "EndElement c", "StartElement c",
@@ -797,6 +804,83 @@ private slots:
             if (how == 2)
                 QCOMPARE(list.value(QStringLiteral("added")), QString::number(i));
         }
+    }
+
+    // Elements of ten namespaces by turns, each namespace name given by its index again and
+    // again: every element shows its own namespace, also past the first ones the reader keeps.
+    void elementNamespacesByIndex()
+    {
+        auto uri = [](int n) { return QStringLiteral("urn:n%1").arg(n); };
+        const QByteArray bytes = rootDocument([&](FastInfosetStreamWriter &w) {
+            for (int n = 0; n < 10; ++n)
+                w.writeNamespace(uri(n), QStringLiteral("p%1").arg(n));
+            for (int i = 0; i < 60; ++i) {
+                const int n = (i * 7) % 10;
+                w.writeStartElement(uri(n), QStringLiteral("e%1").arg(i % 3));
+                w.writeEndElement();
+            }
+        });
+        QVERIFY(!bytes.isEmpty());
+        const std::unique_ptr<QIODevice> in = source(bytes);
+        FastInfosetStreamReader r(in.get());
+        int i = 0;
+        while (r.readNext() != QXmlStreamReader::EndDocument && !r.hasError()) {
+            if (r.tokenType() != QXmlStreamReader::StartElement || r.name() == QLatin1String("r"))
+                continue;
+            QCOMPARE(r.namespaceUri(), uri((i * 7) % 10));
+            QCOMPARE(r.name(), QStringLiteral("e%1").arg(i % 3));
+            ++i;
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        QCOMPARE(i, 60);
+    }
+
+    // The reader lets go of its tables when the document ends: the last element's attributes that a
+    // caller holds stay whole, while the reader lives on and after a second reader took over its
+    // blocks.
+    void keptAttributesOutliveTheDocument()
+    {
+        auto longValue = [](int i) { return QStringLiteral("a value too long for the table, number %1").arg(i); };
+        const QByteArray bytes = rootDocument([&](FastInfosetStreamWriter &w) {
+            for (int i = 0; i < 30; ++i) {
+                w.writeStartElement(QStringLiteral("e"));
+                w.writeAttribute(QStringLiteral("long"), longValue(i));
+                w.writeAttribute(QStringLiteral("short"), QString::number(i % 4));
+                w.writeEndElement();
+            }
+        });
+        QVERIFY(!bytes.isEmpty());
+        auto check = [&](const QXmlStreamAttributes &list, const QXmlStreamAttribute &entry) {
+            QCOMPARE(list.size(), 2);
+            QCOMPARE(list.value(QStringLiteral("long")), longValue(29));
+            QCOMPARE(list.value(QStringLiteral("short")), QStringLiteral("1"));
+            QCOMPARE(entry.qualifiedName(), QLatin1String("short"));
+            QCOMPARE(entry.value(), QLatin1String("1"));
+        };
+        const std::unique_ptr<QIODevice> in = source(bytes);
+        FastInfosetStreamReader r(in.get());
+        QXmlStreamAttributes last;
+        while (r.readNext() != QXmlStreamReader::EndDocument && !r.hasError()) {
+            if (r.tokenType() == QXmlStreamReader::StartElement && r.name() == QLatin1String("e"))
+                last = r.attributes();
+        }
+        QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+        const QXmlStreamAttribute entry = last.at(1);
+        check(last, entry);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(r.readNext(), QXmlStreamReader::Invalid);
+        QVERIFY(r.atEnd());
+        QCOMPARE(r.name(), QStringView());
+        QCOMPARE(r.qualifiedName(), QStringView());
+        // A second reader takes the blocks the first gave back.
+        const std::unique_ptr<QIODevice> again = source(bytes);
+        FastInfosetStreamReader other(again.get());
+        int elements = 0;
+        while (other.readNext() != QXmlStreamReader::EndDocument && !other.hasError())
+            elements += other.tokenType() == QXmlStreamReader::StartElement;
+        QCOMPARE(elements, 31);
+        check(last, entry);
     }
 
     // Values added to the table over several of its character blocks, kept past their reader

@@ -602,9 +602,12 @@ void tst_GridLayoutFile::findsFirstOfEqualKeys()
 void tst_GridLayoutFile::manyElementNames_data()
 {
     QTest::addColumn<int>("unknown");
-    QTest::newRow("a few") << 5;
-    QTest::newRow("hundreds") << 300;
-    QTest::newRow("thousands") << 5000;
+    QTest::addColumn<QByteArray>("stem");
+    QTest::newRow("a few") << 5 << QByteArray("Extra");
+    QTest::newRow("hundreds") << 300 << QByteArray("Extra");
+    QTest::newRow("thousands") << 5000 << QByteArray("Extra");
+    // Names longer than the short copy, kept in the same text as the values while it grows.
+    QTest::newRow("hundreds of long names") << 300 << QByteArray("ExtraElementOfAFutureRelease");
 }
 
 void tst_GridLayoutFile::manyElementNames()
@@ -612,12 +615,13 @@ void tst_GridLayoutFile::manyElementNames()
     // Unknown elements of ever new names are skipped; the options after them, and a column whose
     // name was first seen before them, are still read.
     QFETCH(int, unknown);
+    QFETCH(QByteArray, stem);
     Sheet s;
     QByteArray misc;
     for (int i = 0; i < unknown; ++i)
-        misc += "<Vorlin:Extra" + QByteArray::number(i) + " at=\"" + QByteArray::number(i) + "\"/>";
+        misc += "<Vorlin:" + stem + QByteArray::number(i) + " at=\"" + QByteArray::number(i) + "\"/>";
     misc += "<Vorlin:Options groupsHeader=\"0\" footerSummary=\"1\" groupSummary=\"0\"/>";
-    misc += "<Vorlin:Extra0/>";
+    misc += "<Vorlin:" + stem + "0/>";
     QVERIFY(s.view()->options()->groupsHeader());
     QVERIFY(s.load(defaultDocument(columnElement("City", "width=\"140\""), misc)));
     QVERIFY(!s.view()->options()->groupsHeader());

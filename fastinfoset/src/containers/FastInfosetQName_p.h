@@ -47,7 +47,13 @@ public:
 private:
     static QString qualify(const QString &prefix, const QString &localName)
     {
-        return prefix.isEmpty() ? localName : prefix + QLatin1Char(':') + localName;
+        if (prefix.isEmpty())
+            return localName;
+        // One allocation for the whole name.
+        QString name;
+        name.reserve(prefix.size() + 1 + localName.size());
+        name.append(prefix).append(QLatin1Char(':')).append(localName);
+        return name;
     }
 
     QString m_namespaceName;

@@ -498,7 +498,15 @@ QString FastInfosetDecoder::namespaceNameAt(int index)
         vln_fiThrow<FastInfosetIllegalStateError>(
                 "Illegal state when decoding identifying string for namespace name on first bit.");
     lastNamespaceIndex = index - 1;
-    return m_vocabulary->namespaceNames.at(index - 2);
+    const int i = index - 2;
+    if (i >= KeptNamespaceNames)
+        return m_vocabulary->namespaceNames.at(i);
+    // Checked against the table, which is the truth whatever happened to it since.
+    const QStringView entry = m_vocabulary->namespaceNames.viewAt(i);
+    QString &kept = m_namespaceNames[i];
+    if (kept.isNull() || kept != entry)
+        kept = entry.toString();
+    return kept;
 }
 
 // The "xml" prefix goes only with the XML namespace name, which is the first namespace name index.

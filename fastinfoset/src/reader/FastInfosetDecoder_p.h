@@ -132,6 +132,10 @@ protected:
     int m_characterCount = 0;
     VectorVocabulary *m_vocabulary;
     QSharedPointer<QMap<QString, EncodingAlgorithm *>> m_registeredAlgorithms;
+    // The strings of the first namespace names given out: every name of a namespace would
+    // otherwise make its own copy of the same characters.
+    static constexpr int KeptNamespaceNames = 8;
+    QString m_namespaceNames[KeptNamespaceNames];
 };
 
 VORLIN_END_NAMESPACE

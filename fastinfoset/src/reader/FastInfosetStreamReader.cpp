@@ -208,9 +208,7 @@ Q_ALWAYS_INLINE int FastInfosetStreamReaderPrivate::step()
         undoDeclarations(ElementEntry {m_currentName, m_currentFirstDeclaration, m_currentEndDeclaration});
         forgetCurrent();
         if (m_elements.empty()) {
-            m_token = QXmlStreamReader::EndDocument;
-            m_state = 4;
-            m_halt |= Ended;
+            endDocument();
         } else {
             popElement();
             m_state = m_currentEndDeclaration > m_currentFirstDeclaration ? 2 : -1;
@@ -617,11 +615,18 @@ QVariant FastInfosetStreamReaderPrivate::decodeAttributeAlgorithm(int number)
 // attribute name gets the number of its key once, so an element's check costs one stamp per attribute.
 void FastInfosetStreamReaderPrivate::classifyAttributeName(FastInfosetQName *name)
 {
-    const QString key = name->namespaceName() + QChar(0xFFFF)
-            + (name->namespaceName().isEmpty() ? name->qualifiedName() : name->localName());
-    auto it = m_duplicateClasses.constFind(key);
-    if (it == m_duplicateClasses.constEnd()) {
-        it = m_duplicateClasses.insert(key, int(m_classStamps.size()));
+    const bool plain = name->namespaceName().isEmpty();
+    QHash<QString, int> &classes = plain ? m_plainClasses : m_duplicateClasses;
+    QString key;
+    if (plain) {
+        key = name->qualifiedName();
+    } else {
+        key.reserve(name->namespaceName().size() + 1 + name->localName().size());
+        key.append(name->namespaceName()).append(QChar(0xFFFF)).append(name->localName());
+    }
+    auto it = classes.constFind(key);
+    if (it == classes.constEnd()) {
+        it = classes.insert(key, int(m_classStamps.size()));
         m_classStamps.push_back(0);
     }
     name->setDuplicateClass(it.value());
@@ -1211,9 +1216,7 @@ void FastInfosetStreamReaderPrivate::popElement()
 void FastInfosetStreamReaderPrivate::terminate(bool doubleTerminator)
 {
     if (m_elements.empty()) {
-        m_token = QXmlStreamReader::EndDocument;
-        m_state = 4;
-        m_halt |= Ended;
+        endDocument();
         return;
     }
     popElement();
@@ -1221,6 +1224,26 @@ void FastInfosetStreamReaderPrivate::terminate(bool doubleTerminator)
         m_state = 3;
     else
         m_state = m_currentEndDeclaration > m_currentFirstDeclaration ? 2 : -1;
+}
+
+// Nothing is read after the document: its names and strings go now, while they are still in the
+// cache, and not with the reader, which its owner may keep long after.
+void FastInfosetStreamReaderPrivate::endDocument()
+{
+    m_token = QXmlStreamReader::EndDocument;
+    m_state = 4;
+    m_halt |= Ended;
+    // A list a caller still holds takes the references its entries borrowed.
+    resetSharedAttributeList();
+    m_validHeads = 0;
+    m_attributeRecords.clear();
+    m_overflowNames.clear();
+    VectorVocabulary *v = m_vocabulary;
+    v->elementNames.clear();
+    v->attributeNames.clear();
+    v->localNames.clear();
+    v->attributeValues.clear();
+    v->characterContentChunks.clear();
 }
 
 void FastInfosetStreamReaderPrivate::undoDeclarations(const ElementEntry &entry)

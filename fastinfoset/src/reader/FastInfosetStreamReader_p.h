@@ -62,6 +62,7 @@ public:
     void readComment();
     void readEntityReference(quint8 octet);
     void terminate(bool doubleTerminator);
+    void endDocument();
     void undoDeclarations(const ElementEntry &entry);
     void popElement();
     QString convertAlgorithmData(int number, const QByteArray &octets, bool base64Follows);
@@ -140,6 +141,9 @@ public:
     std::vector<QVariant> m_attributeTyped; // valid only for values written by an algorithm
     int m_typedAttributes = 0;
     // Duplicate attributes: one number per expanded name, stamped with the element's generation.
+    // Names without a namespace by their qualified name, which the name already holds; others by
+    // namespace name and local name.
+    QHash<QString, int> m_plainClasses;
     QHash<QString, int> m_duplicateClasses;
     std::vector<int> m_classStamps;
     int m_attributeGeneration = 0;

@@ -371,9 +371,10 @@ bool GridFilterValueCondition::loadFromXML(IXmlStreamReader *reader)
     if (!reader || reader->tokenType() != QXmlStreamReader::StartElement
             || !vln_gridConditionNameIs(reader->qualifiedName(), xml_name))
         return false;
-    const QString column = vln_gridAttribute(reader, QStringLiteral("column"));
-    const QString role = vln_gridAttribute(reader, QStringLiteral("role"));
-    const QString op = vln_gridAttribute(reader, QStringLiteral("operator"));
+    const GridFilterAttributes attributes(reader);
+    const QStringView column = attributes.value(QStringLiteral("column"));
+    const QStringView role = attributes.value(QStringLiteral("role"));
+    const QStringView op = attributes.value(QStringLiteral("operator"));
     if (column.isEmpty() || role.isEmpty() || op.isEmpty())
         return false;
     // A role outside what the role type holds is no value of it at all.

@@ -77,7 +77,40 @@ inline QString vln_gridAttribute(IXmlStreamReader *reader, const QString &name)
     return reader->attributes().value(name).toString();
 }
 
+// The attributes of the element at hand, read in place while a layout replay holds them: a
+// filter may hold thousands of conditions. Views last until the reader moves on.
+class GridFilterAttributes
+{
+public:
+    explicit GridFilterAttributes(IXmlStreamReader *reader) : m_replay(GridLayoutReplayReader::active(reader))
+    {
+        if (!m_replay)
+            m_copy = reader->attributes();
+    }
+    // Empty counts as absent.
+    QStringView value(const QString &name) const
+    {
+        if (m_replay) {
+            const GridLayoutReplayReader::Attribute *found = m_replay->find(name);
+            return found ? m_replay->valueOf(*found) : QStringView();
+        }
+        return m_copy.value(name);
+    }
+
+private:
+    const GridLayoutReplayReader *m_replay;
+    QXmlStreamAttributes m_copy;
+};
+
 // Integer text as the documents read it: anything that is not an int gives 0.
+inline int vln_gridToInt(QStringView text, bool *ok = nullptr)
+{
+    bool valid = false;
+    const int value = text.toInt(&valid);
+    if (ok)
+        *ok = valid;
+    return valid ? value : 0;
+}
 inline int vln_gridToInt(const QString &text, bool *ok = nullptr)
 {
     bool valid = false;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QtCore/QVarLengthArray>
+
 #include <VorlinBase/DPIHelper.h>
 
 #include "GridBandedTableView.h"
@@ -1115,7 +1117,8 @@ int GridColumnHeaderLayout::distributeWidth(
     const int given = available;
     qint64 a = available;
     qint64 b = current;
-    QList<GridColumnHeaderItem *> pool;
+    // A header lays out each band's children on every pass: their lists stay off the heap.
+    QVarLengthArray<GridColumnHeaderItem *, 128> pool;
     for (GridColumnHeaderItem *item : list) {
         if (item->m_rowIndex != line || !item->isVisible())
             continue;
@@ -1130,7 +1133,7 @@ int GridColumnHeaderLayout::distributeWidth(
         }
     }
     if (!onlyClamp) {
-        QList<int> shares;
+        QVarLengthArray<int, 128> shares;
         while (!pool.isEmpty() && b > 0) {
             const int ia = clampInt(a);
             const int ib = clampInt(b);
@@ -1142,7 +1145,7 @@ int GridColumnHeaderLayout::distributeWidth(
                 s += w;
             }
             bool clamped = false;
-            QList<GridColumnHeaderItem *> rest;
+            QVarLengthArray<GridColumnHeaderItem *, 128> rest;
             for (qsizetype i = 0; i < pool.size(); ++i) {
                 GridColumnHeaderItem *item = pool.at(i);
                 const int minW = item->minimumWidth();

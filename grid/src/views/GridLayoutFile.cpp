@@ -234,7 +234,7 @@ static bool layoutFileCheckLayoutValues(const GridLayoutReplayReader &replay)
             if (ok && !std::isfinite(number))
                 return layoutFileLayoutFail(QStringLiteral("the %1 \"%2\" of \"%3\" is not a finite number")
                                                     .arg(name.toString(), value.toString(),
-                                                            replay.namesOf(token).qualifiedName));
+                                                            replay.qualifiedNameOf(replay.namesOf(token)).toString()));
         }
     }
     return true;
@@ -899,14 +899,18 @@ qsizetype GridLayoutReplayReader::internNames(IXmlStreamReader *source)
     const QStringView uri = source->namespaceUri();
     // Lengths first: most names differ in length, and that needs no call. Names are short, and
     // compared as they are stored, code unit by code unit.
-    const auto equal = [](const QString &kept, QStringView seen) {
-        return seen.isEmpty() || std::memcmp(kept.constData(), seen.data(), size_t(seen.size()) * sizeof(QChar)) == 0;
+    const QChar *const text = m_text.constData();
+    const auto equal = [](const QChar *kept, QStringView seen) {
+        return seen.isEmpty() || std::memcmp(kept, seen.data(), size_t(seen.size()) * sizeof(QChar)) == 0;
     };
     const auto same = [&](const Names &n) {
-        return n.qualifiedName.size() == qualified.size() && n.name.size() == local.size()
-                && n.prefix.size() == prefix.size() && n.namespaceUri.size() == uri.size()
-                && equal(n.qualifiedName, qualified) && equal(n.name, local) && equal(n.prefix, prefix)
-                && equal(n.namespaceUri, uri);
+        if (n.qualifiedSize != qualified.size() || n.nameSize != local.size() || n.prefixSize != prefix.size()
+                || n.uriSize != uri.size())
+            return false;
+        const QChar *at = text + n.at;
+        return equal(at, qualified) && equal(at + n.qualifiedSize, local)
+                && equal(at + n.qualifiedSize + n.nameSize, prefix)
+                && equal(at + n.qualifiedSize + n.nameSize + n.prefixSize, uri);
     };
     qsizetype &slot = m_slots[layoutFileNameSlot(qualified) % InternSlots];
     if (slot >= 0 && slot < m_names.size() && same(m_names.at(slot)))
@@ -929,7 +933,15 @@ qsizetype GridLayoutReplayReader::internNames(IXmlStreamReader *source)
         if (found != m_nameIndex.constEnd())
             return slot = m_lastNames = *found;
     }
-    m_names.append({qualified.toString(), local.toString(), prefix.toString(), uri.toString()});
+    QChar *const base = textRoom(qualified.size() + local.size() + prefix.size() + uri.size());
+    Names &kept = m_names.emplace_back();
+    kept.at = m_textUsed;
+    kept.qualifiedSize = qualified.size();
+    kept.nameSize = local.size();
+    kept.prefixSize = prefix.size();
+    kept.uriSize = uri.size();
+    for (const QStringView part : {qualified, local, prefix, uri})
+        keepText(base, part);
     m_lastNames = m_names.size() - 1;
     if (!key.isNull())
         m_nameIndex.insert(key, m_lastNames);

@@ -20,13 +20,15 @@ class GridLayoutReplayReader : public IXmlStreamReader
 {
 public:
     // The names of an element, kept once per distinct element name: a document repeats a few
-    // names thousands of times.
+    // names thousands of times. The four are places in the document's one text, one after the
+    // other, so that a name costs no strings of its own.
     struct Names
     {
-        QString qualifiedName;
-        QString name;
-        QString prefix;
-        QString namespaceUri;
+        qsizetype at = 0;
+        qsizetype qualifiedSize = 0;
+        qsizetype nameSize = 0;
+        qsizetype prefixSize = 0;
+        qsizetype uriSize = 0;
     };
     // An attribute as recorded: its qualified name and value are places in the document's one
     // text, so that recording and dropping a document counts no strings. An attribute whose
@@ -116,6 +118,16 @@ public:
         static const Names none;
         return token.names >= 0 && token.names < m_names.size() ? m_names.at(token.names) : none;
     }
+    QStringView qualifiedNameOf(const Names &n) const { return QStringView(m_text).sliced(n.at, n.qualifiedSize); }
+    QStringView nameOf(const Names &n) const { return QStringView(m_text).sliced(n.at + n.qualifiedSize, n.nameSize); }
+    QStringView prefixOf(const Names &n) const
+    {
+        return QStringView(m_text).sliced(n.at + n.qualifiedSize + n.nameSize, n.prefixSize);
+    }
+    QStringView namespaceUriOf(const Names &n) const
+    {
+        return QStringView(m_text).sliced(n.at + n.qualifiedSize + n.nameSize + n.prefixSize, n.uriSize);
+    }
     QString recordError() const { return m_error; }
 
     bool atEnd() const override { return size_t(m_pos + 1) >= m_tokens.size(); }
@@ -126,10 +138,10 @@ public:
     QXmlStreamAttributes attributes() const override;
     bool hasAttribute(const QString &qualifiedName) const override;
     QVariant attributeValue(const QString &qualifiedName) const override;
-    QStringView name() const override { return namesOf(current()).name; }
-    QStringView namespaceUri() const override { return namesOf(current()).namespaceUri; }
-    QStringView qualifiedName() const override { return namesOf(current()).qualifiedName; }
-    QStringView prefix() const override { return namesOf(current()).prefix; }
+    QStringView name() const override { return nameOf(namesOf(current())); }
+    QStringView namespaceUri() const override { return namespaceUriOf(namesOf(current())); }
+    QStringView qualifiedName() const override { return qualifiedNameOf(namesOf(current())); }
+    QStringView prefix() const override { return prefixOf(namesOf(current())); }
     QStringView text() const override
     {
         const Token &token = current();
