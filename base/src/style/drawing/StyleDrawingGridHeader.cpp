@@ -346,11 +346,19 @@ bool CommonStylePrivate::drawGridHeaderSection(
         header.rect = shownSectionBackground(q, painter, header.rect);
     else if (hugeSection(painter, header.rect))
         header.rect = shownPartOfHugeSection(painter, header.rect, 16);
+    // Without its pen while the background is cut (what follows sets pens of its own), and with it
+    // again at the end: a pen given back at once is written by the text's save, before it is needed.
+    struct PenBack
+    {
+        QPainter *painter;
+        ~PenBack() { vln_givePenBack(painter); }
+    } penBack{painter};
     if (header.rect.isValid()) {
         // The background is a picture of the section: under an owed clip it is cut at the section's
         // edges as a clipped section's is, and the rest (text) still owes it.
-        const bool cut = vln_clipOwedForOneDrawing(painter);
-        if (typeid(*this) == typeid(CommonStylePrivate) && keptSectionBackgroundLook(q, header, opt->rect))
+        const bool kept = typeid(*this) == typeid(CommonStylePrivate) && keptSectionBackgroundLook(q, header, opt->rect);
+        const bool cut = vln_clipOwedForOneDrawing(painter, kept);
+        if (kept)
             drawKeptSectionBackground(q, header, painter, widget);
         else
             q->proxy()->drawControl(QStyle::CE_HeaderSection, &header, painter, widget);

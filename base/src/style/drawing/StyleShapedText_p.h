@@ -88,8 +88,12 @@ VORLIN_BASE_EXPORT bool vln_gatheringGuarded(const QPainter *painter);
 // A drawing that must be cut at the owed clip's edges (a picture laid on the node's rectangle,
 // whose edges a renderer puts on whole pixels of its own) is clipped for itself alone: the clip
 // stays owed for what follows. Answers whether the clip was set for it, to be ended after it.
-VORLIN_BASE_EXPORT bool vln_clipOwedForOneDrawing(QPainter *painter);
+// A drawing that is a colour picture (no mask) needs no pen: without one, the clip and its ending
+// are written without the pen and the move that a pen brings. The pen is put aside until
+// vln_givePenBack, which the caller calls once the drawing that follows sets pens of its own.
+VORLIN_BASE_EXPORT bool vln_clipOwedForOneDrawing(QPainter *painter, bool colourPicture = false);
 VORLIN_BASE_EXPORT void vln_endOneDrawingClip(QPainter *painter);
+VORLIN_BASE_EXPORT void vln_givePenBack(QPainter *painter);
 // Tests turn gathering off to compare pictures.
 VORLIN_BASE_EXPORT extern bool vln_gatheredTextEnabled;
 
