@@ -83,6 +83,7 @@ private slots:
     void shapedTextUnderOwedClip();
     void gridHeaderPictureCutWithoutPen_data();
     void gridHeaderPictureCutWithoutPen();
+    void gridHeaderSizesKeptForAPass();
     void guardedTextWaitsForDrawingFarFromIt_data();
     void guardedTextWaitsForDrawingFarFromIt();
     void shapedTextFollowsChanges_data();
@@ -893,6 +894,65 @@ void tst_Drawing::shapedTextUnderOwedClip()
                     qPrintable(owing.engine.calls.first()));
         }
     }
+}
+
+// A section's sizes are asked of its widget's style once in a pass, and again in the next pass, for
+// another widget or zoom, and outside passes: a size changed between passes is laid out.
+void tst_Drawing::gridHeaderSizesKeptForAPass()
+{
+    class CountingStyle : public RecordingStyle
+    {
+    public:
+        using RecordingStyle::RecordingStyle;
+        mutable int asked = 0;
+        int pixelMetric(PixelMetric m, const QStyleOption *o = nullptr, const QWidget *w = nullptr) const override
+        {
+            ++asked;
+            return RecordingStyle::pixelMetric(m, o, w);
+        }
+    };
+    CountingStyle style(new CommonStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    QWidget widget;
+    QWidget other;
+    widget.setStyle(&style);
+    other.setStyle(&style);
+    GridHeaderStyleOption opt;
+    opt.initFrom(&widget);
+    opt.rect = QRect(0, 0, 120, 24);
+    opt.zoomFactor = 1.0;
+    opt.text = QStringLiteral("Name");
+    opt.orientation = Qt::Horizontal;
+    opt.subControls = QStyle::SC_None;
+    const auto captionLeft = [&](const QWidget *w) {
+        return style.subControlRect(QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection), &opt, QStyle::SubControl(8), w)
+                .left();
+    };
+    style.metrics[int(QStyle::PM_HeaderMargin)] = 3;
+    const quint64 outer = vln_openMetricsPass();
+    QCOMPARE(captionLeft(&widget), 3);
+    int asked = style.asked;
+    QVERIFY(asked > 0);
+    QCOMPARE(captionLeft(&widget), 3);
+    QCOMPARE(style.asked, asked);
+    style.metrics[int(QStyle::PM_HeaderMargin)] = 5;
+    // Another widget, another zoom: asked again.
+    QCOMPARE(captionLeft(&other), 5);
+    QVERIFY(style.asked > asked);
+    opt.zoomFactor = 2.0;
+    asked = style.asked;
+    QCOMPARE(captionLeft(&other), 10);
+    QVERIFY(style.asked > asked);
+    opt.zoomFactor = 1.0;
+    vln_closeMetricsPass(outer);
+    style.metrics[int(QStyle::PM_HeaderMargin)] = 7;
+    QCOMPARE(captionLeft(&other), 7);
+    asked = style.asked;
+    QCOMPARE(captionLeft(&other), 7);
+    QVERIFY(style.asked > asked);
+    const quint64 next = vln_openMetricsPass();
+    style.metrics[int(QStyle::PM_HeaderMargin)] = 4;
+    QCOMPARE(captionLeft(&other), 4);
+    vln_closeMetricsPass(next);
 }
 
 void tst_Drawing::guardedTextWaitsForDrawingFarFromIt_data()

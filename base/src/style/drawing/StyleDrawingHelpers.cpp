@@ -1109,6 +1109,11 @@ void vln_closeMetricsPass(quint64 outer)
     metricsPass = outer;
 }
 
+quint64 vln_metricsPass()
+{
+    return metricsPass;
+}
+
 VlnDeviceMetrics vln_deviceMetrics(const QPaintDevice *device)
 {
     if (device == nullptr)

@@ -27,6 +27,8 @@ VORLIN_BASE_EXPORT VlnDeviceMetrics vln_deviceMetrics(const QPaintDevice *device
 // Opens a pass (returning the one open before, to give back when it closes); passes may nest.
 VORLIN_BASE_EXPORT quint64 vln_openMetricsPass();
 VORLIN_BASE_EXPORT void vln_closeMetricsPass(quint64 outer);
+// The pass open now (0 when none is).
+VORLIN_BASE_EXPORT quint64 vln_metricsPass();
 
 // On paper every clip is a state block in the file, written again at each restore. A node whose
 // drawing stays inside its clip leaves it unset: the clip is owed. Drawing that cannot show it
