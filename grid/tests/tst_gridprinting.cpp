@@ -270,6 +270,7 @@ private Q_SLOTS:
     void movesBeforeClipsPrintTheSamePdf_data();
     void movesBeforeClipsPrintTheSamePdf();
     void cardPagesPrintAsClipped();
+    void captionsAllowAnimationAtEveryPrint();
     void cardPagesWrittenTogetherPrintTheSame_data();
     void cardPagesWrittenTogetherPrintTheSame();
 };
@@ -1733,6 +1734,23 @@ void tst_GridPrinting::cardPagesWrittenTogetherPrintTheSame()
             qPrintable(QStringLiteral("%1 text objects, %2 drawn in place").arg(texts[1]).arg(texts[0])));
     QVERIFY2(blocks[1] > 0 && blocks[1] < blocks[0],
             qPrintable(QStringLiteral("%1 state blocks, %2 saved and restored").arg(blocks[1]).arg(blocks[0])));
+}
+
+// Captions let their style animate: a grid told otherwise between two prints is told again by the
+// next one, though a page tells it once for all its captions.
+void tst_GridPrinting::captionsAllowAnimationAtEveryPrint()
+{
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(QStringLiteral("cards"), 4, model);
+    QTemporaryDir dir;
+    for (int print = 0; print < 2; ++print) {
+        grid->setProperty("_vln_no_animation", true);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("p%1.pdf").arg(print)));
+        QVERIFY(grid->rootView()->layout()->printArea(&printer));
+        QVERIFY2(grid->property("_vln_no_animation") == QVariant(false), qPrintable(QString::number(print)));
+    }
 }
 
 QTEST_MAIN(tst_GridPrinting)
