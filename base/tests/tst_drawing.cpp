@@ -81,6 +81,9 @@ private slots:
     void shapedTextOnPrinterAsQtDraws();
     void shapedTextUnderOwedClip_data();
     void shapedTextUnderOwedClip();
+    void gridHeaderPictureCutWithoutPen_data();
+    void gridHeaderPictureCutWithoutPen();
+    void gridHeaderSizesKeptForAPass();
     void guardedTextWaitsForDrawingFarFromIt_data();
     void guardedTextWaitsForDrawingFarFromIt();
     void shapedTextFollowsChanges_data();
@@ -681,7 +684,11 @@ public:
     bool end() override { return true; }
     void updateState(const QPaintEngineState &) override { }
     Type type() const override { return QPaintEngine::Pdf; }
-    void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override { shape(QStringLiteral("pixmap"), r); }
+    void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override
+    {
+        shape(QStringLiteral("pixmap"), r);
+        pixmapPens << painter()->pen().style();
+    }
     void drawPath(const QPainterPath &path) override { shape(QStringLiteral("path"), path.boundingRect()); }
     void drawPolygon(const QPointF *points, int count, PolygonDrawMode) override
     {
@@ -734,6 +741,7 @@ public:
         return QStringLiteral("clip %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     }
     QStringList calls;
+    QList<Qt::PenStyle> pixmapPens;
 };
 
 class PrintedPage : public QPaintDevice
@@ -888,6 +896,65 @@ void tst_Drawing::shapedTextUnderOwedClip()
     }
 }
 
+// A section's sizes are asked of its widget's style once in a pass, and again in the next pass, for
+// another widget or zoom, and outside passes: a size changed between passes is laid out.
+void tst_Drawing::gridHeaderSizesKeptForAPass()
+{
+    class CountingStyle : public RecordingStyle
+    {
+    public:
+        using RecordingStyle::RecordingStyle;
+        mutable int asked = 0;
+        int pixelMetric(PixelMetric m, const QStyleOption *o = nullptr, const QWidget *w = nullptr) const override
+        {
+            ++asked;
+            return RecordingStyle::pixelMetric(m, o, w);
+        }
+    };
+    CountingStyle style(new CommonStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    QWidget widget;
+    QWidget other;
+    widget.setStyle(&style);
+    other.setStyle(&style);
+    GridHeaderStyleOption opt;
+    opt.initFrom(&widget);
+    opt.rect = QRect(0, 0, 120, 24);
+    opt.zoomFactor = 1.0;
+    opt.text = QStringLiteral("Name");
+    opt.orientation = Qt::Horizontal;
+    opt.subControls = QStyle::SC_None;
+    const auto captionLeft = [&](const QWidget *w) {
+        return style.subControlRect(QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection), &opt, QStyle::SubControl(8), w)
+                .left();
+    };
+    style.metrics[int(QStyle::PM_HeaderMargin)] = 3;
+    const quint64 outer = vln_openMetricsPass();
+    QCOMPARE(captionLeft(&widget), 3);
+    int asked = style.asked;
+    QVERIFY(asked > 0);
+    QCOMPARE(captionLeft(&widget), 3);
+    QCOMPARE(style.asked, asked);
+    style.metrics[int(QStyle::PM_HeaderMargin)] = 5;
+    // Another widget, another zoom: asked again.
+    QCOMPARE(captionLeft(&other), 5);
+    QVERIFY(style.asked > asked);
+    opt.zoomFactor = 2.0;
+    asked = style.asked;
+    QCOMPARE(captionLeft(&other), 10);
+    QVERIFY(style.asked > asked);
+    opt.zoomFactor = 1.0;
+    vln_closeMetricsPass(outer);
+    style.metrics[int(QStyle::PM_HeaderMargin)] = 7;
+    QCOMPARE(captionLeft(&other), 7);
+    asked = style.asked;
+    QCOMPARE(captionLeft(&other), 7);
+    QVERIFY(style.asked > asked);
+    const quint64 next = vln_openMetricsPass();
+    style.metrics[int(QStyle::PM_HeaderMargin)] = 4;
+    QCOMPARE(captionLeft(&other), 4);
+    vln_closeMetricsPass(next);
+}
+
 void tst_Drawing::guardedTextWaitsForDrawingFarFromIt_data()
 {
     // Where a drawing after the kept text goes, relative to the text's line (its advance from x 20, on
@@ -955,6 +1022,70 @@ void tst_Drawing::guardedTextWaitsForDrawingFarFromIt()
     const qsizetype fillAt = calls.indexOf(QRegularExpression(QStringLiteral("(rect|path|polygon) .*")));
     QVERIFY2(textAt >= 0 && fillAt >= 0, qPrintable(calls.join(QLatin1Char('\n'))));
     QCOMPARE(textAt < fillAt, textFirst);
+}
+
+void tst_Drawing::gridHeaderPictureCutWithoutPen_data()
+{
+    QTest::addColumn<bool>("owed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("owed, with a caption") << true << QStringLiteral("Name");
+    QTest::newRow("owed, no caption") << true << QString();
+    QTest::newRow("not owed") << false << QStringLiteral("Name");
+}
+
+// Under an owed clip on paper the base look's background picture is cut at the section for itself
+// alone, laid with no pen (a pen would be written again with the clip and with its end); the
+// caption is drawn in its own colour, and the caller's pen is the painter's again afterwards.
+void tst_Drawing::gridHeaderPictureCutWithoutPen()
+{
+    QFETCH(bool, owed);
+    QFETCH(QString, text);
+    CommonStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    QWidget widget;
+    widget.setStyle(&style);
+    GridHeaderStyleOption opt;
+    opt.initFrom(&widget);
+    opt.palette.setColor(QPalette::ButtonText, QColor(0, 0, 160));
+    opt.rect = QRect(0, 0, 80, 20);
+    opt.zoomFactor = 1.0;
+    opt.text = text;
+    opt.position = QStyleOptionHeader::Middle;
+    opt.orientation = Qt::Horizontal;
+    opt.subControls = QStyle::SC_None;
+
+    PrintedPage page(96);
+    QPainter p(&page);
+    p.translate(5, 7);
+    const QPen pen(QColor(200, 10, 10), 3, Qt::DashLine);
+    p.setPen(pen);
+    VlnOwedClip clip;
+    clip.painter = &p;
+    clip.clip = opt.rect;
+    clip.transform = p.combinedTransform();
+    clip.device = clip.transform.mapRect(QRectF(clip.clip));
+    const VlnOwedClip before = vln_exchangeOwedClip(owed ? clip : VlnOwedClip());
+    style.drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection), &opt, &p, &widget);
+    vln_exchangeOwedClip(before);
+    QCOMPARE(p.pen(), pen);
+    QVERIFY(!p.hasClipping());
+    p.drawLine(100, 0, 110, 0);
+    p.end();
+    const QStringList &calls = page.engine.calls;
+    const QString all = calls.join(QLatin1Char('\n'));
+    const qsizetype pictureAt = calls.indexOf(QRegularExpression(QStringLiteral("pixmap 5.0000,7.0000 80.0000x20.0000 .*")));
+    QVERIFY2(pictureAt >= 0, qPrintable(all));
+    QCOMPARE(page.engine.pixmapPens.size(), 1);
+    QCOMPARE(page.engine.pixmapPens.first(), owed ? Qt::NoPen : Qt::DashLine);
+    if (owed)
+        QVERIFY2(calls.at(pictureAt).endsWith(QLatin1String("clip 5,7 80x20")), qPrintable(all));
+    const qsizetype textAt = calls.indexOf(QRegularExpression(QStringLiteral("text .*")));
+    QCOMPARE(textAt >= 0, !text.isEmpty());
+    if (textAt >= 0)
+        QVERIFY2(calls.at(textAt).contains(QLatin1String("pen #ff0000a0")), qPrintable(all));
+    // Drawing after the section has the caller's pen and no clip.
+    QVERIFY2(calls.last().startsWith(QLatin1String("line 105.0000,7.0000")) && calls.last().contains(QLatin1String("pen #ffc80a0a"))
+                    && calls.last().endsWith(QLatin1String("unclipped")),
+            qPrintable(all));
 }
 
 void tst_Drawing::shapedTextFollowsChanges_data()

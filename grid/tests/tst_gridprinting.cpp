@@ -272,6 +272,7 @@ private Q_SLOTS:
     void flushesPutBackPrintTheSamePdf_data();
     void flushesPutBackPrintTheSamePdf();
     void cardPagesPrintAsClipped();
+    void captionsAllowAnimationAtEveryPrint();
     void cardPagesWrittenTogetherPrintTheSame_data();
     void cardPagesWrittenTogetherPrintTheSame();
 };
@@ -1721,7 +1722,7 @@ void tst_GridPrinting::cardPagesWrittenTogetherPrintTheSame_data()
 // captions owing their clip but for their background picture, clipped nodes putting the painter
 // back by hand and lines laid unmoved, look and read as pages of every node clipped under save and
 // restore with each text and line written where it was drawn: at the grid's resolution and at one that puts the page's
-// pixels between the grid's. Far fewer text objects and state blocks are written.
+// pixels between the grid's. Far fewer text objects, state blocks and pens are written.
 void tst_GridPrinting::cardPagesWrittenTogetherPrintTheSame()
 {
     QFETCH(int, fields);
@@ -1756,10 +1757,36 @@ void tst_GridPrinting::cardPagesWrittenTogetherPrintTheSame()
         blocks[together] = pdfStateBlocks(dir.filePath(QStringLiteral("t%1.pdf").arg(together)));
     }
     comparePrints(prints[0], prints[1]);
+    // A caption's clip, and its end, are written without a pen: a pen is set far less often than a clip.
+    qsizetype pens = 0;
+    qsizetype clips = 0;
+    QVERIFY(forEachPdfStreamLine(dir.filePath(QStringLiteral("t1.pdf")), [&](const QByteArray &line) {
+        pens += line.endsWith(" SCN");
+        clips += line == "W* n" || line == "W n";
+    }));
+    // (The sorting field's caption pays its clip as a whole: it is written with its pen.)
+    QVERIFY2(clips > 0 && (sorted || pens * 2 < clips), qPrintable(QStringLiteral("%1 pens, %2 clips").arg(pens).arg(clips)));
     QVERIFY2(texts[1] > 0 && texts[1] * 3 < texts[0],
             qPrintable(QStringLiteral("%1 text objects, %2 drawn in place").arg(texts[1]).arg(texts[0])));
     QVERIFY2(blocks[1] > 0 && blocks[1] < blocks[0],
             qPrintable(QStringLiteral("%1 state blocks, %2 saved and restored").arg(blocks[1]).arg(blocks[0])));
+}
+
+// Captions let their style animate: a grid told otherwise between two prints is told again by the
+// next one, though a page tells it once for all its captions.
+void tst_GridPrinting::captionsAllowAnimationAtEveryPrint()
+{
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(QStringLiteral("cards"), 4, model);
+    QTemporaryDir dir;
+    for (int print = 0; print < 2; ++print) {
+        grid->setProperty("_vln_no_animation", true);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("p%1.pdf").arg(print)));
+        QVERIFY(grid->rootView()->layout()->printArea(&printer));
+        QVERIFY2(grid->property("_vln_no_animation") == QVariant(false), qPrintable(QString::number(print)));
+    }
 }
 
 QTEST_MAIN(tst_GridPrinting)

@@ -194,7 +194,19 @@ void GridColumnPrimitive::drawHeader(QPainter &painter, const GridHeaderStyleOpt
     QWidget *grid = gridOf(m_column);
     if (!grid)
         return;
-    grid->setProperty("_vln_no_animation", false);
+    // Once a pass for each grid: a printed page draws its sections by the thousand, and a dynamic
+    // property is found by its name each time.
+    struct Allowed
+    {
+        quint64 pass = 0;
+        const QWidget *grid = nullptr;
+    };
+    thread_local Allowed allowed;
+    const quint64 pass = vln_graphicPaintPass();
+    if (pass == 0 || allowed.pass != pass || allowed.grid != grid) {
+        grid->setProperty("_vln_no_animation", false);
+        allowed = Allowed{pass, grid};
+    }
     QStyle *style = styleOf(grid);
     if (isCommonStyle(style)) {
         style->drawComplexControl(HeaderControl, &option, &painter, grid);

@@ -76,12 +76,34 @@ void CommonStylePrivate::gridHeaderSectionLayout(const GridHeaderStyleOption *op
         return;
     const QStyle *style = widget->style();
     const double zoom = opt->zoomFactor;
-    const int m = zoomed(style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, widget), zoom);
-    const int b = zoomed(
-            style->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_GridHeaderButtonSize), nullptr, widget), zoom);
-    const int u = zoomed(style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, widget), zoom);
-    const int cw = zoomed(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget), zoom);
-    const int ch = zoomed(style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, widget), zoom);
+    // A printed page lays out thousands of sections of one grid: its style's sizes are asked once a pass.
+    struct KeptSizes
+    {
+        quint64 pass = 0;
+        const QStyle *style = nullptr;
+        const QWidget *widget = nullptr;
+        double zoom = 0;
+        int m = 0, b = 0, u = 0, cw = 0, ch = 0;
+    };
+    thread_local KeptSizes kept;
+    const quint64 pass = vln_metricsPass();
+    if (pass == 0 || kept.pass != pass || kept.style != style || kept.widget != widget || !(kept.zoom == zoom)) {
+        kept.m = zoomed(style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, widget), zoom);
+        kept.b = zoomed(
+                style->pixelMetric(QStyle::PixelMetric(CommonStyle::PM_GridHeaderButtonSize), nullptr, widget), zoom);
+        kept.u = zoomed(style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, widget), zoom);
+        kept.cw = zoomed(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget), zoom);
+        kept.ch = zoomed(style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, widget), zoom);
+        kept.pass = pass;
+        kept.style = style;
+        kept.widget = widget;
+        kept.zoom = zoom;
+    }
+    const int m = kept.m;
+    const int b = kept.b;
+    const int u = kept.u;
+    const int cw = kept.cw;
+    const int ch = kept.ch;
 
     const QRect R = opt->rect;
     const bool vertical = isVertical(opt);
@@ -346,11 +368,19 @@ bool CommonStylePrivate::drawGridHeaderSection(
         header.rect = shownSectionBackground(q, painter, header.rect);
     else if (hugeSection(painter, header.rect))
         header.rect = shownPartOfHugeSection(painter, header.rect, 16);
+    // Without its pen while the background is cut (what follows sets pens of its own), and with it
+    // again at the end: a pen given back at once is written by the text's save, before it is needed.
+    struct PenBack
+    {
+        QPainter *painter;
+        ~PenBack() { vln_givePenBack(painter); }
+    } penBack{painter};
     if (header.rect.isValid()) {
         // The background is a picture of the section: under an owed clip it is cut at the section's
         // edges as a clipped section's is, and the rest (text) still owes it.
-        const bool cut = vln_clipOwedForOneDrawing(painter);
-        if (typeid(*this) == typeid(CommonStylePrivate) && keptSectionBackgroundLook(q, header, opt->rect))
+        const bool kept = typeid(*this) == typeid(CommonStylePrivate) && keptSectionBackgroundLook(q, header, opt->rect);
+        const bool cut = vln_clipOwedForOneDrawing(painter, kept);
+        if (kept)
             drawKeptSectionBackground(q, header, painter, widget);
         else
             q->proxy()->drawControl(QStyle::CE_HeaderSection, &header, painter, widget);

@@ -1064,7 +1064,17 @@ void vln_payOwedClip(QPainter *painter, bool settle)
         owedClip.painter = nullptr;
 }
 
-bool vln_clipOwedForOneDrawing(QPainter *painter)
+namespace {
+// The pen put aside for one clipped colour picture.
+struct OneDrawingPen
+{
+    const QPainter *painter = nullptr;
+    QPen pen;
+};
+thread_local OneDrawingPen oneDrawingPen;
+} // namespace
+
+bool vln_clipOwedForOneDrawing(QPainter *painter, bool colourPicture)
 {
     if (!vln_clipOwed(painter))
         return false;
@@ -1072,6 +1082,14 @@ bool vln_clipOwedForOneDrawing(QPainter *painter)
     if (painter->combinedTransform() != owedClip.transform || painter->hasClipping()) {
         vln_payOwedClip(painter, true);
         return false;
+    }
+    // A paper engine writes its whole state again with every clip, the pen and the move with it;
+    // a picture without a mask is laid the same with no pen.
+    if (colourPicture && painter->pen().style() != Qt::NoPen) {
+        oneDrawingPen.painter = painter;
+        oneDrawingPen.pen = painter->pen();
+        // Without a brush too: an engine that lays a known picture as a mask fills it with the pen's.
+        painter->setPen(QPen(QBrush(), 1, Qt::NoPen));
     }
     painter->setClipRect(owedClip.clip, Qt::ReplaceClip);
     return true;
@@ -1082,6 +1100,16 @@ void vln_endOneDrawingClip(QPainter *painter)
     // Dropped, not only turned off: a clip kept off in the painter's state is written again by
     // every restore under it that follows a clip of its own.
     painter->setClipRect(QRect(), Qt::NoClip);
+}
+
+void vln_givePenBack(QPainter *painter)
+{
+    if (painter == nullptr || oneDrawingPen.painter != painter)
+        return;
+    // Written only when drawn next, with whatever else changes by then.
+    painter->setPen(oneDrawingPen.pen);
+    oneDrawingPen.painter = nullptr;
+    oneDrawingPen.pen = QPen();
 }
 
 namespace {
@@ -1106,6 +1134,11 @@ quint64 vln_openMetricsPass()
 void vln_closeMetricsPass(quint64 outer)
 {
     metricsPass = outer;
+}
+
+quint64 vln_metricsPass()
+{
+    return metricsPass;
 }
 
 VlnDeviceMetrics vln_deviceMetrics(const QPaintDevice *device)

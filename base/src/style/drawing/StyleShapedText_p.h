@@ -27,6 +27,8 @@ VORLIN_BASE_EXPORT VlnDeviceMetrics vln_deviceMetrics(const QPaintDevice *device
 // Opens a pass (returning the one open before, to give back when it closes); passes may nest.
 VORLIN_BASE_EXPORT quint64 vln_openMetricsPass();
 VORLIN_BASE_EXPORT void vln_closeMetricsPass(quint64 outer);
+// The pass open now (0 when none is).
+VORLIN_BASE_EXPORT quint64 vln_metricsPass();
 
 // On paper every clip is a state block in the file, written again at each restore. A node whose
 // drawing stays inside its clip leaves it unset: the clip is owed. Drawing that cannot show it
@@ -93,8 +95,12 @@ VORLIN_BASE_EXPORT bool vln_gatheringGuarded(const QPainter *painter);
 // A drawing that must be cut at the owed clip's edges (a picture laid on the node's rectangle,
 // whose edges a renderer puts on whole pixels of its own) is clipped for itself alone: the clip
 // stays owed for what follows. Answers whether the clip was set for it, to be ended after it.
-VORLIN_BASE_EXPORT bool vln_clipOwedForOneDrawing(QPainter *painter);
+// A drawing that is a colour picture (no mask) needs no pen: without one, the clip and its ending
+// are written without the pen and the move that a pen brings. The pen is put aside until
+// vln_givePenBack, which the caller calls once the drawing that follows sets pens of its own.
+VORLIN_BASE_EXPORT bool vln_clipOwedForOneDrawing(QPainter *painter, bool colourPicture = false);
 VORLIN_BASE_EXPORT void vln_endOneDrawingClip(QPainter *painter);
+VORLIN_BASE_EXPORT void vln_givePenBack(QPainter *painter);
 // Tests turn gathering off to compare pictures.
 VORLIN_BASE_EXPORT extern bool vln_gatheredTextEnabled;
 
