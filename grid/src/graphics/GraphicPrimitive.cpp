@@ -754,7 +754,7 @@ struct VlnPainterLook
     { }
     // Setters only mark the state on paper; the next drawing writes it once. Dropping a clip writes
     // the whole state at once, so it comes last, with the state put back.
-    void putBack(QPainter *p) const
+    void putBack(QPainter *p, bool dropClip = true) const
     {
         if (p->pen() != pen)
             p->setPen(pen);
@@ -781,7 +781,7 @@ struct VlnPainterLook
         p->setWorldTransform(world);
         // Dropped, not only turned off: a clip kept off in the state would be written again by a
         // restore that follows a clip of a later node's own.
-        if (p->hasClipping())
+        if (dropClip && p->hasClipping())
             p->setClipRect(QRect(), Qt::NoClip);
     }
     QTransform world;
@@ -914,7 +914,7 @@ void GraphicPrimitive::paintClipped(
     const bool screen = vln_screenTextOpen(painter);
     const bool leafInside = (p->m_state & KeepsInside) && p->m_children.isEmpty();
     if (screen && vln_gridScreenOwedClips && leafInside && clip == QRect(offset, p->m_rect.size())
-            && !painter->viewTransformEnabled() && painter->worldTransform().type() <= QTransform::TxTranslate
+            && !painter->viewTransformEnabled() && painter->deviceTransform().type() <= QTransform::TxTranslate
             && !vln_clipOwed(painter) && vln_screenClipHolds(painter, clip)) {
         paintOwingClip(painter, p, opacity, offset);
         return;
@@ -953,10 +953,7 @@ void GraphicPrimitive::paintOwingClip(QPainter *painter, GraphicPrimitive *p, do
     // A whole leaf in sight that keeps inside its rectangle leaves its clip unset (owed) and its
     // state is put back by hand: per cell, the save, the clip and the restore cost more than the
     // drawing they guard. What could reach past the rectangle sets the clip first. The clip found
-    // (the pass's, holding the leaf whole) is only turned off meanwhile.
-    const bool clipped = painter->hasClipping();
-    if (clipped)
-        painter->setClipping(false);
+    // (the pass's) holds the leaf whole, so it stays.
     const VlnPainterLook look(painter);
     painter->translate(QPointF(offset));
     VlnOwedClip owed;
@@ -987,9 +984,7 @@ void GraphicPrimitive::paintOwingClip(QPainter *painter, GraphicPrimitive *p, do
     const VlnOwedClip done = vln_exchangeOwedClip(outer);
     if (done.saved)
         painter->restore();
-    look.putBack(painter);
-    if (clipped)
-        painter->setClipping(true);
+    look.putBack(painter, false);
 }
 
 bool vln_gridPaperGatheredLines = true;

@@ -481,8 +481,10 @@ struct ScreenText
     QRectF room;      // where its texts may be kept, on the device
     bool roomSet = false;
     bool leafSet = false;
-    // The leaf owes its clip: it draws inside its rectangle, or sets the clip first.
+    // The leaf owes its clip: it draws inside its rectangle, or sets the clip first. The clip it
+    // found (none, or the pass's holding it whole) is in leafClipData while it does not.
     bool leafOwed = false;
+    const QClipData *leafClipData = nullptr;
 
     void flush()
     {
@@ -719,7 +721,7 @@ bool gatherScreenLine(QPainter *painter, ShapedTextEntry &entry, const QPointF &
         return false;
     // Drawn in the clip the leaf was given, nothing narrower; while owed, under no clip at all.
     if (s->leafOwed) {
-        if (painter->hasClipping() || !vln_clipOwed(painter))
+        if (!vln_clipOwed(painter) || (painter->hasClipping() ? s->engine->clipData() : nullptr) != s->leafClipData)
             return false;
     } else {
         const QClipData *clip = s->engine->clipData();
@@ -971,12 +973,14 @@ void vln_beginScreenTextLeaf(QPainter *painter, const QRect &whole, const QRectF
     s->leafOwed = false;
     QRect leafClip;
     const QTransform &dt = painter->deviceTransform();
-    if (owedClip.painter == painter && !painter->hasClipping() && dt.type() <= QTransform::TxScale
-            && !painter->viewTransformEnabled() && owedClip.transform == painter->worldTransform()) {
+    if (owedClip.painter == painter && dt.type() <= QTransform::TxScale && !painter->viewTransformEnabled()
+            && owedClip.transform == painter->worldTransform()) {
         // The clip is owed: the leaf's drawing stays in its rectangle, which the kept texts are blitted
-        // in, cut by the system clip alone either way.
+        // in, cut by the system clip alone either way. Whoever owes it checked that a clip set on the
+        // painter holds the rectangle whole.
         leafClip = deviceRectOf(dt, owedClip.clip);
         s->leafOwed = true;
+        s->leafClipData = painter->hasClipping() ? s->engine->clipData() : nullptr;
     } else {
         const QClipData *clip = s->engine->clipData();
         if (!painter->hasClipping() || clip == nullptr || !clip->enabled || !clip->hasRectClip) {
