@@ -835,8 +835,7 @@ void tst_GridGraphics::screenOwedClipsDrawAsClipped()
     // The clip of a whole leaf really is owed: one that breaks the promise shows it.
     const QPoint spill = (QPointF(62, 100) * ratio).toPoint();
     QCOMPARE(clipped.pixelColor(spill), QColor(Qt::white));
-    // Only on a device of whole pixels; scaled ones are clipped as before.
-    QCOMPARE(paint(true, true).pixelColor(spill), ratio == 1 ? QColor(Qt::magenta) : QColor(Qt::white));
+    QCOMPARE(paint(true, true).pixelColor(spill), QColor(Qt::magenta));
     delete unpaid;
     const QImage reference = paint(false, false);
     QCOMPARE(paint(true, false), reference);

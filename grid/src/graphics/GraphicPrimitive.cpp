@@ -914,7 +914,7 @@ void GraphicPrimitive::paintClipped(
     const bool screen = vln_screenTextOpen(painter);
     const bool leafInside = (p->m_state & KeepsInside) && p->m_children.isEmpty();
     if (screen && vln_gridScreenOwedClips && leafInside && clip == QRect(offset, p->m_rect.size())
-            && !painter->viewTransformEnabled() && painter->deviceTransform().type() <= QTransform::TxTranslate
+            && !painter->viewTransformEnabled() && painter->worldTransform().type() <= QTransform::TxTranslate
             && !vln_clipOwed(painter) && vln_screenClipHolds(painter, clip)) {
         paintOwingClip(painter, p, opacity, offset);
         return;
@@ -963,6 +963,7 @@ void GraphicPrimitive::paintOwingClip(QPainter *painter, GraphicPrimitive *p, do
     owed.device = owed.transform.mapRect(QRectF(owed.clip));
     owed.saveOnPay = true;
     owed.saveEachPay = true;
+    owed.world = true;
     const VlnOwedClip outer = vln_exchangeOwedClip(owed);
     vln_beginScreenTextLeaf(painter, owed.clip,
             QRectF(owed.clip.adjusted(p->borderLeft(), p->borderTop(), -p->borderRight(), -p->borderBottom())));
@@ -975,7 +976,7 @@ void GraphicPrimitive::paintOwingClip(QPainter *painter, GraphicPrimitive *p, do
         // As on paper: the border's lines lie inside for a pen of some width.
         const QPen &pen = p->borderPen();
         if (!(pen.widthF() > 0)
-                || (pen.isCosmetic() && painter->combinedTransform().type() > QTransform::TxTranslate))
+                || (pen.isCosmetic() && painter->deviceTransform().type() > QTransform::TxTranslate))
             vln_payOwedClip(painter, true);
     }
     p->paintBorder(*painter);

@@ -1030,6 +1030,16 @@ VlnScreenTextCounts vln_screenTextCounts()
     return screenTextCounts;
 }
 
+namespace {
+// The painter's transform of the kind the owed clip's was taken as.
+QTransform owedTransformNow(const QPainter *painter)
+{
+    if (owedClip.world && !painter->viewTransformEnabled())
+        return painter->worldTransform();
+    return painter->combinedTransform();
+}
+} // namespace
+
 VlnOwedClip vln_exchangeOwedClip(const VlnOwedClip &next)
 {
     VlnOwedClip previous = owedClip;
@@ -1047,7 +1057,7 @@ bool vln_owedClipHolds(const QPainter *painter, const QRectF &rect)
     if (!vln_clipOwed(painter))
         return true;
     // Turned, the rectangles' bounds say nothing of the shapes.
-    const QTransform now = painter->combinedTransform();
+    const QTransform now = owedTransformNow(painter);
     if (now.type() > QTransform::TxScale || owedClip.transform.type() > QTransform::TxScale)
         return false;
     return owedClip.device.contains(now.mapRect(rect));
@@ -1065,7 +1075,7 @@ void vln_payOwedClip(QPainter *painter, bool settle)
         painter->save();
         owedClip.saved = true;
     }
-    const QTransform now = painter->combinedTransform();
+    const QTransform now = owedTransformNow(painter);
     if (now == owedClip.transform) {
         painter->setClipRect(owedClip.clip, Qt::ReplaceClip);
     } else {
@@ -1082,7 +1092,7 @@ bool vln_clipOwedForOneDrawing(QPainter *painter)
     if (!vln_clipOwed(painter))
         return false;
     flushGatheredNear(painter, owedClip.device);
-    if (painter->combinedTransform() != owedClip.transform || painter->hasClipping()) {
+    if (owedTransformNow(painter) != owedClip.transform || painter->hasClipping()) {
         vln_payOwedClip(painter, true);
         return false;
     }

@@ -40,6 +40,7 @@ struct VlnOwedClip
     bool saveOnPay = false; // settling saves the painter first; the owner restores it
     bool saved = false;     // set when that save was made
     bool saveEachPay = false; // any pay saves first (once), so that the clip found comes back at the restore
+    bool world = false;       // transform is the world transform alone (no view transform, on screen)
 };
 
 // Makes next the owed clip of this thread and returns the one it replaces (for nesting).
