@@ -571,6 +571,15 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
     const int dx = x - scrollX;
     const int dy = y - scrollY;
     const QRect moved = r.translated(dx, dy);
+    // A leaf's clip pass under a one-rectangle clip (every cell of a row) builds the one region it hands over.
+    if (!painter && m_children.isEmpty() && clip.rectCount() == 1) {
+        const QRect i = clip.boundingRect() & moved;
+        if (i.isEmpty())
+            clearClipSubtree();
+        else
+            updateClip(QRegion(i.translated(-(r.left() + dx), -(r.top() + dy))));
+        return;
+    }
     // A single-rectangle clip (the common case) is intersected without building a region per node.
     QRegion own;
     if (clip.rectCount() == 1) {
