@@ -863,6 +863,15 @@ void tst_GridGraphics::screenTextOfViewsAsDrawnOneByOne()
     QFETCH(int, kind);
     QFETCH(int, width);
     QStandardItemModel model(40, 12);
+    QPixmap mark(16, 16);
+    mark.fill(Qt::transparent);
+    {
+        QPainter p(&mark);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::darkMagenta);
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    }
+    const QIcon icon(mark);
     for (int r = 0; r < model.rowCount(); ++r) {
         for (int c = 0; c < model.columnCount(); ++c) {
             auto *item = new QStandardItem(
@@ -878,6 +887,9 @@ void tst_GridGraphics::screenTextOfViewsAsDrawnOneByOne()
                 bold.setBold(true);
                 item->setFont(bold);
             }
+            // An icon's cell pays its clip inside the text's own saved state.
+            if (r % 6 == 2 && c % 4 == 0)
+                item->setIcon(icon);
             model.setItem(r, c, item);
         }
     }
@@ -923,6 +935,14 @@ void tst_GridGraphics::screenTextOfViewsAsDrawnOneByOne()
         QVERIFY(after.texts - before.texts > 50);
     QCOMPARE(kept, oneByOne);
     QCOMPARE(kept, clipped);
+    // The icons are in the picture.
+    const QImage argb = kept.convertToFormat(QImage::Format_ARGB32);
+    bool iconShown = false;
+    for (int y = 0; y < argb.height() && !iconShown; ++y) {
+        for (int x = 0; x < argb.width() && !iconShown; ++x)
+            iconShown = argb.pixelColor(x, y) == QColor(Qt::darkMagenta);
+    }
+    QVERIFY(iconShown);
 }
 
 void tst_GridGraphics::borderPixels_data()
