@@ -207,14 +207,61 @@ public:
     int flags;
     // Drawn over the node's own text afterwards, announced as the contract asks.
     QRect over;
+    std::optional<QFont> font;
     void paintEvent(QPainter &p) override
     {
         Node::paintEvent(p);
+        if (font)
+            p.setFont(*font);
         p.setPen(color);
         vln_drawShapedText(&p, QRect(4, 0, width() - 8, height()), flags | Qt::TextSingleLine, text);
         if (over.isValid()) {
             vln_payOwedClip(&p, true);
             p.fillRect(over, Qt::green);
+        }
+    }
+};
+
+// A leaf that keeps inside but leaves the painter changed, or draws past its rectangle once it
+// has set its clip (or, for the check that the clip really is owed, without it).
+class LooseNode : public Node
+{
+public:
+    enum What { LeavesStateChanged, PaysThenSpills, SpillsUnpaid, CutsItself };
+    LooseNode(GraphicPrimitive *parent, const QRect &r, What what)
+        : Node(parent, QStringLiteral("loose"), r), what(what)
+    {
+        setStateBit(KeepsInside, true);
+    }
+    What what;
+    void paintEvent(QPainter &p) override
+    {
+        p.fillRect(QRect(0, 0, width(), height()), QColor(230, 230, 250));
+        switch (what) {
+        case LeavesStateChanged: {
+            QFont big = p.font();
+            big.setPixelSize(17);
+            big.setItalic(true);
+            p.setFont(big);
+            p.setPen(QPen(Qt::red, 3));
+            p.setBrush(Qt::cyan);
+            p.setBrushOrigin(3, 1);
+            p.setRenderHint(QPainter::Antialiasing, !p.testRenderHint(QPainter::Antialiasing));
+            p.translate(5, 3);
+            vln_drawShapedText(&p, QRect(0, 0, width() - 10, height() - 6), Qt::AlignCenter, QStringLiteral("ab"));
+            break;
+        }
+        case PaysThenSpills:
+            vln_payOwedClip(&p, true);
+            p.fillRect(QRect(-10, -10, width() + 20, height() + 20), QColor(0, 128, 0, 160));
+            break;
+        case SpillsUnpaid:
+            p.fillRect(QRect(width(), 0, 6, height()), Qt::magenta);
+            break;
+        case CutsItself:
+            p.setClipRect(QRect(0, 0, width() / 2, height()), Qt::IntersectClip);
+            p.fillRect(QRect(0, 0, width(), height()), Qt::darkCyan);
+            break;
         }
     }
 };
@@ -249,6 +296,8 @@ private Q_SLOTS:
     void screenTextKeptInPaintOrder();
     void screenTextOfViewsAsDrawnOneByOne_data();
     void screenTextOfViewsAsDrawnOneByOne();
+    void screenOwedClipsDrawAsClipped_data();
+    void screenOwedClipsDrawAsClipped();
     void thinLinesFillAsTheyStroke_data();
     void thinLinesFillAsTheyStroke();
     void borderPixels_data();
@@ -718,6 +767,83 @@ void tst_GridGraphics::screenTextKeptInPaintOrder()
     delete root;
 }
 
+void tst_GridGraphics::screenOwedClipsDrawAsClipped_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 2") << 2.0;
+}
+
+// On screen whole leaves that keep inside draw under no clip of their own and get the painter put
+// back by hand: the picture must be the one of leaves each clipped and restored, under a pass clip
+// that the leaves must leave as they found it.
+void tst_GridGraphics::screenOwedClipsDrawAsClipped()
+{
+    QFETCH(qreal, ratio);
+    Host host;
+    auto *root = new Node(&host, QStringLiteral("root"));
+    root->setRect(QRect(0, 0, 300, 120));
+    QPen line(QColor(90, 90, 90));
+    line.setWidth(1);
+    const auto text = [&](const QRect &r, const QString &t, int flags = Qt::AlignLeft | Qt::AlignVCenter) {
+        auto *cell = new TextNode(root, QStringLiteral("cell"), r, t, Qt::black, flags);
+        cell->setBorder(0, 1, 0, 1);
+        cell->setBorderPen(line);
+        return cell;
+    };
+    text(QRect(0, 0, 80, 30), QStringLiteral("Hg plain"));
+    // Before the leaf that leaves a clip of its own set: after it the pass's clip no longer holds
+    // the leaves, which are then clipped again.
+    auto *unpaid = new LooseNode(root, QRect(0, 90, 60, 30), LooseNode::SpillsUnpaid);
+    new LooseNode(root, QRect(80, 0, 60, 30), LooseNode::LeavesStateChanged);
+    // Drawn with the font, pen and place the painter should have been given back.
+    text(QRect(140, 0, 80, 30), QStringLiteral("after"), Qt::AlignRight | Qt::AlignVCenter);
+    new LooseNode(root, QRect(220, 0, 60, 30), LooseNode::CutsItself);
+    text(QRect(0, 30, 80, 30), QStringLiteral("next"));
+    new LooseNode(root, QRect(80, 30, 60, 30), LooseNode::PaysThenSpills);
+    // Ink past the room (a large italic at the very edge) is drawn at once, clipped.
+    auto *overhang = text(QRect(140, 30, 40, 30), QStringLiteral("fff"));
+    QFont italic;
+    italic.setPixelSize(30);
+    italic.setItalic(true);
+    overhang->font = italic;
+    auto *faded = text(QRect(180, 30, 80, 30), QStringLiteral("faded"));
+    faded->setOpacity(0.5);
+    // Partly outside the pass's region: clipped as before.
+    text(QRect(260, 60, 80, 30), QStringLiteral("cut at the edge"));
+    const QRegion region(QRect(0, 0, 290, 120));
+
+    const auto paint = [&](bool owed, bool keep) {
+        QImage img(QSize(300, 120) * ratio, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(ratio);
+        img.fill(Qt::white);
+        vln_gridScreenOwedClips = owed;
+        vln_gatheredTextEnabled = keep;
+        QPainter p(&img);
+        p.setClipRegion(region);
+        void *outer = vln_openScreenText(&p);
+        root->paint(&p, 0, 0, 0, 0, 1.0, region);
+        vln_endScreenText(outer);
+        [&] { QCOMPARE(p.worldTransform(), QTransform()); }();
+        p.end();
+        vln_gridScreenOwedClips = true;
+        vln_gatheredTextEnabled = true;
+        return img;
+    };
+    const QImage clipped = paint(false, false);
+    QVERIFY(!QTest::currentTestFailed());
+    // The clip of a whole leaf really is owed: one that breaks the promise shows it.
+    const QPoint spill = (QPointF(62, 100) * ratio).toPoint();
+    QCOMPARE(clipped.pixelColor(spill), QColor(Qt::white));
+    QCOMPARE(paint(true, true).pixelColor(spill), QColor(Qt::magenta));
+    delete unpaid;
+    const QImage reference = paint(false, false);
+    QCOMPARE(paint(true, false), reference);
+    QCOMPARE(paint(true, true), reference);
+    QCOMPARE(paint(false, true), reference);
+    delete root;
+}
+
 void tst_GridGraphics::screenTextOfViewsAsDrawnOneByOne_data()
 {
     QTest::addColumn<int>("kind");
@@ -737,6 +863,15 @@ void tst_GridGraphics::screenTextOfViewsAsDrawnOneByOne()
     QFETCH(int, kind);
     QFETCH(int, width);
     QStandardItemModel model(40, 12);
+    QPixmap mark(16, 16);
+    mark.fill(Qt::transparent);
+    {
+        QPainter p(&mark);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::darkMagenta);
+        p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    }
+    const QIcon icon(mark);
     for (int r = 0; r < model.rowCount(); ++r) {
         for (int c = 0; c < model.columnCount(); ++c) {
             auto *item = new QStandardItem(
@@ -752,6 +887,9 @@ void tst_GridGraphics::screenTextOfViewsAsDrawnOneByOne()
                 bold.setBold(true);
                 item->setFont(bold);
             }
+            // An icon's cell pays its clip inside the text's own saved state.
+            if (r % 6 == 2 && c % 4 == 0)
+                item->setIcon(icon);
             model.setItem(r, c, item);
         }
     }
@@ -787,11 +925,24 @@ void tst_GridGraphics::screenTextOfViewsAsDrawnOneByOne()
     const VlnScreenTextCounts after = vln_screenTextCounts();
     vln_gatheredTextEnabled = false;
     const QImage oneByOne = grid->grab().toImage();
+    // Every cell clipped and restored on its own, as before clips were owed on screen.
+    vln_gridScreenOwedClips = false;
+    const QImage clipped = grid->grab().toImage();
+    vln_gridScreenOwedClips = true;
     vln_gatheredTextEnabled = true;
     QCOMPARE(vln_screenTextCounts().texts, after.texts);
     if (kind != 4)
         QVERIFY(after.texts - before.texts > 50);
     QCOMPARE(kept, oneByOne);
+    QCOMPARE(kept, clipped);
+    // The icons are in the picture.
+    const QImage argb = kept.convertToFormat(QImage::Format_ARGB32);
+    bool iconShown = false;
+    for (int y = 0; y < argb.height() && !iconShown; ++y) {
+        for (int x = 0; x < argb.width() && !iconShown; ++x)
+            iconShown = argb.pixelColor(x, y) == QColor(Qt::darkMagenta);
+    }
+    QVERIFY(iconShown);
 }
 
 void tst_GridGraphics::borderPixels_data()

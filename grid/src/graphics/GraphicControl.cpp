@@ -742,8 +742,11 @@ void GraphicControl::paintEvent(QPaintEvent *event)
     void *outerText = vln_openScreenText(&painter);
     d->root->paint(&painter, 0, 0, 0, 0, windowOpacity(), event->region());
     vln_endScreenText(outerText);
-    if (d->dragObject && d->dragObject->state() == 2 && !locked)
+    if (d->dragObject && d->dragObject->state() == 2 && !locked) {
+        // A leaf that owed its clip may have left one of its own set.
+        painter.setClipRegion(event->region(), Qt::ReplaceClip);
         d->dragObject->paintEvent(painter);
+    }
 }
 
 void GraphicControl::resizeEvent(QResizeEvent *)

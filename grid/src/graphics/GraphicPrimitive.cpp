@@ -571,6 +571,15 @@ void GraphicPrimitive::paint(QPainter *painter, int x, int y, int scrollX, int s
     const int dx = x - scrollX;
     const int dy = y - scrollY;
     const QRect moved = r.translated(dx, dy);
+    // A leaf's clip pass under a one-rectangle clip (every cell of a row) builds the one region it hands over.
+    if (!painter && m_children.isEmpty() && clip.rectCount() == 1) {
+        const QRect i = clip.boundingRect() & moved;
+        if (i.isEmpty())
+            clearClipSubtree();
+        else
+            updateClip(QRegion(i.translated(-(r.left() + dx), -(r.top() + dy))));
+        return;
+    }
     // A single-rectangle clip (the common case) is intersected without building a region per node.
     QRegion own;
     if (clip.rectCount() == 1) {
@@ -746,6 +755,7 @@ QRect GraphicPrimitive::paintedRectIn(const GraphicPrimitive *ancestor) const
 
 QPainter *vln_gridPaperPainter = nullptr;
 bool vln_gridPaperOwedClips = true;
+bool vln_gridScreenOwedClips = true;
 
 namespace {
 // What a node may leave changed on the painter when nothing restores it.
@@ -758,7 +768,7 @@ struct VlnPainterLook
     { }
     // Setters only mark the state on paper; the next drawing writes it once. Dropping a clip writes
     // the whole state at once, so it comes last, with the state put back.
-    void putBack(QPainter *p) const
+    void putBack(QPainter *p, bool dropClip = true) const
     {
         if (p->pen() != pen)
             p->setPen(pen);
@@ -787,7 +797,7 @@ struct VlnPainterLook
             p->setWorldTransform(world);
         // Dropped, not only turned off: a clip kept off in the state would be written again by a
         // restore that follows a clip of a later node's own.
-        if (p->hasClipping())
+        if (dropClip && p->hasClipping())
             p->setClipRect(QRect(), Qt::NoClip);
     }
     QTransform world;
@@ -814,6 +824,12 @@ namespace {
 // engine writes a clip at once with the state it holds, and the move comes with the next
 // drawing: on paper the move goes first, so that both are written in one state block instead of
 // a block that holds nothing. The clip's place on the page is the same; moves are whole pixels.
+void vln_clipAndMove(QPainter *painter, const QRect &clip, const QPoint &offset)
+{
+    painter->setClipRect(clip, Qt::ReplaceClip);
+    painter->translate(QPointF(offset));
+}
+
 void vln_clipAndMove(QPainter *painter, const QRegion &clip, const QPoint &offset)
 {
     if (vln_gridPaperMovesFirst && painter == vln_gridPaperPainter && painter->paintEngine()
@@ -913,10 +929,20 @@ void GraphicPrimitive::paintClipped(
     // On screen a leaf's texts may wait for the leaves after it; what it draws elsewhere in its
     // clip comes after the texts kept under it.
     const bool screen = vln_screenTextOpen(painter);
+    const bool leafInside = (p->m_state & KeepsInside) && p->m_children.isEmpty();
+    if (screen && vln_gridScreenOwedClips && leafInside && clip == QRect(offset, p->m_rect.size())
+            && !painter->viewTransformEnabled() && painter->worldTransform().type() <= QTransform::TxTranslate
+            && !vln_clipOwed(painter) && vln_screenClipHolds(painter, clip)) {
+        paintOwingClip(painter, p, opacity, offset);
+        return;
+    }
     if (!screen)
         vln_flushGatheredNear(painter, QRectF(clip));
     painter->save();
-    vln_clipAndMove(painter, QRegion(clip), offset);
+    vln_clipAndMove(painter, clip, offset);
+    // A node drawn by another node's paint owes nothing of that one's clip.
+    const bool nested = vln_clipOwed(painter);
+    const VlnOwedClip outer = nested ? vln_exchangeOwedClip(VlnOwedClip()) : VlnOwedClip();
     if (screen) {
         QRectF room;
         if ((p->m_state & KeepsInside) && p->m_children.isEmpty())
@@ -934,7 +960,49 @@ void GraphicPrimitive::paintClipped(
     p->m_state &= ~UpdatePending;
     if (screen)
         vln_endScreenTextLeaf(painter, true);
+    if (nested)
+        vln_exchangeOwedClip(outer);
     painter->restore();
+}
+
+void GraphicPrimitive::paintOwingClip(QPainter *painter, GraphicPrimitive *p, double opacity, const QPoint &offset)
+{
+    // A whole leaf in sight that keeps inside its rectangle leaves its clip unset (owed) and its
+    // state is put back by hand: per cell, the save, the clip and the restore cost more than the
+    // drawing they guard. What could reach past the rectangle sets the clip first. The clip found
+    // (the pass's) holds the leaf whole, so it stays.
+    const VlnPainterLook look(painter);
+    painter->translate(QPointF(offset));
+    VlnOwedClip owed;
+    owed.painter = painter;
+    owed.clip = QRect(QPoint(0, 0), p->m_rect.size());
+    owed.transform = painter->worldTransform();
+    owed.device = owed.transform.mapRect(QRectF(owed.clip));
+    owed.saveOnPay = true;
+    owed.saveEachPay = true;
+    owed.world = true;
+    const VlnOwedClip outer = vln_exchangeOwedClip(owed);
+    vln_beginScreenTextLeaf(painter, owed.clip,
+            QRectF(owed.clip.adjusted(p->borderLeft(), p->borderTop(), -p->borderRight(), -p->borderBottom())));
+    if (opacity != 1.0)
+        painter->setOpacity(opacity);
+    p->paintEvent(*painter);
+    vln_endScreenTextLeaf(painter, false);
+    if (vln_clipOwed(painter)
+            && (p->borderLeft() > 0 || p->borderRight() > 0 || p->borderTop() > 0 || p->borderBottom() > 0)) {
+        // As on paper: the border's lines lie inside for a pen of some width.
+        const QPen &pen = p->borderPen();
+        if (!(pen.widthF() > 0)
+                || (pen.isCosmetic() && painter->deviceTransform().type() > QTransform::TxTranslate))
+            vln_payOwedClip(painter, true);
+    }
+    p->paintBorder(*painter);
+    p->m_state &= ~UpdatePending;
+    vln_endScreenTextLeaf(painter, true);
+    const VlnOwedClip done = vln_exchangeOwedClip(outer);
+    if (done.saved)
+        painter->restore();
+    look.putBack(painter, false);
 }
 
 bool vln_gridPaperGatheredLines = true;

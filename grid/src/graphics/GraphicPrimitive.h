@@ -234,6 +234,7 @@ private:
     void clearClipSubtree();
     static void paintClipped(
             QPainter *painter, GraphicPrimitive *p, double opacity, const QPoint &offset, const QRect &clip);
+    static void paintOwingClip(QPainter *painter, GraphicPrimitive *p, double opacity, const QPoint &offset);
     struct HitIndex;
     const HitIndex &hitIndex();
     GraphicPrimitive *hitChild(GraphicPrimitive *child, const QPoint &point, int ox, int oy, int sx, int sy,

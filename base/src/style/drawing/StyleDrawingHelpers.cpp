@@ -492,11 +492,15 @@ struct ScreenText
     QVarLengthArray<QRect, 64> bands;
     bool bandsOrdered = true;
     QRect leafText;
-    QRect leafClip;   // the clip the leaf is drawn in, on the device
+    QRect leafClip;   // the clip the leaf is drawn in, on the device (its rectangle, when owed)
     QRect leafRect;   // the leaf's whole rectangle there
     QRectF room;      // where its texts may be kept, on the device
     bool roomSet = false;
     bool leafSet = false;
+    // The leaf owes its clip: it draws inside its rectangle, or sets the clip first. The clip it
+    // found (none, or the pass's holding it whole) is in leafClipData while it does not.
+    bool leafOwed = false;
+    const QClipData *leafClipData = nullptr;
 
     void flush()
     {
@@ -622,7 +626,10 @@ void flushScreenText(QPainter *painter)
     s->roomSet = false;
     // Inside a leaf, drawing in its clip or its rectangle only meets the leaf's own kept texts:
     // what other leaves kept lies elsewhere, or this leaf's start had it drawn.
-    const QClipData *clip = s->leafSet && painter->hasClipping() ? s->engine->clipData() : nullptr;
+    // A leaf that owes its clip draws within its rectangle, paid or not.
+    if (s->leafSet && s->leafOwed && !s->keptMeets(s->leafClip) && !s->keptMeets(s->leafRect))
+        return;
+    const QClipData *clip = s->leafSet && !s->leafOwed && painter->hasClipping() ? s->engine->clipData() : nullptr;
     if (clip && clip->enabled && clip->hasRectClip && !s->keptMeets(clip->clipRect) && !s->keptMeets(s->leafRect))
         return;
     s->flush();
@@ -728,11 +735,16 @@ bool gatherScreenLine(QPainter *painter, ShapedTextEntry &entry, const QPointF &
     const QTransform &dt = painter->deviceTransform();
     if (dt.type() > QTransform::TxScale || dt.m11() != s->m11 || dt.m22() != s->m22)
         return false;
-    // Drawn in the clip the leaf was given, nothing narrower.
-    const QClipData *clip = s->engine->clipData();
-    if (!painter->hasClipping() || clip == nullptr || !clip->enabled || !clip->hasRectClip
-            || clip->clipRect != s->leafClip)
-        return false;
+    // Drawn in the clip the leaf was given, nothing narrower; while owed, under no clip at all.
+    if (s->leafOwed) {
+        if (!vln_clipOwed(painter) || (painter->hasClipping() ? s->engine->clipData() : nullptr) != s->leafClipData)
+            return false;
+    } else {
+        const QClipData *clip = s->engine->clipData();
+        if (!painter->hasClipping() || clip == nullptr || !clip->enabled || !clip->hasRectClip
+                || clip->clipRect != s->leafClip)
+            return false;
+    }
     QTextLayout *layout = entry.layout.get();
     QTextEngine *eng = layout->engine();
     if (layout->lineCount() != 1 || eng->layoutData == nullptr || eng->layoutData->items.size() != 1
@@ -985,21 +997,35 @@ void vln_beginScreenTextLeaf(QPainter *painter, const QRect &whole, const QRectF
         return;
     s->roomSet = false;
     s->leafSet = false;
-    const QClipData *clip = s->engine->clipData();
-    if (!painter->hasClipping() || clip == nullptr || !clip->enabled || !clip->hasRectClip) {
-        s->flush();
-        return;
+    s->leafOwed = false;
+    QRect leafClip;
+    const QTransform &dt = painter->deviceTransform();
+    if (owedClip.painter == painter && dt.type() <= QTransform::TxScale && !painter->viewTransformEnabled()
+            && owedClip.transform == painter->worldTransform()) {
+        // The clip is owed: the leaf's drawing stays in its rectangle, which the kept texts are blitted
+        // in, cut by the system clip alone either way. Whoever owes it checked that a clip set on the
+        // painter holds the rectangle whole.
+        leafClip = deviceRectOf(dt, owedClip.clip);
+        s->leafOwed = true;
+        s->leafClipData = painter->hasClipping() ? s->engine->clipData() : nullptr;
+    } else {
+        const QClipData *clip = s->engine->clipData();
+        if (!painter->hasClipping() || clip == nullptr || !clip->enabled || !clip->hasRectClip) {
+            s->flush();
+            return;
+        }
+        leafClip = clip->clipRect;
     }
     // What this node draws anywhere in its clip comes after the kept texts under it.
-    if (s->keptMeets(clip->clipRect))
+    if (s->keptMeets(leafClip))
         s->flush();
     s->leafText = QRect();
     s->leafSet = true;
-    s->leafClip = clip->clipRect;
-    s->leafRect = deviceRectOf(painter->deviceTransform(), whole);
-    if (room.isEmpty() || painter->deviceTransform().type() > QTransform::TxScale)
+    s->leafClip = leafClip;
+    s->leafRect = s->leafOwed && whole == owedClip.clip ? leafClip : deviceRectOf(dt, whole);
+    if (room.isEmpty() || dt.type() > QTransform::TxScale)
         return;
-    s->room = painter->deviceTransform().mapRect(room) & QRectF(clip->clipRect);
+    s->room = dt.mapRect(room) & QRectF(leafClip);
     s->roomSet = !s->room.isEmpty();
 }
 
@@ -1012,10 +1038,34 @@ void vln_endScreenTextLeaf(QPainter *painter, bool done)
     }
 }
 
+bool vln_screenClipHolds(const QPainter *painter, const QRect &rect)
+{
+    ScreenText *s = screenText;
+    if (s == nullptr || s->painter != painter)
+        return false;
+    if (!painter->hasClipping())
+        return true;
+    const QClipData *clip = s->engine->clipData();
+    if (clip == nullptr || !clip->enabled)
+        return true;
+    const QTransform &dt = painter->deviceTransform();
+    return clip->hasRectClip && dt.type() <= QTransform::TxScale && clip->clipRect.contains(deviceRectOf(dt, rect));
+}
+
 VlnScreenTextCounts vln_screenTextCounts()
 {
     return screenTextCounts;
 }
+
+namespace {
+// The painter's transform of the kind the owed clip's was taken as.
+QTransform owedTransformNow(const QPainter *painter)
+{
+    if (owedClip.world && !painter->viewTransformEnabled())
+        return painter->worldTransform();
+    return painter->combinedTransform();
+}
+} // namespace
 
 VlnOwedClip vln_exchangeOwedClip(const VlnOwedClip &next)
 {
@@ -1034,7 +1084,7 @@ bool vln_owedClipHolds(const QPainter *painter, const QRectF &rect)
     if (!vln_clipOwed(painter))
         return true;
     // Turned, the rectangles' bounds say nothing of the shapes.
-    const QTransform now = painter->combinedTransform();
+    const QTransform now = owedTransformNow(painter);
     if (now.type() > QTransform::TxScale || owedClip.transform.type() > QTransform::TxScale)
         return false;
     return owedClip.device.contains(now.mapRect(rect));
@@ -1048,11 +1098,11 @@ void vln_payOwedClip(QPainter *painter, bool settle)
         return;
     // What the node draws next is not kept: what was kept comes first (near it, when guarded).
     flushGatheredNear(painter, owedClip.device);
-    if (settle && owedClip.saveOnPay) {
+    if (owedClip.saveOnPay && !owedClip.saved && (settle || owedClip.saveEachPay)) {
         painter->save();
         owedClip.saved = true;
     }
-    const QTransform now = painter->combinedTransform();
+    const QTransform now = owedTransformNow(painter);
     if (now == owedClip.transform) {
         painter->setClipRect(owedClip.clip, Qt::ReplaceClip);
     } else {
@@ -1079,7 +1129,7 @@ bool vln_clipOwedForOneDrawing(QPainter *painter, bool colourPicture)
     if (!vln_clipOwed(painter))
         return false;
     flushGatheredNear(painter, owedClip.device);
-    if (painter->combinedTransform() != owedClip.transform || painter->hasClipping()) {
+    if (owedTransformNow(painter) != owedClip.transform || painter->hasClipping()) {
         vln_payOwedClip(painter, true);
         return false;
     }
@@ -1266,7 +1316,9 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
 
     bool restore = false;
     const bool clips = !(tf & Qt::TextDontClip) && !r.contains(bounds);
-    if (vln_clipOwed(painter)) {
+    const bool screen = screenText != nullptr && screenText->painter == painter;
+    // On screen the keeping below checks the ink itself, and a text not kept pays.
+    if (!screen && vln_clipOwed(painter)) {
         // One line, no decorations, glyphs inside the owed clip: drawn as it is.
         const QFont &font = painter->font();
         const bool inside = !clips && entry.layout->lineCount() == 1 && !font.underline() && !font.overline()
@@ -1290,7 +1342,7 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
             return;
         }
     }
-    if (!clips && screenText != nullptr && screenText->painter == painter) {
+    if (!clips && screen) {
         const qreal lineX = (tf & Qt::AlignRight)
                 ? r.width() - entry.layout->lineAt(0).horizontalAdvance()
                         - entry.layout->engine()->leadingSpaceWidth(entry.layout->engine()->lines[0]).toReal()
@@ -1299,6 +1351,9 @@ void vln_drawShapedText(QPainter *painter, const QRectF &rect, int flags, const 
         if (gatherScreenLine(painter, entry, QPointF(r.x() + lineX, r.y() + yoff), 0))
             return;
     }
+    // On screen a text not kept is drawn under the clip, whatever its ink.
+    if (screen)
+        vln_payOwedClip(painter);
     flushScreenText(painter);
     if (gatheredText != nullptr && gatheredText->painter == painter) {
         // Glyphs may reach past their lines' boxes by a part of a line's height (overhangs); a clip holds them.

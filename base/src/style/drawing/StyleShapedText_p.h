@@ -41,6 +41,8 @@ struct VlnOwedClip
     QRectF device;        // the clip on the device (its bounds, when turned)
     bool saveOnPay = false; // settling saves the painter first; the owner restores it
     bool saved = false;     // set when that save was made
+    bool saveEachPay = false; // any pay saves first (once), so that the clip found comes back at the restore
+    bool world = false;       // transform is the world transform alone (no view transform, on screen)
 };
 
 // Makes next the owed clip of this thread and returns the one it replaces (for nesting).
@@ -53,6 +55,9 @@ VORLIN_BASE_EXPORT bool vln_owedClipHolds(const QPainter *painter, const QRectF 
 // the node's own level, where the clip then stays until the node's state is restored (or, with
 // saveOnPay, until the owner restores the save made here).
 VORLIN_BASE_EXPORT void vln_payOwedClip(QPainter *painter, bool settle = false);
+// While screen text is open on the painter: whether its clip, if any, is one rectangle holding rect
+// (painter coordinates) whole, so that drawing inside rect shows the same with the clip turned off.
+VORLIN_BASE_EXPORT bool vln_screenClipHolds(const QPainter *painter, const QRect &rect);
 
 // QPainter::drawText(rect, flags, text), drawn the same way Qt draws it, but from a laid-out and
 // shaped text kept for the texts drawn last: grids paint the same captions and values on every
