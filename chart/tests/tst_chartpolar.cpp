@@ -2756,8 +2756,10 @@ void tst_ChartPolar::keptPlacesFollowChanges_data()
     // Out of order (a crowded line gathered round the centre; an area), in turns ten points at a time on one
     // argument (the runs along the spokes keep their extremes), and in order with markers, whose copies keep the
     // places the line walk then takes.
+    // An area in turns keeps an outline of the runs' ends beside its border; one out of order, each run a point
+    // or two, fills the border's own points. Two areas in turn swap the lists of one kind for the other's.
     for (const char *kind : {"line out of order", "line in turns", "area out of order", "two areas out of order",
-                 "line in order, markers"}) {
+                 "area in turns", "two areas, in turns beside out of order", "line in order, markers"}) {
         for (const char *change : changes)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, change)))
                     << QString::fromLatin1(kind) << QString::fromLatin1(change);
@@ -2792,8 +2794,11 @@ void tst_ChartPolar::keptPlacesFollowChanges()
             // Painted in turn with another outline of as many points, in the same view: each finds its own in
             // the lists, or makes it again.
             QList<QPointF> others = crowdedPoints(count, true);
-            for (QPointF &p : others)
-                p.setY(100 - p.y());
+            for (qsizetype i = 0; i < others.size(); ++i) {
+                others[i].setY(100 - others[i].y());
+                if (kind.contains("in turns beside"))
+                    others[i].setX(double((i / 10) % 600));
+            }
             addNumbers<ChartPolarAreaSeries2D>(chart, others)->setMarkerVisible(false);
         }
         // Without tick labels the circle stays where it is whatever the axes show: each change below moves the

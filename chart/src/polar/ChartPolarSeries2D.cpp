@@ -3544,8 +3544,10 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
     QColor c1, c2;
     fillColors(&c1, &c2);
     if (!d->border->isVisible()) {
-        if (!listsHold(RunEnds))
+        if (!listsHold(RunEnds)) {
+            m_outline = QList<QPointF>(); // another's, not wanted here
             closedPositions(RunEnds);
+        }
         if (m_positions.size() > 2)
             d->fill->fillPolygon(painter, m_positions, c1, c2);
         return;
@@ -3553,6 +3555,8 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
     // The border keeps the extremes of a crowded spoke, the fill its ends only: one walk places both. Out of
     // order nothing is left out: the lists are made as long as the series at once, not grown copy by copy.
     if (!listsHold(RunExtremes)) {
+        // Another's outline goes first: the positions may be about to take as much room again.
+        m_outline = QList<QPointF>();
         m_positions.clear();
         if (!m_sortedArguments) {
             m_positions.reserve(placeCount() + 1);
@@ -3560,18 +3564,23 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
         }
         walkPositions(
                 RunExtremes, [this](const QPointF &p) { m_positions.append(p); }, [] {}, &m_ends);
-        m_outline.clear();
-        m_outline.reserve(m_positions.size() + 1);
-        for (qsizetype i = 0; i < m_positions.size(); ++i) {
-            if (m_ends[size_t(i)])
-                m_outline.append(m_positions.at(i));
+        // Out of order most runs are a point or two, their extremes their ends: where every position is an end,
+        // the outline is the positions themselves, and the lists hold no copy (an empty outline says so).
+        const bool allEnds = std::find(m_ends.begin(), m_ends.end(), uint8_t(0)) == m_ends.end();
+        if (!allEnds) {
+            m_outline.reserve(m_positions.size() + 1);
+            for (qsizetype i = 0; i < m_positions.size(); ++i) {
+                if (m_ends[size_t(i)])
+                    m_outline.append(m_positions.at(i));
+            }
+            // Closed back to the first point, not through the centre.
+            if (m_outline.size() > 1)
+                m_outline.append(m_outline.first());
         }
-        // Closed back to the first point, not through the centre.
-        if (m_outline.size() > 1)
-            m_outline.append(m_outline.first());
         if (m_positions.size() > 1)
             m_positions.append(m_positions.first());
     }
+    const QList<QPointF> &outline = m_outline.isEmpty() ? m_positions : m_outline;
     ChartPainter *chartPainter = ChartPainter::painter();
     // The border goes over the fill: the fill strokes it itself where that lets it leave out what the border
     // hides.
@@ -3583,9 +3592,9 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
     border.wide = true;
     // The lists are the ones the last fill under this key was given, unless made anew since.
     border.outlineKey = s_fastPaths & KeepFill ? s_listsMade : 0;
-    if (m_outline.size() > 2) {
+    if (outline.size() > 2) {
         vln_chartSetFillBorder(m_positions.size() > 2 ? &border : nullptr);
-        d->fill->fillPolygon(painter, m_outline, c1, c2);
+        d->fill->fillPolygon(painter, outline, c1, c2);
         vln_chartSetFillBorder(nullptr);
     }
     if (m_positions.size() > 2 && !border.drawn) {
