@@ -3482,6 +3482,9 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     // Enough crossings that the border laid out so far settles most of the disc: the rest of the outline is cut
     // short where it does.
     QTest::newRow("area, shuffled, settled early") << true << 30000 << 3 << 1.0 << 1;
+    // A border the fill does not stroke itself follows the curve again, from positions made anew.
+    QTest::newRow("area, shuffled, translucent border") << true << 6000 << 3 << 1.0 << 2;
+    QTest::newRow("area, unsorted, translucent border, ratio 2") << true << 6000 << 2 << 2.0 << 2;
     // In order, with tens of points to a spoke: the runs along each spoke are reduced to where the curve comes
     // nearest to the centre and farthest from it, found from its cubics; also with the radial axis reversed.
     QTest::newRow("spline, distinct, crowded spokes") << false << 60000 << 0 << 1.0 << 2;
@@ -3522,7 +3525,8 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
     if (area) {
         auto *filled = new ChartPolarSplineAreaSeries2D;
         filled->setTransparency(255);
-        filled->border()->setColor(color);
+        const bool translucent = QByteArray(QTest::currentDataTag()).contains("translucent");
+        filled->border()->setColor(translucent ? QColor(120, 20, 40, 150) : color);
         filled->border()->setThickness(thickness);
         series = filled;
     } else {

@@ -3625,6 +3625,9 @@ void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRe
         drawMarkerGlyph(painter, corners.at(i), 5);
 }
 
+// The most a spline area's reduced steps keep between paints, in bytes.
+constexpr size_t kKeptCurveSteps = size_t(1) << 20;
+
 void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
     // The spline area is filled in the first colour only, and bends through every point.
@@ -3679,6 +3682,15 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     const bool reduced = !followed && m_sortedArguments && crowdedCurve()
             && reducedCurve(&curveSteps, scale, true)
             && PolarCurvePieces::followableSteps(curveSteps, scale, &stepsLength);
+    // Kept for the next paint where small; a long curve's steps go back before the fill takes its buffers, as
+    // nothing after the follow reads them.
+    auto letStepsGo = [] {
+        if (curveSteps.capacity() * sizeof(ChartPolarCurveStep) > kKeptCurveSteps
+                || curveSteps.capacity() > 4 * curveSteps.size() + 4096)
+            std::vector<ChartPolarCurveStep>().swap(curveSteps);
+    };
+    if (!reduced)
+        letStepsGo();
     if (!followed && !reduced) {
         collect();
         count = m_positions.size();
@@ -3713,7 +3725,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             outline.append(p);
         };
         PolarCurveFollower<decltype(append)> curve(hub, scale, append);
-        const QPointF *points = m_positions.constData();
+        const QPointF *points = m_positions.constData(); // let go of out of order once followed
         // Followed before, the outline may stand without the positions it came from.
         const QPointF start = reduced ? curveSteps.front().to
                 : m_positions.isEmpty()   ? QPointF()
@@ -3768,8 +3780,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                         curve.lineTo(step.to);
                     from = step.to;
                 }
-                if (curveSteps.capacity() > 4 * curveSteps.size() + 4096)
-                    std::vector<ChartPolarCurveStep>().swap(curveSteps);
+                letStepsGo();
             } else {
                 PolarCurvePieces::eachCubic(points, count, start,
                         [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to) {
@@ -3790,6 +3801,13 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 s_followedOutline.lists = s_listsMade;
                 s_followedOutline.gather = gather;
                 s_followedOutline.cutShort = cutShort;
+            }
+            // Out of order the positions are as many as the points: they go before the fill takes its buffers,
+            // and are made again only where the border is left to follow the curve itself.
+            if (!m_sortedArguments) {
+                m_positions = QList<QPointF>();
+                collected = false;
+                points = nullptr;
             }
         }
         // The border follows the same pieces: the fill strokes it itself where that lets it leave out what the
@@ -3817,8 +3835,10 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             pieces.begin(gather);
             // Out of order the curve is followed again, passing over its parts where the pixels are covered
             // whole already: most are. In order the pieces followed once are fewer than its points.
-            if (gather && !m_sortedArguments)
-                pieces.run(points, count, true);
+            if (gather && !m_sortedArguments) {
+                collect();
+                pieces.run(m_positions.constData(), m_positions.size(), true);
+            }
             else
                 pieces.polyline(outline.constData(), outline.size()); // the same pieces, followed once
             pieces.end();
