@@ -243,6 +243,8 @@ private Q_SLOTS:
     void keptLayersOnlyOnPlainPainters_data();
     void keptLayersOnlyOnPlainPainters();
     void keptLayersUnderChangingPixels();
+    void keptLayersOnAnyPixels_data();
+    void keptLayersOnAnyPixels();
     void crowdedSplineStaysNearCurve_data();
     void crowdedSplineStaysNearCurve();
     void crowdedSplineInOrderHugeValues_data();
@@ -3447,6 +3449,68 @@ void tst_ChartPolar::keptLayersUnderChangingPixels()
     }
     // All three put back at the end.
     QCOMPARE(replays, 3);
+}
+
+void tst_ChartPolar::keptLayersOnAnyPixels_data()
+{
+    // Under the layers a plain background, whose pixels are held as runs of one colour, or one of a different
+    // colour at every pixel, held as it is; on an image of four bytes a pixel or of three.
+    QTest::addColumn<bool>("noisy");
+    QTest::addColumn<int>("format");
+    QTest::newRow("noisy background") << true << int(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("three bytes a pixel") << false << int(QImage::Format_RGB888);
+    QTest::newRow("noisy background, three bytes a pixel") << true << int(QImage::Format_RGB888);
+}
+
+void tst_ChartPolar::keptLayersOnAnyPixels()
+{
+    // Each paint is the one drawn without kept layers; once what lies under them stays, they are put back.
+    QFETCH(bool, noisy);
+    QFETCH(int, format);
+    KeptLayersGuard guard;
+    FastPathGuard fastPaths;
+    Chart kept, direct;
+    layeredChart(kept);
+    layeredChart(direct);
+    // Two backgrounds of noise, or two plain colours.
+    QBrush backgrounds[2] = {QColor(255, 255, 255), QColor(250, 235, 215)};
+    quint32 state = 2463534242u;
+    for (QBrush &background : backgrounds) {
+        if (!noisy)
+            break;
+        QImage noise(61, 59, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y) {
+            for (int x = 0; x < noise.width(); ++x) {
+                state ^= state << 13;
+                state ^= state >> 17;
+                state ^= state << 5;
+                noise.setPixel(x, y, 0xff000000u | (state & 0xffffffu));
+            }
+        }
+        background = QBrush(noise);
+    }
+    auto render = [&](Chart &chart, bool layers) {
+        ChartPolarLayer::setEnabled(layers);
+        QImage image(chart.size(), QImage::Format(format));
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.render(&painter);
+        painter.end();
+        ChartPolarLayer::setEnabled(true);
+        // Compared four bytes a pixel.
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    ChartPolarLayer::takeReplays();
+    int differing = 0;
+    // What lies under the layers changes at each of the first paints, then stays.
+    for (int paint = 0; paint < 8; ++paint) {
+        for (Chart *chart : {&kept, &direct}) {
+            chart->setBackgroundBrush(backgrounds[paint < 5 ? paint % 2 : 0]);
+            chart->updateView();
+        }
+        QCOMPARE(largestDifference(render(kept, true), render(direct, false), &differing), 0);
+    }
+    QVERIFY(ChartPolarLayer::takeReplays() > 0);
 }
 
 void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
