@@ -3453,13 +3453,18 @@ void tst_ChartPolar::keptLayersUnderChangingPixels()
 
 void tst_ChartPolar::keptLayersOnAnyPixels_data()
 {
-    // Under the layers a plain background, whose pixels are held as runs of one colour, or one of a different
-    // colour at every pixel, held as it is; on an image of four bytes a pixel or of three.
+    // Under the layers a plain background, or one of a different colour at every pixel; on an image of four bytes
+    // a pixel, whose large layers are held as runs, or of three, held as they are.
+    // Layers of more than half a million pixels are the ones held as runs.
     QTest::addColumn<bool>("noisy");
     QTest::addColumn<int>("format");
-    QTest::newRow("noisy background") << true << int(QImage::Format_ARGB32_Premultiplied);
-    QTest::newRow("three bytes a pixel") << false << int(QImage::Format_RGB888);
-    QTest::newRow("noisy background, three bytes a pixel") << true << int(QImage::Format_RGB888);
+    QTest::addColumn<QSize>("size");
+    const int argb = int(QImage::Format_ARGB32_Premultiplied), rgb = int(QImage::Format_RGB888);
+    QTest::newRow("small") << false << argb << QSize(360, 320);
+    QTest::newRow("large") << false << argb << QSize(1100, 1000);
+    QTest::newRow("large, noisy background") << true << argb << QSize(1100, 1000);
+    QTest::newRow("large, three bytes a pixel") << false << rgb << QSize(1100, 1000);
+    QTest::newRow("small, noisy background, three bytes a pixel") << true << rgb << QSize(360, 320);
 }
 
 void tst_ChartPolar::keptLayersOnAnyPixels()
@@ -3467,11 +3472,14 @@ void tst_ChartPolar::keptLayersOnAnyPixels()
     // Each paint is the one drawn without kept layers; once what lies under them stays, they are put back.
     QFETCH(bool, noisy);
     QFETCH(int, format);
+    QFETCH(QSize, size);
     KeptLayersGuard guard;
     FastPathGuard fastPaths;
     Chart kept, direct;
     layeredChart(kept);
     layeredChart(direct);
+    kept.resize(size);
+    direct.resize(size);
     // Two backgrounds of noise, or two plain colours.
     QBrush backgrounds[2] = {QColor(255, 255, 255), QColor(250, 235, 215)};
     quint32 state = 2463534242u;

@@ -558,20 +558,40 @@ void ChartPolarLayer::Pixels::take(
 {
     clear();
     at.resize(spans.size() + 1);
-    if (bpp == 4) {
-        // Runs only while they stay within half the pixels' own room.
-        const size_t most = total / 4;
+    // A layer of a few megabytes is held as it is, and put back fastest so.
+    constexpr size_t kPackedPixels = size_t(1) << 19;
+    if (bpp == 4 && total > kPackedPixels) {
+        // Runs only while they stay within half the pixels' own room. Fewer than four alike are given one by one:
+        // a run of its own would cost as much and take longer to lay.
+        constexpr int kAlike = 4;
+        const size_t most = total / 2;
         bool fits = true;
         for (size_t k = 0; k < spans.size() && fits; ++k) {
             const Span &s = spans[k];
             at[k] = runs.size();
             const quint32 *d = reinterpret_cast<const quint32 *>(bits + s.y * bpl) + s.x;
-            for (int i = 0; i < s.n && fits;) {
-                const quint32 v = d[i];
+            int i = 0;
+            while (i < s.n && fits) {
                 int j = i + 1;
-                while (j < s.n && d[j] == v)
+                while (j < s.n && d[j] == d[i])
                     ++j;
-                runs.push_back(Run {quint32(j - i), v});
+                if (j - i >= kAlike) {
+                    runs.push_back(quint32(j - i));
+                    runs.push_back(d[i]);
+                } else {
+                    // On to where kAlike alike begin, or the span ends.
+                    j = i;
+                    while (j < s.n) {
+                        int same = 1;
+                        while (same < kAlike && j + same < s.n && d[j + same] == d[j])
+                            ++same;
+                        if (same >= kAlike)
+                            break;
+                        j += same;
+                    }
+                    runs.push_back(kGiven | quint32(j - i));
+                    runs.insert(runs.end(), d + i, d + j);
+                }
                 fits = runs.size() <= most;
                 i = j;
             }
@@ -581,7 +601,7 @@ void ChartPolarLayer::Pixels::take(
             packed = true;
             return;
         }
-        std::vector<Run>().swap(runs);
+        std::vector<quint32>().swap(runs);
     }
     raw.resize(total * size_t(bpp));
     size_t offset = 0;
@@ -602,15 +622,23 @@ bool ChartPolarLayer::Pixels::matches(const uchar *bits, qsizetype bpl, int bpp,
     if (!packed)
         return std::memcmp(d, raw.data() + at[k], size_t(span.n) * size_t(bpp)) == 0;
     const quint32 *p = reinterpret_cast<const quint32 *>(d);
-    for (size_t r = at[k]; r < at[k + 1]; ++r) {
-        // Without a way out inside the run, the compiler takes several pixels a step.
-        const Run &run = runs[r];
-        quint32 differs = 0;
-        for (quint32 i = 0; i < run.count; ++i)
-            differs |= p[i] ^ run.value;
-        if (differs != 0)
-            return false;
-        p += run.count;
+    for (size_t r = at[k]; r < at[k + 1];) {
+        const quint32 count = runs[r] & ~kGiven;
+        if (runs[r] & kGiven) {
+            if (std::memcmp(p, runs.data() + r + 1, count * sizeof(quint32)) != 0)
+                return false;
+            r += 1 + count;
+        } else {
+            // Without a way out inside the run, the compiler takes several pixels a step.
+            const quint32 value = runs[r + 1];
+            quint32 differs = 0;
+            for (quint32 i = 0; i < count; ++i)
+                differs |= p[i] ^ value;
+            if (differs != 0)
+                return false;
+            r += 2;
+        }
+        p += count;
     }
     return true;
 }
@@ -623,15 +651,22 @@ void ChartPolarLayer::Pixels::put(uchar *bits, qsizetype bpl, int bpp, const Spa
         return;
     }
     quint32 *p = reinterpret_cast<quint32 *>(d);
-    for (size_t r = at[k]; r < at[k + 1]; ++r) {
-        std::fill_n(p, runs[r].count, runs[r].value);
-        p += runs[r].count;
+    for (size_t r = at[k]; r < at[k + 1];) {
+        const quint32 count = runs[r] & ~kGiven;
+        if (runs[r] & kGiven) {
+            std::memcpy(p, runs.data() + r + 1, count * sizeof(quint32));
+            r += 1 + count;
+        } else {
+            std::fill_n(p, count, runs[r + 1]);
+            r += 2;
+        }
+        p += count;
     }
 }
 
 void ChartPolarLayer::Pixels::clear()
 {
-    std::vector<Run>().swap(runs);
+    std::vector<quint32>().swap(runs);
     std::vector<uchar>().swap(raw);
     at.clear();
     packed = false;

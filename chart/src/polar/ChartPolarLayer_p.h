@@ -105,15 +105,13 @@ private:
         QRegion systemClip;
         bool operator==(const State &other) const;
     };
-    // The pixels of the spans, held as runs of one colour where that is smaller (four bytes a pixel), else as
-    // they are. A layer's spans are mostly its own few colours over a plain background.
+    // The pixels of the spans, held as runs where that is smaller (four bytes a pixel), else as they are. A
+    // layer's spans are mostly its own few colours over a plain background: a run is a count of one colour, or
+    // of pixels that differ along it, given one by one.
     struct Pixels
     {
-        struct Run
-        {
-            quint32 count, value;
-        };
-        std::vector<Run> runs;
+        static constexpr quint32 kGiven = 0x80000000u; // a run's count: its pixels follow one by one
+        std::vector<quint32> runs; // each run: its count, then its colour or its pixels
         std::vector<uchar> raw;
         std::vector<size_t> at; // per span and one past: its first run, or its first byte
         bool packed = false;
