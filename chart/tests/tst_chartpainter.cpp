@@ -186,6 +186,7 @@ private Q_SLOTS:
     void widePolylinesPassOverOnlyWhole();
     void wideBorderKeptAlike_data();
     void wideBorderKeptAlike();
+    void largeFillsAlike();
     void longWidePolylines_data();
     void longWidePolylines();
     void fillsUnderThinBorder_data();
@@ -2347,6 +2348,49 @@ void tst_ChartPainter::wideBorderKeptAlike()
     QCOMPARE(largestDifference(first, again, &differing), 0);
     QCOMPARE(largestDifference(first, anew, &differing), 0);
     QVERIFY(painted != paper());
+}
+
+void tst_ChartPainter::largeFillsAlike()
+{
+    // Fills over more than a million pixels, each after a small one and a large one: cells given back once swept
+    // are taken anew, zeroed. Each is the painter's fill within a few steps, and the large ones the same pixels.
+    QList<QPointF> large;
+    for (int i = 0; i < 3000; ++i) {
+        const double a = 2 * M_PI * i / 3000, r = 500 + 40 * std::sin(37 * a);
+        large.append(QPointF(650 + r * std::cos(a), 550 + r * std::sin(a)));
+    }
+    const QList<QPointF> small = starPolygon(100, 90, 80, 301, 119);
+    const QBrush brush(QColor(200, 40, 30, 135));
+    bool taken = true;
+    auto render = [&](const QList<QPointF> &points, bool coverage) {
+        QImage image(1300, 1100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(250, 250, 240));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        if (coverage)
+            taken = taken && vln_chartFillCoverage(&p, points.constData(), int(points.size()), Qt::OddEvenFill, brush);
+        else
+            p.drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+        p.end();
+        return image;
+    };
+    const int saved = vln_chartCoverageFillPoints();
+    vln_setChartCoverageFillPoints(0);
+    const QImage painted = render(large, false);
+    const QImage first = render(large, true);
+    const QImage second = render(large, true);
+    (void)render(small, true);
+    const QImage third = render(large, true);
+    vln_setChartCoverageFillPoints(saved);
+    QVERIFY(taken);
+    int differing = 0;
+    const int largest = largestDifference(painted, first, &differing);
+    QVERIFY2(largest <= 3, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    QCOMPARE(largestDifference(first, second, &differing), 0);
+    QCOMPARE(largestDifference(first, third, &differing), 0);
+    QVERIFY(painted.pixel(650, 550) != qRgb(250, 250, 240) || painted.pixel(700, 560) != qRgb(250, 250, 240));
 }
 
 void tst_ChartPainter::fillsUnderWideBorder_data()

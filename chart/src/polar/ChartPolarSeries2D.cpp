@@ -3579,6 +3579,8 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
         }
         if (m_positions.size() > 1)
             m_positions.append(m_positions.first());
+        // Read only to make the outline: a megabyte a million points, given back before the fill.
+        std::vector<uint8_t>().swap(m_ends);
     }
     const QList<QPointF> &outline = m_outline.isEmpty() ? m_positions : m_outline;
     ChartPainter *chartPainter = ChartPainter::painter();
