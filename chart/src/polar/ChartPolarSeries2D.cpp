@@ -3840,9 +3840,9 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             if (gather && !m_sortedArguments) {
                 collect();
                 pieces.run(m_positions.constData(), m_positions.size(), true);
-            }
-            else
+            } else {
                 pieces.polyline(outline.constData(), outline.size()); // the same pieces, followed once
+            }
             pieces.end();
             painter->setPen(saved);
         }
