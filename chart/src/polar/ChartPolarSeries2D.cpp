@@ -3680,10 +3680,16 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         s_followedOutline.valid = false;
     // In order, runs along one spoke are reduced as the curve keeps to them.
     static std::vector<ChartPolarCurveStep> curveSteps;
+    // Steps given back after a long curve are taken again at once as many as the last time, not grown.
+    static size_t lastSteps = 0;
     double stepsLength = 0;
+    if (!followed && m_sortedArguments && crowdedCurve() && curveSteps.capacity() < lastSteps)
+        curveSteps.reserve(lastSteps);
     const bool reduced = !followed && m_sortedArguments && crowdedCurve()
             && reducedCurve(&curveSteps, scale, true)
             && PolarCurvePieces::followableSteps(curveSteps, scale, &stepsLength);
+    if (reduced)
+        lastSteps = curveSteps.size();
     // Kept for the next paint where small; a long curve's steps go back before the fill takes its buffers, as
     // nothing after the follow reads them.
     auto letStepsGo = [] {
