@@ -184,6 +184,9 @@ private Q_SLOTS:
     void fillsUnderWideBorder();
     void widePolylinesPassOverOnlyWhole_data();
     void widePolylinesPassOverOnlyWhole();
+    void wideBorderKeptAlike_data();
+    void wideBorderKeptAlike();
+    void largeFillsAlike();
     void longWidePolylines_data();
     void longWidePolylines();
     void fillsUnderThinBorder_data();
@@ -2274,6 +2277,120 @@ void tst_ChartPainter::widePolylines()
     QImage paper(painted.size(), painted.format());
     paper.fill(QColor(250, 240, 230));
     QVERIFY(painted != paper);
+}
+
+void tst_ChartPainter::wideBorderKeptAlike_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<double>("width");
+    QTest::newRow("small, ratio 2") << QSize(200, 170) << qreal(2) << 1.0;
+    // Its box holds more than a million pixels: the coverage buffer goes back once settled.
+    QTest::newRow("large, ratio 2") << QSize(620, 560) << qreal(2) << 1.0;
+    QTest::newRow("large, width 3, ratio 1") << QSize(1200, 1000) << qreal(1) << 3.0;
+}
+
+void tst_ChartPainter::wideBorderKeptAlike()
+{
+    // A border settled once and stroked, then settled again under its key and stroked, then settled anew after
+    // another border took the buffers: each stroke is the painter's within a few steps, and the three the same
+    // pixels. Coverage left over from the border before, or lost once its buffer went back, changes whole pixels.
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(double, width);
+    const QList<QPointF> points
+            = thinPolylinePoints(3000, false, QRectF(10, 10, size.width() - 20, size.height() - 30), true);
+    const QList<QPointF> others
+            = thinPolylinePoints(500, true, QRectF(5, 20, size.width() - 10, size.height() - 40), false);
+    const QPen pen(QBrush(QColor(20, 60, 200)), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    auto paper = [&] {
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 240, 230));
+        return image;
+    };
+    ChartWideBorder border;
+    auto ours = [&](bool *kept) {
+        QImage image = paper();
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool settled = border.settle(&p, pen, points.constData(), int(points.size()), QPointF(qQNaN(), 0), 7);
+        *kept = border.keptLast();
+        const bool stroked = settled && border.stroke(&p);
+        p.end();
+        return stroked ? image : QImage();
+    };
+    QImage painted = paper();
+    {
+        QPainter p(&painted);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(pen);
+        p.drawPolyline(points.constData(), int(points.size()));
+    }
+    bool kept = true;
+    const QImage first = ours(&kept);
+    QVERIFY(!first.isNull());
+    QVERIFY(!kept);
+    const QImage again = ours(&kept);
+    QVERIFY(kept);
+    {
+        QImage image = paper();
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(pen);
+        QVERIFY(vln_chartWidePolyline(&p, others.constData(), int(others.size())));
+    }
+    const QImage anew = ours(&kept);
+    QVERIFY(!kept);
+    int differing = 0;
+    const int largest = largestDifference(painted, first, &differing);
+    QVERIFY2(largest <= 6, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    QCOMPARE(largestDifference(first, again, &differing), 0);
+    QCOMPARE(largestDifference(first, anew, &differing), 0);
+    QVERIFY(painted != paper());
+}
+
+void tst_ChartPainter::largeFillsAlike()
+{
+    // Fills over more than a million pixels, each after a small one and a large one: cells given back once swept
+    // are taken anew, zeroed. Each is the painter's fill within a few steps, and the large ones the same pixels.
+    QList<QPointF> large;
+    for (int i = 0; i < 3000; ++i) {
+        const double a = 2 * M_PI * i / 3000, r = 500 + 40 * std::sin(37 * a);
+        large.append(QPointF(650 + r * std::cos(a), 550 + r * std::sin(a)));
+    }
+    const QList<QPointF> small = starPolygon(100, 90, 80, 301, 119);
+    const QBrush brush(QColor(200, 40, 30, 135));
+    bool taken = true;
+    auto render = [&](const QList<QPointF> &points, bool coverage) {
+        QImage image(1300, 1100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(250, 250, 240));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        if (coverage)
+            taken = taken && vln_chartFillCoverage(&p, points.constData(), int(points.size()), Qt::OddEvenFill, brush);
+        else
+            p.drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+        p.end();
+        return image;
+    };
+    const int saved = vln_chartCoverageFillPoints();
+    vln_setChartCoverageFillPoints(0);
+    const QImage painted = render(large, false);
+    const QImage first = render(large, true);
+    const QImage second = render(large, true);
+    (void)render(small, true);
+    const QImage third = render(large, true);
+    vln_setChartCoverageFillPoints(saved);
+    QVERIFY(taken);
+    int differing = 0;
+    const int largest = largestDifference(painted, first, &differing);
+    QVERIFY2(largest <= 3, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    QCOMPARE(largestDifference(first, second, &differing), 0);
+    QCOMPARE(largestDifference(first, third, &differing), 0);
+    QVERIFY(painted.pixel(650, 550) != qRgb(250, 250, 240) || painted.pixel(700, 560) != qRgb(250, 250, 240));
 }
 
 void tst_ChartPainter::fillsUnderWideBorder_data()

@@ -246,6 +246,8 @@ private Q_SLOTS:
     void keptLayersOnlyOnPlainPainters_data();
     void keptLayersOnlyOnPlainPainters();
     void keptLayersUnderChangingPixels();
+    void keptLayersOnAnyPixels_data();
+    void keptLayersOnAnyPixels();
     void crowdedSplineStaysNearCurve_data();
     void crowdedSplineStaysNearCurve();
     void crowdedSplineInOrderHugeValues_data();
@@ -2819,8 +2821,10 @@ void tst_ChartPolar::keptPlacesFollowChanges_data()
     // Out of order (a crowded line gathered round the centre; an area), in turns ten points at a time on one
     // argument (the runs along the spokes keep their extremes), and in order with markers, whose copies keep the
     // places the line walk then takes.
+    // An area in turns keeps an outline of the runs' ends beside its border; one out of order, each run a point
+    // or two, fills the border's own points. Two areas in turn swap the lists of one kind for the other's.
     for (const char *kind : {"line out of order", "line in turns", "area out of order", "two areas out of order",
-                 "line in order, markers"}) {
+                 "area in turns", "two areas, in turns beside out of order", "line in order, markers"}) {
         for (const char *change : changes)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, change)))
                     << QString::fromLatin1(kind) << QString::fromLatin1(change);
@@ -2855,8 +2859,11 @@ void tst_ChartPolar::keptPlacesFollowChanges()
             // Painted in turn with another outline of as many points, in the same view: each finds its own in
             // the lists, or makes it again.
             QList<QPointF> others = crowdedPoints(count, true);
-            for (QPointF &p : others)
-                p.setY(100 - p.y());
+            for (qsizetype i = 0; i < others.size(); ++i) {
+                others[i].setY(100 - others[i].y());
+                if (kind.contains("in turns beside"))
+                    others[i].setX(double((i / 10) % 600));
+            }
             addNumbers<ChartPolarAreaSeries2D>(chart, others)->setMarkerVisible(false);
         }
         // Without tick labels the circle stays where it is whatever the axes show: each change below moves the
@@ -3507,6 +3514,76 @@ void tst_ChartPolar::keptLayersUnderChangingPixels()
     QCOMPARE(replays, 3);
 }
 
+void tst_ChartPolar::keptLayersOnAnyPixels_data()
+{
+    // Under the layers a plain background, or one of a different colour at every pixel; on an image of four bytes
+    // a pixel, whose large layers are held as runs, or of three, held as they are.
+    // Layers of more than half a million pixels are the ones held as runs.
+    QTest::addColumn<bool>("noisy");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QSize>("size");
+    const int argb = int(QImage::Format_ARGB32_Premultiplied), rgb = int(QImage::Format_RGB888);
+    QTest::newRow("small") << false << argb << QSize(360, 320);
+    QTest::newRow("large") << false << argb << QSize(1100, 1000);
+    QTest::newRow("large, noisy background") << true << argb << QSize(1100, 1000);
+    QTest::newRow("large, three bytes a pixel") << false << rgb << QSize(1100, 1000);
+    QTest::newRow("small, noisy background, three bytes a pixel") << true << rgb << QSize(360, 320);
+}
+
+void tst_ChartPolar::keptLayersOnAnyPixels()
+{
+    // Each paint is the one drawn without kept layers; once what lies under them stays, they are put back.
+    QFETCH(bool, noisy);
+    QFETCH(int, format);
+    QFETCH(QSize, size);
+    KeptLayersGuard guard;
+    FastPathGuard fastPaths;
+    Chart kept, direct;
+    layeredChart(kept);
+    layeredChart(direct);
+    kept.resize(size);
+    direct.resize(size);
+    // Two backgrounds of noise, or two plain colours.
+    QBrush backgrounds[2] = {QColor(255, 255, 255), QColor(250, 235, 215)};
+    quint32 state = 2463534242u;
+    for (QBrush &background : backgrounds) {
+        if (!noisy)
+            break;
+        QImage noise(61, 59, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y) {
+            for (int x = 0; x < noise.width(); ++x) {
+                state ^= state << 13;
+                state ^= state >> 17;
+                state ^= state << 5;
+                noise.setPixel(x, y, 0xff000000u | (state & 0xffffffu));
+            }
+        }
+        background = QBrush(noise);
+    }
+    auto render = [&](Chart &chart, bool layers) {
+        ChartPolarLayer::setEnabled(layers);
+        QImage image(chart.size(), QImage::Format(format));
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.render(&painter);
+        painter.end();
+        ChartPolarLayer::setEnabled(true);
+        // Compared four bytes a pixel.
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    ChartPolarLayer::takeReplays();
+    int differing = 0;
+    // What lies under the layers changes at each of the first paints, then stays.
+    for (int paint = 0; paint < 8; ++paint) {
+        for (Chart *chart : {&kept, &direct}) {
+            chart->setBackgroundBrush(backgrounds[paint < 5 ? paint % 2 : 0]);
+            chart->updateView();
+        }
+        QCOMPARE(largestDifference(render(kept, true), render(direct, false), &differing), 0);
+    }
+    QVERIFY(ChartPolarLayer::takeReplays() > 0);
+}
+
 void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
 {
     QTest::addColumn<bool>("area");
@@ -3549,6 +3626,9 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     // Enough crossings that the border laid out so far settles most of the disc: the rest of the outline is cut
     // short where it does.
     QTest::newRow("area, shuffled, settled early") << true << 30000 << 3 << 1.0 << 1;
+    // A border the fill does not stroke itself follows the curve again, from positions made anew.
+    QTest::newRow("area, shuffled, translucent border") << true << 6000 << 3 << 1.0 << 2;
+    QTest::newRow("area, unsorted, translucent border, ratio 2") << true << 6000 << 2 << 2.0 << 2;
     // In order, with tens of points to a spoke: the runs along each spoke are reduced to where the curve comes
     // nearest to the centre and farthest from it, found from its cubics; also with the radial axis reversed.
     QTest::newRow("spline, distinct, crowded spokes") << false << 60000 << 0 << 1.0 << 2;
@@ -3589,7 +3669,8 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
     if (area) {
         auto *filled = new ChartPolarSplineAreaSeries2D;
         filled->setTransparency(255);
-        filled->border()->setColor(color);
+        const bool translucent = QByteArray(QTest::currentDataTag()).contains("translucent");
+        filled->border()->setColor(translucent ? QColor(120, 20, 40, 150) : color);
         filled->border()->setThickness(thickness);
         series = filled;
     } else {

@@ -34,6 +34,8 @@ thread_local qint64 s_lastRowsPassedOver = 0;
 thread_local bool s_lastKept = false;
 // Larger fills are left to the painter rather than held in buffers this big.
 const qint64 kLargestArea = qint64(4096) * 4096;
+// The most cells a fill keeps for the next.
+constexpr size_t kKeptCells = size_t(1) << 20;
 // Points farther out than this on the device are left to the painter.
 const double kFarthest = 1e12;
 // Outlines of fewer points may be looked at for how thin they are.
@@ -1405,6 +1407,17 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         b.rows[size_t(h)] = b.packed.data() + at[size_t(h)];
     }
     Rasterizer raster = packed ? Rasterizer(b, w, h, b.rows.data()) : Rasterizer(b, w, h);
+    // Cells of a box over a million pixels go back once swept: between fills they would only sit there, under
+    // whatever the next paint takes.
+    struct CellsBack
+    {
+        CoverageBuffers &b;
+        ~CellsBack()
+        {
+            if (b.cells.size() > kKeptCells)
+                std::vector<float>().swap(b.cells);
+        }
+    } cellsBack {b};
     double discRadius = 0;
     std::vector<const uint8_t *> settledRows;
     constexpr int run = ChartThinBorder::kSettledRun;

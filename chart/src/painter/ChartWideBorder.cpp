@@ -70,7 +70,11 @@ struct Buffers
     std::vector<quint8> whole; // per block: its pixels whole so far
     std::vector<quint64> open; // per row of blocks: a bit for each block not yet whole
     std::vector<quint8> wholeInRun; // per row and run of kRun pixels: its pixels whole so far
+    std::vector<quint8> alpha; // per pixel, once settled: the coverage as the blend takes it
 };
+
+// Coverage buffers larger than this go back once settled: the blend needs a byte a pixel, not four.
+constexpr size_t kKeptCoverage = size_t(1) << 20;
 
 // The distinct points of a polyline on the device, one after another: the stroker passes over a piece that goes
 // nowhere. Placed as they are met rather than copied, as a long border's copy would weigh as much as its points.
@@ -811,6 +815,21 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
             m_whole += whole ? 1 : 0;
         }
     }
+    // The blend takes a byte a pixel: the coverage is handed back zeroed now, and let go of where large.
+    if (b.alpha.size() < size_t(w) * size_t(h))
+        b.alpha.resize(size_t(w) * size_t(h));
+    for (int row = 0; row < h; ++row) {
+        const int lo = b.coveredLo[size_t(row)], hi = b.coveredHi[size_t(row)];
+        float *coverage = b.coverage.data() + size_t(row) * size_t(w);
+        quint8 *alpha = b.alpha.data() + size_t(row) * size_t(w);
+        for (int x = lo; x <= hi; ++x) {
+            const double a = std::fabs(double(coverage[x]));
+            alpha[x] = quint8(a >= 1 ? 255u : uint(qMin(255.0, a * 256.0)));
+            coverage[x] = 0;
+        }
+    }
+    if (b.coverage.size() > wideborder::kKeptCoverage)
+        std::vector<float>().swap(b.coverage);
     m_color = QColor(qPremultiply(color.rgba64())).rgba();
     m_engine = engine;
     m_matrix = matrix;
@@ -839,17 +858,11 @@ void ChartWideBorder::sweep(QPainter *painter, bool keep)
     const int left = m_box.x(), top = m_box.y();
     for (int row = 0; row < h; ++row) {
         int &lo = b.coveredLo[size_t(row)], &hi = b.coveredHi[size_t(row)];
-        float *coverage = b.coverage.data() + size_t(row) * size_t(w);
+        const quint8 *alphas = b.alpha.data() + size_t(row) * size_t(w);
         uint *d = bits ? reinterpret_cast<uint *>(bits + qsizetype(top + row) * bytesPerLine) + left : nullptr;
-        for (int x = lo; x <= hi; ++x) {
-            const float c = coverage[x];
-            if (c == 0)
-                continue;
-            if (!keep)
-                coverage[x] = 0;
-            const double a = std::fabs(double(c));
-            const uint alpha = a >= 1 ? 255u : uint(qMin(255.0, a * 256.0));
-            if (alpha == 0 || !d)
+        for (int x = lo; x <= hi && d; ++x) {
+            const uint alpha = alphas[x];
+            if (alpha == 0)
                 continue;
             const uint s = colors[alpha];
             d[x] = alpha == 255 ? s : s + ChartDirectTarget::byteMul(d[x], 255 - (s >> 24));

@@ -511,28 +511,20 @@ void ChartPolarLayer::paint(QPainter *painter, const std::function<void(ChartPol
         // Where the pixels under the layer are the same as last time, the layer leaves the same pixels. Each
         // span is put back as soon as it is found the same; on a difference those put back are undone, from the
         // pixels they were found to be.
-        size_t at = 0, span = 0;
+        size_t span = 0;
         for (; span < m_spans.size(); ++span) {
             const Span &s = m_spans[span];
-            const size_t n = size_t(s.n) * size_t(bpp);
-            uchar *d = bits + s.y * bpl + qsizetype(s.x) * bpp;
-            if (std::memcmp(d, m_before.data() + at, n) != 0)
+            if (!m_before.matches(bits, bpl, bpp, s, span))
                 break;
-            std::memcpy(d, m_after.data() + at, n);
-            at += n;
+            m_after.put(bits, bpl, bpp, s, span);
         }
         if (span == m_spans.size()) {
             m_misses = 0;
             ++s_layerReplays;
             return;
         }
-        at = 0;
-        for (size_t k = 0; k < span; ++k) {
-            const Span &s = m_spans[k];
-            const size_t n = size_t(s.n) * size_t(bpp);
-            std::memcpy(bits + s.y * bpl + qsizetype(s.x) * bpp, m_before.data() + at, n);
-            at += n;
-        }
+        for (size_t k = 0; k < span; ++k)
+            m_before.put(bits, bpl, bpp, m_spans[k], k);
         // What lies under keeps changing (a series drawn there anew, say): taken again after 1, 2, 4 ... 64
         // such paints, and drawn as it is between.
         m_misses = std::min(m_misses + 1, 64);
@@ -555,22 +547,129 @@ void ChartPolarLayer::paint(QPainter *painter, const std::function<void(ChartPol
         draw(direct);
         return;
     }
-    m_before.resize(total * size_t(bpp));
-    m_after.resize(total * size_t(bpp));
-    size_t at = 0;
-    for (const Span &span : m_spans) {
-        const size_t n = size_t(span.n) * size_t(bpp);
-        std::memcpy(m_before.data() + at, bits + span.y * bpl + qsizetype(span.x) * bpp, n);
-        at += n;
-    }
+    m_before.take(bits, bpl, bpp, m_spans, total);
     draw(direct);
-    at = 0;
-    for (const Span &span : m_spans) {
-        const size_t n = size_t(span.n) * size_t(bpp);
-        std::memcpy(m_after.data() + at, bits + span.y * bpl + qsizetype(span.x) * bpp, n);
-        at += n;
-    }
+    m_after.take(bits, bpl, bpp, m_spans, total);
     m_valid = true;
+}
+
+void ChartPolarLayer::Pixels::take(
+        const uchar *bits, qsizetype bpl, int bpp, const std::vector<Span> &spans, size_t total)
+{
+    clear();
+    at.resize(spans.size() + 1);
+    // A layer of a few megabytes is held as it is, and put back fastest so.
+    constexpr size_t kPackedPixels = size_t(1) << 19;
+    if (bpp == 4 && total > kPackedPixels) {
+        // Runs only while they stay within half the pixels' own room. Fewer than four alike are given one by one:
+        // a run of its own would cost as much and take longer to lay.
+        constexpr int kAlike = 4;
+        const size_t most = total / 2;
+        bool fits = true;
+        for (size_t k = 0; k < spans.size() && fits; ++k) {
+            const Span &s = spans[k];
+            at[k] = runs.size();
+            const quint32 *d = reinterpret_cast<const quint32 *>(bits + s.y * bpl) + s.x;
+            int i = 0;
+            while (i < s.n && fits) {
+                int j = i + 1;
+                while (j < s.n && d[j] == d[i])
+                    ++j;
+                if (j - i >= kAlike) {
+                    runs.push_back(quint32(j - i));
+                    runs.push_back(d[i]);
+                } else {
+                    // On to where kAlike alike begin, or the span ends.
+                    j = i;
+                    while (j < s.n) {
+                        int same = 1;
+                        while (same < kAlike && j + same < s.n && d[j + same] == d[j])
+                            ++same;
+                        if (same >= kAlike)
+                            break;
+                        j += same;
+                    }
+                    runs.push_back(kGiven | quint32(j - i));
+                    runs.insert(runs.end(), d + i, d + j);
+                }
+                fits = runs.size() <= most;
+                i = j;
+            }
+        }
+        if (fits) {
+            at[spans.size()] = runs.size();
+            packed = true;
+            return;
+        }
+        std::vector<quint32>().swap(runs);
+    }
+    raw.resize(total * size_t(bpp));
+    size_t offset = 0;
+    for (size_t k = 0; k < spans.size(); ++k) {
+        const Span &s = spans[k];
+        const size_t n = size_t(s.n) * size_t(bpp);
+        at[k] = offset;
+        std::memcpy(raw.data() + offset, bits + s.y * bpl + qsizetype(s.x) * bpp, n);
+        offset += n;
+    }
+    at[spans.size()] = offset;
+    packed = false;
+}
+
+bool ChartPolarLayer::Pixels::matches(const uchar *bits, qsizetype bpl, int bpp, const Span &span, size_t k) const
+{
+    const uchar *d = bits + span.y * bpl + qsizetype(span.x) * bpp;
+    if (!packed)
+        return std::memcmp(d, raw.data() + at[k], size_t(span.n) * size_t(bpp)) == 0;
+    const quint32 *p = reinterpret_cast<const quint32 *>(d);
+    for (size_t r = at[k]; r < at[k + 1];) {
+        const quint32 count = runs[r] & ~kGiven;
+        if (runs[r] & kGiven) {
+            if (std::memcmp(p, runs.data() + r + 1, count * sizeof(quint32)) != 0)
+                return false;
+            r += 1 + count;
+        } else {
+            // Without a way out inside the run, the compiler takes several pixels a step.
+            const quint32 value = runs[r + 1];
+            quint32 differs = 0;
+            for (quint32 i = 0; i < count; ++i)
+                differs |= p[i] ^ value;
+            if (differs != 0)
+                return false;
+            r += 2;
+        }
+        p += count;
+    }
+    return true;
+}
+
+void ChartPolarLayer::Pixels::put(uchar *bits, qsizetype bpl, int bpp, const Span &span, size_t k) const
+{
+    uchar *d = bits + span.y * bpl + qsizetype(span.x) * bpp;
+    if (!packed) {
+        std::memcpy(d, raw.data() + at[k], size_t(span.n) * size_t(bpp));
+        return;
+    }
+    quint32 *p = reinterpret_cast<quint32 *>(d);
+    for (size_t r = at[k]; r < at[k + 1];) {
+        const quint32 count = runs[r] & ~kGiven;
+        if (runs[r] & kGiven) {
+            std::memcpy(p, runs.data() + r + 1, count * sizeof(quint32));
+            r += 1 + count;
+        } else {
+            std::fill_n(p, count, runs[r + 1]);
+            r += 2;
+        }
+        p += count;
+    }
+}
+
+void ChartPolarLayer::Pixels::clear()
+{
+    std::vector<quint32>().swap(runs);
+    std::vector<uchar>().swap(raw);
+    at.clear();
+    packed = false;
 }
 
 VORLIN_END_NAMESPACE

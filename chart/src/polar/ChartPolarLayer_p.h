@@ -105,13 +105,28 @@ private:
         QRegion systemClip;
         bool operator==(const State &other) const;
     };
+    // The pixels of the spans, held as runs where that is smaller (four bytes a pixel), else as they are. A
+    // layer's spans are mostly its own few colours over a plain background: a run is a count of one colour, or
+    // of pixels that differ along it, given one by one.
+    struct Pixels
+    {
+        static constexpr quint32 kGiven = 0x80000000u; // a run's count: its pixels follow one by one
+        std::vector<quint32> runs; // each run: its count, then its colour or its pixels
+        std::vector<uchar> raw;
+        std::vector<size_t> at; // per span and one past: its first run, or its first byte
+        bool packed = false;
+        void take(const uchar *bits, qsizetype bpl, int bpp, const std::vector<Span> &spans, size_t total);
+        bool matches(const uchar *bits, qsizetype bpl, int bpp, const Span &span, size_t k) const;
+        void put(uchar *bits, qsizetype bpl, int bpp, const Span &span, size_t k) const;
+        void clear();
+    };
     static State stateOf(QPainter *painter, const QImage &image);
     void measure(const QTransform &t, int width, int height);
 
     std::vector<ChartPolarOp> m_ops;
     State m_state;
     std::vector<Span> m_spans;
-    std::vector<uchar> m_before, m_after;
+    Pixels m_before, m_after;
     int m_misses = 0;
     bool m_known = false; // the calls and state of the last paint are held
     bool m_measured = false; // the spans are those of the calls held

@@ -3545,8 +3545,10 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
     QColor c1, c2;
     fillColors(&c1, &c2);
     if (!d->border->isVisible()) {
-        if (!listsHold(RunEnds))
+        if (!listsHold(RunEnds)) {
+            m_outline = QList<QPointF>(); // another's, not wanted here
             closedPositions(RunEnds);
+        }
         if (m_positions.size() > 2)
             d->fill->fillPolygon(painter, m_positions, c1, c2);
         return;
@@ -3554,6 +3556,8 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
     // The border keeps the extremes of a crowded spoke, the fill its ends only: one walk places both. Out of
     // order nothing is left out: the lists are made as long as the series at once, not grown copy by copy.
     if (!listsHold(RunExtremes)) {
+        // Another's outline goes first: the positions may be about to take as much room again.
+        m_outline = QList<QPointF>();
         m_positions.clear();
         if (!m_sortedArguments) {
             m_positions.reserve(placeCount() + 1);
@@ -3561,18 +3565,25 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
         }
         walkPositions(
                 RunExtremes, [this](const QPointF &p) { m_positions.append(p); }, [] {}, &m_ends);
-        m_outline.clear();
-        m_outline.reserve(m_positions.size() + 1);
-        for (qsizetype i = 0; i < m_positions.size(); ++i) {
-            if (m_ends[size_t(i)])
-                m_outline.append(m_positions.at(i));
+        // Out of order most runs are a point or two, their extremes their ends: where every position is an end,
+        // the outline is the positions themselves, and the lists hold no copy (an empty outline says so).
+        const bool allEnds = std::find(m_ends.begin(), m_ends.end(), uint8_t(0)) == m_ends.end();
+        if (!allEnds) {
+            m_outline.reserve(m_positions.size() + 1);
+            for (qsizetype i = 0; i < m_positions.size(); ++i) {
+                if (m_ends[size_t(i)])
+                    m_outline.append(m_positions.at(i));
+            }
+            // Closed back to the first point, not through the centre.
+            if (m_outline.size() > 1)
+                m_outline.append(m_outline.first());
         }
-        // Closed back to the first point, not through the centre.
-        if (m_outline.size() > 1)
-            m_outline.append(m_outline.first());
         if (m_positions.size() > 1)
             m_positions.append(m_positions.first());
+        // Read only to make the outline: a megabyte a million points, given back before the fill.
+        std::vector<uint8_t>().swap(m_ends);
     }
+    const QList<QPointF> &outline = m_outline.isEmpty() ? m_positions : m_outline;
     ChartPainter *chartPainter = ChartPainter::painter();
     // The border goes over the fill: the fill strokes it itself where that lets it leave out what the border
     // hides.
@@ -3584,9 +3595,9 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
     border.wide = true;
     // The lists are the ones the last fill under this key was given, unless made anew since.
     border.outlineKey = s_fastPaths & KeepFill ? s_listsMade : 0;
-    if (m_outline.size() > 2) {
+    if (outline.size() > 2) {
         vln_chartSetFillBorder(m_positions.size() > 2 ? &border : nullptr);
-        d->fill->fillPolygon(painter, m_outline, c1, c2);
+        d->fill->fillPolygon(painter, outline, c1, c2);
         vln_chartSetFillBorder(nullptr);
     }
     if (m_positions.size() > 2 && !border.drawn) {
@@ -3616,6 +3627,9 @@ void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRe
     for (int i = 0; i < 4; ++i)
         drawMarkerGlyph(painter, corners.at(i), 5);
 }
+
+// The most a spline area's reduced steps keep between paints, in bytes.
+constexpr size_t kKeptCurveSteps = size_t(1) << 20;
 
 void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
@@ -3667,10 +3681,25 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         s_followedOutline.valid = false;
     // In order, runs along one spoke are reduced as the curve keeps to them.
     static std::vector<ChartPolarCurveStep> curveSteps;
+    // Steps given back after a long curve are taken again at once as many as the last time, not grown.
+    static size_t lastSteps = 0;
     double stepsLength = 0;
+    if (!followed && m_sortedArguments && crowdedCurve() && curveSteps.capacity() < lastSteps)
+        curveSteps.reserve(lastSteps);
     const bool reduced = !followed && m_sortedArguments && crowdedCurve()
             && reducedCurve(&curveSteps, scale, true)
             && PolarCurvePieces::followableSteps(curveSteps, scale, &stepsLength);
+    if (reduced)
+        lastSteps = curveSteps.size();
+    // Kept for the next paint where small; a long curve's steps go back before the fill takes its buffers, as
+    // nothing after the follow reads them.
+    auto letStepsGo = [] {
+        if (curveSteps.capacity() * sizeof(ChartPolarCurveStep) > kKeptCurveSteps
+                || curveSteps.capacity() > 4 * curveSteps.size() + 4096)
+            std::vector<ChartPolarCurveStep>().swap(curveSteps);
+    };
+    if (!reduced)
+        letStepsGo();
     if (!followed && !reduced) {
         collect();
         count = m_positions.size();
@@ -3705,7 +3734,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             outline.append(p);
         };
         PolarCurveFollower<decltype(append)> curve(hub, scale, append);
-        const QPointF *points = m_positions.constData();
+        const QPointF *points = m_positions.constData(); // let go of out of order once followed
         // Followed before, the outline may stand without the positions it came from.
         const QPointF start = reduced ? curveSteps.front().to
                 : m_positions.isEmpty()   ? QPointF()
@@ -3760,8 +3789,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                         curve.lineTo(step.to);
                     from = step.to;
                 }
-                if (curveSteps.capacity() > 4 * curveSteps.size() + 4096)
-                    std::vector<ChartPolarCurveStep>().swap(curveSteps);
+                letStepsGo();
             } else {
                 PolarCurvePieces::eachCubic(points, count, start,
                         [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to) {
@@ -3782,6 +3810,13 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 s_followedOutline.lists = s_listsMade;
                 s_followedOutline.gather = gather;
                 s_followedOutline.cutShort = cutShort;
+            }
+            // Out of order the positions are as many as the points: they go before the fill takes its buffers,
+            // and are made again only where the border is left to follow the curve itself.
+            if (!m_sortedArguments) {
+                m_positions = QList<QPointF>();
+                collected = false;
+                points = nullptr;
             }
         }
         // The border follows the same pieces: the fill strokes it itself where that lets it leave out what the
@@ -3810,10 +3845,12 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             pieces.begin(gather);
             // Out of order the curve is followed again, passing over its parts where the pixels are covered
             // whole already: most are. In order the pieces followed once are fewer than its points.
-            if (gather && !m_sortedArguments)
-                pieces.run(points, count, true);
-            else
+            if (gather && !m_sortedArguments) {
+                collect();
+                pieces.run(m_positions.constData(), m_positions.size(), true);
+            } else {
                 pieces.polyline(outline.constData(), outline.size()); // the same pieces, followed once
+            }
             pieces.end();
             painter->setPen(saved);
         }
