@@ -373,6 +373,10 @@ inline int largestDifference(const QImage &a, const QImage &b, int *differing = 
 {
     if (a.size() != b.size() || a.format() != b.format())
         return 256;
+    // The walk below reads four bytes a pixel.
+    if (a.depth() != 32)
+        return largestDifference(a.convertToFormat(QImage::Format_ARGB32), b.convertToFormat(QImage::Format_ARGB32),
+                                 differing);
     int largest = 0, count = 0;
     for (int y = 0; y < a.height(); ++y) {
         const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
