@@ -448,6 +448,22 @@ public:
                 int(std::floor(qMax(0.0, y0))), int(std::floor(qMin(double(m_h - 1), y1))));
     }
 
+    // Whether the piece from p to q (box pixels; the same point for a join), its figure within `half` of it,
+    // lies within the whole disc round the hub: then it is passed over before its figure is made. Its ends
+    // within the disc less that reach hold all of it, the disc being convex.
+    bool withinWhole(const QPointF &p, const QPointF &q, double half)
+    {
+        const double reach = half + kRounding;
+        if (!s_passesOver || !(m_radius > reach))
+            return false;
+        const double inner = m_radius - reach, most = inner * inner;
+        const double px = p.x() - m_hx, py = p.y() - m_hy, qx = q.x() - m_hx, qy = q.y() - m_hy;
+        if (!(px * px + py * py < most) || !(qx * qx + qy * qy < most))
+            return false;
+        ++m_passed;
+        return true;
+    }
+
     int passedOver() const { return m_passed; }
     double wholeRadius() const { return m_radius; }
 
@@ -738,6 +754,10 @@ bool ChartWideBorder::settle(
     for (int i = 0; i + 1 < n; ++i) {
         from = to;
         bands.next(&to);
+        // Neither the first nor the last piece, which may take a cap.
+        if (i > 0 && i + 2 < n
+                && sum.withinWhole(QPointF(from.x() - ox, from.y() - oy), QPointF(to.x() - ox, to.y() - oy), half))
+            continue;
         if (i > 0 && bandLooks.due()) {
             const bool whole
                     = sum.wholeWithin(qMin(from.x(), to.x()) - ox - bandReach, qMin(from.y(), to.y()) - oy - bandReach,
@@ -768,6 +788,9 @@ bool ChartWideBorder::settle(
     // The joins: a bevel on the outer side of each turn, nothing on the inner one, where the outline runs
     // through the point itself.
     auto join = [&](const QPointF &v, const QPointF &d1, const QPointF &d2) {
+        const QPointF at(v.x() - ox, v.y() - oy);
+        if (sum.withinWhole(at, at, half))
+            return;
         const QPointF n1(-d1.y() * half, d1.x() * half), n2(-d2.y() * half, d2.x() * half);
         const double turn = d2.x() * n1.x() + d2.y() * n1.y();
         if (turn == 0)
