@@ -645,8 +645,8 @@ double oursPolarHoverMs(int count, int moves)
 const char *const labelledKinds[] = {"line", "area", "point", "spline", "cartesian", "splinearea"};
 const int labelledKindCount = 6;
 
-// What a labelled first paint leaves out, to tell the parts apart: nothing, the labels, or the markers.
-enum LabelledParts { AllParts, NoLabels, NoMarkers };
+// What a labelled first paint leaves out, to tell the parts apart: nothing, the labels, the markers, or both.
+enum LabelledParts { AllParts, NoLabels, NoMarkers, SeriesOnly };
 
 double oursLabelledFirstPaintMs(
         int count, int kind, qreal ratio = 1, LabelledParts parts = AllParts, QImage *picture = nullptr)
@@ -665,11 +665,12 @@ double oursLabelledFirstPaintMs(
         break;
     default: series = new ChartPolarLineSeries2D; break;
     }
-    if (parts == NoLabels)
+    if (parts == NoLabels || parts == SeriesOnly)
         series->label()->setVisible(false);
-    else if (auto *polar = qobject_cast<ChartPolarPointSeries2D *>(series); polar && parts == NoMarkers)
+    const bool noMarkers = parts == NoMarkers || parts == SeriesOnly;
+    if (auto *polar = qobject_cast<ChartPolarPointSeries2D *>(series); polar && noMarkers)
         polar->setMarkerVisible(false);
-    else if (auto *line = qobject_cast<ChartPointSeries *>(series); line && parts == NoMarkers)
+    else if (auto *line = qobject_cast<ChartPointSeries *>(series); line && noMarkers)
         line->setMarkerVisible(false);
     series->setXScaleType(ChartSeries2D::Numerical);
     series->reserve(count);
@@ -2042,7 +2043,7 @@ int main(int argc, char **argv)
     }
     if (argc >= 3 && std::strcmp(argv[1], "--polar-labels-one") == 0) {
         // Labelled first paints of ours alone, for a profiler.
-        // --polar-labels-one line|area|point|spline|cartesian|splinearea [shape] [ratio] [nolabels|nomarkers|all]
+        // --polar-labels-one line|area|point|spline|cartesian|splinearea [shape] [ratio] [nolabels|nomarkers|bare|all]
         //     [picture.png]
         shape = shapeNamed(argc >= 4 ? argv[3] : nullptr);
         int kind = 0;
@@ -2052,6 +2053,7 @@ int main(int argc, char **argv)
         const qreal ratio = argc >= 5 ? qBound(1.0, std::atof(argv[4]), 4.0) : 1.0;
         const LabelledParts parts = argc >= 6 && std::strcmp(argv[5], "nolabels") == 0 ? NoLabels
                 : argc >= 6 && std::strcmp(argv[5], "nomarkers") == 0                  ? NoMarkers
+                : argc >= 6 && std::strcmp(argv[5], "bare") == 0                       ? SeriesOnly
                                                                                        : AllParts;
         // A seventh argument names a file the first picture is saved to, to compare builds pixel for pixel.
         QImage picture;
