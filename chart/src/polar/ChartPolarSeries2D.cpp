@@ -3938,11 +3938,14 @@ QSizeF ChartPolarPointSeriesLabelItem::textSize() const
         // The number pointLabel would write, measured from its characters.
         const double value = m_plainValueIndex == 1 ? point->valueY1() : point->valueY();
         Shared::Measured *slot = nullptr;
-        if (m_shared) {
+        if (m_shared && !m_shared->measuresAll) {
             quint64 bits;
             std::memcpy(&bits, &value, sizeof bits);
             slot = &m_shared->measured[(bits * 0x9E3779B97F4A7C15ull) >> 58];
+            if (++m_shared->looks == 4096 && m_shared->found < 1024)
+                m_shared->measuresAll = true;
             if (slot->used && slot->bits == bits) {
+                ++m_shared->found;
                 m_measured = slot->size;
                 m_isMeasured = true;
                 return m_measured;

@@ -454,6 +454,10 @@ protected:
         };
         static constexpr int kMeasuredSlots = 64;
         mutable Measured measured[kMeasuredSlots];
+        // Looked at until the first few thousand labels show that values seldom come again.
+        mutable int looks = 0;
+        mutable int found = 0;
+        mutable bool measuresAll = false;
     };
     const Shared *m_shared = nullptr;
     // The last label direction and its cosine and sine, in radians.
