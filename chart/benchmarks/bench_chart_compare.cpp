@@ -645,10 +645,11 @@ double oursPolarHoverMs(int count, int moves)
 const char *const labelledKinds[] = {"line", "area", "point", "spline", "cartesian", "splinearea"};
 const int labelledKindCount = 6;
 
-// What a labelled first paint leaves out, to tell the parts apart: nothing, the labels, or the markers.
-enum LabelledParts { AllParts, NoLabels, NoMarkers };
+// What a labelled first paint leaves out, to tell the parts apart: nothing, the labels, the markers, or both.
+enum LabelledParts { AllParts, NoLabels, NoMarkers, SeriesOnly };
 
-double oursLabelledFirstPaintMs(int count, int kind, qreal ratio = 1, LabelledParts parts = AllParts)
+double oursLabelledFirstPaintMs(
+        int count, int kind, qreal ratio = 1, LabelledParts parts = AllParts, QImage *picture = nullptr)
 {
     using namespace Vorlin;
     Chart chart;
@@ -664,11 +665,12 @@ double oursLabelledFirstPaintMs(int count, int kind, qreal ratio = 1, LabelledPa
         break;
     default: series = new ChartPolarLineSeries2D; break;
     }
-    if (parts == NoLabels)
+    if (parts == NoLabels || parts == SeriesOnly)
         series->label()->setVisible(false);
-    else if (auto *polar = qobject_cast<ChartPolarPointSeries2D *>(series); polar && parts == NoMarkers)
+    const bool noMarkers = parts == NoMarkers || parts == SeriesOnly;
+    if (auto *polar = qobject_cast<ChartPolarPointSeries2D *>(series); polar && noMarkers)
         polar->setMarkerVisible(false);
-    else if (auto *line = qobject_cast<ChartPointSeries *>(series); line && parts == NoMarkers)
+    else if (auto *line = qobject_cast<ChartPointSeries *>(series); line && noMarkers)
         line->setMarkerVisible(false);
     series->setXScaleType(ChartSeries2D::Numerical);
     series->reserve(count);
@@ -683,7 +685,11 @@ double oursLabelledFirstPaintMs(int count, int kind, qreal ratio = 1, LabelledPa
     timer.start();
     QPainter painter(&image);
     chart.render(&painter);
-    return elapsedMs(timer);
+    const double ms = elapsedMs(timer);
+    painter.end();
+    if (picture)
+        *picture = image;
+    return ms;
 }
 
 double oursPolarLabelledFirstPaintMs(int count, bool area)
@@ -2037,7 +2043,8 @@ int main(int argc, char **argv)
     }
     if (argc >= 3 && std::strcmp(argv[1], "--polar-labels-one") == 0) {
         // Labelled first paints of ours alone, for a profiler.
-        // --polar-labels-one line|area|point|spline|cartesian|splinearea [shape] [ratio] [nolabels|nomarkers]
+        // --polar-labels-one line|area|point|spline|cartesian|splinearea [shape] [ratio] [nolabels|nomarkers|bare|all]
+        //     [picture.png]
         shape = shapeNamed(argc >= 4 ? argv[3] : nullptr);
         int kind = 0;
         for (int k = 0; k < labelledKindCount; ++k)
@@ -2046,9 +2053,15 @@ int main(int argc, char **argv)
         const qreal ratio = argc >= 5 ? qBound(1.0, std::atof(argv[4]), 4.0) : 1.0;
         const LabelledParts parts = argc >= 6 && std::strcmp(argv[5], "nolabels") == 0 ? NoLabels
                 : argc >= 6 && std::strcmp(argv[5], "nomarkers") == 0                  ? NoMarkers
+                : argc >= 6 && std::strcmp(argv[5], "bare") == 0                       ? SeriesOnly
                                                                                        : AllParts;
+        // A seventh argument names a file the first picture is saved to, to compare builds pixel for pixel.
+        QImage picture;
         for (int k = 0; k < 3; ++k)
-            std::printf("labelled first paint: %.1f ms\n", oursLabelledFirstPaintMs(1000000, kind, ratio, parts));
+            std::printf("labelled first paint: %.1f ms\n",
+                    oursLabelledFirstPaintMs(1000000, kind, ratio, parts, k == 0 && argc >= 7 ? &picture : nullptr));
+        if (argc >= 7 && !picture.save(QString::fromLocal8Bit(argv[6])))
+            return 1;
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--pie3d") == 0) {

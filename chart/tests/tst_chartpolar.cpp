@@ -2514,11 +2514,14 @@ void tst_ChartPolar::labelsTogetherKeepPicture_data()
     QTest::addColumn<bool>("scrambled");
     QTest::addColumn<bool>("framed");
     QTest::addColumn<qreal>("ratio");
-    QTest::newRow("sorted") << false << false << 1.0;
-    QTest::newRow("scrambled, framed labels with a NaN gap") << true << true << 1.0;
+    QTest::addColumn<bool>("fewValues");
+    QTest::newRow("sorted") << false << false << 1.0 << false;
+    QTest::newRow("scrambled, framed labels with a NaN gap") << true << true << 1.0 << false;
     // Texts, boxes and connectors on a painter that scales, with the markers copied in device pixels under them.
-    QTest::newRow("sorted, ratio 2") << false << false << 2.0;
-    QTest::newRow("scrambled, framed, ratio 2") << true << true << 2.0;
+    QTest::newRow("sorted, ratio 2") << false << false << 2.0 << false;
+    QTest::newRow("scrambled, framed, ratio 2") << true << true << 2.0 << false;
+    // A few hundred values over and over, their texts of many widths: each label keeps its own text's size.
+    QTest::newRow("scrambled, framed, values repeating") << true << true << 1.0 << true;
 }
 
 void tst_ChartPolar::labelsTogetherKeepPicture()
@@ -2528,11 +2531,20 @@ void tst_ChartPolar::labelsTogetherKeepPicture()
     QFETCH(bool, scrambled);
     QFETCH(bool, framed);
     QFETCH(qreal, ratio);
+    QFETCH(bool, fewValues);
     FastPathGuard guard;
     Chart chart;
     chart.resize(520, 440);
     const int count = 3000;
-    auto *large = addNumbers<ChartPolarLineSeries2D>(chart, crowdedPoints(count, scrambled));
+    QList<QPointF> points = crowdedPoints(count, scrambled);
+    if (fewValues) {
+        for (QPointF &p : points) {
+            const int k = int(p.x()) % 250;
+            if (std::isfinite(p.y()))
+                p.setY(k % 3 == 0 ? 1000 + 1.25 * k : k % 3 == 1 ? 0.5 * k : 7.0 + k % 10);
+        }
+    }
+    auto *large = addNumbers<ChartPolarLineSeries2D>(chart, points);
     large->label()->setVisible(true);
     if (framed) {
         large->label()->border()->setThickness(1);

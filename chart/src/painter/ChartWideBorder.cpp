@@ -32,6 +32,8 @@ constexpr int kAhead = 6;
 constexpr int kRun = 8;
 // Figures laid over at least this many rows at once are looked at row by row against the whole runs.
 constexpr int kLookRows = 8;
+// Rows looked at together once one was found whole.
+constexpr int kLookGroup = 32;
 
 // When to look whether what comes next lies over whole pixels only: after each look that finds it does not, the
 // next is put off twice as long, up to a limit; after one that finds it does, the next comes at once. Where
@@ -329,6 +331,29 @@ public:
         return left >= 0 && right < m_w - 2 && rowWhole(row, int(left), int(right) + 2);
     }
 
+    // The same for rows r0 to r1 - 1 at once, each over what the figure reaches in all of them: that holds what
+    // it reaches in each, so rows found whole so are whole as each row's own look would find them. Returns the
+    // row from r0 on that is not found whole, r1 when none is.
+    __attribute__((noinline)) int rowsWhole(const Edge *edges, int count, int r0, int r1) const
+    {
+        double left = qInf(), right = -qInf();
+        for (int e = 0; e < count; ++e) {
+            const Edge &edge = edges[e];
+            const double ya = qMax(edge.top, double(r0)), yb = qMin(edge.bottom, double(r1));
+            if (!(yb > ya))
+                continue;
+            const double xa = edge.x1 + (ya - edge.y1) * edge.slope, xb = edge.x1 + (yb - edge.y1) * edge.slope;
+            left = qMin(left, qMin(xa, xb));
+            right = qMax(right, qMax(xa, xb));
+        }
+        if (!(left >= 0 && right < m_w - 2))
+            return r0;
+        int row = r0;
+        while (row < r1 && rowWhole(row, int(left), int(right) + 2))
+            ++row;
+        return row;
+    }
+
     // The figure's rows from `from` to `to`, laid and added up one at a time in a row of cells that stays in
     // the cache: a long piece out of order reaches a new row of the coverage at each step.
     void rows(const QPointF *v, int n, int from, int to, float orientation)
@@ -351,10 +376,23 @@ public:
         // does. Rows found not whole are looked at less and less often, rows found whole at once again.
         const bool lookAtRows = s_passesOver && to - from >= kLookRows;
         Looks looks;
+        bool lastWhole = false;
         for (int row = from; row < to; ++row) {
             if (lookAtRows && looks.due()) {
+                // Rows whole come in runs: after one, the next few are looked at together.
+                const int end = qMin(to, row + kLookGroup);
+                if (lastWhole && end - row > 1) {
+                    const int open = rowsWhole(edges, count, row, end);
+                    if (open == end) {
+                        looks.found(true);
+                        row = end - 1;
+                        continue;
+                    }
+                    row = open; // looked at on its own below
+                }
                 const bool whole = rowWhole(edges, count, row);
                 looks.found(whole);
+                lastWhole = whole;
                 if (whole)
                     continue;
             }
@@ -412,6 +450,22 @@ public:
             return false;
         return boundsWhole(int(std::floor(qMax(0.0, x0))), int(std::floor(qMin(double(m_w - 1), x1))),
                 int(std::floor(qMax(0.0, y0))), int(std::floor(qMin(double(m_h - 1), y1))));
+    }
+
+    // Whether the piece from p to q (box pixels; the same point for a join), its figure within `half` of it,
+    // lies within the whole disc round the hub: then it is passed over before its figure is made. Its ends
+    // within the disc less that reach hold all of it, the disc being convex.
+    bool withinWhole(const QPointF &p, const QPointF &q, double half)
+    {
+        const double reach = half + kRounding;
+        if (!s_passesOver || !(m_radius > reach))
+            return false;
+        const double inner = m_radius - reach, most = inner * inner;
+        const double px = p.x() - m_hx, py = p.y() - m_hy, qx = q.x() - m_hx, qy = q.y() - m_hy;
+        if (!(px * px + py * py < most) || !(qx * qx + qy * qy < most))
+            return false;
+        ++m_passed;
+        return true;
     }
 
     int passedOver() const { return m_passed; }
@@ -705,6 +759,10 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
     for (int i = 0; i + 1 < n; ++i) {
         from = to;
         bands.next(&to);
+        // Neither the first nor the last piece, which may take a cap.
+        if (i > 0 && i + 2 < n
+                && sum.withinWhole(QPointF(from.x() - ox, from.y() - oy), QPointF(to.x() - ox, to.y() - oy), half))
+            continue;
         if (i > 0 && bandLooks.due()) {
             const bool whole
                     = sum.wholeWithin(qMin(from.x(), to.x()) - ox - bandReach, qMin(from.y(), to.y()) - oy - bandReach,
@@ -738,6 +796,9 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
     const bool rounded = curve && half > 2;
     const double stepCos = std::cos(M_PI / 6);
     auto join = [&](const QPointF &v, const QPointF &d1, const QPointF &d2) {
+        const QPointF at(v.x() - ox, v.y() - oy);
+        if (sum.withinWhole(at, at, half))
+            return;
         const QPointF n1(-d1.y() * half, d1.x() * half), n2(-d2.y() * half, d2.x() * half);
         const double turn = d2.x() * n1.x() + d2.y() * n1.y();
         const double onward = d1.x() * d2.x() + d1.y() * d2.y();

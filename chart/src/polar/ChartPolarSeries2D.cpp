@@ -3976,6 +3976,22 @@ QSizeF ChartPolarPointSeriesLabelItem::textSize() const
     if (m_plainValueIndex >= 0 && owner && point->label().isEmpty()) {
         // The number pointLabel would write, measured from its characters.
         const double value = m_plainValueIndex == 1 ? point->valueY1() : point->valueY();
+        Shared::Measured *slot = nullptr;
+        if (m_shared && !m_shared->measuresAll) {
+            quint64 bits;
+            std::memcpy(&bits, &value, sizeof bits);
+            slot = &m_shared->measured[(bits * 0x9E3779B97F4A7C15ull) >> 58];
+            if (++m_shared->looks == 4096 && m_shared->found < 1024)
+                m_shared->measuresAll = true;
+            if (slot->used && slot->bits == bits) {
+                ++m_shared->found;
+                m_measured = slot->size;
+                m_isMeasured = true;
+                return m_measured;
+            }
+            slot->bits = bits;
+            slot->used = false;
+        }
         char digits[40];
         const int length = std::fabs(value) < 1e-6 ? 1 : vln_chartNumberDigits(value, digits);
         if (length == 1 && std::fabs(value) < 1e-6)
@@ -3983,6 +3999,10 @@ QSizeF ChartPolarPointSeriesLabelItem::textSize() const
         if (length > 0) {
             m_measured = owner->labelGlyphs(labelFont())->measure(digits, length);
             m_isMeasured = true;
+            if (slot) {
+                slot->size = m_measured;
+                slot->used = true;
+            }
             return m_measured;
         }
     }

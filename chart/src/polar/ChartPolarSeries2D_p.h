@@ -445,6 +445,19 @@ protected:
         bool hasSeries = false;
         int markerSize = 0;
         ChartPolarViewItem *view = nullptr;
+        // Plain numbers measured so far, by the bits of their value: a crowded series repeats a few values.
+        struct Measured
+        {
+            quint64 bits = 0;
+            bool used = false;
+            QSizeF size;
+        };
+        static constexpr int kMeasuredSlots = 64;
+        mutable Measured measured[kMeasuredSlots];
+        // Looked at until the first few thousand labels show that values seldom come again.
+        mutable int looks = 0;
+        mutable int found = 0;
+        mutable bool measuresAll = false;
     };
     const Shared *m_shared = nullptr;
     // The last label direction and its cosine and sine, in radians.
