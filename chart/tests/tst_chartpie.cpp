@@ -1,6 +1,7 @@
 #include "ChartTestSupport.h"
 #include "chart/Chart_p.h"
 #include "painter/ChartEngineFill_p.h"
+#include "painter/ChartFillQueue_p.h"
 #include "pie/ChartPieSeries_p.h"
 #include "title/ChartTextPainter_p.h"
 
@@ -120,6 +121,8 @@ private Q_SLOTS:
     void labelsOnlyWhereDrawn();
     void crowdedCutsShared_data();
     void crowdedCutsShared();
+    void bandedFills_data();
+    void bandedFills();
 };
 
 void tst_ChartPie::defaultsAndSettings()
@@ -1194,6 +1197,75 @@ void tst_ChartPie::crowdedCutsShared()
     }
     QCOMPARE(stray, 0);
     QCOMPARE(differing > 0, shared > 0);
+}
+
+void tst_ChartPie::bandedFills_data()
+{
+    QTest::addColumn<bool>("doughnut");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<bool>("banded"); // at ratio 1 the thin borders are drawn straight on, one fill held at a time
+
+    // Decaying values: slices a few pixels wide at the rim, drawn one by one, then thin runs.
+    QTest::newRow("decaying, ratio 2") << false << 0 << 3000 << 2.0 << 0 << true;
+    QTest::newRow("decaying, ratio 1") << false << 0 << 3000 << 1.0 << 0 << false;
+    QTest::newRow("decaying, ratio 1.5, turned") << false << 0 << 3000 << 1.5 << 37 << true;
+    // Zeros and negatives between slices of 1..7.
+    QTest::newRow("zeros, ratio 2") << false << 1 << 4000 << 2.0 << 0 << true;
+    // Every seventh exploded: the slices' boxes and centres differ.
+    QTest::newRow("exploded, ratio 2, turned") << false << 2 << 1500 << 2.0 << 100 << true;
+    // Two slices wider than the fills take, drawn by the painter between queued ones.
+    QTest::newRow("two wide among many, ratio 2") << false << 3 << 600 << 2.0 << 0 << true;
+    QTest::newRow("doughnut, decaying, ratio 2") << true << 0 << 3000 << 2.0 << 0 << true;
+}
+
+// The slices' fills held and blended by bands of rows on two threads give the picture the fills give one after
+// another, to the last bit.
+void tst_ChartPie::bandedFills()
+{
+    QFETCH(bool, doughnut);
+    QFETCH(int, shape);
+    QFETCH(int, count);
+    QFETCH(qreal, ratio);
+    QFETCH(int, rotation);
+    QFETCH(bool, banded);
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(640, 400);
+    ChartPieSeries *series = doughnut ? static_cast<ChartPieSeries *>(new ChartDoughnutSeries2D) : new ChartPieSeries2D;
+    for (int i = 0; i < count; ++i) {
+        const double v = shape == 0 ? std::pow(0.998, i) * 100
+                : shape == 1        ? (i % 3 == 0 ? 0.0 : i % 3 == 1 ? -5.0 : 1.0 + i % 7)
+                : shape == 2        ? 1.0 + i % 13
+                                    : (i == 10 || i == 300 ? 80.0 : 1.0);
+        series->add(v, shape == 2 && i % 7 == 0);
+    }
+    series->setRotation(rotation);
+    series->setExplodeRelativeSizePercent(10);
+    series->label()->setVisible(false);
+    chart.appendSeries(series);
+    auto render = [&](bool queued, int *bands) {
+        vln_setChartFillQueues(queued);
+        QImage image((QSizeF(640, 400) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        chart.render(&p);
+        p.end();
+        vln_setChartFillQueues(true);
+        *bands = vln_chartLastFillBands();
+        return image;
+    };
+    int serialBands = 0, bands = 0;
+    const QImage serial = render(false, &serialBands);
+    const QImage queued = render(true, &bands);
+    if (QThread::idealThreadCount() >= 2)
+        QCOMPARE(bands, banded ? 2 : 1);
+    int differing = 0;
+    const int largest = largestDifference(serial, queued, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 
 QTEST_MAIN(tst_ChartPie)

@@ -1,4 +1,5 @@
 #include "ChartCoverageFill_p.h"
+#include "ChartFillQueue_p.h"
 #include "ChartDirectBlend_p.h"
 #include "ChartPixelMath_p.h"
 #include "ChartThinStroke_p.h"
@@ -165,7 +166,7 @@ class Rasterizer
 {
 public:
     // Cells over the whole box, rows of width + 1.
-    Rasterizer(CoverageBuffers &b, int width, int height) : m_b(b), m_width(width), m_height(height)
+    Rasterizer(CoverageBuffers &b, int width, int height) : m_b(b), m_width(width), m_height(height), m_bandBottom(height)
     {
         const size_t stride = size_t(width) + 1;
         if (m_b.cells.size() < stride * size_t(height))
@@ -177,8 +178,16 @@ public:
     }
     // Cells of each row only where `rows` (height + 1 entries, indexed by pixel) holds them: every edge's.
     Rasterizer(CoverageBuffers &b, int width, int height, float *const *rows)
-        : m_b(b), m_width(width), m_height(height), m_rows(rows)
+        : m_b(b), m_width(width), m_height(height), m_rows(rows), m_bandBottom(height)
     { }
+
+    // Only rows [top, bottom) of the box take cells: the others belong to another band. The pieces inside it are
+    // the ones the whole edge gives, each row's x stepped from the edge's top as before.
+    void onlyRows(int top, int bottom)
+    {
+        m_bandTop = qMax(0, top);
+        m_bandBottom = qMin(m_height, bottom);
+    }
 
     // Pixels a border over the fill decides alone need no coverage of their own: an edge's piece whose pixels
     // all lie in such runs adds its share once, at the start of the next run, for the pixels right of it.
@@ -250,7 +259,7 @@ public:
         }
         if (Settled && m_below && passOverEdge(x1, y1, x2, y2, sign))
             return;
-        const double end = qMin(y2, double(m_height));
+        const double end = qMin(y2, double(m_bandBottom));
         if (!(end > 0) || y1 >= end)
             return;
         const double slope = (x2 - x1) / (y2 - y1);
@@ -267,7 +276,7 @@ public:
             double yb = qMin(end, double(row + 1));
             double xb = x1 + (yb - y1) * slope;
             const bool narrow = width < 1;
-            if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya))) {
+            if (row >= m_bandTop && !passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya))) {
                 if (narrow)
                     steep(cells, qMin(xa, xb), qMax(xa, xb), sign, yb - ya, across);
                 else
@@ -306,7 +315,7 @@ public:
                             }
                         }
                         xb = xa + slope;
-                        if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
+                        if (row >= m_bandTop && !passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
                             steep(cells, qMin(xa, xb), qMax(xa, xb), sign, 1, across);
                         xa = xb;
                     }
@@ -322,13 +331,13 @@ public:
                             }
                         }
                         xb = xa + slope;
-                        if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
+                        if (row >= m_bandTop && !passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
                             within(cells, qMin(xa, xb), qMax(xa, xb), sign, across);
                         xa = xb;
                     }
                 }
             }
-            if (end > row) {
+            if (end > row && row >= m_bandTop) {
                 xb = x1 + (end - y1) * slope;
                 if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign * (end - row))) {
                     if (narrow)
@@ -342,7 +351,7 @@ public:
         for (;;) {
             const double yb = qMin(end, double(row + 1));
             const double xb = x1 + (yb - y1) * slope;
-            if (yb > ya)
+            if (yb > ya && row >= m_bandTop)
                 piece(cells, xa, xb, sign * (yb - ya));
             if (yb >= end)
                 return;
@@ -511,6 +520,9 @@ private:
     int m_width;
     int m_height;
     float *const *m_rows; // per row and one more, its cells indexed by pixel
+    // The rows of the box in the band of rows being blended; rows above it are stepped through unwritten.
+    int m_bandTop = 0;
+    int m_bandBottom = 0;
     const uint8_t *const *m_runs = nullptr;
     int m_ox = 0;
     int m_firstRun = 0;
@@ -1197,13 +1209,18 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
 
 bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush)
 {
-    return fillCoverage(p, points, count, rule, brush, ChartCoverageTake::Crowded);
+    return vln_chartFillCoverage(p, points, count, rule, brush, ChartCoverageTake::Crowded);
 }
 
 bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush,
         ChartCoverageTake take)
 {
-    return fillCoverage(p, points, count, rule, brush, take);
+    if (fillCoverage(p, points, count, rule, brush, take))
+        return true;
+    // The caller fills it another way: what is held comes first.
+    if (ChartFillQueue *queue = ChartFillQueue::current())
+        queue->flush();
+    return false;
 }
 
 namespace {
@@ -1294,6 +1311,20 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         if (qint64(box.width()) * box.height() > kLargestArea)
             return false;
     }
+    const ChartRowBand &band = vln_chartRowBand();
+    if (!border && !band.active()) {
+        if (ChartFillQueue *queue = ChartFillQueue::current()) {
+            // Held where it would be blended straight on, as below; anything else runs after what is held.
+            const ChartDirectTarget target = ChartDirectTarget::ofDevice(p);
+            if (target.usable() && target.clip.contains(box)) {
+                queue->addCoverage(points, count, rule, brush, take, box);
+                return true;
+            }
+            queue->flush();
+        }
+    } else if (band.active() && (box.bottom() < band.top || box.top() >= band.bottom)) {
+        return true;
+    }
     const int w = box.width(), h = box.height();
     CoverageBuffers &b = buffers();
     const double ox = box.x(), oy = box.y();
@@ -1335,12 +1366,15 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         b.rowLeft.assign(size_t(h), float(w));
         b.rowRight.assign(size_t(h), -1.0f);
     }
+    // Within a band of rows only its rows are reached: each row's reach is worked out from the edge's ends.
+    const int bandTop = band.active() ? qMax(0, band.top - box.y()) : 0;
+    const int bandBottom = band.active() ? qMin(h, band.bottom - box.y()) : h;
     auto reach = [&](const QPointF &a, const QPointF &c) {
-        const double top = qMax(0.0, qMin(a.y(), c.y())), bottom = qMin(double(h), qMax(a.y(), c.y()));
+        const double top = qMax(double(bandTop), qMin(a.y(), c.y())), bottom = qMin(double(h), qMax(a.y(), c.y()));
         if (!(bottom >= top))
             return;
         const double slope = a.y() != c.y() ? (c.x() - a.x()) / (c.y() - a.y()) : 0;
-        const int last = qMin(h - 1, int(bottom));
+        const int last = qMin(bandBottom - 1, qMin(h - 1, int(bottom)));
         for (int row = int(top); row <= last; ++row) {
             // The edge's x over the row's height, ends included.
             const double y0 = qMax(top, double(row)), y1 = qMin(bottom, double(row + 1));
@@ -1368,8 +1402,13 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     };
     // Straight into the painter's image where it is one and the box lies inside its clip: each pixel is blended
     // there as the image of the box drawn over it would blend it, without the image.
-    const ChartDirectTarget target = underBorder || keep ? ChartDirectTarget() : ChartDirectTarget::ofDevice(p);
+    const ChartDirectTarget target = underBorder || keep ? ChartDirectTarget()
+            : band.active()                      ? band.target
+                                                 : ChartDirectTarget::ofDevice(p);
     const bool direct = target.usable() && target.clip.contains(box);
+    // A band's fill was held because it goes straight on; the other ways draw the whole box.
+    if (band.active() && !direct)
+        return true;
     // Swept only where it reaches, each row holds cells only there: a thin figure's cells spread over its whole
     // box would cost a cache miss a row, and its box's worth of zeroed memory.
     const bool packed = reaches && direct;
@@ -1404,6 +1443,8 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         b.rows[size_t(h)] = b.packed.data() + at[size_t(h)];
     }
     Rasterizer raster = packed ? Rasterizer(b, w, h, b.rows.data()) : Rasterizer(b, w, h);
+    if (band.active())
+        raster.onlyRows(bandTop, bandBottom);
     double discRadius = 0;
     std::vector<const uint8_t *> settledRows;
     constexpr int run = ChartThinBorder::kSettledRun;
@@ -1522,7 +1563,9 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
             froms.resize(size_t(h));
             for (int row = 0; row < h; ++row) {
                 const Span span = reaches ? spanOf(row) : Span {0, w};
-                froms[size_t(row)] = span.from < span.to ? span.from : -1;
+                const int y = box.y() + row;
+                const bool outside = band.active() && (y < band.top || y >= band.bottom);
+                froms[size_t(row)] = span.from < span.to && !outside ? span.from : -1;
             }
             radial.startRows(froms.data(), h, starts.data());
         }
@@ -1542,6 +1585,12 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
                 const Span span = spanOf(row);
                 from = span.from;
                 to = span.to;
+            }
+            if (band.active() && (box.y() + row < band.top || box.y() + row >= band.bottom)) {
+                // Another band's row: its cells are handed back zeroed, as the sweep hands them back.
+                std::fill(cells + from, cells + to, 0.0f);
+                cells[packed ? to : w] = 0;
+                continue;
             }
             if (radial.usable()) {
                 radial.row(row, from, to, b.rowColours.data(), stepped ? &starts[size_t(row)] : nullptr);

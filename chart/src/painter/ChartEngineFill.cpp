@@ -1,4 +1,5 @@
 #include "ChartEngineFill_p.h"
+#include "ChartFillQueue_p.h"
 #include "ChartDirectBlend_p.h"
 #include "ChartPixelMath_p.h"
 
@@ -239,6 +240,14 @@ struct Cells
         curCover += rest;
     }
 
+    // How many rows from `row` on towards `last` (not counting it), `incr` a row at a time, lie out of the box's.
+    int rowsOutside(int row, int last, int incr) const
+    {
+        if (incr > 0)
+            return row < 0 ? std::min(last, 0) - row : row >= h ? last - row : 0;
+        return row >= h ? row - std::max(last, h - 1) : row < 0 ? row - last : 0;
+    }
+
     void lineTo(int toX, int toY)
     {
         int ey1 = trunc(lastEy);
@@ -268,6 +277,12 @@ struct Cells
             delta = first + first - kOnePixel;
             const int area = twoFx * delta;
             while (ey1 != ey2) {
+                const int outside = rowsOutside(ey1, ey2, incr);
+                if (outside > 1) {
+                    ey1 += incr * outside;
+                    setCell(cx, ey1);
+                    continue;
+                }
                 curArea += area;
                 curCover += delta;
                 ey1 += incr;
@@ -306,6 +321,17 @@ struct Cells
                 }
                 mod -= dy;
                 while (ey1 != ey2) {
+                    const int outside = rowsOutside(ey1, ey2, incr);
+                    if (outside > 1) {
+                        // Rows out of the box take no cells: the pen steps over them at once, carries and all,
+                        // to where it would have been.
+                        const long long sum = mod + dy + (long long)outside * rem;
+                        mod = sum % dy - dy;
+                        px = int(px + (long long)outside * lift + sum / dy);
+                        ey1 += incr * outside;
+                        setCell(trunc(px), ey1);
+                        continue;
+                    }
                     delta = lift;
                     mod += rem;
                     if (mod >= 0) {
@@ -410,7 +436,8 @@ int vln_chartEngineFillsTaken()
     return s_engineFillsTaken;
 }
 
-bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &color)
+namespace {
+bool engineFill(QPainter *p, const QPainterPath &path, const QColor &color)
 {
     if (!s_engineFills || !p->isActive() || !p->testRenderHint(QPainter::Antialiasing) || path.fillRule() != Qt::WindingFill
             || path.elementCount() < 3 || path.elementCount() > kMostPoints
@@ -419,10 +446,11 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
     const QTransform t = p->deviceTransform();
     if (t.type() > QTransform::TxScale)
         return false;
-    const ChartDirectTarget target = ChartDirectTarget::ofDevice(p);
+    const ChartDirectTarget target = vln_chartRowBand().active() ? vln_chartRowBand().target
+                                                                 : ChartDirectTarget::ofDevice(p);
     if (!target.usable())
         return false;
-    QImage *image = ChartDirectTarget::plainImage(p);
+    const QImage *image = ChartDirectTarget::plainImage(p);
     const double sx = t.m11(), sy = t.m22(), dx = t.dx(), dy = t.dy();
     double scale = 1;
     qt_scaleForTransform(t, &scale);
@@ -476,14 +504,31 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
         return false;
     // The box of the device pixels the outline touches; it must lie inside the image, where the engine neither
     // clamps nor drops a cell of it.
-    const QRect box(QPoint(minX >> 6, minY >> 6), QPoint(maxX >> 6, maxY >> 6));
+    QRect box(QPoint(minX >> 6, minY >> 6), QPoint(maxX >> 6, maxY >> 6));
     if (!image->rect().contains(box) || qint64(box.width()) * box.height() > kLargestBox)
         return false;
-    const QRect drawn = box & target.clip;
-    if (drawn.isEmpty()) {
-        ++s_engineFillsTaken;
-        return true;
+    const ChartRowBand &band = vln_chartRowBand();
+    if (!band.active()) {
+        if ((box & target.clip).isEmpty()) {
+            ++s_engineFillsTaken;
+            return true;
+        }
+        if (ChartFillQueue *queue = ChartFillQueue::current()) {
+            queue->addEngine(path, color, box);
+            ++s_engineFillsTaken;
+            return true;
+        }
+    } else {
+        // Only the band's rows: the cells are whole numbers from the box's top, which moves by whole rows, and
+        // an edge's cells out of the box's rows are passed by.
+        box.setTop(std::max(box.top(), band.top));
+        box.setBottom(std::min(box.bottom(), band.bottom - 1));
+        if (box.isEmpty())
+            return true;
     }
+    const QRect drawn = box & target.clip;
+    if (drawn.isEmpty())
+        return true;
 
     Cells &cells = cellBuffers();
     cells.begin(box.width(), box.height());
@@ -633,8 +678,20 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
             c = e;
         }
     }
-    ++s_engineFillsTaken;
+    if (!band.active())
+        ++s_engineFillsTaken;
     return true;
+}
+} // namespace
+
+bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &color)
+{
+    if (engineFill(p, path, color))
+        return true;
+    // The caller draws it another way: what is held comes first.
+    if (ChartFillQueue *queue = ChartFillQueue::current())
+        queue->flush();
+    return false;
 }
 
 bool vln_chartEngineStroke(QPainter *p, const QPainterPath &path, const QPen &pen)

@@ -5,6 +5,7 @@
 #include "ChartCrowdedCurve_p.h"
 #include "ChartCurveStroke_p.h"
 #include "ChartEngineFill_p.h"
+#include "ChartFillQueue_p.h"
 #include "ChartThinStroke_p.h"
 #include "geometry/ChartGeometry.h"
 
@@ -884,6 +885,9 @@ void ChartBoundedPieDrawHelper::draw(QPainter *p)
     const bool fullTurn = std::fabs(std::fabs(slice.sweep) - 360.0) <= 1e-5;
     if (!fullTurn && vln_chartEngineStroke(p, path, pen))
         return;
+    // An empty outline, as a slice of no sweep has, strokes to nothing.
+    if (!path.isEmpty())
+        vln_chartFlushFills();
     const QPen saved = p->pen();
     p->strokePath(path, pen);
     p->setPen(saved);
@@ -913,8 +917,10 @@ void ChartGradientPieDrawHelper::draw(QPainter *p)
         filled = vln_chartFillCoverage(
                 p, outline.constData(), int(outline.size()), path.fillRule(), gradient, ChartCoverageTake::Always);
     }
-    if (!filled)
+    if (!filled) {
+        vln_chartFlushFills();
         p->fillPath(path, gradient);
+    }
 }
 
 static ChartPieDrawHelper sliceOf(

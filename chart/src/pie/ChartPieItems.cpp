@@ -6,6 +6,7 @@
 #include "data/ChartDataTable_p.h"
 #include "data/ChartShareTotal_p.h"
 #include "painter/ChartFillDrawHelper.h"
+#include "painter/ChartFillQueue_p.h"
 #include "painter/ChartPainter.h"
 #include "painter/ChartPainter_p.h"
 #include "title/ChartGlyphTable_p.h"
@@ -258,6 +259,8 @@ void ChartPieSeriesItem::paint(QPainter *painter)
                 child->paint(painter);
                 continue;
             }
+            // A flat pie's slices fill through the queue, which blends bands of rows side by side on threads.
+            ChartFillQueue queue(threeD ? nullptr : painter);
             for (GraphicsItem *point : m_pointsItem->childItems()) {
                 if (threeD) {
                     auto *slice = static_cast<ChartPie3DSeriesSliceItem *>(point);
