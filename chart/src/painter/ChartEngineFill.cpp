@@ -163,7 +163,7 @@ struct Cells
         curArea = curCover = 0;
         ex = cx;
         ey = cy;
-        lastEy = cy << kPixelBits;
+        lastEy = cy * kOnePixel; // a row above a band's box is negative
     }
 
     void moveTo(int tx, int ty)
@@ -253,7 +253,7 @@ struct Cells
         int ey1 = trunc(lastEy);
         const int ey2 = trunc(toY);
         const int fy1 = y - lastEy;
-        const int fy2 = toY - (ey2 << kPixelBits);
+        const int fy2 = toY - ey2 * kOnePixel;
         long long dx = (long long)toX - x;
         long long dy = (long long)toY - y;
         if (std::min(ey1, ey2) >= h || std::max(ey1, ey2) < 0) {
@@ -349,7 +349,7 @@ struct Cells
         }
         x = toX;
         y = toY;
-        lastEy = ey2 << kPixelBits;
+        lastEy = ey2 * kOnePixel;
     }
 };
 
