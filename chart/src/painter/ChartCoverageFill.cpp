@@ -166,7 +166,8 @@ class Rasterizer
 {
 public:
     // Cells over the whole box, rows of width + 1.
-    Rasterizer(CoverageBuffers &b, int width, int height) : m_b(b), m_width(width), m_height(height), m_bandBottom(height)
+    Rasterizer(CoverageBuffers &b, int width, int height)
+        : m_b(b), m_width(width), m_height(height), m_bandBottom(height)
     {
         const size_t stride = size_t(width) + 1;
         if (m_b.cells.size() < stride * size_t(height))
@@ -1403,8 +1404,8 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     // Straight into the painter's image where it is one and the box lies inside its clip: each pixel is blended
     // there as the image of the box drawn over it would blend it, without the image.
     const ChartDirectTarget target = underBorder || keep ? ChartDirectTarget()
-            : band.active()                      ? band.target
-                                                 : ChartDirectTarget::ofDevice(p);
+            : band.active()                              ? band.target
+                                                         : ChartDirectTarget::ofDevice(p);
     const bool direct = target.usable() && target.clip.contains(box);
     // A band's fill was held because it goes straight on; the other ways draw the whole box.
     if (band.active() && !direct)

@@ -446,8 +446,8 @@ bool engineFill(QPainter *p, const QPainterPath &path, const QColor &color)
     const QTransform t = p->deviceTransform();
     if (t.type() > QTransform::TxScale)
         return false;
-    const ChartDirectTarget target = vln_chartRowBand().active() ? vln_chartRowBand().target
-                                                                 : ChartDirectTarget::ofDevice(p);
+    const ChartDirectTarget target
+            = vln_chartRowBand().active() ? vln_chartRowBand().target : ChartDirectTarget::ofDevice(p);
     if (!target.usable())
         return false;
     const QImage *image = ChartDirectTarget::plainImage(p);
