@@ -446,8 +446,7 @@ bool engineFill(QPainter *p, const QPainterPath &path, const QColor &color)
     const QTransform t = p->deviceTransform();
     if (t.type() > QTransform::TxScale)
         return false;
-    const ChartDirectTarget target
-            = vln_chartRowBand().active() ? vln_chartRowBand().target : ChartDirectTarget::ofDevice(p);
+    const ChartDirectTarget target = ChartDirectTarget::ofDevice(p);
     if (!target.usable())
         return false;
     const QImage *image = ChartDirectTarget::plainImage(p);
@@ -504,38 +503,56 @@ bool engineFill(QPainter *p, const QPainterPath &path, const QColor &color)
         return false;
     // The box of the device pixels the outline touches; it must lie inside the image, where the engine neither
     // clamps nor drops a cell of it.
-    QRect box(QPoint(minX >> 6, minY >> 6), QPoint(maxX >> 6, maxY >> 6));
+    const QRect box(QPoint(minX >> 6, minY >> 6), QPoint(maxX >> 6, maxY >> 6));
     if (!image->rect().contains(box) || qint64(box.width()) * box.height() > kLargestBox)
         return false;
-    const ChartRowBand &band = vln_chartRowBand();
-    if (!band.active()) {
-        if ((box & target.clip).isEmpty()) {
-            ++s_engineFillsTaken;
-            return true;
-        }
-        if (ChartFillQueue *queue = ChartFillQueue::current()) {
-            queue->addEngine(path, color, box);
-            ++s_engineFillsTaken;
-            return true;
-        }
-    } else {
-        // Only the band's rows: the cells are whole numbers from the box's top, which moves by whole rows, and
-        // an edge's cells out of the box's rows are passed by.
-        box.setTop(std::max(box.top(), band.top));
-        box.setBottom(std::min(box.bottom(), band.bottom - 1));
-        if (box.isEmpty())
-            return true;
-    }
-    const QRect drawn = box & target.clip;
-    if (drawn.isEmpty())
+    ++s_engineFillsTaken;
+    ChartHeldEngine fill;
+    fill.bits = target.bits;
+    fill.bytesPerLine = target.bytesPerLine;
+    fill.box = box;
+    fill.drawn = box & target.clip;
+    fill.subpaths = int(starts.size()) - 1;
+    fill.color = qPremultiply(color.rgba());
+    if (fill.drawn.isEmpty())
         return true;
+    if (ChartFillQueue *queue = ChartFillQueue::current()) {
+        // Held as numbers: the points in 64ths, each subpath's start counted in the holder's points.
+        std::vector<int> &heldFixed = queue->heldFixed();
+        std::vector<int> &heldStarts = queue->heldStarts();
+        const int base = int(heldFixed.size());
+        fill.starts = int(heldStarts.size());
+        heldFixed.insert(heldFixed.end(), fixed.begin(), fixed.end());
+        for (const int start : starts)
+            heldStarts.push_back(base + start);
+        queue->addEngine(fill);
+        return true;
+    }
+    vln_chartBlendHeldEngine(fill, fixed.data(), starts.data(), box.top(), box.bottom() + 1);
+    return true;
+}
+} // namespace
+
+void vln_chartBlendHeldEngine(const ChartHeldEngine &fill, const int *fixed, const int *held, int top, int bottom)
+{
+    // Only the band's rows: the cells are whole numbers from the box's top, which moves by whole rows, and an
+    // edge's cells out of the box's rows are passed by.
+    QRect box = fill.box;
+    box.setTop(std::max(box.top(), top));
+    box.setBottom(std::min(box.bottom(), bottom - 1));
+    if (box.isEmpty())
+        return;
+    const QRect drawn = box & fill.drawn;
+    if (drawn.isEmpty())
+        return;
+    const int *starts = held + fill.starts;
 
     Cells &cells = cellBuffers();
     cells.begin(box.width(), box.height());
     // Box cells, in the engine's 256ths.
     const int ox = box.x() << kPixelBits, oy = box.y() << kPixelBits;
     auto at = [&](int k, int axis) { return (fixed[size_t(k) + size_t(axis)] << 2) - (axis ? oy : ox); };
-    for (size_t s = 0; s + 1 < starts.size(); ++s) {
+    for (int s = 0; s < fill.subpaths; ++s) {
         const int from = starts[s], to = starts[s + 1];
         if (to - from < 2)
             continue;
@@ -544,7 +561,7 @@ bool engineFill(QPainter *p, const QPainterPath &path, const QColor &color)
         cells.reach(at(to - 2, 0), at(to - 2, 1), at(from, 0), at(from, 1));
     }
     cells.reset();
-    for (size_t s = 0; s + 1 < starts.size(); ++s) {
+    for (int s = 0; s < fill.subpaths; ++s) {
         const int from = starts[s], to = starts[s + 1];
         if (to - from < 2)
             continue;
@@ -557,7 +574,7 @@ bool engineFill(QPainter *p, const QPainterPath &path, const QColor &color)
     cells.record();
     cells.curArea = cells.curCover = 0;
 
-    const quint32 premultiplied = qPremultiply(color.rgba());
+    const quint32 premultiplied = fill.color;
     for (int row = 0; row < cells.h; ++row) {
         // The row is swept over its reach: the cells no edge touched there hold nothing, and the cover of the
         // ones that did sums to nothing past the last. A row of no reach holds one cell, at column 0.
@@ -567,7 +584,7 @@ bool engineFill(QPainter *p, const QPainterPath &path, const QColor &color)
         Cells::Share *share = cells.row(row);
         const int y = box.y() + row;
         const bool rowDrawn = y >= drawn.top() && y <= drawn.bottom();
-        uint *d = reinterpret_cast<uint *>(target.bits + qsizetype(y) * target.bytesPerLine);
+        uint *d = reinterpret_cast<uint *>(fill.bits + qsizetype(y) * fill.bytesPerLine);
         int sum = 0;
         // Blends pixels [from, to) of the box (cell columns less one) at one coverage.
         auto blend = [&](int from, int to, int coverage) {
@@ -678,11 +695,7 @@ bool engineFill(QPainter *p, const QPainterPath &path, const QColor &color)
             c = e;
         }
     }
-    if (!band.active())
-        ++s_engineFillsTaken;
-    return true;
 }
-} // namespace
 
 bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &color)
 {

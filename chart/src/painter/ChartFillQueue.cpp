@@ -1,7 +1,5 @@
 #include "ChartFillQueue_p.h"
-#include "ChartCoverageFill_p.h"
 #include "ChartDirectBlend_p.h"
-#include "ChartEngineFill_p.h"
 
 #include <QtCore/QSemaphore>
 #include <QtCore/QThread>
@@ -14,13 +12,12 @@ VORLIN_BEGIN_NAMESPACE
 
 namespace {
 thread_local ChartFillQueue *s_current = nullptr;
-thread_local ChartRowBand s_band;
 thread_local int s_lastBands = 0;
 bool s_queues = true;
 // Below this many rows of boxes in all, a second thread costs more than it saves.
 constexpr qint64 kBandedRows = 16384;
 
-// The bands' threads are kept: each holds its fills' buffers and colour tables from one paint to the next.
+// The bands' threads are kept: each holds its fills' buffers from one paint to the next.
 QThreadPool &bandThreads()
 {
     static QThreadPool *const pool = [] {
@@ -43,11 +40,6 @@ int vln_chartLastFillBands()
     return s_lastBands;
 }
 
-const ChartRowBand &vln_chartRowBand()
-{
-    return s_band;
-}
-
 void vln_chartFlushFills()
 {
     if (s_current)
@@ -56,11 +48,11 @@ void vln_chartFlushFills()
 
 ChartFillQueue::ChartFillQueue(QPainter *painter)
 {
-    if (!s_queues || !painter || !painter->isActive() || s_band.active() || QThread::idealThreadCount() < 2)
+    if (!s_queues || !painter || !painter->isActive() || QThread::idealThreadCount() < 2)
         return;
     if (!ChartDirectTarget::ofDevice(painter).usable())
         return;
-    m_painter = painter;
+    m_open = true;
     m_height = ChartDirectTarget::plainImage(painter)->height();
     m_outer = s_current;
     s_current = this;
@@ -68,7 +60,7 @@ ChartFillQueue::ChartFillQueue(QPainter *painter)
 
 ChartFillQueue::~ChartFillQueue()
 {
-    if (!m_painter)
+    if (!m_open)
         return;
     flush();
     s_current = m_outer;
@@ -79,69 +71,55 @@ ChartFillQueue *ChartFillQueue::current()
     return s_current;
 }
 
-void ChartFillQueue::addCoverage(const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush,
-        ChartCoverageTake take, const QRect &box)
+void ChartFillQueue::addCoverage(const ChartHeldCoverage &fill)
 {
-    Fill fill;
-    fill.points = int(m_points.size());
-    fill.count = count;
-    fill.rule = rule;
-    fill.brush = brush;
-    fill.take = take;
-    fill.top = box.top();
-    fill.bottom = box.bottom() + 1;
-    m_points.insert(m_points.end(), points, points + count);
-    m_fills.push_back(std::move(fill));
-    m_rows += box.height();
+    m_fills.push_back(Fill {true, int(m_coverage.size()), fill.box.top(), fill.box.bottom() + 1});
+    m_coverage.push_back(fill);
+    m_rows += fill.box.height();
 }
 
-void ChartFillQueue::addEngine(const QPainterPath &path, const QColor &color, const QRect &box)
+void ChartFillQueue::addEngine(const ChartHeldEngine &fill)
 {
-    Fill fill;
-    fill.path = path;
-    fill.color = color;
-    fill.top = box.top();
-    fill.bottom = box.bottom() + 1;
-    m_fills.push_back(std::move(fill));
-    m_rows += box.height();
+    m_fills.push_back(Fill {false, int(m_engine.size()), fill.box.top(), fill.box.bottom() + 1});
+    m_engine.push_back(fill);
+    m_rows += fill.box.height();
 }
 
-void ChartFillQueue::run(int top, int bottom, size_t from, size_t to, const ChartDirectTarget &target)
+int ChartFillQueue::heldTable(quint64 serial) const
 {
-    s_band = ChartRowBand {top, bottom, target};
-    for (size_t k = from; k < to; ++k) {
-        const Fill &fill = m_fills[k];
+    for (const auto &table : m_tables) {
+        if (table.first == serial)
+            return table.second;
+    }
+    return -1;
+}
+
+void ChartFillQueue::holdTable(quint64 serial, int first)
+{
+    m_tables.emplace_back(serial, first);
+}
+
+// A band's work: the held numbers only, read and never written, and the band's own rows of the image.
+void ChartFillQueue::run(int top, int bottom) const
+{
+    for (const Fill &fill : m_fills) {
         if (fill.bottom <= top || fill.top >= bottom)
             continue;
-        if (fill.points >= 0)
-            vln_chartFillCoverage(
-                    m_painter, m_points.data() + fill.points, fill.count, fill.rule, fill.brush, fill.take);
+        if (fill.coverage)
+            vln_chartBlendHeldCoverage(
+                    m_coverage[size_t(fill.index)], m_points.data(), m_colours.data(), top, bottom);
         else
-            vln_chartEngineFill(m_painter, fill.path, fill.color);
+            vln_chartBlendHeldEngine(m_engine[size_t(fill.index)], m_fixed.data(), m_starts.data(), top, bottom);
     }
-    s_band = ChartRowBand();
 }
 
 void ChartFillQueue::flush()
 {
-    if (!m_painter || m_fills.empty())
+    if (!m_open || m_fills.empty())
         return;
-    // The fills run as they would have run when they came, none of them held again.
-    ChartFillQueue *const held = s_current;
-    s_current = nullptr;
-    QPainter *p = m_painter;
-    // The fills look at the painter from both threads: whatever it works out on a first look is worked out here.
-    const QPen pen = p->pen();
-    p->setPen(Qt::NoPen);
-    if (p->hasClipping()) {
-        p->clipBoundingRect();
-        p->clipRegion();
-    }
-    const ChartDirectTarget target = ChartDirectTarget::ofDevice(p);
-    const size_t n = m_fills.size();
     s_lastBands = 1;
     if (m_rows < kBandedRows || m_height < 2) {
-        run(0, m_height, 0, n, target);
+        run(0, m_height);
     } else {
         // The rows split where the boxes' rows above and below are about even.
         std::vector<int> starting(size_t(m_height) + 1, 0);
@@ -171,18 +149,23 @@ void ChartFillQueue::flush()
         split = std::clamp(split, 1, m_height - 1);
         s_lastBands = 2;
         QSemaphore done;
-        bandThreads().start([this, split, n, &target, &done] {
-            run(split, m_height, 0, n, target);
+        const int height = m_height;
+        bandThreads().start([this, split, height, &done] {
+            run(split, height);
             done.release();
         });
-        run(0, split, 0, n, target);
+        run(0, split);
         done.acquire();
     }
-    p->setPen(pen);
     m_fills.clear();
+    m_coverage.clear();
+    m_engine.clear();
     m_points.clear();
+    m_colours.clear();
+    m_fixed.clear();
+    m_starts.clear();
+    m_tables.clear();
     m_rows = 0;
-    s_current = held;
 }
 
 VORLIN_END_NAMESPACE
