@@ -1,7 +1,9 @@
 #include "ChartTestSupport.h"
 #include "chart/Chart_p.h"
+#include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartEngineFill_p.h"
 #include "painter/ChartFillQueue_p.h"
+#include "painter/ChartPainter.h"
 #include "pie/ChartPieSeries_p.h"
 #include "title/ChartTextPainter_p.h"
 
@@ -123,6 +125,8 @@ private Q_SLOTS:
     void crowdedCutsShared();
     void bandedFills_data();
     void bandedFills();
+    void heldFillsKeepOrder_data();
+    void heldFillsKeepOrder();
 };
 
 void tst_ChartPie::defaultsAndSettings()
@@ -1263,6 +1267,91 @@ void tst_ChartPie::bandedFills()
     const QImage queued = render(true, &bands);
     if (QThread::idealThreadCount() >= 2)
         QCOMPARE(bands, banded ? 2 : 1);
+    int differing = 0;
+    const int largest = largestDifference(serial, queued, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartPie::heldFillsKeepOrder_data()
+{
+    QTest::addColumn<int>("between");
+    QTest::addColumn<qreal>("ratio");
+
+    // What is drawn over the first of two held slices and under the second.
+    QTest::newRow("whole turn's border, stroked by the painter") << 0 << 2.0;
+    QTest::newRow("wide slice, filled by the painter") << 1 << 2.0;
+    QTest::newRow("wide slice, filled by the painter, ratio 1") << 1 << 1.0;
+    QTest::newRow("declined coverage fill, then the painter's") << 2 << 2.0;
+    QTest::newRow("declined engine fill, then the painter's") << 3 << 2.0;
+    QTest::newRow("thin border drawn straight on, ratio 1") << 4 << 1.0;
+    QTest::newRow("border filled by the engine fill, held too") << 4 << 2.0;
+}
+
+// A drawing between two held fills lands between them: over the first, under the second, as without a queue.
+void tst_ChartPie::heldFillsKeepOrder()
+{
+    QFETCH(int, between);
+    QFETCH(qreal, ratio);
+    ChartPainter *chartPainter = ChartPainter::painter();
+    const QPointF c(100, 75);
+    const double r = 60;
+    const QRectF bounds(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    bool declined = true;
+    auto draw = [&](bool queued, bool betweenFirst) {
+        vln_setChartFillQueues(queued);
+        QImage image((QSizeF(200, 150) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        auto drawBetween = [&] {
+            const QPolygonF square(QRectF(c.x() + 20, c.y() - 30, 30, 40));
+            QPainterPath evenOdd;
+            evenOdd.setFillRule(Qt::OddEvenFill);
+            evenOdd.addPolygon(square);
+            switch (between) {
+            case 0:
+                chartPainter->drawBoundedPie(&p, c, r, r, 0, 360, 0, 0, Qt::blue, 1);
+                break;
+            case 1:
+                chartPainter->fillGradientPie(&p, c, r, r, -30, 90, 0, 0, bounds, Qt::cyan, Qt::blue);
+                break;
+            case 2:
+                // A thick square is no thin figure: the fill leaves it to the painter.
+                declined = declined
+                        && !vln_chartFillCoverage(&p, square.constData(), int(square.size()), Qt::WindingFill,
+                                QBrush(Qt::blue), ChartCoverageTake::Thin);
+                p.setPen(Qt::NoPen);
+                p.setBrush(Qt::blue);
+                p.drawPolygon(square);
+                break;
+            case 3:
+                declined = declined && !vln_chartEngineFill(&p, evenOdd, Qt::blue);
+                p.fillPath(evenOdd, Qt::blue);
+                break;
+            default:
+                chartPainter->drawBoundedPie(&p, c, r, r, -5, 40, 0, 0, Qt::blue, 1);
+                break;
+            }
+        };
+        {
+            ChartFillQueue queue(&p);
+            if (betweenFirst)
+                drawBetween();
+            chartPainter->fillGradientPie(&p, c, r, r, 0, 20, 0, 0, bounds, Qt::yellow, Qt::red);
+            if (!betweenFirst)
+                drawBetween();
+            chartPainter->fillGradientPie(&p, c, r, r, 10, 20, 0, 0, bounds, Qt::green, Qt::darkGreen);
+        }
+        p.end();
+        vln_setChartFillQueues(true);
+        return image;
+    };
+    const QImage serial = draw(false, false);
+    // The fixture shows a swap: the drawing under the first slice gives another picture.
+    QVERIFY(largestDifference(serial, draw(false, true)) > 0);
+    const QImage queued = draw(true, false);
+    QVERIFY(declined);
     int differing = 0;
     const int largest = largestDifference(serial, queued, &differing);
     QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));

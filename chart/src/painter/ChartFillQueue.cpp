@@ -48,13 +48,13 @@ void vln_chartFlushFills()
 
 ChartFillQueue::ChartFillQueue(QPainter *painter)
 {
-    if (!s_queues || !painter || !painter->isActive() || QThread::idealThreadCount() < 2)
+    // Inside another queue the fills go on into that one, in the order they come.
+    if (!s_queues || s_current || !painter || !painter->isActive() || QThread::idealThreadCount() < 2)
         return;
     if (!ChartDirectTarget::ofDevice(painter).usable())
         return;
     m_open = true;
     m_height = ChartDirectTarget::plainImage(painter)->height();
-    m_outer = s_current;
     s_current = this;
 }
 
@@ -63,7 +63,7 @@ ChartFillQueue::~ChartFillQueue()
     if (!m_open)
         return;
     flush();
-    s_current = m_outer;
+    s_current = nullptr;
 }
 
 ChartFillQueue *ChartFillQueue::current()

@@ -66,8 +66,8 @@ VORLIN_CHART_EXPORT void vln_chartBlendHeldEngine(
 class VORLIN_CHART_EXPORT ChartFillQueue
 {
 public:
-    // Opens on this thread where the painter paints straight into an image and more than one thread can run;
-    // otherwise it holds nothing and every fill runs at once.
+    // Opens on this thread where the painter paints straight into an image, more than one thread can run and no
+    // other queue is open on it; otherwise it holds nothing and every fill runs at once (or goes to that queue).
     explicit ChartFillQueue(QPainter *painter);
     ~ChartFillQueue();
     ChartFillQueue(const ChartFillQueue &) = delete;
@@ -100,7 +100,6 @@ private:
     void run(int top, int bottom) const;
 
     bool m_open = false;
-    ChartFillQueue *m_outer = nullptr;
     std::vector<Fill> m_fills;
     std::vector<ChartHeldCoverage> m_coverage;
     std::vector<ChartHeldEngine> m_engine;
