@@ -3,6 +3,7 @@
 #include "painter/ChartPainter.h"
 #include "painter/ChartPainter_p.h"
 #include "painter/ChartCoverageFill_p.h"
+#include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartThinStroke_p.h"
 
 #include <QtCore/QVarLengthArray>
@@ -79,6 +80,7 @@ void fillAndOutline(QPainter *p, const QList<QPointF> &points, const QBrush &bru
     if (points.size() <= 2)
         return;
     if (PlainBody::on(p)) {
+        vln_chartFlushFills();
         p->setBrush(brush);
         p->drawPolygon(points.constData(), int(points.size()));
         return;
@@ -101,6 +103,7 @@ void fillAndOutline(QPainter *p, ChartContour *contour, const QBrush &brush, con
     QPainterPath path;
     ChartPainter::painter()->appendContourToPath(path, contour);
     if (PlainBody::on(p)) {
+        vln_chartFlushFills();
         p->fillPath(path, brush);
         return;
     }
@@ -114,6 +117,7 @@ void drawEllipse(QPainter *p, const QPointF &center, double rx, double ry, const
         return;
     if (PlainBody::on(p)) {
         if (fill) {
+            vln_chartFlushFills();
             p->setBrush(*fill);
             p->drawEllipse(center, rx, ry);
         }
@@ -271,6 +275,7 @@ void ChartBodyPainter::drawTorusSlice3D(QPainter *p, const ChartEllipse &ellipse
             face.addEllipse(ellipse.center(), rx, ry);
             if (irx > 0 && iry > 0)
                 face.addEllipse(ellipse.center(), irx, iry);
+            vln_chartFlushFills();
             p->fillPath(face, top);
             ChartPainter::painter()->drawEllipseOutline(p, ellipse.center(), rx, ry, outline, 1);
         } else

@@ -1443,33 +1443,31 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         if (qint64(box.width()) * box.height() > kLargestArea)
             return false;
     }
-    if (!border) {
-        if (ChartFillQueue *queue = ChartFillQueue::current()) {
-            // Held where it would be blended straight on, as below, as numbers; anything else runs after what
-            // is held.
-            const ChartDirectTarget target = ChartDirectTarget::ofDevice(p);
-            if (target.usable() && target.clip.contains(box)) {
-                ChartHeldCoverage fill;
-                const quint32 *table = nullptr;
-                quint64 serial = 0;
-                std::vector<quint32> &colours = queue->heldColours();
-                if (straightFill(points, count, rule, brush, t, box, sliver, target, queue->heldPoints(), colours,
-                            false, &fill, &table, &serial)) {
-                    if (table) {
-                        int first = queue->heldTable(serial);
-                        if (first < 0) {
-                            first = int(colours.size());
-                            colours.insert(colours.end(), table, table + kTableSize);
-                            queue->holdTable(serial, first);
-                        }
-                        fill.firstColour = first;
+    if (ChartFillQueue *queue = ChartFillQueue::current()) {
+        // Held where it would be blended straight on, as below, as numbers; anything else runs after what is
+        // held, a fill under a border too.
+        const ChartDirectTarget target = border ? ChartDirectTarget() : ChartDirectTarget::ofDevice(p, true);
+        if (target.usable() && target.clip.contains(box)) {
+            ChartHeldCoverage fill;
+            const quint32 *table = nullptr;
+            quint64 serial = 0;
+            std::vector<quint32> &colours = queue->heldColours();
+            if (straightFill(points, count, rule, brush, t, box, sliver, target, queue->heldPoints(), colours, false,
+                        &fill, &table, &serial)) {
+                if (table) {
+                    int first = queue->heldTable(serial);
+                    if (first < 0) {
+                        first = int(colours.size());
+                        colours.insert(colours.end(), table, table + kTableSize);
+                        queue->holdTable(serial, first);
                     }
-                    queue->addCoverage(fill);
-                    return true;
+                    fill.firstColour = first;
                 }
+                queue->addCoverage(fill);
+                return true;
             }
-            queue->flush();
         }
+        queue->flush();
     }
     const int w = box.width(), h = box.height();
     CoverageBuffers &b = buffers();

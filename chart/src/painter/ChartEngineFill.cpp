@@ -446,7 +446,7 @@ bool engineFill(QPainter *p, const QPainterPath &path, const QColor &color)
     const QTransform t = p->deviceTransform();
     if (t.type() > QTransform::TxScale)
         return false;
-    const ChartDirectTarget target = ChartDirectTarget::ofDevice(p);
+    const ChartDirectTarget target = ChartDirectTarget::ofDevice(p, true);
     if (!target.usable())
         return false;
     const QImage *image = ChartDirectTarget::plainImage(p);

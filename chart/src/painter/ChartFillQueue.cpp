@@ -51,7 +51,7 @@ ChartFillQueue::ChartFillQueue(QPainter *painter)
     // Inside another queue the fills go on into that one, in the order they come.
     if (!s_queues || s_current || !painter || !painter->isActive() || QThread::idealThreadCount() < 2)
         return;
-    if (!ChartDirectTarget::ofDevice(painter).usable())
+    if (!ChartDirectTarget::ofDevice(painter, true).usable())
         return;
     m_open = true;
     m_height = ChartDirectTarget::plainImage(painter)->height();

@@ -5,6 +5,8 @@
 #include <QtCore/QRect>
 #include <VorlinGlobal/VorlinGlobal.h>
 
+#include "ChartDirectBlend_p.h"
+
 #include <vector>
 
 class QPainter;
@@ -112,8 +114,6 @@ private:
     qint64 m_rows = 0;
 };
 
-// Runs what the queue open on this thread holds, before drawing some other way.
-VORLIN_CHART_EXPORT void vln_chartFlushFills();
 
 // Tests: whether queues open at all (on by default), and how many bands the last flush on this thread ran.
 VORLIN_CHART_EXPORT void vln_setChartFillQueues(bool on);

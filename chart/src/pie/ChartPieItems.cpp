@@ -254,13 +254,14 @@ void ChartPieSeriesItem::paint(QPainter *painter)
         // The depth pass paints its slices over the first pass where they lie, so the first pass leaves them out:
         // what shows is the same, at half the cost for many slices.
         const QList<ChartPie3DSeriesSliceItem *> *order = threeD ? &depthOrder() : nullptr;
+        // The slices fill through the queue, which blends bands of rows side by side on threads.
+        ChartFillQueue queue(painter);
         for (GraphicsItem *child : childItems()) {
             if (child != m_pointsItem) {
+                queue.flush();
                 child->paint(painter);
                 continue;
             }
-            // A flat pie's slices fill through the queue, which blends bands of rows side by side on threads.
-            ChartFillQueue queue(threeD ? nullptr : painter);
             for (GraphicsItem *point : m_pointsItem->childItems()) {
                 if (threeD) {
                     auto *slice = static_cast<ChartPie3DSeriesSliceItem *>(point);
@@ -302,6 +303,7 @@ public:
     {
         if (polygon.size() < 3)
             return;
+        vln_chartFlushFills();
         if (colour != m_colour) {
             m_colour = colour;
             m_painter->setBrush(colour);
