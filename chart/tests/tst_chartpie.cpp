@@ -1205,7 +1205,7 @@ void tst_ChartPie::crowdedCutsShared()
 
 void tst_ChartPie::bandedFills_data()
 {
-    QTest::addColumn<bool>("doughnut");
+    QTest::addColumn<int>("kind"); // flat pie, flat doughnut, 3D pie, 3D doughnut
     QTest::addColumn<int>("shape");
     QTest::addColumn<int>("count");
     QTest::addColumn<qreal>("ratio");
@@ -1213,23 +1213,31 @@ void tst_ChartPie::bandedFills_data()
     QTest::addColumn<bool>("banded"); // at ratio 1 the thin borders are drawn straight on, one fill held at a time
 
     // Decaying values: slices a few pixels wide at the rim, drawn one by one, then thin runs.
-    QTest::newRow("decaying, ratio 2") << false << 0 << 3000 << 2.0 << 0 << true;
-    QTest::newRow("decaying, ratio 1") << false << 0 << 3000 << 1.0 << 0 << false;
-    QTest::newRow("decaying, ratio 1.5, turned") << false << 0 << 3000 << 1.5 << 37 << true;
+    QTest::newRow("decaying, ratio 2") << 0 << 0 << 3000 << 2.0 << 0 << true;
+    QTest::newRow("decaying, ratio 1") << 0 << 0 << 3000 << 1.0 << 0 << false;
+    QTest::newRow("decaying, ratio 1.5, turned") << 0 << 0 << 3000 << 1.5 << 37 << true;
     // Zeros and negatives between slices of 1..7.
-    QTest::newRow("zeros, ratio 2") << false << 1 << 4000 << 2.0 << 0 << true;
+    QTest::newRow("zeros, ratio 2") << 0 << 1 << 4000 << 2.0 << 0 << true;
     // Every seventh exploded: the slices' boxes and centres differ.
-    QTest::newRow("exploded, ratio 2, turned") << false << 2 << 1500 << 2.0 << 100 << true;
+    QTest::newRow("exploded, ratio 2, turned") << 0 << 2 << 1500 << 2.0 << 100 << true;
     // Two slices wider than the fills take, drawn by the painter between queued ones.
-    QTest::newRow("two wide among many, ratio 2") << false << 3 << 600 << 2.0 << 0 << true;
-    QTest::newRow("doughnut, decaying, ratio 2") << true << 0 << 3000 << 2.0 << 0 << true;
+    QTest::newRow("two wide among many, ratio 2") << 0 << 3 << 600 << 2.0 << 0 << true;
+    QTest::newRow("doughnut, decaying, ratio 2") << 1 << 0 << 3000 << 2.0 << 0 << true;
+    // The bodies' walls, cuts, tops and outlines, each face its own fill or stroke, and the depth pass over them.
+    QTest::newRow("3D, decaying, ratio 2") << 2 << 0 << 3000 << 2.0 << 0 << true;
+    QTest::newRow("3D, decaying, ratio 1") << 2 << 0 << 3000 << 1.0 << 0 << false;
+    QTest::newRow("3D, zeros, ratio 2") << 2 << 1 << 4000 << 2.0 << 0 << true;
+    QTest::newRow("3D, exploded, ratio 1.5, turned") << 2 << 2 << 1500 << 1.5 << 100 << true;
+    QTest::newRow("3D, two wide among many, ratio 2") << 2 << 3 << 600 << 2.0 << 0 << true;
+    QTest::newRow("3D doughnut, decaying, ratio 2") << 3 << 0 << 3000 << 2.0 << 0 << true;
+    QTest::newRow("3D doughnut, exploded, ratio 2") << 3 << 2 << 1500 << 2.0 << 0 << true;
 }
 
 // The slices' fills held and blended by bands of rows on two threads give the picture the fills give one after
 // another, to the last bit.
 void tst_ChartPie::bandedFills()
 {
-    QFETCH(bool, doughnut);
+    QFETCH(int, kind);
     QFETCH(int, shape);
     QFETCH(int, count);
     QFETCH(qreal, ratio);
@@ -1238,7 +1246,10 @@ void tst_ChartPie::bandedFills()
     Chart chart;
     chart.setBackgroundBrush(Qt::white);
     chart.resize(640, 400);
-    ChartPieSeries *series = doughnut ? static_cast<ChartPieSeries *>(new ChartDoughnutSeries2D) : new ChartPieSeries2D;
+    ChartPieSeries *series = kind == 0 ? static_cast<ChartPieSeries *>(new ChartPieSeries2D)
+            : kind == 1                ? static_cast<ChartPieSeries *>(new ChartDoughnutSeries2D)
+            : kind == 2                ? static_cast<ChartPieSeries *>(new ChartPieSeries3D)
+                                       : static_cast<ChartPieSeries *>(new ChartDoughnutSeries3D);
     for (int i = 0; i < count; ++i) {
         const double v = shape == 0 ? std::pow(0.998, i) * 100
                 : shape == 1        ? (i % 3 == 0 ? 0.0 : i % 3 == 1 ? -5.0 : 1.0 + i % 7)
