@@ -3,7 +3,10 @@
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartEngineFill_p.h"
 #include "painter/ChartFillQueue_p.h"
+#include "bodies/ChartBodyPainter_p.h"
+#include "geometry/ChartGeometry.h"
 #include "painter/ChartPainter.h"
+#include "painter/ChartPainter_p.h"
 #include "pie/ChartPieSeries_p.h"
 #include "title/ChartTextPainter_p.h"
 
@@ -1296,6 +1299,15 @@ void tst_ChartPie::heldFillsKeepOrder_data()
     QTest::newRow("declined engine fill, then the painter's") << 3 << 2.0;
     QTest::newRow("thin border drawn straight on, ratio 1") << 4 << 1.0;
     QTest::newRow("border filled by the engine fill, held too") << 4 << 2.0;
+    // The ways a 3D body's faces and outlines take besides held fills.
+    QTest::newRow("short polygon outline, stroked by the painter") << 5 << 2.0;
+    QTest::newRow("polygon outline drawn straight on, ratio 1") << 5 << 1.0;
+    QTest::newRow("small contour, filled by the painter") << 6 << 2.0;
+    QTest::newRow("contour of a device pixel's pen, stroked by the painter") << 7 << 2.0;
+    QTest::newRow("ellipse outline, stroked by the painter") << 8 << 2.0;
+    QTest::newRow("ellipse outline drawn straight on, ratio 1") << 8 << 1.0;
+    QTest::newRow("arc, stroked by the painter") << 9 << 2.0;
+    QTest::newRow("whole 3D pie's top, filled by the painter") << 10 << 2.0;
 }
 
 // A drawing between two held fills lands between them: over the first, under the second, as without a queue.
@@ -1340,8 +1352,38 @@ void tst_ChartPie::heldFillsKeepOrder()
                 declined = declined && !vln_chartEngineFill(&p, evenOdd, Qt::blue);
                 p.fillPath(evenOdd, Qt::blue);
                 break;
-            default:
+            case 4:
                 chartPainter->drawBoundedPie(&p, c, r, r, -5, 40, 0, 0, Qt::blue, 1);
+                break;
+            case 5:
+                // Under the rows the engine's outline is taken for.
+                chartPainter->drawPolygonOutline(
+                        &p, {c + QPointF(20, -12), c + QPointF(55, -4), c + QPointF(50, 2)}, Qt::blue, 1);
+                break;
+            case 6: {
+                ChartContour contour;
+                contour.startPoint = c + QPointF(30, -20);
+                contour.appendLine(c + QPointF(50, -20));
+                contour.appendLine(c + QPointF(50, -2));
+                chartPainter->fillContour(&p, &contour, QBrush(Qt::blue));
+                break;
+            }
+            case 7: {
+                QPainterPath curve(c + QPointF(10, -40));
+                curve.cubicTo(c + QPointF(70, -30), c + QPointF(60, 10), c + QPointF(20, 5));
+                vln_chartStrokeContourPath(&p, curve, Qt::blue, 0.5);
+                break;
+            }
+            case 8:
+                chartPainter->drawEllipseOutline(&p, c + QPointF(45, -10), 15, 12, Qt::blue, 1);
+                break;
+            case 9:
+                chartPainter->drawArc(&p, c + QPointF(25, -35), c + QPointF(25, 15), 30, 30, true, false,
+                        QBrush(Qt::blue), 1);
+                break;
+            default:
+                ChartBodyPainter::drawPieSlice3D(&p, ChartEllipse::fromRect(bounds.adjusted(30, 30, -30, -30)), 10, 0,
+                        360, QBrush(Qt::cyan), QBrush(Qt::blue), QBrush(Qt::black), 0, 0xFF);
                 break;
             }
         };
