@@ -1255,7 +1255,9 @@ void tst_ChartPie::bandedFills()
                                        : static_cast<ChartPieSeries *>(new ChartDoughnutSeries3D);
     for (int i = 0; i < count; ++i) {
         const double v = shape == 0 ? std::pow(0.998, i) * 100
-                : shape == 1        ? (i % 3 == 0 ? 0.0 : i % 3 == 1 ? -5.0 : 1.0 + i % 7)
+                : shape == 1        ? (i % 3 == 0     ? 0.0
+                                         : i % 3 == 1 ? -5.0
+                                                      : 1.0 + i % 7)
                 : shape == 2        ? 1.0 + i % 13
                                     : (i == 10 || i == 300 ? 80.0 : 1.0);
         series->add(v, shape == 2 && i % 7 == 0);
@@ -1378,8 +1380,8 @@ void tst_ChartPie::heldFillsKeepOrder()
                 chartPainter->drawEllipseOutline(&p, c + QPointF(45, -10), 15, 12, Qt::blue, 1);
                 break;
             case 9:
-                chartPainter->drawArc(&p, c + QPointF(25, -35), c + QPointF(25, 15), 30, 30, true, false,
-                        QBrush(Qt::blue), 1);
+                chartPainter->drawArc(
+                        &p, c + QPointF(25, -35), c + QPointF(25, 15), 30, 30, true, false, QBrush(Qt::blue), 1);
                 break;
             default:
                 ChartBodyPainter::drawPieSlice3D(&p, ChartEllipse::fromRect(bounds.adjusted(30, 30, -30, -30)), 10, 0,

@@ -1279,7 +1279,9 @@ Span spanOf(const CoverageBuffers &b, int row, int w)
     // A far point's reach lies far out of the box, beyond what a whole number holds.
     const float left = b.rowLeft[size_t(row)];
     // At or past 1 truncation is floor.
-    return Span {left < 1 ? 0 : left >= w ? w : int(left) - 1,
+    return Span {left < 1       ? 0
+                    : left >= w ? w
+                                : int(left) - 1,
             b.rowRight[size_t(row)] + 3 >= w ? w : int(b.rowRight[size_t(row)]) + 3};
 }
 
@@ -1804,13 +1806,12 @@ void vln_chartBlendHeldCoverage(
                     alpha = uint(a3);
                     value = vln_chartByteMul(single, alpha);
                     const __m128i zero = _mm_setzero_si128();
-                    const __m128i colours4 = !source
-                            ? _mm_set1_epi32(int(single))
-                            : _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x));
+                    const __m128i colours4 = !source ? _mm_set1_epi32(int(single))
+                                                     : _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x));
                     const __m128i covered = _mm_packus_epi16(vln_chartByteMulWide(_mm_unpacklo_epi8(colours4, zero),
                                                                      _mm_set_epi16(a1, a1, a1, a1, a0, a0, a0, a0)),
-                            vln_chartByteMulWide(_mm_unpackhi_epi8(colours4, zero),
-                                    _mm_set_epi16(a3, a3, a3, a3, a2, a2, a2, a2)));
+                            vln_chartByteMulWide(
+                                    _mm_unpackhi_epi8(colours4, zero), _mm_set_epi16(a3, a3, a3, a3, a2, a2, a2, a2)));
                     __m128i *at = reinterpret_cast<__m128i *>(d + x);
                     _mm_storeu_si128(at, vln_chartSourceOverFour(covered, _mm_loadu_si128(at)));
                     x += 4;
@@ -1824,8 +1825,7 @@ void vln_chartBlendHeldCoverage(
                     const __m128i colors = !source ? _mm_set1_epi32(int(value))
                             : alpha == 255
                             ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x))
-                            : vln_chartCoverFour(
-                                    _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x)), alpha);
+                            : vln_chartCoverFour(_mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x)), alpha);
                     _mm_storeu_si128(at, vln_chartSourceOverFour(colors, _mm_loadu_si128(at)));
                 }
                 x += 4;
@@ -1852,4 +1852,3 @@ void vln_chartBlendHeldCoverage(
 }
 
 VORLIN_END_NAMESPACE
-

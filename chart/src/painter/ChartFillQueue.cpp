@@ -106,8 +106,7 @@ void ChartFillQueue::run(int top, int bottom) const
         if (fill.bottom <= top || fill.top >= bottom)
             continue;
         if (fill.coverage)
-            vln_chartBlendHeldCoverage(
-                    m_coverage[size_t(fill.index)], m_points.data(), m_colours.data(), top, bottom);
+            vln_chartBlendHeldCoverage(m_coverage[size_t(fill.index)], m_points.data(), m_colours.data(), top, bottom);
         else
             vln_chartBlendHeldEngine(m_engine[size_t(fill.index)], m_fixed.data(), m_starts.data(), top, bottom);
     }

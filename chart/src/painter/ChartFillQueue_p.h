@@ -114,7 +114,6 @@ private:
     qint64 m_rows = 0;
 };
 
-
 // Tests: whether queues open at all (on by default), and how many bands the last flush on this thread ran.
 VORLIN_CHART_EXPORT void vln_setChartFillQueues(bool on);
 VORLIN_CHART_EXPORT int vln_chartLastFillBands();
