@@ -1,6 +1,12 @@
 #include "ChartTestSupport.h"
 #include "chart/Chart_p.h"
+#include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartEngineFill_p.h"
+#include "painter/ChartFillQueue_p.h"
+#include "bodies/ChartBodyPainter_p.h"
+#include "geometry/ChartGeometry.h"
+#include "painter/ChartPainter.h"
+#include "painter/ChartPainter_p.h"
 #include "pie/ChartPieSeries_p.h"
 #include "title/ChartTextPainter_p.h"
 
@@ -120,6 +126,10 @@ private Q_SLOTS:
     void labelsOnlyWhereDrawn();
     void crowdedCutsShared_data();
     void crowdedCutsShared();
+    void bandedFills_data();
+    void bandedFills();
+    void heldFillsKeepOrder_data();
+    void heldFillsKeepOrder();
 };
 
 void tst_ChartPie::defaultsAndSettings()
@@ -1194,6 +1204,212 @@ void tst_ChartPie::crowdedCutsShared()
     }
     QCOMPARE(stray, 0);
     QCOMPARE(differing > 0, shared > 0);
+}
+
+void tst_ChartPie::bandedFills_data()
+{
+    QTest::addColumn<int>("kind"); // flat pie, flat doughnut, 3D pie, 3D doughnut
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<bool>("banded"); // at ratio 1 the thin borders are drawn straight on, one fill held at a time
+
+    // Decaying values: slices a few pixels wide at the rim, drawn one by one, then thin runs.
+    QTest::newRow("decaying, ratio 2") << 0 << 0 << 3000 << 2.0 << 0 << true;
+    QTest::newRow("decaying, ratio 1") << 0 << 0 << 3000 << 1.0 << 0 << false;
+    QTest::newRow("decaying, ratio 1.5, turned") << 0 << 0 << 3000 << 1.5 << 37 << true;
+    // Zeros and negatives between slices of 1..7.
+    QTest::newRow("zeros, ratio 2") << 0 << 1 << 4000 << 2.0 << 0 << true;
+    // Every seventh exploded: the slices' boxes and centres differ.
+    QTest::newRow("exploded, ratio 2, turned") << 0 << 2 << 1500 << 2.0 << 100 << true;
+    // Two slices wider than the fills take, drawn by the painter between queued ones.
+    QTest::newRow("two wide among many, ratio 2") << 0 << 3 << 600 << 2.0 << 0 << true;
+    QTest::newRow("doughnut, decaying, ratio 2") << 1 << 0 << 3000 << 2.0 << 0 << true;
+    // The bodies' walls, cuts, tops and outlines, each face its own fill or stroke, and the depth pass over them.
+    QTest::newRow("3D, decaying, ratio 2") << 2 << 0 << 3000 << 2.0 << 0 << true;
+    QTest::newRow("3D, decaying, ratio 1") << 2 << 0 << 3000 << 1.0 << 0 << false;
+    QTest::newRow("3D, zeros, ratio 2") << 2 << 1 << 4000 << 2.0 << 0 << true;
+    QTest::newRow("3D, exploded, ratio 1.5, turned") << 2 << 2 << 1500 << 1.5 << 100 << true;
+    QTest::newRow("3D, two wide among many, ratio 2") << 2 << 3 << 600 << 2.0 << 0 << true;
+    QTest::newRow("3D doughnut, decaying, ratio 2") << 3 << 0 << 3000 << 2.0 << 0 << true;
+    QTest::newRow("3D doughnut, exploded, ratio 2") << 3 << 2 << 1500 << 2.0 << 0 << true;
+}
+
+// The slices' fills held and blended by bands of rows on two threads give the picture the fills give one after
+// another, to the last bit.
+void tst_ChartPie::bandedFills()
+{
+    QFETCH(int, kind);
+    QFETCH(int, shape);
+    QFETCH(int, count);
+    QFETCH(qreal, ratio);
+    QFETCH(int, rotation);
+    QFETCH(bool, banded);
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(640, 400);
+    ChartPieSeries *series = kind == 0 ? static_cast<ChartPieSeries *>(new ChartPieSeries2D)
+            : kind == 1                ? static_cast<ChartPieSeries *>(new ChartDoughnutSeries2D)
+            : kind == 2                ? static_cast<ChartPieSeries *>(new ChartPieSeries3D)
+                                       : static_cast<ChartPieSeries *>(new ChartDoughnutSeries3D);
+    for (int i = 0; i < count; ++i) {
+        const double v = shape == 0 ? std::pow(0.998, i) * 100
+                : shape == 1        ? (i % 3 == 0     ? 0.0
+                                         : i % 3 == 1 ? -5.0
+                                                      : 1.0 + i % 7)
+                : shape == 2        ? 1.0 + i % 13
+                                    : (i == 10 || i == 300 ? 80.0 : 1.0);
+        series->add(v, shape == 2 && i % 7 == 0);
+    }
+    series->setRotation(rotation);
+    series->setExplodeRelativeSizePercent(10);
+    series->label()->setVisible(false);
+    chart.appendSeries(series);
+    auto render = [&](bool queued, int *bands) {
+        vln_setChartFillQueues(queued);
+        QImage image((QSizeF(640, 400) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        chart.render(&p);
+        p.end();
+        vln_setChartFillQueues(true);
+        *bands = vln_chartLastFillBands();
+        return image;
+    };
+    int serialBands = 0, bands = 0;
+    const QImage serial = render(false, &serialBands);
+    const QImage queued = render(true, &bands);
+    if (QThread::idealThreadCount() >= 2)
+        QCOMPARE(bands, banded ? 2 : 1);
+    int differing = 0;
+    const int largest = largestDifference(serial, queued, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartPie::heldFillsKeepOrder_data()
+{
+    QTest::addColumn<int>("between");
+    QTest::addColumn<qreal>("ratio");
+
+    // What is drawn over the first of two held slices and under the second.
+    QTest::newRow("whole turn's border, stroked by the painter") << 0 << 2.0;
+    QTest::newRow("wide slice, filled by the painter") << 1 << 2.0;
+    QTest::newRow("wide slice, filled by the painter, ratio 1") << 1 << 1.0;
+    QTest::newRow("declined coverage fill, then the painter's") << 2 << 2.0;
+    QTest::newRow("declined engine fill, then the painter's") << 3 << 2.0;
+    QTest::newRow("thin border drawn straight on, ratio 1") << 4 << 1.0;
+    QTest::newRow("border filled by the engine fill, held too") << 4 << 2.0;
+    // The ways a 3D body's faces and outlines take besides held fills.
+    QTest::newRow("short polygon outline, stroked by the painter") << 5 << 2.0;
+    QTest::newRow("polygon outline drawn straight on, ratio 1") << 5 << 1.0;
+    QTest::newRow("small contour, filled by the painter") << 6 << 2.0;
+    QTest::newRow("contour of a device pixel's pen, stroked by the painter") << 7 << 2.0;
+    QTest::newRow("ellipse outline, stroked by the painter") << 8 << 2.0;
+    QTest::newRow("ellipse outline drawn straight on, ratio 1") << 8 << 1.0;
+    QTest::newRow("arc, stroked by the painter") << 9 << 2.0;
+    QTest::newRow("whole 3D pie's top, filled by the painter") << 10 << 2.0;
+}
+
+// A drawing between two held fills lands between them: over the first, under the second, as without a queue.
+void tst_ChartPie::heldFillsKeepOrder()
+{
+    QFETCH(int, between);
+    QFETCH(qreal, ratio);
+    ChartPainter *chartPainter = ChartPainter::painter();
+    const QPointF c(100, 75);
+    const double r = 60;
+    const QRectF bounds(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    bool declined = true;
+    auto draw = [&](bool queued, bool betweenFirst) {
+        vln_setChartFillQueues(queued);
+        QImage image((QSizeF(200, 150) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        auto drawBetween = [&] {
+            const QPolygonF square(QRectF(c.x() + 20, c.y() - 30, 30, 40));
+            QPainterPath evenOdd;
+            evenOdd.setFillRule(Qt::OddEvenFill);
+            evenOdd.addPolygon(square);
+            switch (between) {
+            case 0:
+                chartPainter->drawBoundedPie(&p, c, r, r, 0, 360, 0, 0, Qt::blue, 1);
+                break;
+            case 1:
+                chartPainter->fillGradientPie(&p, c, r, r, -30, 90, 0, 0, bounds, Qt::cyan, Qt::blue);
+                break;
+            case 2:
+                // A thick square is no thin figure: the fill leaves it to the painter.
+                declined = declined
+                        && !vln_chartFillCoverage(&p, square.constData(), int(square.size()), Qt::WindingFill,
+                                QBrush(Qt::blue), ChartCoverageTake::Thin);
+                p.setPen(Qt::NoPen);
+                p.setBrush(Qt::blue);
+                p.drawPolygon(square);
+                break;
+            case 3:
+                declined = declined && !vln_chartEngineFill(&p, evenOdd, Qt::blue);
+                p.fillPath(evenOdd, Qt::blue);
+                break;
+            case 4:
+                chartPainter->drawBoundedPie(&p, c, r, r, -5, 40, 0, 0, Qt::blue, 1);
+                break;
+            case 5:
+                // Under the rows the engine's outline is taken for.
+                chartPainter->drawPolygonOutline(
+                        &p, {c + QPointF(20, -12), c + QPointF(55, -4), c + QPointF(50, 2)}, Qt::blue, 1);
+                break;
+            case 6: {
+                ChartContour contour;
+                contour.startPoint = c + QPointF(30, -20);
+                contour.appendLine(c + QPointF(50, -20));
+                contour.appendLine(c + QPointF(50, -2));
+                chartPainter->fillContour(&p, &contour, QBrush(Qt::blue));
+                break;
+            }
+            case 7: {
+                QPainterPath curve(c + QPointF(10, -40));
+                curve.cubicTo(c + QPointF(70, -30), c + QPointF(60, 10), c + QPointF(20, 5));
+                vln_chartStrokeContourPath(&p, curve, Qt::blue, 0.5);
+                break;
+            }
+            case 8:
+                chartPainter->drawEllipseOutline(&p, c + QPointF(45, -10), 15, 12, Qt::blue, 1);
+                break;
+            case 9:
+                chartPainter->drawArc(
+                        &p, c + QPointF(25, -35), c + QPointF(25, 15), 30, 30, true, false, QBrush(Qt::blue), 1);
+                break;
+            default:
+                ChartBodyPainter::drawPieSlice3D(&p, ChartEllipse::fromRect(bounds.adjusted(30, 30, -30, -30)), 10, 0,
+                        360, QBrush(Qt::cyan), QBrush(Qt::blue), QBrush(Qt::black), 0, 0xFF);
+                break;
+            }
+        };
+        {
+            ChartFillQueue queue(&p);
+            if (betweenFirst)
+                drawBetween();
+            chartPainter->fillGradientPie(&p, c, r, r, 0, 20, 0, 0, bounds, Qt::yellow, Qt::red);
+            if (!betweenFirst)
+                drawBetween();
+            chartPainter->fillGradientPie(&p, c, r, r, 10, 20, 0, 0, bounds, Qt::green, Qt::darkGreen);
+        }
+        p.end();
+        vln_setChartFillQueues(true);
+        return image;
+    };
+    const QImage serial = draw(false, false);
+    // The fixture shows a swap: the drawing under the first slice gives another picture.
+    QVERIFY(largestDifference(serial, draw(false, true)) > 0);
+    const QImage queued = draw(true, false);
+    QVERIFY(declined);
+    int differing = 0;
+    const int largest = largestDifference(serial, queued, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 
 QTEST_MAIN(tst_ChartPie)

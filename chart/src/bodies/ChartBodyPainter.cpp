@@ -3,6 +3,7 @@
 #include "painter/ChartPainter.h"
 #include "painter/ChartPainter_p.h"
 #include "painter/ChartCoverageFill_p.h"
+#include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartThinStroke_p.h"
 
 #include <QtCore/QVarLengthArray>
@@ -150,6 +151,7 @@ void fillAndOutline(QPainter *p, const QList<QPointF> &points, const QBrush &bru
     if (points.size() <= 2)
         return;
     if (PlainBody::on(p)) {
+        vln_chartFlushFills();
         p->setBrush(brush);
         p->drawPolygon(points.constData(), int(points.size()));
         return;
@@ -173,6 +175,7 @@ void fillAndOutline(QPainter *p, ChartContour *contour, const QBrush &brush, con
     QPainterPath path;
     ChartPainter::painter()->appendContourToPath(path, contour);
     if (PlainBody::on(p)) {
+        vln_chartFlushFills();
         p->fillPath(path, brush);
         return;
     }
@@ -186,6 +189,7 @@ void drawEllipse(QPainter *p, const QPointF &center, double rx, double ry, const
         return;
     if (PlainBody::on(p)) {
         if (fill) {
+            vln_chartFlushFills();
             p->setBrush(*fill);
             p->drawEllipse(center, rx, ry);
         }
@@ -344,6 +348,7 @@ void ChartBodyPainter::drawTorusSlice3D(QPainter *p, const ChartEllipse &ellipse
             face.addEllipse(ellipse.center(), rx, ry);
             if (irx > 0 && iry > 0)
                 face.addEllipse(ellipse.center(), irx, iry);
+            vln_chartFlushFills();
             p->fillPath(face, top);
             ChartPainter::painter()->drawEllipseOutline(p, ellipse.center(), rx, ry, outline, 1);
         } else

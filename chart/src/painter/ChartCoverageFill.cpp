@@ -1,4 +1,5 @@
 #include "ChartCoverageFill_p.h"
+#include "ChartFillQueue_p.h"
 #include "ChartDirectBlend_p.h"
 #include "ChartPixelMath_p.h"
 #include "ChartThinStroke_p.h"
@@ -168,7 +169,8 @@ class Rasterizer
 {
 public:
     // Cells over the whole box, rows of width + 1.
-    Rasterizer(CoverageBuffers &b, int width, int height) : m_b(b), m_width(width), m_height(height)
+    Rasterizer(CoverageBuffers &b, int width, int height)
+        : m_b(b), m_width(width), m_height(height), m_bandBottom(height)
     {
         const size_t stride = size_t(width) + 1;
         if (m_b.cells.size() < stride * size_t(height))
@@ -180,8 +182,16 @@ public:
     }
     // Cells of each row only where `rows` (height + 1 entries, indexed by pixel) holds them: every edge's.
     Rasterizer(CoverageBuffers &b, int width, int height, float *const *rows)
-        : m_b(b), m_width(width), m_height(height), m_rows(rows)
+        : m_b(b), m_width(width), m_height(height), m_rows(rows), m_bandBottom(height)
     { }
+
+    // Only rows [top, bottom) of the box take cells: the others belong to another band. The pieces inside it are
+    // the ones the whole edge gives, each row's x stepped from the edge's top as before.
+    void onlyRows(int top, int bottom)
+    {
+        m_bandTop = qMax(0, top);
+        m_bandBottom = qMin(m_height, bottom);
+    }
 
     // Pixels a border over the fill decides alone need no coverage of their own: an edge's piece whose pixels
     // all lie in such runs adds its share once, at the start of the next run, for the pixels right of it.
@@ -253,7 +263,7 @@ public:
         }
         if (Settled && m_below && passOverEdge(x1, y1, x2, y2, sign))
             return;
-        const double end = qMin(y2, double(m_height));
+        const double end = qMin(y2, double(m_bandBottom));
         if (!(end > 0) || y1 >= end)
             return;
         const double slope = (x2 - x1) / (y2 - y1);
@@ -270,7 +280,7 @@ public:
             double yb = qMin(end, double(row + 1));
             double xb = x1 + (yb - y1) * slope;
             const bool narrow = width < 1;
-            if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya))) {
+            if (row >= m_bandTop && !passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya))) {
                 if (narrow)
                     steep(cells, qMin(xa, xb), qMax(xa, xb), sign, yb - ya, across);
                 else
@@ -309,7 +319,7 @@ public:
                             }
                         }
                         xb = xa + slope;
-                        if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
+                        if (row >= m_bandTop && !passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
                             steep(cells, qMin(xa, xb), qMax(xa, xb), sign, 1, across);
                         xa = xb;
                     }
@@ -325,13 +335,13 @@ public:
                             }
                         }
                         xb = xa + slope;
-                        if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
+                        if (row >= m_bandTop && !passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
                             within(cells, qMin(xa, xb), qMax(xa, xb), sign, across);
                         xa = xb;
                     }
                 }
             }
-            if (end > row) {
+            if (end > row && row >= m_bandTop) {
                 xb = x1 + (end - y1) * slope;
                 if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign * (end - row))) {
                     if (narrow)
@@ -345,7 +355,7 @@ public:
         for (;;) {
             const double yb = qMin(end, double(row + 1));
             const double xb = x1 + (yb - y1) * slope;
-            if (yb > ya)
+            if (yb > ya && row >= m_bandTop)
                 piece(cells, xa, xb, sign * (yb - ya));
             if (yb >= end)
                 return;
@@ -514,6 +524,9 @@ private:
     int m_width;
     int m_height;
     float *const *m_rows; // per row and one more, its cells indexed by pixel
+    // The rows of the box in the band of rows being blended; rows above it are stepped through unwritten.
+    int m_bandTop = 0;
+    int m_bandBottom = 0;
     const uint8_t *const *m_runs = nullptr;
     int m_ox = 0;
     int m_firstRun = 0;
@@ -657,19 +670,24 @@ bool plainOrGradient(const QBrush &brush)
 
 // The painter's colour table for a gradient's stops: a radial gradient of radius 1023 around a pixel's corner
 // gives each pixel of the row from it its own entry, pixel x at distance x. Kept for the last few stops, as a
-// pie's slices take turns in a few colours.
-const quint32 *gradientTable(const QGradient &gradient)
+// pie's slices take turns in a few colours. `serial` tells one table from another made on this thread.
+constexpr int kTableSize = 1024;
+const quint32 *gradientTable(const QGradient &gradient, quint64 *serial)
 {
     struct Entry
     {
         QGradientStops stops;
         QGradient::InterpolationMode mode;
         QImage row;
+        quint64 serial;
     };
     static thread_local std::vector<Entry> kept;
+    static thread_local quint64 made = 0;
     for (const Entry &e : kept) {
-        if (e.mode == gradient.interpolationMode() && e.stops == gradient.stops())
+        if (e.mode == gradient.interpolationMode() && e.stops == gradient.stops()) {
+            *serial = e.serial;
             return reinterpret_cast<const quint32 *>(e.row.constScanLine(0));
+        }
     }
     if (kept.size() >= 32)
         kept.erase(kept.begin());
@@ -682,7 +700,8 @@ const quint32 *gradientTable(const QGradient &gradient)
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(row.rect(), spread);
     }
-    kept.push_back({gradient.stops(), gradient.interpolationMode(), row});
+    *serial = ++made;
+    kept.push_back({gradient.stops(), gradient.interpolationMode(), row, made});
     return reinterpret_cast<const quint32 *>(kept.back().row.constScanLine(0));
 }
 
@@ -769,19 +788,14 @@ __attribute__((target("avx2"))) void stepRowsWide(Start *starts, const int *rows
 
 // A radial gradient round its own centre (a pie's slices): a pixel's colour is the table's entry for its
 // distance from the centre, so only the covered pixels need one, not the whole box painted first.
-struct RadialColours
+// Under a scale the painter's colours are not those of each pixel's own distance: it works a run's colours out
+// from the run's start, adding its steps in single precision, four pixels at a time, and starts afresh every kRun
+// pixels. `stepped` rows follow it step for step from the box's left, where the painter's runs over the box start.
+struct RadialColours : ChartRadialPlacing
 {
     const quint32 *table = nullptr;
-    // From box pixels to the gradient's own coordinates (a scale and a shift), its centre and radius there.
-    double sx = 1, sy = 1, dx = 0, dy = 0, cx = 0, cy = 0, radius = 1;
-    // Under a scale the painter's colours are not those of each pixel's own distance: it works a run's colours
-    // out from the run's start, adding its steps in single precision, four pixels at a time, and starts afresh
-    // every kRun pixels. `stepped` rows follow it step for step from the box's left, where the painter's runs
-    // over the box start.
-    bool stepped = false;
+    quint64 serial = 0; // the table's
     static constexpr int kRun = 2048;
-    // What the step of the squared distance grows by from pixel to pixel, the same in every row.
-    double deltaDeltaDet = 0;
 
     static RadialColours of(const QBrush &brush, const QTransform &placing)
     {
@@ -819,7 +833,7 @@ struct RadialColours
                     && r.radius > 1e-3))
             return r;
         r.deltaDeltaDet = r.growth();
-        r.table = gradientTable(*g);
+        r.table = gradientTable(*g, &r.serial);
         return r;
     }
     bool usable() const { return table != nullptr; }
@@ -1200,13 +1214,18 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
 
 bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush)
 {
-    return fillCoverage(p, points, count, rule, brush, ChartCoverageTake::Crowded);
+    return vln_chartFillCoverage(p, points, count, rule, brush, ChartCoverageTake::Crowded);
 }
 
 bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush,
         ChartCoverageTake take)
 {
-    return fillCoverage(p, points, count, rule, brush, take);
+    if (fillCoverage(p, points, count, rule, brush, take))
+        return true;
+    // The caller fills it another way: what is held comes first.
+    if (ChartFillQueue *queue = ChartFillQueue::current())
+        queue->flush();
+    return false;
 }
 
 namespace {
@@ -1218,6 +1237,138 @@ void drawBox(QPainter *p, const QImage &image, const QPoint &at)
     p->setWorldTransform(p->deviceTransform().inverted());
     p->drawImage(QPointF(at), image);
     p->restore();
+}
+
+// The pixels of a row swept when the outline's reach is known. No edge touches a cell left of the reach, and none
+// beyond a pixel right of it: the coverage is nothing there, or stays what the last cell left where the figure
+// runs on out of the box. A row the outline misses has none.
+struct Span
+{
+    int from, to;
+};
+
+// Each row's leftmost and rightmost reach of the placed outline (box pixels), for rows [top, bottom) of the box:
+// each row's is worked out from the edges' ends alone, so any run of rows gets what the whole box gives it.
+void reachRows(CoverageBuffers &b, const QPointF *placed, int count, int w, int h, int top, int bottom)
+{
+    b.rowLeft.assign(size_t(h), float(w));
+    b.rowRight.assign(size_t(h), -1.0f);
+    auto reach = [&](const QPointF &a, const QPointF &c) {
+        const double high = qMax(double(top), qMin(a.y(), c.y())), low = qMin(double(h), qMax(a.y(), c.y()));
+        if (!(low >= high))
+            return;
+        const double slope = a.y() != c.y() ? (c.x() - a.x()) / (c.y() - a.y()) : 0;
+        const int last = qMin(bottom - 1, qMin(h - 1, int(low)));
+        for (int row = int(high); row <= last; ++row) {
+            // The edge's x over the row's height, ends included.
+            const double y0 = qMax(high, double(row)), y1 = qMin(low, double(row + 1));
+            const double xa = a.y() != c.y() ? a.x() + (y0 - a.y()) * slope : qMin(a.x(), c.x());
+            const double xb = a.y() != c.y() ? a.x() + (y1 - a.y()) * slope : qMax(a.x(), c.x());
+            b.rowLeft[size_t(row)] = float(qMin(double(b.rowLeft[size_t(row)]), qMin(xa, xb)));
+            b.rowRight[size_t(row)] = float(qMax(double(b.rowRight[size_t(row)]), qMax(xa, xb)));
+        }
+    };
+    QPointF previous = placed[count - 1];
+    for (int i = 0; i < count; ++i) {
+        reach(previous, placed[i]);
+        previous = placed[i];
+    }
+}
+
+Span spanOf(const CoverageBuffers &b, int row, int w)
+{
+    if (b.rowRight[size_t(row)] < 0)
+        return Span {0, 0};
+    // A far point's reach lies far out of the box, beyond what a whole number holds.
+    const float left = b.rowLeft[size_t(row)];
+    // At or past 1 truncation is floor.
+    return Span {left < 1       ? 0
+                    : left >= w ? w
+                                : int(left) - 1,
+            b.rowRight[size_t(row)] + 3 >= w ? w : int(b.rowRight[size_t(row)]) + 3};
+}
+
+// A fill blended straight into the image, as numbers: its outline placed on the box in the painter's 64ths of a
+// pixel (rounded alike, slivers and tips come out alike), appended to `placed`, and its colours, appended to
+// `colours`, or a radial gradient's table handed back with its serial. Without `wholeBox`, false (and nothing
+// appended) where the colours would be the brush painted over the whole box.
+bool straightFill(const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush, const QTransform &t,
+        const QRect &box, bool sliver, const ChartDirectTarget &target, std::vector<QPointF> &placed,
+        std::vector<quint32> &colours, bool wholeBox, ChartHeldCoverage *fill, const quint32 **table, quint64 *serial)
+{
+    const int w = box.width(), h = box.height();
+    const double sx = t.m11(), sy = t.m22(), dx = t.dx(), dy = t.dy(), ox = box.x(), oy = box.y();
+    // The colours: one pixel for a plain brush; a row of them, or a column, for a gradient that changes along one
+    // axis only, painted as the brush paints that row or column of the box; a gradient round its centre's own
+    // table; else the brush painted over the box.
+    const bool plain = brush.style() == Qt::SolidPattern;
+    QBrush moved = brush;
+    int axis = 0;
+    RadialColours radial;
+    if (!plain) {
+        moved.setTransform(brush.transform() * t * QTransform::fromTranslate(-ox, -oy));
+        axis = gradientAxis(brush, moved.transform());
+        if (axis == 0)
+            radial = RadialColours::of(brush, moved.transform());
+        if (axis == 0 && !radial.usable() && !wholeBox)
+            return false;
+    }
+    fill->bits = target.bits;
+    fill->bytesPerLine = target.bytesPerLine;
+    fill->box = box;
+    fill->evenOdd = rule == Qt::OddEvenFill;
+    // Under a gradient round its centre, each row is coloured and swept only where the outline reaches: a long
+    // thin figure, as a slice of a crowded pie, touches a sliver of its box. So is any outline of few points,
+    // whose reach costs next to nothing: a 3D slice's wall bends along the rim across a box four times its area.
+    fill->reaches = brush.style() == Qt::RadialGradientPattern || sliver || count < kThinPoints;
+    fill->color = qPremultiply(brush.color().rgba());
+    fill->points = int(placed.size());
+    fill->count = count;
+    for (int i = 0; i < count; ++i) {
+        const QPointF &point = points[i];
+        placed.emplace_back(
+                roundOf((point.x() * sx + dx) * 64) / 64 - ox, roundOf((point.y() * sy + dy) * 64) / 64 - oy);
+    }
+    if (plain) {
+        fill->colours = ChartHeldCoverage::Plain;
+        return true;
+    }
+    if (radial.usable()) {
+        fill->colours = ChartHeldCoverage::Radial;
+        fill->radial = radial;
+        *table = radial.table;
+        *serial = radial.serial;
+        return true;
+    }
+    fill->colours = axis == 1 ? ChartHeldCoverage::Row : axis == 2 ? ChartHeldCoverage::Column : ChartHeldCoverage::Box;
+    fill->firstColour = int(colours.size());
+    const QSize size = axis == 1 ? QSize(w, 1) : axis == 2 ? QSize(1, h) : QSize(w, h);
+    colours.resize(colours.size() + size_t(size.width()) * size_t(size.height()));
+    QImage image(reinterpret_cast<uchar *>(colours.data() + fill->firstColour), size.width(), size.height(),
+            size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    QPainter brushPainter(&image);
+    brushPainter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (axis == 0 && fill->reaches) {
+        // Each row takes the brush's colours only as far as it is swept: a thin slice's box is mostly outside
+        // it, and each pixel costs the gradient's work. The painter works a gradient's colours out along a row
+        // from where its run starts, so every run starts at the box's left as over the whole box; the pixels
+        // whose centres lie in a staircase of whole pixels are those filled without smoothing.
+        CoverageBuffers &b = buffers();
+        reachRows(b, placed.data() + fill->points, count, w, h, 0, h);
+        QPolygon stairs;
+        stairs.reserve(2 * h + 2);
+        stairs << QPoint(0, 0) << QPoint(0, h);
+        for (int row = h - 1; row >= 0; --row) {
+            const int to = spanOf(b, row, w).to;
+            stairs << QPoint(to, row + 1) << QPoint(to, row);
+        }
+        brushPainter.setPen(Qt::NoPen);
+        brushPainter.setBrush(moved);
+        brushPainter.drawPolygon(stairs, Qt::WindingFill);
+    } else {
+        brushPainter.fillRect(QRect(QPoint(0, 0), size), moved);
+    }
+    return true;
 }
 
 bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush,
@@ -1298,6 +1449,32 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
         if (qint64(box.width()) * box.height() > kLargestArea)
             return false;
     }
+    if (ChartFillQueue *queue = ChartFillQueue::current()) {
+        // Held where it would be blended straight on, as below, as numbers; anything else runs after what is
+        // held, a fill under a border too.
+        const ChartDirectTarget target = border ? ChartDirectTarget() : ChartDirectTarget::ofDevice(p, true);
+        if (target.usable() && target.clip.contains(box)) {
+            ChartHeldCoverage fill;
+            const quint32 *table = nullptr;
+            quint64 serial = 0;
+            std::vector<quint32> &colours = queue->heldColours();
+            if (straightFill(points, count, rule, brush, t, box, sliver, target, queue->heldPoints(), colours, false,
+                        &fill, &table, &serial)) {
+                if (table) {
+                    int first = queue->heldTable(serial);
+                    if (first < 0) {
+                        first = int(colours.size());
+                        colours.insert(colours.end(), table, table + kTableSize);
+                        queue->holdTable(serial, first);
+                    }
+                    fill.firstColour = first;
+                }
+                queue->addCoverage(fill);
+                return true;
+            }
+        }
+        queue->flush();
+    }
     const int w = box.width(), h = box.height();
     CoverageBuffers &b = buffers();
     const double ox = box.x(), oy = box.y();
@@ -1330,83 +1507,22 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     auto place = [&](const QPointF &point) {
         return QPointF(roundOf((point.x() * sx + dx) * 64) / 64 - ox, roundOf((point.y() * sy + dy) * 64) / 64 - oy);
     };
-    // Under a gradient round its centre, each row is coloured and swept only where the outline reaches: a long
-    // thin figure, as a slice of a crowded pie, touches a sliver of its box. So is any outline of few points,
-    // whose reach costs next to nothing: a 3D slice's wall bends along the rim across a box four times its area.
-    const bool reaches = (brush.style() == Qt::RadialGradientPattern || sliver || count < kThinPoints) && !underBorder;
-    if (reaches) {
-        b.rowLeft.assign(size_t(h), float(w));
-        b.rowRight.assign(size_t(h), -1.0f);
-    }
-    auto reach = [&](const QPointF &a, const QPointF &c) {
-        const double top = qMax(0.0, qMin(a.y(), c.y())), bottom = qMin(double(h), qMax(a.y(), c.y()));
-        if (!(bottom >= top))
-            return;
-        const double slope = a.y() != c.y() ? (c.x() - a.x()) / (c.y() - a.y()) : 0;
-        const int last = qMin(h - 1, int(bottom));
-        for (int row = int(top); row <= last; ++row) {
-            // The edge's x over the row's height, ends included.
-            const double y0 = qMax(top, double(row)), y1 = qMin(bottom, double(row + 1));
-            const double xa = a.y() != c.y() ? a.x() + (y0 - a.y()) * slope : qMin(a.x(), c.x());
-            const double xb = a.y() != c.y() ? a.x() + (y1 - a.y()) * slope : qMax(a.x(), c.x());
-            b.rowLeft[size_t(row)] = float(qMin(double(b.rowLeft[size_t(row)]), qMin(xa, xb)));
-            b.rowRight[size_t(row)] = float(qMax(double(b.rowRight[size_t(row)]), qMax(xa, xb)));
-        }
-    };
-    // The pixels of a row swept when the outline's reach is known. No edge touches a cell left of the reach, and
-    // none beyond a pixel right of it: the coverage is nothing there, or stays what the last cell left where the
-    // figure runs on out of the box. A row the outline misses has none.
-    struct Span
-    {
-        int from, to;
-    };
-    auto spanOf = [&](int row) {
-        if (b.rowRight[size_t(row)] < 0)
-            return Span {0, 0};
-        // A far point's reach lies far out of the box, beyond what a whole number holds.
-        const float left = b.rowLeft[size_t(row)];
-        // At or past 1 truncation is floor.
-        return Span {left < 1 ? 0 : left >= w ? w : int(left) - 1,
-                b.rowRight[size_t(row)] + 3 >= w ? w : int(b.rowRight[size_t(row)]) + 3};
-    };
     // Straight into the painter's image where it is one and the box lies inside its clip: each pixel is blended
     // there as the image of the box drawn over it would blend it, without the image.
     const ChartDirectTarget target = underBorder || keep ? ChartDirectTarget() : ChartDirectTarget::ofDevice(p);
-    const bool direct = target.usable() && target.clip.contains(box);
-    // Swept only where it reaches, each row holds cells only there: a thin figure's cells spread over its whole
-    // box would cost a cache miss a row, and its box's worth of zeroed memory.
-    const bool packed = reaches && direct;
-    if (packed) {
-        b.placed.resize(size_t(count));
-        QPointF previous = place(points[count - 1]);
-        for (int i = 0; i < count; ++i) {
-            const QPointF next = place(points[i]);
-            b.placed[size_t(i)] = next;
-            reach(previous, next);
-            previous = next;
-        }
-        size_t cells = 0;
-        b.rows.resize(size_t(h) + 1);
-        std::vector<size_t> &at = b.rowAt;
-        at.resize(size_t(h) + 1);
-        for (int row = 0; row < h; ++row) {
-            // A row from its first swept pixel to one past its last, which a piece reaching out of the box on
-            // the right writes to; a row the outline misses holds one cell, never written.
-            const Span span = spanOf(row);
-            at[size_t(row)] = cells;
-            cells += size_t(span.from < span.to ? span.to - span.from + 1 : 1);
-        }
-        at[size_t(h)] = cells;
-        // Grown by half again at least, up to the largest box's worth: each new buffer faults in its pages.
-        if (b.packed.size() < cells)
-            b.packed.assign(qMax(cells, qMin(b.packed.size() + b.packed.size() / 2, size_t(kLargestArea))), 0.0f);
-        for (int row = 0; row < h; ++row) {
-            const Span span = spanOf(row);
-            b.rows[size_t(row)] = b.packed.data() + at[size_t(row)] - (span.from < span.to ? span.from : 0);
-        }
-        b.rows[size_t(h)] = b.packed.data() + at[size_t(h)];
+    if (target.usable() && target.clip.contains(box)) {
+        std::vector<QPointF> &placed = b.placed;
+        placed.clear();
+        static thread_local std::vector<quint32> colours;
+        colours.clear();
+        ChartHeldCoverage fill;
+        const quint32 *table = nullptr;
+        quint64 serial = 0;
+        straightFill(points, count, rule, brush, t, box, sliver, target, placed, colours, true, &fill, &table, &serial);
+        vln_chartBlendHeldCoverage(fill, placed.data(), table ? table : colours.data(), box.top(), box.bottom() + 1);
+        return true;
     }
-    Rasterizer raster = packed ? Rasterizer(b, w, h, b.rows.data()) : Rasterizer(b, w, h);
+    Rasterizer raster(b, w, h);
     // Cells of a box over a million pixels go back once swept: between fills they would only sit there, under
     // whatever the next paint takes.
     struct CellsBack
@@ -1458,14 +1574,7 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
             }
         }
     }
-    if (packed) {
-        QPointF previous = b.placed[size_t(count - 1)];
-        for (int i = 0; i < count; ++i) {
-            const QPointF next = b.placed[size_t(i)];
-            raster.edge<false>(previous.x(), previous.y(), next.x(), next.y());
-            previous = next;
-        }
-    } else {
+    {
         QPointF previous = place(points[count - 1]);
         for (int i = 0; i < count; ++i) {
             const QPointF next = place(points[i]);
@@ -1473,8 +1582,6 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
                 raster.edge<true>(previous.x(), previous.y(), next.x(), next.y());
             else
                 raster.edge<false>(previous.x(), previous.y(), next.x(), next.y());
-            if (reaches)
-                reach(previous, next);
             previous = next;
         }
     }
@@ -1486,156 +1593,6 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     QBrush moved = brush;
     if (!plain)
         moved.setTransform(brush.transform() * t * QTransform::fromTranslate(-ox, -oy));
-    if (direct) {
-        // The colours: one pixel for a plain brush; a row of them, or a column, for a gradient that changes
-        // along one axis only, painted as the brush paints that row or column of the box; else the brush painted
-        // over the box.
-        const int axis = plain ? 0 : gradientAxis(brush, moved.transform());
-        const RadialColours radial = plain || axis != 0 ? RadialColours() : RadialColours::of(brush, moved.transform());
-        if (radial.usable() && b.rowColours.size() < size_t(w))
-            b.rowColours.resize(size_t(w));
-        QImage colors;
-        if (!plain && !radial.usable()) {
-            const QSize size = axis == 1 ? QSize(w, 1) : axis == 2 ? QSize(1, h) : QSize(w, h);
-            if (axis == 0) {
-                if (b.pixels.size() < size_t(w) * size_t(h))
-                    b.pixels.resize(size_t(w) * size_t(h));
-                colors = QImage(reinterpret_cast<uchar *>(b.pixels.data()), w, h, w * 4,
-                        QImage::Format_ARGB32_Premultiplied);
-            } else {
-                colors = QImage(size, QImage::Format_ARGB32_Premultiplied);
-            }
-            QPainter brushPainter(&colors);
-            brushPainter.setCompositionMode(QPainter::CompositionMode_Source);
-            if (axis == 0 && reaches) {
-                // Each row takes the brush's colours only as far as it is swept: a thin slice's box is mostly
-                // outside it, and each pixel costs the gradient's work. The painter works a gradient's colours
-                // out along a row from where its run starts, so every run starts at the box's left as over the
-                // whole box; the pixels whose centres lie in a staircase of whole pixels are those filled
-                // without smoothing.
-                QPolygon stairs;
-                stairs.reserve(2 * h + 2);
-                stairs << QPoint(0, 0) << QPoint(0, h);
-                for (int row = h - 1; row >= 0; --row) {
-                    const int to = spanOf(row).to;
-                    stairs << QPoint(to, row + 1) << QPoint(to, row);
-                }
-                brushPainter.setPen(Qt::NoPen);
-                brushPainter.setBrush(moved);
-                brushPainter.drawPolygon(stairs, Qt::WindingFill);
-            } else {
-                brushPainter.fillRect(QRect(QPoint(0, 0), size), moved);
-            }
-        }
-        // Stepped colour rows start together, each at its first swept pixel.
-        static thread_local std::vector<RadialColours::Start> starts;
-        static thread_local std::vector<int> froms;
-        const bool stepped = radial.usable() && radial.stepped;
-        if (stepped) {
-            starts.resize(size_t(h));
-            froms.resize(size_t(h));
-            for (int row = 0; row < h; ++row) {
-                const Span span = reaches ? spanOf(row) : Span {0, w};
-                froms[size_t(row)] = span.from < span.to ? span.from : -1;
-            }
-            radial.startRows(froms.data(), h, starts.data());
-        }
-        for (int row = 0; row < h; ++row) {
-            float *cells = b.rows[size_t(row)];
-            uint *d = reinterpret_cast<uint *>(target.bits + qsizetype(box.y() + row) * target.bytesPerLine) + box.x();
-            // The source of this row: its colours, or its one colour.
-            const quint32 *source = nullptr;
-            quint32 single = color;
-            int from = 0, to = w;
-            if (reaches) {
-                if (b.rowRight[size_t(row)] < 0) {
-                    if (!packed)
-                        cells[w] = 0;
-                    continue;
-                }
-                const Span span = spanOf(row);
-                from = span.from;
-                to = span.to;
-            }
-            if (radial.usable()) {
-                radial.row(row, from, to, b.rowColours.data(), stepped ? &starts[size_t(row)] : nullptr);
-                source = b.rowColours.data();
-            } else if (!plain) {
-                if (axis == 2)
-                    single = reinterpret_cast<const quint32 *>(colors.constScanLine(row))[0];
-                else
-                    source = reinterpret_cast<const quint32 *>(colors.constScanLine(axis == 1 ? 0 : row));
-            }
-            double sum = 0;
-            uint alpha = 0;
-            quint32 value = 0; // the pixel of a single colour at this alpha
-            for (int x = from; x < to; ++x) {
-#if defined(__SSE2__)
-                // Most cells no edge touched: four at a time keep the coverage the pixel before has, and are
-                // passed over outside the figure, blended four at once inside it.
-                while (x + 4 <= to) {
-                    const __m128 four = _mm_loadu_ps(cells + x);
-                    if (_mm_movemask_ps(_mm_cmpneq_ps(four, _mm_setzero_ps())) != 0) {
-                        // Cells an edge touched: the running sum taken through them one by one, as below, and
-                        // the four pixels blended at once, each at its own coverage.
-                        alignas(16) float taken[4];
-                        _mm_store_ps(taken, four);
-                        _mm_storeu_ps(cells + x, _mm_setzero_ps());
-                        const double s0 = sum + taken[0], s1 = s0 + taken[1], s2 = s1 + taken[2], s3 = s2 + taken[3];
-                        const short a0 = short(alphaOf(s0, evenOdd)), a1 = short(alphaOf(s1, evenOdd)),
-                                    a2 = short(alphaOf(s2, evenOdd)), a3 = short(alphaOf(s3, evenOdd));
-                        sum = s3;
-                        alpha = uint(a3);
-                        value = vln_chartByteMul(single, alpha);
-                        const __m128i zero = _mm_setzero_si128();
-                        const __m128i colours4 = !source
-                                ? _mm_set1_epi32(int(single))
-                                : _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x));
-                        const __m128i covered = _mm_packus_epi16(vln_chartByteMulWide(_mm_unpacklo_epi8(colours4, zero),
-                                                                         _mm_set_epi16(a1, a1, a1, a1, a0, a0, a0, a0)),
-                                vln_chartByteMulWide(_mm_unpackhi_epi8(colours4, zero),
-                                        _mm_set_epi16(a3, a3, a3, a3, a2, a2, a2, a2)));
-                        __m128i *at = reinterpret_cast<__m128i *>(d + x);
-                        _mm_storeu_si128(at, vln_chartSourceOverFour(covered, _mm_loadu_si128(at)));
-                        x += 4;
-                        continue;
-                    }
-                    if (alpha != 0 && !source && value >= 0xff000000u) {
-                        // Opaque over anything is itself: the walls of a crowded 3D pie lie over each other.
-                        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + x), _mm_set1_epi32(int(value)));
-                    } else if (alpha != 0) {
-                        __m128i *at = reinterpret_cast<__m128i *>(d + x);
-                        const __m128i colors = !source ? _mm_set1_epi32(int(value))
-                                : alpha == 255
-                                ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x))
-                                : vln_chartCoverFour(
-                                        _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x)), alpha);
-                        _mm_storeu_si128(at, vln_chartSourceOverFour(colors, _mm_loadu_si128(at)));
-                    }
-                    x += 4;
-                }
-                if (x == to)
-                    break;
-#endif
-                if (cells[x] != 0) {
-                    sum += cells[x];
-                    cells[x] = 0;
-                    alpha = alphaOf(sum, evenOdd);
-                    value = vln_chartByteMul(single, alpha);
-                }
-                if (alpha == 0)
-                    continue;
-                const quint32 s = !source ? value : alpha == 255 ? source[x] : vln_chartByteMul(source[x], alpha);
-                if (s >= 0xff000000u)
-                    d[x] = s;
-                else if (s != 0)
-                    d[x] = s + ChartDirectTarget::byteMul(d[x], 255 - (s >> 24));
-            }
-            cells[packed ? to : w] = 0;
-        }
-        return true;
-    }
-
     // The colours: one premultiplied pixel for a plain brush, else the brush painted over the box first.
     const size_t pixelCount = size_t(w) * size_t(h);
     if (b.pixels.size() < pixelCount)
@@ -1735,5 +1692,178 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
 }
 
 } // namespace
+
+// Only the rows of the box in the band take cells, colours and blends; an edge's x is stepped row by row from its
+// top all the same, and each row's reach is worked out from the edges' ends, so each of those rows gets what the
+// whole fill gives it.
+void vln_chartBlendHeldCoverage(
+        const ChartHeldCoverage &fill, const QPointF *points, const quint32 *colours, int top, int bottom)
+{
+    const QRect &box = fill.box;
+    const int w = box.width(), h = box.height(), count = fill.count;
+    const int bandTop = qMax(0, top - box.y()), bandBottom = qMin(h, bottom - box.y());
+    if (bandTop >= bandBottom || count < 1)
+        return;
+    const QPointF *placed = points + fill.points;
+    CoverageBuffers &b = buffers();
+    // Swept only where it reaches, each row holds cells only there: a thin figure's cells spread over its whole
+    // box would cost a cache miss a row, and its box's worth of zeroed memory.
+    const bool reaches = fill.reaches, packed = reaches;
+    if (packed) {
+        reachRows(b, placed, count, w, h, bandTop, bandBottom);
+        size_t cells = 0;
+        b.rows.resize(size_t(h) + 1);
+        std::vector<size_t> &at = b.rowAt;
+        at.resize(size_t(h) + 1);
+        for (int row = 0; row < h; ++row) {
+            // A row from its first swept pixel to one past its last, which a piece reaching out of the box on
+            // the right writes to; a row the outline misses holds one cell, never written.
+            const Span span = spanOf(b, row, w);
+            at[size_t(row)] = cells;
+            cells += size_t(span.from < span.to ? span.to - span.from + 1 : 1);
+        }
+        at[size_t(h)] = cells;
+        // Grown by half again at least, up to the largest box's worth: each new buffer faults in its pages.
+        if (b.packed.size() < cells)
+            b.packed.assign(qMax(cells, qMin(b.packed.size() + b.packed.size() / 2, size_t(kLargestArea))), 0.0f);
+        for (int row = 0; row < h; ++row) {
+            const Span span = spanOf(b, row, w);
+            b.rows[size_t(row)] = b.packed.data() + at[size_t(row)] - (span.from < span.to ? span.from : 0);
+        }
+        b.rows[size_t(h)] = b.packed.data() + at[size_t(h)];
+    }
+    Rasterizer raster = packed ? Rasterizer(b, w, h, b.rows.data()) : Rasterizer(b, w, h);
+    if (bandTop > 0 || bandBottom < h)
+        raster.onlyRows(bandTop, bandBottom);
+    QPointF previous = placed[count - 1];
+    for (int i = 0; i < count; ++i) {
+        const QPointF next = placed[i];
+        raster.edge<false>(previous.x(), previous.y(), next.x(), next.y());
+        previous = next;
+    }
+
+    const bool plain = fill.colours == ChartHeldCoverage::Plain;
+    const quint32 color = fill.color;
+    const bool evenOdd = fill.evenOdd;
+    const quint32 *const boxColours = colours + fill.firstColour;
+    RadialColours radial;
+    if (fill.colours == ChartHeldCoverage::Radial) {
+        static_cast<ChartRadialPlacing &>(radial) = fill.radial;
+        radial.table = boxColours;
+    }
+    if (radial.usable() && b.rowColours.size() < size_t(w))
+        b.rowColours.resize(size_t(w));
+    // Stepped colour rows start together, each at its first swept pixel.
+    static thread_local std::vector<RadialColours::Start> starts;
+    static thread_local std::vector<int> froms;
+    const bool stepped = radial.usable() && radial.stepped;
+    if (stepped) {
+        starts.resize(size_t(h));
+        froms.resize(size_t(h));
+        for (int row = 0; row < h; ++row) {
+            const Span span = reaches ? spanOf(b, row, w) : Span {0, w};
+            const bool outside = row < bandTop || row >= bandBottom;
+            froms[size_t(row)] = span.from < span.to && !outside ? span.from : -1;
+        }
+        radial.startRows(froms.data(), h, starts.data());
+    }
+    for (int row = 0; row < h; ++row) {
+        float *cells = b.rows[size_t(row)];
+        uint *d = reinterpret_cast<uint *>(fill.bits + qsizetype(box.y() + row) * fill.bytesPerLine) + box.x();
+        // The source of this row: its colours, or its one colour.
+        const quint32 *source = nullptr;
+        quint32 single = color;
+        int from = 0, to = w;
+        if (reaches) {
+            if (b.rowRight[size_t(row)] < 0) {
+                if (!packed)
+                    cells[w] = 0;
+                continue;
+            }
+            const Span span = spanOf(b, row, w);
+            from = span.from;
+            to = span.to;
+        }
+        if (row < bandTop || row >= bandBottom) {
+            // Another band's row: its cells are handed back zeroed, as the sweep hands them back.
+            std::fill(cells + from, cells + to, 0.0f);
+            cells[packed ? to : w] = 0;
+            continue;
+        }
+        if (radial.usable()) {
+            radial.row(row, from, to, b.rowColours.data(), stepped ? &starts[size_t(row)] : nullptr);
+            source = b.rowColours.data();
+        } else if (!plain) {
+            if (fill.colours == ChartHeldCoverage::Column)
+                single = boxColours[row];
+            else
+                source = boxColours + (fill.colours == ChartHeldCoverage::Row ? 0 : size_t(row) * size_t(w));
+        }
+        double sum = 0;
+        uint alpha = 0;
+        quint32 value = 0; // the pixel of a single colour at this alpha
+        for (int x = from; x < to; ++x) {
+#if defined(__SSE2__)
+            // Most cells no edge touched: four at a time keep the coverage the pixel before has, and are
+            // passed over outside the figure, blended four at once inside it.
+            while (x + 4 <= to) {
+                const __m128 four = _mm_loadu_ps(cells + x);
+                if (_mm_movemask_ps(_mm_cmpneq_ps(four, _mm_setzero_ps())) != 0) {
+                    // Cells an edge touched: the running sum taken through them one by one, as below, and
+                    // the four pixels blended at once, each at its own coverage.
+                    alignas(16) float taken[4];
+                    _mm_store_ps(taken, four);
+                    _mm_storeu_ps(cells + x, _mm_setzero_ps());
+                    const double s0 = sum + taken[0], s1 = s0 + taken[1], s2 = s1 + taken[2], s3 = s2 + taken[3];
+                    const short a0 = short(alphaOf(s0, evenOdd)), a1 = short(alphaOf(s1, evenOdd)),
+                                a2 = short(alphaOf(s2, evenOdd)), a3 = short(alphaOf(s3, evenOdd));
+                    sum = s3;
+                    alpha = uint(a3);
+                    value = vln_chartByteMul(single, alpha);
+                    const __m128i zero = _mm_setzero_si128();
+                    const __m128i colours4 = !source ? _mm_set1_epi32(int(single))
+                                                     : _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x));
+                    const __m128i covered = _mm_packus_epi16(vln_chartByteMulWide(_mm_unpacklo_epi8(colours4, zero),
+                                                                     _mm_set_epi16(a1, a1, a1, a1, a0, a0, a0, a0)),
+                            vln_chartByteMulWide(
+                                    _mm_unpackhi_epi8(colours4, zero), _mm_set_epi16(a3, a3, a3, a3, a2, a2, a2, a2)));
+                    __m128i *at = reinterpret_cast<__m128i *>(d + x);
+                    _mm_storeu_si128(at, vln_chartSourceOverFour(covered, _mm_loadu_si128(at)));
+                    x += 4;
+                    continue;
+                }
+                if (alpha != 0 && !source && value >= 0xff000000u) {
+                    // Opaque over anything is itself: the walls of a crowded 3D pie lie over each other.
+                    _mm_storeu_si128(reinterpret_cast<__m128i *>(d + x), _mm_set1_epi32(int(value)));
+                } else if (alpha != 0) {
+                    __m128i *at = reinterpret_cast<__m128i *>(d + x);
+                    const __m128i colors = !source ? _mm_set1_epi32(int(value))
+                            : alpha == 255
+                            ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x))
+                            : vln_chartCoverFour(_mm_loadu_si128(reinterpret_cast<const __m128i *>(source + x)), alpha);
+                    _mm_storeu_si128(at, vln_chartSourceOverFour(colors, _mm_loadu_si128(at)));
+                }
+                x += 4;
+            }
+            if (x == to)
+                break;
+#endif
+            if (cells[x] != 0) {
+                sum += cells[x];
+                cells[x] = 0;
+                alpha = alphaOf(sum, evenOdd);
+                value = vln_chartByteMul(single, alpha);
+            }
+            if (alpha == 0)
+                continue;
+            const quint32 s = !source ? value : alpha == 255 ? source[x] : vln_chartByteMul(source[x], alpha);
+            if (s >= 0xff000000u)
+                d[x] = s;
+            else if (s != 0)
+                d[x] = s + ChartDirectTarget::byteMul(d[x], 255 - (s >> 24));
+        }
+        cells[packed ? to : w] = 0;
+    }
+}
 
 VORLIN_END_NAMESPACE

@@ -1,5 +1,6 @@
 #include "ChartCurveStroke_p.h"
 #include "ChartDirectBlend_p.h"
+#include "ChartFillQueue_p.h"
 #include "ChartThinStroke_p.h"
 
 #include <QtGui/QPainter>
@@ -182,6 +183,8 @@ bool thinElements(QPainter *p, const Elements &path, const QPen &pen, const QRec
     ChartDirectTarget target;
     if (path.count() < 2 || !vln_chartThinStrokeTarget(p, pen, &target))
         return false;
+    // Drawn straight on now: what is held comes first.
+    vln_chartFlushFills();
     if (!clip.isNull())
         target.clip &= clip.translated(target.shift);
     QPaintDevice *device = p->paintEngine()->paintDevice();

@@ -20,6 +20,9 @@ Q_GUI_EXPORT extern bool qt_scaleForTransform(const QTransform &transform, qreal
 
 VORLIN_BEGIN_NAMESPACE
 
+// Runs what the fill queue open on this thread holds (see ChartFillQueue_p.h), before drawing some other way.
+VORLIN_CHART_EXPORT void vln_chartFlushFills();
+
 #if defined(__SSE2__)
 // Per channel of four pixels, v * a / 255 rounded as the engine rounds it: (t + (t >> 8) + 0x80) >> 8 with
 // t = v * a < 2^16, on the channels spread to 16 bits.
@@ -85,7 +88,8 @@ struct ChartDirectTarget
 
     // The same for writers that place their pixels in device pixels themselves (a fill's box): the painter may
     // also scale, as it does on a screen of ratio 2, and the image have any ratio. `shift` is not set.
-    static ChartDirectTarget ofDevice(QPainter *painter)
+    // `holding`: the taker is a fill the queue may hold, to write later.
+    static ChartDirectTarget ofDevice(QPainter *painter, bool holding = false)
     {
         ChartDirectTarget t;
         QImage *image = plainImage(painter);
@@ -105,7 +109,7 @@ struct ChartDirectTarget
                 return t;
             t.clip &= whole;
         }
-        return onImage(t, painter, image);
+        return onImage(t, painter, image, holding);
     }
 
     // Whether the painter's clip is the rectangle its region gives: the region rounds a clip of fractional
@@ -130,7 +134,7 @@ struct ChartDirectTarget
 
     // The target on the image's pixels within the engine's own clip, or none where that clip is more than one
     // rectangle.
-    static ChartDirectTarget onImage(ChartDirectTarget t, QPainter *painter, QImage *image)
+    static ChartDirectTarget onImage(ChartDirectTarget t, QPainter *painter, QImage *image, bool holding = false)
     {
         const QRegion system = painter->paintEngine()->systemClip();
         if (!system.isEmpty()) {
@@ -140,6 +144,9 @@ struct ChartDirectTarget
         }
         t.bits = image->bits();
         t.bytesPerLine = image->bytesPerLine();
+        // Whoever takes the target writes the pixels now: what a queue holds goes first.
+        if (!holding)
+            vln_chartFlushFills();
         return t;
     }
 

@@ -1,4 +1,5 @@
 #include "ChartEngineFill_p.h"
+#include "ChartFillQueue_p.h"
 #include "ChartDirectBlend_p.h"
 #include "ChartPixelMath_p.h"
 
@@ -162,7 +163,7 @@ struct Cells
         curArea = curCover = 0;
         ex = cx;
         ey = cy;
-        lastEy = cy << kPixelBits;
+        lastEy = cy * kOnePixel; // a row above a band's box is negative
     }
 
     void moveTo(int tx, int ty)
@@ -239,12 +240,20 @@ struct Cells
         curCover += rest;
     }
 
+    // How many rows from `row` on towards `last` (not counting it), `incr` a row at a time, lie out of the box's.
+    int rowsOutside(int row, int last, int incr) const
+    {
+        if (incr > 0)
+            return row < 0 ? std::min(last, 0) - row : row >= h ? last - row : 0;
+        return row >= h ? row - std::max(last, h - 1) : row < 0 ? row - last : 0;
+    }
+
     void lineTo(int toX, int toY)
     {
         int ey1 = trunc(lastEy);
         const int ey2 = trunc(toY);
         const int fy1 = y - lastEy;
-        const int fy2 = toY - (ey2 << kPixelBits);
+        const int fy2 = toY - ey2 * kOnePixel;
         long long dx = (long long)toX - x;
         long long dy = (long long)toY - y;
         if (std::min(ey1, ey2) >= h || std::max(ey1, ey2) < 0) {
@@ -268,6 +277,12 @@ struct Cells
             delta = first + first - kOnePixel;
             const int area = twoFx * delta;
             while (ey1 != ey2) {
+                const int outside = rowsOutside(ey1, ey2, incr);
+                if (outside > 1) {
+                    ey1 += incr * outside;
+                    setCell(cx, ey1);
+                    continue;
+                }
                 curArea += area;
                 curCover += delta;
                 ey1 += incr;
@@ -306,6 +321,17 @@ struct Cells
                 }
                 mod -= dy;
                 while (ey1 != ey2) {
+                    const int outside = rowsOutside(ey1, ey2, incr);
+                    if (outside > 1) {
+                        // Rows out of the box take no cells: the pen steps over them at once, carries and all,
+                        // to where it would have been.
+                        const long long sum = mod + dy + (long long)outside * rem;
+                        mod = sum % dy - dy;
+                        px = int(px + (long long)outside * lift + sum / dy);
+                        ey1 += incr * outside;
+                        setCell(trunc(px), ey1);
+                        continue;
+                    }
                     delta = lift;
                     mod += rem;
                     if (mod >= 0) {
@@ -323,7 +349,7 @@ struct Cells
         }
         x = toX;
         y = toY;
-        lastEy = ey2 << kPixelBits;
+        lastEy = ey2 * kOnePixel;
     }
 };
 
@@ -410,7 +436,8 @@ int vln_chartEngineFillsTaken()
     return s_engineFillsTaken;
 }
 
-bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &color)
+namespace {
+bool engineFill(QPainter *p, const QPainterPath &path, const QColor &color)
 {
     if (!s_engineFills || !p->isActive() || !p->testRenderHint(QPainter::Antialiasing) || path.fillRule() != Qt::WindingFill
             || path.elementCount() < 3 || path.elementCount() > kMostPoints
@@ -419,10 +446,10 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
     const QTransform t = p->deviceTransform();
     if (t.type() > QTransform::TxScale)
         return false;
-    const ChartDirectTarget target = ChartDirectTarget::ofDevice(p);
+    const ChartDirectTarget target = ChartDirectTarget::ofDevice(p, true);
     if (!target.usable())
         return false;
-    QImage *image = ChartDirectTarget::plainImage(p);
+    const QImage *image = ChartDirectTarget::plainImage(p);
     const double sx = t.m11(), sy = t.m22(), dx = t.dx(), dy = t.dy();
     double scale = 1;
     qt_scaleForTransform(t, &scale);
@@ -479,18 +506,53 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
     const QRect box(QPoint(minX >> 6, minY >> 6), QPoint(maxX >> 6, maxY >> 6));
     if (!image->rect().contains(box) || qint64(box.width()) * box.height() > kLargestBox)
         return false;
-    const QRect drawn = box & target.clip;
-    if (drawn.isEmpty()) {
-        ++s_engineFillsTaken;
+    ++s_engineFillsTaken;
+    ChartHeldEngine fill;
+    fill.bits = target.bits;
+    fill.bytesPerLine = target.bytesPerLine;
+    fill.box = box;
+    fill.drawn = box & target.clip;
+    fill.subpaths = int(starts.size()) - 1;
+    fill.color = qPremultiply(color.rgba());
+    if (fill.drawn.isEmpty())
+        return true;
+    if (ChartFillQueue *queue = ChartFillQueue::current()) {
+        // Held as numbers: the points in 64ths, each subpath's start counted in the holder's points.
+        std::vector<int> &heldFixed = queue->heldFixed();
+        std::vector<int> &heldStarts = queue->heldStarts();
+        const int base = int(heldFixed.size());
+        fill.starts = int(heldStarts.size());
+        heldFixed.insert(heldFixed.end(), fixed.begin(), fixed.end());
+        for (const int start : starts)
+            heldStarts.push_back(base + start);
+        queue->addEngine(fill);
         return true;
     }
+    vln_chartBlendHeldEngine(fill, fixed.data(), starts.data(), box.top(), box.bottom() + 1);
+    return true;
+}
+} // namespace
+
+void vln_chartBlendHeldEngine(const ChartHeldEngine &fill, const int *fixed, const int *held, int top, int bottom)
+{
+    // Only the band's rows: the cells are whole numbers from the box's top, which moves by whole rows, and an
+    // edge's cells out of the box's rows are passed by.
+    QRect box = fill.box;
+    box.setTop(std::max(box.top(), top));
+    box.setBottom(std::min(box.bottom(), bottom - 1));
+    if (box.isEmpty())
+        return;
+    const QRect drawn = box & fill.drawn;
+    if (drawn.isEmpty())
+        return;
+    const int *starts = held + fill.starts;
 
     Cells &cells = cellBuffers();
     cells.begin(box.width(), box.height());
     // Box cells, in the engine's 256ths.
     const int ox = box.x() << kPixelBits, oy = box.y() << kPixelBits;
     auto at = [&](int k, int axis) { return (fixed[size_t(k) + size_t(axis)] << 2) - (axis ? oy : ox); };
-    for (size_t s = 0; s + 1 < starts.size(); ++s) {
+    for (int s = 0; s < fill.subpaths; ++s) {
         const int from = starts[s], to = starts[s + 1];
         if (to - from < 2)
             continue;
@@ -499,7 +561,7 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
         cells.reach(at(to - 2, 0), at(to - 2, 1), at(from, 0), at(from, 1));
     }
     cells.reset();
-    for (size_t s = 0; s + 1 < starts.size(); ++s) {
+    for (int s = 0; s < fill.subpaths; ++s) {
         const int from = starts[s], to = starts[s + 1];
         if (to - from < 2)
             continue;
@@ -512,7 +574,7 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
     cells.record();
     cells.curArea = cells.curCover = 0;
 
-    const quint32 premultiplied = qPremultiply(color.rgba());
+    const quint32 premultiplied = fill.color;
     for (int row = 0; row < cells.h; ++row) {
         // The row is swept over its reach: the cells no edge touched there hold nothing, and the cover of the
         // ones that did sums to nothing past the last. A row of no reach holds one cell, at column 0.
@@ -522,7 +584,7 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
         Cells::Share *share = cells.row(row);
         const int y = box.y() + row;
         const bool rowDrawn = y >= drawn.top() && y <= drawn.bottom();
-        uint *d = reinterpret_cast<uint *>(target.bits + qsizetype(y) * target.bytesPerLine);
+        uint *d = reinterpret_cast<uint *>(fill.bits + qsizetype(y) * fill.bytesPerLine);
         int sum = 0;
         // Blends pixels [from, to) of the box (cell columns less one) at one coverage.
         auto blend = [&](int from, int to, int coverage) {
@@ -633,8 +695,16 @@ bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &co
             c = e;
         }
     }
-    ++s_engineFillsTaken;
-    return true;
+}
+
+bool vln_chartEngineFill(QPainter *p, const QPainterPath &path, const QColor &color)
+{
+    if (engineFill(p, path, color))
+        return true;
+    // The caller draws it another way: what is held comes first.
+    if (ChartFillQueue *queue = ChartFillQueue::current())
+        queue->flush();
+    return false;
 }
 
 bool vln_chartEngineStroke(QPainter *p, const QPainterPath &path, const QPen &pen)

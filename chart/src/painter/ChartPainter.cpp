@@ -5,6 +5,7 @@
 #include "ChartCrowdedCurve_p.h"
 #include "ChartCurveStroke_p.h"
 #include "ChartEngineFill_p.h"
+#include "ChartFillQueue_p.h"
 #include "ChartThinStroke_p.h"
 #include "geometry/ChartGeometry.h"
 
@@ -625,6 +626,7 @@ void ChartPainter::drawEllipseOutline(
     if (p->brush().style() == Qt::NoBrush && vln_chartThinEllipse(p, rect, pen))
         return;
     const QPen saved = p->pen();
+    vln_chartFlushFills();
     p->setPen(pen);
     p->drawEllipse(rect);
     p->setPen(saved);
@@ -693,8 +695,10 @@ void ChartPainter::drawPolygonOutline(QPainter *p, const QList<QPointF> &points,
 {
     const QPen saved = p->pen();
     p->setPen(chartPen(color, width));
-    if (!vln_chartThinPolygonOutline(p, points.constData(), int(points.size())) && !engineOutline(p, points))
+    if (!vln_chartThinPolygonOutline(p, points.constData(), int(points.size())) && !engineOutline(p, points)) {
+        vln_chartFlushFills();
         p->drawPolygon(points.constData(), int(points.size()), Qt::OddEvenFill);
+    }
     p->setPen(saved);
 }
 
@@ -884,6 +888,9 @@ void ChartBoundedPieDrawHelper::draw(QPainter *p)
     const bool fullTurn = std::fabs(std::fabs(slice.sweep) - 360.0) <= 1e-5;
     if (!fullTurn && vln_chartEngineStroke(p, path, pen))
         return;
+    // An empty outline, as a slice of no sweep has, strokes to nothing.
+    if (!path.isEmpty())
+        vln_chartFlushFills();
     const QPen saved = p->pen();
     p->strokePath(path, pen);
     p->setPen(saved);
@@ -913,8 +920,10 @@ void ChartGradientPieDrawHelper::draw(QPainter *p)
         filled = vln_chartFillCoverage(
                 p, outline.constData(), int(outline.size()), path.fillRule(), gradient, ChartCoverageTake::Always);
     }
-    if (!filled)
+    if (!filled) {
+        vln_chartFlushFills();
         p->fillPath(path, gradient);
+    }
 }
 
 static ChartPieDrawHelper sliceOf(
@@ -998,6 +1007,7 @@ void vln_chartStrokeContourPath(QPainter *p, const QPainterPath &path, const QCo
     const QPen pen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     if (p->brush().style() == Qt::NoBrush && (vln_chartThinPath(p, path, pen) || vln_chartEngineStroke(p, path, pen)))
         return;
+    vln_chartFlushFills();
     const QPen saved = p->pen();
     p->setPen(pen);
     p->drawPath(path);
@@ -1024,6 +1034,7 @@ static void fillContourOutline(QPainter *p, const QPainterPath &path, const QBru
                     anySize ? ChartCoverageTake::Always : ChartCoverageTake::Thin))
             return;
     }
+    vln_chartFlushFills();
     p->fillPath(path, brush);
 }
 
@@ -1050,6 +1061,7 @@ void ChartPainter::drawArc(QPainter *p, const QPointF &start, const QPointF &end
     const QPen pen(brush, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     if (vln_chartThinPath(p, path, pen))
         return;
+    vln_chartFlushFills();
     PenBrushGuard guard(p);
     p->setPen(pen);
     p->setBrush(Qt::NoBrush);

@@ -6,6 +6,7 @@
 #include "data/ChartDataTable_p.h"
 #include "data/ChartShareTotal_p.h"
 #include "painter/ChartFillDrawHelper.h"
+#include "painter/ChartFillQueue_p.h"
 #include "painter/ChartPainter.h"
 #include "painter/ChartPainter_p.h"
 #include "title/ChartGlyphTable_p.h"
@@ -253,8 +254,11 @@ void ChartPieSeriesItem::paint(QPainter *painter)
         // The depth pass paints its slices over the first pass where they lie, so the first pass leaves them out:
         // what shows is the same, at half the cost for many slices.
         const QList<ChartPie3DSeriesSliceItem *> *order = threeD ? &depthOrder() : nullptr;
+        // The slices fill through the queue, which blends bands of rows side by side on threads.
+        ChartFillQueue queue(painter);
         for (GraphicsItem *child : childItems()) {
             if (child != m_pointsItem) {
+                queue.flush();
                 child->paint(painter);
                 continue;
             }
@@ -299,6 +303,7 @@ public:
     {
         if (polygon.size() < 3)
             return;
+        vln_chartFlushFills();
         if (colour != m_colour) {
             m_colour = colour;
             m_painter->setBrush(colour);
