@@ -332,6 +332,8 @@ private Q_SLOTS:
     void focusKeptInSight();
     void roomLeftByTheLoadsScrollBar_data();
     void roomLeftByTheLoadsScrollBar();
+    void scrollBarsALoadBringsOrTakes_data();
+    void scrollBarsALoadBringsOrTakes();
     void footerSettingsOfALoad_data();
     void footerSettingsOfALoad();
     void keptSumsFollowTheirColumns();
@@ -1712,6 +1714,138 @@ void tst_GridLayoutFile::roomLeftByTheLoadsScrollBar()
     for (int c = 0; c < 4; ++c)
         QCOMPARE(header->findItem(v->column(c))->geometry(), places.at(c));
     QVERIFY(loaded == render());
+}
+
+void tst_GridLayoutFile::scrollBarsALoadBringsOrTakes_data()
+{
+    QTest::addColumn<bool>("banded");
+    QTest::addColumn<bool>("fastInfoset");
+    // What the saved grid has and what the loading grid had: wide columns (3 of 300 px in a grid
+    // 360 px wide) need the horizontal bar, grouped rows (8 rows and 4 group rows) the vertical one.
+    QTest::addColumn<bool>("fromWide");
+    QTest::addColumn<bool>("fromGrouped");
+    QTest::addColumn<bool>("toWide");
+    QTest::addColumn<bool>("toGrouped");
+    for (const bool banded : {false, true}) {
+        const char *kind = banded ? "banded" : "table";
+        const bool fi = banded;
+        QTest::addRow("%s, gains horizontal", kind) << banded << fi << true << false << false << false;
+        QTest::addRow("%s, loses horizontal", kind) << banded << fi << false << false << true << false;
+        QTest::addRow("%s, gains vertical", kind) << banded << !fi << false << true << false << false;
+        QTest::addRow("%s, loses vertical", kind) << banded << !fi << false << false << false << true;
+        QTest::addRow("%s, gains both", kind) << banded << fi << true << true << false << false;
+        QTest::addRow("%s, loses both", kind) << banded << !fi << false << false << true << true;
+        QTest::addRow("%s, trades one for the other", kind) << banded << fi << true << false << false << true;
+    }
+}
+
+// A load whose widths or grouping bring or take away scroll bars leaves the grid as a whole pass
+// more at the final viewport places it: header, scroll ranges, the viewport's room and the cells.
+void tst_GridLayoutFile::scrollBarsALoadBringsOrTakes()
+{
+    QFETCH(bool, banded);
+    QFETCH(bool, fastInfoset);
+    QFETCH(bool, fromWide);
+    QFETCH(bool, fromGrouped);
+    QFETCH(bool, toWide);
+    QFETCH(bool, toGrouped);
+    QStandardItemModel model(8, 3);
+    model.setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    for (int r = 0; r < model.rowCount(); ++r) {
+        for (int c = 0; c < 3; ++c)
+            model.setData(model.index(r, c), QStringLiteral("r%1 c%2").arg(c == 1 ? r % 4 : r).arg(c));
+    }
+    const auto make = [&](bool wide, bool grouped) {
+        auto *grid = new Grid;
+        grid->setViewType(banded ? Grid::BandedTableView : Grid::TableView);
+        grid->resize(360, 260);
+        GridViewBase *v = grid->rootView();
+        v->setModel(&model);
+        for (int c = 0; c < 3; ++c)
+            v->column(c)->setWidth(wide ? 300 : 60);
+        if (auto *b = qobject_cast<GridBandedTableView *>(v))
+            b->getBand(0)->setWidth(wide ? 900 : 180);
+        QImage image(grid->size(), QImage::Format_ARGB32_Premultiplied);
+        grid->render(&image);
+        if (grouped) {
+            qobject_cast<GridColumn *>(v->column(1))->setGroupIndex(0);
+            v->modelController()->expandAllGroup();
+            grid->render(&image);
+        }
+        return grid;
+    };
+    const auto bars = [](Grid *grid) {
+        return QPair<bool, bool>(grid->horizontalScrollBar()->maximum() > 0, grid->verticalScrollBar()->maximum() > 0);
+    };
+    std::unique_ptr<Grid> from(make(fromWide, fromGrouped));
+    std::unique_ptr<Grid> to(make(toWide, toGrouped));
+    QCOMPARE(bars(from.get()), qMakePair(fromWide, fromGrouped));
+    QCOMPARE(bars(to.get()), qMakePair(toWide, toGrouped));
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (fastInfoset) {
+            FastInfosetStreamWriter writer(&buffer);
+            QVERIFY(from->saveLayoutToXML(&writer, GridBase::SaveOptions(0x7e)));
+        } else {
+            QVERIFY(from->saveLayoutToDevice(&buffer, GridBase::SaveOptions(0x7e)));
+        }
+    }
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        if (fastInfoset) {
+            FastInfosetStreamReader reader(&buffer);
+            QVERIFY(to->loadLayoutFromXML(&reader));
+        } else {
+            QVERIFY(to->loadLayoutFromDevice(&buffer));
+        }
+    }
+    QCOMPARE(bars(to.get()), qMakePair(fromWide, fromGrouped));
+
+    GridViewBase *v = to->rootView();
+    struct State
+    {
+        QList<QRect> header;
+        QList<int> ranges;
+        QRect root;
+        QSize viewport;
+        QImage image;
+    };
+    const auto state = [&] {
+        State s;
+        GridColumnHeaderLayout *layout = v->layout()->columnHeaderLayout();
+        for (int c = 0; c < 3; ++c)
+            s.header << layout->findItem(v->column(c))->geometry();
+        for (QScrollBar *bar : {to->horizontalScrollBar(), to->verticalScrollBar()})
+            s.ranges << bar->minimum() << bar->maximum() << bar->pageStep() << bar->value();
+        s.root = v->layout()->rect();
+        s.viewport = to->viewport()->size();
+        s.image = QImage(to->size(), QImage::Format_ARGB32_Premultiplied);
+        s.image.fill(Qt::magenta);
+        to->render(&s.image);
+        return s;
+    };
+    const State loaded = state();
+    // The root fills the viewport the bars left.
+    QCOMPARE(loaded.root.size(), loaded.viewport);
+    v->layout()->updateLayout();
+    v->layout()->layoutRows(true);
+    const State again = state();
+    QCOMPARE(again.header, loaded.header);
+    QCOMPARE(again.ranges, loaded.ranges);
+    QCOMPARE(again.root, loaded.root);
+    QCOMPARE(again.viewport, loaded.viewport);
+    QVERIFY(again.image == loaded.image);
+    // And as the grid the layout came from, laid out for the same room. A file names only the
+    // grouped columns, so a grouping the loading grid had stays (its groups collapsed).
+    if (toGrouped)
+        return;
+    QImage source(from->size(), QImage::Format_ARGB32_Premultiplied);
+    source.fill(Qt::magenta);
+    from->render(&source);
+    QVERIFY(source == loaded.image);
 }
 
 using FooterSettings = QList<QPair<int, QByteArray>>;
