@@ -586,7 +586,8 @@ void ChartPolarAxisYItem::ownTo(ChartPolarOps &ops)
     const ChartAxisTickMarks *ticks = m_axis->tickMarks();
     const ChartAxisLabel *label = m_axis->label();
     const int e = t + (ticks->isVisible() ? vln_polarReach(ticks->length()) : 0);
-    auto anchorOf = [&](double d) { return QPoint(far ? b.left() + e : b.right() - e, m_center.y() - int(std::trunc(d))); };
+    auto anchorOf
+            = [&](double d) { return QPoint(far ? b.left() + e : b.right() - e, m_center.y() - int(std::trunc(d))); };
     // Judged on what lies under them (the series, at the centre) before this axis draws its line and marks.
     QVarLengthArray<QColor, 16> textColors;
     if (label->isVisible()) {
