@@ -92,13 +92,6 @@ QWidget *makeChart(const QString &kind, Chart::Theme theme, bool insideLabels)
     return chart;
 }
 
-// Looks that are meant to be so.
-const QList<GalleryException> exceptions = {
-    {"chart-AzureOffice-dpr[12]\\|Chart polarArea\\|[a-z ,]+\\|contrast\\|0",
-        "Azure Office: the axis label colour #0064FF over the area of the first series colour #4F81BD (2.25:1) is "
-        "the theme's own palette; the radial axis's 0 stands at the centre, which the area covers"},
-};
-
 } // namespace
 
 void tst_ChartGallery::themes_data()
@@ -135,7 +128,7 @@ void tst_ChartGallery::themes()
     const GalleryResult result = runGalleryCases(name, galleryOutputDir(), cases);
     qInfo("%s: %d cases, %d texts, %d findings, %s", qPrintable(result.name), result.cases, result.texts,
             int(result.findings.size()), qPrintable(result.contactSheet));
-    verifyGallery(result, exceptions, {});
+    verifyGallery(result, {}, {});
 }
 
 QTEST_MAIN(tst_ChartGallery)

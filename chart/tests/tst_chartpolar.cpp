@@ -185,6 +185,8 @@ private Q_SLOTS:
     void labelOverflowNarrowsSecondPass();
     void labelsKeepClearOfAxisLabels_data();
     void labelsKeepClearOfAxisLabels();
+    void axisLabelsReadOverSeries_data();
+    void axisLabelsReadOverSeries();
     void startAngleAtNextPaint();
     void lineAndArea();
     void splineRuns();
@@ -854,6 +856,72 @@ void tst_ChartPolar::labelsKeepClearOfAxisLabels()
     }
     QVERIFY(text > 0);
     QCOMPARE(covered, 0);
+}
+
+void tst_ChartPolar::axisLabelsReadOverSeries_data()
+{
+    QTest::addColumn<bool>("area");
+    QTest::addColumn<qreal>("ratio");
+    // Azure Office's axis label colour #0064FF reads at 2.25:1 on its first series' area colour #4F81BD, which
+    // covers the centre where the radial axis's 0 stands; on the chart beside a line it reads as it is.
+    for (bool area : {true, false}) {
+        for (qreal ratio : {1.0, 2.0})
+            QTest::addRow("%s, ratio %g", area ? "area" : "line", ratio) << area << ratio;
+    }
+}
+
+void tst_ChartPolar::axisLabelsReadOverSeries()
+{
+    QFETCH(bool, area);
+    QFETCH(qreal, ratio);
+    Chart chart;
+    chart.resize(360, 260);
+    chart.setTheme(Chart::AzureOffice);
+    ChartPolarPointSeries2D *series
+            = area ? static_cast<ChartPolarPointSeries2D *>(new ChartPolarAreaSeries2D) : new ChartPolarLineSeries2D;
+    const double values[] = {3, 5, 2, 7, 4, 6};
+    for (int i = 0; i < 6; ++i)
+        series->addXY(i, values[i]);
+    series->label()->setVisible(false);
+    chart.appendSeries(series);
+    ChartAxisLabel *label = polarView(chart)->axisY()->label();
+    const QColor theme = label->textColor();
+    QCOMPARE(theme, QColor(0x00, 0x64, 0xFF));
+    chart.updateView();
+    const QImage labelled = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    label->setTextColor(Qt::transparent);
+    chart.updateView();
+    const QImage bare = renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    auto luminance = [](QRgb rgb) {
+        auto channel = [](int v) {
+            const double c = v / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    };
+    // The 0 and its neighbours, left of the radial axis at the centre.
+    const QPoint centre = polarItem(chart)->center();
+    const QRect box(QPoint(int((centre.x() - 40) * ratio), int((centre.y() - 8) * ratio)),
+            QPoint(int(centre.x() * ratio), int((centre.y() + 8) * ratio)));
+    double strongest = 1;
+    bool themeInk = false, lighter = false;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb a = labelled.pixel(x, y), b = bare.pixel(x, y);
+            if (a == b)
+                continue;
+            const double la = luminance(a), lb = luminance(b);
+            strongest = qMax(strongest, (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05));
+            // More than half covered by the theme's blue on a grey or white ground.
+            themeInk = themeInk || qBlue(a) - qRed(a) > 128;
+            lighter = lighter || la > lb;
+        }
+    }
+    QVERIFY2(strongest >= 3, qPrintable(QString::number(strongest)));
+    if (area) // black reads best on that blue (5:1 against white's 4.2:1)
+        QVERIFY(!lighter);
+    else // where the theme's colour reads it is kept
+        QVERIFY(themeInk);
 }
 
 void tst_ChartPolar::startAngleAtNextPaint()

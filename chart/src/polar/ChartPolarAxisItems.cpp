@@ -11,6 +11,7 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QRadialGradient>
+#include <QtCore/QVarLengthArray>
 #include <climits>
 #include <cmath>
 
@@ -147,6 +148,15 @@ void ChartPolarAxisItem::storeCircle(const QRect &square)
     m_center = QPoint((square.left() + square.right()) / 2, (square.top() + square.bottom()) / 2);
     m_radius = int((square.right() - square.left() + 1) * 0.5);
 }
+
+namespace {
+// The axis label colour where it reads at 3:1 on what is painted under `rect`, else the contrast choice of the
+// series labels.
+QColor readableAxisText(const ChartPolarOps &ops, const QRectF &rect, const QColor &color)
+{
+    return ChartSeriesLabelItem::readableOnPainted(ops.painter(), rect, color);
+}
+} // namespace
 
 void ChartPolarAxisItem::drawCircleOrPolygon(
         ChartPolarOps &ops, double radius, const QColor &color, int width, int penStyle)
@@ -298,6 +308,14 @@ void ChartPolarAxisXItem::paint(QPainter *painter)
 
 void ChartPolarAxisXItem::ownTo(ChartPolarOps &ops)
 {
+    // Judged on what lies under them before anything of this axis is drawn, alike when written down and drawn.
+    const ChartAxisLabel *label = m_axis->label();
+    QVarLengthArray<QColor, 16> textColors;
+    if (m_axis->isVisible() && label->isVisible()) {
+        const QColor textColor = label->textColor();
+        for (const ChartPolarAngularTick &tick : std::as_const(m_labels))
+            textColors.append(readableAxisText(ops, QRectF(tick.textPos, tick.textSize), textColor));
+    }
     ops.beginAntialiasing();
     if (m_axis->isVisible()) {
         const QColor color = m_axis->color();
@@ -322,12 +340,12 @@ void ChartPolarAxisXItem::ownTo(ChartPolarOps &ops)
                     mark(value, vln_polarReach(ticks->minorLength()), ticks->minorThickness());
             }
         }
-        const ChartAxisLabel *label = m_axis->label();
         if (label->isVisible()) {
-            const QColor textColor = label->textColor();
             const QFont font = label->font();
-            for (const ChartPolarAngularTick &tick : std::as_const(m_labels))
-                ops.text(tick.text, font, label->antialiasing(), tick.textPos, tick.textSize, textColor);
+            for (int i = 0; i < m_labels.size(); ++i) {
+                const ChartPolarAngularTick &tick = m_labels.at(i);
+                ops.text(tick.text, font, label->antialiasing(), tick.textPos, tick.textSize, textColors.at(i));
+            }
         }
     }
     ops.endAntialiasing();
@@ -565,10 +583,30 @@ void ChartPolarAxisYItem::ownTo(ChartPolarOps &ops)
     const int t = vln_polarReach(m_axis->thickness());
     const bool far = m_axis->alignment() == ChartAxis::AlignFar;
     const QRect &b = m_bandRect;
+    const ChartAxisTickMarks *ticks = m_axis->tickMarks();
+    const ChartAxisLabel *label = m_axis->label();
+    const int e = t + (ticks->isVisible() ? vln_polarReach(ticks->length()) : 0);
+    auto anchorOf
+            = [&](double d) { return QPoint(far ? b.left() + e : b.right() - e, m_center.y() - int(std::trunc(d))); };
+    // Judged on what lies under them (the series, at the centre) before this axis draws its line and marks.
+    QVarLengthArray<QColor, 16> textColors;
+    if (label->isVisible()) {
+        const QColor textColor = label->textColor();
+        const QFont font = label->font();
+        for (const Chart2DViewAxisItem::Tick &tick : std::as_const(m_labels)) {
+            const double d = distanceOf(tick.value);
+            if (!std::isfinite(d) || !ops.painter()) {
+                textColors.append(textColor);
+                continue;
+            }
+            const ChartRotatedTextPainterNearLine text(tick.text, font, label->antialiasing(), anchorOf(d), far ? 1 : 0,
+                    float(label->angle()), tick.textSize);
+            textColors.append(readableAxisText(ops, text.boundingRect(), textColor));
+        }
+    }
     const float x = far ? float(b.left() + t * 0.5 - 0.5) : float(b.right() - t * 0.5 + 0.5);
     ops.line(QPointF(x, b.bottom() + 0.5), QPointF(x, b.top()), color, t);
 
-    const ChartAxisTickMarks *ticks = m_axis->tickMarks();
     if (ticks->isVisible()) {
         auto mark = [&](double value, int length, int width) {
             const double d = distanceOf(value);
@@ -594,18 +632,15 @@ void ChartPolarAxisYItem::ownTo(ChartPolarOps &ops)
         }
     }
 
-    const ChartAxisLabel *label = m_axis->label();
     if (label->isVisible()) {
-        const int e = t + (ticks->isVisible() ? vln_polarReach(ticks->length()) : 0);
-        const QColor textColor = label->textColor();
         const QFont font = label->font();
-        for (const Chart2DViewAxisItem::Tick &tick : std::as_const(m_labels)) {
+        for (int i = 0; i < m_labels.size(); ++i) {
+            const Chart2DViewAxisItem::Tick &tick = m_labels.at(i);
             const double d = distanceOf(tick.value);
             if (!std::isfinite(d))
                 continue;
-            const QPoint anchor(far ? b.left() + e : b.right() - e, m_center.y() - int(std::trunc(d)));
-            ops.rotatedText(tick.text, font, label->antialiasing(), anchor, far ? 1 : 0, float(label->angle()),
-                    tick.textSize, textColor);
+            ops.rotatedText(tick.text, font, label->antialiasing(), anchorOf(d), far ? 1 : 0, float(label->angle()),
+                    tick.textSize, textColors.at(i));
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -464,42 +465,91 @@ double contrastRatio(const QColor &a, const QColor &b)
 }
 } // namespace
 
-QColor ChartSeriesLabelItem::readableTextColor(QPainter *painter, const QRectF &rect, const QColor &text) const
+namespace {
+// What is painted so far at `samples` on the painter's image; invalid where it does not paint on one.
+void paintedUnder(QPainter *painter, const QPointF *samples, int count, QColor *under)
 {
-    if (!text.isValid())
-        return text;
-    const QPointF samples[] = {
-            rect.center(), QPointF(rect.left() + 2, rect.center().y()), QPointF(rect.right() - 2, rect.center().y())};
     QPaintEngine *engine = painter ? painter->paintEngine() : nullptr;
     QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
     const QImage *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
     if (image && image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32
             && image->format() != QImage::Format_ARGB32)
         image = nullptr;
-    const QTransform toDevice = painter ? painter->deviceTransform() : QTransform();
-    QColor under[3];
-    int known = 0;
-    for (const QPointF &sample : samples) {
-        const QPoint pixel = toDevice.map(sample).toPoint();
-        QColor color;
-        if (image && image->rect().contains(pixel)) {
-            // What is painted so far.
-            QRgb rgb = reinterpret_cast<const QRgb *>(image->constScanLine(pixel.y()))[pixel.x()];
-            if (image->format() == QImage::Format_ARGB32)
-                rgb = qPremultiply(rgb);
-            const int a = qAlpha(rgb);
-            // Where nothing is painted the window shows through.
-            color = a == 255 || image->format() == QImage::Format_RGB32
-                    ? QColor(qRed(rgb), qGreen(rgb), qBlue(rgb))
-                    : QColor(qRed(rgb) + 255 - a, qGreen(rgb) + 255 - a, qBlue(rgb) + 255 - a);
-        } else {
-            color = colorUnder(sample);
-        }
-        if (!color.isValid())
+    const QTransform toDevice = painter && image ? painter->deviceTransform() : QTransform();
+    for (int i = 0; i < count; ++i) {
+        under[i] = QColor();
+        const QPointF device = toDevice.map(samples[i]);
+        if (!image || !(std::fabs(device.x()) < 1e9 && std::fabs(device.y()) < 1e9))
             continue;
-        under[known++] = color;
+        const QPoint pixel = device.toPoint();
+        if (!image->rect().contains(pixel))
+            continue;
+        QRgb rgb = reinterpret_cast<const QRgb *>(image->constScanLine(pixel.y()))[pixel.x()];
+        if (image->format() == QImage::Format_ARGB32)
+            rgb = qPremultiply(rgb);
+        const int a = qAlpha(rgb);
+        // Where nothing is painted the window shows through.
+        under[i] = a == 255 || image->format() == QImage::Format_RGB32
+                ? QColor(qRed(rgb), qGreen(rgb), qBlue(rgb))
+                : QColor(qRed(rgb) + 255 - a, qGreen(rgb) + 255 - a, qBlue(rgb) + 255 - a);
+    }
+}
+
+// The middle of a text and a little in from either end.
+constexpr int kSamples = 3;
+void samplesOf(const QRectF &rect, QPointF *samples)
+{
+    samples[0] = rect.center();
+    samples[1] = QPointF(rect.left() + 2, rect.center().y());
+    samples[2] = QPointF(rect.right() - 2, rect.center().y());
+}
+} // namespace
+
+QColor ChartSeriesLabelItem::readableTextColor(QPainter *painter, const QRectF &rect, const QColor &text) const
+{
+    if (!text.isValid())
+        return text;
+    QPointF samples[kSamples];
+    samplesOf(rect, samples);
+    QColor painted[kSamples], under[kSamples];
+    paintedUnder(painter, samples, kSamples, painted);
+    int known = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        const QColor color = painted[i].isValid() ? painted[i] : colorUnder(samples[i]);
+        if (color.isValid())
+            under[known++] = color;
     }
     return readableOn(text, under, known);
+}
+
+QColor ChartSeriesLabelItem::readableOnPainted(QPainter *painter, const QRectF &rect, const QColor &text)
+{
+    if (!text.isValid())
+        return text;
+    // A grid over the text; the lightest and darkest quarters are thin lines crossing it (grid lines, marks),
+    // not the ground it is read on.
+    constexpr int Side = 5, Count = Side * Side;
+    QPointF samples[Count];
+    for (int i = 0; i < Count; ++i)
+        samples[i] = QPointF(rect.left() + rect.width() * (i % Side * 2 + 1) / (2 * Side),
+                rect.top() + rect.height() * (i / Side * 2 + 1) / (2 * Side));
+    QColor painted[Count];
+    paintedUnder(painter, samples, Count, painted);
+    std::pair<double, QRgb> seen[Count];
+    int known = 0;
+    for (const QColor &color : painted) {
+        if (color.isValid())
+            seen[known++] = {relativeLuminance(color), color.rgb()};
+    }
+    std::sort(seen, seen + known);
+    QColor under[Count];
+    int distinct = 0;
+    for (int i = known / 4; i < known - known / 4; ++i) {
+        const QColor color = QColor::fromRgb(seen[i].second);
+        if (distinct == 0 || under[distinct - 1] != color)
+            under[distinct++] = color;
+    }
+    return readableOn(text, under, distinct);
 }
 
 namespace {

@@ -116,6 +116,9 @@ public:
     // `text`, or black or white where `text` would read at under 3:1 against what lies under `rect`: read from
     // the painter's image where it paints on one, else from colorUnder.
     QColor readableTextColor(QPainter *painter, const QRectF &rect, const QColor &text) const;
+    // The same, read from the painter's image only (`text` where it paints on none) and judged on the ground
+    // under `rect`, without the thin lines that cross it.
+    static QColor readableOnPainted(QPainter *painter, const QRectF &rect, const QColor &text);
     // `text`, or black or white where `text` would read at under 3:1 on the label's box: its background where
     // that is opaque, else that background over the point's colours (a label inside its part) or left to the
     // theme (a label beside it, on the chart's background).
