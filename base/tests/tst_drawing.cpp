@@ -86,6 +86,7 @@ private slots:
     void gridHeaderSizesKeptForAPass();
     void guardedTextWaitsForDrawingFarFromIt_data();
     void guardedTextWaitsForDrawingFarFromIt();
+    void keptTextKeepsItsOpacity();
     void shapedTextFollowsChanges_data();
     void shapedTextFollowsChanges();
     void shapedElisionAsQtElides_data();
@@ -718,6 +719,7 @@ public:
                          .arg(item.font().toString())
                          .arg(pt->pen().color().name(QColor::HexArgb))
                          .arg(clip());
+        textOpacities << pt->opacity();
     }
     void shape(const QString &kind, const QRectF &r)
     {
@@ -742,6 +744,7 @@ public:
     }
     QStringList calls;
     QList<Qt::PenStyle> pixmapPens;
+    QList<qreal> textOpacities;
 };
 
 class PrintedPage : public QPaintDevice
@@ -1022,6 +1025,45 @@ void tst_Drawing::guardedTextWaitsForDrawingFarFromIt()
     const qsizetype fillAt = calls.indexOf(QRegularExpression(QStringLiteral("(rect|path|polygon) .*")));
     QVERIFY2(textAt >= 0 && fillAt >= 0, qPrintable(calls.join(QLatin1Char('\n'))));
     QCOMPARE(textAt < fillAt, textFirst);
+}
+
+// Texts kept at part opacity are written at it, apart from the same font and colour kept opaque,
+// and the painter is opaque again for what follows them.
+void tst_Drawing::keptTextKeepsItsOpacity()
+{
+    const QFont font = textFont(QStringLiteral("DejaVu Sans"), 10);
+    PrintedPage page(96);
+    QPainter p(&page);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    void *outer = vln_openGuardedText(&p);
+    VlnOwedClip owed;
+    owed.painter = &p;
+    owed.clip = QRect(0, 0, 200, 60);
+    owed.transform = p.combinedTransform();
+    owed.device = owed.transform.mapRect(QRectF(owed.clip));
+    const VlnOwedClip before = vln_exchangeOwedClip(owed);
+    const struct
+    {
+        QRect box;
+        qreal opacity;
+    } texts[] = {{QRect(10, 5, 40, 20), 0.5}, {QRect(60, 5, 40, 20), 1.0}, {QRect(110, 5, 40, 20), 0.5},
+            {QRect(10, 30, 40, 20), 0.25}};
+    for (const auto &t : texts) {
+        p.setOpacity(t.opacity);
+        vln_drawShapedText(&p, t.box, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("x"));
+    }
+    p.setOpacity(1.0);
+    vln_exchangeOwedClip(before);
+    QVERIFY2(page.engine.calls.isEmpty(), qPrintable(page.engine.calls.join(QLatin1Char('\n'))));
+    vln_writeGatheredTextHere(&p);
+    QCOMPARE(p.opacity(), 1.0);
+    vln_endGatheredText(outer);
+    p.end();
+    // One item per opacity: the two at half opacity together.
+    QList<qreal> written = page.engine.textOpacities;
+    std::sort(written.begin(), written.end());
+    QCOMPARE(written, (QList<qreal>{0.25, 0.5, 1.0}));
 }
 
 void tst_Drawing::gridHeaderPictureCutWithoutPen_data()

@@ -1757,15 +1757,25 @@ void tst_GridPrinting::cardPagesWrittenTogetherPrintTheSame()
         blocks[together] = pdfStateBlocks(dir.filePath(QStringLiteral("t%1.pdf").arg(together)));
     }
     comparePrints(prints[0], prints[1]);
-    // A caption's clip, and its end, are written without a pen: a pen is set far less often than a clip.
+    // A caption's clip, and its end, are written without a pen: few clips carry a pen in their own
+    // state (before anything is drawn under them).
     qsizetype pens = 0;
     qsizetype clips = 0;
+    bool underClip = false;
     QVERIFY(forEachPdfStreamLine(dir.filePath(QStringLiteral("t1.pdf")), [&](const QByteArray &line) {
-        pens += line.endsWith(" SCN");
-        clips += line == "W* n" || line == "W n";
+        if (line == "W* n" || line == "W n") {
+            ++clips;
+            underClip = true;
+        } else if (underClip && line.endsWith(" SCN")) {
+            ++pens;
+            underClip = false;
+        } else if (line != "q" && !line.endsWith(" cm")) {
+            underClip = false;
+        }
     }));
     // (The sorting field's caption pays its clip as a whole: it is written with its pen.)
-    QVERIFY2(clips > 0 && (sorted || pens * 2 < clips), qPrintable(QStringLiteral("%1 pens, %2 clips").arg(pens).arg(clips)));
+    QVERIFY2(clips > 0 && (sorted || pens * 2 < clips),
+            qPrintable(QStringLiteral("%1 clips with a pen of %2").arg(pens).arg(clips)));
     QVERIFY2(texts[1] > 0 && texts[1] * 3 < texts[0],
             qPrintable(QStringLiteral("%1 text objects, %2 drawn in place").arg(texts[1]).arg(texts[0])));
     QVERIFY2(blocks[1] > 0 && blocks[1] < blocks[0],

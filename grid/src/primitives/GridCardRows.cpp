@@ -117,6 +117,8 @@ GridCardRowRemoveButtonPrimitive::GridCardRowRemoveButtonPrimitive(GraphicPrimit
     : GridCloseButtonPrimitive(parent), m_item(item)
 {
     setMasked(false);
+    // Only its glyph is drawn, and the text drawing sets the clip when the glyph reaches its edges.
+    setStateBit(KeepsInside, true);
 }
 
 void GridCardRowRemoveButtonPrimitive::paintEvent(QPainter &painter)
@@ -128,10 +130,15 @@ void GridCardRowRemoveButtonPrimitive::paintEvent(QPainter &painter)
         return;
     }
     // The glyph sits on the title bar, whose tint follows the theme: black or white, whichever reads.
-    painter.save();
-    painter.setPen(vln_gridBlackOrWhite(under));
+    // No save: on paper it would write the pending state in a block of its own. The pass drops
+    // any clip the glyph sets once the button is drawn.
+    const QPen pen = painter.pen();
+    const QPen glyphPen(vln_gridBlackOrWhite(under));
+    if (pen != glyphPen)
+        painter.setPen(glyphPen);
     vln_drawCloseGlyph(&painter, boundedRect(), isPressed(), isMouseOver(), control());
-    painter.restore();
+    if (pen != glyphPen)
+        painter.setPen(pen);
 }
 
 void GridCardRowRemoveButtonPrimitive::click(QMouseEvent *)

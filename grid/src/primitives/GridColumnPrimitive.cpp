@@ -765,7 +765,33 @@ void GridCardColumnPrimitive::paintEvent(QPainter &painter)
     const bool paper = pass != 0 && &painter == vln_gridPaperPainter && qApp
             && QThread::currentThread() == qApp->thread() && m_column && !m_captionDocument && !m_childPrimitive
             && !isPressed() && !isMouseOver() && m_hotSubControl == 0 && !(c && c->dragDropState() == 2);
-    KeptOption *slot = paper ? &kept[(quintptr(m_column.data()) / alignof(GridColumnBase)) % kept.size()] : nullptr;
+    // Looked for among all slots: placed by address, fields allocated a round stride apart took
+    // one slot between them and made their options again for every card.
+    KeptOption *slot = nullptr;
+    if (paper) {
+        static size_t next = 0;
+        const QSize size = rect().size();
+        for (KeptOption &k : kept) {
+            if (k.pass == pass && k.column == m_column.data() && k.size == size) {
+                slot = &k;
+                break;
+            }
+        }
+        if (slot == nullptr) {
+            // One of an earlier pass, or else each in turn.
+            for (KeptOption &k : kept) {
+                if (k.pass != pass) {
+                    slot = &k;
+                    break;
+                }
+            }
+            if (slot == nullptr) {
+                slot = &kept[next];
+                next = (next + 1) % kept.size();
+            }
+            slot->pass = 0;
+        }
+    }
     if (slot && slot->pass == pass && slot->column == m_column.data() && slot->size == rect().size()
             && slot->caption == m_column->caption()) {
         option = slot->option;

@@ -345,8 +345,12 @@ void vln_drawCloseGlyph(QPainter *painter, const QRect &rect, bool pressed, bool
 {
     if (!painter || rect.height() <= 0)
         return;
-    painter->save();
-    if (pressed && hovered) {
+    // Put back by hand: on paper a save writes the painter's pending state, a block that draws
+    // nothing. A clip the glyph's text sets is the caller's to drop.
+    const QTransform world = painter->worldTransform();
+    const qreal opacity = painter->opacity();
+    const bool moved = pressed && hovered;
+    if (moved) {
         const int s = vln_DPIScaled(1, widget);
         painter->translate(s, s);
     }
@@ -355,7 +359,10 @@ void vln_drawCloseGlyph(QPainter *painter, const QRect &rect, bool pressed, bool
     const QSize size(rect.height(), rect.height());
     const QRect target = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, rect);
     icon.paint(painter, target, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
-    painter->restore();
+    if (painter->opacity() != opacity)
+        painter->setOpacity(opacity);
+    if (moved)
+        painter->setWorldTransform(world);
 }
 
 VORLIN_END_NAMESPACE

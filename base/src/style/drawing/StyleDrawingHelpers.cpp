@@ -364,6 +364,7 @@ struct GatheredText
         QColor color;
         QList<quint32> glyphs;
         QList<QPointF> positions;
+        qreal opacity = 1.0;
     };
     std::vector<Run> runs;
     // Guarded: other drawing writes the kept texts first only where it comes near one of them.
@@ -426,9 +427,12 @@ struct GatheredText
         filled.clear();
         elsewhere.clear();
     }
+    // The painter is opaque here, and is left so.
     void drawRuns()
     {
         for (const Run &run : runs) {
+            if (painter->opacity() != run.opacity)
+                painter->setOpacity(run.opacity);
             painter->setPen(run.color);
             QGlyphRun glyphs;
             glyphs.setRawFont(run.font);
@@ -436,6 +440,8 @@ struct GatheredText
             glyphs.setPositions(run.positions);
             painter->drawGlyphRun(QPointF(0, 0), glyphs);
         }
+        if (painter->opacity() != 1.0)
+            painter->setOpacity(1.0);
     }
     void flush()
     {
@@ -667,8 +673,10 @@ void flushGatheredNear(QPainter *painter, const QRectF &device)
 bool gatherLine(QPainter *painter, ShapedTextEntry &entry, const QPointF &pos, const QRectF &ink)
 {
     GatheredText *g = gatheredText;
+    // Each glyph is laid on the page by itself: a part opacity is kept with the glyphs.
+    const qreal opacity = painter->opacity();
     if (g == nullptr || g->painter != painter || !vln_gatheredTextEnabled || painter->hasClipping()
-            || painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+            || !(opacity > 0 && opacity <= 1.0) || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     const QPaintEngine *engine = painter->paintEngine();
     const QTransform t = painter->combinedTransform();
@@ -696,13 +704,13 @@ bool gatherLine(QPainter *painter, ShapedTextEntry &entry, const QPointF &pos, c
         const QRawFont font = run.rawFont();
         GatheredText::Run *into = nullptr;
         for (GatheredText::Run &kept : g->runs) {
-            if (kept.color == color && kept.font == font) {
+            if (kept.color == color && kept.opacity == opacity && kept.font == font) {
                 into = &kept;
                 break;
             }
         }
         if (into == nullptr) {
-            g->runs.push_back({font, color, {}, {}});
+            g->runs.push_back({font, color, {}, {}, opacity});
             into = &g->runs.back();
         }
         const QList<quint32> glyphs = run.glyphIndexes();
