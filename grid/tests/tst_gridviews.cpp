@@ -220,6 +220,7 @@ private Q_SLOTS:
     void cellElisionKeptPerFont();
     void cellElisionAcrossManyTexts();
     void itemProbeFollowsPaletteChanges();
+    void cellLookFollowsGridBetweenFrames();
     void cellTextLeavesPainterAsFound();
     void paintedAgainAlike_data();
     void paintedAgainAlike();
@@ -2641,6 +2642,61 @@ void tst_GridViews::itemProbeFollowsPaletteChanges()
     setHighlight(other, Qt::transparent);
     QVERIFY(vln_gridItemDrawsNothing(style.get(), other, &widget, &painter));
     QVERIFY(!vln_gridItemDrawsNothing(style.get(), option, &widget, &painter));
+}
+
+// What a cell takes from the grid (palette, state, direction) is kept for one paint pass only: in
+// the next, after the grid changed between frames, the cell's option is that of the grid as it is.
+void tst_GridViews::cellLookFollowsGridBetweenFrames()
+{
+    QStandardItemModel model(3, 2);
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    grid.rootView()->setModel(&model);
+    GridViewBase *view = grid.rootView();
+    const GridRow row = view->getRow(0);
+    const auto cellOption = [&] {
+        QStyleOptionViewItem option;
+        view->initCellStyleOption(
+                option, nullptr, row, 0, false, false, true, false, QRect(0, 0, 40, 20), Qt::AlignLeft);
+        return option;
+    };
+    const auto check = [&](const QStyleOptionViewItem &option) {
+        QStyleOption own;
+        own.initFrom(&grid);
+        QCOMPARE(option.direction, own.direction);
+        QCOMPARE(option.state & QStyle::State_Enabled, own.state & QStyle::State_Enabled);
+        QCOMPARE(option.palette.color(QPalette::Disabled, QPalette::Text),
+                own.palette.color(QPalette::Disabled, QPalette::Text));
+        QCOMPARE(option.palette.color(QPalette::Active, QPalette::Text),
+                own.palette.color(QPalette::Active, QPalette::Text));
+        QCOMPARE(option.styleObject, own.styleObject);
+    };
+    {
+        const GraphicPaintPass pass;
+        check(cellOption());
+    }
+    QPalette palette = grid.palette();
+    palette.setColor(QPalette::Active, QPalette::Text, QColor(200, 0, 0));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0, 120, 0));
+    grid.setPalette(palette);
+    grid.setLayoutDirection(Qt::RightToLeft);
+    grid.setEnabled(false);
+    {
+        const GraphicPaintPass pass;
+        const QStyleOptionViewItem option = cellOption();
+        QCOMPARE(option.direction, Qt::RightToLeft);
+        QVERIFY(!(option.state & QStyle::State_Enabled));
+        QCOMPARE(option.palette.currentColorGroup(), QPalette::Disabled);
+        check(option);
+        check(cellOption());
+    }
+    grid.setEnabled(true);
+    grid.setLayoutDirection(Qt::LeftToRight);
+    check(cellOption());
+    {
+        const GraphicPaintPass pass;
+        check(cellOption());
+    }
 }
 
 // A cell's text leaves the painter as it found it, with and without an icon: what is drawn next

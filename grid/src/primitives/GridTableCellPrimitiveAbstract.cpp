@@ -260,11 +260,14 @@ void GridTableCellPrimitiveAbstract::initStyleOption(GridEditorStyleOption &opti
     auto *column = qobject_cast<GridColumn *>(m_column.data());
     GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
     const Qt::Alignment alignment = repository ? repository->alignment() : Qt::Alignment(Qt::AlignCenter);
+    GridModelDataBinding *binding = dataBinding();
     m_item->initCellStyleOption(
-            option, dataBinding(), columnIndex(), isMouseOverRecursive(), isEnabled(), boundedRect(), alignment);
+            option, binding, columnIndex(), isMouseOverRecursive(), isEnabled(), boundedRect(), alignment);
     // Editors read the cell's alignment from this field; the display alignment keeps the option's own.
     option.decorationAlignment = option.displayAlignment;
-    option.index = modelIndex();
+    // The row item has set the cell's index when both views are there and the row is valid.
+    if (!(binding && m_view && m_item->view() && m_item->gridRow().isValid()))
+        option.index = modelIndex();
     option.viewItemPosition = QStyleOptionViewItem::Invalid;
     GridRowsViewLayout *layout = GridRowsViewLayout::of(m_view);
     const GridRowsMetrics m = layout ? layout->metrics() : GridRowsMetrics();

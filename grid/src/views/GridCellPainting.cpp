@@ -672,8 +672,39 @@ void GridViewBase::initCellStyleOption(QStyleOptionViewItem &option, GridModelDa
     GridViewOptions *o = options();
     GridModelController *c = modelController();
     GridViewPrimitiveBase *root = layout();
-    if (widget)
-        option.initFrom(widget);
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    // The style's answers and the grid's own look hold for the whole paint pass: asked once, not per cell.
+    struct PassMetrics
+    {
+        quint64 pass = 0;
+        const QStyle *style = nullptr;
+        const QWidget *widget = nullptr;
+        bool showDecorationSelected = false;
+        int smallIconSize = 0;
+        QStyleOption from;
+    };
+    thread_local PassMetrics kept;
+    const quint64 pass = vln_graphicPaintPass();
+    if (pass == 0 || kept.pass != pass || kept.style != style || kept.widget != widget) {
+        kept.showDecorationSelected
+                = style->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, widget) != 0;
+        kept.smallIconSize = vln_getPixelMetric(QStyle::PM_SmallIconSize, widget);
+        if (widget)
+            kept.from.initFrom(widget);
+        else
+            kept.from = QStyleOption();
+        kept.pass = pass;
+        kept.style = style;
+        kept.widget = widget;
+    }
+    if (widget) {
+        option.state = kept.from.state;
+        option.direction = kept.from.direction;
+        option.rect = kept.from.rect;
+        option.palette = kept.from.palette;
+        option.fontMetrics = kept.from.fontMetrics;
+        option.styleObject = kept.from.styleObject;
+    }
     option.features = QStyleOptionViewItem::HasDisplay;
     option.viewItemPosition = QStyleOptionViewItem::Invalid;
     if (enabled) {
@@ -695,26 +726,6 @@ void GridViewBase::initCellStyleOption(QStyleOptionViewItem &option, GridModelDa
             option.features |= QStyleOptionViewItem::Alternate;
         if (c && row.isValid() && c->isCellFocused(row, columnIndex))
             option.state |= QStyle::State_HasFocus;
-    }
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    // The style's answers for the grid hold for the whole paint pass: asked once, not per cell.
-    struct PassMetrics
-    {
-        quint64 pass = 0;
-        const QStyle *style = nullptr;
-        const QWidget *widget = nullptr;
-        bool showDecorationSelected = false;
-        int smallIconSize = 0;
-    };
-    thread_local PassMetrics kept;
-    const quint64 pass = vln_graphicPaintPass();
-    if (pass == 0 || kept.pass != pass || kept.style != style || kept.widget != widget) {
-        kept.showDecorationSelected
-                = style->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, widget) != 0;
-        kept.smallIconSize = vln_getPixelMetric(QStyle::PM_SmallIconSize, widget);
-        kept.pass = pass;
-        kept.style = style;
-        kept.widget = widget;
     }
     option.showDecorationSelected = kept.showDecorationSelected;
     if (selected)
