@@ -178,6 +178,8 @@ private Q_SLOTS:
     void aliasedWideRectOutlines_data();
     void aliasedWideRectOutlines();
     void aliasedWideRectOutlineGuards();
+    void squareBorders_data();
+    void squareBorders();
     void roundFrames_data();
     void roundFrames();
     void fillsUnderWideBorder_data();
@@ -2917,6 +2919,66 @@ void tst_ChartPainter::aliasedWideRectOutlines()
     blank.fill(QColor(250, 240, 230));
     QVERIFY(painted != blank);
     const QString difference = pictureDifference(painted, ours);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void tst_ChartPainter::squareBorders_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("smooth");
+    QTest::addColumn<bool>("brush");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("ratio 2, width 1") << 2.0 << 1 << false << false << QColor(20, 60, 120);
+    QTest::newRow("ratio 2, width 2") << 2.0 << 2 << false << false << QColor(20, 60, 120);
+    QTest::newRow("ratio 1, width 1") << 1.0 << 1 << false << false << QColor(20, 60, 120);
+    QTest::newRow("ratio 1, width 3") << 1.0 << 3 << false << false << QColor(20, 60, 120);
+    QTest::newRow("ratio 1.5, width 1") << 1.5 << 1 << false << false << QColor(20, 60, 120);
+    QTest::newRow("ratio 2, smoothed") << 2.0 << 1 << true << false << QColor(20, 60, 120);
+    QTest::newRow("ratio 2, under a brush") << 2.0 << 1 << false << true << QColor(20, 60, 120);
+    QTest::newRow("ratio 2, translucent") << 2.0 << 1 << false << false << QColor(20, 60, 120, 128);
+}
+
+void tst_ChartPainter::squareBorders()
+{
+    // A square border, one call a box as labels draw them, must give the painter's own outline of the rectangle
+    // with the suite's pen, the painter's brush included; some boxes sit on whole pixels, some between, some
+    // reach past the image.
+    QFETCH(double, ratio);
+    QFETCH(int, width);
+    QFETCH(bool, smooth);
+    QFETCH(bool, brush);
+    QFETCH(QColor, color);
+    QList<QRectF> boxes;
+    for (int i = 0; i < 60; ++i) {
+        const double x = (i * 37) % 190 - 5 + (i % 3 == 0 ? 0.0 : i % 3 == 1 ? 0.5 : 0.3);
+        const double y = (i * 23) % 140 - 5 + (i % 4 == 0 ? 0.0 : 0.25 * (i % 4));
+        boxes.append(QRectF(x, y, 8 + i % 17 + (i % 2 ? 0.5 : 0.0), 5 + i % 9));
+    }
+    boxes.append(QRectF(3, 3, 0, 6));
+    auto render = [&](bool ours) {
+        QImage image(QSize(200, 150) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, smooth);
+        p.setBrush(brush ? QBrush(QColor(200, 30, 40, 90)) : QBrush());
+        ChartPainter chartPainter;
+        for (const QRectF &box : boxes) {
+            if (ours) {
+                chartPainter.drawBorder(&p, box, color, width, 0, 0);
+                continue;
+            }
+            const QPen saved = p.pen();
+            p.setPen(QPen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            p.drawRects(&box, 1);
+            p.setPen(saved);
+        }
+        p.end();
+        return image;
+    };
+    const QImage painted = render(false);
+    const QString difference = pictureDifference(painted, render(true));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

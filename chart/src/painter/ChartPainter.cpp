@@ -393,6 +393,11 @@ void ChartPainter::drawRectFrame(
 
 void ChartPainter::drawBorder(QPainter *p, const QRectF &rect, const QColor &color, int width, int xRadius, int yRadius)
 {
+    // A square one is the batch of one: it takes the batch's straight-on outlines (labels draw thousands).
+    if (xRadius <= 0 || yRadius <= 0) {
+        drawBorders(p, &rect, 1, color, width);
+        return;
+    }
     strokeRect(p, rect, chartPen(color, width), xRadius, yRadius);
 }
 

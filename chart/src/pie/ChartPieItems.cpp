@@ -912,6 +912,9 @@ void ChartSliceLabelItem::paint(QPainter *painter)
     const QColor background = m_label->backgroundColor();
     ChartFillDrawHelper *fill = m_label->fill();
     const int position = positionOf(m_label);
+    // One look-up of the theme for the three, not one each: there can be thousands of labels.
+    QColor textInk, borderInk, lineInk;
+    textBorderLineColors(&textInk, &borderInk, &lineInk);
 
     if (position == ChartPieSeriesLabel::PieLabelInside || position == ChartPieSeriesLabel::PieLabelRadial) {
         const QSizeF box(size.width() + 2 * c, size.height() + 2 * c);
@@ -933,9 +936,9 @@ void ChartSliceLabelItem::paint(QPainter *painter)
         if (fill)
             fill->fillRect(painter, rect, background, background, 0, 0);
         textPainter.setLocation(rect.topLeft() + QPointF(c, c));
-        textPainter.drawText(painter, readableTextColorInBox(textColor(), true));
+        textPainter.drawText(painter, readableTextColorInBox(textInk, true));
         if (c != 0 && border)
-            border->draw(painter, rect, borderColor());
+            border->draw(painter, rect, borderInk);
         if (radial) {
             ChartPainter::painter()->endAntialiasing(painter);
             painter->restore();
@@ -951,11 +954,11 @@ void ChartSliceLabelItem::paint(QPainter *painter)
     if (fill)
         fill->fillRect(painter, box, background, background, 0, 0);
     textPainter.setLocation(textRect.topLeft());
-    textPainter.drawText(painter, readableTextColorInBox(textColor(), false));
+    textPainter.drawText(painter, readableTextColorInBox(textInk, false));
     if (m_label->showLines())
-        drawConnector(connector(m_anchor, end, m_angle, box), painter, m_label, lineColor());
+        drawConnector(connector(m_anchor, end, m_angle, box), painter, m_label, lineInk);
     if (c != 0 && border)
-        border->drawRounded(painter, box, borderColor(), 0, 0);
+        border->drawRounded(painter, box, borderInk, 0, 0);
 }
 
 void ChartSliceLabelItem::layout3D(ChartPie3DSeriesSliceItem *slice)
@@ -1060,22 +1063,24 @@ void ChartSliceLabelItem::paint3D(QPainter *painter)
     const int position = positionOf(m_label);
     // Measured at layout: the label's rectangle has the text's size.
     ChartTextPainter textPainter(text(), m_label->font(), m_label->antialiasing(), m_labelRect.size());
+    QColor textInk, borderInk, lineInk;
+    textBorderLineColors(&textInk, &borderInk, &lineInk);
     if (position == ChartPieSeriesLabel::PieLabelOutside) {
         if (m_label->showLines() && m_connector) {
             ChartPainter *chartPainter = ChartPainter::painter();
             chartPainter->beginAntialiasing(painter);
-            chartPainter->drawLine(painter, m_anchor, m_secondPoint, lineColor(), 1);
+            chartPainter->drawLine(painter, m_anchor, m_secondPoint, lineInk, 1);
             chartPainter->endAntialiasing(painter);
-            chartPainter->drawLine(painter, m_anchor, m_thirdPoint, lineColor(), 1);
+            chartPainter->drawLine(painter, m_anchor, m_thirdPoint, lineInk, 1);
         }
         textPainter.setLocation(QPointF(m_labelRect.x() + 2, m_labelRect.y() - 2));
-        textPainter.drawText(painter, readableTextColor(painter, m_labelRect.translated(2, -2), textColor()));
+        textPainter.drawText(painter, readableTextColor(painter, m_labelRect.translated(2, -2), textInk));
     } else if (position == ChartPieSeriesLabel::PieLabelInside) {
         textPainter.setLocation(m_labelRect.topLeft());
-        textPainter.drawText(painter, readableTextColor(painter, m_labelRect, textColor()));
+        textPainter.drawText(painter, readableTextColor(painter, m_labelRect, textInk));
         ChartBorder *border = m_label->border();
         if (border && border->thickness() != 0)
-            border->draw(painter, m_labelRect, borderColor());
+            border->draw(painter, m_labelRect, borderInk);
     }
 }
 

@@ -74,9 +74,14 @@ static void drawWithAntialiasing(QPainter *painter, bool antialiasing, const std
 
 void ChartTextPainter::drawText(QPainter *painter, const QColor &color)
 {
+    // The font and pen go back with the rest of the state: putting them back one by one first costs a font
+    // resolve a label.
     painter->save();
-    drawWithAntialiasing(painter, m_antialiasing,
-            [&] { ChartPainter::painter()->drawText(painter, m_text, m_font, color, QRectF(m_location, m_size)); });
+    drawWithAntialiasing(painter, m_antialiasing, [&] {
+        painter->setFont(m_font);
+        painter->setPen(color);
+        painter->drawText(QRectF(m_location, m_size), Qt::AlignCenter, m_text);
+    });
     painter->restore();
 }
 
