@@ -1612,6 +1612,28 @@ qsizetype pdfLines(const QString &path, const QByteArray &wanted)
     const bool read = forEachPdfStreamLine(path, [&](const QByteArray &line) { count += line == wanted; });
     return read ? count : -1;
 }
+
+// Prints the view with one of the paper switches off, then on (as it is left): both prints look
+// and read the same at the grid's resolution and at one that puts the page's pixels between the
+// grid's, and the one with the switch on writes fewer state blocks.
+void printsAlikeInFewerBlocks(GridViewBase *view, bool &paperSwitch, const QString &offWords)
+{
+    QTemporaryDir dir;
+    RenderedPdf prints[2];
+    qsizetype blocks[2] = {0, 0};
+    for (int on = 0; on < 2; ++on) {
+        const QString name = QStringLiteral("s%1").arg(on);
+        paperSwitch = on == 1;
+        prints[on] = printRendered(view, dir, name, {QStringLiteral("96"), QStringLiteral("131")});
+        paperSwitch = true;
+        QVERIFY(prints[on].ok);
+        blocks[on] = pdfStateBlocks(dir.filePath(name + QStringLiteral(".pdf")));
+    }
+    comparePrints(prints[0], prints[1]);
+    QVERIFY2(blocks[1] > 0 && blocks[1] < blocks[0],
+            qPrintable(QStringLiteral("%1 state blocks, %2 %3").arg(blocks[1]).arg(blocks[0]).arg(offWords)));
+}
+
 } // namespace
 
 void tst_GridPrinting::movesBeforeClipsPrintTheSamePdf_data()
@@ -1631,22 +1653,8 @@ void tst_GridPrinting::movesBeforeClipsPrintTheSamePdf()
         QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
     QStandardItemModel model;
     std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
-    GridViewBase *view = grid->rootView();
-    QTemporaryDir dir;
-    RenderedPdf prints[2];
-    qsizetype blocks[2] = {0, 0};
-    for (int first = 0; first < 2; ++first) {
-        vln_gridPaperMovesFirst = first == 1;
-        prints[first] = printRendered(
-                view, dir, QStringLiteral("m%1").arg(first), {QStringLiteral("96"), QStringLiteral("131")});
-        vln_gridPaperMovesFirst = true;
-        QVERIFY(prints[first].ok);
-        blocks[first] = pdfStateBlocks(dir.filePath(QStringLiteral("m%1.pdf").arg(first)));
-    }
-    comparePrints(prints[0], prints[1]);
     // Each clipped node wrote a block of nothing between its clip and its move.
-    QVERIFY2(blocks[1] > 0 && blocks[1] < blocks[0],
-            qPrintable(QStringLiteral("%1 state blocks, %2 clipped first").arg(blocks[1]).arg(blocks[0])));
+    printsAlikeInFewerBlocks(grid->rootView(), vln_gridPaperMovesFirst, QStringLiteral("clipped first"));
 }
 
 void tst_GridPrinting::flushesPutBackPrintTheSamePdf_data()
@@ -1666,21 +1674,7 @@ void tst_GridPrinting::flushesPutBackPrintTheSamePdf()
         QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
     QStandardItemModel model;
     std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
-    GridViewBase *view = grid->rootView();
-    QTemporaryDir dir;
-    RenderedPdf prints[2];
-    qsizetype blocks[2] = {0, 0};
-    for (int byHand = 0; byHand < 2; ++byHand) {
-        vln_gridPaperFlushesPutBack = byHand == 1;
-        prints[byHand] = printRendered(
-                view, dir, QStringLiteral("f%1").arg(byHand), {QStringLiteral("96"), QStringLiteral("131")});
-        vln_gridPaperFlushesPutBack = true;
-        QVERIFY(prints[byHand].ok);
-        blocks[byHand] = pdfStateBlocks(dir.filePath(QStringLiteral("f%1.pdf").arg(byHand)));
-    }
-    comparePrints(prints[0], prints[1]);
-    QVERIFY2(blocks[1] > 0 && blocks[1] < blocks[0],
-            qPrintable(QStringLiteral("%1 state blocks, %2 saved and restored").arg(blocks[1]).arg(blocks[0])));
+    printsAlikeInFewerBlocks(grid->rootView(), vln_gridPaperFlushesPutBack, QStringLiteral("saved and restored"));
 }
 
 // Card pages whose nodes leave their clip owed print the pages of every node clipped, at
