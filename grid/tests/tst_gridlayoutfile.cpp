@@ -186,6 +186,35 @@ QByteArray fastInfosetOf(const QByteArray &xml)
     return bytes;
 }
 
+// The grid's layout as these tests save it, as XML text or as Fast Infoset;
+// empty when saving fails.
+QByteArray layoutOf(GridBase *grid, bool fastInfoset)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool saved = false;
+    if (fastInfoset) {
+        FastInfosetStreamWriter writer(&buffer);
+        saved = grid->saveLayoutToXML(&writer, GridBase::SaveOptions(0x7e));
+    } else {
+        saved = grid->saveLayoutToDevice(&buffer, GridBase::SaveOptions(0x7e));
+    }
+    return saved ? bytes : QByteArray();
+}
+
+bool loadLayout(GridBase *grid, const QByteArray &bytes, bool fastInfoset)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (fastInfoset) {
+        FastInfosetStreamReader reader(&buffer);
+        return grid->loadLayoutFromXML(&reader);
+    }
+    return grid->loadLayoutFromDevice(&buffer);
+}
+
 // Hands out every text of a token from one buffer that it writes over on the next token, as a
 // reader that reuses its storage may: whatever a loader keeps of a token it must copy.
 class ReusingReader : public IXmlStreamReader
@@ -1574,17 +1603,8 @@ void tst_GridLayoutFile::focusKeptInSight()
         source->column(1)->setVisualIndex(Columns - 1);
     }
     source->endUpdate();
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (fastInfoset) {
-            FastInfosetStreamWriter writer(&buffer);
-            QVERIFY(from->saveLayoutToXML(&writer, GridBase::SaveOptions(0x7e)));
-        } else {
-            QVERIFY(from->saveLayoutToDevice(&buffer, GridBase::SaveOptions(0x7e)));
-        }
-    }
+    const QByteArray bytes = layoutOf(from.get(), fastInfoset);
+    QVERIFY(!bytes.isEmpty());
 
     std::unique_ptr<GridBase> to(make());
     GridViewBase *v = to->rootView();
@@ -1603,14 +1623,7 @@ void tst_GridLayoutFile::focusKeptInSight()
     QVERIFY(rowsScroll > 0);
     QCOMPARE(columnsBar->value(), 0);
 
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    if (fastInfoset) {
-        FastInfosetStreamReader reader(&buffer);
-        QVERIFY(to->loadLayoutFromXML(&reader));
-    } else {
-        QVERIFY(to->loadLayoutFromDevice(&buffer));
-    }
+    QVERIFY(loadLayout(to.get(), bytes, fastInfoset));
     QCOMPARE(v->focusedRowIndex(), 30);
     QCOMPARE(rowsBar->value(), rowsScroll);
     const int focused = v->focusedColumnIndex();
@@ -1688,15 +1701,9 @@ void tst_GridLayoutFile::roomLeftByTheLoadsScrollBar()
     GridModelController *controller = from->rootView()->modelController();
     controller->setGroupOrder(qobject_cast<GridColumn *>(from->rootView()->column(1))->dataBinding(), 0, SortAscending);
     controller->expandAllGroup();
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QVERIFY(from->saveLayoutToDevice(&buffer, GridBase::SaveOptions(0x7e)));
-    }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QVERIFY(to->loadLayoutFromDevice(&buffer));
+    const QByteArray bytes = layoutOf(from.get(), false);
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(loadLayout(to.get(), bytes, false));
     GridViewBase *v = to->rootView();
     QVERIFY(bar->maximum() > 0);
     const auto render = [&] {
@@ -1781,27 +1788,9 @@ void tst_GridLayoutFile::scrollBarsALoadBringsOrTakes()
     std::unique_ptr<Grid> to(make(toWide, toGrouped));
     QCOMPARE(bars(from.get()), qMakePair(fromWide, fromGrouped));
     QCOMPARE(bars(to.get()), qMakePair(toWide, toGrouped));
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (fastInfoset) {
-            FastInfosetStreamWriter writer(&buffer);
-            QVERIFY(from->saveLayoutToXML(&writer, GridBase::SaveOptions(0x7e)));
-        } else {
-            QVERIFY(from->saveLayoutToDevice(&buffer, GridBase::SaveOptions(0x7e)));
-        }
-    }
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        if (fastInfoset) {
-            FastInfosetStreamReader reader(&buffer);
-            QVERIFY(to->loadLayoutFromXML(&reader));
-        } else {
-            QVERIFY(to->loadLayoutFromDevice(&buffer));
-        }
-    }
+    const QByteArray bytes = layoutOf(from.get(), fastInfoset);
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(loadLayout(to.get(), bytes, fastInfoset));
     QCOMPARE(bars(to.get()), qMakePair(fromWide, fromGrouped));
 
     GridViewBase *v = to->rootView();
