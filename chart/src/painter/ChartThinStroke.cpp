@@ -796,6 +796,14 @@ private:
     uint m_keep[256];
     quint64 m_colorPairs[256];
 };
+
+// A hub given as not-a-number (no hub) is the same as another given so.
+bool sameHub(const QPointF &a, const QPointF &b)
+{
+    return (a.x() == b.x() || (std::isnan(a.x()) && std::isnan(b.x())))
+            && (a.y() == b.y() || (std::isnan(a.y()) && std::isnan(b.y())));
+}
+
 } // namespace
 
 bool vln_chartThinPolyline(QPainter *p, const QPointF *points, int count)
@@ -897,10 +905,6 @@ bool ChartThinBorder::settle(
     const QRect clip = target.clip & QRect(0, 0, width, height);
     // The same points laid out the same way again give the same images: what the last settling found stands,
     // as long as no other has laid the images out since.
-    auto sameHub = [](const QPointF &a, const QPointF &b) {
-        return (a.x() == b.x() || (std::isnan(a.x()) && std::isnan(b.x())))
-                && (a.y() == b.y() || (std::isnan(a.y()) && std::isnan(b.y())));
-    };
     if (key != 0 && m_settled && key == m_key && points == m_points && count == m_count && pen == m_pen
             && target.shift == m_shift && clip == m_clip && width == m_width && height == m_height
             && sameHub(hub, m_hubGiven) && s_settleCrossings == m_crossings && settleBuffers().laid == m_laid) {
@@ -984,10 +988,6 @@ bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const Q
     QPaintDevice *device = p->paintEngine()->paintDevice();
     const int width = device->width(), height = device->height();
     const QRect clip = target.clip & QRect(0, 0, width, height);
-    auto sameHub = [](const QPointF &a, const QPointF &b) {
-        return (a.x() == b.x() || (std::isnan(a.x()) && std::isnan(b.x())))
-                && (a.y() == b.y() || (std::isnan(a.y()) && std::isnan(b.y())));
-    };
     if (clip != earlier->m_clip || width != earlier->m_width || height != earlier->m_height
             || !sameHub(hub, earlier->m_hubGiven))
         return again();
