@@ -906,6 +906,8 @@ void ChartSliceLabelItem::paint(QPainter *painter)
     ChartTextPainter textPainter = series
             ? ChartTextPainter(string, font, m_label->antialiasing(), series->labelSize(string, font))
             : ChartTextPainter(string, font, m_label->antialiasing());
+    // Thousands of slices repeat a few percentages.
+    textPainter.setReusesLayout(true);
     const QSizeF size = textPainter.size();
     ChartBorder *border = m_label->border();
     const int c = border ? border->thickness() : 0;
@@ -1063,6 +1065,7 @@ void ChartSliceLabelItem::paint3D(QPainter *painter)
     const int position = positionOf(m_label);
     // Measured at layout: the label's rectangle has the text's size.
     ChartTextPainter textPainter(text(), m_label->font(), m_label->antialiasing(), m_labelRect.size());
+    textPainter.setReusesLayout(true);
     QColor textInk, borderInk, lineInk;
     textBorderLineColors(&textInk, &borderInk, &lineInk);
     if (position == ChartPieSeriesLabel::PieLabelOutside) {

@@ -2,11 +2,18 @@
 #include "geometry/ChartGeometry.h"
 #include "painter/ChartPainter.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
+#include <QtCore/QThread>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
+#include <QtGui/QTextLayout>
 #include <QtGui/QTransform>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -80,9 +87,146 @@ void ChartTextPainter::drawText(QPainter *painter, const QColor &color)
     drawWithAntialiasing(painter, m_antialiasing, [&] {
         painter->setFont(m_font);
         painter->setPen(color);
-        painter->drawText(QRectF(m_location, m_size), Qt::AlignCenter, m_text);
+        if (m_reusesLayout)
+            vln_chartDrawCentredText(painter, QRectF(m_location, m_size), m_text);
+        else
+            painter->drawText(QRectF(m_location, m_size), Qt::AlignCenter, m_text);
     });
     painter->restore();
+}
+
+namespace {
+bool s_layoutCache = true;
+
+// One line of text laid out as the painter lays out a text to centre in a rectangle: in the painter's direction,
+// no wrapping, the line at the top, its width and height as the painter takes them for the centring.
+struct CentredLine
+{
+    QFont font;
+    int dpi = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    QTextLayout layout;
+    double naturalWidth = 0;
+    double advance = 0;
+    double height = 0;
+};
+
+QHash<QString, CentredLine *> *s_lines = nullptr;
+// Enough for the percentages of a crowded pie; past it the kept lines start again.
+const qsizetype kKeptLines = 4096;
+
+void dropLines()
+{
+    if (s_lines)
+        qDeleteAll(*s_lines);
+    delete s_lines;
+    s_lines = nullptr;
+}
+
+bool takesCentredLine(const QString &text, const QFont &font)
+{
+    if (text.isEmpty() || text.size() > 64 || font.underline() || font.overline() || font.strikeOut())
+        return false;
+    if (text.front().isSpace() || text.back().isSpace())
+        return false;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        // Line breaks, tabs and the marks of length variants change the painter's layout.
+        if (u < 0x20 || u == 0x9c || u == QChar::LineSeparator || u == QChar::ParagraphSeparator)
+            return false;
+    }
+    return true;
+}
+
+CentredLine *centredLine(const QString &text, const QFont &font, int dpi, Qt::LayoutDirection direction)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return nullptr;
+    if (!s_lines) {
+        s_lines = new QHash<QString, CentredLine *>;
+        // Gone before the fonts the lines hold; a font added or removed may change the glyphs.
+        qAddPostRoutine(dropLines);
+        if (auto *gui = qobject_cast<QGuiApplication *>(app))
+            QObject::connect(gui, &QGuiApplication::fontDatabaseChanged, gui, [] {
+                if (s_lines) {
+                    qDeleteAll(*s_lines);
+                    s_lines->clear();
+                }
+            });
+    }
+    auto found = s_lines->constFind(text);
+    if (found != s_lines->constEnd() && found.value()->dpi == dpi && found.value()->direction == direction
+            && found.value()->font == font)
+        return found.value();
+    if (found == s_lines->constEnd() && s_lines->size() >= kKeptLines) {
+        qDeleteAll(*s_lines);
+        s_lines->clear();
+    }
+    auto line = std::make_unique<CentredLine>();
+    line->font = font;
+    line->dpi = dpi;
+    line->direction = direction;
+    line->layout.setText(text);
+    line->layout.setFont(font);
+    QTextOption option;
+    option.setTextDirection(direction);
+    option.setAlignment(Qt::AlignLeft);
+    line->layout.setTextOption(option);
+    line->layout.setCacheEnabled(true);
+    line->layout.beginLayout();
+    QTextLine l = line->layout.createLine();
+    if (!l.isValid()) {
+        line->layout.endLayout();
+        return nullptr;
+    }
+    l.setLineWidth(0x01000000);
+    l.setPosition(QPointF(0, 0));
+    line->height = l.ascent() + l.descent();
+    line->naturalWidth = l.naturalTextWidth();
+    // A second line would mean a text the painter lays out otherwise.
+    const bool single = !line->layout.createLine().isValid();
+    line->layout.endLayout();
+    if (!single)
+        return nullptr;
+    line->advance = l.horizontalAdvance();
+    CentredLine *&kept = (*s_lines)[text];
+    delete kept;
+    kept = line.release();
+    return kept;
+}
+} // namespace
+
+void vln_setChartTextLayoutCache(bool on)
+{
+    s_layoutCache = on;
+    if (!on)
+        dropLines();
+}
+
+void vln_chartDrawCentredText(QPainter *painter, const QRectF &rect, const QString &text)
+{
+    const QFont font = painter->font();
+    QPaintDevice *device = painter->device();
+    CentredLine *line = s_layoutCache && device && takesCentredLine(text, font)
+            ? centredLine(text, font, device->logicalDpiY(), painter->layoutDirection())
+            : nullptr;
+    if (!line) {
+        painter->drawText(rect, Qt::AlignCenter, text);
+        return;
+    }
+    // As the painter centres the lines: the box from the widest natural width, each line by its own advance.
+    const double yoff = (rect.height() - line->height) / 2;
+    const QRectF bounds(rect.x() + (rect.width() - line->naturalWidth) / 2, rect.y() + yoff, line->naturalWidth,
+            line->height);
+    const bool clip = !rect.contains(bounds);
+    if (clip) {
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+    }
+    line->layout.lineAt(0).draw(painter, QPointF(rect.x() + (rect.width() - line->advance) / 2, rect.y() + yoff));
+    if (clip)
+        painter->restore();
 }
 
 ChartRotatedTextPainterBase::ChartRotatedTextPainterBase(

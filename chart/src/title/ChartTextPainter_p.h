@@ -51,10 +51,22 @@ public:
     QPointF location() const { return m_location; }
     QRectF boundingRect() const override;
     void drawText(QPainter *painter, const QColor &color);
+    // Draws with the line laid out once per text and font (vln_chartDrawCentredText), for the many labels that
+    // repeat a few texts.
+    void setReusesLayout(bool on) { m_reusesLayout = on; }
 
 private:
     QPointF m_location;
+    bool m_reusesLayout = false;
 };
+
+// Draws as painter->drawText(rect, Qt::AlignCenter, text) does with the painter's font and pen, the same pixels,
+// from a line laid out once and kept for the text and font: shaping a short text again for each of thousands of
+// labels costs more than drawing it. Texts the cache does not take (several lines, tabs, spaces at an end,
+// decorated fonts) are drawn by the painter.
+VORLIN_CHART_EXPORT void vln_chartDrawCentredText(QPainter *painter, const QRectF &rect, const QString &text);
+// Tests switch the kept lines off to compare with the painter's own drawing.
+VORLIN_CHART_EXPORT void vln_setChartTextLayoutCache(bool on);
 
 class VORLIN_CHART_EXPORT ChartRotatedTextPainterBase : public ChartTextPainterBase
 {
