@@ -232,6 +232,8 @@ private Q_SLOTS:
     void glyphTablesShared();
     void glyphTableDraws_data();
     void glyphTableDraws();
+    void centredTextKept_data();
+    void centredTextKept();
     void directBlendAsEngine_data();
     void directBlendAsEngine();
 };
@@ -4603,6 +4605,103 @@ void tst_ChartPainter::glyphTableDraws()
         int differing = 0;
         QVERIFY2(largestDifference(expected, drawn, &differing) == 0, qPrintable(text));
         QCOMPARE(differing, 0);
+    }
+}
+
+void tst_ChartPainter::centredTextKept_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<bool>("antialiasing");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("dpi"); // of the image; 0 for the default
+    const QFont label(QStringLiteral("Tahoma"), 8);
+    const QFont bold = styledFont(QStringLiteral("Serif"), 13, true, false);
+    const QFont italic = styledFont(QStringLiteral("Serif"), 11, false, true);
+    QFont pixels(QStringLiteral("Tahoma"));
+    pixels.setPixelSize(9);
+    const QRectF box(10, 10, 60, 13);
+    QTest::newRow("ratio 1") << label << box << QTransform() << true << int(Qt::LayoutDirectionAuto) << 0;
+    QTest::newRow("ratio 2") << label << box << QTransform::fromScale(2, 2) << true << int(Qt::LayoutDirectionAuto)
+                             << 0;
+    QTest::newRow("ratio 1.5, between pixels")
+            << bold << QRectF(10.5, 9.25, 51.3, 13.6) << QTransform::fromScale(1.5, 1.5) << true
+            << int(Qt::LayoutDirectionAuto) << 0;
+    QTest::newRow("aliased, moved by half a pixel")
+            << italic << QRectF(5, 5, 90, 20) << QTransform::fromTranslate(0.5, 0.25) << false << int(Qt::LeftToRight)
+            << 0;
+    // Radial slice labels turn with their slice.
+    QTest::newRow("turned") << label << QRectF(-20, -7, 40, 14)
+                            << QTransform().translate(70, 25).rotate(-37).scale(2, 2) << true
+                            << int(Qt::LayoutDirectionAuto) << 0;
+    QTest::newRow("narrow, clipped") << bold << QRectF(20, 10, 14, 13) << QTransform::fromScale(2, 2) << true
+                                     << int(Qt::LayoutDirectionAuto) << 0;
+    QTest::newRow("low, clipped") << bold << QRectF(20, 10, 90, 7) << QTransform() << true << int(Qt::LeftToRight) << 0;
+    QTest::newRow("partly outside") << pixels << QRectF(-17.5, -4, 60, 20) << QTransform::fromScale(2, 2) << false
+                                    << int(Qt::LayoutDirectionAuto) << 0;
+    QTest::newRow("right to left") << label << box << QTransform::fromScale(2, 2) << true << int(Qt::RightToLeft) << 0;
+    // The same font on a device of another resolution is another size.
+    QTest::newRow("144 dpi") << label << box << QTransform() << true << int(Qt::LayoutDirectionAuto) << 144;
+}
+
+// Texts drawn from the lines kept for them have the pixels the painter's drawText(rect, Qt::AlignCenter) gives,
+// the first time and from what was kept; so do those left to the painter, and a text kept for another font, an
+// other direction or another resolution.
+void tst_ChartPainter::centredTextKept()
+{
+    QFETCH(QFont, font);
+    QFETCH(QRectF, rect);
+    QFETCH(QTransform, transform);
+    QFETCH(bool, antialiasing);
+    QFETCH(int, direction);
+    QFETCH(int, dpi);
+    QStringList texts = numericTexts;
+    // Slice labels of crowded pies, words, text set right to left, pairs that kern or join, and texts the
+    // painter lays out itself (several lines, tabs, spaces at an end).
+    texts << QStringLiteral("3") << QStringLiteral("0.1%") << QStringLiteral("Jan: 12") << QStringLiteral("AV")
+          << QStringLiteral("fi") << QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd 12")
+          << QString::fromUtf8("\u0645\u0631\u062d\u0628\u0627") << QStringLiteral("12\n34") << QStringLiteral("1\t2")
+          << QStringLiteral(" 5 ") << QString();
+    vln_setChartTextLayoutCache(true);
+    auto draw = [&](const QFont &with, const QString &text, bool kept, int atDpi, Qt::LayoutDirection towards) {
+        QImage image(160, 60, QImage::Format_ARGB32_Premultiplied);
+        if (atDpi > 0) {
+            image.setDotsPerMeterX(qRound(atDpi / 0.0254));
+            image.setDotsPerMeterY(qRound(atDpi / 0.0254));
+        }
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setTransform(transform);
+        painter.setLayoutDirection(towards);
+        painter.setRenderHint(QPainter::TextAntialiasing, antialiasing);
+        painter.setFont(with);
+        painter.setPen(QColor(20, 40, 120));
+        if (kept)
+            vln_chartDrawCentredText(&painter, rect, text);
+        else
+            painter.drawText(rect, Qt::AlignCenter, text);
+        painter.end();
+        return image;
+    };
+    const auto towards = Qt::LayoutDirection(direction);
+    QFont other = font;
+    other.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() + 3 : 12);
+    for (const QString &text : texts) {
+        // Kept first at the default resolution, or left to right: this row's draw finds a line laid out for those.
+        draw(font, text, true, 0, dpi > 0 ? towards : Qt::LeftToRight);
+        const QImage expected = draw(font, text, false, dpi, towards);
+        for (int round = 0; round < 2; ++round) {
+            int differing = 0;
+            const int largest = largestDifference(expected, draw(font, text, true, dpi, towards), &differing);
+            QVERIFY2(largest == 0,
+                    qPrintable(QStringLiteral("'%1' round %2: %3 pixels differ by up to %4")
+                                       .arg(text)
+                                       .arg(round)
+                                       .arg(differing)
+                                       .arg(largest)));
+        }
+        QCOMPARE(largestDifference(draw(other, text, false, dpi, towards), draw(other, text, true, dpi, towards)), 0);
     }
 }
 

@@ -217,8 +217,8 @@ void vln_chartDrawCentredText(QPainter *painter, const QRectF &rect, const QStri
     }
     // As the painter centres the lines: the box from the widest natural width, each line by its own advance.
     const double yoff = (rect.height() - line->height) / 2;
-    const QRectF bounds(rect.x() + (rect.width() - line->naturalWidth) / 2, rect.y() + yoff, line->naturalWidth,
-            line->height);
+    const QRectF bounds(
+            rect.x() + (rect.width() - line->naturalWidth) / 2, rect.y() + yoff, line->naturalWidth, line->height);
     const bool clip = !rect.contains(bounds);
     if (clip) {
         painter->save();
