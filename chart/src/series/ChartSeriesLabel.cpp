@@ -564,20 +564,27 @@ QColor ChartSeriesLabelItem::readableOn(const QColor &text, const QColor *under,
     // luminances cost more than the drawing of a box.
     struct Answer
     {
-        QColor text, under[2], chosen;
+        QColor text, under[3], chosen;
         int count = 0;
     };
     constexpr int Kept = 32;
     thread_local Answer answers[Kept];
     thread_local int next = 0;
-    if (count <= 2) {
+    // Up to the three points a label over the painting is read on.
+    const bool kept = count <= 3;
+    if (kept) {
         for (const Answer &a : answers) {
-            if (a.count == count && a.text == text && a.under[0] == under[0] && (count < 2 || a.under[1] == under[1]))
+            if (a.count != count || a.text != text)
+                continue;
+            int same = 0;
+            while (same < count && a.under[same] == under[same])
+                ++same;
+            if (same == count)
                 return a.chosen;
         }
     }
     const QColor chosen = readableOnUncached(text, under, count);
-    if (count <= 2) {
+    if (kept) {
         Answer &a = answers[next];
         next = (next + 1) % Kept;
         a.count = count;
