@@ -664,6 +664,9 @@ void tst_ChartPyramid::labelColoursAskedInTurn()
         {dark, {white, black}, black}, // 1.1:1 on black; black and white tie at 1:1
         {grey, {black}, grey},
         {grey, {white, QColor(0, 0, 120)}, black},
+        // Labels over the painting are read on three points; these two differ in the last only.
+        {dark, {white, white, white}, dark},
+        {dark, {white, white, black}, black},
     };
     for (int round = 0; round < 2; ++round) {
         for (const Ask &ask : asks) {
