@@ -1286,6 +1286,17 @@ void tst_ChartPie::bandedFills()
     int differing = 0;
     const int largest = largestDifference(serial, queued, &differing);
     QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    if (!banded || QThread::idealThreadCount() < 2)
+        return;
+    // Repaints split where the bands' times of the last paint say; wherever that is, the picture stays.
+    const int first = vln_chartLastFillSplit();
+    bool moved = false;
+    for (int repaint = 0; repaint < 8 && !moved; ++repaint) {
+        const QImage again = render(true, &bands);
+        moved = vln_chartLastFillSplit() != first;
+        QCOMPARE(largestDifference(serial, again, &differing), 0);
+    }
+    QVERIFY(moved);
 }
 
 void tst_ChartPie::heldFillsKeepOrder_data()

@@ -1,12 +1,15 @@
 #include "ChartFillQueue_p.h"
 #include "ChartDirectBlend_p.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QSemaphore>
 #include <QtCore/QThread>
 #include <QtCore/QThreadPool>
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -16,6 +19,41 @@ thread_local int s_lastBands = 0;
 bool s_queues = true;
 // Below this many rows of boxes in all, a second thread costs more than it saves.
 constexpr qint64 kBandedRows = 16384;
+
+// Where the last flush of a like load split, and how long each band took there: the rows of the boxes are a fair
+// guess of the work, not a true one (a fill costs something in each band it reaches, whatever its rows). A repaint
+// of the same picture moves the split towards the band that finished first.
+struct BandSplit
+{
+    int height = 0;
+    qint64 rows = 0;
+    size_t fills = 0;
+    int split = 0;
+    double upperMs = 0, lowerMs = 0;
+
+    bool likeLoad(int h, qint64 r, size_t f) const
+    {
+        return height == h && split > 0 && std::llabs(rows - r) * 50 <= r
+                && size_t(std::llabs(qint64(fills) - qint64(f))) * 50 <= f;
+    }
+};
+// A paint may flush several times (a wide slice the painter draws between held ones): a few loads are kept, the
+// latest first.
+constexpr int kKeptSplits = 4;
+thread_local BandSplit s_splits[kKeptSplits];
+thread_local int s_lastSplit = 0;
+bool s_evenBands = true;
+
+// The split that would have evened out the bands' times, were the work of each band spread evenly over its rows;
+// halfway there, so that a band's chance delay is not followed all the way.
+int evenedSplit(const BandSplit &last)
+{
+    const double s = last.split, h = last.height, upper = last.upperMs, lower = last.lowerMs;
+    if (!(upper > 0) || !(lower > 0))
+        return last.split;
+    const double even = upper > lower ? s * (1 + lower / upper) / 2 : s + (h - s) * (1 - upper / lower) / 2;
+    return int(std::lround(s + (even - s) / 2));
+}
 
 // The bands' threads are kept: each holds its fills' buffers from one paint to the next.
 QThreadPool &bandThreads()
@@ -38,6 +76,19 @@ void vln_setChartFillQueues(bool on)
 int vln_chartLastFillBands()
 {
     return s_lastBands;
+}
+
+void vln_setChartEvenedBands(bool on)
+{
+    s_evenBands = on;
+    for (BandSplit &kept : s_splits)
+        kept = BandSplit();
+    s_lastSplit = 0;
+}
+
+int vln_chartLastFillSplit()
+{
+    return s_lastBands == 2 ? s_lastSplit : 0;
 }
 
 void vln_chartFlushFills()
@@ -145,16 +196,38 @@ void ChartFillQueue::flush()
                 break;
             }
         }
+        // Kept within a tenth of the height of the rows' even split.
+        int like = kKeptSplits - 1;
+        for (int k = 0; k < kKeptSplits; ++k) {
+            if (s_splits[k].likeLoad(m_height, m_rows, m_fills.size())) {
+                like = k;
+                break;
+            }
+        }
+        if (s_evenBands && s_splits[like].likeLoad(m_height, m_rows, m_fills.size()))
+            split = std::clamp(evenedSplit(s_splits[like]), split - m_height / 10, split + m_height / 10);
         split = std::clamp(split, 1, m_height - 1);
         s_lastBands = 2;
         QSemaphore done;
         const int height = m_height;
-        bandThreads().start([this, split, height, &done] {
+        double lowerMs = 0;
+        bandThreads().start([this, split, height, &done, &lowerMs] {
+            QElapsedTimer timer;
+            timer.start();
             run(split, height);
+            lowerMs = double(timer.nsecsElapsed()) / 1e6;
             done.release();
         });
+        QElapsedTimer timer;
+        timer.start();
         run(0, split);
+        const double upperMs = double(timer.nsecsElapsed()) / 1e6;
         done.acquire();
+        // This load goes first, in the place of the like one or of the oldest.
+        for (int k = like; k > 0; --k)
+            s_splits[k] = s_splits[k - 1];
+        s_splits[0] = BandSplit {m_height, m_rows, m_fills.size(), split, upperMs, lowerMs};
+        s_lastSplit = split;
     }
     m_fills.clear();
     m_coverage.clear();

@@ -117,6 +117,10 @@ private:
 // Tests: whether queues open at all (on by default), and how many bands the last flush on this thread ran.
 VORLIN_CHART_EXPORT void vln_setChartFillQueues(bool on);
 VORLIN_CHART_EXPORT int vln_chartLastFillBands();
+// Tests: whether a flush like the last moves its split towards the band that finished first (on by default), and
+// the row the last flush of two bands on this thread split at.
+VORLIN_CHART_EXPORT void vln_setChartEvenedBands(bool on);
+VORLIN_CHART_EXPORT int vln_chartLastFillSplit();
 
 VORLIN_END_NAMESPACE
 
