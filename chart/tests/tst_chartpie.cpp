@@ -130,6 +130,8 @@ private Q_SLOTS:
     void bandedFills();
     void heldFillsKeepOrder_data();
     void heldFillsKeepOrder();
+    void keptLabelTexts_data();
+    void keptLabelTexts();
 };
 
 void tst_ChartPie::defaultsAndSettings()
@@ -1421,6 +1423,57 @@ void tst_ChartPie::heldFillsKeepOrder()
     int differing = 0;
     const int largest = largestDifference(serial, queued, &differing);
     QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartPie::keptLabelTexts_data()
+{
+    QTest::addColumn<bool>("threeD");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<qreal>("ratio");
+    using L = ChartPieSeriesLabel;
+    QTest::newRow("outside, ratio 2") << false << int(L::PieLabelOutside) << 2.0;
+    QTest::newRow("outside, ratio 1") << false << int(L::PieLabelOutside) << 1.0;
+    QTest::newRow("inside, ratio 1.5") << false << int(L::PieLabelInside) << 1.5;
+    // Turned along the radius: the texts are drawn through a rotation.
+    QTest::newRow("radial, ratio 2") << false << int(L::PieLabelRadial) << 2.0;
+    QTest::newRow("3D outside, ratio 2") << true << int(L::PieLabelOutside) << 2.0;
+    QTest::newRow("3D inside, ratio 1") << true << int(L::PieLabelInside) << 1.0;
+}
+
+// Slice labels drawn from the lines kept for their texts give the picture the painter's own text drawing gives,
+// on the first paint and on a repaint from what was kept.
+void tst_ChartPie::keptLabelTexts()
+{
+    QFETCH(bool, threeD);
+    QFETCH(int, position);
+    QFETCH(qreal, ratio);
+    Chart chart;
+    chart.setBackgroundBrush(Qt::white);
+    chart.resize(640, 400);
+    ChartPieSeries *series = threeD ? static_cast<ChartPieSeries *>(new ChartPieSeries3D) : new ChartPieSeries2D;
+    // Decaying and repeating values: many labels of a few texts, some of their own.
+    for (int i = 0; i < 120; ++i)
+        series->add(i % 3 == 0 ? 1.0 + i % 7 : std::pow(0.97, i) * 100);
+    series->label()->setPosition(ChartPieSeriesLabel::PieLabelPosition(position));
+    series->label()->setVisible(true);
+    chart.appendSeries(series);
+    auto render = [&](bool kept) {
+        vln_setChartTextLayoutCache(kept);
+        QImage image((QSizeF(640, 400) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        chart.render(&p);
+        p.end();
+        vln_setChartTextLayoutCache(true);
+        return image;
+    };
+    const QImage painted = render(false);
+    for (int round = 0; round < 2; ++round) {
+        int differing = 0;
+        const int largest = largestDifference(painted, render(true), &differing);
+        QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    }
 }
 
 QTEST_MAIN(tst_ChartPie)
