@@ -1097,6 +1097,20 @@ double ChartPolarPlaces::measure(
     return d;
 }
 
+const QPointF *ChartPolarPlaces::everyPlace(
+        const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys, int count) const
+{
+    if (count <= 0 || count > m_count)
+        return nullptr;
+    for (int i = 0; i < count; ++i) {
+        // Not finite: the walk would break the curve there.
+        if (!finitePoint(at(i, placer, xs, ys)))
+            return nullptr;
+    }
+    static_assert(sizeof(QPointF) == 2 * sizeof(double), "a point is its two doubles");
+    return reinterpret_cast<const QPointF *>(m_xy.get());
+}
+
 void ChartPolarPlaces::clear()
 {
     m_count = m_capacity = 0;
@@ -2723,14 +2737,19 @@ public:
     static bool followable(const QList<QPointF> &points, const std::vector<qsizetype> &ends, double scale,
             bool startMoved, double *longLength)
     {
+        return followable(points.constData(), points.size(), ends, scale, startMoved, longLength);
+    }
+    static bool followable(const QPointF *all, qsizetype count, const std::vector<qsizetype> &ends, double scale,
+            bool startMoved, double *longLength)
+    {
         *longLength = 0;
         bool fine = true;
-        for (const QPointF &p : points)
-            fine = fine && finitePoint(p);
+        for (qsizetype i = 0; i < count; ++i)
+            fine = fine && finitePoint(all[i]);
         const double longPiece = kLongPiecePixels * kLongPiecePixels / (scale * scale);
         // At most 1024 pieces: 0.75 bend / tolerance <= 1024 squared.
         const double mostBend = 1024.0 * 1024.0 / (0.75 * 16 * scale);
-        eachRun(points, ends, [&](const QPointF *points, qsizetype n) {
+        eachRun(all, count, ends, [&](const QPointF *points, qsizetype n) {
             for (qsizetype i = 1; i < n; ++i) {
                 const QPointF d = points[i] - points[i - 1];
                 const double squared = d.x() * d.x() + d.y() * d.y();
@@ -2752,11 +2771,16 @@ public:
     template<typename Run>
     static void eachRun(const QList<QPointF> &points, const std::vector<qsizetype> &ends, Run run)
     {
+        eachRun(points.constData(), points.size(), ends, run);
+    }
+    template<typename Run>
+    static void eachRun(const QPointF *points, qsizetype count, const std::vector<qsizetype> &ends, Run run)
+    {
         qsizetype first = 0;
         for (size_t k = 0; k <= ends.size(); ++k) {
-            const qsizetype end = k < ends.size() ? ends[k] : points.size();
+            const qsizetype end = k < ends.size() ? ends[k] : count;
             if (end > first)
-                run(points.constData() + first, end - first);
+                run(points + first, end - first);
             first = end;
         }
     }
@@ -3444,11 +3468,24 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
                 std::vector<ChartPolarCurveStep>().swap(steps);
         } else if (crowded) {
             std::vector<qsizetype> ends;
-            walkPositions(
-                    EveryPoint, [&](const QPointF &p) { m_positions.append(p); },
-                    [&] { ends.push_back(m_positions.size()); });
+            // Every point placed and kept, each finite: the places kept are the positions, in the same doubles,
+            // and are not copied.
+            const QPointF *all = nullptr;
+            qsizetype count = 0;
+            if (const ChartPolarPlaces *kept = keptPlaces(keepsPlaces())) {
+                ChartPolarViewItem *view = polarViewItem();
+                all = kept->everyPlace(view->placer(), m_arguments.constData(), placeValues(), placeCount());
+                count = all ? placeCount() : 0;
+            }
+            if (!all) {
+                walkPositions(
+                        EveryPoint, [&](const QPointF &p) { m_positions.append(p); },
+                        [&] { ends.push_back(m_positions.size()); });
+                all = m_positions.constData();
+                count = m_positions.size();
+            }
             double longLength = 0;
-            if (PolarCurvePieces::followable(m_positions, ends, scale, true, &longLength)) {
+            if (PolarCurvePieces::followable(all, count, ends, scale, true, &longLength)) {
                 const QPen saved = painter->pen();
                 painter->setPen(chartPainter->linePen(color, helper->thickness(), Qt::SolidLine));
                 // Where long pieces would cover the disc twice over, or cross it in no order, the pieces are gathered.
@@ -3459,15 +3496,15 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
                 PolarCurvePieces pieces(painter, scale, polarViewItem()->center());
                 pieces.begin(gather);
                 PolarCurvePieces::eachRun(
-                        m_positions, ends, [&](const QPointF *points, qsizetype n) { pieces.run(points, n, true); });
+                        all, count, ends, [&](const QPointF *points, qsizetype n) { pieces.run(points, n, true); });
                 pieces.end();
                 painter->setPen(saved);
                 m_positions.clear();
             } else {
                 // As the runs would come, one by one.
-                const QList<QPointF> all = m_positions;
+                const QList<QPointF> runs = m_positions.isEmpty() ? QList<QPointF>(all, all + count) : m_positions;
                 m_positions.clear();
-                PolarCurvePieces::eachRun(all, ends, [&](const QPointF *points, qsizetype n) {
+                PolarCurvePieces::eachRun(runs, ends, [&](const QPointF *points, qsizetype n) {
                     m_positions = QList<QPointF>(points, points + n);
                     flush();
                 });

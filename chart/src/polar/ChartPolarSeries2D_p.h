@@ -56,6 +56,9 @@ public:
     // edited are placed again when next asked for, the others stay.
     void follow(const ChartTableSummary &summary, const ChartPolarViewItem::Placer &placer, double logBase);
     int count() const { return m_count; }
+    // The places of the first `count` points side by side, each placed now if it was not, where every one of them
+    // is finite; null otherwise.
+    const QPointF *everyPlace(const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys, int count) const;
     void clear();
 
 private:
