@@ -434,7 +434,10 @@ struct MappedPlaces
     const double *ys;
     double distance(int i) const { return placeOf.distance(ys[i]); }
     double angle(int i) const { return placeOf.angle(xs[i]); }
-    bool hasAngle(int i) const { return std::isfinite(placeOf.angle(xs[i])); }
+    bool nearHub(int i, double within) const
+    {
+        return std::fabs(distance(i)) <= within && std::isfinite(placeOf.angle(xs[i]));
+    }
     QPointF at(int i) const { return placeOf(xs[i], ys[i]); }
 };
 
@@ -447,7 +450,8 @@ struct KeptPlaces
     // Not finite where the angle is not: the walk asks for a distance only together with a finite angle.
     double distance(int i) const { return kept->distance(i, placeOf, xs, ys); }
     double angle(int i) const { return placeOf.angle(xs[i]); }
-    bool hasAngle(int i) const { return std::isfinite(distance(i)); }
+    // The distance is finite only where the angle is too.
+    bool nearHub(int i, double within) const { return std::fabs(distance(i)) <= within; }
     QPointF at(int i) const { return kept->at(i, placeOf, xs, ys); }
 };
 
@@ -1089,9 +1093,7 @@ QPointF ChartPolarPlaces::place(
 double ChartPolarPlaces::measure(
         int i, const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys) const
 {
-    const double y = ys[i];
-    const double d = std::isfinite(y) && std::isfinite(placer.angle(xs[i])) ? placer.distance(y)
-                                                                            : std::numeric_limits<double>::quiet_NaN();
+    const double d = distanceOf(i, placer, xs, ys);
     m_distances[size_t(i)] = d;
     m_measured[size_t(i) >> 6] |= quint64(1) << (i & 63);
     return d;
@@ -1305,8 +1307,7 @@ void ChartPolarViewSeriesItem::walkPlaces(
                 bool near[kPlaceBatch];
                 for (int k = 0; k < waiting; ++k) {
                     const int i = pending[k].index;
-                    near[k] = i >= 0 && std::isfinite(ys[i]) && std::fabs(source.distance(i)) <= within
-                            && source.hasAngle(i);
+                    near[k] = i >= 0 && std::isfinite(ys[i]) && source.nearHub(i, within);
                 }
                 for (int k = 0; k < waiting; ++k) {
                     const int i = pending[k].index;
