@@ -447,8 +447,16 @@ struct KeptPlaces
     const double *xs;
     const double *ys;
     const ChartPolarPlaces *kept;
+    // Every argument's angle is finite, as are those of the least and the greatest, and the distance takes no
+    // logarithm: a distance is then its value's alone.
+    bool plainDistances = false;
     // Not finite where the angle is not: the walk asks for a distance only together with a finite angle.
-    double distance(int i) const { return kept->distance(i, placeOf, xs, ys); }
+    double distance(int i) const
+    {
+        if (plainDistances)
+            return std::isfinite(ys[i]) ? placeOf.distance(ys[i]) : std::numeric_limits<double>::quiet_NaN();
+        return kept->distance(i, placeOf, xs, ys);
+    }
     double angle(int i) const { return placeOf.angle(xs[i]); }
     // The distance is finite only where the angle is too.
     bool nearHub(int i, double within) const { return std::fabs(distance(i)) <= within; }
@@ -1263,7 +1271,12 @@ void ChartPolarViewSeriesItem::walkPositions(
     // the places, though it takes those kept already.
     const bool most = !m_sortedArguments || reduction == EveryPoint || !(s_fastPaths & ReduceAngles);
     if (const ChartPolarPlaces *kept = keptPlaces(most && keepsPlaces())) {
-        const KeptPlaces source {view->placer(), m_arguments.constData(), placeValues(), kept};
+        KeptPlaces source {view->placer(), m_arguments.constData(), placeValues(), kept};
+        // Places are kept only for arguments read straight from the table: its summary holds for them.
+        const ChartTableSummary *summary = tableSummary();
+        source.plainDistances = summary && summary->finiteX && summary->anyX && !source.placeOf.distance.logarithmic
+                && std::isfinite(source.placeOf.angle(summary->minX))
+                && std::isfinite(source.placeOf.angle(summary->maxX));
         walkPlaces(source, reduction, to, gap, marks, nearReach);
     } else {
         const MappedPlaces source {view->placer(), m_arguments.constData(), placeValues()};
