@@ -2904,9 +2904,9 @@ void tst_ChartPolar::keptPlacesFollowChanges_data()
     // An area in turns keeps an outline of the runs' ends beside its border; one out of order, each run a point
     // or two, fills the border's own points. Two areas in turn swap the lists of one kind for the other's.
     // A spline out of order, every value finite, follows the places kept as they are.
-    for (const char *kind : {"line out of order", "line in turns", "area out of order", "two areas out of order",
-                 "area in turns", "two areas, in turns beside out of order", "line in order, markers",
-                 "spline out of order"}) {
+    for (const char *kind :
+            {"line out of order", "line in turns", "area out of order", "two areas out of order", "area in turns",
+                    "two areas, in turns beside out of order", "line in order, markers", "spline out of order"}) {
         for (const char *change : changes)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, change)))
                     << QString::fromLatin1(kind) << QString::fromLatin1(change);

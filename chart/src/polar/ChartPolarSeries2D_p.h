@@ -62,7 +62,8 @@ public:
     int count() const { return m_count; }
     // The places of the first `count` points side by side, each placed now if it was not, where every one of them
     // is finite; null otherwise.
-    const QPointF *everyPlace(const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys, int count) const;
+    const QPointF *everyPlace(
+            const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys, int count) const;
     void clear();
 
 private:
