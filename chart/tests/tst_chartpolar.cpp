@@ -2903,8 +2903,10 @@ void tst_ChartPolar::keptPlacesFollowChanges_data()
     // places the line walk then takes.
     // An area in turns keeps an outline of the runs' ends beside its border; one out of order, each run a point
     // or two, fills the border's own points. Two areas in turn swap the lists of one kind for the other's.
-    for (const char *kind : {"line out of order", "line in turns", "area out of order", "two areas out of order",
-                 "area in turns", "two areas, in turns beside out of order", "line in order, markers"}) {
+    // A spline out of order, every value finite, follows the places kept as they are.
+    for (const char *kind :
+            {"line out of order", "line in turns", "area out of order", "two areas out of order", "area in turns",
+                    "two areas, in turns beside out of order", "line in order, markers", "spline out of order"}) {
         for (const char *change : changes)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, change)))
                     << QString::fromLatin1(kind) << QString::fromLatin1(change);
@@ -2920,6 +2922,10 @@ void tst_ChartPolar::keptPlacesFollowChanges()
     const int count = 12000;
     auto pointsOf = [&] {
         QList<QPointF> points = crowdedPoints(count, !markers);
+        if (kind.startsWith("spline")) {
+            for (QPointF &p : points)
+                p.setY(std::isfinite(p.y()) ? p.y() : 60);
+        }
         if (kind.endsWith("turns")) {
             for (int i = 0; i < points.size(); ++i)
                 points[i].setX((i / 10) % 600);
@@ -2931,7 +2937,8 @@ void tst_ChartPolar::keptPlacesFollowChanges()
         const QList<QPointF> points = pointsOf();
         ChartPolarPointSeries2D *series = area
                 ? static_cast<ChartPolarPointSeries2D *>(addNumbers<ChartPolarAreaSeries2D>(chart, points))
-                : addNumbers<ChartPolarLineSeries2D>(chart, points);
+                : kind.startsWith("spline") ? addNumbers<ChartPolarSplineSeries2D>(chart, points)
+                                            : addNumbers<ChartPolarLineSeries2D>(chart, points);
         series->setMarkerVisible(markers && change != "markers shown");
         series->setMarkerSize(5);
         series->setColor(QColor(20, 60, 200));
@@ -3032,7 +3039,9 @@ void tst_ChartPolar::keptPlacesFollowChanges()
     const QImage whole = renderWith(
             fresh, ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill, ratio);
     QCOMPARE(largestDifference(after, whole, &differing), 0);
-    QVERIFY(after.size() != before.size() || largestDifference(after, before, &differing) > 0);
+    // The spline's cubics out of order ink the disc whole: a few breaks in it uncover nothing.
+    if (!(kind.startsWith("spline") && change == "value not finite"))
+        QVERIFY(after.size() != before.size() || largestDifference(after, before, &differing) > 0);
 }
 
 void tst_ChartPolar::editsAfterPaintShow_data()
@@ -3071,7 +3080,8 @@ void tst_ChartPolar::editsAfterPaintShow()
         }
         ChartPolarPointSeries2D *series = area
                 ? static_cast<ChartPolarPointSeries2D *>(addNumbers<ChartPolarAreaSeries2D>(chart, points))
-                : addNumbers<ChartPolarLineSeries2D>(chart, points);
+                : kind.startsWith("spline") ? addNumbers<ChartPolarSplineSeries2D>(chart, points)
+                                            : addNumbers<ChartPolarLineSeries2D>(chart, points);
         series->setMarkerVisible(markers);
         series->setMarkerSize(5);
         series->setColor(QColor(20, 60, 200));

@@ -33,6 +33,8 @@ const int kMostMissedPieces = 32768;
 const int kReachDepth = 3;
 // How far past the hub's disc the sectors round it are measured, in reaches of the pen.
 const int kSectorBand = 12;
+// The most pixels of the picture made at once, a band of rows.
+const int kBandPixels = 1 << 16;
 
 // The buffers of the last use on this thread, kept so that a repaint neither allocates nor faults in new pages.
 // The coverage is handed back zeroed. One gathering at a time uses them.
@@ -1146,25 +1148,34 @@ void ChartStrokeCoverage::end()
     if (m_touched.isEmpty())
         return;
     const int w = m_touched.width(), h = m_touched.height(), stride = m_region.width();
-    std::vector<quint32> &pixels = buffers.picture;
-    if (pixels.size() < size_t(w) * size_t(h))
-        pixels.resize(size_t(w) * size_t(h));
-    uint8_t *alpha = m_alpha->data();
-    for (int row = 0; row < h; ++row) {
-        uint8_t *from = alpha + size_t(row + m_touched.y()) * size_t(stride) + size_t(m_touched.x());
-        quint32 *to = pixels.data() + size_t(row) * size_t(w);
-        for (int x = 0; x < w; ++x)
-            to[x] = from[x] == 255 ? m_color : from[x] ? vln_chartByteMul(m_color, from[x]) : 0u;
-        std::fill(from, from + w, uint8_t(0));
-    }
-    const QImage image(
-            reinterpret_cast<const uchar *>(pixels.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
-    // Onto the device pixel for pixel, whatever scale the device's own ratio adds.
     QPainter *p = m_painter;
     p->save();
+    // Onto the device pixel for pixel, whatever scale the device's own ratio adds.
     p->setWorldTransform(QTransform());
     p->setWorldTransform(p->deviceTransform().inverted());
-    p->drawImage(QPointF(m_region.x() + m_touched.x(), m_region.y() + m_touched.y()), image);
+    // Pixel for pixel each is blended alone, so the picture is made and drawn a band of rows at a time: the whole
+    // of it would be as large as the device again. Under any other transform it goes whole, as its rows meet.
+    const int band = p->deviceTransform().isIdentity() ? qMin(h, qMax(1, kBandPixels / w)) : h;
+    std::vector<quint32> &pixels = buffers.picture;
+    if (pixels.size() < size_t(w) * size_t(band))
+        pixels.resize(size_t(w) * size_t(band));
+    // A picture as large as the device once is not kept for the next.
+    if (pixels.size() > 4 * size_t(w) * size_t(band) && pixels.size() > size_t(kBandPixels))
+        std::vector<quint32>(size_t(w) * size_t(band)).swap(pixels);
+    uint8_t *alpha = m_alpha->data();
+    for (int top = 0; top < h; top += band) {
+        const int rows = qMin(band, h - top);
+        for (int row = 0; row < rows; ++row) {
+            uint8_t *from = alpha + size_t(top + row + m_touched.y()) * size_t(stride) + size_t(m_touched.x());
+            quint32 *to = pixels.data() + size_t(row) * size_t(w);
+            for (int x = 0; x < w; ++x)
+                to[x] = from[x] == 255 ? m_color : from[x] ? vln_chartByteMul(m_color, from[x]) : 0u;
+            std::fill(from, from + w, uint8_t(0));
+        }
+        const QImage image(
+                reinterpret_cast<const uchar *>(pixels.data()), w, rows, w * 4, QImage::Format_ARGB32_Premultiplied);
+        p->drawImage(QPointF(m_region.x() + m_touched.x(), m_region.y() + m_touched.y() + top), image);
+    }
     p->restore();
 }
 

@@ -434,7 +434,10 @@ struct MappedPlaces
     const double *ys;
     double distance(int i) const { return placeOf.distance(ys[i]); }
     double angle(int i) const { return placeOf.angle(xs[i]); }
-    bool hasAngle(int i) const { return std::isfinite(placeOf.angle(xs[i])); }
+    bool nearHub(int i, double within) const
+    {
+        return std::fabs(distance(i)) <= within && std::isfinite(placeOf.angle(xs[i]));
+    }
     QPointF at(int i) const { return placeOf(xs[i], ys[i]); }
 };
 
@@ -444,10 +447,19 @@ struct KeptPlaces
     const double *xs;
     const double *ys;
     const ChartPolarPlaces *kept;
+    // Every argument's angle is finite, as are those of the least and the greatest, and the distance takes no
+    // logarithm: a distance is then its value's alone.
+    bool plainDistances = false;
     // Not finite where the angle is not: the walk asks for a distance only together with a finite angle.
-    double distance(int i) const { return kept->distance(i, placeOf, xs, ys); }
+    double distance(int i) const
+    {
+        if (plainDistances)
+            return std::isfinite(ys[i]) ? placeOf.distance(ys[i]) : std::numeric_limits<double>::quiet_NaN();
+        return kept->distance(i, placeOf, xs, ys);
+    }
     double angle(int i) const { return placeOf.angle(xs[i]); }
-    bool hasAngle(int i) const { return std::isfinite(distance(i)); }
+    // The distance is finite only where the angle is too.
+    bool nearHub(int i, double within) const { return std::fabs(distance(i)) <= within; }
     QPointF at(int i) const { return kept->at(i, placeOf, xs, ys); }
 };
 
@@ -1089,12 +1101,24 @@ QPointF ChartPolarPlaces::place(
 double ChartPolarPlaces::measure(
         int i, const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys) const
 {
-    const double y = ys[i];
-    const double d = std::isfinite(y) && std::isfinite(placer.angle(xs[i])) ? placer.distance(y)
-                                                                            : std::numeric_limits<double>::quiet_NaN();
+    const double d = distanceOf(i, placer, xs, ys);
     m_distances[size_t(i)] = d;
     m_measured[size_t(i) >> 6] |= quint64(1) << (i & 63);
     return d;
+}
+
+const QPointF *ChartPolarPlaces::everyPlace(
+        const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys, int count) const
+{
+    if (count <= 0 || count > m_count)
+        return nullptr;
+    for (int i = 0; i < count; ++i) {
+        // Not finite: the walk would break the curve there.
+        if (!finitePoint(at(i, placer, xs, ys)))
+            return nullptr;
+    }
+    static_assert(sizeof(QPointF) == 2 * sizeof(double), "a point is its two doubles");
+    return reinterpret_cast<const QPointF *>(m_xy.get());
 }
 
 void ChartPolarPlaces::clear()
@@ -1247,7 +1271,12 @@ void ChartPolarViewSeriesItem::walkPositions(
     // the places, though it takes those kept already.
     const bool most = !m_sortedArguments || reduction == EveryPoint || !(s_fastPaths & ReduceAngles);
     if (const ChartPolarPlaces *kept = keptPlaces(most && keepsPlaces())) {
-        const KeptPlaces source {view->placer(), m_arguments.constData(), placeValues(), kept};
+        KeptPlaces source {view->placer(), m_arguments.constData(), placeValues(), kept};
+        // Places are kept only for arguments read straight from the table: its summary holds for them.
+        const ChartTableSummary *summary = tableSummary();
+        source.plainDistances = summary && summary->finiteX && summary->anyX && !source.placeOf.distance.logarithmic
+                && std::isfinite(source.placeOf.angle(summary->minX))
+                && std::isfinite(source.placeOf.angle(summary->maxX));
         walkPlaces(source, reduction, to, gap, marks, nearReach);
     } else {
         const MappedPlaces source {view->placer(), m_arguments.constData(), placeValues()};
@@ -1291,8 +1320,7 @@ void ChartPolarViewSeriesItem::walkPlaces(
                 bool near[kPlaceBatch];
                 for (int k = 0; k < waiting; ++k) {
                     const int i = pending[k].index;
-                    near[k] = i >= 0 && std::isfinite(ys[i]) && std::fabs(source.distance(i)) <= within
-                            && source.hasAngle(i);
+                    near[k] = i >= 0 && std::isfinite(ys[i]) && source.nearHub(i, within);
                 }
                 for (int k = 0; k < waiting; ++k) {
                     const int i = pending[k].index;
@@ -2723,14 +2751,19 @@ public:
     static bool followable(const QList<QPointF> &points, const std::vector<qsizetype> &ends, double scale,
             bool startMoved, double *longLength)
     {
+        return followable(points.constData(), points.size(), ends, scale, startMoved, longLength);
+    }
+    static bool followable(const QPointF *all, qsizetype count, const std::vector<qsizetype> &ends, double scale,
+            bool startMoved, double *longLength)
+    {
         *longLength = 0;
         bool fine = true;
-        for (const QPointF &p : points)
-            fine = fine && finitePoint(p);
+        for (qsizetype i = 0; i < count; ++i)
+            fine = fine && finitePoint(all[i]);
         const double longPiece = kLongPiecePixels * kLongPiecePixels / (scale * scale);
         // At most 1024 pieces: 0.75 bend / tolerance <= 1024 squared.
         const double mostBend = 1024.0 * 1024.0 / (0.75 * 16 * scale);
-        eachRun(points, ends, [&](const QPointF *points, qsizetype n) {
+        eachRun(all, count, ends, [&](const QPointF *points, qsizetype n) {
             for (qsizetype i = 1; i < n; ++i) {
                 const QPointF d = points[i] - points[i - 1];
                 const double squared = d.x() * d.x() + d.y() * d.y();
@@ -2752,11 +2785,16 @@ public:
     template<typename Run>
     static void eachRun(const QList<QPointF> &points, const std::vector<qsizetype> &ends, Run run)
     {
+        eachRun(points.constData(), points.size(), ends, run);
+    }
+    template<typename Run>
+    static void eachRun(const QPointF *points, qsizetype count, const std::vector<qsizetype> &ends, Run run)
+    {
         qsizetype first = 0;
         for (size_t k = 0; k <= ends.size(); ++k) {
-            const qsizetype end = k < ends.size() ? ends[k] : points.size();
+            const qsizetype end = k < ends.size() ? ends[k] : count;
             if (end > first)
-                run(points.constData() + first, end - first);
+                run(points + first, end - first);
             first = end;
         }
     }
@@ -3444,11 +3482,24 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
                 std::vector<ChartPolarCurveStep>().swap(steps);
         } else if (crowded) {
             std::vector<qsizetype> ends;
-            walkPositions(
-                    EveryPoint, [&](const QPointF &p) { m_positions.append(p); },
-                    [&] { ends.push_back(m_positions.size()); });
+            // Every point placed and kept, each finite: the places kept are the positions, in the same doubles,
+            // and are not copied.
+            const QPointF *all = nullptr;
+            qsizetype count = 0;
+            if (const ChartPolarPlaces *kept = keptPlaces(keepsPlaces())) {
+                ChartPolarViewItem *view = polarViewItem();
+                all = kept->everyPlace(view->placer(), m_arguments.constData(), placeValues(), placeCount());
+                count = all ? placeCount() : 0;
+            }
+            if (!all) {
+                walkPositions(
+                        EveryPoint, [&](const QPointF &p) { m_positions.append(p); },
+                        [&] { ends.push_back(m_positions.size()); });
+                all = m_positions.constData();
+                count = m_positions.size();
+            }
             double longLength = 0;
-            if (PolarCurvePieces::followable(m_positions, ends, scale, true, &longLength)) {
+            if (PolarCurvePieces::followable(all, count, ends, scale, true, &longLength)) {
                 const QPen saved = painter->pen();
                 painter->setPen(chartPainter->linePen(color, helper->thickness(), Qt::SolidLine));
                 // Where long pieces would cover the disc twice over, or cross it in no order, the pieces are gathered.
@@ -3459,15 +3510,15 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
                 PolarCurvePieces pieces(painter, scale, polarViewItem()->center());
                 pieces.begin(gather);
                 PolarCurvePieces::eachRun(
-                        m_positions, ends, [&](const QPointF *points, qsizetype n) { pieces.run(points, n, true); });
+                        all, count, ends, [&](const QPointF *points, qsizetype n) { pieces.run(points, n, true); });
                 pieces.end();
                 painter->setPen(saved);
                 m_positions.clear();
             } else {
                 // As the runs would come, one by one.
-                const QList<QPointF> all = m_positions;
+                const QList<QPointF> runs = m_positions.isEmpty() ? QList<QPointF>(all, all + count) : m_positions;
                 m_positions.clear();
-                PolarCurvePieces::eachRun(all, ends, [&](const QPointF *points, qsizetype n) {
+                PolarCurvePieces::eachRun(runs, ends, [&](const QPointF *points, qsizetype n) {
                     m_positions = QList<QPointF>(points, points + n);
                     flush();
                 });

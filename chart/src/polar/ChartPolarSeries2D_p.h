@@ -48,6 +48,10 @@ public:
     // The distance of point i from the centre; not finite where the value or the angle is not.
     double distance(int i, const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys) const
     {
+        // Without a logarithm the distance is cheaper worked out again than read back from a list as long as
+        // the points: only logarithmic ones are kept.
+        if (!placer.distance.logarithmic)
+            return distanceOf(i, placer, xs, ys);
         if (Q_UNLIKELY(!(m_measured[size_t(i) >> 6] & (quint64(1) << (i & 63)))))
             return measure(i, placer, xs, ys);
         return m_distances[size_t(i)];
@@ -56,11 +60,33 @@ public:
     // edited are placed again when next asked for, the others stay.
     void follow(const ChartTableSummary &summary, const ChartPolarViewItem::Placer &placer, double logBase);
     int count() const { return m_count; }
+    // The places of the first `count` points side by side, each placed now if it was not, where every one of them
+    // is finite; null otherwise.
+    const QPointF *everyPlace(
+            const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys, int count) const;
     void clear();
 
 private:
     QPointF place(int i, const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys) const;
     double measure(int i, const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys) const;
+    static double distanceOf(int i, const ChartPolarViewItem::Placer &placer, const double *xs, const double *ys)
+    {
+        constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+        const double y = ys[i];
+        if (!std::isfinite(y))
+            return kNaN;
+        // The angle is finite where the turn it is taken from is; far from overflow that needs no division.
+        const ChartPolarAxisXItem::AngleMap &angle = placer.angle;
+        if (angle.span != 0) {
+            const double turn = 360.0 * (xs[i] * angle.scale - angle.rangeStart);
+            const bool surely = std::fabs(turn) < 1e300 && std::fabs(angle.span) >= 1e-8 && std::isfinite(angle.base);
+            if (!surely && !std::isfinite(angle.base - turn / angle.span))
+                return kNaN;
+        } else if (!std::isfinite(angle.base)) {
+            return kNaN;
+        }
+        return placer.distance(y);
+    }
     bool sameMapping(const ChartPolarViewItem::Placer &placer, double logBase) const;
     void reserve(int count);
 
