@@ -1484,8 +1484,8 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     static_assert(ChartWideBorder::kSettledRun == ChartThinBorder::kSettledRun, "runs of one length");
     const bool underThin = border && thin.settle(p, border->pen, border->points, border->count, border->hub, key);
     const bool underWide = border && border->wide && !underThin
-            && (border->wideBefore ? wide.settleAfter(border->wideBefore, p, border->pen, border->points,
-                                               border->count, border->hub, key, border->curve)
+            && (border->wideBefore ? wide.settleAfter(border->wideBefore, p, border->pen, border->points, border->count,
+                        border->hub, key, border->curve)
                                    : wide.settle(p, border->pen, border->points, border->count, border->hub, key,
                                            border->curve));
     const bool underBorder = underThin || underWide;

@@ -498,10 +498,7 @@ public:
     }
 
     // Its counts into the buffers, for a laying that goes on.
-    void keepCounts() const
-    {
-        m_b.counts = {m_hub, m_hx, m_hy, m_newlyWhole, m_shapes, m_passed, m_radius};
-    }
+    void keepCounts() const { m_b.counts = {m_hub, m_hx, m_hy, m_newlyWhole, m_shapes, m_passed, m_radius}; }
 
     int passedOver() const { return m_passed; }
     double wholeRadius() const { return m_radius; }
@@ -789,7 +786,7 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
     b.bandLooks = wideborder::Looks();
     b.joinLooks = wideborder::Looks();
     m_matrix = matrix;
-    lay(sum, points, count, n, pen.capStyle() == Qt::SquareCap, half);
+    lay(sum, points, count, n, pen.capStyle() == Qt::SquareCap, half, goOn);
     sum.keepCounts();
     m_color = QColor(qPremultiply(pen.color().rgba64())).rgba();
     m_engine = engine;
@@ -804,20 +801,15 @@ bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, c
 {
     m_wentOn = false;
     auto again = [&] { return settle(painter, pen, points, count, hub, key, curve, goOn, room); };
-    // Its pieces were laid without caps where these take them: a square cap is laid on its own, at the start.
-    // Its own points may be gone: the first of these are the same.
-    QPen alike = pen;
-    alike.setCapStyle(Qt::FlatCap);
-    if (!earlier || !earlier->m_settled || !earlier->m_floats || wideborder::s_holder != earlier || !painter
-            || !points || earlier->m_box.isEmpty() || earlier->m_distinct < 2 || earlier->m_count > count
-            || !wideborder::s_enabled || earlier->m_pen.capStyle() != Qt::FlatCap || !(alike == earlier->m_pen)
-            || (pen.capStyle() != Qt::FlatCap && pen.capStyle() != Qt::SquareCap)
-            || !wideborder::samePoint(hub, earlier->m_hub) || curve != earlier->m_curve
+    // Its last piece took no cap, as it went on. Its own points may be gone: the first of these are the same.
+    if (!earlier || !earlier->m_settled || !earlier->m_floats || wideborder::s_holder != earlier || !painter || !points
+            || earlier->m_box.isEmpty() || earlier->m_distinct < 2 || earlier->m_count > count || !wideborder::s_enabled
+            || !(pen == earlier->m_pen) || !wideborder::samePoint(hub, earlier->m_hub) || curve != earlier->m_curve
             || earlier->m_passesOver != wideborder::s_passesOver)
         return again();
     const ChartWidePenTarget target = ChartWidePenTarget::of(painter, pen);
-    if (!target.usable() || target.engine != earlier->m_engine || !wideborder::sameMatrix(target.matrix, earlier->m_matrix)
-            || target.clip != earlier->m_clip)
+    if (!target.usable() || target.engine != earlier->m_engine
+            || !wideborder::sameMatrix(target.matrix, earlier->m_matrix) || target.clip != earlier->m_clip)
         return again();
     const QTransform &matrix = target.matrix;
     const double sx = matrix.m11(), dx = matrix.dx(), dy = matrix.dy();
@@ -874,23 +866,9 @@ bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, c
     const int from = m_count;
     m_count = count;
     m_points = points;
-    const bool square = pen.capStyle() == Qt::SquareCap;
-    if (square) {
-        // The start's cap, laid before without one, as the band before its first piece.
-        const QPointF a = m_firstPoint - m_firstDirection * half, e = m_firstPoint;
-        const QPointF normal(-m_firstDirection.y() * half, m_firstDirection.x() * half);
-        const double ox = m_box.x(), oy = m_box.y();
-        auto place = [&](double x, double y) {
-            return QPointF(wideborder::sixtyFourths(x) - ox, wideborder::sixtyFourths(y) - oy);
-        };
-        const QPointF corners[4] = {place(a.x() + normal.x(), a.y() + normal.y()),
-                place(e.x() + normal.x(), e.y() + normal.y()), place(e.x() - normal.x(), e.y() - normal.y()),
-                place(a.x() - normal.x(), a.y() - normal.y())};
-        sum.band(QPointF(a.x() - ox, a.y() - oy), QPointF(e.x() - ox, e.y() - oy), corners, half);
-    }
     // Walked on from the points laid before.
     m_count = from;
-    lay(sum, points, count, n, square, half);
+    lay(sum, points, count, n, pen.capStyle() == Qt::SquareCap, half, goOn);
     m_count = count;
     sum.keepCounts();
     m_color = QColor(qPremultiply(pen.color().rgba64())).rgba();
@@ -901,7 +879,8 @@ bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, c
     return true;
 }
 
-void ChartWideBorder::lay(wideborder::Accumulator &sum, const QPointF *points, int count, int n, bool square, double half)
+void ChartWideBorder::lay(
+        wideborder::Accumulator &sum, const QPointF *points, int count, int n, bool square, double half, bool goOn)
 {
     wideborder::Buffers &b = wideborder::buffers();
     const double sx = m_matrix.m11(), dx = m_matrix.dx(), dy = m_matrix.dy();
@@ -954,7 +933,7 @@ void ChartWideBorder::lay(wideborder::Accumulator &sum, const QPointF *points, i
         if (square) {
             if (i == 0)
                 a -= d * half;
-            if (i + 2 == n)
+            if (i + 2 == n && !goOn)
                 e += d * half;
         }
         corners[0] = place(a.x() + normal.x(), a.y() + normal.y());
@@ -965,8 +944,8 @@ void ChartWideBorder::lay(wideborder::Accumulator &sum, const QPointF *points, i
         if (i == 0)
             m_firstDirection = d;
     }
-    if (!fresh && square && n == m_distinct) {
-        // Nothing after the points laid before, whose end now takes its cap.
+    if (!fresh && square && !goOn && n == m_distinct) {
+        // Nothing after the points laid before, whose end now takes its cap, as a band of its own.
         const QPointF d = m_lastDirection;
         const QPointF normal(-d.y() * half, d.x() * half);
         const QPointF a = m_lastPoint, e = m_lastPoint + d * half;

@@ -55,16 +55,18 @@ public:
     // its extremes. A pen more than four device pixels wide is then rounded where the pieces turn sharply, as
     // the painter's stroke of the curve is; a bevel there, or none where they go straight back, would leave the
     // turn short by up to half the pen's width.
-    // `goOn`: the coverage is kept as it is summed, so that a later settleAfter() may go on laying from it, in a
-    // box that holds `room` (logical coordinates; none where not valid) too.
+    // `goOn`: the polyline goes on, its last piece taking no cap, and the coverage is kept as it is summed, so
+    // that a later settleAfter() may lay the rest onto it, in a box that holds `room` (logical coordinates; none
+    // where not valid) too.
     bool settle(QPainter *painter, const QPen &pen, const QPointF *points, int count,
             const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0, bool curve = false, bool goOn = false,
             const QRectF &room = QRectF());
     // As settle(), where `points` begin with the ones `earlier` (this one or another) last settled with `goOn`:
-    // only the pieces after them are laid, onto the coverage it summed, which this one then takes over. A square
-    // cap after a flat one is laid as a piece of its own. Coverage summed in another order may round a step
-    // apart. Settles from the start wherever going on could come out otherwise: another pen (cap aside), device,
-    // transform, clip or hub, new points reaching past the box, or buffers another border has taken since.
+    // only the pieces after them are laid, onto the coverage it summed, which this one then takes over. The
+    // figures are the ones settle() would lay, in another order, whose float sums may round a step apart (but
+    // for a cap where no point follows, laid as a band of its own). Settles from the start wherever going on
+    // could come out otherwise: another pen, device, transform, clip or hub, new points reaching past the box,
+    // or buffers another border has taken since.
     bool settleAfter(ChartWideBorder *earlier, QPainter *painter, const QPen &pen, const QPointF *points, int count,
             const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0, bool curve = false, bool goOn = false,
             const QRectF &room = QRectF());
@@ -84,8 +86,10 @@ public:
 private:
     // Blends onto the painter's image (none: only hands the buffers back); `keep` leaves the coverage as it is.
     void sweep(QPainter *painter, bool keep = false);
-    // Lays the pieces from the m_distinct-th distinct point on, the first n of all with the pen's half width, and the joins between them.
-    void lay(wideborder::Accumulator &sum, const QPointF *points, int count, int n, bool square, double half);
+    // Lays the pieces from the m_distinct-th distinct point on, the first n of all with the pen's half width, and the
+    // joins between them.
+    void lay(
+            wideborder::Accumulator &sum, const QPointF *points, int count, int n, bool square, double half, bool goOn);
     // The settled runs from the coverage; unless going on, the coverage then becomes the bytes the blend takes.
     void finish(bool goOn);
     // The coverage summed so far as the blend's bytes.

@@ -3072,9 +3072,10 @@ class PolarSettledBorder
 public:
     // Lays `points`, the pieces of a curve, out as the border `pen` strokes them, thin or wide; false where neither
     // border takes them.
-    // `room` (logical): where later points, laid out again, may go.
+    // `goesOn`: the curve goes on and is laid out again with more points, which may reach `room` (logical): the
+    // last piece takes no cap, and the thin border none at all, as the closed border has none.
     bool settle(QPainter *painter, const QPen &pen, const QList<QPointF> &points, const QPointF &hub,
-            const QRectF &room = QRectF())
+            bool goesOn = false, const QRectF &room = QRectF())
     {
         const QTransform t = painter->deviceTransform();
         m_scale = t.m11();
@@ -3084,10 +3085,13 @@ public:
         if (count < 2)
             return false;
         // Laid out again, only the points after the ones laid last time are laid: the outline only grows.
-        if (m_thin.settleAfter(&m_thin, painter, pen, points.constData(), count, hub)) {
+        QPen open = pen;
+        if (goesOn)
+            open.setCapStyle(Qt::FlatCap);
+        if (m_thin.settleAfter(&m_thin, painter, open, points.constData(), count, hub)) {
             m_runsPerRow = m_thin.settledRunsPerRow();
             m_isThin = true;
-        } else if (m_wide.settleAfter(&m_wide, painter, pen, points.constData(), count, hub, 0, true, true, room)) {
+        } else if (m_wide.settleAfter(&m_wide, painter, pen, points.constData(), count, hub, 0, true, goesOn, room)) {
             m_runsPerRow = m_wide.settledRunsPerRow();
             m_isThin = false;
         } else {
@@ -3750,7 +3754,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             // Out of order, a border over many crossings settles most of the disc early: once the curve has crossed
             // the device a few times over, in its first half, parts of it that stay where the border so far settles
             // are cut short to their chords, in the outline and the border alike. The border so far is laid out
-            // without caps, as the closed border has none.
+            // without a cap at its end, where it goes on.
             const QPaintDevice *target = painter->paintEngine()->paintDevice();
             double enough = target && gather && d->border->isVisible() && (s_fastPaths & CutShortOutline)
                     ? s_cutShortCrossings * double(target->width()) * double(target->height())
@@ -3766,13 +3770,12 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                         } else if (steps >= enough) {
                             // Laid out again, as the border has gone as far again several times over.
                             enough *= 4;
-                            QPen open = borderPen;
-                            open.setCapStyle(Qt::FlatCap);
                             if (!settled)
                                 settled.emplace();
-                            // The outline's pieces keep near the disc; the cubics' bulges past it are few.
-                            const QRectF room(hub.x() - 1.25 * radius, hub.y() - 1.25 * radius, 2.5 * radius, 2.5 * radius);
-                            if (!settled->settle(painter, open, outline, hub, room))
+                            // The outline keeps near the disc: its cubics bulge past it a little.
+                            const QRectF room(
+                                    hub.x() - 1.25 * radius, hub.y() - 1.25 * radius, 2.5 * radius, 2.5 * radius);
+                            if (!settled->settle(painter, borderPen, outline, hub, true, room))
                                 settled.reset();
                         }
                         ++k;
