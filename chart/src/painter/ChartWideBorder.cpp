@@ -863,11 +863,8 @@ bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, c
     m_passesOver = wideborder::s_passesOver;
     wideborder::Buffers &b = wideborder::buffers();
     wideborder::Accumulator sum(b, m_box.width(), m_box.height(), true);
-    const int from = m_count;
-    m_count = count;
     m_points = points;
-    // Walked on from the points laid before.
-    m_count = from;
+    // Walked on from the m_count points laid before.
     lay(sum, points, count, n, pen.capStyle() == Qt::SquareCap, half, goOn);
     m_count = count;
     sum.keepCounts();
