@@ -196,6 +196,8 @@ private Q_SLOTS:
     void thinBorderSettles();
     void thinBorderGoesOn_data();
     void thinBorderGoesOn();
+    void wideBorderGoesOn_data();
+    void wideBorderGoesOn();
     void settledBorderStrokesAsPlain_data();
     void settledBorderStrokesAsPlain();
     void fillsUnderBorderAroundHub_data();
@@ -3634,6 +3636,129 @@ void tst_ChartPainter::thinBorderGoesOn()
     QCOMPARE(stepPassed, wholePassed);
     QVERIFY2(wholePassed > 5000, qPrintable(QString::number(wholePassed)));
     QCOMPARE(inSteps, whole);
+}
+
+void tst_ChartPainter::wideBorderGoesOn_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("another");
+    QTest::addColumn<int>("steps");
+    // 0 as it comes, 1 the last step adds no point, 2 another wide border laid between, 3 the last points
+    // reach past the box laid out first, 4 the first steps flat-capped.
+    QTest::addColumn<int>("twist");
+    QTest::addColumn<bool>("goesOn");
+    // Steps of 255 a pixel may differ from the whole border laid at once: a float a step apart, or a cap laid on
+    // its own, whose corners round to 64ths apart from the piece's.
+    QTest::addColumn<int>("apart");
+    QTest::newRow("closed, square caps, the same border")
+            << true << int(Qt::SquareCap) << 2.0 << false << 3 << 0 << true << 1;
+    QTest::newRow("open, square caps, another border")
+            << false << int(Qt::SquareCap) << 2.0 << true << 2 << 0 << true << 1;
+    QTest::newRow("open, flat caps, ratio 1, width 3")
+            << false << int(Qt::FlatCap) << 1.0 << true << 4 << 0 << true << 1;
+    QTest::newRow("open, square caps, nothing added last")
+            << false << int(Qt::SquareCap) << 2.0 << true << 3 << 1 << true << 4;
+    QTest::newRow("another laid between: laid anew")
+            << true << int(Qt::SquareCap) << 2.0 << true << 2 << 2 << false << 1;
+    QTest::newRow("past the box: laid anew") << false << int(Qt::SquareCap) << 2.0 << false << 2 << 3 << false << 1;
+    QTest::newRow("another cap before: laid anew")
+            << false << int(Qt::SquareCap) << 2.0 << true << 2 << 4 << false << 1;
+}
+
+void tst_ChartPainter::wideBorderGoesOn()
+{
+    // A wide border laid out in steps, each going on from the coverage summed before, its last piece uncapped
+    // until the last step, strokes the picture the whole border laid out at once strokes, but for the order its
+    // floats were summed in; and the painter's own joined stroke within the steps widePolylines allows. The
+    // points laid before are gone by then.
+    QFETCH(bool, closed);
+    QFETCH(int, cap);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, another);
+    QFETCH(int, steps);
+    QFETCH(int, twist);
+    QFETCH(bool, goesOn);
+    QFETCH(int, apart);
+    // Shuffled points crossing a disc over and over, broken every 500 points by a zigzag of its own above it,
+    // where pixels are not whole: the steps begin and the border ends and starts there, so that a cap, join or
+    // piece lost where a step goes on shows.
+    const QList<QPointF> crossing = shuffled(100, 90, 40, 2760);
+    QList<QPointF> points;
+    for (int i = 0, c = 0; i < 3030; ++i) {
+        if (i % 500 < 40) {
+            const int j = i % 500, chunk = i / 500;
+            points.append(QPointF(10 + j * 4.5, 4 + chunk * 6 + (j % 2 ? 2.5 : -2.5)));
+        } else {
+            points.append(crossing.at(c++));
+        }
+    }
+    if (twist == 3)
+        points.append(QPointF(196, 175));
+    if (closed)
+        points.append(points.first());
+    const double width = ratio == 1 ? 3 : 1;
+    const QPen pen(QBrush(QColor(20, 40, 110)), width, Qt::SolidLine, Qt::PenCapStyle(cap), Qt::BevelJoin);
+    const QPointF centre(100, 90);
+    auto image = [ratio] {
+        QImage image(QSize(200, 180) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage whole = image(), inSteps = image(), painted = image();
+    {
+        QPainter p(&painted);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(pen);
+        p.drawPolyline(points.constData(), int(points.size()));
+    }
+    {
+        QPainter p(&whole);
+        p.setRenderHint(QPainter::Antialiasing);
+        ChartWideBorder border;
+        QVERIFY(border.settle(&p, pen, points.constData(), int(points.size()), centre));
+        QVERIFY(border.stroke(&p));
+    }
+    {
+        QPainter p(&inSteps);
+        p.setRenderHint(QPainter::Antialiasing);
+        ChartWideBorder first, second;
+        ChartWideBorder *laid = &first;
+        // Room for the disc the points keep to, as a polar plot gives.
+        const QRectF room(5, 0, 190, 150);
+        for (int k = 1; k <= steps; ++k) {
+            // The first points alone, in storage of their own that is let go before the next step.
+            const int all = int(points.size());
+            const int count = k == steps || (twist == 1 && k == steps - 1) ? all : 500 * k + 20;
+            const QList<QPointF> some = points.mid(0, count);
+            QPen open = pen;
+            if (k < steps && twist == 4)
+                open.setCapStyle(Qt::FlatCap);
+            ChartWideBorder *next = another && k == steps ? &second : laid;
+            if (k == 1) {
+                QVERIFY(next->settle(&p, open, some.constData(), count, centre, 0, false, true, room));
+            } else {
+                if (twist == 2 && k == steps) {
+                    ChartWideBorder other;
+                    QVERIFY(other.settle(&p, pen, points.constData(), 100, centre));
+                }
+                QVERIFY(next->settleAfter(
+                        laid, &p, k == steps ? pen : open, some.constData(), count, centre, 0, false, k < steps));
+                QCOMPARE(next->wentOn(), goesOn || k < steps);
+            }
+            laid = next;
+        }
+        QVERIFY(laid->stroke(&p));
+        // Taken over, the earlier border has nothing left to stroke.
+        QVERIFY(!another || !first.stroke(&p));
+    }
+    int differing = 0;
+    int largest = largestDifference(whole, inSteps, &differing);
+    QVERIFY2(largest <= apart, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    largest = largestDifference(painted, inSteps, &differing);
+    QVERIFY2(largest <= 6, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 
 void tst_ChartPainter::thinBorderSettles()

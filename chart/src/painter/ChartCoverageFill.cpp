@@ -1484,7 +1484,10 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     static_assert(ChartWideBorder::kSettledRun == ChartThinBorder::kSettledRun, "runs of one length");
     const bool underThin = border && thin.settle(p, border->pen, border->points, border->count, border->hub, key);
     const bool underWide = border && border->wide && !underThin
-            && wide.settle(p, border->pen, border->points, border->count, border->hub, key, border->curve);
+            && (border->wideBefore ? wide.settleAfter(border->wideBefore, p, border->pen, border->points, border->count,
+                        border->hub, key, border->curve)
+                                   : wide.settle(p, border->pen, border->points, border->count, border->hub, key,
+                                           border->curve));
     const bool underBorder = underThin || underWide;
     if (kept && underThin == memo.underThin && underWide == memo.underWide) {
         // The runs the border settles, if any, are the same again, and so is the fill's picture of the box.

@@ -10,6 +10,8 @@ class QPainter;
 
 VORLIN_BEGIN_NAMESPACE
 
+class ChartWideBorder;
+
 // Polygons of at least this many points are filled by vln_chartFillCoverage where it applies.
 VORLIN_CHART_EXPORT int vln_chartCoverageFillPoints();
 // Tests set 0 to fill every polygon so, or a huge number to leave every one to the painter.
@@ -52,6 +54,9 @@ struct ChartFillBorder
     // the same key. With all else alike, the picture of the fill that fill kept, and the border's settled work,
     // are taken as they are.
     quint64 outlineKey = 0;
+    // A wide border that laid the first of these points out already, kept going on: the rest are laid after
+    // them (see ChartWideBorder::settleAfter()).
+    ChartWideBorder *wideBefore = nullptr;
     bool drawn = false;
 };
 // Sets the border of the next fill on this thread (null: none); the fill takes it whether or not it draws.

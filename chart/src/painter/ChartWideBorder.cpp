@@ -64,8 +64,19 @@ private:
     int m_gap = 1;
 };
 
+// What an accumulator counts as it goes, kept where its laying may go on.
+struct Counts
+{
+    bool hub = false;
+    double hx = 0, hy = 0;
+    int newlyWhole = 0, shapes = 0, passed = 0;
+    double radius = 0;
+};
+
 struct Buffers
 {
+    Counts counts; // the holder's, where it may go on
+    Looks bandLooks, joinLooks;
     std::vector<float> cells; // one row: the change of one figure's coverage from the pixel before
     std::vector<float> coverage; // per pixel: all shapes' coverage so far
     std::vector<int> coveredLo, coveredHi; // per row: the pixels any shape touched
@@ -86,6 +97,10 @@ public:
     DevicePoints(const QPointF *points, int count, double sx, double dx, double dy)
         : m_points(points), m_count(count), m_sx(sx), m_dx(dx), m_dy(dy)
     { }
+    // Going on from `at`, after the distinct point `last`.
+    DevicePoints(const QPointF *points, int count, double sx, double dx, double dy, int at, const QPointF &last)
+        : m_points(points), m_count(count), m_sx(sx), m_dx(dx), m_dy(dy), m_at(at), m_any(at > 0), m_last(last)
+    { }
     bool next(QPointF *out)
     {
         while (m_at < m_count) {
@@ -99,6 +114,8 @@ public:
         }
         return false;
     }
+    // The last distinct point given, as given.
+    const QPointF &last() const { return m_last; }
 
 private:
     const QPointF *m_points;
@@ -153,19 +170,31 @@ inline double sixtyFourths(double v)
 class Accumulator
 {
 public:
-    Accumulator(Buffers &b, int w, int h) : m_b(b), m_w(w), m_h(h), m_stride(size_t(w) + 1)
+    // `resume`: the buffers hold the coverage summed so far in a box of the same size, and `counts` their counts.
+    Accumulator(Buffers &b, int w, int h, bool resume = false) : m_b(b), m_w(w), m_h(h), m_stride(size_t(w) + 1)
     {
+        m_blocksPerRow = (m_w + kBlock - 1) / kBlock;
+        m_blockRows = (m_h + kBlock - 1) / kBlock;
+        m_wordsPerRow = (m_blocksPerRow + 63) / 64;
+        m_runsPerRow = (m_w + kRun - 1) / kRun;
+        if (resume) {
+            const Counts &c = m_b.counts;
+            m_hub = c.hub;
+            m_hx = c.hx;
+            m_hy = c.hy;
+            m_newlyWhole = c.newlyWhole;
+            m_shapes = c.shapes;
+            m_passed = c.passed;
+            m_radius = c.radius;
+            return;
+        }
         if (m_b.cells.size() < m_stride)
             m_b.cells.assign(m_stride, 0.0f); // handed back zeroed
         if (m_b.coverage.size() < size_t(w) * size_t(h))
             m_b.coverage.assign(size_t(w) * size_t(h), 0.0f); // handed back zeroed
         m_b.coveredLo.assign(size_t(h), INT_MAX);
         m_b.coveredHi.assign(size_t(h), -1);
-        m_blocksPerRow = (m_w + kBlock - 1) / kBlock;
-        m_blockRows = (m_h + kBlock - 1) / kBlock;
         m_b.whole.assign(size_t(m_blocksPerRow) * size_t(m_blockRows), 0);
-        m_wordsPerRow = (m_blocksPerRow + 63) / 64;
-        m_runsPerRow = (m_w + kRun - 1) / kRun;
         m_b.wholeInRun.assign(size_t(m_runsPerRow) * size_t(m_h), 0);
         m_b.open.assign(size_t(m_wordsPerRow) * size_t(m_blockRows), 0);
         for (int by = 0; by < m_blockRows; ++by) {
@@ -468,6 +497,9 @@ public:
         return true;
     }
 
+    // Its counts into the buffers, for a laying that goes on.
+    void keepCounts() const { m_b.counts = {m_hub, m_hx, m_hy, m_newlyWhole, m_shapes, m_passed, m_radius}; }
+
     int passedOver() const { return m_passed; }
     double wholeRadius() const { return m_radius; }
 
@@ -650,14 +682,17 @@ const uint8_t *ChartWideBorder::settledRuns(int y) const
 
 bool ChartWideBorder::stroke(QPainter *painter)
 {
-    if (!m_settled || !painter || painter->paintEngine() != m_engine || painter->deviceTransform() != m_matrix)
+    if (!m_settled || wideborder::s_holder != this || !painter || painter->paintEngine() != m_engine
+            || painter->deviceTransform() != m_matrix)
         return false;
+    if (m_floats)
+        toAlpha();
     sweep(painter, m_key != 0);
     return true;
 }
 
 bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *points, int count, const QPointF &hub,
-        quint64 key, bool curve)
+        quint64 key, bool curve, bool goOn, const QRectF &room)
 {
     m_keptLast = false;
     if (key != 0 && m_settled && key == m_key && wideborder::s_holder == this && wideborder::s_enabled && painter
@@ -668,6 +703,8 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
         if (target.usable() && wideborder::sameMatrix(target.matrix, m_matrix) && target.clip == m_clip) {
             m_engine = target.engine;
             m_keptLast = true;
+            if (m_floats && !goOn)
+                toAlpha();
             return true;
         }
     }
@@ -691,7 +728,6 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
     m_passesOver = wideborder::s_passesOver;
     QPaintEngine *engine = target.engine;
     const QTransform &matrix = target.matrix;
-    const QColor color = pen.color();
     const double half = target.width / 2;
     const QRect clip = target.clip;
 
@@ -721,6 +757,15 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
     QRect box = clip
             & QRect(QPoint(int(std::floor(minX - reach)), int(std::floor(minY - reach))),
                     QPoint(int(std::ceil(maxX + reach)), int(std::ceil(maxY + reach))));
+    m_floats = false;
+    m_distinct = 0;
+    if (goOn && room.isValid()) {
+        // Room for the points a laying going on may add.
+        const QRectF r = matrix.mapRect(room);
+        box |= clip
+                & QRect(QPoint(int(std::floor(r.left() - reach)), int(std::floor(r.top() - reach))),
+                        QPoint(int(std::ceil(r.right() + reach)), int(std::ceil(r.bottom() + reach))));
+    }
     if (box.isEmpty()) {
         // Nothing of it can show.
         m_box = QRect();
@@ -733,30 +778,136 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
     if (qint64(box.width()) * box.height() > wideborder::kLargestArea)
         return false;
     const int w = box.width(), h = box.height();
-    const double ox = box.x(), oy = box.y();
-    Accumulator sum(b, w, h);
+    m_box = box;
+    wideborder::Accumulator sum(b, w, h);
     m_whole = 0;
     if (std::isfinite(hub.x()) && std::isfinite(hub.y()))
-        sum.watchHub(hub.x() * sx + dx - ox, hub.y() * sx + dy - oy);
+        sum.watchHub(hub.x() * sx + dx - box.x(), hub.y() * sx + dy - box.y());
+    b.bandLooks = wideborder::Looks();
+    b.joinLooks = wideborder::Looks();
+    m_matrix = matrix;
+    lay(sum, points, count, n, pen.capStyle() == Qt::SquareCap, half, goOn);
+    sum.keepCounts();
+    m_color = QColor(qPremultiply(pen.color().rgba64())).rgba();
+    m_engine = engine;
+    m_settled = true;
+    wideborder::s_holder = this;
+    finish(goOn);
+    return true;
+}
 
+bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, const QPen &pen, const QPointF *points,
+        int count, const QPointF &hub, quint64 key, bool curve, bool goOn, const QRectF &room)
+{
+    m_wentOn = false;
+    auto again = [&] { return settle(painter, pen, points, count, hub, key, curve, goOn, room); };
+    // Its last piece took no cap, as it went on. Its own points may be gone: the first of these are the same.
+    if (!earlier || !earlier->m_settled || !earlier->m_floats || wideborder::s_holder != earlier || !painter || !points
+            || earlier->m_box.isEmpty() || earlier->m_distinct < 2 || earlier->m_count > count || !wideborder::s_enabled
+            || !(pen == earlier->m_pen) || !wideborder::samePoint(hub, earlier->m_hub) || curve != earlier->m_curve
+            || earlier->m_passesOver != wideborder::s_passesOver)
+        return again();
+    const ChartWidePenTarget target = ChartWidePenTarget::of(painter, pen);
+    if (!target.usable() || target.engine != earlier->m_engine
+            || !wideborder::sameMatrix(target.matrix, earlier->m_matrix) || target.clip != earlier->m_clip)
+        return again();
+    const QTransform &matrix = target.matrix;
+    const double sx = matrix.m11(), dx = matrix.dx(), dy = matrix.dy();
+    const double half = target.width / 2;
+    // What the new points reach within the clip must lie in the box the coverage is summed in.
+    double minX = earlier->m_lastPoint.x(), minY = earlier->m_lastPoint.y(), maxX = minX, maxY = minY;
+    int n = earlier->m_distinct;
+    {
+        wideborder::DevicePoints walk(points, count, sx, dx, dy, earlier->m_count, earlier->m_lastGiven);
+        QPointF p;
+        while (walk.next(&p)) {
+            const double x = p.x(), y = p.y();
+            if (!(std::fabs(x) < wideborder::kFarthest) || !(std::fabs(y) < wideborder::kFarthest))
+                return again();
+            ++n;
+            minX = qMin(minX, x);
+            maxX = qMax(maxX, x);
+            minY = qMin(minY, y);
+            maxY = qMax(maxY, y);
+        }
+    }
+    const double reach = half * 1.5 + 2;
+    const QRect box = target.clip
+            & QRect(QPoint(int(std::floor(minX - reach)), int(std::floor(minY - reach))),
+                    QPoint(int(std::ceil(maxX + reach)), int(std::ceil(maxY + reach))));
+    if (!earlier->m_box.contains(box) && !box.isEmpty())
+        return again();
+    if (earlier != this) {
+        if (m_settled)
+            sweep(nullptr);
+        m_box = earlier->m_box;
+        m_matrix = earlier->m_matrix;
+        m_distinct = earlier->m_distinct;
+        m_lastGiven = earlier->m_lastGiven;
+        m_lastPoint = earlier->m_lastPoint;
+        m_firstPoint = earlier->m_firstPoint;
+        m_firstDirection = earlier->m_firstDirection;
+        m_lastDirection = earlier->m_lastDirection;
+        m_count = earlier->m_count;
+        // Its coverage is now this one's.
+        earlier->m_settled = false;
+        earlier->m_floats = false;
+        wideborder::s_holder = this;
+    }
+    m_keptLast = false;
+    m_key = key;
+    m_pen = pen;
+    m_hub = hub;
+    m_clip = target.clip;
+    m_curve = curve;
+    m_passesOver = wideborder::s_passesOver;
+    wideborder::Buffers &b = wideborder::buffers();
+    wideborder::Accumulator sum(b, m_box.width(), m_box.height(), true);
+    m_points = points;
+    // Walked on from the m_count points laid before.
+    lay(sum, points, count, n, pen.capStyle() == Qt::SquareCap, half, goOn);
+    m_count = count;
+    sum.keepCounts();
+    m_color = QColor(qPremultiply(pen.color().rgba64())).rgba();
+    m_engine = target.engine;
+    m_settled = true;
+    m_wentOn = true;
+    finish(goOn);
+    return true;
+}
+
+void ChartWideBorder::lay(
+        wideborder::Accumulator &sum, const QPointF *points, int count, int n, bool square, double half, bool goOn)
+{
+    wideborder::Buffers &b = wideborder::buffers();
+    const double sx = m_matrix.m11(), dx = m_matrix.dx(), dy = m_matrix.dy();
+    const double ox = m_box.x(), oy = m_box.y();
+    // Laying from the start, or going on after the m_distinct points laid before, m_count of those given.
+    const bool fresh = m_distinct == 0;
+    const int first = fresh ? 0 : m_distinct - 1;
     auto place = [&](double x, double y) {
         return QPointF(wideborder::sixtyFourths(x) - ox, wideborder::sixtyFourths(y) - oy);
     };
-    const bool square = pen.capStyle() == Qt::SquareCap;
     // The unit direction of the piece from u to w.
     auto direction = [](const QPointF &u, const QPointF &w) {
         const QPointF d = w - u;
         return d / std::sqrt(d.x() * d.x() + d.y() * d.y());
     };
     QPointF corners[4];
-    QPointF firstDirection;
     // A band's corners lie within its width and a square cap's of its ends, a rounding and a pixel to spare.
     const double bandReach = half * 1.5 + 1;
-    wideborder::Looks bandLooks, joinLooks;
-    wideborder::DevicePoints bands(points, count, sx, dx, dy);
-    QPointF from, to;
-    bands.next(&to);
-    for (int i = 0; i + 1 < n; ++i) {
+    wideborder::Looks &bandLooks = b.bandLooks, &joinLooks = b.joinLooks;
+    auto walker = [&] {
+        return fresh ? wideborder::DevicePoints(points, count, sx, dx, dy)
+                     : wideborder::DevicePoints(points, count, sx, dx, dy, m_count, m_lastGiven);
+    };
+    wideborder::DevicePoints bands = walker();
+    QPointF from, to = m_lastPoint;
+    if (fresh) {
+        bands.next(&to);
+        m_firstPoint = to;
+    }
+    for (int i = first; i + 1 < n; ++i) {
         from = to;
         bands.next(&to);
         // Neither the first nor the last piece, which may take a cap.
@@ -779,7 +930,7 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
         if (square) {
             if (i == 0)
                 a -= d * half;
-            if (i + 2 == n)
+            if (i + 2 == n && !goOn)
                 e += d * half;
         }
         corners[0] = place(a.x() + normal.x(), a.y() + normal.y());
@@ -788,12 +939,24 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
         corners[3] = place(a.x() - normal.x(), a.y() - normal.y());
         sum.band(QPointF(a.x() - ox, a.y() - oy), QPointF(e.x() - ox, e.y() - oy), corners, half);
         if (i == 0)
-            firstDirection = d;
+            m_firstDirection = d;
     }
+    if (!fresh && square && !goOn && n == m_distinct) {
+        // Nothing after the points laid before, whose end now takes its cap, as a band of its own.
+        const QPointF d = m_lastDirection;
+        const QPointF normal(-d.y() * half, d.x() * half);
+        const QPointF a = m_lastPoint, e = m_lastPoint + d * half;
+        corners[0] = place(a.x() + normal.x(), a.y() + normal.y());
+        corners[1] = place(e.x() + normal.x(), e.y() + normal.y());
+        corners[2] = place(e.x() - normal.x(), e.y() - normal.y());
+        corners[3] = place(a.x() - normal.x(), a.y() - normal.y());
+        sum.band(QPointF(a.x() - ox, a.y() - oy), QPointF(e.x() - ox, e.y() - oy), corners, half);
+    }
+    const QPointF lastGiven = bands.last(), lastPoint = to;
     // The joins: a bevel on the outer side of each turn, nothing on the inner one, where the outline runs
     // through the point itself. Along a curve a wide pen's sharper turns are rounded instead, in steps of 30
     // degrees at most, whose chords lie within 0.035 of half the width inside the round.
-    const bool rounded = curve && half > 2;
+    const bool rounded = m_curve && half > 2;
     const double stepCos = std::cos(M_PI / 6);
     auto join = [&](const QPointF &v, const QPointF &d1, const QPointF &d2) {
         const QPointF at(v.x() - ox, v.y() - oy);
@@ -842,23 +1005,37 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
         bevel[2] = place(v.x() + side * n2.x(), v.y() + side * n2.y());
         sum.bevel(QPointF(v.x() - ox, v.y() - oy), bevel, half);
     };
-    QPointF incoming = firstDirection;
-    wideborder::DevicePoints joins(points, count, sx, dx, dy);
-    joins.next(&from);
-    joins.next(&to);
-    for (int i = 1; i + 1 < n; ++i) {
+    // From the second point on, or from the last laid before, whose join waited for the piece after it.
+    QPointF incoming = fresh ? m_firstDirection : m_lastDirection;
+    wideborder::DevicePoints joins = walker();
+    to = m_lastPoint;
+    if (fresh) {
+        joins.next(&from);
+        joins.next(&to);
+    }
+    for (int i = qMax(1, first); i + 1 < n; ++i) {
         from = to;
         joins.next(&to);
         const QPointF outgoing = direction(from, to);
         join(from, incoming, outgoing);
         incoming = outgoing;
     }
+    m_lastDirection = incoming;
+    m_lastGiven = lastGiven;
+    m_lastPoint = lastPoint;
+    m_distinct = n;
+}
 
+void ChartWideBorder::finish(bool goOn)
+{
+    wideborder::Buffers &b = wideborder::buffers();
+    const QRect box = m_box;
+    const int w = box.width(), h = box.height();
     // Runs of pixels the border makes its own colour whatever lies below.
-    m_box = box;
     const int firstRun = box.x() / kSettledRun, lastRun = box.right() / kSettledRun;
     m_runsPerRow = lastRun + 2; // a piece of the fill may reach a pixel past the border's box
     m_runs.assign(size_t(m_runsPerRow) * size_t(h), 0);
+    m_whole = 0;
     for (int row = 0; row < h; ++row) {
         const int lo = b.coveredLo[size_t(row)], hi = b.coveredHi[size_t(row)];
         if (hi < lo)
@@ -876,7 +1053,17 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
             m_whole += whole ? 1 : 0;
         }
     }
+    m_floats = true;
+    if (!goOn)
+        toAlpha();
+}
+
+void ChartWideBorder::toAlpha()
+{
     // The blend takes a byte a pixel: the coverage is handed back zeroed now, and let go of where large.
+    m_floats = false;
+    wideborder::Buffers &b = wideborder::buffers();
+    const int w = m_box.width(), h = m_box.height();
     if (b.alpha.size() < size_t(w) * size_t(h))
         b.alpha.resize(size_t(w) * size_t(h));
     for (int row = 0; row < h; ++row) {
@@ -891,16 +1078,32 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
     }
     if (b.coverage.size() > wideborder::kKeptCoverage)
         std::vector<float>().swap(b.coverage);
-    m_color = QColor(qPremultiply(color.rgba64())).rgba();
-    m_engine = engine;
-    m_matrix = matrix;
-    m_settled = true;
-    wideborder::s_holder = this;
-    return true;
 }
 
 void ChartWideBorder::sweep(QPainter *painter, bool keep)
 {
+    if (wideborder::s_holder != this) {
+        // The buffers are another's now, or nobody's: nothing of this one is left there.
+        m_settled = m_floats = false;
+        return;
+    }
+    if (m_floats && !m_box.isEmpty()) {
+        // Handed back summed: the coverage goes back zeroed.
+        if (painter)
+            toAlpha();
+        else {
+            wideborder::Buffers &b = wideborder::buffers();
+            const int w = m_box.width(), h = m_box.height();
+            for (int row = 0; row < h; ++row) {
+                const int lo = b.coveredLo[size_t(row)], hi = b.coveredHi[size_t(row)];
+                if (hi >= lo)
+                    std::fill_n(b.coverage.data() + size_t(row) * size_t(w) + size_t(lo), size_t(hi - lo + 1), 0.0f);
+            }
+            if (b.coverage.size() > wideborder::kKeptCoverage)
+                std::vector<float>().swap(b.coverage);
+        }
+    }
+    m_floats = false;
     if (!keep) {
         m_settled = false;
         if (wideborder::s_holder == this)

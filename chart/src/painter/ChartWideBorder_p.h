@@ -3,6 +3,7 @@
 
 #include <QtCore/QPointF>
 #include <QtCore/QRect>
+#include <QtCore/QRectF>
 #include <QtGui/QPen>
 #include <QtGui/QTransform>
 #include <VorlinGlobal/VorlinGlobal.h>
@@ -14,6 +15,10 @@ class QPainter;
 class QPaintEngine;
 
 VORLIN_BEGIN_NAMESPACE
+
+namespace wideborder {
+class Accumulator;
+}
 
 // Strokes a polyline with the painter's solid, opaque pen wider than a device pixel, square- or flat-capped and
 // bevel-joined, straight into the painter's image as the raster engine's one fill of the pen's outline lays it:
@@ -50,8 +55,21 @@ public:
     // its extremes. A pen more than four device pixels wide is then rounded where the pieces turn sharply, as
     // the painter's stroke of the curve is; a bevel there, or none where they go straight back, would leave the
     // turn short by up to half the pen's width.
+    // `goOn`: the polyline goes on, its last piece taking no cap, and the coverage is kept as it is summed, so
+    // that a later settleAfter() may lay the rest onto it, in a box that holds `room` (logical coordinates; none
+    // where not valid) too.
     bool settle(QPainter *painter, const QPen &pen, const QPointF *points, int count,
-            const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0, bool curve = false);
+            const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0, bool curve = false, bool goOn = false,
+            const QRectF &room = QRectF());
+    // As settle(), where `points` begin with the ones `earlier` (this one or another) last settled with `goOn`:
+    // only the pieces after them are laid, onto the coverage it summed, which this one then takes over. The
+    // figures are the ones settle() would lay, in another order, whose float sums may round a step apart (but
+    // for a cap where no point follows, laid as a band of its own). Settles from the start wherever going on
+    // could come out otherwise: another pen, device, transform, clip or hub, new points reaching past the box,
+    // or buffers another border has taken since.
+    bool settleAfter(ChartWideBorder *earlier, QPainter *painter, const QPen &pen, const QPointF *points, int count,
+            const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0, bool curve = false, bool goOn = false,
+            const QRectF &room = QRectF());
     // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the border decides every
     // pixel of the run whatever lies below it. Null for a row it does not reach, or before settle().
     const uint8_t *settledRuns(int y) const;
@@ -62,10 +80,20 @@ public:
     bool stroke(QPainter *painter);
     // Whether the last settle() took what an earlier one worked out, for tests.
     bool keptLast() const { return m_keptLast; }
+    // Whether the last settleAfter() went on from the earlier laying, for tests.
+    bool wentOn() const { return m_wentOn; }
 
 private:
     // Blends onto the painter's image (none: only hands the buffers back); `keep` leaves the coverage as it is.
     void sweep(QPainter *painter, bool keep = false);
+    // Lays the pieces from the m_distinct-th distinct point on, the first n of all with the pen's half width, and the
+    // joins between them.
+    void lay(
+            wideborder::Accumulator &sum, const QPointF *points, int count, int n, bool square, double half, bool goOn);
+    // The settled runs from the coverage; unless going on, the coverage then becomes the bytes the blend takes.
+    void finish(bool goOn);
+    // The coverage summed so far as the blend's bytes.
+    void toAlpha();
 
     bool m_settled = false;
     QRect m_box;
@@ -85,6 +113,12 @@ private:
     bool m_curve = false;
     bool m_passesOver = true;
     bool m_keptLast = false;
+    bool m_wentOn = false;
+    // Where the laying stands, to go on from: the coverage still summed in floats, the distinct points laid
+    // and the last of them, the directions of the first and last pieces.
+    bool m_floats = false;
+    int m_distinct = 0;
+    QPointF m_lastGiven, m_lastPoint, m_firstPoint, m_firstDirection, m_lastDirection;
 };
 
 // Tests switch the writer off to compare with the painter.

@@ -3110,7 +3110,10 @@ class PolarSettledBorder
 public:
     // Lays `points`, the pieces of a curve, out as the border `pen` strokes them, thin or wide; false where neither
     // border takes them.
-    bool settle(QPainter *painter, const QPen &pen, const QList<QPointF> &points, const QPointF &hub)
+    // `goesOn`: the curve goes on and is laid out again with more points, which may reach `room` (logical): the
+    // last piece takes no cap, and the thin border none at all, as the closed border has none.
+    bool settle(QPainter *painter, const QPen &pen, const QList<QPointF> &points, const QPointF &hub,
+            bool goesOn = false, const QRectF &room = QRectF())
     {
         const QTransform t = painter->deviceTransform();
         m_scale = t.m11();
@@ -3120,10 +3123,13 @@ public:
         if (count < 2)
             return false;
         // Laid out again, only the points after the ones laid last time are laid: the outline only grows.
-        if (m_thin.settleAfter(&m_thin, painter, pen, points.constData(), count, hub)) {
+        QPen open = pen;
+        if (goesOn)
+            open.setCapStyle(Qt::FlatCap);
+        if (m_thin.settleAfter(&m_thin, painter, open, points.constData(), count, hub)) {
             m_runsPerRow = m_thin.settledRunsPerRow();
             m_isThin = true;
-        } else if (m_wide.settle(painter, pen, points.constData(), count, hub, 0, true)) {
+        } else if (m_wide.settleAfter(&m_wide, painter, pen, points.constData(), count, hub, 0, true, goesOn, room)) {
             m_runsPerRow = m_wide.settledRunsPerRow();
             m_isThin = false;
         } else {
@@ -3148,6 +3154,8 @@ public:
     }
     // Strokes what settle() laid out onto the painter; false where the painter is not as settle() found it.
     bool stroke(QPainter *painter) { return m_isThin ? m_thin.stroke(painter) : m_wide.stroke(painter); }
+    // The wide border laid out last, which a wide border of more of the same points may go on from; null for none.
+    ChartWideBorder *wide() { return m_isThin ? nullptr : &m_wide; }
     // Whether every pixel within a few of the box round a cubic's control points (logical coordinates) is
     // decided: the cubic, its chord and the pen's reach about either lie in the box widened by two pixels.
     bool covers(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3) const
@@ -3791,17 +3799,17 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 : m_positions.isEmpty()   ? QPointF()
                                           : PolarCurvePieces::startOf(points, true);
         bool cutShort = followed && s_followedOutline.cutShort;
+        std::optional<PolarSettledBorder> settled;
         if (!followed) {
             curve.begin(start);
             // Out of order, a border over many crossings settles most of the disc early: once the curve has crossed
             // the device a few times over, in its first half, parts of it that stay where the border so far settles
             // are cut short to their chords, in the outline and the border alike. The border so far is laid out
-            // without caps, as the closed border has none.
+            // without a cap at its end, where it goes on.
             const QPaintDevice *target = painter->paintEngine()->paintDevice();
             double enough = target && gather && d->border->isVisible() && (s_fastPaths & CutShortOutline)
                     ? s_cutShortCrossings * double(target->width()) * double(target->height())
                     : qInf();
-            std::optional<PolarSettledBorder> settled;
             qsizetype k = 0;
             // In order, runs along one spoke are reduced as the curve keeps to them (found above).
             const qsizetype cubics = reduced ? qsizetype(curveSteps.size()) : count;
@@ -3813,11 +3821,12 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                         } else if (steps >= enough) {
                             // Laid out again, as the border has gone as far again several times over.
                             enough *= 4;
-                            QPen open = borderPen;
-                            open.setCapStyle(Qt::FlatCap);
                             if (!settled)
                                 settled.emplace();
-                            if (!settled->settle(painter, open, outline, hub))
+                            // The outline keeps near the disc: its cubics bulge past it a little.
+                            const QRectF room(
+                                    hub.x() - 1.25 * radius, hub.y() - 1.25 * radius, 2.5 * radius, 2.5 * radius);
+                            if (!settled->settle(painter, borderPen, outline, hub, true, room))
                                 settled.reset();
                         }
                         ++k;
@@ -3851,8 +3860,10 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             curve.finish();
             cutShort = settled.has_value();
             s_cutShortOutlines += cutShort ? 1 : 0;
-            // The settled border's buffers go back before the fill takes its own.
-            settled.reset();
+            // The settled border's buffers go back before the fill takes its own, but for a wide one's coverage,
+            // which the fill's border goes on from.
+            if (settled && !settled->wide())
+                settled.reset();
             // Held lists followed anew hold another outline: the fill must not take the picture of the one before.
             if (held)
                 ++s_listsMade;
@@ -3880,9 +3891,11 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         border.wide = true;
         border.curve = true;
         border.outlineKey = s_fastPaths & KeepFill ? s_listsMade : 0;
+        border.wideBefore = settled ? settled->wide() : nullptr;
         vln_chartSetFillBorder(d->border->isVisible() && outline.size() > 2 ? &border : nullptr);
         chartPainter->fillPolygon(painter, outline, c1);
         vln_chartSetFillBorder(nullptr);
+        settled.reset();
         if (d->border->isVisible() && !border.drawn && cutShort) {
             // The outline cut short strokes as the whole curve would where a border settles it.
             PolarSettledBorder again;
