@@ -300,6 +300,8 @@ private Q_SLOTS:
     void footerFollowsRecordOrder();
     void summarySettings();
     void summaryLayoutRoundTrip();
+    void summarySettingNamesItsColumn_data();
+    void summarySettingNamesItsColumn();
     void groupingLayout();
     void layoutWritersReportFailure_data();
     void layoutWritersReportFailure();
@@ -1807,6 +1809,54 @@ void tst_GridFilter::summarySettings()
     QCOMPARE(s->defaultGroupSettingsCount(), 1);
     s->setDefaultGroupSetting(b, Qt::DisplayRole, GridSummary::None);
     QCOMPARE(s->defaultGroupSettingsCount(), 0);
+}
+
+void tst_GridFilter::summarySettingNamesItsColumn_data()
+{
+    QTest::addColumn<QByteArray>("names");
+    QTest::addColumn<int>("column"); // -1: no setting is made
+    QTest::newRow("by name") << QByteArray("columnName=\"B\"") << 1;
+    QTest::newRow("by number") << QByteArray("column=\"2\"") << 2;
+    QTest::newRow("by group column") << QByteArray("groupColumn=\"1\"") << 1;
+    QTest::newRow("group column before column") << QByteArray("column=\"2\" groupColumn=\"1\"") << 1;
+    QTest::newRow("name before number") << QByteArray("column=\"2\" columnName=\"A\"") << 0;
+    QTest::newRow("empty name counts as none") << QByteArray("columnName=\"\" column=\"2\"") << 2;
+    QTest::newRow("not a number: the first") << QByteArray("column=\"x\"") << 0;
+    QTest::newRow("minus one: none") << QByteArray("column=\"-1\"") << -1;
+    QTest::newRow("unknown name: none") << QByteArray("columnName=\"Z\"") << -1;
+    QTest::newRow("nothing named") << QByteArray() << -1;
+}
+
+// A footer setting and a group setting find their column by the first naming attribute there is.
+void tst_GridFilter::summarySettingNamesItsColumn()
+{
+    QFETCH(QByteArray, names);
+    QFETCH(int, column);
+    Grid g({{1, 2, 3}}, 3);
+    g.model.headers = QStringList {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    const QByteArray bytes = "<Vorlin:Summary xmlns:Vorlin=\"urn:x\"><Vorlin:FooterSetting type=\"1\" " + names
+            + "/><Vorlin:GroupSettingItem columnName=\"A\"><Vorlin:GroupSetting type=\"2\" " + names
+            + "/></Vorlin:GroupSettingItem></Vorlin:Summary>";
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamReader reader(&buffer);
+    reader.readNextStartElement();
+    GridSummary *s = g.controller.summary();
+    QVERIFY(s->loadFromXML(&reader));
+    GridModelDataBinding *a = g.controller.getDataBinding(0);
+    if (column < 0) {
+        QCOMPARE(s->footerSettingsCount(), 0);
+        QCOMPARE(s->groupSettingsCount(a), 0);
+        return;
+    }
+    GridModelDataBinding *expected = g.controller.getDataBinding(column);
+    QCOMPARE(s->footerSettingsCount(), 1);
+    QCOMPARE(s->footerSetting(0)->dataBinding.data(), expected);
+    QCOMPARE(int(s->footerSetting(0)->type), int(GridSummary::Sum));
+    QCOMPARE(s->groupSettingsCount(a), 1);
+    QCOMPARE(s->groupSetting(a, 0)->dataBinding.data(), expected);
+    QCOMPARE(int(s->groupSetting(a, 0)->type), int(GridSummary::Min));
 }
 
 void tst_GridFilter::summaryLayoutRoundTrip()

@@ -1531,8 +1531,9 @@ bool GridSummary::loadFromXML(IXmlStreamReader *reader)
     // first one's place, as setFooterSetting does, without a scan or a bracket per setting.
     QHash<const GridModelDataBinding *, qsizetype> footerAt;
     auto readSetting = [&](GridModelDataBinding *&binding) {
-        const int type = vln_gridToInt(vln_gridAttribute(reader, QStringLiteral("type")));
-        binding = vln_gridResolveDataBinding(c, reader);
+        const GridFilterAttributes attributes(reader);
+        const int type = vln_gridToInt(attributes.value(QStringLiteral("type")));
+        binding = vln_gridResolveDataBinding(c, attributes);
         // Only the types a summary knows; anything else sets nothing.
         return (type == Sum || type == Min || type == Max || type == Count || type == Avg) ? SummaryType(type) : None;
     };
