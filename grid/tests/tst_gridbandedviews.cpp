@@ -20,6 +20,7 @@
 #include <VorlinGrid/GridColumnHeaderLayout.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridBandedTableViewPrimitive.h>
+#include <VorlinGrid/GridCellPainting.h>
 #include <VorlinGrid/GridColumnDragObjects.h>
 #include <VorlinGrid/GridTableBand.h>
 #include <VorlinGrid/GridTableHeaderPanelPrimitive.h>
@@ -123,6 +124,8 @@ private Q_SLOTS:
     void bandedRootOfItsOwn();
     void printedHeaderStrips();
     void deletedBandIsForgotten();
+    void quickButtonHeightsFollowTheirFonts_data();
+    void quickButtonHeightsFollowTheirFonts();
     void bandRulesFollowBandOptions();
     void lastVisibleRootBandStays();
     void columnsFollowTheirBands();
@@ -344,6 +347,65 @@ void tst_GridBandedViews::bandsAndColumnsOfBands()
     QCOMPARE(top->columns().size(), 3);
     top->setBandIndex(0);
     QCOMPARE(top->parentBand(), inner);
+}
+
+void tst_GridBandedViews::quickButtonHeightsFollowTheirFonts_data()
+{
+    QTest::addColumn<int>("bandGrowth");
+    QTest::addColumn<int>("columnGrowth");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("one font") << 0 << 0 << 1.0;
+    QTest::newRow("larger band font") << 10 << 0 << 1.0;
+    QTest::newRow("larger column font") << 0 << 10 << 1.0;
+    QTest::newRow("zoomed") << 0 << 0 << 1.5;
+    QTest::newRow("zoomed, larger band font") << 10 << 0 << 2.0;
+}
+
+// Both quick buttons measure a header line in their own font at the view's zoom, whatever the
+// column headers measured last with the sizes and metrics they keep.
+void tst_GridBandedViews::quickButtonHeightsFollowTheirFonts()
+{
+    QFETCH(int, bandGrowth);
+    QFETCH(int, columnGrowth);
+    QFETCH(double, zoom);
+    Banded b;
+    b.grid.resize(420, 260);
+    GridBandedTableViewOptions *bo = GridBandedTableViewOptions::get(b.view);
+    QVERIFY(bo);
+    bo->setBandsQuickCustomization(true);
+    QFont bandFont = b.grid.font();
+    bandFont.setPointSizeF(bandFont.pointSizeF() + bandGrowth);
+    bo->setBandFont(bandFont);
+    QFont columnFont = b.grid.font();
+    columnFont.setPointSizeF(columnFont.pointSizeF() + columnGrowth);
+    b.view->options()->setColumnFont(columnFont);
+    b.view->options()->setZoomFactor(zoom);
+    GridViewPrimitiveBase *root = b.view->layout();
+    auto *panel
+            = static_cast<GridTableHeaderPanelPrimitive *>(static_cast<GridTableViewPrimitive *>(root)->headerPanel());
+    QVERIFY(panel && panel->bandsQuickButton());
+    const auto check = [&] {
+        root->updateLayout();
+        const double z = b.view->options()->zoomFactor();
+        const QFont cf = b.view->options()->columnFont();
+        const int columnLine = vln_columnHeaderSizeHint(&b.grid, nullptr, cf, z, QStringLiteral("Ag")).height();
+        const int bandLine
+                = vln_columnHeaderSizeHint(&b.grid, nullptr, bo->bandFont(), z, QStringLiteral("Ag")).height();
+        QCOMPARE(panel->columnsQuickButton()->sizeHint().height(), columnLine);
+        QCOMPARE(panel->bandsQuickButton()->sizeHint().height(), bandLine);
+        // The headers measured with the same kept metrics answer as if measured alone.
+        GridColumnBase *column = b.view->column(1);
+        QCOMPARE(root->GridViewPrimitiveBase::bestFitSize(column, 1),
+                vln_columnHeaderSizeHint(&b.grid, column, cf, z, column->caption()));
+    };
+    check();
+    // A new column font or zoom after a layout: nothing kept from the old one answers.
+    QFont larger = columnFont;
+    larger.setPointSizeF(columnFont.pointSizeF() + 6);
+    b.view->options()->setColumnFont(larger);
+    check();
+    b.view->options()->setZoomFactor(zoom * 1.25);
+    check();
 }
 
 void tst_GridBandedViews::deletedBandIsForgotten()

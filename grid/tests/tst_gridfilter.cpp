@@ -300,6 +300,10 @@ private Q_SLOTS:
     void footerFollowsRecordOrder();
     void summarySettings();
     void summaryLayoutRoundTrip();
+    void summarySettingNamesItsColumn_data();
+    void footerColumnsReadTogether_data();
+    void footerColumnsReadTogether();
+    void summarySettingNamesItsColumn();
     void groupingLayout();
     void layoutWritersReportFailure_data();
     void layoutWritersReportFailure();
@@ -1807,6 +1811,138 @@ void tst_GridFilter::summarySettings()
     QCOMPARE(s->defaultGroupSettingsCount(), 1);
     s->setDefaultGroupSetting(b, Qt::DisplayRole, GridSummary::None);
     QCOMPARE(s->defaultGroupSettingsCount(), 0);
+}
+
+void tst_GridFilter::summarySettingNamesItsColumn_data()
+{
+    QTest::addColumn<QByteArray>("names");
+    QTest::addColumn<int>("column"); // -1: no setting is made
+    QTest::newRow("by name") << QByteArray("columnName=\"B\"") << 1;
+    QTest::newRow("by number") << QByteArray("column=\"2\"") << 2;
+    QTest::newRow("by group column") << QByteArray("groupColumn=\"1\"") << 1;
+    QTest::newRow("group column before column") << QByteArray("column=\"2\" groupColumn=\"1\"") << 1;
+    QTest::newRow("name before number") << QByteArray("column=\"2\" columnName=\"A\"") << 0;
+    QTest::newRow("empty name counts as none") << QByteArray("columnName=\"\" column=\"2\"") << 2;
+    QTest::newRow("not a number: the first") << QByteArray("column=\"x\"") << 0;
+    QTest::newRow("minus one: none") << QByteArray("column=\"-1\"") << -1;
+    QTest::newRow("unknown name: none") << QByteArray("columnName=\"Z\"") << -1;
+    QTest::newRow("nothing named") << QByteArray() << -1;
+}
+
+// A footer setting and a group setting find their column by the first naming attribute there is.
+void tst_GridFilter::summarySettingNamesItsColumn()
+{
+    QFETCH(QByteArray, names);
+    QFETCH(int, column);
+    Grid g({{1, 2, 3}}, 3);
+    g.model.headers = QStringList {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    const QByteArray bytes = "<Vorlin:Summary xmlns:Vorlin=\"urn:x\"><Vorlin:FooterSetting type=\"1\" " + names
+            + "/><Vorlin:GroupSettingItem columnName=\"A\"><Vorlin:GroupSetting type=\"2\" " + names
+            + "/></Vorlin:GroupSettingItem></Vorlin:Summary>";
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    XmlStreamReader reader(&buffer);
+    reader.readNextStartElement();
+    GridSummary *s = g.controller.summary();
+    QVERIFY(s->loadFromXML(&reader));
+    GridModelDataBinding *a = g.controller.getDataBinding(0);
+    if (column < 0) {
+        QCOMPARE(s->footerSettingsCount(), 0);
+        QCOMPARE(s->groupSettingsCount(a), 0);
+        return;
+    }
+    GridModelDataBinding *expected = g.controller.getDataBinding(column);
+    QCOMPARE(s->footerSettingsCount(), 1);
+    QCOMPARE(s->footerSetting(0)->dataBinding.data(), expected);
+    QCOMPARE(int(s->footerSetting(0)->type), int(GridSummary::Sum));
+    QCOMPARE(s->groupSettingsCount(a), 1);
+    QCOMPARE(s->groupSetting(a, 0)->dataBinding.data(), expected);
+    QCOMPARE(int(s->groupSetting(a, 0)->type), int(GridSummary::Min));
+}
+
+void tst_GridFilter::footerColumnsReadTogether_data()
+{
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<bool>("sorted");
+    QTest::newRow("every record in model order") << false << false;
+    QTest::newRow("sorted records") << false << true;
+    QTest::newRow("some records, sorted") << true << true;
+    QTest::newRow("some records") << true << false;
+}
+
+// A wide footer answers as each of its settings does alone: numbers, texts, mixed types and wide
+// integers, over records in and out of the model's order, and again after the model changes.
+void tst_GridFilter::footerColumnsReadTogether()
+{
+    QFETCH(bool, filtered);
+    QFETCH(bool, sorted);
+    const auto makeRows = [](int n, int shift) {
+        QList<QList<QVariant>> rows;
+        for (int r = 0; r < n; ++r) {
+            const int k = (r * 7 + shift) % n;
+            QVariant mixed;
+            switch (r % 4) {
+            case 0:
+                mixed = k;
+                break;
+            case 1:
+                mixed = k + 0.5;
+                break;
+            case 2:
+                mixed = QString::number(k);
+                break;
+            default:
+                mixed = QStringLiteral("x%1").arg(k);
+                break;
+            }
+            rows.append({k, k * 0.25 - 1.0, r % 5 == 0 ? QVariant() : QVariant(QString::number(k * 3)), mixed,
+                    QVariant(qint64(1) << 60 | qint64(k)), k % 3});
+        }
+        return rows;
+    };
+    const GridSummary::SummaryType types[] = {
+            GridSummary::Sum, GridSummary::Avg, GridSummary::Sum, GridSummary::Max, GridSummary::Sum, GridSummary::Min};
+    const int columns = int(std::size(types));
+    const auto arrange = [&](GridModelController &c) {
+        if (sorted)
+            c.setSortOrder(c.getDataBinding(1), 0, SortDescending);
+        if (filtered) {
+            auto *root = new GridFilterGroupCondition;
+            root->addValue(5, Qt::DisplayRole, 1, GridFilterCondition::NotEqual);
+            c.filter()->setCondition(root, true);
+            c.filter()->setActive(true);
+        }
+    };
+    for (const int n : {13, 3}) {
+        FlatGrid all(false, makeRows(n, 0), columns);
+        arrange(all.controller);
+        GridSummary *s = all.controller.summary();
+        for (int c = 0; c < columns; ++c)
+            s->setFooterSetting(all.controller.getDataBinding(c), Qt::DisplayRole, types[c]);
+        for (const int shift : {0, 5}) {
+            if (shift) {
+                // The model changes under the kept values; the footer is worked out anew.
+                static_cast<PlainTable *>(all.model.get())->resetTo(makeRows(n, shift));
+                s->calculate();
+            }
+            for (int c = 0; c < columns; ++c) {
+                FlatGrid alone(false, makeRows(n, shift), columns);
+                arrange(alone.controller);
+                GridModelDataBinding *b = alone.controller.getDataBinding(c);
+                alone.controller.summary()->setFooterSetting(b, Qt::DisplayRole, types[c]);
+                const GridSummary::SummaryValue expected = alone.controller.summary()->getFooterSummaryValue(b);
+                const GridSummary::SummaryValue got = s->getFooterSummaryValue(all.controller.getDataBinding(c));
+                const QByteArray where = QByteArray::number(n) + " rows, shift " + QByteArray::number(shift)
+                        + ", column " + QByteArray::number(c);
+                QVERIFY2(got.count == expected.count, where.constData());
+                QVERIFY2(got.value == expected.value && got.value.typeId() == expected.value.typeId(),
+                        (where + ": " + got.value.toString().toUtf8() + " against "
+                                + expected.value.toString().toUtf8())
+                                .constData());
+            }
+        }
+    }
 }
 
 void tst_GridFilter::summaryLayoutRoundTrip()

@@ -166,6 +166,7 @@ private Q_SLOTS:
     void layoutStacksPanels_data();
     void layoutStacksPanels();
     void commandsReachPanels();
+    void groupPanelToolsStayOnTop();
     void dialogCommands_data();
     void dialogOutlivesItsOwner_data();
     void dialogOutlivesItsOwner();
@@ -1412,6 +1413,70 @@ void tst_GridPanels::layoutStacksPanels()
         root->footerTimer()->stop();
     }
     GridViewLayoutPrimitive::setClockForTesting(nullptr);
+}
+
+// The group panel's shown tool buttons end above every sibling widget, in their own order, after
+// each layout of the panel: one raised over them, a button shown again, a grid shown late.
+void tst_GridPanels::groupPanelToolsStayOnTop()
+{
+    Fixture f(findRows());
+    GridViewPrimitiveBase *root = f.view->layout();
+    GridGroupPanelPrimitive *panel = root->groupPanel();
+    QVERIFY(panel);
+    const auto shownTools = [&] {
+        QList<QObject *> shown;
+        for (QWidget *w : panel->toolWidgets()) {
+            if (w && !w->isHidden())
+                shown.append(w);
+        }
+        return shown;
+    };
+    const auto checkOnTop = [&](const char *when) {
+        const QList<QObject *> shown = shownTools();
+        QVERIFY2(!shown.isEmpty(), when);
+        const QObjectList siblings = static_cast<QWidget *>(shown.first())->parentWidget()->children();
+        QVERIFY2(siblings.size() >= shown.size(), when);
+        QCOMPARE(siblings.mid(siblings.size() - shown.size()), shown);
+        for (QObject *w : shown)
+            QVERIFY2(static_cast<QWidget *>(w)->testAttribute(Qt::WA_WState_Created)
+                            || !static_cast<QWidget *>(w)->parentWidget()->testAttribute(Qt::WA_WState_Created),
+                    when);
+    };
+    root->updateLayout();
+    panel->layoutPanel();
+    checkOnTop("before the grid is shown");
+    f.grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.grid));
+    panel->layoutPanel();
+    checkOnTop("shown");
+    QWidget *parent = static_cast<QWidget *>(shownTools().first())->parentWidget();
+    QVERIFY(parent);
+    auto *cover = new QWidget(parent);
+    cover->setGeometry(0, 0, 50, 20);
+    cover->show();
+    cover->raise();
+    QCOMPARE(parent->children().constLast(), cover);
+    panel->layoutPanel();
+    checkOnTop("after another widget was raised");
+    panel->layoutPanel();
+    checkOnTop("laid out again");
+    // Slipped in between the buttons, under the last one.
+    cover->stackUnder(static_cast<QWidget *>(shownTools().constLast()));
+    panel->layoutPanel();
+    checkOnTop("after another widget went in between");
+    // Find off hides its button; back on, it is shown and raised again above the cover.
+    f.view->options()->setFindEnabled(false);
+    panel->layoutPanel();
+    QVERIFY(panel->toolWidgets().value(GridGroupPanelPrimitive::FindButton)->isHidden());
+    checkOnTop("one button hidden");
+    cover->raise();
+    f.view->options()->setFindEnabled(true);
+    panel->layoutPanel();
+    QVERIFY(!panel->toolWidgets().value(GridGroupPanelPrimitive::FindButton)->isHidden());
+    checkOnTop("the button shown again");
+    delete cover;
+    panel->layoutPanel();
+    checkOnTop("the other widget deleted");
 }
 
 void tst_GridPanels::commandsReachPanels()

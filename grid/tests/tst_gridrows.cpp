@@ -4,6 +4,8 @@
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QProxyStyle>
+#include <memory>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 #include <QtTest/QtTest>
@@ -340,6 +342,25 @@ struct GroupSummaryGrid
     }
 };
 
+// Answers a chosen header margin and a small icon size that no text line is lower than.
+class MarginStyle : public QProxyStyle
+{
+public:
+    explicit MarginStyle(int margin) : m_margin(margin) { }
+    void setMargin(int margin) { m_margin = margin; }
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_HeaderMargin)
+            return m_margin;
+        if (metric == PM_SmallIconSize)
+            return 4;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int m_margin;
+};
+
 } // namespace
 
 class tst_GridRows : public QObject
@@ -410,6 +431,7 @@ private Q_SLOTS:
     void groupSummaryOutlivesColumnsAndModel();
     void renderedSheet_data();
     void renderedSheet();
+    void groupRowsTakeTheStyleOfEachPass();
 };
 
 void tst_GridRows::fixedHeights_data()
@@ -2064,6 +2086,46 @@ void tst_GridRows::renderedSheet()
     QCOMPARE(cell->buttonGraphics().size(), 2);
     QVERIFY(cell->buttonGraphics().at(0)->visibility());
     QVERIFY(cell->buttonGraphics().at(0)->rect().left() > cell->buttonGraphics().at(1)->rect().right());
+}
+
+// A rows pass asks the style once for all its group rows; the next pass, under another style,
+// asks again, and each pass places group rows as tall as the layout answers outside a pass.
+void tst_GridRows::groupRowsTakeTheStyleOfEachPass()
+{
+    GroupSummaryGrid g(false, 0, GridSummary::Sum);
+    GridRowsViewLayout *layout = GridRowsViewLayout::of(g.view);
+    QVERIFY(layout);
+    const auto groupHeights = [&] {
+        g.settle();
+        QList<int> heights;
+        for (const GridLaidOutRow &laid : g.view->layout()->laidOutRows()) {
+            if (laid.kind == 4) {
+                heights << laid.rect.height();
+                // Asked outside the pass, of the same row.
+                if (laid.rect.height() != layout->rowHeight(laid.row, false))
+                    heights << -1;
+            }
+        }
+        return heights;
+    };
+    std::unique_ptr<QStyle> narrow(new MarginStyle(3));
+    g.grid.setStyle(narrow.get());
+    const QList<int> small = groupHeights();
+    QCOMPARE(small.size(), 2);
+    QCOMPARE(small.at(0), small.at(1));
+    std::unique_ptr<QStyle> wide(new MarginStyle(9));
+    g.grid.setStyle(wide.get());
+    const QList<int> large = groupHeights();
+    QCOMPARE(large.size(), 2);
+    QCOMPARE(large.at(0), small.at(0) + 12);
+    QCOMPARE(large.at(1), small.at(1) + 12);
+    // The same style answering anew: nothing of the last pass is kept.
+    static_cast<MarginStyle *>(wide.get())->setMargin(5);
+    g.view->layout()->updateMetrics();
+    const QList<int> again = groupHeights();
+    QCOMPARE(again.size(), 2);
+    QCOMPARE(again.at(0), small.at(0) + 4);
+    g.grid.setStyle(nullptr);
 }
 
 QTEST_MAIN(tst_GridRows)

@@ -13,15 +13,24 @@ GridModelDataBinding *vln_gridResolveDataBinding(GridModelController *controller
 {
     if (!controller || !reader)
         return nullptr;
-    const QString id = vln_gridAttribute(reader, QStringLiteral("columnId"));
+    return vln_gridResolveDataBinding(controller, GridFilterAttributes(reader));
+}
+
+GridModelDataBinding *vln_gridResolveDataBinding(
+        GridModelController *controller, const GridFilterAttributes &attributes)
+{
+    if (!controller)
+        return nullptr;
+    // Read in place: a summary part names a binding per column of a wide grid.
+    const QStringView id = attributes.value(QStringLiteral("columnId"));
     if (!id.isEmpty())
-        return controller->getDataBindingById(QVariant(id));
-    const QString name = vln_gridAttribute(reader, QStringLiteral("columnName"));
+        return controller->getDataBindingById(QVariant(id.toString()));
+    const QStringView name = attributes.value(QStringLiteral("columnName"));
     if (!name.isEmpty())
-        return GridBindingNameScope::find(controller, name);
-    QString column = vln_gridAttribute(reader, QStringLiteral("groupColumn"));
+        return GridBindingNameScope::find(controller, QString::fromRawData(name.data(), name.size()));
+    QStringView column = attributes.value(QStringLiteral("groupColumn"));
     if (column.isEmpty())
-        column = vln_gridAttribute(reader, QStringLiteral("column"));
+        column = attributes.value(QStringLiteral("column"));
     if (column.isEmpty())
         return nullptr;
     bool ok = false;

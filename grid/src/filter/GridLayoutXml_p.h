@@ -10,12 +10,16 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+class GridFilterAttributes;
 class GridModelController;
 class GridModelDataBinding;
 class IXmlStreamReader;
 
 // The binding named by the current element's columnId, columnName, groupColumn or column.
 GridModelDataBinding *vln_gridResolveDataBinding(GridModelController *controller, IXmlStreamReader *reader);
+// The same of attributes already taken from the reader.
+GridModelDataBinding *vln_gridResolveDataBinding(
+        GridModelController *controller, const GridFilterAttributes &attributes);
 
 // While one is alive, bindings named in a layout document are found through an index of the
 // column names made once, not by asking the model for every name on every lookup. Each hit is

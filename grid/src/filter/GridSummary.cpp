@@ -3,6 +3,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QVarLengthArray>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 
@@ -138,7 +139,10 @@ public:
             const GridRecordEntry *entries, int first, int last, GridSummaryProgress *progress);
     void feedTaggedWhole(GridSummary::SummaryValue &acc, const GridSummaryColumnValues &kept,
             const GridRecordEntry *entries, int first, int last, GridSummaryProgress *progress);
-    GridSummaryColumnValues *keptValues(GridModelDataBinding *binding, int role, int first, int last);
+    // known: the kept values of the column and role, when the caller holds them already.
+    GridSummaryColumnValues *keptValues(
+            GridModelDataBinding *binding, int role, int first, int last, GridSummaryColumnValues *known = nullptr);
+    void readFooterAcross(int last);
     bool everyCellReadable(GridModelDataBinding *binding, int first, int last) const;
     inline void advance(GridSummaryProgress *progress)
     {
@@ -166,8 +170,10 @@ public:
     }
     static GridSummaryPrivate *get(GridSummary *summary) { return summary ? summary->vln_d_func() : nullptr; }
     void forgetCells(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    int forgets = 0;
     void forgetValues()
     {
+        ++forgets;
         columnValues.clear();
         columnValues.shrink_to_fit();
         columnKeys.clear();
@@ -652,7 +658,8 @@ static void startTags(GridSummaryColumnValues &kept, size_t unwritten)
             kept.tags[row] = tag;
 }
 
-GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *binding, int role, int first, int last)
+GridSummaryColumnValues *GridSummaryPrivate::keptValues(
+        GridModelDataBinding *binding, int role, int first, int last, GridSummaryColumnValues *known)
 {
     GridModelController *c = controller.data();
     QAbstractItemModel *model = c ? c->model() : nullptr;
@@ -669,7 +676,7 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
     // Nothing kept yet (a fresh grid): the room the pass reserved stays.
     if (valuesModel != model && !columnValues.empty())
         forgetValues();
-    GridSummaryColumnValues *kept = findKept(column, role);
+    GridSummaryColumnValues *kept = known ? known : findKept(column, role);
     if (kept && kept->size != size_t(rows)) {
         // The rows changed without the controller telling: nothing kept can be trusted.
         forgetValues();
@@ -792,6 +799,50 @@ GridSummaryColumnValues *GridSummaryPrivate::keptValues(GridModelDataBinding *bi
         kept->unreadLast = -1;
     }
     return kept;
+}
+
+// An application's cells mostly lie in memory row by row: the footer's columns are read a few
+// records at a time across all of them, rather than each column down every record in turn, which
+// for a wide footer takes every cell from a cold line. The feed then finds them read.
+void GridSummaryPrivate::readFooterAcross(int last)
+{
+    constexpr int Records = 4;
+    if (last + 1 <= Records)
+        return;
+    struct Column
+    {
+        GridModelDataBinding *binding;
+        int role;
+        GridSummaryColumnValues *kept;
+    };
+    QVarLengthArray<Column, 64> columns;
+    for (const GridSummary::FooterSetting &s : std::as_const(footer)) {
+        GridModelDataBinding *binding = s.dataBinding.data();
+        // Counts read no values, and the other types only kept ones.
+        if (s.type == GridSummary::None || s.type == GridSummary::Count || !binding || binding->column() < 0
+                || binding->column() >= footerValues.size())
+            continue;
+        columns.append({binding, s.role, nullptr});
+    }
+    if (columns.size() < 2)
+        return;
+    for (int first = 0; first <= last; first += Records) {
+        const int to = qMin(last, first + Records - 1);
+        const int seen = forgets;
+        const GridSummaryColumnValues *room = columnValues.data();
+        for (Column &c : columns) {
+            if (c.binding)
+                c.kept = keptValues(c.binding, c.role, first, to, c.kept);
+            // A column whose cells cannot be kept is left to the feed.
+            if (!c.kept)
+                c.binding = nullptr;
+        }
+        // Values let go or moved on the way are looked up again.
+        if (forgets != seen || columnValues.data() != room) {
+            for (Column &c : columns)
+                c.kept = nullptr;
+        }
+    }
 }
 
 // The records of a sorted grid point all over the kept values: the value some records ahead is
@@ -1407,6 +1458,7 @@ void GridSummary::calculate()
         settings += size_t(item.settings.size());
     d->columnValues.reserve(d->columnValues.size() + settings);
     d->columnKeys.reserve(d->columnValues.size() + settings);
+    d->readFooterAcross(int(records) - 1);
     for (const FooterSetting &s : std::as_const(d->footer)) {
         GridModelDataBinding *binding = s.dataBinding.data();
         if (s.type == None || !binding || binding->column() < 0 || binding->column() >= d->footerValues.size())
@@ -1531,8 +1583,9 @@ bool GridSummary::loadFromXML(IXmlStreamReader *reader)
     // first one's place, as setFooterSetting does, without a scan or a bracket per setting.
     QHash<const GridModelDataBinding *, qsizetype> footerAt;
     auto readSetting = [&](GridModelDataBinding *&binding) {
-        const int type = vln_gridToInt(vln_gridAttribute(reader, QStringLiteral("type")));
-        binding = vln_gridResolveDataBinding(c, reader);
+        const GridFilterAttributes attributes(reader);
+        const int type = vln_gridToInt(attributes.value(QStringLiteral("type")));
+        binding = vln_gridResolveDataBinding(c, attributes);
         // Only the types a summary knows; anything else sets nothing.
         return (type == Sum || type == Min || type == Max || type == Count || type == Avg) ? SummaryType(type) : None;
     };

@@ -54,6 +54,14 @@ QWidget *gridWidgetOf(const GridViewBase *view)
     return view ? view->grid() : nullptr;
 }
 
+// The height of a header line in the font; measured with the view's headers where the root has it.
+int headerTextHeight(const GridViewBase *view, QWidget *grid, const QFont &font, double z)
+{
+    if (GridViewPrimitiveBase *root = view ? view->layout() : nullptr)
+        return root->headerSizeHint(nullptr, font, z, QStringLiteral("Ag")).height();
+    return vln_columnHeaderSizeHint(grid, nullptr, font, z, QStringLiteral("Ag")).height();
+}
+
 QSize pinButtonSize(const QWidget *w)
 {
     return vln_DPIScaled(QSize(20, 20), w);
@@ -555,7 +563,7 @@ QSize GridColumnQuickButtonPrimitive::quickButtonsExtent(GridViewBase *view, con
         return QSize(0, 0);
     const double z = zoomOf(view);
     const int M = vln_getPixelMetric(QStyle::PM_HeaderMargin, grid);
-    const int H = vln_columnHeaderSizeHint(grid, nullptr, o->columnFont(), z, QStringLiteral("Ag")).height();
+    const int H = headerTextHeight(view, grid, o->columnFont(), z);
     qint64 E = 0;
     if (t) {
         if ((!row.isValid() || row.type() == GridRow::DataRow)
@@ -583,7 +591,7 @@ QSize GridColumnQuickButtonPrimitive::sizeHint() const
         return QSize(0, 0);
     const double z = zoomOf(v);
     const int M = vln_getPixelMetric(QStyle::PM_HeaderMargin, grid);
-    const int H = vln_columnHeaderSizeHint(grid, nullptr, b->bandFont(), z, QStringLiteral("Ag")).height();
+    const int H = headerTextHeight(v, grid, b->bandFont(), z);
     if (!b->bandsQuickCustomization()) {
         const bool o1 = !v->layout() || v->layout()->orientation() == 1;
         return QSize(0, o1 ? H : 0);

@@ -3,6 +3,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QMetaObject>
+#include <QtCore/QVarLengthArray>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollBar>
@@ -307,6 +308,33 @@ QColor GridGroupPanelPrimitive::judgeReadableText(const QColor &wanted) const
     return wanted.isValid() ? vln_gridReadableOn(wanted, back) : vln_gridBlackOrWhite(back);
 }
 
+// Raises the widgets one after another, so that they end on top of their siblings in this order.
+// Widgets already there are left alone: a raise repaints the widget's area and reorders even a
+// widget that is on top when another follows it, and every relayout of the panel lays them out.
+static void raiseInOrder(QWidget *const *widgets, qsizetype count)
+{
+    if (count == 0)
+        return;
+    QWidget *parent = widgets[0]->parentWidget();
+    bool inPlace = parent != nullptr;
+    if (inPlace) {
+        const QObjectList &siblings = parent->children();
+        const qsizetype tail = siblings.size() - count;
+        inPlace = tail >= 0;
+        const bool parentCreated = parent->testAttribute(Qt::WA_WState_Created);
+        for (qsizetype i = 0; inPlace && i < count; ++i) {
+            QWidget *w = widgets[i];
+            // A raise also creates a widget whose parent is created; such a one is raised.
+            inPlace = w->parentWidget() == parent && siblings.at(tail + i) == w && !w->isWindow()
+                    && (w->testAttribute(Qt::WA_WState_Created) || !parentCreated);
+        }
+    }
+    if (inPlace)
+        return;
+    for (qsizetype i = 0; i < count; ++i)
+        widgets[i]->raise();
+}
+
 void GridGroupPanelPrimitive::layoutPanel()
 {
     GridViewOptions *o = m_view ? m_view->options() : nullptr;
@@ -318,6 +346,8 @@ void GridGroupPanelPrimitive::layoutPanel()
     const int spacing = vln_DPIScaled(1, c);
     const int H = height();
     const QPoint origin = mapToSite(QPoint(0, 0));
+    // The buttons shown, in the order they are raised once the loop is done.
+    QVarLengthArray<QWidget *, 8> shown;
     for (int i = 0; i < m_toolWidgets.size(); ++i) {
         QWidget *w = m_toolWidgets.at(i);
         if (!w)
@@ -344,12 +374,13 @@ void GridGroupPanelPrimitive::layoutPanel()
         if (eligible && x > m_cursor) {
             w->setGeometry(QRect(origin + QPoint(x, H / 2 - size.height() / 2), size));
             w->show();
-            w->raise();
+            shown.append(w);
             m_reserved += size.width() + spacing;
         } else {
             w->hide();
         }
     }
+    raiseInOrder(shown.constData(), shown.size());
     GridViewPrimitiveBase *root = m_view->layout();
     if (m_fieldChooser && root && m_fieldChooser->isFieldChooserVisible()) {
         QWidget *button = m_toolWidgets.value(FieldChooserButton);

@@ -388,10 +388,22 @@ int GridRowsViewLayout::groupRowTextHeight(int level) const
     if (o->groupSummaryPlace() == GridViewOptions::GroupSummaryPlace(2))
         font = vln_scaledFont(font, 0.75);
     QWidget *grid = vln_gridWidget(m_view);
-    const int a = vln_roundHalfAway(zoom * vln_getPixelMetric(QStyle::PM_HeaderMargin, grid));
-    const int b = vln_roundHalfAway(zoom * vln_getPixelMetric(QStyle::PM_SmallIconSize, grid));
+    const QStyle *style = grid ? grid->style() : nullptr;
+    if (!m_holdMetrics || !m_heldMetrics.valid || !style || m_heldMetrics.grid != grid
+            || m_heldMetrics.style != style) {
+        m_heldMetrics = {grid, style, vln_getPixelMetric(QStyle::PM_HeaderMargin, grid),
+                vln_getPixelMetric(QStyle::PM_SmallIconSize, grid), m_holdMetrics && style};
+    }
+    const int a = vln_roundHalfAway(zoom * m_heldMetrics.margin);
+    const int b = vln_roundHalfAway(zoom * m_heldMetrics.iconSize);
     const int th = vln_measuredTextSize(vln_scaledFont(font, zoom), Qt::TextSingleLine, QStringLiteral("Ag")).height();
     return clampToInt(double(qMax(b, th)) + 2.0 * a);
+}
+
+void GridRowsViewLayout::holdStyleMetrics(bool hold)
+{
+    m_holdMetrics = hold;
+    m_heldMetrics = HeldMetrics();
 }
 
 int GridRowsViewLayout::scrollX() const

@@ -11,6 +11,7 @@
 
 #include <VorlinGrid/GridRow.h>
 
+class QStyle;
 class QWidget;
 
 VORLIN_BEGIN_NAMESPACE
@@ -76,6 +77,9 @@ public:
     virtual int rowLineCount() const;
     virtual int lineHeight(const GridRow &row, int line) const;
     virtual int groupRowTextHeight(int level) const;
+    // While a rows pass runs, the style's header margin and small icon size are asked once: the
+    // pass measures every group row it places, and nothing in it changes the style.
+    void holdStyleMetrics(bool hold);
     virtual int scrollX() const;
     virtual int scrollY() const;
     virtual GridCellPlacement cellPlacement(GridColumnBase *column) const;
@@ -129,6 +133,16 @@ private:
     CellMouseClickHandler *m_clickHandler = nullptr;
     bool m_editorMark = false;
     bool m_rightButtonFocus = false;
+    struct HeldMetrics
+    {
+        const QWidget *grid = nullptr;
+        const QStyle *style = nullptr;
+        int margin = 0;
+        int iconSize = 0;
+        bool valid = false;
+    };
+    mutable HeldMetrics m_heldMetrics;
+    bool m_holdMetrics = false;
     Q_DISABLE_COPY(GridRowsViewLayout)
 };
 

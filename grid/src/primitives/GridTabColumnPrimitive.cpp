@@ -24,6 +24,7 @@
 #include "views/GridThemeManager.h"
 #include "views/GridViewBase.h"
 #include "views/GridViewOptions.h"
+#include "views/GridViewPrimitiveBase.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -50,8 +51,13 @@ QSize GridTabColumnPrimitiveBase::sizeHint() const
     QWidget *grid = v ? v->grid() : nullptr;
     if (!grid || !m_column)
         return QSize(MinimumWidth, 20);
-    const QSize text = vln_columnHeaderSizeHint(
-            grid, m_column, v->getColumnFont(m_column), 1.0, m_column->caption(), &m_captionSizes);
+    // In the column font at zoom 1 the captions are the headers' own, measured already.
+    GridViewPrimitiveBase *root = v->layout();
+    GridViewOptions *o = v->options();
+    const QFont font = v->getColumnFont(m_column);
+    const QSize text = root && o && o->zoomFactor() == 1.0 && font == o->columnFont()
+            ? root->headerSizeHint(m_column, font, 1.0, m_column->caption())
+            : vln_columnHeaderSizeHint(grid, m_column, font, 1.0, m_column->caption(), &m_captionSizes);
     const int m = vln_getPixelMetric(QStyle::PM_HeaderMargin, grid);
     const QSize buttons = buttonsSize(m);
     return QSize(clampedWidth(text.width(), buttons.width()), qMax(text.height(), buttons.height()));

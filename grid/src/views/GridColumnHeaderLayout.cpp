@@ -176,7 +176,10 @@ void GridColumnHeaderItem::moveTo(int index)
     const int to = qBound(0, index, int(list.size()) - 1);
     if (from != to) {
         list.move(from, to);
-        m_indexHint = to;
+        // The items between shifted by one place: their places are known, and a load that
+        // reorders a wide header asks every column's place next.
+        for (int i = qMin(from, to), last = qMax(from, to); i <= last; ++i)
+            list.at(i)->m_indexHint = i;
     }
 }
 

@@ -89,6 +89,8 @@ void GridRowsLayoutEngine::reserveEntries(int count)
 
 int GridRowsLayoutEngine::beginLayout(int crossSize, int extent, int firstRowOffset, bool force)
 {
+    if (GridRowsViewLayout *layout = m_view ? GridRowsViewLayout::of(m_view) : nullptr)
+        layout->holdStyleMetrics(true);
     reservePool(extent);
     m_firstRowOffset = firstRowOffset;
     m_force = force;
@@ -222,6 +224,8 @@ void GridRowsLayoutEngine::endLayout()
     if (focused)
         m_focusedItem = focused;
     m_force = false;
+    if (GridRowsViewLayout *layout = m_view ? GridRowsViewLayout::of(m_view) : nullptr)
+        layout->holdStyleMetrics(false);
     if (m_host && m_host->control())
         m_host->control()->geometryChanged();
 }

@@ -348,6 +348,17 @@ QSize GridViewPrimitiveBase::bestFitSize(GridColumnBase *column, int)
             grid, column, o->columnFont(), o->zoomFactor(), column ? column->caption() : QString(), &m_headerTextSizes);
 }
 
+QSize GridViewPrimitiveBase::headerSizeHint(
+        const GridColumnBase *column, const QFont &font, double zoom, const QString &text)
+{
+    GridBase *grid = m_view ? m_view->grid() : nullptr;
+    GridViewOptions *o = m_view ? m_view->options() : nullptr;
+    // Any other font or zoom would put the kept metrics and sizes out of the headers' own use.
+    if (o && zoom == o->zoomFactor() && font == o->columnFont())
+        return vln_columnHeaderSizeHint(grid, column, font, zoom, text, &m_headerTextSizes);
+    return vln_columnHeaderSizeHint(grid, column, font, zoom, text);
+}
+
 int GridViewPrimitiveBase::headerButtonRoom() const
 {
     QWidget *grid = m_view ? vln_gridWidget(m_view) : nullptr;

@@ -111,6 +111,9 @@ public:
     virtual QRect headerScreenRect() const;
     virtual QRect rowsScreenRect() const;
     virtual QSize bestFitSize(GridColumnBase *column, int flags);
+    // vln_columnHeaderSizeHint on the grid widget; in the column font at the view's zoom, with the
+    // caption sizes and metrics the column headers keep, so that a text is measured once a view.
+    QSize headerSizeHint(const GridColumnBase *column, const QFont &font, double zoom, const QString &text);
     // The style's header margin plus its header button size: the room a column's menu button
     // takes, asked of the style once while the style stays, not once per column.
     int headerButtonRoom() const;
