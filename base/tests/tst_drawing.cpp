@@ -69,6 +69,7 @@ private slots:
     void gridHeaderLayoutHugeZoom();
     void gridHeaderSizeHint();
     void gridHeaderOverlay();
+    void gridHeaderSortGlyphFollowsItsLook();
     void gridHeaderCaptionFollowsChanges_data();
     void gridHeaderCaptionFollowsChanges();
     void gridHeaderWidePartShown_data();
@@ -325,6 +326,65 @@ void tst_Drawing::gridHeaderOverlay()
     QStyleOption other;
     QPainter p(&image);
     QVERIFY(!f.style.priv()->drawGridHeaderSection(&other, &p, &f.widget));
+}
+
+// The sort glyph takes the caption's text colour, its size and the device's ratio at every
+// drawing, whichever was drawn before: the same look draws the same pixels again.
+void tst_Drawing::gridHeaderSortGlyphFollowsItsLook()
+{
+    GridFixture f;
+    struct Look
+    {
+        QColor colour;
+        qreal zoom;
+        qreal ratio;
+    };
+    const Look looks[] = {{QColor(220, 0, 0), 1.0, 1.0}, {QColor(0, 0, 220), 1.0, 1.0}, {QColor(220, 0, 0), 1.5, 1.0},
+            {QColor(0, 0, 220), 1.0, 2.0}, {QColor(220, 0, 0), 1.0, 1.0}};
+    QList<QImage> images;
+    QList<QRect> inks;
+    for (const Look &look : looks) {
+        GridHeaderStyleOption opt = gridOption();
+        opt.icon = QIcon();
+        opt.text.clear();
+        opt.subControls = QStyle::SC_None;
+        opt.zoomFactor = look.zoom;
+        opt.textColor = look.colour;
+        QRect caption, icon, sort, check, filter, menu;
+        f.style.priv()->gridHeaderSectionLayout(&opt, &f.widget, caption, icon, sort, check, filter, menu);
+        QVERIFY(!sort.isEmpty());
+        QImage image(opt.rect.size() * look.ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(look.ratio);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            QVERIFY(f.style.priv()->drawGridHeaderSection(&opt, &p, &f.widget));
+        }
+        // The glyph's ink, in device pixels: clearly of the colour given, never of the other one.
+        QRect ink;
+        const QRect place((QRectF(sort).topLeft() * look.ratio).toPoint(), sort.size() * look.ratio);
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int red = c.red() - c.blue();
+                const int blue = c.blue() - c.red();
+                const bool wanted = look.colour.red() > look.colour.blue() ? red > 60 : blue > 60;
+                const bool other = look.colour.red() > look.colour.blue() ? blue > 60 : red > 60;
+                QVERIFY2(!other, qPrintable(QStringLiteral("look %1: pixel %2,%3").arg(images.size()).arg(x).arg(y)));
+                if (wanted)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(!ink.isEmpty(), qPrintable(QStringLiteral("look %1 has no ink").arg(images.size())));
+        images << image;
+        inks << ink;
+    }
+    // Larger with the zoom and the ratio, in proportion.
+    QVERIFY2(inks[2].width() >= inks[0].width() * 1.3,
+            qPrintable(QStringLiteral("%1 %2").arg(inks[2].width()).arg(inks[0].width())));
+    QVERIFY2(inks[3].width() >= inks[1].width() * 1.8,
+            qPrintable(QStringLiteral("%1 %2").arg(inks[3].width()).arg(inks[1].width())));
+    QCOMPARE(images[4], images[0]);
 }
 
 void tst_Drawing::gridHeaderCaptionFollowsChanges_data()
