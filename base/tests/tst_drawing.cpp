@@ -84,6 +84,8 @@ private slots:
     void shapedTextUnderOwedClip();
     void gridHeaderPictureCutWithoutPen_data();
     void gridHeaderPictureCutWithoutPen();
+    void gridHeaderSortGlyphOwesItsClip_data();
+    void gridHeaderSortGlyphOwesItsClip();
     void gridHeaderSizesKeptForAPass();
     void guardedTextWaitsForDrawingFarFromIt_data();
     void guardedTextWaitsForDrawingFarFromIt();
@@ -961,6 +963,68 @@ void tst_Drawing::shapedTextUnderOwedClip()
 
 // A section's sizes are asked of its widget's style once in a pass, and again in the next pass, for
 // another widget or zoom, and outside passes: a size changed between passes is laid out.
+void tst_Drawing::gridHeaderSortGlyphOwesItsClip_data()
+{
+    QTest::addColumn<bool>("guarded");
+    QTest::addColumn<bool>("cut"); // the owed clip ends across the glyph
+    QTest::newRow("well inside") << true << false;
+    QTest::newRow("cut by the clip") << true << true;
+    QTest::newRow("texts not kept") << false << false;
+}
+
+// On paper a sort glyph well inside the owed clip is laid unclipped; one the clip cuts, or one
+// drawn where texts are not kept, sets the clip first.
+void tst_Drawing::gridHeaderSortGlyphOwesItsClip()
+{
+    QFETCH(bool, guarded);
+    QFETCH(bool, cut);
+    TestStyle style;
+    QWidget widget;
+    widget.setStyle(&style);
+    GridHeaderStyleOption opt;
+    opt.initFrom(&widget);
+    opt.rect = QRect(0, 0, 80, 20);
+    opt.zoomFactor = 1.0;
+    opt.text = QStringLiteral("Name");
+    opt.position = QStyleOptionHeader::Middle;
+    opt.orientation = Qt::Horizontal;
+    opt.subControls = QStyle::SC_None;
+    opt.sortIndicator = QStyleOptionHeader::SortUp;
+    opt.textColor = QColor(0, 0, 160);
+    QRect caption, icon, sort, check, filter, menu;
+    style.priv()->gridHeaderSectionLayout(&opt, &widget, caption, icon, sort, check, filter, menu);
+    QVERIFY(sort.isValid() && QRect(2, 2, 76, 16).contains(sort));
+
+    PrintedPage page(96);
+    QPainter p(&page);
+    p.translate(5, 7);
+    p.setPen(Qt::black);
+    void *outer = guarded ? vln_openGuardedText(&p) : nullptr;
+    VlnOwedClip clip;
+    clip.painter = &p;
+    clip.clip = cut ? QRect(QPoint(0, 0), QPoint(sort.center().x(), 19)) : opt.rect;
+    clip.transform = p.combinedTransform();
+    clip.device = clip.transform.mapRect(QRectF(clip.clip));
+    const VlnOwedClip before = vln_exchangeOwedClip(clip);
+    style.drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection), &opt, &p, &widget);
+    vln_exchangeOwedClip(before);
+    if (guarded)
+        vln_endGatheredText(outer);
+    p.end();
+    const QStringList &calls = page.engine.calls;
+    const QString all = calls.join(QLatin1Char('\n'));
+    // The glyph: the one picture smaller than the section.
+    qsizetype glyphAt = -1;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        if (calls.at(i).startsWith(QLatin1String("pixmap "))
+                && !calls.at(i).contains(QLatin1String(" 80.0000x20.0000 ")))
+            glyphAt = i;
+    }
+    QVERIFY2(glyphAt >= 0, qPrintable(all));
+    const bool unclipped = calls.at(glyphAt).endsWith(QLatin1String("unclipped"));
+    QVERIFY2(unclipped == (guarded && !cut), qPrintable(all));
+}
+
 void tst_Drawing::gridHeaderSizesKeptForAPass()
 {
     class CountingStyle : public RecordingStyle

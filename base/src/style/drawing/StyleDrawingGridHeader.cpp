@@ -437,9 +437,18 @@ bool CommonStylePrivate::drawGridHeaderSection(
                         opt->textColor, sortRect.size(), dpr);
         if (!picture.isNull()) {
             const QSizeF shown = QSizeF(picture.size()) / dpr;
-            painter->drawPixmap(QPointF(sortRect.left() + (sortRect.width() - shown.width()) / 2,
-                                        sortRect.top() + (sortRect.height() - shown.height()) / 2),
-                    picture);
+            const QRectF place(QPointF(sortRect.left() + (sortRect.width() - shown.width()) / 2,
+                                       sortRect.top() + (sortRect.height() - shown.height()) / 2),
+                    shown);
+            // On paper a glyph well inside an owed clip is laid as it is (the clip would cut
+            // nothing of it), after the kept texts near it; anything else sets the clip first.
+            if (vln_clipOwed(painter)) {
+                if (vln_gatheringGuarded(painter) && vln_owedClipHolds(painter, place.adjusted(-1.5, -1.5, 1.5, 1.5)))
+                    vln_flushGatheredNear(painter, place);
+                else
+                    vln_payOwedClip(painter);
+            }
+            painter->drawPixmap(place.topLeft(), picture);
         }
     }
     if (!opt->icon.isNull() && iconRect.right() >= iconRect.left() && iconRect.bottom() >= iconRect.top()) {
