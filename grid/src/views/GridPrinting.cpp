@@ -2,6 +2,7 @@
 // column strips along the other axis; the column header goes on the strips of the first page.
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtGui/QMoveEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
@@ -54,10 +55,15 @@ void sendPendingGeometry(QWidget *widget)
         QResizeEvent resize(widget->size(), QSize());
         QCoreApplication::sendEvent(widget, &resize);
     }
-    const QObjectList children = widget->children();
-    for (QObject *child : children) {
+    // Held weakly: a resize may delete widgets inside (an editor laid out again).
+    QList<QPointer<QWidget>> children;
+    for (QObject *child : widget->children()) {
         if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow())
-            sendPendingGeometry(static_cast<QWidget *>(child));
+            children.append(static_cast<QWidget *>(child));
+    }
+    for (const QPointer<QWidget> &child : std::as_const(children)) {
+        if (child)
+            sendPendingGeometry(child);
     }
 }
 
