@@ -69,6 +69,7 @@ private slots:
     void gridHeaderLayoutHugeZoom();
     void gridHeaderSizeHint();
     void gridHeaderOverlay();
+    void gridHeaderSortGlyphFollowsItsLook();
     void gridHeaderCaptionFollowsChanges_data();
     void gridHeaderCaptionFollowsChanges();
     void gridHeaderWidePartShown_data();
@@ -83,6 +84,8 @@ private slots:
     void shapedTextUnderOwedClip();
     void gridHeaderPictureCutWithoutPen_data();
     void gridHeaderPictureCutWithoutPen();
+    void gridHeaderSortGlyphOwesItsClip_data();
+    void gridHeaderSortGlyphOwesItsClip();
     void gridHeaderSizesKeptForAPass();
     void guardedTextWaitsForDrawingFarFromIt_data();
     void guardedTextWaitsForDrawingFarFromIt();
@@ -325,6 +328,65 @@ void tst_Drawing::gridHeaderOverlay()
     QStyleOption other;
     QPainter p(&image);
     QVERIFY(!f.style.priv()->drawGridHeaderSection(&other, &p, &f.widget));
+}
+
+// The sort glyph takes the caption's text colour, its size and the device's ratio at every
+// drawing, whichever was drawn before: the same look draws the same pixels again.
+void tst_Drawing::gridHeaderSortGlyphFollowsItsLook()
+{
+    GridFixture f;
+    struct Look
+    {
+        QColor colour;
+        qreal zoom;
+        qreal ratio;
+    };
+    const Look looks[] = {{QColor(220, 0, 0), 1.0, 1.0}, {QColor(0, 0, 220), 1.0, 1.0}, {QColor(220, 0, 0), 1.5, 1.0},
+            {QColor(0, 0, 220), 1.0, 2.0}, {QColor(220, 0, 0), 1.0, 1.0}};
+    QList<QImage> images;
+    QList<QRect> inks;
+    for (const Look &look : looks) {
+        GridHeaderStyleOption opt = gridOption();
+        opt.icon = QIcon();
+        opt.text.clear();
+        opt.subControls = QStyle::SC_None;
+        opt.zoomFactor = look.zoom;
+        opt.textColor = look.colour;
+        QRect caption, icon, sort, check, filter, menu;
+        f.style.priv()->gridHeaderSectionLayout(&opt, &f.widget, caption, icon, sort, check, filter, menu);
+        QVERIFY(!sort.isEmpty());
+        QImage image(opt.rect.size() * look.ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(look.ratio);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            QVERIFY(f.style.priv()->drawGridHeaderSection(&opt, &p, &f.widget));
+        }
+        // The glyph's ink, in device pixels: clearly of the colour given, never of the other one.
+        QRect ink;
+        const QRect place((QRectF(sort).topLeft() * look.ratio).toPoint(), sort.size() * look.ratio);
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int red = c.red() - c.blue();
+                const int blue = c.blue() - c.red();
+                const bool wanted = look.colour.red() > look.colour.blue() ? red > 60 : blue > 60;
+                const bool other = look.colour.red() > look.colour.blue() ? blue > 60 : red > 60;
+                QVERIFY2(!other, qPrintable(QStringLiteral("look %1: pixel %2,%3").arg(images.size()).arg(x).arg(y)));
+                if (wanted)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(!ink.isEmpty(), qPrintable(QStringLiteral("look %1 has no ink").arg(images.size())));
+        images << image;
+        inks << ink;
+    }
+    // Larger with the zoom and the ratio, in proportion.
+    QVERIFY2(inks[2].width() >= inks[0].width() * 1.3,
+            qPrintable(QStringLiteral("%1 %2").arg(inks[2].width()).arg(inks[0].width())));
+    QVERIFY2(inks[3].width() >= inks[1].width() * 1.8,
+            qPrintable(QStringLiteral("%1 %2").arg(inks[3].width()).arg(inks[1].width())));
+    QCOMPARE(images[4], images[0]);
 }
 
 void tst_Drawing::gridHeaderCaptionFollowsChanges_data()
@@ -901,6 +963,68 @@ void tst_Drawing::shapedTextUnderOwedClip()
 
 // A section's sizes are asked of its widget's style once in a pass, and again in the next pass, for
 // another widget or zoom, and outside passes: a size changed between passes is laid out.
+void tst_Drawing::gridHeaderSortGlyphOwesItsClip_data()
+{
+    QTest::addColumn<bool>("guarded");
+    QTest::addColumn<bool>("cut"); // the owed clip ends across the glyph
+    QTest::newRow("well inside") << true << false;
+    QTest::newRow("cut by the clip") << true << true;
+    QTest::newRow("texts not kept") << false << false;
+}
+
+// On paper a sort glyph well inside the owed clip is laid unclipped; one the clip cuts, or one
+// drawn where texts are not kept, sets the clip first.
+void tst_Drawing::gridHeaderSortGlyphOwesItsClip()
+{
+    QFETCH(bool, guarded);
+    QFETCH(bool, cut);
+    TestStyle style;
+    QWidget widget;
+    widget.setStyle(&style);
+    GridHeaderStyleOption opt;
+    opt.initFrom(&widget);
+    opt.rect = QRect(0, 0, 80, 20);
+    opt.zoomFactor = 1.0;
+    opt.text = QStringLiteral("Name");
+    opt.position = QStyleOptionHeader::Middle;
+    opt.orientation = Qt::Horizontal;
+    opt.subControls = QStyle::SC_None;
+    opt.sortIndicator = QStyleOptionHeader::SortUp;
+    opt.textColor = QColor(0, 0, 160);
+    QRect caption, icon, sort, check, filter, menu;
+    style.priv()->gridHeaderSectionLayout(&opt, &widget, caption, icon, sort, check, filter, menu);
+    QVERIFY(sort.isValid() && QRect(2, 2, 76, 16).contains(sort));
+
+    PrintedPage page(96);
+    QPainter p(&page);
+    p.translate(5, 7);
+    p.setPen(Qt::black);
+    void *outer = guarded ? vln_openGuardedText(&p) : nullptr;
+    VlnOwedClip clip;
+    clip.painter = &p;
+    clip.clip = cut ? QRect(QPoint(0, 0), QPoint(sort.center().x(), 19)) : opt.rect;
+    clip.transform = p.combinedTransform();
+    clip.device = clip.transform.mapRect(QRectF(clip.clip));
+    const VlnOwedClip before = vln_exchangeOwedClip(clip);
+    style.drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection), &opt, &p, &widget);
+    vln_exchangeOwedClip(before);
+    if (guarded)
+        vln_endGatheredText(outer);
+    p.end();
+    const QStringList &calls = page.engine.calls;
+    const QString all = calls.join(QLatin1Char('\n'));
+    // The glyph: the one picture smaller than the section.
+    qsizetype glyphAt = -1;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        if (calls.at(i).startsWith(QLatin1String("pixmap "))
+                && !calls.at(i).contains(QLatin1String(" 80.0000x20.0000 ")))
+            glyphAt = i;
+    }
+    QVERIFY2(glyphAt >= 0, qPrintable(all));
+    const bool unclipped = calls.at(glyphAt).endsWith(QLatin1String("unclipped"));
+    QVERIFY2(unclipped == (guarded && !cut), qPrintable(all));
+}
+
 void tst_Drawing::gridHeaderSizesKeptForAPass()
 {
     class CountingStyle : public RecordingStyle

@@ -251,6 +251,8 @@ private Q_SLOTS:
     void cardCaptionsStandBesideTheirFields();
     void cardPagesAndStrips_data();
     void cardPagesAndStrips();
+    void hiddenGridPrintsAtItsSize_data();
+    void hiddenGridPrintsAtItsSize();
     void focusStaysOffPaper_data();
     void focusStaysOffPaper();
     void groupedCaptionsStandOverTheirCells();
@@ -581,7 +583,7 @@ namespace {
 // A card grid over rows x fields text columns, "v<row>-<field>" in every cell.
 struct PrintedCards
 {
-    PrintedCards(int rows, int fields, int type, const QSize &size = QSize(700, 500))
+    PrintedCards(int rows, int fields, int type, const QSize &size = QSize(700, 500), bool shown = true)
     {
         grid.setViewType(CardGrid::GridViewType(type));
         model = new QStandardItemModel(rows, fields, &grid);
@@ -593,6 +595,8 @@ struct PrintedCards
         grid.rootView()->setModel(model);
         grid.rootView()->options()->setGroupsHeader(false);
         grid.resize(size);
+        if (!shown)
+            return;
         grid.show();
         grid.rootView()->requestUpdateLayout(true);
         QCoreApplication::processEvents();
@@ -751,6 +755,52 @@ void tst_GridPrinting::cardPagesAndStrips()
                                 .arg(cardWidth).arg(cardHeight).arg(page.width()).arg(page.height())));
     if (width > 1000)
         QVERIFY(strips > 1);
+}
+
+void tst_GridPrinting::hiddenGridPrintsAtItsSize_data()
+{
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<bool>("checks"); // check box fields render an editor widget inside the grid
+    QTest::newRow("never shown") << false << false;
+    QTest::newRow("never shown, check boxes") << false << true;
+    QTest::newRow("hidden, then resized") << true << false;
+    QTest::newRow("hidden, then resized, check boxes") << true << true;
+}
+
+// A grid resized while hidden prints the card lines of its size, from the first print on: as
+// many pages as the same grid shown at that size, print after print.
+void tst_GridPrinting::hiddenGridPrintsAtItsSize()
+{
+    QFETCH(bool, shownBefore);
+    QFETCH(bool, checks);
+    const QSize size(2400, 500);
+    const auto useChecks = [&](PrintedCards &cards) {
+        if (!checks)
+            return;
+        for (int r = 0; r < cards.model->rowCount(); ++r)
+            cards.model->setData(cards.model->index(r, 1), r % 2 == 0);
+        auto *column = qobject_cast<GridColumn *>(cards.grid.rootView()->column(1));
+        QVERIFY(column);
+        column->setEditorType(GridEditor::CheckBox);
+    };
+    PrintedCards shown(300, 3, CardGrid::CardView, size);
+    useChecks(shown);
+    Paper paper;
+    const int expected = shown.print(paper);
+    const int perLine = shown.root()->cardsPerLine();
+
+    // Shown at a smaller size and hidden, or made at it and never shown.
+    PrintedCards hidden(300, 3, CardGrid::CardView, QSize(700, 500), shownBefore);
+    useChecks(hidden);
+    hidden.grid.hide();
+    hidden.grid.resize(size);
+    QVERIFY(hidden.grid.testAttribute(Qt::WA_PendingResizeEvent));
+    for (int print = 0; print < 2; ++print) {
+        Paper again;
+        QCOMPARE(hidden.print(again), expected);
+    }
+    QCOMPARE(hidden.root()->cardsPerLine(), perLine);
+    QVERIFY(perLine > 5);
 }
 
 namespace {

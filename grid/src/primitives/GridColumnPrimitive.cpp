@@ -808,7 +808,7 @@ void GridCardColumnPrimitive::paintEvent(QPainter &painter)
     }
     if (vln_clipOwed(&painter)) {
         const bool known = slot && slot->pass == pass && slot->column == m_column.data() && slot->inside >= 0;
-        const bool inside = known ? slot->inside == 1 : captionKeepsInside(option);
+        const bool inside = known ? slot->inside == 1 : captionKeepsInside(option, paper);
         if (slot)
             slot->inside = inside ? 1 : 0;
         // The base look cuts its background picture at the owed clip and its text keeps to it by
@@ -820,17 +820,19 @@ void GridCardColumnPrimitive::paintEvent(QPainter &painter)
         drawHeader(painter, option);
 }
 
-bool GridCardColumnPrimitive::captionKeepsInside(const GridHeaderStyleOption &option) const
+bool GridCardColumnPrimitive::captionKeepsInside(const GridHeaderStyleOption &option, bool paper) const
 {
     // The base look lays the section's background as a picture of its rectangle (cut at the owed
-    // clip) and its text where it measured it. A check box, an icon, a sort glyph, a document, an
-    // overlay over the text or a turned section are drawn by code that does not keep to the clip.
+    // clip) and its text where it measured it; on paper its sort glyph sets the clip only when it
+    // comes near the edges. A check box, an icon, a document, an overlay over the text or a turned
+    // section are drawn by code that does not keep to the clip.
     QWidget *grid = gridOf(m_column);
     QStyle *style = grid ? grid->style() : nullptr;
     const QRect R = option.rect;
     if (!style || !baseLook(style) || option.document || !option.icon.isNull() || option.orientation != Qt::Horizontal
             || !R.isValid() || qint64(R.width()) * R.height() > 256 * 1024 || (option.subControls & ~3)
-            || option.sortIndicator != QStyleOptionHeader::None || option.overlayColor != QColor(Qt::transparent))
+            || (option.sortIndicator != QStyleOptionHeader::None && !paper)
+            || option.overlayColor != QColor(Qt::transparent))
         return false;
     // The filter glyph shows only hovered or filtering; the menu glyph is laid in its place.
     if ((option.subControls & 2) && ((option.state & QStyle::State_MouseOver) || option.filtered))

@@ -145,7 +145,7 @@ public:
     void setCardRow(int row) { m_cardRow = row; }
 
 private:
-    bool captionKeepsInside(const GridHeaderStyleOption &option) const;
+    bool captionKeepsInside(const GridHeaderStyleOption &option, bool paper) const;
     int m_cardRow = -1;
 };
 

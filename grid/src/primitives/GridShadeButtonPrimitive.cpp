@@ -354,11 +354,17 @@ void vln_drawCloseGlyph(QPainter *painter, const QRect &rect, bool pressed, bool
         const int s = vln_DPIScaled(1, widget);
         painter->translate(s, s);
     }
-    const QIcon icon = FluentIcons::icon(FluentIcons::IconSymbol(1652), QColor());
     painter->setOpacity(pressed || hovered ? 1.0 : 0.5);
     const QSize size(rect.height(), rect.height());
     const QRect target = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, rect);
-    icon.paint(painter, target, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+    // The glyph as the font's icon draws it (a tenth of its side in from each edge, in the pen's
+    // colour), from one font kept for all: every card has one, and building an icon and its font
+    // for each cost about as much as laying the glyph out.
+    static FluentIcons *const icons = new FluentIcons;
+    const qreal m = 0.1 * target.height();
+    icons->paint(painter, FluentIcons::IconSymbol(1652),
+            QRectF(target.x() + m, target.y() + m, target.width() - 2 * m, target.height() - 2 * m),
+            painter->pen().color());
     if (painter->opacity() != opacity)
         painter->setOpacity(opacity);
     if (moved)

@@ -1,7 +1,11 @@
 // Printing a view: the rows are cut into pages along the rows axis and every page of rows into
 // column strips along the other axis; the column header goes on the strips of the first page.
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtGui/QMoveEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionHeader>
@@ -36,6 +40,32 @@ QPaintDevice *vln_gridPrintCanvas = nullptr;
 int vln_gridPrintCanvasPages = 0;
 
 namespace {
+
+// What showing a widget sends first: the move and resize it was given while hidden, to it and to
+// the widgets inside it, parents first (a scroll area places its viewport in its own resize).
+void sendPendingGeometry(QWidget *widget)
+{
+    if (widget->testAttribute(Qt::WA_PendingMoveEvent)) {
+        widget->setAttribute(Qt::WA_PendingMoveEvent, false);
+        QMoveEvent move(widget->pos(), widget->pos());
+        QCoreApplication::sendEvent(widget, &move);
+    }
+    if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent resize(widget->size(), QSize());
+        QCoreApplication::sendEvent(widget, &resize);
+    }
+    // Held weakly: a resize may delete widgets inside (an editor laid out again).
+    QList<QPointer<QWidget>> children;
+    for (QObject *child : widget->children()) {
+        if (child->isWidgetType() && !static_cast<QWidget *>(child)->isWindow())
+            children.append(static_cast<QWidget *>(child));
+    }
+    for (const QPointer<QWidget> &child : std::as_const(children)) {
+        if (child)
+            sendPendingGeometry(child);
+    }
+}
 
 // Column strips: each begins at the first column that did not fit on the one before. A column
 // wider than a whole page is printed cut on its own strip and not repeated.
@@ -252,6 +282,15 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
     GridBase *grid = view ? view->grid() : nullptr;
     if (!printer || !controller || !header || !grid)
         return false;
+
+    // A grid resized while hidden still lays out at its old size (a card line holds the cards of
+    // that size), until it is shown or Qt renders an editor inside it in the middle of a print:
+    // its size is brought in first, so that the first print lays out as every later one.
+    QWidget *hidden = grid;
+    while (!hidden->isWindow() && hidden->parentWidget() && !hidden->parentWidget()->isVisible())
+        hidden = hidden->parentWidget();
+    if (!hidden->isVisible())
+        sendPendingGeometry(hidden);
 
     printer->setResolution(96);
     const QRect page = printer->pageRect(QPrinter::DevicePixel).toRect();

@@ -326,6 +326,45 @@ void drawKeptSectionBackground(const CommonStyle *q, const QStyleOptionHeaderV2 
     painter->drawPixmap(header.rect.topLeft(), *found);
 }
 
+// The sort glyph's picture, scaled to its device size; null when nothing is to be drawn. Every
+// sorted caption of a page draws the same one (on cards, one per card), and painting the glyph
+// into a pixmap costs far more than drawing it: the last few pictures are kept.
+QPixmap sortGlyphPicture(int symbol, const QColor &color, const QSize &size, qreal dpr)
+{
+    struct Kept
+    {
+        int symbol;
+        QColor color;
+        QColor fallback; // the glyph takes the palette's text colour when given none
+        QSize size;
+        qreal dpr;
+        QPixmap picture;
+    };
+    static QList<Kept> kept;
+    static const bool emptied = [] {
+        qAddPostRoutine([] { kept.clear(); });
+        return true;
+    }();
+    Q_UNUSED(emptied);
+    const QColor fallback = color.isValid() ? QColor() : QGuiApplication::palette().color(QPalette::Text);
+    for (const Kept &k : std::as_const(kept)) {
+        if (k.symbol == symbol && k.color == color && k.fallback == fallback && k.size == size && k.dpr == dpr)
+            return k.picture;
+    }
+    QPixmap picture = fluentGlyphIcon(symbol, color).pixmap(size, dpr, QIcon::Normal, QIcon::Off);
+    if (!picture.isNull() && !size.isEmpty()) {
+        picture = picture.scaled((QSizeF(size) * dpr).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(dpr);
+        picture = vln_keptPixmap(picture);
+    } else {
+        picture = QPixmap();
+    }
+    if (kept.size() >= 8)
+        kept.removeFirst();
+    kept.append(Kept {symbol, color, fallback, size, dpr, picture});
+    return picture;
+}
+
 } // namespace
 
 QRect CommonStylePrivate::shownSectionBackground(const CommonStyle *q, const QPainter *painter, const QRect &rect) const
@@ -391,19 +430,25 @@ bool CommonStylePrivate::drawGridHeaderSection(
     const QRect &R = opt->rect;
     const bool vertical = isVertical(opt);
     if (opt->sortIndicator != QStyleOptionHeader::None) {
-        const QIcon glyph = fluentGlyphIcon(
-                opt->sortIndicator == QStyleOptionHeader::SortUp ? SortAscending : SortDescending, opt->textColor);
         // From a pixmap of the rectangle's device size: at ratio 2 the icon's own paint cut a pixel off each edge.
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        QPixmap picture = glyph.pixmap(sortRect.size(), dpr, QIcon::Normal, QIcon::Off);
-        if (!picture.isNull() && !sortRect.isEmpty()) {
-            picture = picture.scaled((QSizeF(sortRect.size()) * dpr).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            picture.setDevicePixelRatio(dpr);
-            picture = vln_keptPixmap(picture);
+        const QPixmap picture
+                = sortGlyphPicture(opt->sortIndicator == QStyleOptionHeader::SortUp ? SortAscending : SortDescending,
+                        opt->textColor, sortRect.size(), dpr);
+        if (!picture.isNull()) {
             const QSizeF shown = QSizeF(picture.size()) / dpr;
-            painter->drawPixmap(QPointF(sortRect.left() + (sortRect.width() - shown.width()) / 2,
-                                        sortRect.top() + (sortRect.height() - shown.height()) / 2),
-                    picture);
+            const QRectF place(QPointF(sortRect.left() + (sortRect.width() - shown.width()) / 2,
+                                       sortRect.top() + (sortRect.height() - shown.height()) / 2),
+                    shown);
+            // On paper a glyph well inside an owed clip is laid as it is (the clip would cut
+            // nothing of it), after the kept texts near it; anything else sets the clip first.
+            if (vln_clipOwed(painter)) {
+                if (vln_gatheringGuarded(painter) && vln_owedClipHolds(painter, place.adjusted(-1.5, -1.5, 1.5, 1.5)))
+                    vln_flushGatheredNear(painter, place);
+                else
+                    vln_payOwedClip(painter);
+            }
+            painter->drawPixmap(place.topLeft(), picture);
         }
     }
     if (!opt->icon.isNull() && iconRect.right() >= iconRect.left() && iconRect.bottom() >= iconRect.top()) {
