@@ -2652,8 +2652,8 @@ class BlankItemStyle : public QProxyStyle
 public:
     BlankItemStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
     bool blank = true;
-    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-            const QWidget *widget) const override
+    void drawControl(
+            ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
     {
         if (element == CE_ItemViewItem && blank)
             return;
