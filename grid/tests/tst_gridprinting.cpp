@@ -273,6 +273,8 @@ private Q_SLOTS:
     void movesBeforeClipsPrintTheSamePdf();
     void flushesPutBackPrintTheSamePdf_data();
     void flushesPutBackPrintTheSamePdf();
+    void rowLinesTogetherPrintTheSamePdf_data();
+    void rowLinesTogetherPrintTheSamePdf();
     void cardPagesPrintAsClipped();
     void captionsAllowAnimationAtEveryPrint();
     void cardPagesWrittenTogetherPrintTheSame_data();
@@ -1725,6 +1727,25 @@ void tst_GridPrinting::flushesPutBackPrintTheSamePdf()
     QStandardItemModel model;
     std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
     printsAlikeInFewerBlocks(grid->rootView(), vln_gridPaperFlushesPutBack, QStringLiteral("saved and restored"));
+}
+
+void tst_GridPrinting::rowLinesTogetherPrintTheSamePdf_data()
+{
+    gatheredLinesPrintTheSame_data();
+}
+
+// A row's own lines filled under one state, laid unmoved, look and read as each filled by itself
+// under the row's move: at the grid's resolution and at one that puts the page's pixels between
+// the grid's. Each row writes fewer state blocks.
+void tst_GridPrinting::rowLinesTogetherPrintTheSamePdf()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, fields);
+    if (!popplerTools())
+        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
+    printsAlikeInFewerBlocks(grid->rootView(), vln_gridPaperRowLinesTogether, QStringLiteral("each filled by itself"));
 }
 
 // Card pages whose nodes leave their clip owed print the pages of every node clipped, at

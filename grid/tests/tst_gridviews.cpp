@@ -220,6 +220,7 @@ private Q_SLOTS:
     void cellElisionKeptPerFont();
     void cellElisionAcrossManyTexts();
     void itemProbeFollowsPaletteChanges();
+    void itemProbeAskedAgainAfterStyleChange();
     void cellLookFollowsGridBetweenFrames();
     void cellTextLeavesPainterAsFound();
     void paintedAgainAlike_data();
@@ -2642,6 +2643,50 @@ void tst_GridViews::itemProbeFollowsPaletteChanges()
     setHighlight(other, Qt::transparent);
     QVERIFY(vln_gridItemDrawsNothing(style.get(), other, &widget, &painter));
     QVERIFY(!vln_gridItemDrawsNothing(style.get(), option, &widget, &painter));
+}
+
+namespace {
+// Draws items, or leaves them blank, as told.
+class BlankItemStyle : public QProxyStyle
+{
+public:
+    BlankItemStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+    bool blank = true;
+    void drawControl(
+            ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
+    {
+        if (element == CE_ItemViewItem && blank)
+            return;
+        if (element == CE_ItemViewItem) {
+            painter->fillRect(option->rect, Qt::red);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+} // namespace
+
+// The answer kept for a look, asked for cell after cell, is asked of the style again once a grid
+// tells that its style's drawing may have changed.
+void tst_GridViews::itemProbeAskedAgainAfterStyleChange()
+{
+    BlankItemStyle style;
+    QWidget widget;
+    QImage image(40, 20, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.initFrom(&widget);
+    option.rect = QRect(0, 0, 40, 20);
+    option.state = QStyle::State_Enabled | QStyle::State_Active;
+    QVERIFY(vln_gridItemDrawsNothing(&style, option, &widget, &painter));
+    QVERIFY(vln_gridItemDrawsNothing(&style, option, &widget, &painter));
+    style.blank = false;
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    QVERIFY(grid.rootView());
+    grid.rootView()->updateOptions(GridViewOptionsAbstract::StyleChanged);
+    QVERIFY(!vln_gridItemDrawsNothing(&style, option, &widget, &painter));
+    QVERIFY(!vln_gridItemDrawsNothing(&style, option, &widget, &painter));
 }
 
 // What a cell takes from the grid (palette, state, direction) is kept for one paint pass only: in

@@ -3,6 +3,7 @@
 #include "style/drawing/StyleShapedText_p.h"
 
 #include <QtCore/QLineF>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 
 #include <cmath>
@@ -97,6 +98,8 @@ void vln_boxBlurImage(QImage &image, double radius, bool alphaOnly)
     }
 }
 
+bool vln_gridPaperRowLinesTogether = true;
+
 bool vln_fillThinLines(QPainter &painter, const QPen &pen, const QLineF *lines, int count)
 {
     if (count <= 0 || !lines)
@@ -119,6 +122,8 @@ bool vln_fillThinLines(QPainter &painter, const QPen &pen, const QLineF *lines, 
         if ((l.x1() == l.x2()) == (l.y1() == l.y2()))
             return false; // a point, or a slanted line
     }
+    QRect rects[2];
+    const bool few = count <= 2;
     for (int i = 0; i < count; ++i) {
         const QLineF &l = lines[i];
         // A square cap reaches half a pixel past each end: the line covers its end pixels whole.
@@ -126,8 +131,39 @@ bool vln_fillThinLines(QPainter &painter, const QPen &pen, const QLineF *lines, 
         const int y = int(std::floor(qMin(l.y1(), l.y2())));
         const int w = int(std::abs(l.x2() - l.x1())) + 1;
         const int h = int(std::abs(l.y2() - l.y1())) + 1;
-        painter.fillRect(QRect(x, y, w, h), brush);
+        if (few)
+            rects[i] = QRect(x, y, w, h);
+        else
+            painter.fillRect(QRect(x, y, w, h), brush);
     }
+    if (!few)
+        return true;
+    // On paper each fill sets the brush, draws and puts the brush back, and the engine writes the
+    // state again for every one: a row's lines are laid under one state instead, each still a fill
+    // of its own with no pen, as fillRect draws it. Moved by whole pixels they are laid unmoved,
+    // the same rectangles on the page without a move block.
+    const QPaintEngine *engine = painter.paintEngine();
+    if (!vln_gridPaperRowLinesTogether || !engine || engine->isExtended() || engine->type() != QPaintEngine::Pdf) {
+        for (int i = 0; i < count; ++i)
+            painter.fillRect(rects[i], brush);
+        return true;
+    }
+    const QPen oldPen = painter.pen();
+    const QBrush oldBrush = painter.brush();
+    const QTransform world = painter.worldTransform();
+    const bool unmoved = vln_gridPaperLinesUnmoved && world.type() == QTransform::TxTranslate
+            && painter.combinedTransform() == world && whole(world.dx()) && whole(world.dy())
+            && std::abs(world.dx()) < (1 << 24) && std::abs(world.dy()) < (1 << 24);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QBrush(brush.color()));
+    if (unmoved)
+        painter.setWorldTransform(QTransform());
+    for (int i = 0; i < count; ++i)
+        painter.drawRect(unmoved ? rects[i].translated(int(world.dx()), int(world.dy())) : rects[i]);
+    if (unmoved)
+        painter.setWorldTransform(world);
+    painter.setBrush(oldBrush);
+    painter.setPen(oldPen);
     return true;
 }
 

@@ -68,6 +68,9 @@ VORLIN_GRID_EXPORT extern bool vln_gridPaperFlushesPutBack;
 // On the print engine a node's lines, moved by whole pixels, are drawn unmoved on the page; tests
 // turn it off to tell lines drawn in their node's place from gathered ones.
 VORLIN_GRID_EXPORT extern bool vln_gridPaperLinesUnmoved;
+// On the print engine a row's lines are filled under one state set for them; tests turn it off to
+// fill each by itself.
+VORLIN_GRID_EXPORT extern bool vln_gridPaperRowLinesTogether;
 
 // Blurs source into target (same size). Uses Qt's own image blur when it is available, else a public-API box blur.
 VORLIN_GRID_EXPORT void vln_blurImage(const QImage &source, QImage &target, double radius, bool quality,
