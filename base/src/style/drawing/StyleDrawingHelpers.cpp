@@ -1253,7 +1253,7 @@ bool shapedNearby(char16_t c)
 // three letters two, contextual forms of these scripts a few.
 constexpr qsizetype kElideLookahead = 4;
 // A prefix must spare at least this many letters to be worth its own pass.
-constexpr qsizetype kElideSpared = 4;
+constexpr qsizetype kElideSpared = 2;
 thread_local quint64 cutByPrefix = 0;
 
 bool narrowLetter(char16_t c)
@@ -1279,7 +1279,7 @@ QString cutElidedText(const QPainter *painter, const QFontMetrics &fm, qint64 av
     // advances before its last few letters are those of the whole, and the whole is wider still.
     const QFont &font = painter->font();
     const qsizetype length = text.size();
-    if (mode != Qt::ElideRight || width <= 0 || average <= 0 || length < 2 * kElideLookahead + kElideSpared
+    if (mode != Qt::ElideRight || width <= 0 || average <= 0 || length < kElideLookahead + kElideSpared + 2
             || font.capitalization() != QFont::MixedCase || font.letterSpacing() != 0 || font.wordSpacing() != 0)
         return fm.elidedText(text, mode, width);
     // Letters to be wider than the room by an eighth, narrow ones counted at half the average: a
