@@ -94,6 +94,8 @@ private slots:
     void shapedTextFollowsChanges();
     void shapedElisionAsQtElides_data();
     void shapedElisionAsQtElides();
+    void cutElisionAsQtElides_data();
+    void cutElisionAsQtElides();
     void deviceMetricsKeptForAPass();
 
     void toggleSwitchGeometry();
@@ -1396,6 +1398,100 @@ void tst_Drawing::deviceMetricsKeptForAPass()
     const quint64 next = vln_openMetricsPass();
     QCOMPARE(vln_deviceMetrics(&printer).dpiY, 300);
     vln_closeMetricsPass(next);
+}
+
+// A long text cut at the right is measured from a prefix of it; the answer must be Qt's for every
+// font the styles draw in, at every size and width, whether the prefix was enough or not.
+void tst_Drawing::cutElisionAsQtElides_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("dpi");
+    // The default font and the families the styles ask for (one falls back to the default).
+    const QString families[] = {QString(), QStringLiteral("Roboto"), QStringLiteral("Roboto Condensed"),
+            QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans Mono"),
+            QStringLiteral("Segoe UI")};
+    for (const QString &family : families) {
+        const QString name = family.isEmpty() ? QStringLiteral("default") : family;
+        for (int size = 7; size <= 20; ++size) {
+            for (int style = 0; style < 4; ++style) {
+                // Every size upright; the slanted and bold ones at a few.
+                if (style != 0 && size != 8 && size != 13 && size != 20)
+                    continue;
+                QFont font = family.isEmpty() ? QFont() : QFont(family);
+                font.setPointSize(size);
+                font.setBold(style & 1);
+                font.setItalic(style & 2);
+                font.setKerning(true);
+                QTest::addRow("%s %d%s%s", qPrintable(name), size, style & 1 ? " bold" : "",
+                        style & 2 ? " italic" : "")
+                        << font << 96;
+            }
+        }
+        QFont paper = family.isEmpty() ? QFont() : QFont(family);
+        paper.setPointSize(9);
+        QTest::addRow("%s 9 at 300 dpi", qPrintable(name)) << paper << 300;
+    }
+}
+
+void tst_Drawing::cutElisionAsQtElides()
+{
+    QFETCH(QFont, font);
+    QFETCH(int, dpi);
+    const QString texts[] = {
+        QStringLiteral("Customer account 1042 in the north region"),
+        QStringLiteral("AVAST Tofu ffi flow WAVE fjord office affluent"),
+        QStringLiteral("To Va Ty Wo AV LT P. F, y. r, 'A' \"V\" Yo"),
+        QStringLiteral("0123456789-0123456789.0123456789/42"),
+        QStringLiteral("50123-87 50124-87 50125-87"),
+        QStringLiteral("   leading spaces and    runs of   spaces   "),
+        QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiilllllllll WWWWWWWWMMMMM"),
+        QStringLiteral("WWWWWWWWWWWWWWWWWWWW iiiiii"),
+        QStringLiteral("................................"),
+        QStringLiteral(u"12345 67890 \u03A9\u03BC\u03AD\u03B3\u03B1 \u0395\u03BB\u03BB\u03B7\u03BD\u03B9\u03BA\u03AC"),
+        QStringLiteral(u"\u0421\u044A\u0435\u0448\u044C \u0436\u0435 \u0435\u0449\u0451 \u044D\u0442\u0438\u0445 "
+                       u"\u043C\u044F\u0433\u043A\u0438\u0445 \u0431\u0443\u043B\u043E\u043A"),
+        QStringLiteral(u"Mixed Latin \u0395\u03BB\u03BB\u03B7\u03BD \u041A\u0438\u0440 42 \u2013 \u201Cquoted\u201D "
+                       u"\u2026 \u2030 \u20AC100 \u00E9t\u00E9"),
+        QStringLiteral(u"Ends in a ligature of the cut ffffffffffiiiiiiffl\u00E6"),
+        // Letters whose shaping is not local: the whole text is measured.
+        QStringLiteral(u"Cafe\u0301 with a combining accent in a long line"),
+        QStringLiteral(u"A long line ending in Hebrew \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"),
+        QStringLiteral(u"\u0637\u0644\u0628 order with many words after it"),
+        QStringLiteral(u"Tab\tseparated values in a long line of text"),
+        QStringLiteral(u"Soft\u00ADhyphen\u00ADated words in a long line of text"),
+        QStringLiteral(u"Joined a\u200Db and \u202Bembedded\u202C in a long line"),
+        QStringLiteral(u"Faces \U0001F600 past the basic plane in a long line"),
+        QStringLiteral(u"\u6F22\u5B57 and Latin in a long line of text here"),
+        QStringLiteral(u"Line\u2028separator in a long line of text here"),
+        QString(QStringLiteral("Record 12 of a long memo, ")).repeated(8),
+    };
+    QImage image(QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    QPainter p(&image);
+    p.setFont(font);
+    const QFontMetrics fm = p.fontMetrics();
+    const quint64 before = vln_cutElisionsByPrefix();
+    for (const QString &text : texts) {
+        const int full = fm.horizontalAdvance(text);
+        // Every width of a few letters and those near the whole text's, a sample between; a long
+        // memo only near its start and its end.
+        for (int width = 1; width <= full + 3; width += width < 120 || width > full - 10 ? 1 : 5) {
+            if (text.size() > 200 && width > 120 && width < full - 10)
+                width = full - 10;
+            const QString expected = fm.elidedText(text, Qt::ElideRight, width);
+            const QString shown = vln_cutElidedText(&p, text, Qt::ElideRight, width);
+            if (shown != expected)
+                QFAIL(qPrintable(QStringLiteral("%1 at %2 px: %3 instead of %4").arg(text).arg(width).arg(shown, expected)));
+        }
+        // The other modes are Qt's own.
+        for (const Qt::TextElideMode mode : {Qt::ElideLeft, Qt::ElideMiddle, Qt::ElideNone}) {
+            for (const int width : {1, full / 3, full / 2, full})
+                QCOMPARE(vln_cutElidedText(&p, text, mode, width), fm.elidedText(text, mode, width));
+        }
+    }
+    // Most long texts were answered from a prefix: the comparison above covers that path.
+    QVERIFY(vln_cutElisionsByPrefix() - before > 1000);
 }
 
 void tst_Drawing::shapedElisionAsQtElides_data()

@@ -57,7 +57,7 @@ QString vln_paintedElidedText(
     if (!painter)
         return text;
     if (text.size() > kElideLongest)
-        return painter->fontMetrics().elidedText(text, mode, width);
+        return vln_cutElidedText(painter, text, mode, width);
     const int dpi = vln_deviceMetrics(painter->device()).dpiY;
     const QFont &font = painter->font();
     if (memo && memo->width == width && memo->mode == int(mode) && memo->dpi == dpi && memo->text == text

@@ -1218,6 +1218,116 @@ VlnDeviceMetrics vln_deviceMetrics(const QPaintDevice *device)
     return m;
 }
 
+namespace {
+// Letters shaped by looking only a few letters ahead, in one direction: Latin, Greek, Cyrillic and
+// their punctuation, digits and symbols, without combining marks, controls, format characters
+// (joiners, bidi controls, soft hyphens) or line and paragraph separators.
+bool shapedNearby(char16_t c)
+{
+    if (c < 0x20)
+        return false;
+    if (c < 0x7f)
+        return true;
+    const bool ranged = (c >= 0xa0 && c < 0x250) || (c >= 0x370 && c < 0x530) || (c >= 0x1e00 && c < 0x2000)
+            || (c >= 0x2010 && c <= 0x2027) || (c >= 0x2030 && c <= 0x205e) || (c >= 0x20a0 && c <= 0x20bf);
+    if (!ranged)
+        return false;
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Letters past the last one whose advance decides the cut: kerning looks one ahead, ligatures of
+// three letters two, contextual forms of these scripts a few.
+constexpr qsizetype kElideLookahead = 4;
+// A prefix must spare at least this many letters to be worth its own pass.
+constexpr qsizetype kElideSpared = 2;
+thread_local quint64 cutByPrefix = 0;
+
+bool narrowLetter(char16_t c)
+{
+    switch (c) {
+    case u' ': case u'!': case u'"': case u'\'': case u'(': case u')': case u',': case u'-': case u'.':
+    case u'/': case u':': case u';': case u'I': case u'[': case u'\\': case u']': case u'`': case u'f':
+    case u'i': case u'j': case u'l': case u'r': case u't': case u'{': case u'|': case u'}':
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+namespace {
+QString cutElidedText(const QPainter *painter, const QFontMetrics &fm, qint64 average, const QString &text,
+        Qt::TextElideMode mode, int width)
+{
+    // Cut at the right, the answer hangs only on the advances of the letters up to the cut and on
+    // the text not fitting. When the letters are of a kind shaped from a few neighbours, a prefix
+    // that is wider than the room well before its end gives both as the whole text would: the
+    // advances before its last few letters are those of the whole, and the whole is wider still.
+    const QFont &font = painter->font();
+    const qsizetype length = text.size();
+    if (mode != Qt::ElideRight || width <= 0 || average <= 0 || length < kElideLookahead + kElideSpared + 2
+            || font.capitalization() != QFont::MixedCase || font.letterSpacing() != 0 || font.wordSpacing() != 0)
+        return fm.elidedText(text, mode, width);
+    // Letters to be wider than the room by an eighth, narrow ones counted at half the average: a
+    // prefix too short is found below, and the whole text measured after all.
+    const qint64 need = 2 * (qint64(width) + width / 8 + 1);
+    qint64 sum = 0;
+    qsizetype wide = 0;
+    while (wide < length && sum <= need)
+        sum += narrowLetter(text.at(wide++).unicode()) ? average : 2 * average;
+    const qsizetype prefix = wide + kElideLookahead;
+    if (sum <= need || prefix + kElideSpared > length)
+        return fm.elidedText(text, mode, width);
+    // The whole text is checked: a letter past the prefix can still turn the paragraph's direction,
+    // and common letters (digits, punctuation) before the first of a script are shaped as its.
+    bool scripted = false;
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (!shapedNearby(c))
+            return fm.elidedText(text, mode, width);
+        if (!scripted && QChar::script(c) > QChar::Script_Common) {
+            if (i >= prefix)
+                return fm.elidedText(text, mode, width);
+            scripted = true;
+        }
+    }
+    QStackTextEngine engine(text.left(prefix), font);
+    const QString shown = engine.elidedText(mode, QFixed(width));
+    if (engine.width(0, int(prefix - kElideLookahead)) > QFixed(width)) {
+        ++cutByPrefix;
+        return shown;
+    }
+    return fm.elidedText(text, mode, width);
+}
+} // namespace
+
+quint64 vln_cutElisionsByPrefix()
+{
+    return cutByPrefix;
+}
+
+QString vln_cutElidedText(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width)
+{
+    if (painter == nullptr)
+        return text;
+    const QFontMetrics fm = painter->fontMetrics();
+    return cutElidedText(painter, fm, keptAverageCharWidth(painter, fm), text, mode, width);
+}
+
 QString vln_shapedElidedText(const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width)
 {
     if (painter == nullptr)
@@ -1227,7 +1337,7 @@ QString vln_shapedElidedText(const QPainter *painter, const QString &text, Qt::T
     const QFontMetrics fm = painter->fontMetrics();
     const qint64 average = keptAverageCharWidth(painter, fm);
     if (qint64(text.size()) * average > 2 * qint64(width))
-        return fm.elidedText(text, mode, width);
+        return cutElidedText(painter, fm, average, text, mode, width);
     ShapedTextTable *table = text.isEmpty() ? nullptr : shapedTableFor(painter, text);
     // Qt measures the text for eliding with the direction its own letters give. A kept layout in
     // the painter's direction is itemized, and so shaped, the same exactly when that direction is
@@ -1243,7 +1353,7 @@ QString vln_shapedElidedText(const QPainter *painter, const QString &text, Qt::T
     if (qint64(text.size()) * average > qint64(width)) {
         // Likely cut (a page of distinct values in narrow columns): Qt's own measuring shapes it once
         // without a layout; only a text that fits after all is laid out, for the drawing that follows.
-        const QString shown = fm.elidedText(text, mode, width);
+        const QString shown = cutElidedText(painter, fm, average, text, mode, width);
         if (shown == text) {
             ShapedTextEntry entry = shapedTextEntry(key.font, direction, text);
             keepShapedText(table, std::move(key), std::move(entry));

@@ -72,6 +72,12 @@ VORLIN_BASE_EXPORT void vln_drawShapedText(QPainter *painter, const QRectF &rect
 // drawing that follows; the answer is Qt's own.
 VORLIN_BASE_EXPORT QString vln_shapedElidedText(
         const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width);
+// QFontMetrics::elidedText of the painter's font (no flags); a long text cut at the right is
+// measured from a prefix of it when its letters allow, the answer still Qt's own.
+VORLIN_BASE_EXPORT QString vln_cutElidedText(
+        const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width);
+// How many of this thread's elisions were answered from a prefix (for tests).
+VORLIN_BASE_EXPORT quint64 vln_cutElisionsByPrefix();
 
 // While gathering is open on a painter of a plain engine (paper), one-line texts drawn well inside
 // an owed clip are kept as glyphs on the device and written together, one text item per font and
