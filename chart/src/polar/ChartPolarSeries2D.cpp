@@ -3197,8 +3197,7 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
     const double start = axis->rangeStart(), span = axis->rangeEnd() - start;
     if (!(span != 0) || !std::isfinite(span))
         return false;
-    // Spokes as the line's walk takes them, but of the device's pixels: within one of each other where the
-    // farthest point lies.
+    // Spokes as the line's walk takes them: within a pixel of each other where the farthest point lies.
     double reach = qMax(1, view->radius());
     const ChartTableSummary &summary = m_table->summary();
     if (summary.anyY) {
@@ -3206,11 +3205,19 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
         if (std::isfinite(far) && far >= 1 && far < reach)
             reach = far;
     }
-    const double spokes = std::ceil(2 * M_PI * reach * scale / kSpokePixels);
+    const double spokes = std::ceil(2 * M_PI * reach / kSpokePixels);
     if (!(n > 2 * spokes))
         return false;
     const double perSpoke = spokes / span;
-    auto spokeOf = [&](double x) { return spokeFloor((x - start) * perSpoke); };
+    // Where a run of the curve starts and ends its ink has a side along the spoke that no neighbouring spoke
+    // covers: a run's extremes kept at any place across a pixel wide spoke would move that side by up to the
+    // pixel. The spokes of a run's ends are cut into spokes of the device's pixels; the others are numbered as
+    // the first of theirs, so that the numbers still grow with the argument.
+    double endSpokeFirst = 0, endSpokeLast = 0;
+    auto spokeOf = [&](double x) {
+        const double along = (x - start) * perSpoke, spoke = spokeFloor(along);
+        return spoke == endSpokeFirst || spoke == endSpokeLast ? spokeFloor(along * scale) : spoke * scale;
+    };
     // The first point past i (on spoke s) on another spoke.
     auto runEnd = [&](int i, double s, int guess, int end) { return spokeRunEnd(xs, i, s, guess, end, spokeOf); };
     // Closed, as an area's outline, the curve goes through every point and back to the first.
@@ -3260,6 +3267,8 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
         i = e;
         if (e - s == 1)
             continue;
+        endSpokeFirst = spokeFloor((xs[s] - start) * perSpoke);
+        endSpokeLast = spokeFloor((xs[qMin(e, n) - 1] - start) * perSpoke);
         if (e - s == 2) {
             push(ChartPolarCurveStep::Pair, placed(s + 1), placed(s));
             continue;
