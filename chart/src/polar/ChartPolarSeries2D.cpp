@@ -3205,7 +3205,10 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
         if (std::isfinite(far) && far >= 1 && far < reach)
             reach = far;
     }
-    const double spokes = std::ceil(2 * M_PI * reach / kSpokePixels);
+    // A closed outline is filled: its spokes stay those of the device's pixels, for a spoke's extremes joined
+    // across it in parts would fill between them.
+    const double partScale = closed ? 1 : scale;
+    const double spokes = std::ceil(2 * M_PI * reach * (scale / partScale) / kSpokePixels);
     if (!(n > 2 * spokes))
         return false;
     const double perSpoke = spokes / span;
@@ -3216,10 +3219,10 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
     double endSpokeFirst = 0, endSpokeLast = 0;
     auto spokeOf = [&](double x) {
         const double along = (x - start) * perSpoke, spoke = spokeFloor(along);
-        return spoke == endSpokeFirst || spoke == endSpokeLast ? spokeFloor(along * scale) : spoke * scale;
+        return spoke == endSpokeFirst || spoke == endSpokeLast ? spokeFloor(along * partScale) : spoke * partScale;
     };
     // The spoke of the device's pixels an argument lies on.
-    auto devicePart = [&](double x) { return spokeFloor((x - start) * perSpoke * scale); };
+    auto devicePart = [&](double x) { return spokeFloor((x - start) * perSpoke * partScale); };
     struct SpokeExtremes
     {
         double least, most;
@@ -3405,9 +3408,10 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
             SpokeExtremes parts[kMostSpokeParts] = {};
             int partCount = 0;
             for (int from = lo; from <= hi && partCount < kMostSpokeParts;) {
-                const double part = scale > 1 ? devicePart(xs[from]) : 0;
+                const double part = partScale > 1 ? devicePart(xs[from]) : 0;
                 int to = from;
-                while (to < hi && (partCount == kMostSpokeParts - 1 || !(scale > 1) || devicePart(xs[to + 1]) == part))
+                while (to < hi
+                        && (partCount == kMostSpokeParts - 1 || !(partScale > 1) || devicePart(xs[to + 1]) == part))
                     ++to;
                 if (!extremesOf(from, to, &parts[partCount++])) {
                     steps->clear();
