@@ -28,6 +28,7 @@
 #include <VorlinChart/ChartSeriesLabel.h>
 #include <VorlinChart/ChartPolarSeries2D.h>
 #include <VorlinChart/ChartPolarView2D.h>
+#include "painter/ChartCrowdedCurve_p.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -1951,6 +1952,13 @@ int barRatios(int argc, char **argv)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "--painter-curves") == 0) {
+        // The curves drawn by the painter's own stroke and fill, however crowded: the truest pictures of them, to
+        // compare the followed ones with (slow: minutes for a million points in no order).
+        Vorlin::ChartCrowdedCurve::setEnabled(false);
+        --argc;
+        ++argv;
+    }
     if (argc == 4 && std::strcmp(argv[1], "--memory") == 0)
         return memoryChild(argv[2], std::atoi(argv[3]));
     if (argc == 6 && std::strcmp(argv[1], "--memory-polar") == 0)

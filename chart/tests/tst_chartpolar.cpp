@@ -3729,6 +3729,9 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     QTest::newRow("spline, gaps, crowded spokes") << false << 60000 << 5 << 1.0 << 2;
     QTest::newRow("spline, reversed, crowded spokes") << false << 60000 << 6 << 1.0 << 2;
     QTest::newRow("spline, distinct, crowded spokes, ratio 2") << false << 60000 << 0 << 2.0 << 2;
+    // Spokes a logical pixel wide, but for those where a run starts or ends: at the breaks too.
+    QTest::newRow("spline, repeating, crowded spokes, ratio 2") << false << 60000 << 1 << 2.0 << 2;
+    QTest::newRow("spline, gaps, crowded spokes, ratio 2") << false << 60000 << 5 << 2.0 << 2;
     // The area's outline closes back to the first point through the same reduced runs.
     QTest::newRow("area, distinct, crowded spokes") << true << 60000 << 0 << 1.0 << 2;
     QTest::newRow("area, repeating, crowded spokes") << true << 60000 << 1 << 1.0 << 2;
