@@ -222,6 +222,8 @@ private Q_SLOTS:
     void itemProbeFollowsPaletteChanges();
     void itemProbeAskedAgainAfterStyleChange();
     void cellLookFollowsGridBetweenFrames();
+    void rowAndColumnLookFollowBetweenFrames_data();
+    void rowAndColumnLookFollowBetweenFrames();
     void cellTextLeavesPainterAsFound();
     void paintedAgainAlike_data();
     void paintedAgainAlike();
@@ -2742,6 +2744,56 @@ void tst_GridViews::cellLookFollowsGridBetweenFrames()
         const GraphicPaintPass pass;
         check(cellOption());
     }
+}
+
+void tst_GridViews::rowAndColumnLookFollowBetweenFrames_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("table") << int(WideTable);
+    QTest::newRow("banded") << int(WideBanded);
+    QTest::newRow("tree") << int(WideTree);
+    QTest::newRow("banded tree") << int(WideBandedTree);
+}
+
+// A row's selection and a column's enabled state change between two frames of one grid: each frame shows
+// what a grid set up that way from the start shows.
+void tst_GridViews::rowAndColumnLookFollowBetweenFrames()
+{
+    QFETCH(int, kind);
+    WideGrid w(kind);
+    // Each grid is shown active: a grid made for comparison takes the activation from the other.
+    const auto picture = [](WideGrid &g) {
+        g.grid->activateWindow();
+        if (!QTest::qWaitForWindowActive(g.grid.get()))
+            return QImage();
+        g.settle();
+        return g.grid->viewport()->grab().toImage();
+    };
+    // The first row starts selected; "selected" moves the selection to the second row.
+    const auto setUp = [](WideGrid &g, bool selected, bool columnEnabled) {
+        g.view()->selectRow(selected ? 1 : 0, SelectionClear | SelectionAdd);
+        auto *column = qobject_cast<GridColumn *>(g.view()->column(1));
+        QVERIFY(column && column->editorRepository());
+        column->editorRepository()->setEnabled(columnEnabled);
+    };
+    const auto fresh = [&](bool selected, bool columnEnabled) {
+        WideGrid other(kind);
+        setUp(other, selected, columnEnabled);
+        return picture(other);
+    };
+    const QImage plain = picture(w);
+    setUp(w, true, true);
+    const QImage selected = picture(w);
+    QVERIFY(selected != plain);
+    QCOMPARE(selected, fresh(true, true));
+    setUp(w, true, false);
+    const QImage disabled = picture(w);
+    QVERIFY(disabled != selected);
+    QCOMPARE(disabled, fresh(true, false));
+    setUp(w, false, false);
+    QCOMPARE(picture(w), fresh(false, false));
+    setUp(w, false, true);
+    QCOMPARE(picture(w), plain);
 }
 
 // A cell's text leaves the painter as it found it, with and without an icon: what is drawn next

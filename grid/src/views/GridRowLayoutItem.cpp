@@ -8,6 +8,7 @@
 #include "controller/GridCell.h"
 #include "controller/GridModelController.h"
 #include "controller/GridModelDataBinding.h"
+#include "graphics/GraphicsHelpers_p.h"
 #include "primitives/GridDataRowPrimitive.h"
 #include "primitives/GridGroupRowPrimitive.h"
 #include "primitives/GridRowsViewLayout_p.h"
@@ -107,6 +108,7 @@ void GridRowLayoutItem::setRow(int rowIndex, int kind)
     m_row = (controller && rowIndex >= 0) ? controller->getGridRow(rowIndex) : GridRow();
     m_rowIndex = rowIndex;
     m_kind = kind;
+    m_selectedPass = 0;
     // A rebound item shows another group's values: its summary texts are composed afresh.
     if (m_summaryEngine)
         m_summaryEngine->invalidateCells();
@@ -247,7 +249,16 @@ bool GridRowLayoutItem::isFocused() const
 bool GridRowLayoutItem::isSelected() const
 {
     GridModelController *controller = m_view ? m_view->modelController() : nullptr;
-    return m_row.isValid() && controller && m_kind >= 2 && m_kind <= 4 && controller->isRowSelected(m_row);
+    if (!m_row.isValid() || !controller || m_kind < 2 || m_kind > 4)
+        return false;
+    // Every cell of the row asks within one paint pass: the selection ranges are searched once.
+    const quint64 pass = vln_graphicPaintPass();
+    if (pass != 0 && pass == m_selectedPass && controller == m_selectedBy)
+        return m_selected;
+    m_selected = controller->isRowSelected(m_row);
+    m_selectedPass = pass;
+    m_selectedBy = controller;
+    return m_selected;
 }
 
 bool GridRowLayoutItem::isCellSelected(int column) const

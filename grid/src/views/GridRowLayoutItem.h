@@ -11,6 +11,7 @@ VORLIN_BEGIN_NAMESPACE
 class GridColumnBase;
 class GridDataRowPrimitive;
 class GridGroupRowPrimitive;
+class GridModelController;
 class GridModelDataBinding;
 class GridRowsLayoutEngine;
 class GridSummaryLayoutEngine;
@@ -105,6 +106,10 @@ private:
     bool m_bound = false;
     bool m_needsRefresh = true;
     double m_opacity = 1.0;
+    // The row's selection as found in one paint pass.
+    mutable quint64 m_selectedPass = 0;
+    mutable const GridModelController *m_selectedBy = nullptr;
+    mutable bool m_selected = false;
     GridRowLayoutItem *m_next = nullptr;
     QRect m_indentRect;
     Q_DISABLE_COPY(GridRowLayoutItem)
