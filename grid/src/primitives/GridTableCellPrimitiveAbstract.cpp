@@ -124,18 +124,15 @@ QModelIndex GridTableCellPrimitiveAbstract::modelIndex() const
     return r.modelIndex(binding->column());
 }
 
-static bool vln_cellEnabled(GridEditorRepository *repository, GridModelDataBinding *binding, const GridRow &r)
-{
-    if (!repository || !binding || !r.isValid() || !repository->isEnabled())
-        return false;
-    return binding->getFlags(r).testFlag(Qt::ItemIsEnabled);
-}
-
 bool GridTableCellPrimitiveAbstract::isEnabled() const
 {
     auto *column = qobject_cast<GridColumn *>(m_column.data());
-    return vln_cellEnabled(column ? column->editorRepository() : nullptr, column ? column->dataBinding() : nullptr,
-            row());
+    GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
+    GridModelDataBinding *binding = dataBinding();
+    const GridRow r = row();
+    if (!repository || !binding || !r.isValid() || !repository->isEnabled())
+        return false;
+    return binding->getFlags(r).testFlag(Qt::ItemIsEnabled);
 }
 
 bool GridTableCellPrimitiveAbstract::isSelected() const
@@ -263,11 +260,9 @@ void GridTableCellPrimitiveAbstract::initStyleOption(GridEditorStyleOption &opti
     auto *column = qobject_cast<GridColumn *>(m_column.data());
     GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
     const Qt::Alignment alignment = repository ? repository->alignment() : Qt::Alignment(Qt::AlignCenter);
-    GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
-    // The column, its repository and binding found above serve the enabled state as well.
-    const bool enabled = vln_cellEnabled(repository, binding, m_item->gridRow());
+    GridModelDataBinding *binding = dataBinding();
     m_item->initCellStyleOption(
-            option, binding, columnIndex(), isMouseOverRecursive(), enabled, boundedRect(), alignment);
+            option, binding, columnIndex(), isMouseOverRecursive(), isEnabled(), boundedRect(), alignment);
     // Editors read the cell's alignment from this field; the display alignment keeps the option's own.
     option.decorationAlignment = option.displayAlignment;
     // The row item has set the cell's index when both views are there and the row is valid.
