@@ -80,6 +80,17 @@ ChartPieSeries *addPie(Chart &chart, const QList<double> &values, bool doughnut 
     chart.appendSeries(series);
     return series;
 }
+// The chart painted on a transparent image of its logical size at a device pixel ratio.
+QImage renderedChart(Chart &chart, const QSizeF &size, qreal ratio)
+{
+    QImage image((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    chart.render(&p);
+    p.end();
+    return image;
+}
 } // namespace
 
 class tst_ChartPie : public QObject
@@ -1054,15 +1065,7 @@ void tst_ChartPie::ratioTwoBorders()
         doughnut->setHolePercent(40);
     ChartPieSeriesPrivate::get(series)->border->setThickness(thickness);
     chart.appendSeries(series);
-    auto render = [&] {
-        QImage image(QSize(420, 320) * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        chart.render(&p);
-        p.end();
-        return image;
-    };
+    auto render = [&] { return renderedChart(chart, QSizeF(420, 320), ratio); };
     const int before = vln_chartEngineFillsTaken();
     const QImage ours = render();
     QVERIFY(vln_chartEngineFillsTaken() - before >= count / 2);
@@ -1270,12 +1273,7 @@ void tst_ChartPie::bandedFills()
     chart.appendSeries(series);
     auto render = [&](bool queued, int *bands) {
         vln_setChartFillQueues(queued);
-        QImage image((QSizeF(640, 400) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        chart.render(&p);
-        p.end();
+        const QImage image = renderedChart(chart, QSizeF(640, 400), ratio);
         vln_setChartFillQueues(true);
         *bands = vln_chartLastFillBands();
         return image;
@@ -1459,12 +1457,7 @@ void tst_ChartPie::keptLabelTexts()
     chart.appendSeries(series);
     auto render = [&](bool kept) {
         vln_setChartTextLayoutCache(kept);
-        QImage image((QSizeF(640, 400) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        chart.render(&p);
-        p.end();
+        const QImage image = renderedChart(chart, QSizeF(640, 400), ratio);
         vln_setChartTextLayoutCache(true);
         return image;
     };

@@ -2748,11 +2748,7 @@ void tst_GridViews::cellLookFollowsGridBetweenFrames()
 
 void tst_GridViews::rowAndColumnLookFollowBetweenFrames_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("table") << int(WideTable);
-    QTest::newRow("banded") << int(WideBanded);
-    QTest::newRow("tree") << int(WideTree);
-    QTest::newRow("banded tree") << int(WideBandedTree);
+    paintedAgainAlike_data();
 }
 
 // A row's selection and a column's enabled state change between two frames of one grid: each frame shows
