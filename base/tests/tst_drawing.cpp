@@ -160,6 +160,17 @@ void tst_Drawing::cleanup()
 // -- grid header ------------------------------------------------------------------------------
 
 namespace {
+// A clip owed on the painter as it stands: the clip in its coordinates, and on the device.
+VlnOwedClip owedClipOn(QPainter *painter, const QRect &clip)
+{
+    VlnOwedClip owed;
+    owed.painter = painter;
+    owed.clip = clip;
+    owed.transform = painter->combinedTransform();
+    owed.device = owed.transform.mapRect(QRectF(clip));
+    return owed;
+}
+
 
 struct GridFixture
 {
@@ -917,10 +928,7 @@ void tst_Drawing::shapedTextUnderOwedClip()
             p.setRenderHint(QPainter::TextAntialiasing, true);
             VlnOwedClip owed;
             if (owe) {
-                owed.painter = &p;
-                owed.clip = clip;
-                owed.transform = p.combinedTransform();
-                owed.device = owed.transform.mapRect(QRectF(clip));
+                owed = owedClipOn(&p, clip);
             } else {
                 p.setClipRect(clip);
             }
@@ -1002,11 +1010,7 @@ void tst_Drawing::gridHeaderSortGlyphOwesItsClip()
     p.translate(5, 7);
     p.setPen(Qt::black);
     void *outer = guarded ? vln_openGuardedText(&p) : nullptr;
-    VlnOwedClip clip;
-    clip.painter = &p;
-    clip.clip = cut ? QRect(QPoint(0, 0), QPoint(sort.center().x(), 19)) : opt.rect;
-    clip.transform = p.combinedTransform();
-    clip.device = clip.transform.mapRect(QRectF(clip.clip));
+    const VlnOwedClip clip = owedClipOn(&p, cut ? QRect(QPoint(0, 0), QPoint(sort.center().x(), 19)) : opt.rect);
     const VlnOwedClip before = vln_exchangeOwedClip(clip);
     style.drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection), &opt, &p, &widget);
     vln_exchangeOwedClip(before);
@@ -1132,11 +1136,7 @@ void tst_Drawing::guardedTextWaitsForDrawingFarFromIt()
     p.setFont(font);
     p.setPen(Qt::black);
     void *outer = vln_openGuardedText(&p);
-    VlnOwedClip owed;
-    owed.painter = &p;
-    owed.clip = QRect(10, 5, 170, 50);
-    owed.transform = p.combinedTransform();
-    owed.device = owed.transform.mapRect(QRectF(owed.clip));
+    const VlnOwedClip owed = owedClipOn(&p, QRect(10, 5, 170, 50));
     const VlnOwedClip before = vln_exchangeOwedClip(owed);
     vln_drawShapedText(&p, box, Qt::AlignLeft | Qt::AlignVCenter, text);
     vln_exchangeOwedClip(before);
@@ -1163,11 +1163,7 @@ void tst_Drawing::keptTextKeepsItsOpacity()
     p.setFont(font);
     p.setPen(Qt::black);
     void *outer = vln_openGuardedText(&p);
-    VlnOwedClip owed;
-    owed.painter = &p;
-    owed.clip = QRect(0, 0, 200, 60);
-    owed.transform = p.combinedTransform();
-    owed.device = owed.transform.mapRect(QRectF(owed.clip));
+    const VlnOwedClip owed = owedClipOn(&p, QRect(0, 0, 200, 60));
     const VlnOwedClip before = vln_exchangeOwedClip(owed);
     const struct
     {
@@ -1226,11 +1222,7 @@ void tst_Drawing::gridHeaderPictureCutWithoutPen()
     p.translate(5, 7);
     const QPen pen(QColor(200, 10, 10), 3, Qt::DashLine);
     p.setPen(pen);
-    VlnOwedClip clip;
-    clip.painter = &p;
-    clip.clip = opt.rect;
-    clip.transform = p.combinedTransform();
-    clip.device = clip.transform.mapRect(QRectF(clip.clip));
+    const VlnOwedClip clip = owedClipOn(&p, opt.rect);
     const VlnOwedClip before = vln_exchangeOwedClip(owed ? clip : VlnOwedClip());
     style.drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection), &opt, &p, &widget);
     vln_exchangeOwedClip(before);

@@ -80,6 +80,18 @@ ChartPieSeries *addPie(Chart &chart, const QList<double> &values, bool doughnut 
     chart.appendSeries(series);
     return series;
 }
+// A pie (0), doughnut (1), 3D pie (2) or 3D doughnut (3) series.
+ChartPieSeries *pieSeriesOfKind(int kind)
+{
+    if (kind == 0)
+        return new ChartPieSeries2D;
+    if (kind == 1)
+        return new ChartDoughnutSeries2D;
+    if (kind == 2)
+        return new ChartPieSeries3D;
+    return new ChartDoughnutSeries3D;
+}
+
 // The chart painted on a transparent image of its logical size at a device pixel ratio.
 QImage renderedChart(Chart &chart, const QSizeF &size, qreal ratio)
 {
@@ -1055,10 +1067,7 @@ void tst_ChartPie::ratioTwoBorders()
     Chart chart;
     chart.setBackgroundBrush(Qt::white);
     chart.resize(420, 320);
-    ChartPieSeries *series = kind == 0 ? static_cast<ChartPieSeries *>(new ChartPieSeries2D)
-            : kind == 1                ? static_cast<ChartPieSeries *>(new ChartDoughnutSeries2D)
-            : kind == 2                ? static_cast<ChartPieSeries *>(new ChartPieSeries3D)
-                                       : static_cast<ChartPieSeries *>(new ChartDoughnutSeries3D);
+    ChartPieSeries *series = pieSeriesOfKind(kind);
     for (int i = 0; i < count; ++i)
         series->add(1 + (i * 7) % 5, exploded && i % 10 == 0);
     if (auto *doughnut = qobject_cast<ChartDoughnutSeries2D *>(series))
@@ -1254,10 +1263,7 @@ void tst_ChartPie::bandedFills()
     Chart chart;
     chart.setBackgroundBrush(Qt::white);
     chart.resize(640, 400);
-    ChartPieSeries *series = kind == 0 ? static_cast<ChartPieSeries *>(new ChartPieSeries2D)
-            : kind == 1                ? static_cast<ChartPieSeries *>(new ChartDoughnutSeries2D)
-            : kind == 2                ? static_cast<ChartPieSeries *>(new ChartPieSeries3D)
-                                       : static_cast<ChartPieSeries *>(new ChartDoughnutSeries3D);
+    ChartPieSeries *series = pieSeriesOfKind(kind);
     for (int i = 0; i < count; ++i) {
         const double v = shape == 0 ? std::pow(0.998, i) * 100
                 : shape == 1        ? (i % 3 == 0     ? 0.0

@@ -1686,6 +1686,18 @@ void printsAlikeInFewerBlocks(GridViewBase *view, bool &paperSwitch, const QStri
             qPrintable(QStringLiteral("%1 state blocks, %2 %3").arg(blocks[1]).arg(blocks[0]).arg(offWords)));
 }
 
+// The same for the data row's gathering grid (its kind and fields).
+void rowGridPrintsAlikeInFewerBlocks(bool &paperSwitch, const QString &offWords)
+{
+    QFETCH(QString, kind);
+    QFETCH(int, fields);
+    if (!popplerTools())
+        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
+    printsAlikeInFewerBlocks(grid->rootView(), paperSwitch, offWords);
+}
+
 } // namespace
 
 void tst_GridPrinting::movesBeforeClipsPrintTheSamePdf_data()
@@ -1699,14 +1711,8 @@ void tst_GridPrinting::movesBeforeClipsPrintTheSamePdf_data()
 // resolution and at one that puts the page's pixels between the grid's.
 void tst_GridPrinting::movesBeforeClipsPrintTheSamePdf()
 {
-    QFETCH(QString, kind);
-    QFETCH(int, fields);
-    if (!popplerTools())
-        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
-    QStandardItemModel model;
-    std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
     // Each clipped node wrote a block of nothing between its clip and its move.
-    printsAlikeInFewerBlocks(grid->rootView(), vln_gridPaperMovesFirst, QStringLiteral("clipped first"));
+    rowGridPrintsAlikeInFewerBlocks(vln_gridPaperMovesFirst, QStringLiteral("clipped first"));
 }
 
 void tst_GridPrinting::flushesPutBackPrintTheSamePdf_data()
@@ -1720,13 +1726,7 @@ void tst_GridPrinting::flushesPutBackPrintTheSamePdf_data()
 // held nothing.
 void tst_GridPrinting::flushesPutBackPrintTheSamePdf()
 {
-    QFETCH(QString, kind);
-    QFETCH(int, fields);
-    if (!popplerTools())
-        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
-    QStandardItemModel model;
-    std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
-    printsAlikeInFewerBlocks(grid->rootView(), vln_gridPaperFlushesPutBack, QStringLiteral("saved and restored"));
+    rowGridPrintsAlikeInFewerBlocks(vln_gridPaperFlushesPutBack, QStringLiteral("saved and restored"));
 }
 
 void tst_GridPrinting::rowLinesTogetherPrintTheSamePdf_data()
@@ -1739,13 +1739,7 @@ void tst_GridPrinting::rowLinesTogetherPrintTheSamePdf_data()
 // the grid's. Each row writes fewer state blocks.
 void tst_GridPrinting::rowLinesTogetherPrintTheSamePdf()
 {
-    QFETCH(QString, kind);
-    QFETCH(int, fields);
-    if (!popplerTools())
-        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
-    QStandardItemModel model;
-    std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
-    printsAlikeInFewerBlocks(grid->rootView(), vln_gridPaperRowLinesTogether, QStringLiteral("each filled by itself"));
+    rowGridPrintsAlikeInFewerBlocks(vln_gridPaperRowLinesTogether, QStringLiteral("each filled by itself"));
 }
 
 // Card pages whose nodes leave their clip owed print the pages of every node clipped, at
