@@ -1996,6 +1996,14 @@ void tst_GridRows::groupSummaryFollowsRebinding()
             QVERIFY2(item, qPrintable(region));
             QCOMPARE(item->summaryLayoutEngine()->cell(f.price())->text(), text);
         }
+        // A change of data frees every item; bound again to the same groups, they compose anew.
+        GridRowLayoutItem *north = f.summaryItem(QStringLiteral("North"));
+        f.model->setData(f.model->index(0, 2), 12.5);
+        f.settle();
+        QCOMPARE(f.summaryItem(QStringLiteral("North")), north);
+        QCOMPARE(north->summaryLayoutEngine()->cell(f.price())->text(), QStringLiteral("SUM=17.50"));
+        QCOMPARE(f.summaryItem(QStringLiteral("South"))->summaryLayoutEngine()->cell(f.price())->text(),
+                QStringLiteral("SUM=17.50"));
     }
 }
 

@@ -507,6 +507,9 @@ FastInfosetQName *FastInfosetStreamReaderPrivate::readLiteralName(quint8 bits, b
 void FastInfosetStreamReaderPrivate::appendAttributeName(FastInfosetQName *name)
 {
     m_vocabulary->attributeNames.append(name);
+    // A document names a few dozen attributes: room for them at once, not grown by doubling.
+    if (m_attributeRecords.capacity() == 0)
+        m_attributeRecords.reserve(32);
     AttributeNameRecord &record = m_attributeRecords.emplace_back();
     // An attribute entry begins with its name, namespace URI and qualified name.
     copyImage(record.head[0], name->qualifiedName());
@@ -627,6 +630,8 @@ void FastInfosetStreamReaderPrivate::classifyAttributeName(FastInfosetQName *nam
     auto it = classes.constFind(key);
     if (it == classes.constEnd()) {
         it = classes.insert(key, int(m_classStamps.size()));
+        if (m_classStamps.capacity() == 0)
+            m_classStamps.reserve(32);
         m_classStamps.push_back(0);
     }
     name->setDuplicateClass(it.value());

@@ -281,10 +281,11 @@ GridTableQuickSelectButtonPrimitive::GridTableQuickSelectButtonPrimitive(
     : GraphicPrimitive(parent), m_view(view), m_item(item)
 { }
 
-QSize GridTableQuickSelectButtonPrimitive::sizeHint() const
+// The check or radio indicator a quick-select button shows in the view's selection mode.
+static QSize quickSelectSize(const GridViewBase *view)
 {
-    GridViewOptions *o = m_view ? m_view->options() : nullptr;
-    QWidget *grid = gridWidgetOf(m_view);
+    GridViewOptions *o = view ? view->options() : nullptr;
+    QWidget *grid = gridWidgetOf(view);
     const bool multi = o && o->isMultiSelect();
     QStyle *style = grid ? grid->style() : nullptr;
     if (!style)
@@ -292,6 +293,11 @@ QSize GridTableQuickSelectButtonPrimitive::sizeHint() const
     const int w = style->pixelMetric(multi ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, grid);
     const int h = style->pixelMetric(multi ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight, nullptr, grid);
     return QSize(w, h);
+}
+
+QSize GridTableQuickSelectButtonPrimitive::sizeHint() const
+{
+    return quickSelectSize(m_view);
 }
 
 void GridTableQuickSelectButtonPrimitive::paintEvent(QPainter &painter)
@@ -570,7 +576,7 @@ QSize GridColumnQuickButtonPrimitive::quickButtonsExtent(GridViewBase *view, con
                 && (t->isRowFrozenButtonVisible() || t->frozenPlaceQuickSelection()))
             E += M + zoomed(pinButtonSize(grid).width(), z);
         if (t->rowsQuickSelection())
-            E += M + zoomed(GridTableQuickSelectButtonPrimitive(view, nullptr, nullptr).sizeHint().width(), z);
+            E += M + zoomed(quickSelectSize(view).width(), z);
         if (t->columnsQuickCustomization())
             E += M + zoomed(vln_DPIScaled(15, grid), z);
     }

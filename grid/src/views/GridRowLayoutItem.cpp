@@ -109,8 +109,10 @@ void GridRowLayoutItem::setRow(int rowIndex, int kind)
     m_rowIndex = rowIndex;
     m_kind = kind;
     m_selectedPass = 0;
-    // A rebound item shows another group's values: its summary texts are composed afresh.
-    if (m_summaryEngine)
+    // A rebound item shows another group's values: its summary texts are composed afresh. A freed
+    // one shows nothing until it is bound again, which comes through here: a view's reset frees
+    // every item, and their engines, long untouched, need not be fetched for it.
+    if (m_summaryEngine && kind != Free)
         m_summaryEngine->invalidateCells();
     if (kind == Free) {
         m_rect = QRect();
