@@ -801,6 +801,19 @@ static QString &layoutFileSpareText()
     return spare;
 }
 
+// The element names and the open-element stack likewise: a fresh load would grow both again.
+static QList<GridLayoutReplayReader::Names> &layoutFileSpareNames()
+{
+    static thread_local QList<GridLayoutReplayReader::Names> spare;
+    return spare;
+}
+
+static std::vector<qsizetype> &layoutFileSpareOpen()
+{
+    static thread_local std::vector<qsizetype> spare;
+    return spare;
+}
+
 GridLayoutReplayReader::~GridLayoutReplayReader()
 {
     if (layoutFileActiveReplay == this)
@@ -817,6 +830,14 @@ GridLayoutReplayReader::~GridLayoutReplayReader()
     QString &spareText = layoutFileSpareText();
     if (m_text.capacity() > spareText.capacity())
         spareText.swap(m_text);
+    m_names.clear();
+    QList<Names> &spareNames = layoutFileSpareNames();
+    if (m_names.capacity() > spareNames.capacity())
+        spareNames.swap(m_names);
+    m_open.clear();
+    std::vector<qsizetype> &spareOpen = layoutFileSpareOpen();
+    if (m_open.capacity() > spareOpen.capacity())
+        spareOpen.swap(m_open);
 }
 
 inline QChar *GridLayoutReplayReader::textRoom(qsizetype more)
@@ -965,8 +986,12 @@ bool GridLayoutReplayReader::record(IXmlStreamReader *source, qsizetype maxToken
     m_textUsed = 0;
     std::fill(std::begin(m_attributeSlots), std::end(m_attributeSlots), NameSlot {0, -1, false});
     m_names.clear();
+    if (m_names.capacity() == 0)
+        m_names.swap(layoutFileSpareNames());
     m_nameIndex.clear();
     m_open.clear();
+    if (m_open.capacity() == 0)
+        m_open.swap(layoutFileSpareOpen());
     std::fill(std::begin(m_slots), std::end(m_slots), qsizetype(-1));
     m_lastNames = -1;
     m_pos = -1;
