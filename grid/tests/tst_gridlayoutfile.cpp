@@ -658,6 +658,13 @@ void tst_GridLayoutFile::manyElementNames()
     QVERIFY(!s.view()->options()->groupsHeader());
     QVERIFY(s.view()->options()->isFooterSummaryVisible());
     QCOMPARE(s.item(1)->widthValue(), 140.0);
+    // The next load on the thread takes over the room of this one's names, and none of them: the
+    // same names now stand at other places of its text and in another order.
+    QVERIFY(s.load(defaultDocument(columnElement("City", "width=\"90\""),
+            "<Vorlin:" + stem + "0/><Vorlin:Options groupsHeader=\"1\" footerSummary=\"0\" groupSummary=\"0\"/>")));
+    QVERIFY(s.view()->options()->groupsHeader());
+    QVERIFY(!s.view()->options()->isFooterSummaryVisible());
+    QCOMPARE(s.item(1)->widthValue(), 90.0);
 }
 
 void tst_GridLayoutFile::readsValues_data()
