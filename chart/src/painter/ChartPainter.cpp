@@ -7,6 +7,7 @@
 #include "ChartEngineFill_p.h"
 #include "ChartFillQueue_p.h"
 #include "ChartThinStroke_p.h"
+#include "ChartWideLine_p.h"
 #include "geometry/ChartGeometry.h"
 
 #include <QtGui/QLinearGradient>
@@ -479,6 +480,95 @@ void ChartPainter::fillRectWithBrush(QPainter *p, const QRectF &rect, const QBru
     }
     PenBrushGuard guard(p, fill);
     p->drawRoundedRect(rect, xRadius, yRadius, Qt::AbsoluteSize);
+}
+
+namespace {
+// A writer of wide lines kept from one line to the next while the painter, its image, transform, clip and the pen
+// stay: setting one up reads the painter's clip and works out the pen's blends.
+struct KeptWideLine
+{
+    ChartWideLine line;
+    QPainter *painter = nullptr;
+    QPaintEngine *engine = nullptr;
+    const uchar *bits = nullptr;
+    QImage::Format format = QImage::Format_Invalid;
+    QTransform matrix;
+    QRegion systemClip;
+    QPen pen;
+    bool smoothed = false;
+    bool usable = false;
+};
+
+// Draws the line as the painter would with the pen (and antialiasing, when `smoothed`) and true, or nothing and
+// false where the painter must draw it.
+bool drawnAsWideLine(QPainter *p, const QPen &pen, bool smoothed, const QPointF &p1, const QPointF &p2)
+{
+    if (!ChartWideLine::enabled() || !p || !p->isActive())
+        return false;
+    thread_local KeptWideLine kept;
+    const bool antialiased = smoothed || p->testRenderHint(QPainter::Antialiasing);
+    QPaintEngine *engine = p->paintEngine();
+    if (!antialiased || !engine || engine->type() != QPaintEngine::Raster || p->hasClipping()
+            || p->opacity() != 1.0 || p->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    const QImage *image = static_cast<const QImage *>(device);
+    const QTransform matrix = p->deviceTransform();
+    const QRegion systemClip = engine->systemClip();
+    const bool same = kept.usable && kept.painter == p && kept.engine == engine && kept.bits == image->constBits()
+            && kept.format == image->format() && kept.matrix == matrix && kept.systemClip == systemClip
+            && kept.smoothed == smoothed;
+    if (same && kept.pen != pen) {
+        // Each connector may take its slice's colour.
+        const QColor color = pen.color();
+        if (pen.widthF() == kept.pen.widthF() && pen.style() == kept.pen.style()
+                && pen.capStyle() == kept.pen.capStyle() && pen.isCosmetic() == kept.pen.isCosmetic()
+                && pen.brush().style() == Qt::SolidPattern && color.alpha() == 255
+                && color.spec() != QColor::ExtendedRgb) {
+            kept.line.setPenColor(color);
+            kept.pen = pen;
+        }
+    }
+    if (!same || kept.pen != pen) {
+        kept.usable = kept.line.begin(p, pen, smoothed);
+        kept.painter = p;
+        kept.engine = engine;
+        kept.bits = image->constBits();
+        kept.format = image->format();
+        kept.matrix = matrix;
+        kept.systemClip = systemClip;
+        kept.smoothed = smoothed;
+        kept.pen = pen;
+        if (!kept.usable)
+            return false;
+    }
+    vln_chartFlushFills();
+    kept.line.drawLine(p1, p2);
+    return true;
+}
+
+thread_local int s_smoothLinesWritten = 0;
+} // namespace
+
+int vln_chartSmoothLinesWritten()
+{
+    return s_smoothLinesWritten;
+}
+
+void ChartPainterPrivate::drawSmoothLine(
+        QPainter *p, const QPointF &p1, const QPointF &p2, const QColor &color, double width)
+{
+    ChartPainter *q = ChartPainter::painter();
+    const ChartPainterPrivate *d = q->vln_d_func();
+    if (drawnAsWideLine(p, outlinePen(d, color, width), true, d->offset(p1), d->offset(p2))) {
+        ++s_smoothLinesWritten;
+        return;
+    }
+    q->beginAntialiasing(p);
+    q->drawLine(p, p1, p2, color, width);
+    q->endAntialiasing(p);
 }
 
 void ChartPainter::drawLine(QPainter *p, const QPointF &p1, const QPointF &p2, const QColor &color, double width)

@@ -6,6 +6,7 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -174,12 +175,24 @@ void ChartWideLine::setEnabled(bool on)
 bool ChartWideLine::begin(QPainter *painter)
 {
     m_bits = nullptr;
+    if (!s_wideLines || !painter || !begin(painter, painter->pen(), false))
+        return false;
+    m_ownPen = false;
+    return true;
+}
+
+bool ChartWideLine::begin(QPainter *painter, const QPen &pen, bool smoothed)
+{
+    m_bits = nullptr;
     if (!s_wideLines || !painter)
         return false;
-    const QPen pen = painter->pen();
-    const ChartWidePenTarget target = ChartWidePenTarget::of(painter, pen);
+    const ChartWidePenTarget target = ChartWidePenTarget::of(painter, pen, smoothed);
     if (!target.usable())
         return false;
+    // The painter's pen and hints may change between lines: a line left to the painter sets them each time.
+    m_pen = pen;
+    m_smoothed = smoothed;
+    m_ownPen = true;
     QImage *image = target.image;
     const QColor color = pen.color();
     m_painter = painter;
@@ -187,14 +200,7 @@ bool ChartWideLine::begin(QPainter *painter)
     m_width = target.width;
     m_squareCap = pen.capStyle() == Qt::SquareCap;
     m_flatCap = pen.capStyle() == Qt::FlatCap;
-    m_color = QColor(qPremultiply(color.rgba64())).rgba();
-    for (uint a = 0; a < 256; ++a)
-        m_colors[a] = vln_chartByteMul(m_color, a);
-    // The blend's rounding moves some channel values by a step over themselves, 152 at coverage 26 among them:
-    // pixels in such a colour are blended like any other.
-    m_keepsOwn = true;
-    for (uint a = 1; a < 255; ++a)
-        m_keepsOwn = m_keepsOwn && m_colors[a] + vln_chartByteMul(m_color, 255 - a) == m_color;
+    takeColor(color);
     m_clip = target.clip;
     m_bytesPerLine = image->bytesPerLine();
     // Last: bits() may detach the image, which the painter holds already.
@@ -211,7 +217,7 @@ void ChartWideLine::drawLine(const QPointF &a, const QPointF &b)
     const double farthest = qMax(
             qMax(std::fabs(line.x1()), std::fabs(line.y1())), qMax(std::fabs(line.x2()), std::fabs(line.y2())));
     if (!(farthest < kFarthestWideEnd)) {
-        m_painter->drawLine(a, b);
+        painterLine(a, b);
         return;
     }
     if (line.p1() == line.p2()) {
@@ -243,6 +249,64 @@ void ChartWideLine::drawLine(const QPointF &a, const QPointF &b, double capA, do
     const QPointF from = line.p1() - qBound(0.0, capA, 0.5 * m_width) * along;
     const QPointF to = line.p2() + qBound(0.0, capB, 0.5 * m_width) * along;
     rasterize(from, to, m_width / QLineF(from, to).length(), false);
+}
+
+void ChartWideLine::setPenColor(const QColor &color)
+{
+    if (!m_bits)
+        return;
+    m_pen.setColor(color);
+    takeColor(color);
+}
+
+void ChartWideLine::takeColor(const QColor &color)
+{
+    m_color = QColor(qPremultiply(color.rgba64())).rgba();
+    // Thousands of label connectors take turns in a few colours: the blends of the last few are kept.
+    struct Blends
+    {
+        uint color = 0;
+        bool keepsOwn = false;
+        bool known = false;
+        uint colors[256];
+    };
+    thread_local Blends kept[8];
+    thread_local int next = 0;
+    for (const Blends &blends : kept) {
+        if (blends.known && blends.color == m_color) {
+            std::copy(blends.colors, blends.colors + 256, m_colors);
+            m_keepsOwn = blends.keepsOwn;
+            return;
+        }
+    }
+    for (uint a = 0; a < 256; ++a)
+        m_colors[a] = vln_chartByteMul(m_color, a);
+    // The blend's rounding moves some channel values by a step over themselves, 152 at coverage 26 among them:
+    // pixels in such a colour are blended like any other.
+    m_keepsOwn = true;
+    for (uint a = 1; a < 255; ++a)
+        m_keepsOwn = m_keepsOwn && m_colors[a] + vln_chartByteMul(m_color, 255 - a) == m_color;
+    Blends &blends = kept[next];
+    next = (next + 1) % 8;
+    blends.color = m_color;
+    blends.keepsOwn = m_keepsOwn;
+    blends.known = true;
+    std::copy(m_colors, m_colors + 256, blends.colors);
+}
+
+void ChartWideLine::painterLine(const QPointF &a, const QPointF &b)
+{
+    if (!m_ownPen) {
+        m_painter->drawLine(a, b);
+        return;
+    }
+    const QPen saved = m_painter->pen();
+    const bool antialiased = m_painter->testRenderHint(QPainter::Antialiasing);
+    m_painter->setPen(m_pen);
+    m_painter->setRenderHint(QPainter::Antialiasing, m_smoothed || antialiased);
+    m_painter->drawLine(a, b);
+    m_painter->setRenderHint(QPainter::Antialiasing, antialiased);
+    m_painter->setPen(saved);
 }
 
 Q_ALWAYS_INLINE void ChartWideLine::span(int x, int length, int y, int coverage)

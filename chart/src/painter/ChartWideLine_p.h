@@ -3,6 +3,7 @@
 
 #include <QtCore/QPointF>
 #include <QtCore/QRect>
+#include <QtGui/QPen>
 #include <QtGui/QTransform>
 #include <VorlinGlobal/VorlinGlobal.h>
 
@@ -22,7 +23,13 @@ public:
     // as the engine's one-pixel pen, a transform that rotates or stretches, a clip of more than one whole-pixel
     // rectangle, or opacity or blending other than plain.
     bool begin(QPainter *painter);
+    // As begin() with the pen given, which the painter need not hold, and when `smoothed` as if the painter's
+    // antialiasing were on: a line the painter would draw once that pen and hint were set.
+    bool begin(QPainter *painter, const QPen &pen, bool smoothed);
     bool isActive() const { return m_bits != nullptr; }
+    // Another colour for the pen begin() took, opaque and plain as a pen begin() takes; the rest begin() read
+    // stays.
+    void setPenColor(const QColor &color);
     // Draws the line from a to b (logical coordinates) as painter->drawLine(a, b) would. The painter's state must
     // stay as begin() found it.
     void drawLine(const QPointF &a, const QPointF &b);
@@ -38,8 +45,14 @@ private:
     // The engine's line of `width` in units of |b - a|, square caps reaching half the width past each end.
     void rasterize(const QPointF &a, const QPointF &b, double width, bool squareCap);
     void span(int x, int length, int y, int coverage);
+    void takeColor(const QColor &color);
+    // A line the painter draws itself, with the pen and hint begin() took.
+    void painterLine(const QPointF &a, const QPointF &b);
 
     QPainter *m_painter = nullptr;
+    QPen m_pen;
+    bool m_smoothed = false;
+    bool m_ownPen = false;
     uchar *m_bits = nullptr;
     qsizetype m_bytesPerLine = 0;
     QRect m_clip;

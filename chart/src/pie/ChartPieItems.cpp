@@ -1070,11 +1070,8 @@ void ChartSliceLabelItem::paint3D(QPainter *painter)
     textBorderLineColors(&textInk, &borderInk, &lineInk);
     if (position == ChartPieSeriesLabel::PieLabelOutside) {
         if (m_label->showLines() && m_connector) {
-            ChartPainter *chartPainter = ChartPainter::painter();
-            chartPainter->beginAntialiasing(painter);
-            chartPainter->drawLine(painter, m_anchor, m_secondPoint, lineInk, 1);
-            chartPainter->endAntialiasing(painter);
-            chartPainter->drawLine(painter, m_anchor, m_thirdPoint, lineInk, 1);
+            ChartPainterPrivate::drawSmoothLine(painter, m_anchor, m_secondPoint, lineInk, 1);
+            ChartPainter::painter()->drawLine(painter, m_anchor, m_thirdPoint, lineInk, 1);
         }
         textPainter.setLocation(QPointF(m_labelRect.x() + 2, m_labelRect.y() - 2));
         textPainter.drawText(painter, readableTextColor(painter, m_labelRect.translated(2, -2), textInk));
