@@ -483,20 +483,23 @@ void ChartPainter::fillRectWithBrush(QPainter *p, const QRectF &rect, const QBru
 }
 
 namespace {
-// A writer of wide lines kept from one line to the next while the painter, its image, transform, clip and the pen
-// stay: setting one up reads the painter's clip and works out the pen's blends.
-struct KeptWideLine
+// Writers of wide lines kept from one line to the next while the painter, its image, transform and clip stay, one
+// for each of the last few pens: setting one up reads the painter's clip and works out the pen's blends, and
+// thousands of label connectors take turns in their slices' few shades.
+struct KeptWideLines
 {
-    ChartWideLine line;
+    static const int kPens = 8;
+    ChartWideLine lines[kPens];
+    QPen pens[kPens];
+    bool usable[kPens] = {};
+    int count = 0, next = 0;
     QPainter *painter = nullptr;
     QPaintEngine *engine = nullptr;
     const uchar *bits = nullptr;
     QImage::Format format = QImage::Format_Invalid;
     QTransform matrix;
     QRegion systemClip;
-    QPen pen;
     bool smoothed = false;
-    bool usable = false;
 };
 
 // Draws the line as the painter would with the pen (and antialiasing, when `smoothed`) and true, or nothing and
@@ -505,11 +508,11 @@ bool drawnAsWideLine(QPainter *p, const QPen &pen, bool smoothed, const QPointF 
 {
     if (!ChartWideLine::enabled() || !p || !p->isActive())
         return false;
-    thread_local KeptWideLine kept;
-    const bool antialiased = smoothed || p->testRenderHint(QPainter::Antialiasing);
+    thread_local KeptWideLines kept;
     QPaintEngine *engine = p->paintEngine();
-    if (!antialiased || !engine || engine->type() != QPaintEngine::Raster || p->hasClipping()
-            || p->opacity() != 1.0 || p->compositionMode() != QPainter::CompositionMode_SourceOver)
+    if ((!smoothed && !p->testRenderHint(QPainter::Antialiasing)) || !engine || engine->type() != QPaintEngine::Raster
+            || p->hasClipping() || p->opacity() != 1.0
+            || p->compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     QPaintDevice *device = engine->paintDevice();
     if (!device || device->devType() != QInternal::Image)
@@ -517,22 +520,10 @@ bool drawnAsWideLine(QPainter *p, const QPen &pen, bool smoothed, const QPointF 
     const QImage *image = static_cast<const QImage *>(device);
     const QTransform matrix = p->deviceTransform();
     const QRegion systemClip = engine->systemClip();
-    const bool same = kept.usable && kept.painter == p && kept.engine == engine && kept.bits == image->constBits()
-            && kept.format == image->format() && kept.matrix == matrix && kept.systemClip == systemClip
-            && kept.smoothed == smoothed;
-    if (same && kept.pen != pen) {
-        // Each connector may take its slice's colour.
-        const QColor color = pen.color();
-        if (pen.widthF() == kept.pen.widthF() && pen.style() == kept.pen.style()
-                && pen.capStyle() == kept.pen.capStyle() && pen.isCosmetic() == kept.pen.isCosmetic()
-                && pen.brush().style() == Qt::SolidPattern && color.alpha() == 255
-                && color.spec() != QColor::ExtendedRgb) {
-            kept.line.setPenColor(color);
-            kept.pen = pen;
-        }
-    }
-    if (!same || kept.pen != pen) {
-        kept.usable = kept.line.begin(p, pen, smoothed);
+    if (kept.painter != p || kept.engine != engine || kept.bits != image->constBits()
+            || kept.format != image->format() || kept.matrix != matrix || kept.systemClip != systemClip
+            || kept.smoothed != smoothed) {
+        kept.count = kept.next = 0;
         kept.painter = p;
         kept.engine = engine;
         kept.bits = image->constBits();
@@ -540,12 +531,21 @@ bool drawnAsWideLine(QPainter *p, const QPen &pen, bool smoothed, const QPointF 
         kept.matrix = matrix;
         kept.systemClip = systemClip;
         kept.smoothed = smoothed;
-        kept.pen = pen;
-        if (!kept.usable)
-            return false;
     }
+    int k = 0;
+    while (k < kept.count && kept.pens[k] != pen)
+        ++k;
+    if (k == kept.count) {
+        k = kept.next;
+        kept.next = (kept.next + 1) % KeptWideLines::kPens;
+        kept.count = qMax(kept.count, k + 1);
+        kept.pens[k] = pen;
+        kept.usable[k] = kept.lines[k].begin(p, pen, smoothed);
+    }
+    if (!kept.usable[k])
+        return false;
     vln_chartFlushFills();
-    kept.line.drawLine(p1, p2);
+    kept.lines[k].drawLine(p1, p2);
     return true;
 }
 

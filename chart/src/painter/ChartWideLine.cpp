@@ -6,7 +6,6 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
-#include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -200,7 +199,14 @@ bool ChartWideLine::begin(QPainter *painter, const QPen &pen, bool smoothed)
     m_width = target.width;
     m_squareCap = pen.capStyle() == Qt::SquareCap;
     m_flatCap = pen.capStyle() == Qt::FlatCap;
-    takeColor(color);
+    m_color = QColor(qPremultiply(color.rgba64())).rgba();
+    for (uint a = 0; a < 256; ++a)
+        m_colors[a] = vln_chartByteMul(m_color, a);
+    // The blend's rounding moves some channel values by a step over themselves, 152 at coverage 26 among them:
+    // pixels in such a colour are blended like any other.
+    m_keepsOwn = true;
+    for (uint a = 1; a < 255; ++a)
+        m_keepsOwn = m_keepsOwn && m_colors[a] + vln_chartByteMul(m_color, 255 - a) == m_color;
     m_clip = target.clip;
     m_bytesPerLine = image->bytesPerLine();
     // Last: bits() may detach the image, which the painter holds already.
@@ -249,49 +255,6 @@ void ChartWideLine::drawLine(const QPointF &a, const QPointF &b, double capA, do
     const QPointF from = line.p1() - qBound(0.0, capA, 0.5 * m_width) * along;
     const QPointF to = line.p2() + qBound(0.0, capB, 0.5 * m_width) * along;
     rasterize(from, to, m_width / QLineF(from, to).length(), false);
-}
-
-void ChartWideLine::setPenColor(const QColor &color)
-{
-    if (!m_bits)
-        return;
-    m_pen.setColor(color);
-    takeColor(color);
-}
-
-void ChartWideLine::takeColor(const QColor &color)
-{
-    m_color = QColor(qPremultiply(color.rgba64())).rgba();
-    // Thousands of label connectors take turns in a few colours: the blends of the last few are kept.
-    struct Blends
-    {
-        uint color = 0;
-        bool keepsOwn = false;
-        bool known = false;
-        uint colors[256];
-    };
-    thread_local Blends kept[8];
-    thread_local int next = 0;
-    for (const Blends &blends : kept) {
-        if (blends.known && blends.color == m_color) {
-            std::copy(blends.colors, blends.colors + 256, m_colors);
-            m_keepsOwn = blends.keepsOwn;
-            return;
-        }
-    }
-    for (uint a = 0; a < 256; ++a)
-        m_colors[a] = vln_chartByteMul(m_color, a);
-    // The blend's rounding moves some channel values by a step over themselves, 152 at coverage 26 among them:
-    // pixels in such a colour are blended like any other.
-    m_keepsOwn = true;
-    for (uint a = 1; a < 255; ++a)
-        m_keepsOwn = m_keepsOwn && m_colors[a] + vln_chartByteMul(m_color, 255 - a) == m_color;
-    Blends &blends = kept[next];
-    next = (next + 1) % 8;
-    blends.color = m_color;
-    blends.keepsOwn = m_keepsOwn;
-    blends.known = true;
-    std::copy(m_colors, m_colors + 256, blends.colors);
 }
 
 void ChartWideLine::painterLine(const QPointF &a, const QPointF &b)

@@ -27,9 +27,6 @@ public:
     // antialiasing were on: a line the painter would draw once that pen and hint were set.
     bool begin(QPainter *painter, const QPen &pen, bool smoothed);
     bool isActive() const { return m_bits != nullptr; }
-    // Another colour for the pen begin() took, opaque and plain as a pen begin() takes; the rest begin() read
-    // stays.
-    void setPenColor(const QColor &color);
     // Draws the line from a to b (logical coordinates) as painter->drawLine(a, b) would. The painter's state must
     // stay as begin() found it.
     void drawLine(const QPointF &a, const QPointF &b);
@@ -45,7 +42,6 @@ private:
     // The engine's line of `width` in units of |b - a|, square caps reaching half the width past each end.
     void rasterize(const QPointF &a, const QPointF &b, double width, bool squareCap);
     void span(int x, int length, int y, int coverage);
-    void takeColor(const QColor &color);
     // A line the painter draws itself, with the pen and hint begin() took.
     void painterLine(const QPointF &a, const QPointF &b);
 
