@@ -519,6 +519,9 @@ bool drawnAsWideLine(QPainter *p, const QPen &pen, bool smoothed, const QPointF 
         return false;
     const QImage *image = static_cast<const QImage *>(device);
     const QTransform matrix = p->deviceTransform();
+    // The engine's own thin pen, as at a ratio of 1, is not written here.
+    if ((pen.isCosmetic() ? pen.widthF() : pen.widthF() * std::fabs(matrix.m11())) <= 1)
+        return false;
     const QRegion systemClip = engine->systemClip();
     if (kept.painter != p || kept.engine != engine || kept.bits != image->constBits()
             || kept.format != image->format() || kept.matrix != matrix || kept.systemClip != systemClip
