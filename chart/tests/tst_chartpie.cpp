@@ -158,6 +158,8 @@ private Q_SLOTS:
     void keptLabelTexts();
     void writtenConnectors_data();
     void writtenConnectors();
+    void thinRunsBeside_data();
+    void thinRunsBeside();
 };
 
 void tst_ChartPie::defaultsAndSettings()
@@ -1523,6 +1525,52 @@ void tst_ChartPie::writtenConnectors()
     int differing = 0;
     const int largest = largestDifference(painted, written, &differing);
     QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartPie::thinRunsBeside_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("labels");
+    // Runs of slices under a pixel between wide ones (zeros), after a few wide ones (decaying), all thin (equal).
+    QTest::newRow("pie, zeros, ratio 2, labels") << 0 << 1 << 2.0 << true;
+    QTest::newRow("pie, decaying, ratio 1") << 0 << 0 << 1.0 << false;
+    QTest::newRow("doughnut, equal, ratio 1.5") << 1 << 2 << 1.5 << false;
+    QTest::newRow("3D pie, zeros, ratio 2, labels") << 2 << 1 << 2.0 << true;
+    QTest::newRow("3D pie, decaying, ratio 1") << 2 << 0 << 1.0 << false;
+    QTest::newRow("3D doughnut, equal, ratio 2") << 3 << 2 << 2.0 << false;
+}
+
+// Runs of thin slices filled by another thread, beside the slices this one holds, come out as filled here: each
+// run before every slice over it.
+void tst_ChartPie::thinRunsBeside()
+{
+    QFETCH(int, kind);
+    QFETCH(int, shape);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, labels);
+    if (QThread::idealThreadCount() < 2)
+        QSKIP("One thread: the queue that draws beside is never open.");
+    Chart chart;
+    const QSizeF size(1600, 900);
+    chart.resize(size.toSize());
+    ChartPieSeries *series = pieSeriesOfKind(kind);
+    for (int i = 0; i < 10000; ++i)
+        series->add(shape == 0 ? std::pow(0.999, i) * 1000 : shape == 1 ? (i % 3 == 0 ? 0.0 : i % 3 == 1 ? -5.0 : 1.0 + i % 7) : 1.0);
+    series->label()->setVisible(labels);
+    chart.appendSeries(series);
+    vln_setChartDrawingBeside(false);
+    const QImage painted = renderedChart(chart, size, ratio);
+    vln_setChartDrawingBeside(true);
+    for (int round = 0; round < 2; ++round) {
+        const int before = vln_chartDrawingsBeside();
+        const QImage beside = renderedChart(chart, size, ratio);
+        QCOMPARE(vln_chartDrawingsBeside() - before, 1);
+        int differing = 0;
+        const int largest = largestDifference(painted, beside, &differing);
+        QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    }
 }
 
 QTEST_MAIN(tst_ChartPie)
