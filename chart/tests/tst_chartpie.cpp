@@ -1533,13 +1533,15 @@ void tst_ChartPie::thinRunsBeside_data()
     QTest::addColumn<int>("shape");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("labels");
+    QTest::addColumn<bool>("beside");
     // Runs of slices under a pixel between wide ones (zeros), after a few wide ones (decaying), all thin (equal).
-    QTest::newRow("pie, zeros, ratio 2, labels") << 0 << 1 << 2.0 << true;
-    QTest::newRow("pie, decaying, ratio 1") << 0 << 0 << 1.0 << false;
-    QTest::newRow("doughnut, equal, ratio 1.5") << 1 << 2 << 1.5 << false;
-    QTest::newRow("3D pie, zeros, ratio 2, labels") << 2 << 1 << 2.0 << true;
-    QTest::newRow("3D pie, decaying, ratio 1") << 2 << 0 << 1.0 << false;
-    QTest::newRow("3D doughnut, equal, ratio 2") << 3 << 2 << 2.0 << false;
+    // An image of ratio 1 is too small to be drawn on beside.
+    QTest::newRow("pie, zeros, ratio 2, labels") << 0 << 1 << 2.0 << true << true;
+    QTest::newRow("pie, decaying, ratio 1") << 0 << 0 << 1.0 << false << false;
+    QTest::newRow("doughnut, equal, ratio 1.5") << 1 << 2 << 1.5 << false << true;
+    QTest::newRow("3D pie, zeros, ratio 2, labels") << 2 << 1 << 2.0 << true << true;
+    QTest::newRow("3D pie, decaying, ratio 1.5") << 2 << 0 << 1.5 << false << true;
+    QTest::newRow("3D doughnut, equal, ratio 2") << 3 << 2 << 2.0 << false << true;
 }
 
 // Runs of thin slices filled by another thread, beside the slices this one holds, come out as filled here: each
@@ -1550,6 +1552,7 @@ void tst_ChartPie::thinRunsBeside()
     QFETCH(int, shape);
     QFETCH(qreal, ratio);
     QFETCH(bool, labels);
+    QFETCH(bool, beside);
     if (QThread::idealThreadCount() < 2)
         QSKIP("One thread: the queue that draws beside is never open.");
     Chart chart;
@@ -1565,10 +1568,10 @@ void tst_ChartPie::thinRunsBeside()
     vln_setChartDrawingBeside(true);
     for (int round = 0; round < 2; ++round) {
         const int before = vln_chartDrawingsBeside();
-        const QImage beside = renderedChart(chart, size, ratio);
-        QCOMPARE(vln_chartDrawingsBeside() - before, 1);
+        const QImage drawn = renderedChart(chart, size, ratio);
+        QCOMPARE(vln_chartDrawingsBeside() - before, beside ? 1 : 0);
         int differing = 0;
-        const int largest = largestDifference(painted, beside, &differing);
+        const int largest = largestDifference(painted, drawn, &differing);
         QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
     }
 }

@@ -19,6 +19,8 @@ thread_local int s_lastBands = 0;
 bool s_queues = true;
 // Below this many rows of boxes in all, a second thread costs more than it saves.
 constexpr qint64 kBandedRows = 16384;
+// Images smaller than this draw nothing beside the queue.
+constexpr qint64 kBesidePixels = 3000000;
 
 // Where the last flush of a like load split, and how long each band took there: the rows of the boxes are a fair
 // guess of the work, not a true one (a fill costs something in each band it reaches, whatever its rows). A repaint
@@ -138,6 +140,10 @@ bool ChartFillQueue::drawBeside(QPainter *painter, std::function<void(QPainter *
         return false;
     QImage *image = ChartDirectTarget::plainImage(painter);
     if (!image || image->height() != m_height)
+        return false;
+    // On a smaller image the drawing takes a few milliseconds, about what this thread then loses reading the
+    // pixels the other wrote.
+    if (qint64(image->width()) * image->height() < kBesidePixels)
         return false;
     // The engine's own clip must be none or the whole image: the other painter has none.
     const QRegion system = painter->paintEngine()->systemClip();

@@ -84,7 +84,8 @@ public:
     // queue goes on to hold: a painter on the same pixels (another image over them), set up as the given painter
     // is but for its state, which `draw` sets. flush() waits for it first. `draw` reads nothing but what it was
     // given and draws nothing but plain fills. False, starting nothing, where its pixels could come out otherwise
-    // than through the given painter itself: the queue not open or holding fills already, a clip.
+    // than through the given painter itself (the queue not open or holding fills already, a clip) or on an image
+    // too small to gain by it.
     bool drawBeside(QPainter *painter, std::function<void(QPainter *)> draw);
     // Runs what it holds; nothing is held after it.
     void flush();
