@@ -497,6 +497,8 @@ struct KeptWideLines
     QPaintEngine *engine = nullptr;
     const uchar *bits = nullptr;
     QImage::Format format = QImage::Format_Invalid;
+    QSize size;
+    qsizetype bytesPerLine = 0;
     QTransform matrix;
     QRegion systemClip;
     bool smoothed = false;
@@ -523,14 +525,18 @@ bool drawnAsWideLine(QPainter *p, const QPen &pen, bool smoothed, const QPointF 
     if ((pen.isCosmetic() ? pen.widthF() : pen.widthF() * std::fabs(matrix.m11())) <= 1)
         return false;
     const QRegion systemClip = engine->systemClip();
+    // Another image may come at the same place: its size is checked too, which the writers' clips hold.
     if (kept.painter != p || kept.engine != engine || kept.bits != image->constBits()
-            || kept.format != image->format() || kept.matrix != matrix || kept.systemClip != systemClip
+            || kept.format != image->format() || kept.size != image->size()
+            || kept.bytesPerLine != image->bytesPerLine() || kept.matrix != matrix || kept.systemClip != systemClip
             || kept.smoothed != smoothed) {
         kept.count = kept.next = 0;
         kept.painter = p;
         kept.engine = engine;
         kept.bits = image->constBits();
         kept.format = image->format();
+        kept.size = image->size();
+        kept.bytesPerLine = image->bytesPerLine();
         kept.matrix = matrix;
         kept.systemClip = systemClip;
         kept.smoothed = smoothed;
