@@ -7,6 +7,7 @@
 #include "geometry/ChartGeometry.h"
 #include "painter/ChartPainter.h"
 #include "painter/ChartPainter_p.h"
+#include "painter/ChartWideLine_p.h"
 #include "pie/ChartPieSeries_p.h"
 #include "title/ChartTextPainter_p.h"
 
@@ -155,6 +156,10 @@ private Q_SLOTS:
     void heldFillsKeepOrder();
     void keptLabelTexts_data();
     void keptLabelTexts();
+    void writtenConnectors_data();
+    void writtenConnectors();
+    void thinRunsBeside_data();
+    void thinRunsBeside();
 };
 
 void tst_ChartPie::defaultsAndSettings()
@@ -1471,6 +1476,102 @@ void tst_ChartPie::keptLabelTexts()
     for (int round = 0; round < 2; ++round) {
         int differing = 0;
         const int largest = largestDifference(painted, render(true), &differing);
+        QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    }
+}
+
+void tst_ChartPie::writtenConnectors_data()
+{
+    QTest::addColumn<bool>("threeD");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QColor>("lineColor");
+    // The crowded pies of 10,000 slices the labels are timed on, each connector in its slice's shade or all in
+    // one colour; a ratio of 1.5 gives a pen between pixels.
+    const QColor own;
+    QTest::newRow("decaying, ratio 2") << false << 0 << 2.0 << own;
+    QTest::newRow("zeros, ratio 2") << false << 1 << 2.0 << own;
+    QTest::newRow("decaying, ratio 1.5, one colour") << false << 0 << 1.5 << QColor(40, 90, 160);
+    QTest::newRow("3D decaying, ratio 2") << true << 0 << 2.0 << own;
+    QTest::newRow("3D zeros, ratio 2") << true << 1 << 2.0 << own;
+    QTest::newRow("3D zeros, ratio 3, one colour") << true << 1 << 3.0 << QColor(152, 173, 229);
+}
+
+// Label connectors written straight into the image come out as the painter's own lines, each blended in its
+// turn among the boxes, texts and borders of the labels around it.
+void tst_ChartPie::writtenConnectors()
+{
+    QFETCH(bool, threeD);
+    QFETCH(int, shape);
+    QFETCH(qreal, ratio);
+    QFETCH(QColor, lineColor);
+    Chart chart;
+    const QSizeF size(1600, 900);
+    chart.resize(size.toSize());
+    ChartPieSeries *series = threeD ? static_cast<ChartPieSeries *>(new ChartPieSeries3D) : new ChartPieSeries2D;
+    for (int i = 0; i < 10000; ++i)
+        series->add(shape == 0 ? std::pow(0.999, i) * 1000 : i % 3 == 0 ? 0.0 : i % 3 == 1 ? -5.0 : 1.0 + i % 7);
+    series->label()->setVisible(true);
+    if (lineColor.isValid())
+        series->label()->setLineColor(lineColor);
+    chart.appendSeries(series);
+    ChartWideLine::setEnabled(false);
+    const QImage painted = renderedChart(chart, size, ratio);
+    ChartWideLine::setEnabled(true);
+    const int before = vln_chartSmoothLinesWritten();
+    const QImage written = renderedChart(chart, size, ratio);
+    // Hundreds of labels, each with its connector.
+    QVERIFY(vln_chartSmoothLinesWritten() - before > 300);
+    int differing = 0;
+    const int largest = largestDifference(painted, written, &differing);
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartPie::thinRunsBeside_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("labels");
+    QTest::addColumn<bool>("beside");
+    // Runs of slices under a pixel between wide ones (zeros), after a few wide ones (decaying), all thin (equal).
+    // An image of ratio 1 is too small to be drawn on beside.
+    QTest::newRow("pie, zeros, ratio 2, labels") << 0 << 1 << 2.0 << true << true;
+    QTest::newRow("pie, decaying, ratio 1") << 0 << 0 << 1.0 << false << false;
+    QTest::newRow("doughnut, equal, ratio 1.5") << 1 << 2 << 1.5 << false << true;
+    QTest::newRow("3D pie, zeros, ratio 2, labels") << 2 << 1 << 2.0 << true << true;
+    QTest::newRow("3D pie, decaying, ratio 1.5") << 2 << 0 << 1.5 << false << true;
+    QTest::newRow("3D doughnut, equal, ratio 2") << 3 << 2 << 2.0 << false << true;
+}
+
+// Runs of thin slices filled by another thread, beside the slices this one holds, come out as filled here: each
+// run before every slice over it.
+void tst_ChartPie::thinRunsBeside()
+{
+    QFETCH(int, kind);
+    QFETCH(int, shape);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, labels);
+    QFETCH(bool, beside);
+    if (QThread::idealThreadCount() < 2)
+        QSKIP("One thread: the queue that draws beside is never open.");
+    Chart chart;
+    const QSizeF size(1600, 900);
+    chart.resize(size.toSize());
+    ChartPieSeries *series = pieSeriesOfKind(kind);
+    for (int i = 0; i < 10000; ++i)
+        series->add(shape == 0 ? std::pow(0.999, i) * 1000 : shape == 1 ? (i % 3 == 0 ? 0.0 : i % 3 == 1 ? -5.0 : 1.0 + i % 7) : 1.0);
+    series->label()->setVisible(labels);
+    chart.appendSeries(series);
+    vln_setChartDrawingBeside(false);
+    const QImage painted = renderedChart(chart, size, ratio);
+    vln_setChartDrawingBeside(true);
+    for (int round = 0; round < 2; ++round) {
+        const int before = vln_chartDrawingsBeside();
+        const QImage drawn = renderedChart(chart, size, ratio);
+        QCOMPARE(vln_chartDrawingsBeside() - before, beside ? 1 : 0);
+        int differing = 0;
+        const int largest = largestDifference(painted, drawn, &differing);
         QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
     }
 }

@@ -20,7 +20,10 @@ void ChartObject::chartUpdate(UpdateOptions option)
 
 Chart *ChartObject::chartOf(const QObject *object)
 {
+    // Asked once a label or slice, through every item above it: only a widget can be the chart.
     for (QObject *o = const_cast<QObject *>(object); o; o = o->parent()) {
+        if (!o->isWidgetType())
+            continue;
         if (auto *c = qobject_cast<Chart *>(o))
             return c;
     }

@@ -336,10 +336,11 @@ struct ChartWidePenTarget
     double width = 0;
     QRect clip;
 
-    static ChartWidePenTarget of(QPainter *painter, const QPen &pen)
+    // `smoothed`: as if the painter's antialiasing were on, for a line drawn between turning it on and back.
+    static ChartWidePenTarget of(QPainter *painter, const QPen &pen, bool smoothed = false)
     {
         ChartWidePenTarget t;
-        if (!painter || !painter->isActive() || !painter->testRenderHint(QPainter::Antialiasing)
+        if (!painter || !painter->isActive() || (!smoothed && !painter->testRenderHint(QPainter::Antialiasing))
                 || painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
             return t;
         QPaintEngine *engine = painter->paintEngine();

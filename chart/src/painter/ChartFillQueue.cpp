@@ -19,6 +19,8 @@ thread_local int s_lastBands = 0;
 bool s_queues = true;
 // Below this many rows of boxes in all, a second thread costs more than it saves.
 constexpr qint64 kBandedRows = 16384;
+// Images smaller than this draw nothing beside the queue.
+constexpr qint64 kBesidePixels = 3000000;
 
 // Where the last flush of a like load split, and how long each band took there: the rows of the boxes are a fair
 // guess of the work, not a true one (a fill costs something in each band it reaches, whatever its rows). A repaint
@@ -73,6 +75,21 @@ void vln_setChartFillQueues(bool on)
     s_queues = on;
 }
 
+namespace {
+bool s_drawingBeside = true;
+thread_local int s_drawingsBeside = 0;
+} // namespace
+
+void vln_setChartDrawingBeside(bool on)
+{
+    s_drawingBeside = on;
+}
+
+int vln_chartDrawingsBeside()
+{
+    return s_drawingsBeside;
+}
+
 int vln_chartLastFillBands()
 {
     return s_lastBands;
@@ -115,6 +132,50 @@ ChartFillQueue::~ChartFillQueue()
         return;
     flush();
     s_current = nullptr;
+}
+
+bool ChartFillQueue::drawBeside(QPainter *painter, std::function<void(QPainter *)> draw)
+{
+    if (!s_drawingBeside || !m_open || !m_fills.empty() || m_beside || !painter || painter->hasClipping())
+        return false;
+    QImage *image = ChartDirectTarget::plainImage(painter);
+    if (!image || image->height() != m_height)
+        return false;
+    // On a smaller image the drawing takes a few milliseconds, about what this thread then loses reading the
+    // pixels the other wrote.
+    if (qint64(image->width()) * image->height() < kBesidePixels)
+        return false;
+    // The engine's own clip must be none or the whole image: the other painter has none.
+    const QRegion system = painter->paintEngine()->systemClip();
+    if (!system.isEmpty() && system != QRegion(image->rect()))
+        return false;
+    const QTransform matrix = painter->deviceTransform();
+    // Last: bits() may detach the image, which the painter holds already.
+    uchar *bits = image->bits();
+    const int width = image->width(), height = image->height();
+    const qsizetype bytesPerLine = image->bytesPerLine();
+    const QImage::Format format = image->format();
+    m_beside = std::make_unique<QSemaphore>();
+    QSemaphore *done = m_beside.get();
+    ++s_drawingsBeside;
+    bandThreads().start([bits, width, height, bytesPerLine, format, matrix, draw = std::move(draw), done] {
+        {
+            QImage pixels(bits, width, height, bytesPerLine, format);
+            QPainter other(&pixels);
+            other.setTransform(matrix);
+            draw(&other);
+        }
+        done->release();
+    });
+    return true;
+}
+
+void ChartFillQueue::waitBeside()
+{
+    if (!m_beside)
+        return;
+    m_beside->acquire();
+    m_beside.reset();
 }
 
 ChartFillQueue *ChartFillQueue::current()
@@ -165,6 +226,7 @@ void ChartFillQueue::run(int top, int bottom) const
 
 void ChartFillQueue::flush()
 {
+    waitBeside();
     if (!m_open || m_fills.empty())
         return;
     s_lastBands = 1;

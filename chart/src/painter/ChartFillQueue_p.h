@@ -7,9 +7,12 @@
 
 #include "ChartDirectBlend_p.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 class QPainter;
+class QSemaphore;
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -77,6 +80,13 @@ public:
 
     // The queue open on this thread, if any.
     static ChartFillQueue *current();
+    // Starts `draw` on the band thread, to draw through a painter of its own what comes before every fill the
+    // queue goes on to hold: a painter on the same pixels (another image over them), set up as the given painter
+    // is but for its state, which `draw` sets. flush() waits for it first. `draw` reads nothing but what it was
+    // given and draws nothing but plain fills. False, starting nothing, where its pixels could come out otherwise
+    // than through the given painter itself (the queue not open or holding fills already, a clip) or on an image
+    // too small to gain by it.
+    bool drawBeside(QPainter *painter, std::function<void(QPainter *)> draw);
     // Runs what it holds; nothing is held after it.
     void flush();
 
@@ -100,6 +110,7 @@ private:
         int top = 0, bottom = 0; // the device rows the fill's box holds
     };
     void run(int top, int bottom) const;
+    void waitBeside();
 
     bool m_open = false;
     std::vector<Fill> m_fills;
@@ -112,6 +123,7 @@ private:
     std::vector<std::pair<quint64, int>> m_tables;
     int m_height = 0;
     qint64 m_rows = 0;
+    std::unique_ptr<QSemaphore> m_beside;
 };
 
 // Tests: whether queues open at all (on by default), and how many bands the last flush on this thread ran.
@@ -121,6 +133,9 @@ VORLIN_CHART_EXPORT int vln_chartLastFillBands();
 // the row the last flush of two bands on this thread split at.
 VORLIN_CHART_EXPORT void vln_setChartEvenedBands(bool on);
 VORLIN_CHART_EXPORT int vln_chartLastFillSplit();
+// Tests: whether drawBeside() starts anything (on by default), and how many drawings it has started on this thread.
+VORLIN_CHART_EXPORT void vln_setChartDrawingBeside(bool on);
+VORLIN_CHART_EXPORT int vln_chartDrawingsBeside();
 
 VORLIN_END_NAMESPACE
 

@@ -7,6 +7,7 @@
 #include "ChartEngineFill_p.h"
 #include "ChartFillQueue_p.h"
 #include "ChartThinStroke_p.h"
+#include "ChartWideLine_p.h"
 #include "geometry/ChartGeometry.h"
 
 #include <QtGui/QLinearGradient>
@@ -479,6 +480,104 @@ void ChartPainter::fillRectWithBrush(QPainter *p, const QRectF &rect, const QBru
     }
     PenBrushGuard guard(p, fill);
     p->drawRoundedRect(rect, xRadius, yRadius, Qt::AbsoluteSize);
+}
+
+namespace {
+// Writers of wide lines kept from one line to the next while the painter, its image, transform and clip stay, one
+// for each of the last few pens: setting one up reads the painter's clip and works out the pen's blends, and
+// thousands of label connectors take turns in their slices' few shades.
+struct KeptWideLines
+{
+    static const int kPens = 8;
+    ChartWideLine lines[kPens];
+    QPen pens[kPens];
+    bool usable[kPens] = {};
+    int count = 0, next = 0;
+    QPainter *painter = nullptr;
+    QPaintEngine *engine = nullptr;
+    const uchar *bits = nullptr;
+    QImage::Format format = QImage::Format_Invalid;
+    QSize size;
+    qsizetype bytesPerLine = 0;
+    QTransform matrix;
+    QRegion systemClip;
+    bool smoothed = false;
+};
+
+// Draws the line as the painter would with the pen (and antialiasing, when `smoothed`) and true, or nothing and
+// false where the painter must draw it.
+bool drawnAsWideLine(QPainter *p, const QPen &pen, bool smoothed, const QPointF &p1, const QPointF &p2)
+{
+    if (!ChartWideLine::enabled() || !p || !p->isActive())
+        return false;
+    thread_local KeptWideLines kept;
+    QPaintEngine *engine = p->paintEngine();
+    if ((!smoothed && !p->testRenderHint(QPainter::Antialiasing)) || !engine || engine->type() != QPaintEngine::Raster
+            || p->hasClipping() || p->opacity() != 1.0
+            || p->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    const QImage *image = static_cast<const QImage *>(device);
+    const QTransform matrix = p->deviceTransform();
+    // The engine's own thin pen, as at a ratio of 1, is not written here.
+    if ((pen.isCosmetic() ? pen.widthF() : pen.widthF() * std::fabs(matrix.m11())) <= 1)
+        return false;
+    const QRegion systemClip = engine->systemClip();
+    // Another image may come at the same place: its size is checked too, which the writers' clips hold.
+    if (kept.painter != p || kept.engine != engine || kept.bits != image->constBits()
+            || kept.format != image->format() || kept.size != image->size()
+            || kept.bytesPerLine != image->bytesPerLine() || kept.matrix != matrix || kept.systemClip != systemClip
+            || kept.smoothed != smoothed) {
+        kept.count = kept.next = 0;
+        kept.painter = p;
+        kept.engine = engine;
+        kept.bits = image->constBits();
+        kept.format = image->format();
+        kept.size = image->size();
+        kept.bytesPerLine = image->bytesPerLine();
+        kept.matrix = matrix;
+        kept.systemClip = systemClip;
+        kept.smoothed = smoothed;
+    }
+    int k = 0;
+    while (k < kept.count && kept.pens[k] != pen)
+        ++k;
+    if (k == kept.count) {
+        k = kept.next;
+        kept.next = (kept.next + 1) % KeptWideLines::kPens;
+        kept.count = qMax(kept.count, k + 1);
+        kept.pens[k] = pen;
+        kept.usable[k] = kept.lines[k].begin(p, pen, smoothed);
+    }
+    if (!kept.usable[k])
+        return false;
+    vln_chartFlushFills();
+    kept.lines[k].drawLine(p1, p2);
+    return true;
+}
+
+thread_local int s_smoothLinesWritten = 0;
+} // namespace
+
+int vln_chartSmoothLinesWritten()
+{
+    return s_smoothLinesWritten;
+}
+
+void ChartPainterPrivate::drawSmoothLine(
+        QPainter *p, const QPointF &p1, const QPointF &p2, const QColor &color, double width)
+{
+    ChartPainter *q = ChartPainter::painter();
+    const ChartPainterPrivate *d = q->vln_d_func();
+    if (drawnAsWideLine(p, outlinePen(d, color, width), true, d->offset(p1), d->offset(p2))) {
+        ++s_smoothLinesWritten;
+        return;
+    }
+    q->beginAntialiasing(p);
+    q->drawLine(p, p1, p2, color, width);
+    q->endAntialiasing(p);
 }
 
 void ChartPainter::drawLine(QPainter *p, const QPointF &p1, const QPointF &p2, const QColor &color, double width)

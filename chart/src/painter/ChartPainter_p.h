@@ -21,6 +21,10 @@ public:
     static void pushHints(QList<QPainter::RenderHints> &stack, QPainter *p, QPainter::RenderHint hint);
     static void popHints(QList<QPainter::RenderHints> &stack, QPainter *p);
     static void popTransform(QList<QTransform> &stack, QPainter *p);
+    // The chart painter's beginAntialiasing, drawLine and endAntialiasing in one. A line of a wide opaque pen is
+    // written as the engine writes it, the painter's pen and hints left as they are: thousands of label
+    // connectors spend most of their time in the changes of pen and hints and in the engine's calls.
+    static void drawSmoothLine(QPainter *p, const QPointF &p1, const QPointF &p2, const QColor &color, double width);
 
     ChartPainter *vln_q_ptr = nullptr;
     bool shadowMode = false;
@@ -89,6 +93,9 @@ VORLIN_CHART_EXPORT QPolygonF vln_chartFinePolygon(const QPainterPath &path, con
 // What fillContour and strokeContour do with a contour's path: one path made once serves both.
 void vln_chartFillContourPath(QPainter *p, const QPainterPath &path, const QBrush &brush, bool anySize = false);
 VORLIN_CHART_EXPORT void vln_chartStrokeContourPath(QPainter *p, const QPainterPath &path, const QColor &color, double width);
+
+// Tests: how many lines ChartPainterPrivate::drawSmoothLine has written itself on this thread.
+VORLIN_CHART_EXPORT int vln_chartSmoothLinesWritten();
 
 // Rows per band of a tall rectangular fill on a raster device; 0 fills in one piece. Tests compare the two.
 VORLIN_CHART_EXPORT int vln_chartFillBandRows();

@@ -174,12 +174,24 @@ void ChartWideLine::setEnabled(bool on)
 bool ChartWideLine::begin(QPainter *painter)
 {
     m_bits = nullptr;
+    if (!s_wideLines || !painter || !begin(painter, painter->pen(), false))
+        return false;
+    m_ownPen = false;
+    return true;
+}
+
+bool ChartWideLine::begin(QPainter *painter, const QPen &pen, bool smoothed)
+{
+    m_bits = nullptr;
     if (!s_wideLines || !painter)
         return false;
-    const QPen pen = painter->pen();
-    const ChartWidePenTarget target = ChartWidePenTarget::of(painter, pen);
+    const ChartWidePenTarget target = ChartWidePenTarget::of(painter, pen, smoothed);
     if (!target.usable())
         return false;
+    // The painter's pen and hints may change between lines: a line left to the painter sets them each time.
+    m_pen = pen;
+    m_smoothed = smoothed;
+    m_ownPen = true;
     QImage *image = target.image;
     const QColor color = pen.color();
     m_painter = painter;
@@ -211,7 +223,7 @@ void ChartWideLine::drawLine(const QPointF &a, const QPointF &b)
     const double farthest = qMax(
             qMax(std::fabs(line.x1()), std::fabs(line.y1())), qMax(std::fabs(line.x2()), std::fabs(line.y2())));
     if (!(farthest < kFarthestWideEnd)) {
-        m_painter->drawLine(a, b);
+        painterLine(a, b);
         return;
     }
     if (line.p1() == line.p2()) {
@@ -243,6 +255,21 @@ void ChartWideLine::drawLine(const QPointF &a, const QPointF &b, double capA, do
     const QPointF from = line.p1() - qBound(0.0, capA, 0.5 * m_width) * along;
     const QPointF to = line.p2() + qBound(0.0, capB, 0.5 * m_width) * along;
     rasterize(from, to, m_width / QLineF(from, to).length(), false);
+}
+
+void ChartWideLine::painterLine(const QPointF &a, const QPointF &b)
+{
+    if (!m_ownPen) {
+        m_painter->drawLine(a, b);
+        return;
+    }
+    const QPen saved = m_painter->pen();
+    const bool antialiased = m_painter->testRenderHint(QPainter::Antialiasing);
+    m_painter->setPen(m_pen);
+    m_painter->setRenderHint(QPainter::Antialiasing, m_smoothed || antialiased);
+    m_painter->drawLine(a, b);
+    m_painter->setRenderHint(QPainter::Antialiasing, antialiased);
+    m_painter->setPen(saved);
 }
 
 Q_ALWAYS_INLINE void ChartWideLine::span(int x, int length, int y, int coverage)

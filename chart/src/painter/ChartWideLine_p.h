@@ -3,6 +3,7 @@
 
 #include <QtCore/QPointF>
 #include <QtCore/QRect>
+#include <QtGui/QPen>
 #include <QtGui/QTransform>
 #include <VorlinGlobal/VorlinGlobal.h>
 
@@ -22,6 +23,9 @@ public:
     // as the engine's one-pixel pen, a transform that rotates or stretches, a clip of more than one whole-pixel
     // rectangle, or opacity or blending other than plain.
     bool begin(QPainter *painter);
+    // As begin() with the pen given, which the painter need not hold, and when `smoothed` as if the painter's
+    // antialiasing were on: a line the painter would draw once that pen and hint were set.
+    bool begin(QPainter *painter, const QPen &pen, bool smoothed);
     bool isActive() const { return m_bits != nullptr; }
     // Draws the line from a to b (logical coordinates) as painter->drawLine(a, b) would. The painter's state must
     // stay as begin() found it.
@@ -38,8 +42,13 @@ private:
     // The engine's line of `width` in units of |b - a|, square caps reaching half the width past each end.
     void rasterize(const QPointF &a, const QPointF &b, double width, bool squareCap);
     void span(int x, int length, int y, int coverage);
+    // A line the painter draws itself, with the pen and hint begin() took.
+    void painterLine(const QPointF &a, const QPointF &b);
 
     QPainter *m_painter = nullptr;
+    QPen m_pen;
+    bool m_smoothed = false;
+    bool m_ownPen = false;
     uchar *m_bits = nullptr;
     qsizetype m_bytesPerLine = 0;
     QRect m_clip;

@@ -250,12 +250,12 @@ void ChartPieSeriesItem::paint(QPainter *painter)
     chartPainter->beginAntialiasing(painter);
     const bool threeD = vln_chartIsPie3D(pieSeries());
     if (m_pointsItem) {
-        paintThinRuns(painter);
+        // The slices fill through the queue, which blends bands of rows side by side on threads.
+        ChartFillQueue queue(painter);
+        paintThinRuns(painter, queue);
         // The depth pass paints its slices over the first pass where they lie, so the first pass leaves them out:
         // what shows is the same, at half the cost for many slices.
         const QList<ChartPie3DSeriesSliceItem *> *order = threeD ? &depthOrder() : nullptr;
-        // The slices fill through the queue, which blends bands of rows side by side on threads.
-        ChartFillQueue queue(painter);
         for (GraphicsItem *child : childItems()) {
             if (child != m_pointsItem) {
                 queue.flush();
@@ -317,10 +317,16 @@ private:
 };
 } // namespace
 
-void ChartPieSeriesItem::paintThinRuns(QPainter *painter)
+void ChartPieSeriesItem::paintThinRuns(QPainter *painter, ChartFillQueue &queue)
 {
-    ThinFill fill(painter);
+    // The runs' outlines and colours, worked out here; their fills may go to another thread, beside the slices
+    // this one goes on to hold in the queue, and come before every one of those.
+    std::vector<std::pair<QPolygonF, QColor>> runs;
     QPolygonF inner, outer, top;
+    auto add = [&runs](const QPolygonF &polygon, const QColor &colour) {
+        if (polygon.size() >= 3)
+            runs.emplace_back(polygon, colour);
+    };
     // Walls first: the tops of the slices in front cover what of them lies behind.
     for (int pass = 0; pass < 2; ++pass) {
         for (GraphicsItem *point : m_pointsItem->childItems()) {
@@ -331,19 +337,30 @@ void ChartPieSeriesItem::paintThinRuns(QPainter *painter)
                 slice3D->thinFaces(inner, outer, top);
                 const QColor base = slice3D->baseColor();
                 if (pass == 0) {
-                    fill.fill(inner, base.darker(120));
-                    fill.fill(outer, base.darker(120));
+                    add(inner, base.darker(120));
+                    add(outer, base.darker(120));
                 } else {
-                    fill.fill(top, base);
+                    add(top, base);
                 }
                 continue;
             }
             auto *slice = static_cast<ChartPieSeriesSliceItem *>(point);
             const PieSliceGeometry *g = slice->geometry();
             if (pass == 1 && g && g->drawn && g->merged)
-                fill.fill(slice->thinOutline(), slice->baseColor());
+                add(slice->thinOutline(), slice->baseColor());
         }
     }
+    const size_t count = runs.size();
+    if (count == 0)
+        return;
+    auto draw = [runs = std::move(runs)](QPainter *p) {
+        ThinFill fill(p);
+        for (const auto &run : runs)
+            fill.fill(run.first, run.second);
+    };
+    // A few runs are not worth a thread.
+    if (count < 64 || !queue.drawBeside(painter, draw))
+        draw(painter);
 }
 
 void ChartPieSeriesItem::layout3D()
@@ -1070,11 +1087,8 @@ void ChartSliceLabelItem::paint3D(QPainter *painter)
     textBorderLineColors(&textInk, &borderInk, &lineInk);
     if (position == ChartPieSeriesLabel::PieLabelOutside) {
         if (m_label->showLines() && m_connector) {
-            ChartPainter *chartPainter = ChartPainter::painter();
-            chartPainter->beginAntialiasing(painter);
-            chartPainter->drawLine(painter, m_anchor, m_secondPoint, lineInk, 1);
-            chartPainter->endAntialiasing(painter);
-            chartPainter->drawLine(painter, m_anchor, m_thirdPoint, lineInk, 1);
+            ChartPainterPrivate::drawSmoothLine(painter, m_anchor, m_secondPoint, lineInk, 1);
+            ChartPainter::painter()->drawLine(painter, m_anchor, m_thirdPoint, lineInk, 1);
         }
         textPainter.setLocation(QPointF(m_labelRect.x() + 2, m_labelRect.y() - 2));
         textPainter.drawText(painter, readableTextColor(painter, m_labelRect.translated(2, -2), textInk));

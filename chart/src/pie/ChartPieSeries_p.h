@@ -138,6 +138,7 @@ public:
 
 class ChartPieSeriesSliceItem;
 class ChartPie3DSeriesSliceItem;
+class ChartFillQueue;
 class ChartGlyphTable;
 
 class VORLIN_CHART_EXPORT ChartPieSeriesItem : public ChartSeriesItem
@@ -170,7 +171,7 @@ public:
 protected:
     void layout3D();
     // Fills the runs of slices under a pixel wide, a path per colour rather than a fill per run.
-    void paintThinRuns(QPainter *painter);
+    void paintThinRuns(QPainter *painter, ChartFillQueue &queue);
     void computeDepthOrder(QList<ChartPie3DSeriesSliceItem *> &slices) const;
     ChartPie3DSeriesSliceItem *sliceAt3D(const QPoint &point);
     void reportHit(ChartPieSeriesSliceItem *slice, ChartHitInfo *info);

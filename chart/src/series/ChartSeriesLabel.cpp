@@ -7,6 +7,7 @@
 #include "data/ChartDataPoint.h"
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
+#include "painter/ChartPainter_p.h"
 #include "theme/ChartTheme_p.h"
 
 #include <QtGui/QImage>
@@ -739,10 +740,7 @@ void ChartSeriesLabelItem::drawConnector(
         const ChartLabelConnector &connector, QPainter *painter, ChartSeriesLabel *label, const QColor &color)
 {
     Q_UNUSED(label);
-    ChartPainter *chartPainter = ChartPainter::painter();
-    chartPainter->beginAntialiasing(painter);
-    chartPainter->drawLine(painter, connector.start, connector.end, color, 1.0);
-    chartPainter->endAntialiasing(painter);
+    ChartPainterPrivate::drawSmoothLine(painter, connector.start, connector.end, color, 1.0);
 }
 
 VORLIN_END_NAMESPACE
