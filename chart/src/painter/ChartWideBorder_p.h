@@ -126,6 +126,10 @@ VORLIN_CHART_EXPORT bool vln_chartWidePolylineEnabled();
 VORLIN_CHART_EXPORT void vln_setChartWidePolylineEnabled(bool on);
 // Tests switch off passing over what is whole already, to compare: the picture must not change.
 VORLIN_CHART_EXPORT void vln_setChartWidePolylinePassesOver(bool on);
+// Tests switch off laying a long border's halves on two threads, to compare: the picture must not change. The
+// layings split since the count was last taken.
+VORLIN_CHART_EXPORT void vln_setChartWidePolylineSplits(bool on);
+VORLIN_CHART_EXPORT int vln_takeChartWidePolylineSplits();
 
 VORLIN_END_NAMESPACE
 
