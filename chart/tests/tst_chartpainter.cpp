@@ -2520,11 +2520,17 @@ void tst_ChartPainter::widePolylineHalvesKeepPicture_data()
     QTest::addColumn<double>("width");
     QTest::addColumn<bool>("hub");
     QTest::addColumn<bool>("passOver");
-    QTest::newRow("scattered, ratio 2") << 100000 << false << qreal(2) << 1.0 << false << true;
-    QTest::newRow("scattered, ratio 2, round a hub") << 100000 << false << qreal(2) << 1.0 << true << true;
-    QTest::newRow("scattered, width 3, ratio 1, round a hub") << 100000 << false << qreal(1) << 3.0 << true << true;
-    QTest::newRow("walk, ratio 2") << 100000 << true << qreal(2) << 1.0 << false << true;
-    QTest::newRow("scattered, ratio 2, every row laid") << 70000 << false << qreal(2) << 1.0 << true << false;
+    QTest::addColumn<bool>("steps"); // laid in two steps, the second going on from the first
+    QTest::newRow("scattered, ratio 2") << 100000 << false << qreal(2) << 1.0 << false << true << false;
+    QTest::newRow("scattered, ratio 2, round a hub") << 100000 << false << qreal(2) << 1.0 << true << true << false;
+    QTest::newRow("scattered, width 3, ratio 1, round a hub")
+            << 100000 << false << qreal(1) << 3.0 << true << true << false;
+    QTest::newRow("walk, ratio 2") << 100000 << true << qreal(2) << 1.0 << false << true << false;
+    QTest::newRow("scattered, ratio 2, every row laid") << 70000 << false << qreal(2) << 1.0 << true << false << false;
+    // The second step's halves go on from what the first step's halves left whole.
+    QTest::newRow("scattered, ratio 2, round a hub, in steps")
+            << 200000 << false << qreal(2) << 1.0 << true << true << true;
+    QTest::newRow("walk, ratio 2, in steps") << 200000 << true << qreal(2) << 1.0 << false << true << true;
 }
 
 void tst_ChartPainter::widePolylineHalvesKeepPicture()
@@ -2538,6 +2544,7 @@ void tst_ChartPainter::widePolylineHalvesKeepPicture()
     QFETCH(double, width);
     QFETCH(bool, hub);
     QFETCH(bool, passOver);
+    QFETCH(bool, steps);
     if (QThread::idealThreadCount() < 2)
         QSKIP("one thread only: the border is laid whole");
     const QRectF box(10, 10, 580 / ratio, 560 / ratio);
@@ -2550,9 +2557,18 @@ void tst_ChartPainter::widePolylineHalvesKeepPicture()
         image.fill(QColor(250, 240, 230));
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QBrush(QColor(20, 60, 200)), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        const bool taken = vln_chartWidePolyline(
-                &p, points.constData(), int(points.size()), hub ? box.center() : QPointF(qQNaN(), qQNaN()));
+        const QPen pen(QBrush(QColor(20, 60, 200)), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        p.setPen(pen);
+        const QPointF centre = hub ? box.center() : QPointF(qQNaN(), qQNaN());
+        bool taken = false;
+        if (steps) {
+            ChartWideBorder first, second;
+            taken = first.settle(&p, pen, points.constData(), int(points.size()) / 2, centre, 0, false, true, box)
+                    && second.settleAfter(&first, &p, pen, points.constData(), int(points.size()), centre)
+                    && second.wentOn() && second.stroke(&p);
+        } else {
+            taken = vln_chartWidePolyline(&p, points.constData(), int(points.size()), centre);
+        }
         p.end();
         vln_setChartWidePolylineSplits(true);
         vln_setChartWidePolylinePassesOver(true);
@@ -2562,7 +2578,7 @@ void tst_ChartPainter::widePolylineHalvesKeepPicture()
     const QImage whole = render(false);
     QCOMPARE(vln_takeChartWidePolylineSplits(), 0);
     const QImage halves = render(true);
-    QCOMPARE(vln_takeChartWidePolylineSplits(), 1);
+    QCOMPARE(vln_takeChartWidePolylineSplits(), steps ? 2 : 1);
     QVERIFY(!whole.isNull() && !halves.isNull());
     int differing = 0;
     const int largest = largestDifference(whole, halves, &differing);

@@ -539,6 +539,13 @@ public:
         return true;
     }
 
+    // How far the whole pixels reach round the hub, looked at now.
+    void lookNow()
+    {
+        if (m_hub)
+            look();
+    }
+
     // Its counts into the buffers, for a laying that goes on.
     void keepCounts() const { m_b.counts = {m_hub, m_hx, m_hy, m_newlyWhole, m_shapes, m_passed, m_radius}; }
 
@@ -842,37 +849,11 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
     b.bandLooks = wideborder::Looks();
     b.joinLooks = wideborder::Looks();
     m_matrix = matrix;
-    const bool square = pen.capStyle() == Qt::SquareCap;
-    if (!goOn && wideborder::s_splits && n >= wideborder::kSplitPoints && h >= 2 * wideborder::kSplitRows
-            && QThread::idealThreadCount() >= 2) {
-        // The lower half of the rows on the second thread, with its own walk of the points and row of cells.
-        const int middle = h / 2 / wideborder::kBlock * wideborder::kBlock;
-        sum.keepToRows(0, middle);
-        ChartWideBorder lower;
-        lower.m_matrix = m_matrix;
-        lower.m_box = m_box;
-        lower.m_curve = m_curve;
-        const QPointF hubOnBox(hub.x() * sx + dx - box.x(), hub.y() * sx + dy - box.y());
-        const bool watched = std::isfinite(hub.x()) && std::isfinite(hub.y());
-        QSemaphore done;
-        wideborder::splitThreads().start([&] {
-            wideborder::Buffers &own = wideborder::buffers();
-            if (own.cells.size() < size_t(w) + 1)
-                own.cells.assign(size_t(w) + 1, 0.0f); // handed back zeroed
-            wideborder::Accumulator part(b, w, h, middle, h, own.cells.data());
-            if (watched)
-                part.watchHub(hubOnBox.x(), hubOnBox.y());
-            own.bandLooks = wideborder::Looks();
-            own.joinLooks = wideborder::Looks();
-            lower.lay(part, points, count, n, square, half, false);
-            done.release();
-        });
-        lay(sum, points, count, n, square, half, goOn);
-        done.acquire();
-        ++wideborder::s_splitsTaken;
-    } else {
-        lay(sum, points, count, n, square, half, goOn);
-    }
+    if (std::isfinite(hub.x()) && std::isfinite(hub.y()))
+        m_hubOnBox = QPointF(hub.x() * sx + dx - box.x(), hub.y() * sx + dy - box.y());
+    else
+        m_hubOnBox = QPointF(qQNaN(), qQNaN());
+    layInHalves(sum, points, count, n, pen.capStyle() == Qt::SquareCap, half, goOn);
     sum.keepCounts();
     m_color = QColor(qPremultiply(pen.color().rgba64())).rgba();
     m_engine = engine;
@@ -951,7 +932,9 @@ bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, c
     wideborder::Accumulator sum(b, m_box.width(), m_box.height(), true);
     m_points = points;
     // Walked on from the m_count points laid before.
-    lay(sum, points, count, n, pen.capStyle() == Qt::SquareCap, half, goOn);
+    if (earlier != this)
+        m_hubOnBox = earlier->m_hubOnBox;
+    layInHalves(sum, points, count, n, pen.capStyle() == Qt::SquareCap, half, goOn);
     m_count = count;
     sum.keepCounts();
     m_color = QColor(qPremultiply(pen.color().rgba64())).rgba();
@@ -960,6 +943,58 @@ bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, c
     m_wentOn = true;
     finish(goOn);
     return true;
+}
+
+void ChartWideBorder::layInHalves(
+        wideborder::Accumulator &sum, const QPointF *points, int count, int n, bool square, double half, bool goOn)
+{
+    const int w = m_box.width(), h = m_box.height();
+    if (!wideborder::s_splits || n - m_distinct < wideborder::kSplitPoints || h < 2 * wideborder::kSplitRows
+            || QThread::idealThreadCount() < 2) {
+        lay(sum, points, count, n, square, half, goOn);
+        return;
+    }
+    // The lower half of the rows on the second thread, with its own walk of the points from where the laying
+    // stands, its own row of cells and its own counts of what is whole.
+    const int middle = h / 2 / wideborder::kBlock * wideborder::kBlock;
+    const bool resumed = m_distinct > 0;
+    sum.keepToRows(0, middle);
+    ChartWideBorder lower;
+    lower.m_matrix = m_matrix;
+    lower.m_box = m_box;
+    lower.m_curve = m_curve;
+    lower.m_count = m_count;
+    lower.m_distinct = m_distinct;
+    lower.m_lastGiven = m_lastGiven;
+    lower.m_lastPoint = m_lastPoint;
+    lower.m_firstPoint = m_firstPoint;
+    lower.m_firstDirection = m_firstDirection;
+    lower.m_lastDirection = m_lastDirection;
+    wideborder::Buffers &b = wideborder::buffers();
+    const QPointF hub = m_hubOnBox;
+    QSemaphore done;
+    wideborder::splitThreads().start([&] {
+        wideborder::Buffers &own = wideborder::buffers();
+        if (own.cells.size() < size_t(w) + 1)
+            own.cells.assign(size_t(w) + 1, 0.0f); // handed back zeroed
+        wideborder::Accumulator part(b, w, h, middle, h, own.cells.data());
+        if (std::isfinite(hub.x()) && std::isfinite(hub.y())) {
+            part.watchHub(hub.x(), hub.y());
+            // What is whole of its rows already, as a laying that goes on finds it.
+            if (resumed)
+                part.lookNow();
+        }
+        own.bandLooks = wideborder::Looks();
+        own.joinLooks = wideborder::Looks();
+        lower.lay(part, points, count, n, square, half, goOn);
+        done.release();
+    });
+    lay(sum, points, count, n, square, half, goOn);
+    done.acquire();
+    // The counts kept are the whole box's, for a laying that goes on without halves.
+    sum.keepToRows(0, h);
+    sum.lookNow();
+    ++wideborder::s_splitsTaken;
 }
 
 void ChartWideBorder::lay(
