@@ -14,6 +14,7 @@
 #include "title/ChartGlyphTable_p.h"
 #include "title/ChartTextPainter_p.h"
 
+#include <QtCore/QThread>
 #include <QtTest/QtTest>
 #include <QtXml/QDomDocument>
 #include <VorlinChart/ChartFillDrawHelper.h>
@@ -186,6 +187,8 @@ private Q_SLOTS:
     void fillsUnderWideBorder();
     void widePolylinesPassOverOnlyWhole_data();
     void widePolylinesPassOverOnlyWhole();
+    void widePolylineHalvesKeepPicture_data();
+    void widePolylineHalvesKeepPicture();
     void wideBorderKeptAlike_data();
     void wideBorderKeptAlike();
     void largeFillsAlike();
@@ -2506,6 +2509,79 @@ void tst_ChartPainter::widePolylinesPassOverOnlyWhole()
     QVERIFY(!all.isNull() && !passed.isNull());
     int differing = 0;
     const int largest = largestDifference(all, passed, &differing);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartPainter::widePolylineHalvesKeepPicture_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("walk");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<bool>("hub");
+    QTest::addColumn<bool>("passOver");
+    QTest::addColumn<bool>("steps"); // laid in two steps, the second going on from the first
+    QTest::newRow("scattered, ratio 2") << 100000 << false << qreal(2) << 1.0 << false << true << false;
+    QTest::newRow("scattered, ratio 2, round a hub") << 100000 << false << qreal(2) << 1.0 << true << true << false;
+    QTest::newRow("scattered, width 3, ratio 1, round a hub")
+            << 100000 << false << qreal(1) << 3.0 << true << true << false;
+    QTest::newRow("walk, ratio 2") << 100000 << true << qreal(2) << 1.0 << false << true << false;
+    QTest::newRow("scattered, ratio 2, every row laid") << 70000 << false << qreal(2) << 1.0 << true << false << false;
+    // The second step's halves go on from what the first step's halves left whole.
+    QTest::newRow("scattered, ratio 2, round a hub, in steps")
+            << 200000 << false << qreal(2) << 1.0 << true << true << true;
+    QTest::newRow("walk, ratio 2, in steps") << 200000 << true << qreal(2) << 1.0 << false << true << true;
+}
+
+void tst_ChartPainter::widePolylineHalvesKeepPicture()
+{
+    // A long border laid by two threads, each its own half of the rows, is the border laid by one, to the bit:
+    // a pixel on the halves' border taking a figure twice or not at all, or a thread passing over a part of the
+    // other's half, shows.
+    QFETCH(int, count);
+    QFETCH(bool, walk);
+    QFETCH(qreal, ratio);
+    QFETCH(double, width);
+    QFETCH(bool, hub);
+    QFETCH(bool, passOver);
+    QFETCH(bool, steps);
+    if (QThread::idealThreadCount() < 2)
+        QSKIP("one thread only: the border is laid whole");
+    const QRectF box(10, 10, 580 / ratio, 560 / ratio);
+    const QList<QPointF> points = thinPolylinePoints(count, walk, box, true);
+    auto render = [&](bool halves) {
+        vln_setChartWidePolylineSplits(halves);
+        vln_setChartWidePolylinePassesOver(passOver);
+        QImage image(QSize(600, 580), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPen pen(QBrush(QColor(20, 60, 200)), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        p.setPen(pen);
+        const QPointF centre = hub ? box.center() : QPointF(qQNaN(), qQNaN());
+        bool taken = false;
+        if (steps) {
+            ChartWideBorder first, second;
+            taken = first.settle(&p, pen, points.constData(), int(points.size()) / 2, centre, 0, false, true, box)
+                    && second.settleAfter(&first, &p, pen, points.constData(), int(points.size()), centre)
+                    && second.wentOn() && second.stroke(&p);
+        } else {
+            taken = vln_chartWidePolyline(&p, points.constData(), int(points.size()), centre);
+        }
+        p.end();
+        vln_setChartWidePolylineSplits(true);
+        vln_setChartWidePolylinePassesOver(true);
+        return taken ? image : QImage();
+    };
+    vln_takeChartWidePolylineSplits();
+    const QImage whole = render(false);
+    QCOMPARE(vln_takeChartWidePolylineSplits(), 0);
+    const QImage halves = render(true);
+    QCOMPARE(vln_takeChartWidePolylineSplits(), steps ? 2 : 1);
+    QVERIFY(!whole.isNull() && !halves.isNull());
+    int differing = 0;
+    const int largest = largestDifference(whole, halves, &differing);
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 

@@ -10,6 +10,7 @@
 #include "painter/ChartWideBorder_p.h"
 #include "painter/ChartWideLine_p.h"
 
+#include <QtCore/QThread>
 #include <QtTest/QtTest>
 #include <VorlinChart/ChartAxisConstantLine.h>
 #include <VorlinChart/ChartBorder.h>
@@ -206,6 +207,8 @@ private Q_SLOTS:
     void markerImagesKeepPicture();
     void hiddenMarkersKeepPicture_data();
     void hiddenMarkersKeepPicture();
+    void markerAtlasAtOnceKeepsPicture_data();
+    void markerAtlasAtOnceKeepsPicture();
     void paintedCirclesKeepPicture_data();
     void paintedCirclesKeepPicture();
     void giantMarkersKeepPicture_data();
@@ -1648,6 +1651,64 @@ void tst_ChartPolar::hiddenMarkersKeepPicture_data()
             << true << int(ChartMarker::MarkerCircle) << false << QStringLiteral("rings") << -1 << true << 2.0 << -1;
     QTest::newRow("line, squares, rings, ratio 2")
             << true << int(ChartMarker::MarkerSquare) << false << QStringLiteral("rings") << -1 << true << 2.0 << -1;
+}
+
+void tst_ChartPolar::markerAtlasAtOnceKeepsPicture_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("markerType");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("ownColour");
+    QTest::newRow("line, circles") << QStringLiteral("line") << int(ChartMarker::MarkerCircle) << 1.0 << false;
+    QTest::newRow("line, squares") << QStringLiteral("line") << int(ChartMarker::MarkerSquare) << 1.0 << false;
+    // Copies on a scaling painter are drawn and blended in device pixels.
+    QTest::newRow("line, circles, ratio 2") << QStringLiteral("line") << int(ChartMarker::MarkerCircle) << 2.0 << false;
+    QTest::newRow("line, stars, ratio 2") << QStringLiteral("line") << int(ChartMarker::MarkerStar) << 2.0 << false;
+    // A point of its own colour is painted by the painter between the copies.
+    QTest::newRow("line, circles, own colour, ratio 2")
+            << QStringLiteral("line") << int(ChartMarker::MarkerCircle) << 2.0 << true;
+    // The atlas is drawn while the area or the curve is painted.
+    QTest::newRow("area, circles, ratio 2") << QStringLiteral("area") << int(ChartMarker::MarkerCircle) << 2.0 << false;
+    QTest::newRow("spline, circles, ratio 2")
+            << QStringLiteral("spline") << int(ChartMarker::MarkerCircle) << 2.0 << false;
+    QTest::newRow("spline area, circles") << QStringLiteral("splinearea") << int(ChartMarker::MarkerCircle) << 1.0 << false;
+}
+
+// Markers spread over every place within a pixel: their copies drawn all at once on two threads are the copies
+// drawn one by one as points first need them, pixel for pixel.
+void tst_ChartPolar::markerAtlasAtOnceKeepsPicture()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, markerType);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, ownColour);
+    if (QThread::idealThreadCount() < 2)
+        QSKIP("one thread only: the atlas is drawn as points need it");
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(420, 400);
+    const QList<QPointF> points = crowdedPoints(70000, true);
+    ChartPolarPointSeries2D *series = nullptr;
+    if (kind == QLatin1String("area"))
+        series = addNumbers<ChartPolarAreaSeries2D>(chart, points);
+    else if (kind == QLatin1String("spline"))
+        series = addNumbers<ChartPolarSplineSeries2D>(chart, points);
+    else if (kind == QLatin1String("splinearea"))
+        series = addNumbers<ChartPolarSplineAreaSeries2D>(chart, points);
+    else
+        series = addNumbers<ChartPolarLineSeries2D>(chart, points);
+    series->setMarkerType(ChartMarker::Type(markerType));
+    series->label()->setVisible(false);
+    if (ownColour)
+        series->at(500)->setColor(QColor(255, 0, 0));
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    (void)renderWith(chart, all, ratio);
+    ChartPolarViewSeriesItem::takeAtlasesAtOnce();
+    const QImage oneByOne = renderWith(chart, all & ~ChartPolarViewSeriesItem::AtlasAtOnce, ratio);
+    QCOMPARE(ChartPolarViewSeriesItem::takeAtlasesAtOnce(), 0);
+    const QImage atOnce = renderWith(chart, all, ratio);
+    QCOMPARE(ChartPolarViewSeriesItem::takeAtlasesAtOnce(), 1);
+    QCOMPARE(atOnce, oneByOne);
 }
 
 // Markers crowded far beyond a pixel each: leaving out the copies that later ones cover changes no pixel.

@@ -326,28 +326,31 @@ QBrush ChartPainter::shadowBrush() const
     return vln_d_func()->shadowBrush;
 }
 
+// The hints saved are the painter's own, and a painter is used on one thread: each thread keeps its stacks, so
+// that markers may be drawn into images on a second thread through the one chart painter.
+namespace {
+thread_local QList<QPainter::RenderHints> s_antialiasingStack;
+thread_local QList<QPainter::RenderHints> s_textAntialiasingStack;
+} // namespace
+
 void ChartPainter::beginAntialiasing(QPainter *p)
 {
-    VORLIN_D(ChartPainter);
-    d->pushHints(d->antialiasingStack, p, QPainter::Antialiasing);
+    ChartPainterPrivate::pushHints(s_antialiasingStack, p, QPainter::Antialiasing);
 }
 
 void ChartPainter::endAntialiasing(QPainter *p)
 {
-    VORLIN_D(ChartPainter);
-    d->popHints(d->antialiasingStack, p);
+    ChartPainterPrivate::popHints(s_antialiasingStack, p);
 }
 
 void ChartPainter::beginTextAntialiasing(QPainter *p)
 {
-    VORLIN_D(ChartPainter);
-    d->pushHints(d->textAntialiasingStack, p, QPainter::TextAntialiasing);
+    ChartPainterPrivate::pushHints(s_textAntialiasingStack, p, QPainter::TextAntialiasing);
 }
 
 void ChartPainter::endTextAntialiasing(QPainter *p)
 {
-    VORLIN_D(ChartPainter);
-    d->popHints(d->textAntialiasingStack, p);
+    ChartPainterPrivate::popHints(s_textAntialiasingStack, p);
 }
 
 void ChartPainter::pushTranslation(QPainter *p, double dx, double dy)

@@ -32,8 +32,6 @@ public:
     QBrush shadowBrush;
     QList<QTransform> translationStack;
     QList<QTransform> rotationStack;
-    QList<QPainter::RenderHints> antialiasingStack;
-    QList<QPainter::RenderHints> textAntialiasingStack;
 
     VORLIN_DECLARE_PUBLIC(ChartPainter)
 };

@@ -2,11 +2,15 @@
 #include "ChartDirectBlend_p.h"
 #include "ChartPixelMath_p.h"
 
+#include <QtCore/QSemaphore>
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtGui/QImage>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <climits>
+#include <utility>
 #include <cmath>
 #include <vector>
 
@@ -15,6 +19,24 @@ VORLIN_BEGIN_NAMESPACE
 namespace wideborder {
 bool s_enabled = true;
 bool s_passesOver = true;
+bool s_splits = true;
+int s_splitsTaken = 0;
+// Borders of this many points at least over this many rows at least are laid by two threads, each its own half
+// of the rows: the figures each pixel takes come in the same order, so the sums are the same to the bit.
+constexpr int kSplitPoints = 65536;
+constexpr int kSplitRows = 256;
+
+// The second thread of a split laying, kept from one paint to the next.
+QThreadPool &splitThreads()
+{
+    static QThreadPool *const pool = [] {
+        auto *threads = new QThreadPool;
+        threads->setMaxThreadCount(1);
+        threads->setExpiryTimeout(-1);
+        return threads;
+    }();
+    return *pool;
+}
 // Larger boxes are left to the painter rather than held in buffers this big.
 const qint64 kLargestArea = qint64(4096) * 4096;
 // Points farther out on the device are left to the painter, whose fixed point wraps there.
@@ -171,7 +193,8 @@ class Accumulator
 {
 public:
     // `resume`: the buffers hold the coverage summed so far in a box of the same size, and `counts` their counts.
-    Accumulator(Buffers &b, int w, int h, bool resume = false) : m_b(b), m_w(w), m_h(h), m_stride(size_t(w) + 1)
+    Accumulator(Buffers &b, int w, int h, bool resume = false)
+        : m_b(b), m_w(w), m_h(h), m_stride(size_t(w) + 1), m_rowTo(h)
     {
         m_blocksPerRow = (m_w + kBlock - 1) / kBlock;
         m_blockRows = (m_h + kBlock - 1) / kBlock;
@@ -186,10 +209,12 @@ public:
             m_shapes = c.shapes;
             m_passed = c.passed;
             m_radius = c.radius;
+            m_cells = m_b.cells.data();
             return;
         }
         if (m_b.cells.size() < m_stride)
             m_b.cells.assign(m_stride, 0.0f); // handed back zeroed
+        m_cells = m_b.cells.data();
         if (m_b.coverage.size() < size_t(w) * size_t(h))
             m_b.coverage.assign(size_t(w) * size_t(h), 0.0f); // handed back zeroed
         m_b.coveredLo.assign(size_t(h), INT_MAX);
@@ -201,6 +226,23 @@ public:
             for (int bx = 0; bx < m_blocksPerRow; ++bx)
                 m_b.open[size_t(by) * size_t(m_wordsPerRow) + size_t(bx / 64)] |= quint64(1) << (bx % 64);
         }
+    }
+
+    // Lays the rows from `from` to `to` of the coverage another accumulator set up in `b`, another thread laying
+    // the others: `from` and `to` on borders of blocks, and `cells` (a row and a pixel long, zeroed) its own.
+    Accumulator(Buffers &b, int w, int h, int from, int to, float *cells)
+        : m_b(b), m_w(w), m_h(h), m_stride(size_t(w) + 1), m_rowFrom(from), m_rowTo(to), m_cells(cells)
+    {
+        m_blocksPerRow = (m_w + kBlock - 1) / kBlock;
+        m_blockRows = (m_h + kBlock - 1) / kBlock;
+        m_wordsPerRow = (m_blocksPerRow + 63) / 64;
+        m_runsPerRow = (m_w + kRun - 1) / kRun;
+    }
+    // From now on only the rows from `from` to `to` are laid (on borders of blocks): another thread lays the rest.
+    void keepToRows(int from, int to)
+    {
+        m_rowFrom = from;
+        m_rowTo = to;
     }
 
     // Pixels whole round (cx, cy), box pixels, are counted from now on; figures lying there are passed over.
@@ -273,7 +315,7 @@ public:
         }
         if (!(maxX > 0) || !(minX < m_w) || !(maxY > 0) || !(minY < m_h) || twiceArea == 0)
             return;
-        const int first = qMax(0, int(std::floor(minY))), last = qMin(m_h, int(std::ceil(maxY)));
+        const int first = qMax(m_rowFrom, int(std::floor(minY))), last = qMin(m_rowTo, int(std::ceil(maxY)));
         const float orientation = twiceArea > 0 ? -1.0f : 1.0f;
         // Every block its bounds reach whole already: no row of it changes a pixel.
         if (s_passesOver && last > first
@@ -400,7 +442,7 @@ public:
             const double slope = (q.x() - p.x()) / (q.y() - p.y());
             edges[count++] = {p.x(), p.y(), p.y(), q.y(), slope, down ? 1.0 : -1.0, 1 / std::fabs(slope)};
         }
-        float *cells = m_b.cells.data();
+        float *cells = m_cells;
         // A long figure, as a piece across the plot, may run over many rows already whole; a short one seldom
         // does. Rows found not whole are looked at less and less often, rows found whole at once again.
         const bool lookAtRows = s_passesOver && to - from >= kLookRows;
@@ -475,10 +517,10 @@ public:
     // there changes nothing, and need not be made.
     bool wholeWithin(double x0, double y0, double x1, double y1) const
     {
-        if (!s_passesOver || !(x1 >= 0) || !(x0 < m_w) || !(y1 >= 0) || !(y0 < m_h))
+        if (!s_passesOver || !(x1 >= 0) || !(x0 < m_w) || !(y1 >= m_rowFrom) || !(y0 < m_rowTo))
             return false;
         return boundsWhole(int(std::floor(qMax(0.0, x0))), int(std::floor(qMin(double(m_w - 1), x1))),
-                int(std::floor(qMax(0.0, y0))), int(std::floor(qMin(double(m_h - 1), y1))));
+                int(std::floor(qMax(double(m_rowFrom), y0))), int(std::floor(qMin(double(m_rowTo - 1), y1))));
     }
 
     // Whether the piece from p to q (box pixels; the same point for a join), its figure within `half` of it,
@@ -495,6 +537,13 @@ public:
             return false;
         ++m_passed;
         return true;
+    }
+
+    // How far the whole pixels reach round the hub, looked at now.
+    void lookNow()
+    {
+        if (m_hub)
+            look();
     }
 
     // Its counts into the buffers, for a laying that goes on.
@@ -613,7 +662,9 @@ private:
     void look()
     {
         double nearest = qInf();
-        for (int by = 0; by < m_blockRows; ++by) {
+        // Rows another thread lays count as whole too: they are not this one's.
+        const int lastBlockRow = m_rowTo >= m_h ? m_blockRows : m_rowTo / kBlock;
+        for (int by = m_rowFrom / kBlock; by < lastBlockRow; ++by) {
             const double top = by * kBlock, bottom = qMin(double(m_h), top + kBlock);
             const double dy = qMax(0.0, qMax(top - m_hy, m_hy - bottom));
             if (dy * dy >= nearest)
@@ -636,6 +687,8 @@ private:
     bool m_hub = false;
     double m_hx = 0, m_hy = 0;
     int m_blocksPerRow = 0, m_blockRows = 0, m_wordsPerRow = 0, m_runsPerRow = 0;
+    int m_rowFrom = 0, m_rowTo = 0; // the rows laid
+    float *m_cells = nullptr;
     int m_newlyWhole = 0;
     int m_shapes = 0;
     int m_passed = 0;
@@ -658,6 +711,16 @@ void vln_setChartWidePolylineEnabled(bool on)
 void vln_setChartWidePolylinePassesOver(bool on)
 {
     wideborder::s_passesOver = on;
+}
+
+void vln_setChartWidePolylineSplits(bool on)
+{
+    wideborder::s_splits = on;
+}
+
+int vln_takeChartWidePolylineSplits()
+{
+    return std::exchange(wideborder::s_splitsTaken, 0);
 }
 
 bool vln_chartWidePolyline(QPainter *painter, const QPointF *points, int count, const QPointF &hub)
@@ -786,7 +849,11 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
     b.bandLooks = wideborder::Looks();
     b.joinLooks = wideborder::Looks();
     m_matrix = matrix;
-    lay(sum, points, count, n, pen.capStyle() == Qt::SquareCap, half, goOn);
+    if (std::isfinite(hub.x()) && std::isfinite(hub.y()))
+        m_hubOnBox = QPointF(hub.x() * sx + dx - box.x(), hub.y() * sx + dy - box.y());
+    else
+        m_hubOnBox = QPointF(qQNaN(), qQNaN());
+    layInHalves(sum, points, count, n, pen.capStyle() == Qt::SquareCap, half, goOn);
     sum.keepCounts();
     m_color = QColor(qPremultiply(pen.color().rgba64())).rgba();
     m_engine = engine;
@@ -865,7 +932,9 @@ bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, c
     wideborder::Accumulator sum(b, m_box.width(), m_box.height(), true);
     m_points = points;
     // Walked on from the m_count points laid before.
-    lay(sum, points, count, n, pen.capStyle() == Qt::SquareCap, half, goOn);
+    if (earlier != this)
+        m_hubOnBox = earlier->m_hubOnBox;
+    layInHalves(sum, points, count, n, pen.capStyle() == Qt::SquareCap, half, goOn);
     m_count = count;
     sum.keepCounts();
     m_color = QColor(qPremultiply(pen.color().rgba64())).rgba();
@@ -874,6 +943,58 @@ bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, c
     m_wentOn = true;
     finish(goOn);
     return true;
+}
+
+void ChartWideBorder::layInHalves(
+        wideborder::Accumulator &sum, const QPointF *points, int count, int n, bool square, double half, bool goOn)
+{
+    const int w = m_box.width(), h = m_box.height();
+    if (!wideborder::s_splits || n - m_distinct < wideborder::kSplitPoints || h < 2 * wideborder::kSplitRows
+            || QThread::idealThreadCount() < 2) {
+        lay(sum, points, count, n, square, half, goOn);
+        return;
+    }
+    // The lower half of the rows on the second thread, with its own walk of the points from where the laying
+    // stands, its own row of cells and its own counts of what is whole.
+    const int middle = h / 2 / wideborder::kBlock * wideborder::kBlock;
+    const bool resumed = m_distinct > 0;
+    sum.keepToRows(0, middle);
+    ChartWideBorder lower;
+    lower.m_matrix = m_matrix;
+    lower.m_box = m_box;
+    lower.m_curve = m_curve;
+    lower.m_count = m_count;
+    lower.m_distinct = m_distinct;
+    lower.m_lastGiven = m_lastGiven;
+    lower.m_lastPoint = m_lastPoint;
+    lower.m_firstPoint = m_firstPoint;
+    lower.m_firstDirection = m_firstDirection;
+    lower.m_lastDirection = m_lastDirection;
+    wideborder::Buffers &b = wideborder::buffers();
+    const QPointF hub = m_hubOnBox;
+    QSemaphore done;
+    wideborder::splitThreads().start([&] {
+        wideborder::Buffers &own = wideborder::buffers();
+        if (own.cells.size() < size_t(w) + 1)
+            own.cells.assign(size_t(w) + 1, 0.0f); // handed back zeroed
+        wideborder::Accumulator part(b, w, h, middle, h, own.cells.data());
+        if (std::isfinite(hub.x()) && std::isfinite(hub.y())) {
+            part.watchHub(hub.x(), hub.y());
+            // What is whole of its rows already, as a laying that goes on finds it.
+            if (resumed)
+                part.lookNow();
+        }
+        own.bandLooks = wideborder::Looks();
+        own.joinLooks = wideborder::Looks();
+        lower.lay(part, points, count, n, square, half, goOn);
+        done.release();
+    });
+    lay(sum, points, count, n, square, half, goOn);
+    done.acquire();
+    // The counts kept are the whole box's, for a laying that goes on without halves.
+    sum.keepToRows(0, h);
+    sum.lookNow();
+    ++wideborder::s_splitsTaken;
 }
 
 void ChartWideBorder::lay(

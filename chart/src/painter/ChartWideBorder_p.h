@@ -90,6 +90,9 @@ private:
     // joins between them.
     void lay(
             wideborder::Accumulator &sum, const QPointF *points, int count, int n, bool square, double half, bool goOn);
+    // lay(), the lower half of the rows on a second thread where the pieces are many and the rows too.
+    void layInHalves(
+            wideborder::Accumulator &sum, const QPointF *points, int count, int n, bool square, double half, bool goOn);
     // The settled runs from the coverage; unless going on, the coverage then becomes the bytes the blend takes.
     void finish(bool goOn);
     // The coverage summed so far as the blend's bytes.
@@ -119,6 +122,7 @@ private:
     bool m_floats = false;
     int m_distinct = 0;
     QPointF m_lastGiven, m_lastPoint, m_firstPoint, m_firstDirection, m_lastDirection;
+    QPointF m_hubOnBox; // the hub in the box's pixels, not finite for none
 };
 
 // Tests switch the writer off to compare with the painter.
@@ -126,6 +130,10 @@ VORLIN_CHART_EXPORT bool vln_chartWidePolylineEnabled();
 VORLIN_CHART_EXPORT void vln_setChartWidePolylineEnabled(bool on);
 // Tests switch off passing over what is whole already, to compare: the picture must not change.
 VORLIN_CHART_EXPORT void vln_setChartWidePolylinePassesOver(bool on);
+// Tests switch off laying a long border's halves on two threads, to compare: the picture must not change. The
+// layings split since the count was last taken.
+VORLIN_CHART_EXPORT void vln_setChartWidePolylineSplits(bool on);
+VORLIN_CHART_EXPORT int vln_takeChartWidePolylineSplits();
 
 VORLIN_END_NAMESPACE
 

@@ -23,13 +23,18 @@
 #include "series/ChartItemSlabs_p.h"
 #include "title/ChartTextPainter_p.h"
 
+#include <QtCore/QSemaphore>
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtCore/QtEndian>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QRadialGradient>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -46,6 +51,7 @@ VORLIN_BEGIN_NAMESPACE
 namespace {
 int s_fastPaths = ChartPolarViewSeriesItem::AllFastPaths;
 int s_hiddenCopies = 0;
+int s_atlasesAtOnce = 0;
 int s_hiddenRows = 0;
 int s_gatheredCopies = 0;
 int s_paintedCircles = 0;
@@ -90,6 +96,90 @@ const int kHiddenCopiesProbe = 4096;
 const int kHiddenCopiesCoverings = 8;
 // Copies at least this many device pixels a side are tested on while the rows they leave out pay for the test.
 const int kHiddenRowsSide = 24;
+// Points from which a marker atlas may be drawn at once, and the points looked at first to tell whether to.
+const int kAtlasAtOncePoints = 65536;
+const int kAtlasSample = 8192;
+
+// The second thread an atlas drawn at once takes, kept from one paint to the next.
+QThreadPool &atlasThreads()
+{
+    static QThreadPool *const pool = [] {
+        auto *threads = new QThreadPool;
+        threads->setMaxThreadCount(1);
+        threads->setExpiryTimeout(-1);
+        return threads;
+    }();
+    return *pool;
+}
+
+// The marker of one cell of an atlas, painted through `on` into `image` (the atlas's pixels); where copies are
+// blended straight in, the cell's rows and pixels are taken out as well.
+void drawAtlasCell(ChartMarker *m, const QColor &start, const QColor &final, const QColor &border, int side, int scale,
+        bool direct, ChartDirectTarget::Row *rows, uint *pixels, QPainter *on, const QImage &image, int cell)
+{
+    const int qx = cell % kSubPixelSteps, qy = cell / kSubPixelSteps, half = side / 2;
+    // In the atlas's own pixels: a scaled atlas's painter takes them divided by the scale.
+    const QPointF centre
+            = QPointF(qx * side + half + double(qx) / kSubPixelSteps, qy * side + half + double(qy) / kSubPixelSteps)
+            / double(qMax(1, scale));
+    m->paint(on, centre, start, final, border);
+    if (!direct)
+        return;
+    // The raster painter has written the cell: its pixels can be read while it stays active.
+    ChartDirectTarget::rowsOfRect(image, QRect(qx * side, qy * side, side, side), rows + size_t(cell) * size_t(side));
+    uint *to = pixels + size_t(cell) * size_t(side) * size_t(side);
+    for (int y = 0; y < side; ++y) {
+        const uint *from = reinterpret_cast<const uint *>(image.constScanLine(qy * side + y)) + qx * side;
+        std::copy(from, from + side, to + y * side);
+    }
+}
+
+// An atlas drawn at once: a second thread takes its cells one after another, and the paint's own thread takes
+// those left when it comes to the markers. A marker keeps within its cell, so the two never touch the same pixel
+// and the cells come out as drawn one by one.
+struct AtlasCells
+{
+    const void *owner = nullptr;
+    ChartMarker *marker = nullptr;
+    QColor start, final, border;
+    int side = 0, scale = 0;
+    bool direct = false;
+    QPainter::RenderHints hints;
+    QImage atlas;
+    QImage other; // the same pixels: each thread's painter has a device of its own
+    std::vector<ChartDirectTarget::Row> rows;
+    std::vector<uint> pixels;
+    std::atomic<int> next {0};
+    QSemaphore done;
+    bool started = false, waited = false;
+
+    void drawOn(QImage &image)
+    {
+        QPainter on(&image);
+        on.setRenderHints(hints);
+        for (int cell; (cell = next.fetch_add(1)) < kSubPixelSteps * kSubPixelSteps;)
+            drawAtlasCell(marker, start, final, border, side, scale, direct, rows.data(), pixels.data(), &on, image,
+                    cell);
+    }
+    void begin()
+    {
+        started = true;
+        atlasThreads().start([this] {
+            drawOn(other);
+            done.release();
+        });
+    }
+    void wait()
+    {
+        if (started && !waited)
+            done.acquire();
+        waited = true;
+    }
+    ~AtlasCells() { wait(); }
+};
+
+// The atlas a series item began before its area or line, taken by its markers.
+thread_local std::unique_ptr<AtlasCells> s_atlasCells;
 
 // int(std::round(v)), half away from zero, without a library call where an int holds the result: a million
 // labels are placed through here.
@@ -1585,6 +1675,11 @@ int ChartPolarViewSeriesItem::takeHiddenCopies()
     return std::exchange(s_hiddenCopies, 0);
 }
 
+int ChartPolarViewSeriesItem::takeAtlasesAtOnce()
+{
+    return std::exchange(s_atlasesAtOnce, 0);
+}
+
 int ChartPolarViewSeriesItem::takeHiddenRows()
 {
     return std::exchange(s_hiddenRows, 0);
@@ -1647,14 +1742,17 @@ void ChartPolarViewSeriesItem::paint(QPainter *painter)
     paintPoints(painter);
 }
 
-void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
+void ChartPolarViewSeriesItem::paintPoints(QPainter *painter, bool early)
 {
+    // An atlas begun earlier is this paint's or nobody's: it goes when the markers are painted.
+    std::unique_ptr<AtlasCells> begun = early ? nullptr : std::move(s_atlasCells);
+    s_atlasCells.reset();
     ChartMarker *m = marker();
     ChartSeries *s = series();
     ChartPolarViewItem *view = polarViewItem();
     if (!m || !m->isVisible() || m->size() <= 0 || !s || !view)
         return;
-    if (marksWholePixels() && paintMarkersOnPixels(painter))
+    if (marksWholePixels() && (early || paintMarkersOnPixels(painter)))
         return;
     const int logicalSide = int(qMin<qint64>(2 * (qint64(m->size()) / 2 + 3) + 1, INT_MAX));
     const bool alternate = s->isAlternateColor();
@@ -1693,51 +1791,49 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     // A place further out than any picture reaches gets no copy.
     const double reachable = scale > 1 ? 1e8 : 1e9;
     auto copyable = [reachable](const QPointF &c) { return std::fabs(c.x()) < reachable && std::fabs(c.y()) < reachable; };
-    auto copyOf = [&](const QPointF &logical, QPoint *corner) {
+    // The cell of a copy's place within its pixel, in steps of the pixel, and that pixel.
+    auto phaseOf = [&](const QPointF &logical, int *px, int *py) {
         const QPointF c = scale > 1 ? toDevice.map(logical) : logical;
         const double fx = std::floor(c.x()), fy = std::floor(c.y());
         int qx = int(std::lround((c.x() - fx) * kSubPixelSteps));
         int qy = int(std::lround((c.y() - fy) * kSubPixelSteps));
-        int px = int(fx), py = int(fy);
+        *px = int(fx);
+        *py = int(fy);
         if (qx == kSubPixelSteps) {
             qx = 0;
-            ++px;
+            ++*px;
         }
         if (qy == kSubPixelSteps) {
             qy = 0;
-            ++py;
+            ++*py;
         }
-        if (made.empty()) {
-            made.assign(kSubPixelSteps * kSubPixelSteps, false);
-            atlas = QImage(side * kSubPixelSteps, side * kSubPixelSteps, QImage::Format_ARGB32_Premultiplied);
-            if (scale > 1)
-                atlas.setDevicePixelRatio(scale);
-            atlas.fill(Qt::transparent);
-            atlasPainter.begin(&atlas);
-            atlasPainter.setRenderHints(painter->renderHints());
+        return qy * kSubPixelSteps + qx;
+    };
+    auto beginAtlas = [&] {
+        made.assign(kSubPixelSteps * kSubPixelSteps, false);
+        atlas = QImage(side * kSubPixelSteps, side * kSubPixelSteps, QImage::Format_ARGB32_Premultiplied);
+        if (scale > 1)
+            atlas.setDevicePixelRatio(scale);
+        atlas.fill(Qt::transparent);
+        atlasPainter.begin(&atlas);
+        atlasPainter.setRenderHints(painter->renderHints());
+        if (direct.usable()) {
+            cellRows.resize(size_t(kSubPixelSteps * kSubPixelSteps) * size_t(side));
+            cellPixels.resize(cellRows.size() * size_t(side));
         }
-        const int cell = qy * kSubPixelSteps + qx;
+    };
+    auto drawCell = [&](QPainter *on, const QImage &image, int cell) {
+        drawAtlasCell(m, start, final, border, side, scale, direct.usable(), cellRows.data(), cellPixels.data(), on,
+                image, cell);
+    };
+    auto copyOf = [&](const QPointF &logical, QPoint *corner) {
+        int px, py;
+        const int cell = phaseOf(logical, &px, &py);
+        if (made.empty())
+            beginAtlas();
         if (!made[size_t(cell)]) {
-            // In the atlas's own pixels: a scaled atlas's painter takes them divided by the scale.
-            const QPointF centre = QPointF(qx * side + half + double(qx) / kSubPixelSteps,
-                                           qy * side + half + double(qy) / kSubPixelSteps)
-                    / double(qMax(1, scale));
-            m->paint(&atlasPainter, centre, start, final, border);
+            drawCell(&atlasPainter, atlas, cell);
             made[size_t(cell)] = true;
-            if (direct.usable()) {
-                if (cellRows.empty()) {
-                    cellRows.resize(size_t(kSubPixelSteps * kSubPixelSteps) * size_t(side));
-                    cellPixels.resize(cellRows.size() * size_t(side));
-                }
-                // The raster painter has written the cell: its pixels can be read while it stays active.
-                ChartDirectTarget::rowsOfRect(
-                        atlas, QRect(qx * side, qy * side, side, side), cellRows.data() + size_t(cell) * size_t(side));
-                uint *to = cellPixels.data() + size_t(cell) * size_t(side) * size_t(side);
-                for (int y = 0; y < side; ++y) {
-                    const uint *from = reinterpret_cast<const uint *>(atlas.constScanLine(qy * side + y)) + qx * side;
-                    std::copy(from, from + side, to + y * side);
-                }
-            }
         }
         *corner = QPoint(px - half, py - half);
         return cell;
@@ -1908,6 +2004,74 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter)
     const qint64 cx = scale > 1 ? qint64(view->center().x()) * scale + qint64(toDevice.dx()) : view->center().x();
     const qint64 cy = scale > 1 ? qint64(view->center().y()) * scale + qint64(toDevice.dy()) : view->center().y();
     const ChartPolarViewItem::Placer placer = view->placer();
+    const int cells = kSubPixelSteps * kSubPixelSteps;
+    if (begun && begun->owner == this && copies && begun->marker == m && begun->side == side && begun->scale == scale
+            && begun->direct == direct.usable() && begun->hints == painter->renderHints() && begun->start == start
+            && begun->final == final && begun->border == border) {
+        // Begun before the area or line: the cells not drawn yet are drawn here while the other thread goes on.
+        begun->drawOn(begun->atlas);
+        begun->wait();
+        atlas = begun->atlas;
+        cellRows.swap(begun->rows);
+        cellPixels.swap(begun->pixels);
+        made.assign(size_t(cells), true);
+        ++s_atlasesAtOnce;
+    } else if (copies && n >= kAtlasAtOncePoints && (s_fastPaths & AtlasAtOnce) && QThread::idealThreadCount() >= 2) {
+        // Points spread over the pixels need nearly every cell: where the first few already reach half of them,
+        // all are drawn at once.
+        std::vector<bool> seen(size_t(cells), false);
+        int distinct = 0;
+        for (int i = 0, looked = 0; i < n && looked < kAtlasSample && distinct < cells / 2; ++i) {
+            if (!std::isfinite(ys[i]))
+                continue;
+            const QPointF c = markerCentre(placer(xs[i], ys[i]));
+            if (!finitePoint(c) || !copyable(c))
+                continue;
+            ++looked;
+            int px, py;
+            const int cell = phaseOf(c, &px, &py);
+            distinct += seen[size_t(cell)] ? 0 : 1;
+            seen[size_t(cell)] = true;
+        }
+        if (distinct >= cells / 2) {
+            auto at = std::make_unique<AtlasCells>();
+            at->owner = this;
+            at->marker = m;
+            at->start = start;
+            at->final = final;
+            at->border = border;
+            at->side = side;
+            at->scale = scale;
+            at->direct = direct.usable();
+            at->hints = painter->renderHints();
+            at->atlas = QImage(side * kSubPixelSteps, side * kSubPixelSteps, QImage::Format_ARGB32_Premultiplied);
+            if (scale > 1)
+                at->atlas.setDevicePixelRatio(scale);
+            at->atlas.fill(Qt::transparent);
+            at->other = QImage(at->atlas.bits(), at->atlas.width(), at->atlas.height(), at->atlas.bytesPerLine(),
+                    at->atlas.format());
+            at->other.setDevicePixelRatio(at->atlas.devicePixelRatio());
+            if (at->direct) {
+                at->rows.resize(size_t(cells) * size_t(side));
+                at->pixels.resize(at->rows.size() * size_t(side));
+            }
+            at->begin();
+            if (early) {
+                // Drawn while the area or line is painted; taken by the markers after them.
+                s_atlasCells = std::move(at);
+                return;
+            }
+            at->drawOn(at->atlas);
+            at->wait();
+            atlas = at->atlas;
+            cellRows.swap(at->rows);
+            cellPixels.swap(at->pixels);
+            made.assign(size_t(cells), true);
+            ++s_atlasesAtOnce;
+        }
+    }
+    if (early)
+        return;
     // Every marker is placed: the places kept are taken, made first when they are not.
     const ChartPolarPlaces *kept = keptPlaces(keepsPlaces());
     auto placeOf = [&](int i) { return markerCentre(kept ? kept->at(i, placer, xs, ys) : placer(xs[i], ys[i])); };
@@ -2388,6 +2552,8 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
     const BorrowedPlaces places(m_positions, m_outline, m_ends);
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
+    // The markers' atlas is drawn on a second thread meanwhile.
+    paintPoints(painter, true);
     ChartLineDrawHelper *helper = lineHelper();
     if (helper && helper->dashStyle() != Qt::NoPen && placeCount() > 1) {
         // One pen for all segments, as the line helper would set it for each.
@@ -3446,6 +3612,8 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
     const BorrowedPlaces places(m_positions, m_outline, m_ends);
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
+    // The markers' atlas is drawn on a second thread meanwhile.
+    paintPoints(painter, true);
     ChartLineDrawHelper *helper = lineHelper();
     if (helper) {
         const QColor color = baseColor();
@@ -3570,6 +3738,8 @@ void ChartPolarViewLineSeriesItem::paint(QPainter *painter)
     const BorrowedPlaces places(m_positions, m_outline, m_ends, true);
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
+    // The markers' atlas is drawn on a second thread meanwhile.
+    paintPoints(painter, true);
     ChartPolarAreaSeries2DPrivate *d = areaPrivate();
     if (d && placeCount() > 1)
         paintArea(painter, d);

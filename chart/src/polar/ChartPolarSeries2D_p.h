@@ -255,12 +255,15 @@ public:
                                  // settles the pixels
         DrawnCircles = 0x400, // circle markers the painter draws one by one share its pen and the thin pen's
                               // target
-        AllFastPaths = 0x7FF
+        AtlasAtOnce = 0x800, // a crowded series' marker copies are all drawn at once, half on a second thread
+        AllFastPaths = 0xFFF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
     // Marker copies left out as hidden since the count was last taken, for tests.
     static int takeHiddenCopies();
+    // Marker atlases drawn at once since the count was last taken, for tests.
+    static int takeAtlasesAtOnce();
     // Rows of marker copies shown in part left out as hidden since the count was last taken, for tests.
     static int takeHiddenRows();
     // Marker copies blended together with an earlier one at the same place since the count was last taken, for
@@ -289,7 +292,9 @@ public:
 
 protected:
     // Paints the children: the point items' markers, copied from images where that keeps the picture.
-    void paintPoints(QPainter *painter);
+    // Early: only what the markers may begin before the area or line is painted (an atlas drawn at once, on a
+    // second thread), for the paint that ends with the markers.
+    void paintPoints(QPainter *painter, bool early = false);
     // paintPoints for markers on whole pixels of an image, at a whole scale: one image of the marker per colour
     // blended straight into it, those later ones cover wholly left out and those repeated at one pixel blended
     // there together. False where that cannot give every marker's own pixels; nothing is drawn then.
