@@ -818,6 +818,22 @@ bool vln_gridPaperMovesFirst = true;
 bool vln_gridPaperPutsBack = true;
 bool vln_gridPaperFlushesPutBack = true;
 bool vln_gridPaperLinesUnmoved = true;
+bool vln_gridPaperClippedBorders = true;
+
+namespace {
+// The painter whose node asked for its border under its owed clip, while the node paints.
+thread_local QPainter *t_borderUnderClip = nullptr;
+// While a border is drawn: the clip its lines are gathered with, on the device (none when null).
+thread_local QRect t_borderClip;
+} // namespace
+
+void vln_gridPaperBorderUnderOwedClip(QPainter *painter)
+{
+    if (vln_gridPaperClippedBorders && painter && painter == vln_gridPaperPainter && vln_clipOwed(painter))
+        t_borderUnderClip = painter;
+    else
+        vln_payOwedClip(painter, true);
+}
 
 namespace {
 // Clips to a node's region (painter coordinates) and moves the painter to the node. A print
@@ -906,6 +922,8 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
     if (data.opacity != 1.0)
         painter->setOpacity(data.opacity);
     p->paintEvent(*painter);
+    const bool borderClipped = t_borderUnderClip == painter;
+    t_borderUnderClip = nullptr;
     if (vln_clipOwed(painter)
             && (p->borderLeft() > 0 || p->borderRight() > 0 || p->borderTop() > 0 || p->borderBottom() > 0)) {
         // The border's lines lie half a pen width inside and their caps reach half a width out: inside
@@ -915,7 +933,17 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
                 || (pen.isCosmetic() && painter->combinedTransform().type() > QTransform::TxTranslate))
             vln_payOwedClip(painter, true);
     }
+    // A border asked under the clip still owed is gathered with the clip, on the device in whole pixels.
+    const QRectF deviceClip = borderClipped ? painter->deviceTransform().mapRect(QRectF(owed.clip)) : QRectF();
+    const QRect borderClip = deviceClip.toAlignedRect();
+    const bool gatherClipped = borderClipped && vln_clipOwed(painter)
+            && painter->combinedTransform() == owed.transform && QRectF(borderClip) == deviceClip;
+    if (borderClipped && vln_clipOwed(painter) && !gatherClipped)
+        vln_payOwedClip(painter, true);
+    const QRect outerClip = t_borderClip;
+    t_borderClip = gatherClipped ? borderClip : QRect();
     p->paintBorder(*painter);
+    t_borderClip = outerClip;
     p->m_state &= ~UpdatePending;
     const VlnOwedClip done = vln_exchangeOwedClip(outer);
     if (done.saved)
@@ -1016,6 +1044,7 @@ struct VlnPaperLines
     {
         QRect rect; // on the device
         QColor color;
+        QRect clip; // on the device; null for none
     };
     std::vector<Line> lines;
 
@@ -1051,7 +1080,15 @@ struct VlnPaperLines
         if (!lines.empty()) {
             painter->setRenderHint(QPainter::Antialiasing, false);
             painter->setPen(Qt::NoPen);
+            QRect clip;
             for (size_t i = 0; i < lines.size(); ++i) {
+                if (lines[i].clip != clip) {
+                    clip = lines[i].clip;
+                    if (clip.isNull())
+                        painter->setClipRect(QRect(), Qt::NoClip);
+                    else
+                        painter->setClipRect(clip, Qt::ReplaceClip);
+                }
                 if (i == 0 || lines[i].color != lines[i - 1].color)
                     painter->setBrush(lines[i].color);
                 painter->drawRect(lines[i].rect);
@@ -1148,9 +1185,11 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         if (gathered && vln_gridPaperGatheredLines && t_leafBorder && &painter == vln_gridPaperPainter
                 && !painter.hasClipping() && painter.opacity() == 1.0) {
             for (int i = 0; i < count; ++i)
-                gathered->lines.push_back({device.mapRect(lines[i]), brush.color()});
+                gathered->lines.push_back({device.mapRect(lines[i]), brush.color(), t_borderClip});
             return;
         }
+        if (!t_borderClip.isNull())
+            vln_payOwedClip(&painter, true);
         // Lines drawn here keep their order with what was gathered before.
         if (gathered)
             gathered->flush();
@@ -1187,6 +1226,8 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         painter.setPen(oldPen);
         return;
     }
+    if (!t_borderClip.isNull())
+        vln_payOwedClip(&painter, true);
     if (t_paperLines && t_paperLines->painter == &painter)
         t_paperLines->flush();
     if (vln_gatheringGuarded(&painter))

@@ -451,6 +451,7 @@ namespace {
 // same at every place of a card page.
 struct ItemProbeKey
 {
+    int element; // the item (0) or a branch of a tree's indentation (1)
     const QStyle *style;
     const QWidget *widget;
     int version;
@@ -481,7 +482,8 @@ struct ItemProbeKey
     size_t colorsHash;
     bool operator==(const ItemProbeKey &o) const
     {
-        return style == o.style && widget == o.widget && version == o.version && state == o.state
+        return element == o.element && style == o.style && widget == o.widget && version == o.version
+                && state == o.state
                 && features == o.features && checkState == o.checkState && direction == o.direction
                 && displayAlignment == o.displayAlignment && decorationAlignment == o.decorationAlignment
                 && decorationPosition == o.decorationPosition && elideMode == o.elideMode && position == o.position
@@ -494,7 +496,7 @@ struct ItemProbeKey
 };
 size_t qHash(const ItemProbeKey &k, size_t seed = 0)
 {
-    seed = qHashMulti(seed, quintptr(k.style), quintptr(k.widget), k.state, k.features, k.checkState, k.position,
+    seed = qHashMulti(seed, k.element, quintptr(k.style), quintptr(k.widget), k.state, k.features, k.checkState, k.position,
             k.column, k.rowParity, k.size.width(), k.size.height(), k.ratio, k.icon, k.background, k.text);
     // The colours' own hash is worked out once for a palette.
     return qHashMulti(seed, k.colorsHash);
@@ -509,8 +511,9 @@ QHash<ItemProbeKey, bool> &itemProbes()
 constexpr int kLargestProbe = 4096;
 } // namespace
 
-bool vln_gridItemDrawsNothing(
-        const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget, const QPainter *painter)
+namespace {
+bool drawsNothing(int element, const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget,
+        const QPainter *painter)
 {
     if (!style || !painter || !painter->device() || painter->transform().type() > QTransform::TxTranslate
             || !option.rect.isValid())
@@ -523,7 +526,7 @@ bool vln_gridItemDrawsNothing(
     if (!qIsFinite(ratio) || ratio <= 0 || option.rect.width() * ratio > kLargestProbe
             || option.rect.height() * ratio > kLargestProbe)
         return false;
-    ItemProbeKey key{style, widget, option.version, int(option.state), int(option.features), int(option.checkState),
+    ItemProbeKey key{element, style, widget, option.version, int(option.state), int(option.features), int(option.checkState),
             int(option.direction), int(option.displayAlignment), int(option.decorationAlignment),
             int(option.decorationPosition), int(option.textElideMode), int(option.viewItemPosition),
             option.showDecorationSelected, option.index.isValid() ? option.index.column() : -1,
@@ -565,7 +568,10 @@ bool vln_gridItemDrawsNothing(
             QPainter p(&image);
             p.setFont(painter->font());
             p.setRenderHints(painter->renderHints());
-            style->drawControl(QStyle::CE_ItemViewItem, probe, &p, widget);
+            if (element == 1)
+                style->drawPrimitive(QStyle::PE_IndicatorBranch, probe, &p, widget);
+            else
+                style->drawControl(QStyle::CE_ItemViewItem, probe, &p, widget);
         }
         nothing = true;
         for (int y = 0; y < image.height() && nothing; ++y) {
@@ -582,6 +588,19 @@ bool vln_gridItemDrawsNothing(
         probes.clear();
     probes.insert(std::move(key), nothing);
     return nothing;
+}
+} // namespace
+
+bool vln_gridItemDrawsNothing(
+        const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget, const QPainter *painter)
+{
+    return drawsNothing(0, style, option, widget, painter);
+}
+
+bool vln_gridBranchDrawsNothing(
+        const QStyle *style, const QStyleOptionViewItem &branch, const QWidget *widget, const QPainter *painter)
+{
+    return drawsNothing(1, style, branch, widget, painter);
 }
 
 namespace {
