@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QStyle>
@@ -179,6 +180,13 @@ void GridRowPrimitiveAbstract::paintIndentBands(QPainter &painter)
             ? (horizontal ? next->indentRect().width() : next->indentRect().height())
             : 0;
     const double lw = qMax(1, o->gridLineWidth());
+    // On paper a fill or a saved line writes the state again around itself, twice a band on every
+    // row: the pen and brush are set and put back by hand, each band still a fill with no pen and
+    // each line a stroke of the line pen, as drawn below.
+    const QPaintEngine *engine = painter.paintEngine();
+    const bool paper = &painter == vln_gridPaperPainter && engine && engine->type() == QPaintEngine::Pdf;
+    const QPen oldPen = paper ? painter.pen() : QPen();
+    const QBrush oldBrush = paper ? painter.brush() : QBrush();
     for (int i = 0; i <= depth && i < 4096; ++i) {
         const int from = lead + kBand * i;
         const int to = from + kBand - 1 - bandLineWidth;
@@ -190,20 +198,32 @@ void GridRowPrimitiveAbstract::paintIndentBands(QPainter &painter)
         QRect band;
         band.setCoords(from, 0, to, bottom);
         const QColor color = o->groupPalette(i).color(QPalette::Dark);
-        painter.fillRect(horizontal ? band : QRect(band.top(), band.left(), band.height(), band.width()), color);
+        const QRect fill = horizontal ? band : QRect(band.top(), band.left(), band.height(), band.width());
+        if (paper) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(color);
+            painter.drawRect(fill);
+            painter.setBrush(oldBrush);
+        } else {
+            painter.fillRect(fill, color);
+        }
         if (row.type() == GridRow::GroupRow && i == depth)
             break;
         if (bandLines) {
-            painter.save();
+            if (!paper)
+                painter.save();
             painter.setPen(o->gridLinePen());
             const double x = lead + kBand * (i + 1) - lw / 2;
             if (horizontal)
                 painter.drawLine(QPointF(x, lw / 2), QPointF(x, across - lw / 2));
             else
                 painter.drawLine(QPointF(lw / 2, x), QPointF(across - lw / 2, x));
-            painter.restore();
+            if (!paper)
+                painter.restore();
         }
     }
+    if (paper)
+        painter.setPen(oldPen);
 }
 
 void GridRowPrimitiveAbstract::drawRowBackground(QPainter *painter, const QStyleOptionViewItem &option)
