@@ -153,6 +153,8 @@ void GridRowPrimitiveAbstract::paintEvent(QPainter &painter)
         paintIndentBands(painter);
 }
 
+bool vln_gridPaperBandsByHand = true;
+
 void GridRowPrimitiveAbstract::paintIndentBands(QPainter &painter)
 {
     GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
@@ -184,7 +186,8 @@ void GridRowPrimitiveAbstract::paintIndentBands(QPainter &painter)
     // row: the pen and brush are set and put back by hand, each band still a fill with no pen and
     // each line a stroke of the line pen, as drawn below.
     const QPaintEngine *engine = painter.paintEngine();
-    const bool paper = &painter == vln_gridPaperPainter && engine && engine->type() == QPaintEngine::Pdf;
+    const bool paper = vln_gridPaperBandsByHand && &painter == vln_gridPaperPainter && engine
+            && engine->type() == QPaintEngine::Pdf;
     const QPen oldPen = paper ? painter.pen() : QPen();
     const QBrush oldBrush = paper ? painter.brush() : QBrush();
     for (int i = 0; i <= depth && i < 4096; ++i) {
