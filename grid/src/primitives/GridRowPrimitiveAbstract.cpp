@@ -190,6 +190,10 @@ void GridRowPrimitiveAbstract::paintIndentBands(QPainter &painter)
             && engine->type() == QPaintEngine::Pdf;
     const QPen oldPen = paper ? painter.pen() : QPen();
     const QBrush oldBrush = paper ? painter.brush() : QBrush();
+    // A strip of columns further right prints the row moved left: its bands lie out of the clip and
+    // show nothing.
+    const QRectF shown = paper && painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
+    const auto hidden = [&](const QRectF &r) { return paper && painter.hasClipping() && !shown.intersects(r); };
     for (int i = 0; i <= depth && i < 4096; ++i) {
         const int from = lead + kBand * i;
         const int to = from + kBand - 1 - bandLineWidth;
@@ -200,23 +204,27 @@ void GridRowPrimitiveAbstract::paintIndentBands(QPainter &painter)
             break;
         QRect band;
         band.setCoords(from, 0, to, bottom);
-        const QColor color = o->groupPalette(i).color(QPalette::Dark);
         const QRect fill = horizontal ? band : QRect(band.top(), band.left(), band.height(), band.width());
-        if (paper) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(color);
-            painter.drawRect(fill);
-            painter.setBrush(oldBrush);
-        } else {
-            painter.fillRect(fill, color);
+        if (!hidden(QRectF(fill))) {
+            const QColor color = o->groupPalette(i).color(QPalette::Dark);
+            if (paper) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(color);
+                painter.drawRect(fill);
+                painter.setBrush(oldBrush);
+            } else {
+                painter.fillRect(fill, color);
+            }
         }
         if (row.type() == GridRow::GroupRow && i == depth)
             break;
-        if (bandLines) {
+        const double x = lead + kBand * (i + 1) - lw / 2;
+        // The line's stroke with its caps reaches its width past its ends and half of it to its sides.
+        const QRectF stroke = horizontal ? QRectF(x - lw, 0, 2 * lw, across) : QRectF(0, x - lw, across, 2 * lw);
+        if (bandLines && !hidden(stroke.adjusted(-lw, -lw, lw, lw))) {
             if (!paper)
                 painter.save();
             painter.setPen(o->gridLinePen());
-            const double x = lead + kBand * (i + 1) - lw / 2;
             if (horizontal)
                 painter.drawLine(QPointF(x, lw / 2), QPointF(x, across - lw / 2));
             else
