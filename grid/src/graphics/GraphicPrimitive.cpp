@@ -935,8 +935,12 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
     }
     // A border asked under the clip still owed is gathered with the clip, on the device in whole pixels.
     const QRectF deviceClip = borderClipped ? painter->deviceTransform().mapRect(QRectF(owed.clip)) : QRectF();
-    const QRect borderClip = deviceClip.toAlignedRect();
-    const bool gatherClipped = borderClipped && vln_clipOwed(painter)
+    // Whole pixels within reach of an int only (a huge zoom stays on the paying path).
+    constexpr qreal reach = 1 << 30;
+    const bool placed = qAbs(deviceClip.left()) < reach && qAbs(deviceClip.top()) < reach
+            && qAbs(deviceClip.right()) < reach && qAbs(deviceClip.bottom()) < reach;
+    const QRect borderClip = placed ? deviceClip.toAlignedRect() : QRect();
+    const bool gatherClipped = borderClipped && placed && vln_clipOwed(painter)
             && painter->combinedTransform() == owed.transform && QRectF(borderClip) == deviceClip;
     if (borderClipped && vln_clipOwed(painter) && !gatherClipped)
         vln_payOwedClip(painter, true);
