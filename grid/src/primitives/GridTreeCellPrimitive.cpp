@@ -98,8 +98,9 @@ void GridTreeCellPrimitive::paintContent(QPainter *painter, const GridEditorStyl
         vln_setNoAnimation(grid, true);
         QStyle *style = grid->style();
         // On paper, levels whose branches draw nothing leave the cell's clip owed: the value's text
-        // is then kept with the row's others, and the border is still drawn under the clip.
-        bool blank = painter == vln_gridPaperPainter && vln_clipOwed(painter);
+        // is then kept with the row's others, and the border is still drawn under the clip. An
+        // expand mark is drawn, not tried.
+        bool blank = painter == vln_gridPaperPainter && vln_clipOwed(painter) && !children;
         for (int i = first; blank && i <= depth; ++i) {
             levelBranch(i);
             blank = vln_gridBranchDrawsNothing(style, branch, grid, painter);
