@@ -823,8 +823,9 @@ bool vln_gridPaperClippedBorders = true;
 namespace {
 // The painter whose node asked for its border under its owed clip, while the node paints.
 thread_local QPainter *t_borderUnderClip = nullptr;
-// While a border is drawn: the clip its lines are gathered with, on the device (none when null).
-thread_local QRect t_borderClip;
+// Gathers the node's border with the clip (on the device); false when it cannot.
+bool vln_gatherBorderWithClip(QPainter *painter, const QRect &clip);
+void vln_endBorderWithClip(QPainter *painter);
 } // namespace
 
 void vln_gridPaperBorderUnderOwedClip(QPainter *painter)
@@ -923,7 +924,8 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
         painter->setOpacity(data.opacity);
     p->paintEvent(*painter);
     const bool borderClipped = t_borderUnderClip == painter;
-    t_borderUnderClip = nullptr;
+    if (borderClipped)
+        t_borderUnderClip = nullptr;
     if (vln_clipOwed(painter)
             && (p->borderLeft() > 0 || p->borderRight() > 0 || p->borderTop() > 0 || p->borderBottom() > 0)) {
         // The border's lines lie half a pen width inside and their caps reach half a width out: inside
@@ -933,21 +935,23 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
                 || (pen.isCosmetic() && painter->combinedTransform().type() > QTransform::TxTranslate))
             vln_payOwedClip(painter, true);
     }
-    // A border asked under the clip still owed is gathered with the clip, on the device in whole pixels.
-    const QRectF deviceClip = borderClipped ? painter->deviceTransform().mapRect(QRectF(owed.clip)) : QRectF();
-    // Whole pixels within reach of an int only (a huge zoom stays on the paying path).
-    constexpr qreal reach = 1 << 30;
-    const bool placed = qAbs(deviceClip.left()) < reach && qAbs(deviceClip.top()) < reach
-            && qAbs(deviceClip.right()) < reach && qAbs(deviceClip.bottom()) < reach;
-    const QRect borderClip = placed ? deviceClip.toAlignedRect() : QRect();
-    const bool gatherClipped = borderClipped && placed && vln_clipOwed(painter)
-            && painter->combinedTransform() == owed.transform && QRectF(borderClip) == deviceClip;
-    if (borderClipped && vln_clipOwed(painter) && !gatherClipped)
-        vln_payOwedClip(painter, true);
-    const QRect outerClip = t_borderClip;
-    t_borderClip = gatherClipped ? borderClip : QRect();
+    // A border asked under the clip still owed is gathered with the clip, on the device in whole pixels
+    // within reach of an int (a huge zoom pays the clip).
+    bool gatherClipped = false;
+    if (borderClipped && vln_clipOwed(painter)) {
+        const QRectF device = painter->deviceTransform().mapRect(QRectF(owed.clip));
+        constexpr qreal reach = 1 << 30;
+        const bool placed = qAbs(device.left()) < reach && qAbs(device.top()) < reach && qAbs(device.right()) < reach
+                && qAbs(device.bottom()) < reach;
+        gatherClipped = placed && painter->combinedTransform() == owed.transform
+                && QRectF(device.toAlignedRect()) == device
+                && vln_gatherBorderWithClip(painter, device.toAlignedRect());
+        if (!gatherClipped)
+            vln_payOwedClip(painter, true);
+    }
     p->paintBorder(*painter);
-    t_borderClip = outerClip;
+    if (gatherClipped)
+        vln_endBorderWithClip(painter);
     p->m_state &= ~UpdatePending;
     const VlnOwedClip done = vln_exchangeOwedClip(outer);
     if (done.saved)
@@ -1051,6 +1055,7 @@ struct VlnPaperLines
         QRect clip; // on the device; null for none
     };
     std::vector<Line> lines;
+    QRect borderClip; // while a node's border is gathered with its clip
 
     // Each line a fill of its own, in the order drawn, on the device with nothing clipping it: a node
     // that set a clip drew its lines itself.
@@ -1111,6 +1116,21 @@ struct VlnPaperLines
 thread_local VlnPaperLines *t_paperLines = nullptr;
 // Set while a leaf draws its border: nothing of the node comes after it.
 thread_local bool t_leafBorder = false;
+
+bool vln_gatherBorderWithClip(QPainter *painter, const QRect &clip)
+{
+    VlnPaperLines *lines = t_paperLines;
+    if (!lines || lines->painter != painter || clip.isNull())
+        return false;
+    lines->borderClip = clip;
+    return true;
+}
+
+void vln_endBorderWithClip(QPainter *painter)
+{
+    if (VlnPaperLines *lines = t_paperLines; lines && lines->painter == painter)
+        lines->borderClip = QRect();
+}
 
 } // namespace
 
@@ -1189,10 +1209,10 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         if (gathered && vln_gridPaperGatheredLines && t_leafBorder && &painter == vln_gridPaperPainter
                 && !painter.hasClipping() && painter.opacity() == 1.0) {
             for (int i = 0; i < count; ++i)
-                gathered->lines.push_back({device.mapRect(lines[i]), brush.color(), t_borderClip});
+                gathered->lines.push_back({device.mapRect(lines[i]), brush.color(), gathered->borderClip});
             return;
         }
-        if (!t_borderClip.isNull())
+        if (gathered && !gathered->borderClip.isNull())
             vln_payOwedClip(&painter, true);
         // Lines drawn here keep their order with what was gathered before.
         if (gathered)
@@ -1230,7 +1250,7 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         painter.setPen(oldPen);
         return;
     }
-    if (!t_borderClip.isNull())
+    if (t_paperLines && t_paperLines->painter == &painter && !t_paperLines->borderClip.isNull())
         vln_payOwedClip(&painter, true);
     if (t_paperLines && t_paperLines->painter == &painter)
         t_paperLines->flush();
