@@ -1762,7 +1762,7 @@ class BranchLines : public QProxyStyle
 public:
     BranchLines() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget) const override
+            const QWidget *widget) const override
     {
         if (element == PE_IndicatorBranch && (option->state & (State_Sibling | State_Item))) {
             const QRect r = option->rect;

@@ -483,21 +483,20 @@ struct ItemProbeKey
     bool operator==(const ItemProbeKey &o) const
     {
         return element == o.element && style == o.style && widget == o.widget && version == o.version
-                && state == o.state
-                && features == o.features && checkState == o.checkState && direction == o.direction
+                && state == o.state && features == o.features && checkState == o.checkState && direction == o.direction
                 && displayAlignment == o.displayAlignment && decorationAlignment == o.decorationAlignment
                 && decorationPosition == o.decorationPosition && elideMode == o.elideMode && position == o.position
-                && showDecorationSelected == o.showDecorationSelected && column == o.column
-                && rowParity == o.rowParity && size == o.size && decorationSize == o.decorationSize
-                && ratio == o.ratio && icon == o.icon && background == o.background
-                && backgroundStyle == o.backgroundStyle && colors == o.colors && text == o.text && font == o.font && iconSize == o.iconSize
-                && highlightCase == o.highlightCase && highlightText == o.highlightText;
+                && showDecorationSelected == o.showDecorationSelected && column == o.column && rowParity == o.rowParity
+                && size == o.size && decorationSize == o.decorationSize && ratio == o.ratio && icon == o.icon
+                && background == o.background && backgroundStyle == o.backgroundStyle && colors == o.colors
+                && text == o.text && font == o.font && iconSize == o.iconSize && highlightCase == o.highlightCase
+                && highlightText == o.highlightText;
     }
 };
 size_t qHash(const ItemProbeKey &k, size_t seed = 0)
 {
-    seed = qHashMulti(seed, k.element, quintptr(k.style), quintptr(k.widget), k.state, k.features, k.checkState, k.position,
-            k.column, k.rowParity, k.size.width(), k.size.height(), k.ratio, k.icon, k.background, k.text);
+    seed = qHashMulti(seed, k.element, quintptr(k.style), quintptr(k.widget), k.state, k.features, k.checkState,
+            k.position, k.column, k.rowParity, k.size.width(), k.size.height(), k.ratio, k.icon, k.background, k.text);
     // The colours' own hash is worked out once for a palette.
     return qHashMulti(seed, k.colorsHash);
 }
@@ -526,13 +525,14 @@ bool drawsNothing(int element, const QStyle *style, const QStyleOptionViewItem &
     if (!qIsFinite(ratio) || ratio <= 0 || option.rect.width() * ratio > kLargestProbe
             || option.rect.height() * ratio > kLargestProbe)
         return false;
-    ItemProbeKey key{element, style, widget, option.version, int(option.state), int(option.features), int(option.checkState),
-            int(option.direction), int(option.displayAlignment), int(option.decorationAlignment),
-            int(option.decorationPosition), int(option.textElideMode), int(option.viewItemPosition),
-            option.showDecorationSelected, option.index.isValid() ? option.index.column() : -1,
-            option.index.isValid() ? option.index.row() & 1 : -1, option.rect.size(), option.decorationSize, ratio,
-            option.icon.isNull() ? 0 : option.icon.cacheKey(), option.backgroundBrush.color().rgba(),
-            int(backgroundStyle), option.text, option.font, QSize(), QString(), 0, {}, 0};
+    ItemProbeKey key {element, style, widget, option.version, int(option.state), int(option.features),
+            int(option.checkState), int(option.direction), int(option.displayAlignment),
+            int(option.decorationAlignment), int(option.decorationPosition), int(option.textElideMode),
+            int(option.viewItemPosition), option.showDecorationSelected,
+            option.index.isValid() ? option.index.column() : -1, option.index.isValid() ? option.index.row() & 1 : -1,
+            option.rect.size(), option.decorationSize, ratio, option.icon.isNull() ? 0 : option.icon.cacheKey(),
+            option.backgroundBrush.color().rgba(), int(backgroundStyle), option.text, option.font, QSize(), QString(),
+            0, {}, 0};
     // The grid's own item option is drawn as what it is: a style may read its fields.
     const GridEditorStyleOption *editorOption = option.version >= GridEditorStyleOption::Version
             ? static_cast<const GridEditorStyleOption *>(&option)
