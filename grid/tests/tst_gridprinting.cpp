@@ -2,6 +2,7 @@
 
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QStandardPaths>
 #include <algorithm>
 #include <cmath>
@@ -275,6 +276,10 @@ private Q_SLOTS:
     void flushesPutBackPrintTheSamePdf();
     void rowLinesTogetherPrintTheSamePdf_data();
     void rowLinesTogetherPrintTheSamePdf();
+    void treeBlankBranchesPrintTheSamePdf_data();
+    void treeBlankBranchesPrintTheSamePdf();
+    void groupBandsByHandPrintTheSamePdf_data();
+    void groupBandsByHandPrintTheSamePdf();
     void cardPagesPrintAsClipped();
     void captionsAllowAnimationAtEveryPrint();
     void cardPagesWrittenTogetherPrintTheSame_data();
@@ -1665,6 +1670,14 @@ qsizetype pdfLines(const QString &path, const QByteArray &wanted)
     return read ? count : -1;
 }
 
+// The bytes of a printed file's zlib streams, inflated.
+qsizetype pdfStreamBytes(const QString &path)
+{
+    qsizetype bytes = 0;
+    const bool read = forEachPdfStreamLine(path, [&](const QByteArray &line) { bytes += line.size() + 1; });
+    return read ? bytes : -1;
+}
+
 // Prints the view with one of the paper switches off, then on (as it is left): both prints look
 // and read the same at the grid's resolution and at one that puts the page's pixels between the
 // grid's, and the one with the switch on writes fewer state blocks.
@@ -1740,6 +1753,99 @@ void tst_GridPrinting::rowLinesTogetherPrintTheSamePdf_data()
 void tst_GridPrinting::rowLinesTogetherPrintTheSamePdf()
 {
     rowGridPrintsAlikeInFewerBlocks(vln_gridPaperRowLinesTogether, QStringLiteral("each filled by itself"));
+}
+
+namespace {
+// Draws each tree level's line through the middle of its branch, as classic styles do.
+class BranchLines : public QProxyStyle
+{
+public:
+    BranchLines() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+            const QWidget *widget) const override
+    {
+        if (element == PE_IndicatorBranch && (option->state & (State_Sibling | State_Item))) {
+            const QRect r = option->rect;
+            painter->fillRect(QRect(r.center().x(), r.top(), 1, r.height()), QColor(90, 90, 90));
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+} // namespace
+
+void tst_GridPrinting::treeBlankBranchesPrintTheSamePdf_data()
+{
+    QTest::addColumn<bool>("branchLines");
+    QTest::newRow("branches drawing nothing") << false;
+    QTest::newRow("branches drawing lines") << true;
+}
+
+// Tree cells whose levels' branches draw nothing leave their clip owed, and their border is written
+// later under that clip: the pages look and read as with the clip set for the whole cell, at the
+// grid's resolution and at one that puts the page's pixels between the grid's (where a line cut at
+// a clip's edge shows otherwise than one that is not). Branches that draw keep the cell clipped.
+void tst_GridPrinting::treeBlankBranchesPrintTheSamePdf()
+{
+    QFETCH(bool, branchLines);
+    if (!popplerTools())
+        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
+    if (branchLines)
+        QApplication::setStyle(new BranchLines);
+    const auto fusion = qScopeGuard([] { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); });
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(QStringLiteral("tree"), 6, model);
+    if (!branchLines) {
+        printsAlikeInFewerBlocks(grid->rootView(), vln_gridPaperClippedBorders, QStringLiteral("clipped whole"));
+        return;
+    }
+    QTemporaryDir dir;
+    RenderedPdf prints[2];
+    qsizetype blocks[2] = {0, 0};
+    for (int on = 0; on < 2; ++on) {
+        const QString name = QStringLiteral("b%1").arg(on);
+        vln_gridPaperClippedBorders = on == 1;
+        prints[on] = printRendered(grid->rootView(), dir, name, {QStringLiteral("96"), QStringLiteral("131")});
+        vln_gridPaperClippedBorders = true;
+        QVERIFY(prints[on].ok);
+        blocks[on] = pdfStateBlocks(dir.filePath(name + QStringLiteral(".pdf")));
+    }
+    comparePrints(prints[0], prints[1]);
+    QCOMPARE(blocks[1], blocks[0]);
+}
+
+void tst_GridPrinting::groupBandsByHandPrintTheSamePdf_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("fields");
+    QTest::newRow("groups and footer") << QStringLiteral("groups") << 6;
+    QTest::newRow("groups, column strips") << QStringLiteral("groups") << 40;
+}
+
+// Grouped rows' indent bands filled and lined under a pen and brush set by hand look and read as
+// each fill and line drawn under its own save and restore, in fewer bytes.
+void tst_GridPrinting::groupBandsByHandPrintTheSamePdf()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, fields);
+    if (!popplerTools())
+        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
+    QTemporaryDir dir;
+    RenderedPdf prints[2];
+    qsizetype bytes[2] = {0, 0};
+    for (int on = 0; on < 2; ++on) {
+        const QString name = QStringLiteral("h%1").arg(on);
+        vln_gridPaperBandsByHand = on == 1;
+        prints[on] = printRendered(grid->rootView(), dir, name, {QStringLiteral("96"), QStringLiteral("131")});
+        vln_gridPaperBandsByHand = true;
+        QVERIFY(prints[on].ok);
+        bytes[on] = pdfStreamBytes(dir.filePath(name + QStringLiteral(".pdf")));
+    }
+    comparePrints(prints[0], prints[1]);
+    // Each band wrote its state again before and after its fill and its line.
+    QVERIFY2(bytes[1] > 0 && bytes[1] < bytes[0],
+            qPrintable(QStringLiteral("%1 bytes, %2 saved and restored").arg(bytes[1]).arg(bytes[0])));
 }
 
 // Card pages whose nodes leave their clip owed print the pages of every node clipped, at

@@ -818,6 +818,23 @@ bool vln_gridPaperMovesFirst = true;
 bool vln_gridPaperPutsBack = true;
 bool vln_gridPaperFlushesPutBack = true;
 bool vln_gridPaperLinesUnmoved = true;
+bool vln_gridPaperClippedBorders = true;
+
+namespace {
+// The painter whose node asked for its border under its owed clip, while the node paints.
+thread_local QPainter *t_borderUnderClip = nullptr;
+// Gathers the node's border with the clip (on the device); false when it cannot.
+bool vln_gatherBorderWithClip(QPainter *painter, const QRect &clip);
+void vln_endBorderWithClip(QPainter *painter);
+} // namespace
+
+void vln_gridPaperBorderUnderOwedClip(QPainter *painter)
+{
+    if (vln_gridPaperClippedBorders && painter && painter == vln_gridPaperPainter && vln_clipOwed(painter))
+        t_borderUnderClip = painter;
+    else
+        vln_payOwedClip(painter, true);
+}
 
 namespace {
 // Clips to a node's region (painter coordinates) and moves the painter to the node. A print
@@ -906,6 +923,9 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
     if (data.opacity != 1.0)
         painter->setOpacity(data.opacity);
     p->paintEvent(*painter);
+    const bool borderClipped = t_borderUnderClip == painter;
+    if (borderClipped)
+        t_borderUnderClip = nullptr;
     if (vln_clipOwed(painter)
             && (p->borderLeft() > 0 || p->borderRight() > 0 || p->borderTop() > 0 || p->borderBottom() > 0)) {
         // The border's lines lie half a pen width inside and their caps reach half a width out: inside
@@ -915,7 +935,23 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
                 || (pen.isCosmetic() && painter->combinedTransform().type() > QTransform::TxTranslate))
             vln_payOwedClip(painter, true);
     }
+    // A border asked under the clip still owed is gathered with the clip, on the device in whole pixels
+    // within reach of an int (a huge zoom pays the clip).
+    bool gatherClipped = false;
+    if (borderClipped && vln_clipOwed(painter)) {
+        const QRectF device = painter->deviceTransform().mapRect(QRectF(owed.clip));
+        constexpr qreal reach = 1 << 30;
+        const bool placed = qAbs(device.left()) < reach && qAbs(device.top()) < reach && qAbs(device.right()) < reach
+                && qAbs(device.bottom()) < reach;
+        gatherClipped = placed && painter->combinedTransform() == owed.transform
+                && QRectF(device.toAlignedRect()) == device
+                && vln_gatherBorderWithClip(painter, device.toAlignedRect());
+        if (!gatherClipped)
+            vln_payOwedClip(painter, true);
+    }
     p->paintBorder(*painter);
+    if (gatherClipped)
+        vln_endBorderWithClip(painter);
     p->m_state &= ~UpdatePending;
     const VlnOwedClip done = vln_exchangeOwedClip(outer);
     if (done.saved)
@@ -1016,8 +1052,10 @@ struct VlnPaperLines
     {
         QRect rect; // on the device
         QColor color;
+        QRect clip; // on the device; null for none
     };
     std::vector<Line> lines;
+    QRect borderClip; // while a node's border is gathered with its clip
 
     // Each line a fill of its own, in the order drawn, on the device with nothing clipping it: a node
     // that set a clip drew its lines itself.
@@ -1051,7 +1089,15 @@ struct VlnPaperLines
         if (!lines.empty()) {
             painter->setRenderHint(QPainter::Antialiasing, false);
             painter->setPen(Qt::NoPen);
+            QRect clip;
             for (size_t i = 0; i < lines.size(); ++i) {
+                if (lines[i].clip != clip) {
+                    clip = lines[i].clip;
+                    if (clip.isNull())
+                        painter->setClipRect(QRect(), Qt::NoClip);
+                    else
+                        painter->setClipRect(clip, Qt::ReplaceClip);
+                }
                 if (i == 0 || lines[i].color != lines[i - 1].color)
                     painter->setBrush(lines[i].color);
                 painter->drawRect(lines[i].rect);
@@ -1070,6 +1116,21 @@ struct VlnPaperLines
 thread_local VlnPaperLines *t_paperLines = nullptr;
 // Set while a leaf draws its border: nothing of the node comes after it.
 thread_local bool t_leafBorder = false;
+
+bool vln_gatherBorderWithClip(QPainter *painter, const QRect &clip)
+{
+    VlnPaperLines *lines = t_paperLines;
+    if (!lines || lines->painter != painter || clip.isNull())
+        return false;
+    lines->borderClip = clip;
+    return true;
+}
+
+void vln_endBorderWithClip(QPainter *painter)
+{
+    if (VlnPaperLines *lines = t_paperLines; lines && lines->painter == painter)
+        lines->borderClip = QRect();
+}
 
 } // namespace
 
@@ -1148,9 +1209,11 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         if (gathered && vln_gridPaperGatheredLines && t_leafBorder && &painter == vln_gridPaperPainter
                 && !painter.hasClipping() && painter.opacity() == 1.0) {
             for (int i = 0; i < count; ++i)
-                gathered->lines.push_back({device.mapRect(lines[i]), brush.color()});
+                gathered->lines.push_back({device.mapRect(lines[i]), brush.color(), gathered->borderClip});
             return;
         }
+        if (gathered && !gathered->borderClip.isNull())
+            vln_payOwedClip(&painter, true);
         // Lines drawn here keep their order with what was gathered before.
         if (gathered)
             gathered->flush();
@@ -1187,6 +1250,8 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         painter.setPen(oldPen);
         return;
     }
+    if (t_paperLines && t_paperLines->painter == &painter && !t_paperLines->borderClip.isNull())
+        vln_payOwedClip(&painter, true);
     if (t_paperLines && t_paperLines->painter == &painter)
         t_paperLines->flush();
     if (vln_gatheringGuarded(&painter))

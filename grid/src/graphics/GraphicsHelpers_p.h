@@ -57,6 +57,16 @@ private:
     void *m_previousText;
 };
 
+// Called by a node owing its clip on the print pass's painter, while it paints: its border is to be
+// drawn under that clip, as when the node had set it, and is then gathered with the clip.
+VORLIN_GRID_EXPORT void vln_gridPaperBorderUnderOwedClip(QPainter *painter);
+// Tests turn it off: the node pays its clip as it did before.
+VORLIN_GRID_EXPORT extern bool vln_gridPaperClippedBorders;
+
+// On the print engine the bands of grouped rows' indents are filled and lined under a pen and brush
+// set by hand, not each under a save and restore; tests turn it off to compare pages.
+VORLIN_GRID_EXPORT extern bool vln_gridPaperBandsByHand;
+
 // On the print engine a node's move is made before its clip, so that both are written in one state
 // block (see vln_clipAndMove); tests turn it off to compare pages.
 VORLIN_GRID_EXPORT extern bool vln_gridPaperMovesFirst;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QStyle>
@@ -152,6 +153,8 @@ void GridRowPrimitiveAbstract::paintEvent(QPainter &painter)
         paintIndentBands(painter);
 }
 
+bool vln_gridPaperBandsByHand = true;
+
 void GridRowPrimitiveAbstract::paintIndentBands(QPainter &painter)
 {
     GridRowsViewLayout *layout = GridRowsViewLayout::of(view());
@@ -179,6 +182,18 @@ void GridRowPrimitiveAbstract::paintIndentBands(QPainter &painter)
             ? (horizontal ? next->indentRect().width() : next->indentRect().height())
             : 0;
     const double lw = qMax(1, o->gridLineWidth());
+    // On paper a fill or a saved line writes the state again around itself, twice a band on every
+    // row: the pen and brush are set and put back by hand, each band still a fill with no pen and
+    // each line a stroke of the line pen, as drawn below.
+    const QPaintEngine *engine = painter.paintEngine();
+    const bool paper = vln_gridPaperBandsByHand && &painter == vln_gridPaperPainter && engine
+            && engine->type() == QPaintEngine::Pdf;
+    const QPen oldPen = paper ? painter.pen() : QPen();
+    const QBrush oldBrush = paper ? painter.brush() : QBrush();
+    // A strip of columns further right prints the row moved left: its bands lie out of the clip and
+    // show nothing.
+    const QRectF shown = paper && painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
+    const auto hidden = [&](const QRectF &r) { return paper && painter.hasClipping() && !shown.intersects(r); };
     for (int i = 0; i <= depth && i < 4096; ++i) {
         const int from = lead + kBand * i;
         const int to = from + kBand - 1 - bandLineWidth;
@@ -189,21 +204,37 @@ void GridRowPrimitiveAbstract::paintIndentBands(QPainter &painter)
             break;
         QRect band;
         band.setCoords(from, 0, to, bottom);
-        const QColor color = o->groupPalette(i).color(QPalette::Dark);
-        painter.fillRect(horizontal ? band : QRect(band.top(), band.left(), band.height(), band.width()), color);
+        const QRect fill = horizontal ? band : QRect(band.top(), band.left(), band.height(), band.width());
+        if (!hidden(QRectF(fill))) {
+            const QColor color = o->groupPalette(i).color(QPalette::Dark);
+            if (paper) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(color);
+                painter.drawRect(fill);
+                painter.setBrush(oldBrush);
+            } else {
+                painter.fillRect(fill, color);
+            }
+        }
         if (row.type() == GridRow::GroupRow && i == depth)
             break;
-        if (bandLines) {
-            painter.save();
+        const double x = lead + kBand * (i + 1) - lw / 2;
+        // The line's stroke with its caps reaches its width past its ends and half of it to its sides.
+        const QRectF stroke = horizontal ? QRectF(x - lw, 0, 2 * lw, across) : QRectF(0, x - lw, across, 2 * lw);
+        if (bandLines && !hidden(stroke.adjusted(-lw, -lw, lw, lw))) {
+            if (!paper)
+                painter.save();
             painter.setPen(o->gridLinePen());
-            const double x = lead + kBand * (i + 1) - lw / 2;
             if (horizontal)
                 painter.drawLine(QPointF(x, lw / 2), QPointF(x, across - lw / 2));
             else
                 painter.drawLine(QPointF(lw / 2, x), QPointF(across - lw / 2, x));
-            painter.restore();
+            if (!paper)
+                painter.restore();
         }
     }
+    if (paper)
+        painter.setPen(oldPen);
 }
 
 void GridRowPrimitiveAbstract::drawRowBackground(QPainter *painter, const QStyleOptionViewItem &option)

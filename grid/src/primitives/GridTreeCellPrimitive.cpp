@@ -11,9 +11,11 @@
 
 #include "controller/GridModelController.h"
 #include "graphics/GraphicControl.h"
+#include "graphics/GraphicsHelpers_p.h"
 #include "primitives/GridContrast_p.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "views/GridBase.h"
+#include "views/GridCellPainting_p.h"
 #include "views/GridColumn.h"
 #include "views/GridTreeViewOptions.h"
 #include "views/GridViewBase.h"
@@ -66,7 +68,6 @@ void GridTreeCellPrimitive::paintContent(QPainter *painter, const GridEditorStyl
     GridModelController *controller = m_view ? m_view->modelController() : nullptr;
     GridBase *grid = m_view ? m_view->grid() : nullptr;
     if (depth > 0 && controller && grid) {
-        vln_payOwedClip(painter, true);
         const GridRow r = row();
         const int w = indentation();
         const QRect bounds = boundedRect();
@@ -78,8 +79,7 @@ void GridTreeCellPrimitive::paintContent(QPainter *painter, const GridEditorStyl
         const bool more = controller->hasMoreSiblings(r);
         // Only the levels that reach into the cell are drawn.
         const int first = qMax(1, depth - qMax(1, bounds.width() / qMax(1, w)));
-        vln_setNoAnimation(grid, true);
-        for (int i = first; i <= depth; ++i) {
+        const auto levelBranch = [&](int i) {
             branch.rect = QRect(bounds.left() + w * (i - 1), bounds.top(), w, bounds.height());
             if (i == depth) {
                 branch.state |= QStyle::State_Item;
@@ -94,10 +94,30 @@ void GridTreeCellPrimitive::paintContent(QPainter *painter, const GridEditorStyl
             } else {
                 branch.state &= ~(QStyle::State_Item | QStyle::State_Children);
             }
-            if (i == depth && children)
-                paintExpandMark(painter, branch, option);
-            else
-                grid->style()->drawPrimitive(QStyle::PE_IndicatorBranch, &branch, painter, grid);
+        };
+        vln_setNoAnimation(grid, true);
+        QStyle *style = grid->style();
+        // On paper, levels whose branches draw nothing leave the cell's clip owed: the value's text
+        // is then kept with the row's others, and the border is still drawn under the clip. An
+        // expand mark is drawn, not tried.
+        bool blank = painter == vln_gridPaperPainter && vln_clipOwed(painter) && !children;
+        for (int i = first; blank && i <= depth; ++i) {
+            levelBranch(i);
+            blank = vln_gridBranchDrawsNothing(style, branch, grid, painter);
+        }
+        if (blank) {
+            vln_gridPaperBorderUnderOwedClip(painter);
+        } else {
+            vln_payOwedClip(painter, true);
+            branch.state = option.state & ~QStyle::State_MouseOver;
+            branch.state |= QStyle::State_Sibling;
+            for (int i = first; i <= depth; ++i) {
+                levelBranch(i);
+                if (i == depth && children)
+                    paintExpandMark(painter, branch, option);
+                else
+                    style->drawPrimitive(QStyle::PE_IndicatorBranch, &branch, painter, grid);
+            }
         }
     }
     GridTableCellPrimitive::paintContent(painter, option);

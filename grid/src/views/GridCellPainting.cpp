@@ -451,6 +451,7 @@ namespace {
 // same at every place of a card page.
 struct ItemProbeKey
 {
+    int element; // the item (0) or a branch of a tree's indentation (1)
     const QStyle *style;
     const QWidget *widget;
     int version;
@@ -481,21 +482,21 @@ struct ItemProbeKey
     size_t colorsHash;
     bool operator==(const ItemProbeKey &o) const
     {
-        return style == o.style && widget == o.widget && version == o.version && state == o.state
-                && features == o.features && checkState == o.checkState && direction == o.direction
+        return element == o.element && style == o.style && widget == o.widget && version == o.version
+                && state == o.state && features == o.features && checkState == o.checkState && direction == o.direction
                 && displayAlignment == o.displayAlignment && decorationAlignment == o.decorationAlignment
                 && decorationPosition == o.decorationPosition && elideMode == o.elideMode && position == o.position
-                && showDecorationSelected == o.showDecorationSelected && column == o.column
-                && rowParity == o.rowParity && size == o.size && decorationSize == o.decorationSize
-                && ratio == o.ratio && icon == o.icon && background == o.background
-                && backgroundStyle == o.backgroundStyle && colors == o.colors && text == o.text && font == o.font && iconSize == o.iconSize
-                && highlightCase == o.highlightCase && highlightText == o.highlightText;
+                && showDecorationSelected == o.showDecorationSelected && column == o.column && rowParity == o.rowParity
+                && size == o.size && decorationSize == o.decorationSize && ratio == o.ratio && icon == o.icon
+                && background == o.background && backgroundStyle == o.backgroundStyle && colors == o.colors
+                && text == o.text && font == o.font && iconSize == o.iconSize && highlightCase == o.highlightCase
+                && highlightText == o.highlightText;
     }
 };
 size_t qHash(const ItemProbeKey &k, size_t seed = 0)
 {
-    seed = qHashMulti(seed, quintptr(k.style), quintptr(k.widget), k.state, k.features, k.checkState, k.position,
-            k.column, k.rowParity, k.size.width(), k.size.height(), k.ratio, k.icon, k.background, k.text);
+    seed = qHashMulti(seed, k.element, quintptr(k.style), quintptr(k.widget), k.state, k.features, k.checkState,
+            k.position, k.column, k.rowParity, k.size.width(), k.size.height(), k.ratio, k.icon, k.background, k.text);
     // The colours' own hash is worked out once for a palette.
     return qHashMulti(seed, k.colorsHash);
 }
@@ -509,8 +510,9 @@ QHash<ItemProbeKey, bool> &itemProbes()
 constexpr int kLargestProbe = 4096;
 } // namespace
 
-bool vln_gridItemDrawsNothing(
-        const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget, const QPainter *painter)
+namespace {
+bool drawsNothing(int element, const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget,
+        const QPainter *painter)
 {
     if (!style || !painter || !painter->device() || painter->transform().type() > QTransform::TxTranslate
             || !option.rect.isValid())
@@ -523,13 +525,14 @@ bool vln_gridItemDrawsNothing(
     if (!qIsFinite(ratio) || ratio <= 0 || option.rect.width() * ratio > kLargestProbe
             || option.rect.height() * ratio > kLargestProbe)
         return false;
-    ItemProbeKey key{style, widget, option.version, int(option.state), int(option.features), int(option.checkState),
-            int(option.direction), int(option.displayAlignment), int(option.decorationAlignment),
-            int(option.decorationPosition), int(option.textElideMode), int(option.viewItemPosition),
-            option.showDecorationSelected, option.index.isValid() ? option.index.column() : -1,
-            option.index.isValid() ? option.index.row() & 1 : -1, option.rect.size(), option.decorationSize, ratio,
-            option.icon.isNull() ? 0 : option.icon.cacheKey(), option.backgroundBrush.color().rgba(),
-            int(backgroundStyle), option.text, option.font, QSize(), QString(), 0, {}, 0};
+    ItemProbeKey key {element, style, widget, option.version, int(option.state), int(option.features),
+            int(option.checkState), int(option.direction), int(option.displayAlignment),
+            int(option.decorationAlignment), int(option.decorationPosition), int(option.textElideMode),
+            int(option.viewItemPosition), option.showDecorationSelected,
+            option.index.isValid() ? option.index.column() : -1, option.index.isValid() ? option.index.row() & 1 : -1,
+            option.rect.size(), option.decorationSize, ratio, option.icon.isNull() ? 0 : option.icon.cacheKey(),
+            option.backgroundBrush.color().rgba(), int(backgroundStyle), option.text, option.font, QSize(), QString(),
+            0, {}, 0};
     // The grid's own item option is drawn as what it is: a style may read its fields.
     const GridEditorStyleOption *editorOption = option.version >= GridEditorStyleOption::Version
             ? static_cast<const GridEditorStyleOption *>(&option)
@@ -565,7 +568,10 @@ bool vln_gridItemDrawsNothing(
             QPainter p(&image);
             p.setFont(painter->font());
             p.setRenderHints(painter->renderHints());
-            style->drawControl(QStyle::CE_ItemViewItem, probe, &p, widget);
+            if (element == 1)
+                style->drawPrimitive(QStyle::PE_IndicatorBranch, probe, &p, widget);
+            else
+                style->drawControl(QStyle::CE_ItemViewItem, probe, &p, widget);
         }
         nothing = true;
         for (int y = 0; y < image.height() && nothing; ++y) {
@@ -582,6 +588,19 @@ bool vln_gridItemDrawsNothing(
         probes.clear();
     probes.insert(std::move(key), nothing);
     return nothing;
+}
+} // namespace
+
+bool vln_gridItemDrawsNothing(
+        const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget, const QPainter *painter)
+{
+    return drawsNothing(0, style, option, widget, painter);
+}
+
+bool vln_gridBranchDrawsNothing(
+        const QStyle *style, const QStyleOptionViewItem &branch, const QWidget *widget, const QPainter *painter)
+{
+    return drawsNothing(1, style, branch, widget, painter);
 }
 
 namespace {

@@ -19,6 +19,11 @@ VORLIN_BEGIN_NAMESPACE
 VORLIN_GRID_EXPORT bool vln_gridItemDrawsNothing(
         const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget, const QPainter *painter);
 
+// The same for the style's branch drawing of one level of a tree's indentation: most rows' levels
+// draw nothing, and only what draws needs the cell's clip.
+VORLIN_GRID_EXPORT bool vln_gridBranchDrawsNothing(
+        const QStyle *style, const QStyleOptionViewItem &branch, const QWidget *widget, const QPainter *painter);
+
 // Forgets the answers and the caption pictures kept beside them: a grid's style, palette or font
 // changed. The generation counts the times.
 void vln_gridForgetItemProbes();
