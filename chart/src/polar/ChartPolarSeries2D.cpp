@@ -2745,6 +2745,77 @@ public:
         }
         return true;
     }
+    // The cubics eachCubic() gives through a closed run's points and back to the first, from the points handed
+    // over one at a time: the run is not held. Checked on the way as followable() checks it, so that once
+    // closed, ok() tells what followable() would have told of the whole run.
+    template<typename Cubic>
+    class ClosedCubics
+    {
+    public:
+        ClosedCubics(double scale, Cubic cubic)
+            : m_scale(scale), m_longPiece(kLongPiecePixels * kLongPiecePixels / (scale * scale)),
+              m_mostBend(1024.0 * 1024.0 / (0.75 * 16 * scale)), m_cubic(cubic)
+        { }
+        qsizetype count() const { return m_count; }
+        // The points so far are as many as the run's, all finite, and so are the pieces' lengths.
+        bool ok() const { return m_fine && std::isfinite(m_longLength); }
+        void fail() { m_fine = false; }
+        // The next point of the run; the first is where the curve starts, moved as startOf() moves it.
+        void push(const QPointF &p)
+        {
+            if (!m_fine)
+                return;
+            if (m_count++ == 0) {
+                m_start = p;
+                m_from = startOf(&p, true);
+                m_window[0] = m_window[1] = m_window[2] = m_window[3] = p;
+                return;
+            }
+            const QPointF d = p - m_window[3];
+            const double squared = d.x() * d.x() + d.y() * d.y();
+            if (squared >= m_longPiece)
+                m_longLength += std::sqrt(squared) * m_scale;
+            m_window[0] = m_window[1];
+            m_window[1] = m_window[2];
+            m_window[2] = m_window[3];
+            m_window[3] = p;
+            if (m_count >= 3)
+                take(m_window[0], m_window[1], m_window[2], m_window[3], false);
+        }
+        // Back to the first point: the last two cubics.
+        void close()
+        {
+            if (m_count < 3)
+                m_fine = false;
+            if (!m_fine)
+                return;
+            push(m_start);
+            take(m_window[1], m_window[2], m_window[3], m_window[3], true);
+        }
+
+    private:
+        void take(const QPointF &before, const QPointF &p, const QPointF &next, const QPointF &after, bool last)
+        {
+            if (!m_fine)
+                return;
+            const QPointF c1 = p + (next - before) * kSixth, c2 = next - (after - p) * kSixth;
+            const QPointF d1 = m_from - 2 * c1 + c2, d2 = c1 - 2 * c2 + next;
+            const double bend = qMax(d1.x() * d1.x() + d1.y() * d1.y(), d2.x() * d2.x() + d2.y() * d2.y());
+            if (!(bend <= m_mostBend * m_mostBend)) {
+                m_fine = false;
+                return;
+            }
+            m_cubic(m_from, c1, c2, next, last);
+            m_from = next;
+        }
+
+        double m_scale, m_longPiece, m_mostBend;
+        Cubic m_cubic;
+        QPointF m_start, m_from, m_window[4];
+        double m_longLength = 0;
+        qsizetype m_count = 0;
+        bool m_fine = true;
+    };
     // Whether every point of the runs is finite and every cubic keeps within the pieces a cubic may take; the
     // length in device pixels of the straight pieces between the points that are long, as the polar line
     // measures its own.
@@ -3759,7 +3830,18 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     };
     if (!reduced)
         letStepsGo();
-    if (!followed && !reduced) {
+    // Out of order every point is placed and followed as it comes, and the positions are not held while the
+    // outline grows: a curve that turns out not to be followable so, or a point left out, is followed again
+    // from the positions made whole. Values not all finite leave points out: those are made whole at once.
+    bool streamed = false;
+    if (!followed && !reduced && !collected && !m_sortedArguments && crowdedCurve()) {
+        const double *xs = m_arguments.constData(), *ys = placeValues();
+        const int n = placeCount();
+        streamed = xs && ys && n == m_arguments.size();
+        for (int i = 0; streamed && i < n; ++i)
+            streamed = std::isfinite(xs[i]) && std::isfinite(ys[i]);
+    }
+    if (!followed && !reduced && !streamed) {
         collect();
         count = m_positions.size();
         if (!crowdedCurve())
@@ -3769,8 +3851,9 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         return;
     if (reduced)
         longLength = stepsLength;
-    if (followed || reduced
-            || (crowdedCurve() && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength))) {
+    // Follows the outline, fills it and strokes its border; false, with nothing drawn, where the points handed
+    // over one at a time turn out not to be followable as they come.
+    auto followAndFill = [&]() -> bool {
         const QPointF hub = polarViewItem()->center();
         const double device = radius * scale;
         const bool gather = followed ? s_followedOutline.gather
@@ -3794,14 +3877,16 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         };
         PolarCurveFollower<decltype(append)> curve(hub, scale, append);
         const QPointF *points = m_positions.constData(); // let go of out of order once followed
-        // Followed before, the outline may stand without the positions it came from.
+        // Followed before, the outline may stand without the positions it came from; handed over one at a time,
+        // it starts at the first.
         const QPointF start = reduced ? curveSteps.front().to
                 : m_positions.isEmpty()   ? QPointF()
                                           : PolarCurvePieces::startOf(points, true);
         bool cutShort = followed && s_followedOutline.cutShort;
         std::optional<PolarSettledBorder> settled;
         if (!followed) {
-            curve.begin(start);
+            if (!streamed)
+                curve.begin(start);
             // Out of order, a border over many crossings settles most of the disc early: once the curve has crossed
             // the device a few times over, in its first half, parts of it that stay where the border so far settles
             // are cut short to their chords, in the outline and the border alike. The border so far is laid out
@@ -3850,6 +3935,22 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                     from = step.to;
                 }
                 letStepsGo();
+            } else if (streamed) {
+                PolarCurvePieces::ClosedCubics stream(scale, cubic);
+                walkPositions(
+                        EveryPoint,
+                        [&](const QPointF &p) {
+                            if (stream.count() == 0)
+                                curve.begin(PolarCurvePieces::startOf(&p, true));
+                            stream.push(p);
+                        },
+                        [&] { stream.fail(); });
+                stream.close();
+                if (!stream.ok() || stream.count() != count) {
+                    outline.clear();
+                    settled.reset();
+                    return false;
+                }
             } else {
                 PolarCurvePieces::eachCubic(points, count, start,
                         [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to) {
@@ -3900,7 +4001,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             // The outline cut short strokes as the whole curve would where a border settles it.
             PolarSettledBorder again;
             if (again.settle(painter, borderPen, outline, hub) && again.stroke(painter))
-                return;
+                return true;
         }
         if (d->border->isVisible() && !border.drawn) {
             const QPen saved = painter->pen();
@@ -3918,6 +4019,22 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             pieces.end();
             painter->setPen(saved);
         }
+        return true;
+    };
+    if (streamed && followAndFill())
+        return;
+    if (streamed) {
+        streamed = false;
+        collect();
+        count = m_positions.size();
+        if (!crowdedCurve())
+            now.valid = false;
+        if (count <= 2)
+            return;
+    }
+    if (followed || reduced
+            || (crowdedCurve() && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength))) {
+        followAndFill();
         return;
     }
     collect();
