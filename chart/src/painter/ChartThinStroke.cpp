@@ -490,7 +490,8 @@ void vln_setChartThinStrokePoints(int points)
 
 namespace {
 // Whether every point, moved by the target's shift, lies on the device.
-bool onDevice(QPainter *p, const ChartDirectTarget &target, const QPointF *points, int count)
+template<typename Points>
+bool onDevice(QPainter *p, const ChartDirectTarget &target, const Points &points, int count)
 {
     QPaintDevice *device = p->paintEngine()->paintDevice();
     const double right = device->width() - 1, bottom = device->height() - 1;
@@ -522,7 +523,8 @@ bool thinTarget(QPainter *p, const QPen &pen, const QPointF *points, int count, 
 }
 
 // The caps of piece i (1..count-1) of a polyline stroked with `pen`.
-inline int capsOf(const QPen &pen, const QPointF *points, int count, int i)
+template<typename Points>
+inline int capsOf(const QPen &pen, const Points &points, int count, int i)
 {
     // A closed polyline has no ends to cap; an open one is capped at both when the pen's cap reaches out.
     const bool capped = points[0] != points[count - 1] && pen.capStyle() != Qt::FlatCap;
@@ -879,7 +881,7 @@ void ChartThinBorder::setSettleCrossings(double crossings)
 ChartThinBorder::ChartThinBorder() = default;
 ChartThinBorder::~ChartThinBorder() = default;
 
-void ChartThinBorder::keepLaying(const QPen &pen, const QPoint &shift, const QPointF *points, int count, int width,
+void ChartThinBorder::keepLaying(const QPen &pen, const QPoint &shift, ChartPoints points, int count, int width,
         int height, const QRect &clip)
 {
     m_pen = pen;
@@ -892,7 +894,7 @@ void ChartThinBorder::keepLaying(const QPen &pen, const QPoint &shift, const QPo
 }
 
 bool ChartThinBorder::settle(
-        QPainter *p, const QPen &pen, const QPointF *points, int count, const QPointF &hub, quint64 key)
+        QPainter *p, const QPen &pen, ChartPoints points, int count, const QPointF &hub, quint64 key)
 {
     m_keptLast = false;
     ChartDirectTarget target;
@@ -964,7 +966,7 @@ bool ChartThinBorder::settle(
     return true;
 }
 
-bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const QPen &pen, const QPointF *points,
+bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const QPen &pen, ChartPoints points,
         int count, const QPointF &hub, quint64 key)
 {
     // Laid again from the start wherever going on from the earlier laying could come out otherwise.
@@ -975,7 +977,7 @@ bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const Q
         return again();
     // Its pieces were laid without caps, and these take none either. Its own points may be gone: the first of
     // these are the same.
-    auto capped = [](const QPen &pen, const QPointF *points, int count) {
+    auto capped = [](const QPen &pen, ChartPoints points, int count) {
         return points[0] != points[count - 1] && pen.capStyle() != Qt::FlatCap;
     };
     QPen alike = pen;
@@ -1034,7 +1036,7 @@ void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
     const QRect clip = m_clip;
     const int width = m_width, height = m_height;
     const QPen &pen = m_pen;
-    const QPointF *points = m_points;
+    const ChartPoints points = m_points;
     const int count = m_count;
     const int blocksPerRow = (width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
     const int blockRows = (height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;

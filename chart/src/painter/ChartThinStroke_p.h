@@ -6,6 +6,8 @@
 #include <QtGui/QPen>
 #include <VorlinGlobal/VorlinGlobal.h>
 
+#include "ChartPoints_p.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -69,13 +71,13 @@ public:
     // cost of two distances, and of a piece reaching out of it only the parts outside are looked at and laid.
     // `key` (0 for none): the caller's promise that the points are the ones of the last settle() given the same
     // key; with all else alike, what that settle() found is taken as it is.
-    bool settle(QPainter *painter, const QPen &pen, const QPointF *points, int count,
+    bool settle(QPainter *painter, const QPen &pen, ChartPoints points, int count,
             const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0);
     // As settle(), where `earlier` (this one or another) last laid out the first of these points, the caller's
     // promise, and the images are still as it left them: only the pieces after them are laid, onto those images.
     // The result is the one settle() gives. Where going on could come out otherwise (another pen but for its
     // caps, pieces that take caps, another device or hub), all are laid out anew. `earlier` gives its laying up.
-    bool settleAfter(ChartThinBorder *earlier, QPainter *painter, const QPen &pen, const QPointF *points, int count,
+    bool settleAfter(ChartThinBorder *earlier, QPainter *painter, const QPen &pen, ChartPoints points, int count,
             const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0);
     // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the polyline decides every
     // pixel of the run whatever lies below it. Null for a row outside the clip, or before settle().
@@ -97,12 +99,12 @@ private:
     // Lays pieces `from` on of the points taken onto the images, and finds what they settle.
     void lay(const QPointF &hub, int from, quint64 key);
     // What a laying is of: the pen, device and points the pieces come from.
-    void keepLaying(const QPen &pen, const QPoint &shift, const QPointF *points, int count, int width, int height,
+    void keepLaying(const QPen &pen, const QPoint &shift, ChartPoints points, int count, int width, int height,
             const QRect &clip);
 
     QPen m_pen;
     QPoint m_shift; // the device shift settle() found
-    const QPointF *m_points = nullptr;
+    ChartPoints m_points;
     int m_count = 0;
     int m_width = 0;
     QRect m_clip;

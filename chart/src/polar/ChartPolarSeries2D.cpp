@@ -384,6 +384,8 @@ struct FollowedOutline
     // Found while following:
     bool gather = false;
     bool cutShort = false;
+    bool floats = false; // the outline is held in s_floatOutline
+
     bool sameAs(const FollowedOutline &o) const
     {
         return valid && o.valid && lists == o.lists && transform == o.transform && width == o.width
@@ -394,6 +396,8 @@ struct FollowedOutline
     }
 };
 FollowedOutline s_followedOutline;
+// A followed outline held as floats, x then y.
+QList<float> s_floatOutline;
 
 class BorrowedPlaces
 {
@@ -3182,25 +3186,26 @@ public:
     // Lays `points`, the pieces of a curve, out as the border `pen` strokes them, thin or wide; false where neither
     // border takes them.
     // `goesOn`: the curve goes on and is laid out again with more points, which may reach `room` (logical): the
-    // last piece takes no cap, and the thin border none at all, as the closed border has none.
-    bool settle(QPainter *painter, const QPen &pen, const QList<QPointF> &points, const QPointF &hub,
-            bool goesOn = false, const QRectF &room = QRectF())
+    // last piece takes no cap, and the thin border none at all, as the closed border has none. `thinOnly`: the
+    // wide border is not tried.
+    bool settle(QPainter *painter, const QPen &pen, ChartPoints points, qsizetype size, const QPointF &hub,
+            bool goesOn = false, const QRectF &room = QRectF(), bool thinOnly = false)
     {
         const QTransform t = painter->deviceTransform();
         m_scale = t.m11();
         m_dx = t.dx();
         m_dy = t.dy();
-        const int count = int(qMin<qsizetype>(points.size(), std::numeric_limits<int>::max()));
+        const int count = int(qMin<qsizetype>(size, std::numeric_limits<int>::max()));
         if (count < 2)
             return false;
         // Laid out again, only the points after the ones laid last time are laid: the outline only grows.
         QPen open = pen;
         if (goesOn)
             open.setCapStyle(Qt::FlatCap);
-        if (m_thin.settleAfter(&m_thin, painter, open, points.constData(), count, hub)) {
+        if (m_thin.settleAfter(&m_thin, painter, open, points, count, hub)) {
             m_runsPerRow = m_thin.settledRunsPerRow();
             m_isThin = true;
-        } else if (m_wide.settleAfter(&m_wide, painter, pen, points.constData(), count, hub, 0, true, goesOn, room)) {
+        } else if (!thinOnly && m_wide.settleAfter(&m_wide, painter, pen, points, count, hub, 0, true, goesOn, room)) {
             m_runsPerRow = m_wide.settledRunsPerRow();
             m_isThin = false;
         } else {
@@ -3760,6 +3765,10 @@ void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRe
 
 // The most a spline area's reduced steps keep between paints, in bytes.
 constexpr size_t kKeptCurveSteps = size_t(1) << 20;
+// Outlines of at least this many points may be held as floats (see ChartPolarSplineAreaSeriesItem::paintArea()).
+constexpr qsizetype kFloatOutlinePoints = qsizetype(1) << 18;
+// Beyond this a device coordinate in 128ths of a pixel no longer fits a float's 24 bits.
+constexpr double kFloatReach = 65536;
 
 void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
@@ -3806,7 +3815,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         now.settleCrossings = ChartThinBorder::settleCrossings();
         now.radius = polarViewItem()->radius();
     }
-    const bool followed = crowdedCurve() && held && (s_fastPaths & KeepFill) && now.sameAs(s_followedOutline);
+    bool followed = crowdedCurve() && held && (s_fastPaths & KeepFill) && now.sameAs(s_followedOutline);
     if (!followed)
         s_followedOutline.valid = false;
     // In order, runs along one spoke are reduced as the curve keeps to them.
@@ -3851,9 +3860,15 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         return;
     if (reduced)
         longLength = stepsLength;
-    // Follows the outline, fills it and strokes its border; false, with nothing drawn, where the points handed
-    // over one at a time turn out not to be followable as they come.
-    auto followAndFill = [&]() -> bool {
+    // Out of order on a device of whole pixels the outline may be held as floats (below), where its border is
+    // opaque, as the thin border lays it, or not drawn.
+    const bool mayFloat = !m_sortedArguments && scale == 1 && (s_fastPaths & GatherCoverage)
+            && count >= kFloatOutlinePoints && (!d->border->isVisible() || borderPen.color().alpha() == 255);
+    // Follows the outline, fills it and strokes its border. Short of Done nothing is drawn: the points handed
+    // over one at a time turn out not to be followable as they come, or the outline held as floats would be
+    // taken another way than their 128ths stand for.
+    enum class Outcome { Done, NotFollowable, AsDoubles };
+    auto followAndFill = [&](bool asFloats) -> Outcome {
         const QPointF hub = polarViewItem()->center();
         const double device = radius * scale;
         const bool gather = followed ? s_followedOutline.gather
@@ -3861,20 +3876,53 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                         && (!m_sortedArguments
                                 || longLength * qMax(1, d->border->thickness()) * scale >= 2 * M_PI * device * device);
         QList<QPointF> &outline = m_outline;
+        // Out of order the outline runs to millions of pieces across the disc: it is held as floats, in half the
+        // room, each device coordinate cut to 128ths of a pixel (towards zero), which a float holds exactly.
+        // The fill rounds the 64ths of a pixel and the thin border truncates them, half away from zero and
+        // towards zero: either comes out of those 128ths as out of the doubles. The wide border takes the doubles
+        // as they are, and so does not take these.
+        QList<float> &floatOutline = s_floatOutline;
+        const bool floats = followed ? s_followedOutline.floats : asFloats;
         if (!followed) {
             outline.clear();
+            floatOutline.clear();
             // A reduced outline takes a few pieces a step.
-            outline.reserve(reduced ? qMin(count, qsizetype(curveSteps.size()) * 4 + 64) : count + 1);
+            if (floats) {
+                outline = QList<QPointF>();
+                floatOutline.reserve(2 * (count + 1));
+            } else {
+                floatOutline = QList<float>();
+                outline.reserve(reduced ? qMin(count, qsizetype(curveSteps.size()) * 4 + 64) : count + 1);
+            }
         }
         // How far the outline has gone, in device pixel steps as the thin pen takes them.
         double steps = 0;
-        auto append = [&outline, &steps, scale](const QPointF &p) {
-            if (!outline.isEmpty()) {
-                const QPointF &q = outline.constLast();
-                steps += qMax(std::fabs(p.x() - q.x()), std::fabs(p.y() - q.y())) * scale;
+        QPointF last;
+        bool any = false;
+        const QTransform toDevice = painter->deviceTransform();
+        const double sx = toDevice.m11(), dx = toDevice.dx(), dy = toDevice.dy();
+        bool tooFar = false;
+        auto append = [&outline, &floatOutline, floats, &steps, &last, &any, &tooFar, scale, sx, dx, dy](
+                              const QPointF &p) {
+            if (any)
+                steps += qMax(std::fabs(p.x() - last.x()), std::fabs(p.y() - last.y())) * scale;
+            any = true;
+            last = p;
+            if (floats) {
+                const double qx = (std::trunc((p.x() * sx + dx) * 128) / 128 - dx) / sx;
+                const double qy = (std::trunc((p.y() * sx + dy) * 128) / 128 - dy) / sx;
+                tooFar |= !(std::fabs(qx) < kFloatReach && std::fabs(qy) < kFloatReach);
+                floatOutline.append(float(qx));
+                floatOutline.append(float(qy));
+            } else {
+                outline.append(p);
             }
-            outline.append(p);
         };
+        // The outline as its consumers read it.
+        auto outlinePoints = [&] {
+            return floats ? ChartPoints(floatOutline.constData()) : ChartPoints(outline.constData());
+        };
+        auto outlineSize = [&]() -> qsizetype { return floats ? floatOutline.size() / 2 : outline.size(); };
         PolarCurveFollower<decltype(append)> curve(hub, scale, append);
         const QPointF *points = m_positions.constData(); // let go of out of order once followed
         // Followed before, the outline may stand without the positions it came from; handed over one at a time,
@@ -3896,6 +3944,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                     ? s_cutShortCrossings * double(target->width()) * double(target->height())
                     : qInf();
             qsizetype k = 0;
+            bool asDoubles = false;
             // In order, runs along one spoke are reduced as the curve keeps to them (found above).
             const qsizetype cubics = reduced ? qsizetype(curveSteps.size()) : count;
             auto cubic =
@@ -3911,8 +3960,11 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                             // The outline keeps near the disc: its cubics bulge past it a little.
                             const QRectF room(
                                     hub.x() - 1.25 * radius, hub.y() - 1.25 * radius, 2.5 * radius, 2.5 * radius);
-                            if (!settled->settle(painter, borderPen, outline, hub, true, room))
+                            if (!settled->settle(
+                                        painter, borderPen, outlinePoints(), outlineSize(), hub, true, room, floats)) {
                                 settled.reset();
+                                asDoubles |= floats;
+                            }
                         }
                         ++k;
                         if (settled) {
@@ -3948,8 +4000,9 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 stream.close();
                 if (!stream.ok() || stream.count() != count) {
                     outline.clear();
+                    floatOutline.clear();
                     settled.reset();
-                    return false;
+                    return Outcome::NotFollowable;
                 }
             } else {
                 PolarCurvePieces::eachCubic(points, count, start,
@@ -3959,6 +4012,11 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                         });
             }
             curve.finish();
+            if (asDoubles || tooFar) {
+                floatOutline = QList<float>();
+                settled.reset();
+                return Outcome::AsDoubles;
+            }
             cutShort = settled.has_value();
             s_cutShortOutlines += cutShort ? 1 : 0;
             // The settled border's buffers go back before the fill takes its own, but for a wide one's coverage,
@@ -3973,6 +4031,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 s_followedOutline.lists = s_listsMade;
                 s_followedOutline.gather = gather;
                 s_followedOutline.cutShort = cutShort;
+                s_followedOutline.floats = floats;
             }
             // Out of order the positions are as many as the points: they go before the fill takes its buffers,
             // and are made again only where the border is left to follow the curve itself.
@@ -3984,24 +4043,47 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         }
         // The border follows the same pieces: the fill strokes it itself where that lets it leave out what the
         // border hides, as the polar area's fill does.
+        const ChartPoints held = outlinePoints();
+        const qsizetype size = outlineSize();
         ChartFillBorder border;
-        border.points = outline.constData();
-        border.count = int(outline.size());
+        border.points = held;
+        border.count = int(size);
         border.pen = borderPen;
         border.hub = hub;
         border.wide = true;
         border.curve = true;
         border.outlineKey = s_fastPaths & KeepFill ? s_listsMade : 0;
         border.wideBefore = settled ? settled->wide() : nullptr;
-        vln_chartSetFillBorder(d->border->isVisible() && outline.size() > 2 ? &border : nullptr);
-        chartPainter->fillPolygon(painter, outline, c1);
+        border.thinOnly = floats;
+        vln_chartSetFillBorder(d->border->isVisible() && size > 2 ? &border : nullptr);
+        if (floats) {
+            // As the chart painter fills a polygon.
+            const QPen savedPen = painter->pen();
+            const QBrush savedBrush = painter->brush();
+            const QBrush brush(c1, Qt::SolidPattern);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(brush);
+            const bool filled = vln_chartFillCoverage(
+                    painter, held, int(size), Qt::OddEvenFill, brush, ChartCoverageTake::CrowdedOrThin);
+            painter->setPen(savedPen);
+            painter->setBrush(savedBrush);
+            if (!filled || border.refused) {
+                // Left to the painter, or to the wide border: those take the doubles.
+                vln_chartSetFillBorder(nullptr);
+                floatOutline = QList<float>();
+                s_followedOutline.valid = false;
+                return Outcome::AsDoubles;
+            }
+        } else {
+            chartPainter->fillPolygon(painter, outline, c1);
+        }
         vln_chartSetFillBorder(nullptr);
         settled.reset();
         if (d->border->isVisible() && !border.drawn && cutShort) {
             // The outline cut short strokes as the whole curve would where a border settles it.
             PolarSettledBorder again;
-            if (again.settle(painter, borderPen, outline, hub) && again.stroke(painter))
-                return true;
+            if (again.settle(painter, borderPen, held, size, hub) && again.stroke(painter))
+                return Outcome::Done;
         }
         if (d->border->isVisible() && !border.drawn) {
             const QPen saved = painter->pen();
@@ -4013,17 +4095,25 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             if (gather && !m_sortedArguments) {
                 collect();
                 pieces.run(m_positions.constData(), m_positions.size(), true);
+            } else if (floats) {
+                QList<QPointF> points(size);
+                for (qsizetype i = 0; i < size; ++i)
+                    points[i] = held[i];
+                pieces.polyline(points.constData(), size);
             } else {
                 pieces.polyline(outline.constData(), outline.size()); // the same pieces, followed once
             }
             pieces.end();
             painter->setPen(saved);
         }
-        return true;
+        return Outcome::Done;
     };
-    if (streamed && followAndFill())
-        return;
     if (streamed) {
+        Outcome outcome = followAndFill(mayFloat);
+        if (outcome == Outcome::AsDoubles)
+            outcome = followAndFill(false);
+        if (outcome == Outcome::Done)
+            return;
         streamed = false;
         collect();
         count = m_positions.size();
@@ -4034,8 +4124,21 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     }
     if (followed || reduced
             || (crowdedCurve() && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength))) {
-        followAndFill();
-        return;
+        Outcome outcome = followAndFill(mayFloat && !reduced);
+        if (outcome == Outcome::AsDoubles && followed) {
+            // The outline kept as floats is followed again, as doubles, from the positions made anew.
+            followed = false;
+            s_followedOutline.valid = false;
+            collect();
+            count = m_positions.size();
+            outcome = crowdedCurve() && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength)
+                    ? followAndFill(false)
+                    : Outcome::NotFollowable;
+        } else if (outcome == Outcome::AsDoubles) {
+            outcome = followAndFill(false);
+        }
+        if (outcome == Outcome::Done)
+            return;
     }
     collect();
     QList<QPointF> pieces;
