@@ -878,6 +878,19 @@ void ChartThinBorder::setSettleCrossings(double crossings)
     s_settleCrossings = qMax(0.0, crossings);
 }
 
+size_t ChartThinBorder::PieceMarks::countOf(unsigned mark) const
+{
+    // Each field equal to `mark`: both its bits agree with the mark's.
+    const quint64 low = 0x5555555555555555ull;
+    const quint64 lowBits = (mark & 1) ? low : 0, highBits = (mark & 2) ? low : 0;
+    size_t n = 0;
+    for (quint64 w : m_words) {
+        const quint64 same = ~((w ^ lowBits) & low) & ~(((w >> 1) ^ highBits) & low) & low;
+        n += size_t(qPopulationCount(same));
+    }
+    return n;
+}
+
 ChartThinBorder::ChartThinBorder() = default;
 ChartThinBorder::~ChartThinBorder() = default;
 
@@ -956,7 +969,7 @@ bool ChartThinBorder::settle(
             return false;
     }
     keepLaying(pen, target.shift, points, count, width, height, clip);
-    m_drawn.assign(size_t(count), 0);
+    m_drawn.assign(size_t(count));
     m_leftOut.clear();
     m_runsFound = false;
     m_passedOver = 0;
@@ -1020,7 +1033,7 @@ bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const Q
         earlier->m_drawn.clear();
     }
     m_keptLast = false;
-    m_drawn.resize(size_t(count), 0);
+    m_drawn.resize(size_t(count));
     keepLaying(pen, target.shift, points, count, width, height, clip);
     m_leftOut.clear();
     m_runsFound = false;
@@ -1081,7 +1094,7 @@ void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
                     continue;
                 }
                 stepsInDisc(x1, y1, x2, y2, t0, t1, &skipFrom, &skipTo);
-                m_drawn[size_t(i)] = 1;
+                m_drawn.set(size_t(i), 1);
                 stroker.line(x1, y1, x2, y2, capsOf(pen, points, count, i), skipFrom, skipTo);
                 continue;
             }
@@ -1093,7 +1106,7 @@ void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
             ++m_passedOver;
             continue;
         }
-        m_drawn[size_t(i)] = 1;
+        m_drawn.set(size_t(i), 1);
         stroker.line(x1, y1, x2, y2, capsOf(pen, points, count, i));
     }
     // Runs of pixels the stroke decides alone.
@@ -1174,23 +1187,19 @@ bool ChartThinBorder::stroke(QPainter *p)
     if (findRuns) {
         // At most one run for each piece settle() laid: held as that many, not grown by doubling.
         m_leftOut.clear();
-        m_leftOut.reserve(size_t(std::count(m_drawn.begin(), m_drawn.end(), uint8_t(1))));
+        m_leftOut.reserve(m_drawn.countOf(1));
     }
     size_t nextRun = 0;
-    const uint8_t *drawn = m_drawn.data();
+    const PieceMarks &drawn = m_drawn;
     for (int i = 1; i < m_count; ++i) {
-        // Most pieces were passed over when settled: eight of them at a time.
-        while ((i & 7) == 0 && i + 8 <= m_count) {
-            quint64 eight;
-            std::memcpy(&eight, drawn + i, sizeof eight);
-            if (eight)
-                break;
-            i += 8;
-        }
+        // Most pieces were passed over when settled: 32 of them at a time.
+        while ((i & 31) == 0 && i + 32 <= m_count && drawn.word(size_t(i) >> 5) == 0)
+            i += 32;
         if (i >= m_count)
             break;
         // 0: passed over when settled; 2: found by a stroke at settle()'s shift to change nothing that shows.
-        if (!drawn[size_t(i)] || (mark && drawn[size_t(i)] == 2))
+        const unsigned piece = drawn.at(size_t(i));
+        if (!piece || (mark && piece == 2))
             continue;
         const double x1 = m_points[i - 1].x() + sx, y1 = m_points[i - 1].y() + sy;
         const double x2 = m_points[i].x() + sx, y2 = m_points[i].y() + sy;
@@ -1211,7 +1220,7 @@ bool ChartThinBorder::stroke(QPainter *p)
                 || (bx1 - bx0 < kBoundBlocks && by1 - by0 < kBoundBlocks
                         && bitsAllSet(m_settledBits.data(), words, bx0, bx1, by0, by1))) {
             if (mark)
-                m_drawn[size_t(i)] = 2;
+                m_drawn.set(size_t(i), 2);
             continue;
         }
         // Steps inside the disc of blocks written whole afterwards are left out.

@@ -120,7 +120,34 @@ private:
     int m_height = 0;
     bool m_keptLast = false;
     bool m_wentOn = false;
-    std::vector<uint8_t> m_drawn;
+    // Per piece: 0 passed over when settled, 1 laid, 2 found by a stroke at settle()'s shift to change nothing
+    // that shows. Two bits each, 32 to a word: a border of millions of pieces keeps them all.
+    class PieceMarks
+    {
+    public:
+        void assign(size_t count)
+        {
+            m_words.assign((count + 31) / 32, 0);
+        }
+        // Marks of pieces beyond the old count start at 0.
+        void resize(size_t count) { m_words.resize((count + 31) / 32, 0); }
+        void clear() { m_words.clear(); }
+        void swap(PieceMarks &other) { m_words.swap(other.m_words); }
+        unsigned at(size_t i) const { return unsigned(m_words[i >> 5] >> (2 * (i & 31))) & 3u; }
+        void set(size_t i, unsigned mark)
+        {
+            quint64 &word = m_words[i >> 5];
+            const int shift = int(2 * (i & 31));
+            word = (word & ~(quint64(3) << shift)) | (quint64(mark) << shift);
+        }
+        // The word of pieces 32 k to 32 k + 31; nonzero where any is marked.
+        quint64 word(size_t k) const { return m_words[k]; }
+        size_t countOf(unsigned mark) const;
+
+    private:
+        std::vector<quint64> m_words;
+    };
+    PieceMarks m_drawn;
     // Where the laying stands: the disc round the hub last measured, and pieces until the next measure.
     double m_disc = 0;
     int m_untilMeasure = 0;

@@ -52,6 +52,9 @@ int s_paintedCircles = 0;
 int s_laidMarkers = 0;
 int s_heldOutlines = 0;
 int s_cutShortOutlines = 0;
+// Outlines of at least this many points may be held as floats (see ChartPolarSplineAreaSeriesItem::paintArea()).
+qsizetype s_floatOutlinePoints = qsizetype(1) << 18;
+int s_floatOutlines = 0;
 int s_reducedCurves = 0;
 double s_cutShortCrossings = 6;
 
@@ -380,6 +383,7 @@ struct FollowedOutline
     bool borderVisible = false;
     int fastPaths = 0;
     double cutShortCrossings = 0, settleCrossings = 0;
+    qsizetype floatOutlinePoints = 0;
     int radius = 0;
     // Found while following:
     bool gather = false;
@@ -392,7 +396,7 @@ struct FollowedOutline
                 && height == o.height && clipping == o.clipping && clip == o.clip && pen == o.pen
                 && borderVisible == o.borderVisible && fastPaths == o.fastPaths
                 && cutShortCrossings == o.cutShortCrossings && settleCrossings == o.settleCrossings
-                && radius == o.radius;
+                && floatOutlinePoints == o.floatOutlinePoints && radius == o.radius;
     }
 };
 FollowedOutline s_followedOutline;
@@ -1624,6 +1628,21 @@ int ChartPolarViewSeriesItem::circleMarkerMasks(
     *corner = square.corner(device);
     square.masks(CircleMarkerSquare::cell(device), true, ink, solid);
     return square.side;
+}
+
+qsizetype ChartPolarViewSeriesItem::floatOutlinePoints()
+{
+    return s_floatOutlinePoints;
+}
+
+void ChartPolarViewSeriesItem::setFloatOutlinePoints(qsizetype points)
+{
+    s_floatOutlinePoints = qMax<qsizetype>(0, points);
+}
+
+int ChartPolarViewSeriesItem::takeFloatOutlines()
+{
+    return std::exchange(s_floatOutlines, 0);
 }
 
 int ChartPolarViewSeriesItem::takeCutShortOutlines()
@@ -3765,8 +3784,6 @@ void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRe
 
 // The most a spline area's reduced steps keep between paints, in bytes.
 constexpr size_t kKeptCurveSteps = size_t(1) << 20;
-// Outlines of at least this many points may be held as floats (see ChartPolarSplineAreaSeriesItem::paintArea()).
-constexpr qsizetype kFloatOutlinePoints = qsizetype(1) << 18;
 // Beyond this a device coordinate in 128ths of a pixel no longer fits a float's 24 bits.
 constexpr double kFloatReach = 65536;
 
@@ -3813,6 +3830,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         now.fastPaths = s_fastPaths;
         now.cutShortCrossings = s_cutShortCrossings;
         now.settleCrossings = ChartThinBorder::settleCrossings();
+        now.floatOutlinePoints = s_floatOutlinePoints;
         now.radius = polarViewItem()->radius();
     }
     bool followed = crowdedCurve() && held && (s_fastPaths & KeepFill) && now.sameAs(s_followedOutline);
@@ -3863,7 +3881,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     // Out of order on a device of whole pixels the outline may be held as floats (below), where its border is
     // opaque, as the thin border lays it, or not drawn.
     const bool mayFloat = !m_sortedArguments && scale == 1 && (s_fastPaths & GatherCoverage)
-            && count >= kFloatOutlinePoints && (!d->border->isVisible() || borderPen.color().alpha() == 255);
+            && count >= s_floatOutlinePoints && (!d->border->isVisible() || borderPen.color().alpha() == 255);
     // Follows the outline, fills it and strokes its border. Short of Done nothing is drawn: the points handed
     // over one at a time turn out not to be followable as they come, or the outline held as floats would be
     // taken another way than their 128ths stand for.
@@ -3899,19 +3917,23 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         double steps = 0;
         QPointF last;
         bool any = false;
+        // Floats are held at a scale of 1 only: a device coordinate is the logical one moved by whole pixels.
         const QTransform toDevice = painter->deviceTransform();
-        const double sx = toDevice.m11(), dx = toDevice.dx(), dy = toDevice.dy();
+        const double dx = toDevice.dx(), dy = toDevice.dy();
         bool tooFar = false;
-        auto append = [&outline, &floatOutline, floats, &steps, &last, &any, &tooFar, scale, sx, dx, dy](
+        auto append = [&outline, &floatOutline, floats, &steps, &last, &any, &tooFar, scale, dx, dy](
                               const QPointF &p) {
             if (any)
                 steps += qMax(std::fabs(p.x() - last.x()), std::fabs(p.y() - last.y())) * scale;
             any = true;
             last = p;
             if (floats) {
-                const double qx = (std::trunc((p.x() * sx + dx) * 128) / 128 - dx) / sx;
-                const double qy = (std::trunc((p.y() * sx + dy) * 128) / 128 - dy) / sx;
-                tooFar |= !(std::fabs(qx) < kFloatReach && std::fabs(qy) < kFloatReach);
+                const double ux = (p.x() + dx) * 128, uy = (p.y() + dy) * 128;
+                const bool near = std::fabs(ux) < kFloatReach * 128 && std::fabs(uy) < kFloatReach * 128;
+                // Towards zero, as std::trunc, without the call.
+                const double qx = near ? double(qint64(ux)) / 128 - dx : 0;
+                const double qy = near ? double(qint64(uy)) / 128 - dy : 0;
+                tooFar |= !near || !(std::fabs(qx) < kFloatReach && std::fabs(qy) < kFloatReach);
                 floatOutline.append(float(qx));
                 floatOutline.append(float(qy));
             } else {
@@ -4082,8 +4104,10 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         if (d->border->isVisible() && !border.drawn && cutShort) {
             // The outline cut short strokes as the whole curve would where a border settles it.
             PolarSettledBorder again;
-            if (again.settle(painter, borderPen, held, size, hub) && again.stroke(painter))
+            if (again.settle(painter, borderPen, held, size, hub) && again.stroke(painter)) {
+                s_floatOutlines += floats ? 1 : 0;
                 return Outcome::Done;
+            }
         }
         if (d->border->isVisible() && !border.drawn) {
             const QPen saved = painter->pen();
@@ -4106,6 +4130,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             pieces.end();
             painter->setPen(saved);
         }
+        s_floatOutlines += floats ? 1 : 0;
         return Outcome::Done;
     };
     if (streamed) {
@@ -4135,6 +4160,8 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                     ? followAndFill(false)
                     : Outcome::NotFollowable;
         } else if (outcome == Outcome::AsDoubles) {
+            // Out of order the positions went once followed.
+            collect();
             outcome = followAndFill(false);
         }
         if (outcome == Outcome::Done)
