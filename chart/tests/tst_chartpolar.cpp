@@ -258,6 +258,8 @@ private Q_SLOTS:
     void cutShortOutlineKeepsPicture();
     void floatOutlineKeepsPicture_data();
     void floatOutlineKeepsPicture();
+    void pointsLeftOutOfOutline_data();
+    void pointsLeftOutOfOutline();
 };
 
 void tst_ChartPolar::defaults()
@@ -4076,6 +4078,58 @@ void tst_ChartPolar::floatOutlineKeepsPicture()
     QCOMPARE(largestDifference(floatsAgain, doublesAgain), 0);
     QVERIFY(floats == doubles);
     QVERIFY(floatsAgain == doublesAgain);
+}
+
+void tst_ChartPolar::pointsLeftOutOfOutline_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("value not finite") << QStringLiteral("nan");
+    QTest::newRow("value infinite") << QStringLiteral("inf");
+}
+
+void tst_ChartPolar::pointsLeftOutOfOutline()
+{
+    QFETCH(QString, kind);
+    // A spline area out of order follows its outline as the points are placed, without holding them. Points
+    // left out (a value not finite, or one the axis places nowhere) are passed over, as the outline through
+    // the points that are placed: the picture is the one of the area without those points, to the byte.
+    const int count = 24000;
+    auto paint = [&](bool withLeftOut) {
+        Chart chart;
+        chart.resize(400, 260);
+        auto *series = new ChartPolarSplineAreaSeries2D;
+        series->setTransparency(160);
+        series->setColor(QColor(40, 160, 90));
+        series->border()->setColor(QColor(150, 30, 60));
+        series->setMarkerVisible(false);
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        quint32 state = 99;
+        for (int i = 0; i < count; ++i) {
+            state = state * 1664525u + 1013904223u;
+            const int x = int((state >> 8) % quint32(count));
+            const double value = 50 + 40 * std::sin(x * 12.0 / count) + (x % 7);
+            if (i % 1999 != 1000)
+                series->addXY(x, value);
+            else if (withLeftOut)
+                series->addXY(x, kind == "nan" ? qQNaN() : qInf());
+        }
+        chart.appendSeries(series);
+        ChartPolarView2D *view = polarView(chart);
+        view->axisX()->setFixedRange(0, count);
+        view->axisX()->setAutoRange(false);
+        view->axisY()->setFixedRange(1, 120);
+        view->axisY()->setAutoRange(false);
+        chart.updateView();
+        QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.render(&painter);
+        return image;
+    };
+    const QImage without = paint(false), with = paint(true);
+    QCOMPARE(largestDifference(with, without), 0);
+    QVERIFY(with == without);
 }
 
 QTEST_MAIN(tst_ChartPolar)
