@@ -29,6 +29,7 @@
 #include <QtGui/QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <limits>
@@ -400,8 +401,47 @@ struct FollowedOutline
     }
 };
 FollowedOutline s_followedOutline;
-// A followed outline held as floats, x then y.
-QList<float> s_floatOutline;
+// A followed outline held as floats, x then y: grown in place, as a list of doubles is, pages mapped anew
+// rather than copied.
+class HeldFloats
+{
+public:
+    ~HeldFloats() { std::free(m_data); }
+    const float *data() const { return m_data; }
+    qsizetype size() const { return m_size; }
+    void clear() { m_size = 0; }
+    void release()
+    {
+        std::free(m_data);
+        m_data = nullptr;
+        m_size = m_capacity = 0;
+    }
+    void reserve(qsizetype n)
+    {
+        if (n <= m_capacity)
+            return;
+        if (float *grown = static_cast<float *>(std::realloc(m_data, size_t(n) * sizeof(float)))) {
+            m_data = grown;
+            m_capacity = n;
+        }
+    }
+    void append(float x, float y)
+    {
+        if (Q_UNLIKELY(m_size + 2 > m_capacity)) {
+            reserve(qMax<qsizetype>(1024, 2 * m_capacity));
+            if (m_size + 2 > m_capacity)
+                qBadAlloc();
+        }
+        m_data[m_size] = x;
+        m_data[m_size + 1] = y;
+        m_size += 2;
+    }
+
+private:
+    float *m_data = nullptr;
+    qsizetype m_size = 0, m_capacity = 0;
+};
+HeldFloats s_floatOutline;
 
 class BorrowedPlaces
 {
@@ -3899,7 +3939,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         // The fill rounds the 64ths of a pixel and the thin border truncates them, half away from zero and
         // towards zero: either comes out of those 128ths as out of the doubles. The wide border takes the doubles
         // as they are, and so does not take these.
-        QList<float> &floatOutline = s_floatOutline;
+        HeldFloats &floatOutline = s_floatOutline;
         const bool floats = followed ? s_followedOutline.floats : asFloats;
         if (!followed) {
             outline.clear();
@@ -3909,7 +3949,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 outline = QList<QPointF>();
                 floatOutline.reserve(2 * (count + 1));
             } else {
-                floatOutline = QList<float>();
+                floatOutline.release();
                 outline.reserve(reduced ? qMin(count, qsizetype(curveSteps.size()) * 4 + 64) : count + 1);
             }
         }
@@ -3934,15 +3974,14 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 const double qx = near ? double(qint64(ux)) / 128 - dx : 0;
                 const double qy = near ? double(qint64(uy)) / 128 - dy : 0;
                 tooFar |= !near || !(std::fabs(qx) < kFloatReach && std::fabs(qy) < kFloatReach);
-                floatOutline.append(float(qx));
-                floatOutline.append(float(qy));
+                floatOutline.append(float(qx), float(qy));
             } else {
                 outline.append(p);
             }
         };
         // The outline as its consumers read it.
         auto outlinePoints = [&] {
-            return floats ? ChartPoints(floatOutline.constData()) : ChartPoints(outline.constData());
+            return floats ? ChartPoints(floatOutline.data()) : ChartPoints(outline.constData());
         };
         auto outlineSize = [&]() -> qsizetype { return floats ? floatOutline.size() / 2 : outline.size(); };
         PolarCurveFollower<decltype(append)> curve(hub, scale, append);
@@ -4035,7 +4074,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             }
             curve.finish();
             if (asDoubles || tooFar) {
-                floatOutline = QList<float>();
+                floatOutline.release();
                 settled.reset();
                 return Outcome::AsDoubles;
             }
@@ -4092,7 +4131,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             if (!filled || border.refused) {
                 // Left to the painter, or to the wide border: those take the doubles.
                 vln_chartSetFillBorder(nullptr);
-                floatOutline = QList<float>();
+                floatOutline.release();
                 s_followedOutline.valid = false;
                 return Outcome::AsDoubles;
             }
