@@ -3986,20 +3986,19 @@ void tst_ChartPolar::floatOutlineKeepsPicture_data()
     QTest::newRow("thin border, unsorted") << false << 1.0 << 1 << QColor(150, 30, 60) << QPoint() << true << true;
     QTest::newRow("no border") << true << 1.0 << 0 << QColor(150, 30, 60) << QPoint() << true << true;
     // Coordinates below zero round and truncate towards zero, as the 128ths are cut.
-    QTest::newRow("no border, left of the device") << true << 1.0 << 0 << QColor(150, 30, 60) << QPoint(-230, -150)
-                                                   << true << true;
+    QTest::newRow("no border, left of the device")
+            << true << 1.0 << 0 << QColor(150, 30, 60) << QPoint(-230, -150) << true << true;
     QTest::newRow("moved by whole pixels") << true << 1.0 << 1 << QColor(150, 30, 60) << QPoint(17, 9) << true << true;
     // The thin border declines (pieces off the device, a wide pen): the outline is followed again as doubles.
-    QTest::newRow("thin border, left of the device") << true << 1.0 << 1 << QColor(150, 30, 60) << QPoint(-230, -150)
-                                                     << false << true;
+    QTest::newRow("thin border, left of the device")
+            << true << 1.0 << 1 << QColor(150, 30, 60) << QPoint(-230, -150) << false << true;
     QTest::newRow("wide border") << true << 1.0 << 3 << QColor(150, 30, 60) << QPoint() << false << true;
     // Not cut short, the fill is the first to lay the border out, and declines it.
-    QTest::newRow("wide border, not cut short") << true << 1.0 << 3 << QColor(150, 30, 60) << QPoint() << false
-                                                << false;
+    QTest::newRow("wide border, not cut short")
+            << true << 1.0 << 3 << QColor(150, 30, 60) << QPoint() << false << false;
     QTest::newRow("thin border, left of the device, not cut short")
             << true << 1.0 << 1 << QColor(150, 30, 60) << QPoint(-230, -150) << false << false;
-    QTest::newRow("thin border, not cut short") << true << 1.0 << 1 << QColor(150, 30, 60) << QPoint() << true
-                                                << false;
+    QTest::newRow("thin border, not cut short") << true << 1.0 << 1 << QColor(150, 30, 60) << QPoint() << true << false;
     // Not held so at all.
     QTest::newRow("translucent border") << true << 1.0 << 1 << QColor(150, 30, 60, 120) << QPoint() << false << true;
     QTest::newRow("ratio 2") << true << 2.0 << 1 << QColor(150, 30, 60) << QPoint() << false << true;

@@ -1209,8 +1209,8 @@ bool vln_chartLastFillKept()
 
 namespace {
 template<typename Points>
-bool fillCoverage(QPainter *p, const Points &points, int count, Qt::FillRule rule, const QBrush &brush,
-        ChartCoverageTake take);
+bool fillCoverage(
+        QPainter *p, const Points &points, int count, Qt::FillRule rule, const QBrush &brush, ChartCoverageTake take);
 }
 
 bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush)
@@ -1229,8 +1229,8 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     return false;
 }
 
-bool vln_chartFillCoverage(QPainter *p, ChartPoints points, int count, Qt::FillRule rule, const QBrush &brush,
-        ChartCoverageTake take)
+bool vln_chartFillCoverage(
+        QPainter *p, ChartPoints points, int count, Qt::FillRule rule, const QBrush &brush, ChartCoverageTake take)
 {
     if (fillCoverage(p, points, count, rule, brush, take))
         return true;
@@ -1395,8 +1395,8 @@ const void *addressOf(const ChartPoints &points)
 }
 
 template<typename Points>
-bool fillCoverage(QPainter *p, const Points &points, int count, Qt::FillRule rule, const QBrush &brush,
-        ChartCoverageTake take)
+bool fillCoverage(
+        QPainter *p, const Points &points, int count, Qt::FillRule rule, const QBrush &brush, ChartCoverageTake take)
 {
     const bool crowded = count >= s_coveragePoints;
     // A border is for this fill alone, whether it is taken or not.
@@ -1425,11 +1425,11 @@ bool fillCoverage(QPainter *p, const Points &points, int count, Qt::FillRule rul
     // The same outline, brush and border on the same device as the last fill under a border: its box stands.
     FillMemo &memo = fillMemo();
     const quint64 key = border ? border->outlineKey : 0;
-    const bool kept = key != 0 && memo.valid && memo.key == key && memo.points == addressOf(points) && memo.count == count
-            && memo.borderPoints == border->points && memo.borderCount == border->count && memo.pen == border->pen
-            && samePoint(memo.hub, border->hub) && memo.wide == border->wide && memo.curve == border->curve
-            && memo.rule == rule && memo.brush == brush && memo.take == take && memo.sx == sx && memo.sy == sy
-            && memo.dx == dx && memo.dy == dy && memo.deviceWidth == device->width()
+    const bool kept = key != 0 && memo.valid && memo.key == key && memo.points == addressOf(points)
+            && memo.count == count && memo.borderPoints == border->points && memo.borderCount == border->count
+            && memo.pen == border->pen && samePoint(memo.hub, border->hub) && memo.wide == border->wide
+            && memo.curve == border->curve && memo.rule == rule && memo.brush == brush && memo.take == take
+            && memo.sx == sx && memo.sy == sy && memo.dx == dx && memo.dy == dy && memo.deviceWidth == device->width()
             && memo.deviceHeight == device->height() && memo.ratio == ratio && memo.clipping == clipping
             && sameRect(memo.clipBounds, clipBounds);
     bool sliver = false;

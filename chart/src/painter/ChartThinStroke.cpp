@@ -894,8 +894,8 @@ size_t ChartThinBorder::PieceMarks::countOf(unsigned mark) const
 ChartThinBorder::ChartThinBorder() = default;
 ChartThinBorder::~ChartThinBorder() = default;
 
-void ChartThinBorder::keepLaying(const QPen &pen, const QPoint &shift, ChartPoints points, int count, int width,
-        int height, const QRect &clip)
+void ChartThinBorder::keepLaying(
+        const QPen &pen, const QPoint &shift, ChartPoints points, int count, int width, int height, const QRect &clip)
 {
     m_pen = pen;
     m_shift = shift;
@@ -979,8 +979,8 @@ bool ChartThinBorder::settle(
     return true;
 }
 
-bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const QPen &pen, ChartPoints points,
-        int count, const QPointF &hub, quint64 key)
+bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const QPen &pen, ChartPoints points, int count,
+        const QPointF &hub, quint64 key)
 {
     // Laid again from the start wherever going on from the earlier laying could come out otherwise.
     m_wentOn = false;

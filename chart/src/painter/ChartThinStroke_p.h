@@ -125,10 +125,7 @@ private:
     class PieceMarks
     {
     public:
-        void assign(size_t count)
-        {
-            m_words.assign((count + 31) / 32, 0);
-        }
+        void assign(size_t count) { m_words.assign((count + 31) / 32, 0); }
         // Marks of pieces beyond the old count start at 0.
         void resize(size_t count) { m_words.resize((count + 31) / 32, 0); }
         void clear() { m_words.clear(); }

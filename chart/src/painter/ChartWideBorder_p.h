@@ -90,8 +90,7 @@ private:
     void sweep(QPainter *painter, bool keep = false);
     // Lays the pieces from the m_distinct-th distinct point on, the first n of all with the pen's half width, and the
     // joins between them.
-    void lay(
-            wideborder::Accumulator &sum, ChartPoints points, int count, int n, bool square, double half, bool goOn);
+    void lay(wideborder::Accumulator &sum, ChartPoints points, int count, int n, bool square, double half, bool goOn);
     // The settled runs from the coverage; unless going on, the coverage then becomes the bytes the blend takes.
     void finish(bool goOn);
     // The coverage summed so far as the blend's bytes.

@@ -3961,8 +3961,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         const QTransform toDevice = painter->deviceTransform();
         const double dx = toDevice.dx(), dy = toDevice.dy();
         bool tooFar = false;
-        auto append = [&outline, &floatOutline, floats, &steps, &last, &any, &tooFar, scale, dx, dy](
-                              const QPointF &p) {
+        auto append = [&outline, &floatOutline, floats, &steps, &last, &any, &tooFar, scale, dx, dy](const QPointF &p) {
             if (any)
                 steps += qMax(std::fabs(p.x() - last.x()), std::fabs(p.y() - last.y())) * scale;
             any = true;
@@ -3980,9 +3979,8 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             }
         };
         // The outline as its consumers read it.
-        auto outlinePoints = [&] {
-            return floats ? ChartPoints(floatOutline.data()) : ChartPoints(outline.constData());
-        };
+        auto outlinePoints
+                = [&] { return floats ? ChartPoints(floatOutline.data()) : ChartPoints(outline.constData()); };
         auto outlineSize = [&]() -> qsizetype { return floats ? floatOutline.size() / 2 : outline.size(); };
         PolarCurveFollower<decltype(append)> curve(hub, scale, append);
         const QPointF *points = m_positions.constData(); // let go of out of order once followed
