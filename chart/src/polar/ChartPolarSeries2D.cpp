@@ -3920,7 +3920,9 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         longLength = stepsLength;
     // Out of order on a device of whole pixels the outline may be held as floats (below), where its border is
     // opaque, as the thin border lays it, or not drawn.
+    const QTransform shift = painter->deviceTransform();
     const bool mayFloat = !m_sortedArguments && scale == 1 && (s_fastPaths & GatherCoverage)
+            && std::fabs(shift.dx()) < kFloatReach / 2 && std::fabs(shift.dy()) < kFloatReach / 2
             && count >= s_floatOutlinePoints && (!d->border->isVisible() || borderPen.color().alpha() == 255);
     // Follows the outline, fills it and strokes its border. Short of Done nothing is drawn: the points handed
     // over one at a time turn out not to be followable as they come, or the outline held as floats would be
@@ -3967,13 +3969,27 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             any = true;
             last = p;
             if (floats) {
+                // The shift is less than kFloatReach / 2 (see mayFloat): within the reach on the device, the
+                // point held lies within 1.5 kFloatReach, whose 128ths a float holds.
+#if defined(__SSE2__)
+                const __m128d shift = _mm_set_pd(dy, dx);
+                const __m128d u = _mm_mul_pd(_mm_add_pd(_mm_loadu_pd(reinterpret_cast<const double *>(&p)), shift),
+                        _mm_set1_pd(128));
+                const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), u);
+                tooFar |= _mm_movemask_pd(_mm_cmplt_pd(magnitude, _mm_set1_pd(kFloatReach * 128))) != 3;
+                // Towards zero, as std::trunc.
+                const __m128d q = _mm_sub_pd(_mm_mul_pd(_mm_cvtepi32_pd(_mm_cvttpd_epi32(u)), _mm_set1_pd(1.0 / 128)),
+                        shift);
+                alignas(16) float pair[4];
+                _mm_store_ps(pair, _mm_cvtpd_ps(q));
+                floatOutline.append(pair[0], pair[1]);
+#else
                 const double ux = (p.x() + dx) * 128, uy = (p.y() + dy) * 128;
                 const bool near = std::fabs(ux) < kFloatReach * 128 && std::fabs(uy) < kFloatReach * 128;
-                // Towards zero, as std::trunc, without the call.
-                const double qx = near ? double(qint64(ux)) / 128 - dx : 0;
-                const double qy = near ? double(qint64(uy)) / 128 - dy : 0;
-                tooFar |= !near || !(std::fabs(qx) < kFloatReach && std::fabs(qy) < kFloatReach);
-                floatOutline.append(float(qx), float(qy));
+                tooFar |= !near;
+                floatOutline.append(float(near ? double(qint64(ux)) / 128 - dx : 0),
+                        float(near ? double(qint64(uy)) / 128 - dy : 0));
+#endif
             } else {
                 outline.append(p);
             }
