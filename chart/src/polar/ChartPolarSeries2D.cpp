@@ -3973,13 +3973,13 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 // point held lies within 1.5 kFloatReach, whose 128ths a float holds.
 #if defined(__SSE2__)
                 const __m128d shift = _mm_set_pd(dy, dx);
-                const __m128d u = _mm_mul_pd(_mm_add_pd(_mm_loadu_pd(reinterpret_cast<const double *>(&p)), shift),
-                        _mm_set1_pd(128));
+                const __m128d u = _mm_mul_pd(
+                        _mm_add_pd(_mm_loadu_pd(reinterpret_cast<const double *>(&p)), shift), _mm_set1_pd(128));
                 const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), u);
                 tooFar |= _mm_movemask_pd(_mm_cmplt_pd(magnitude, _mm_set1_pd(kFloatReach * 128))) != 3;
                 // Towards zero, as std::trunc.
-                const __m128d q = _mm_sub_pd(_mm_mul_pd(_mm_cvtepi32_pd(_mm_cvttpd_epi32(u)), _mm_set1_pd(1.0 / 128)),
-                        shift);
+                const __m128d q
+                        = _mm_sub_pd(_mm_mul_pd(_mm_cvtepi32_pd(_mm_cvttpd_epi32(u)), _mm_set1_pd(1.0 / 128)), shift);
                 alignas(16) float pair[4];
                 _mm_store_ps(pair, _mm_cvtpd_ps(q));
                 floatOutline.append(pair[0], pair[1]);
