@@ -259,6 +259,10 @@ private Q_SLOTS:
     void crowdedSplineInOrderHugeValues();
     void cutShortOutlineKeepsPicture_data();
     void cutShortOutlineKeepsPicture();
+    void floatOutlineKeepsPicture_data();
+    void floatOutlineKeepsPicture();
+    void pointsLeftOutOfOutline_data();
+    void pointsLeftOutOfOutline();
 };
 
 void tst_ChartPolar::defaults()
@@ -4026,6 +4030,166 @@ void tst_ChartPolar::cutShortOutlineKeepsPicture()
     }
     QVERIFY(untouched > 1000);
     QCOMPARE(flipped, 0);
+}
+
+void tst_ChartPolar::floatOutlineKeepsPicture_data()
+{
+    QTest::addColumn<bool>("shuffled");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<QColor>("border");
+    QTest::addColumn<QPoint>("shift");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("cutShort");
+    // Held as floats: each device coordinate in 128ths of a pixel, which the fill rounds and the thin border
+    // truncates to 64ths as it does the doubles.
+    QTest::newRow("thin border") << true << 1.0 << 1 << QColor(150, 30, 60) << QPoint() << true << true;
+    QTest::newRow("thin border, unsorted") << false << 1.0 << 1 << QColor(150, 30, 60) << QPoint() << true << true;
+    QTest::newRow("no border") << true << 1.0 << 0 << QColor(150, 30, 60) << QPoint() << true << true;
+    // Coordinates below zero round and truncate towards zero, as the 128ths are cut.
+    QTest::newRow("no border, left of the device")
+            << true << 1.0 << 0 << QColor(150, 30, 60) << QPoint(-230, -150) << true << true;
+    QTest::newRow("moved by whole pixels") << true << 1.0 << 1 << QColor(150, 30, 60) << QPoint(17, 9) << true << true;
+    // The thin border declines (pieces off the device, a wide pen): the outline is followed again as doubles.
+    QTest::newRow("thin border, left of the device")
+            << true << 1.0 << 1 << QColor(150, 30, 60) << QPoint(-230, -150) << false << true;
+    QTest::newRow("wide border") << true << 1.0 << 3 << QColor(150, 30, 60) << QPoint() << false << true;
+    // Not cut short, the fill is the first to lay the border out, and declines it.
+    QTest::newRow("wide border, not cut short")
+            << true << 1.0 << 3 << QColor(150, 30, 60) << QPoint() << false << false;
+    QTest::newRow("thin border, left of the device, not cut short")
+            << true << 1.0 << 1 << QColor(150, 30, 60) << QPoint(-230, -150) << false << false;
+    QTest::newRow("thin border, not cut short") << true << 1.0 << 1 << QColor(150, 30, 60) << QPoint() << true << false;
+    // Not held so at all.
+    QTest::newRow("translucent border") << true << 1.0 << 1 << QColor(150, 30, 60, 120) << QPoint() << false << true;
+    QTest::newRow("ratio 2") << true << 2.0 << 1 << QColor(150, 30, 60) << QPoint() << false << true;
+}
+
+void tst_ChartPolar::floatOutlineKeepsPicture()
+{
+    QFETCH(bool, shuffled);
+    QFETCH(qreal, ratio);
+    QFETCH(int, thickness);
+    QFETCH(QColor, border);
+    QFETCH(QPoint, shift);
+    QFETCH(bool, held);
+    QFETCH(bool, cutShort);
+    FastPathGuard guard;
+    ChartPolarViewSeriesItem::setFastPaths(
+            ChartPolarViewSeriesItem::AllFastPaths & ~(cutShort ? 0 : int(ChartPolarViewSeriesItem::CutShortOutline)));
+    // A spline area's outline out of order may be held as floats: the pictures, the first and the one painted
+    // again unchanged, are the ones of the outline held as doubles, to the byte.
+    struct Points
+    {
+        const qsizetype points = ChartPolarViewSeriesItem::floatOutlinePoints();
+        ~Points() { ChartPolarViewSeriesItem::setFloatOutlinePoints(points); }
+    } points;
+    // Painted again, the series paints itself (from the outline it holds): no layer kept from before stands in.
+    struct Layers
+    {
+        const bool on = ChartPolarLayer::enabled();
+        ~Layers() { ChartPolarLayer::setEnabled(on); }
+    } layers;
+    ChartPolarLayer::setEnabled(false);
+    const int count = ratio > 1 ? 44000 : 24000;
+    Chart chart;
+    chart.resize(400, 260);
+    auto *series = new ChartPolarSplineAreaSeries2D;
+    series->setTransparency(160);
+    series->setColor(QColor(40, 160, 90));
+    series->border()->setColor(border);
+    series->border()->setThickness(qMax(1, thickness));
+    series->border()->setVisible(thickness > 0);
+    series->setMarkerVisible(false);
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    quint32 state = 4242;
+    for (int i = 0; i < count; ++i) {
+        int x = int((qint64(i) * 7919) % count);
+        if (shuffled) {
+            state = state * 1664525u + 1013904223u;
+            x = int((state >> 8) % quint32(count));
+        }
+        series->addXY(x, 50 + 40 * std::sin(x * 12.0 / count) + (x % 7));
+    }
+    chart.appendSeries(series);
+    chart.updateView();
+    auto paint = [&] {
+        chart.updateView();
+        QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(shift);
+        chart.render(&painter);
+        return image;
+    };
+    ChartPolarViewSeriesItem::setFloatOutlinePoints(std::numeric_limits<qsizetype>::max());
+    const QImage doubles = paint(), doublesAgain = paint();
+    ChartPolarViewSeriesItem::takeFloatOutlines();
+    ChartPolarViewSeriesItem::setFloatOutlinePoints(0);
+    const QImage floats = paint();
+    QCOMPARE(ChartPolarViewSeriesItem::takeFloatOutlines(), held ? 1 : 0);
+    const QImage floatsAgain = paint();
+    QCOMPARE(ChartPolarViewSeriesItem::takeFloatOutlines(), held ? 1 : 0);
+    // Painted again unchanged, the fill under a border takes its picture from the paint before.
+    QVERIFY(!held || thickness == 0 || vln_chartLastFillKept());
+    QCOMPARE(largestDifference(floats, doubles), 0);
+    QCOMPARE(largestDifference(floatsAgain, doublesAgain), 0);
+    QVERIFY(floats == doubles);
+    QVERIFY(floatsAgain == doublesAgain);
+}
+
+void tst_ChartPolar::pointsLeftOutOfOutline_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("value not finite") << QStringLiteral("nan");
+    QTest::newRow("value infinite") << QStringLiteral("inf");
+}
+
+void tst_ChartPolar::pointsLeftOutOfOutline()
+{
+    QFETCH(QString, kind);
+    // A spline area out of order follows its outline as the points are placed, without holding them. Points
+    // left out (a value not finite, or one the axis places nowhere) are passed over, as the outline through
+    // the points that are placed: the picture is the one of the area without those points, to the byte.
+    const int count = 24000;
+    auto paint = [&](bool withLeftOut) {
+        Chart chart;
+        chart.resize(400, 260);
+        auto *series = new ChartPolarSplineAreaSeries2D;
+        series->setTransparency(160);
+        series->setColor(QColor(40, 160, 90));
+        series->border()->setColor(QColor(150, 30, 60));
+        series->setMarkerVisible(false);
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        quint32 state = 99;
+        for (int i = 0; i < count; ++i) {
+            state = state * 1664525u + 1013904223u;
+            const int x = int((state >> 8) % quint32(count));
+            const double value = 50 + 40 * std::sin(x * 12.0 / count) + (x % 7);
+            if (i % 1999 != 1000)
+                series->addXY(x, value);
+            else if (withLeftOut)
+                series->addXY(x, kind == "nan" ? qQNaN() : qInf());
+        }
+        chart.appendSeries(series);
+        ChartPolarView2D *view = polarView(chart);
+        view->axisX()->setFixedRange(0, count);
+        view->axisX()->setAutoRange(false);
+        view->axisY()->setFixedRange(1, 120);
+        view->axisY()->setAutoRange(false);
+        chart.updateView();
+        QImage image(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.render(&painter);
+        return image;
+    };
+    const QImage without = paint(false), with = paint(true);
+    QCOMPARE(largestDifference(with, without), 0);
+    QVERIFY(with == without);
 }
 
 QTEST_MAIN(tst_ChartPolar)

@@ -95,9 +95,9 @@ struct FillMemo
 {
     bool valid = false;
     quint64 key = 0;
-    const QPointF *points = nullptr;
+    const void *points = nullptr;
     int count = 0;
-    const QPointF *borderPoints = nullptr;
+    ChartPoints borderPoints;
     int borderCount = 0;
     QPen pen;
     QPointF hub;
@@ -1208,8 +1208,9 @@ bool vln_chartLastFillKept()
 }
 
 namespace {
-bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush,
-        ChartCoverageTake take);
+template<typename Points>
+bool fillCoverage(
+        QPainter *p, const Points &points, int count, Qt::FillRule rule, const QBrush &brush, ChartCoverageTake take);
 }
 
 bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush)
@@ -1223,6 +1224,16 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     if (fillCoverage(p, points, count, rule, brush, take))
         return true;
     // The caller fills it another way: what is held comes first.
+    if (ChartFillQueue *queue = ChartFillQueue::current())
+        queue->flush();
+    return false;
+}
+
+bool vln_chartFillCoverage(
+        QPainter *p, ChartPoints points, int count, Qt::FillRule rule, const QBrush &brush, ChartCoverageTake take)
+{
+    if (fillCoverage(p, points, count, rule, brush, take))
+        return true;
     if (ChartFillQueue *queue = ChartFillQueue::current())
         queue->flush();
     return false;
@@ -1292,7 +1303,8 @@ Span spanOf(const CoverageBuffers &b, int row, int w)
 // pixel (rounded alike, slivers and tips come out alike), appended to `placed`, and its colours, appended to
 // `colours`, or a radial gradient's table handed back with its serial. Without `wholeBox`, false (and nothing
 // appended) where the colours would be the brush painted over the whole box.
-bool straightFill(const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush, const QTransform &t,
+template<typename Points>
+bool straightFill(const Points &points, int count, Qt::FillRule rule, const QBrush &brush, const QTransform &t,
         const QRect &box, bool sliver, const ChartDirectTarget &target, std::vector<QPointF> &placed,
         std::vector<quint32> &colours, bool wholeBox, ChartHeldCoverage *fill, const quint32 **table, quint64 *serial)
 {
@@ -1371,8 +1383,20 @@ bool straightFill(const QPointF *points, int count, Qt::FillRule rule, const QBr
     return true;
 }
 
-bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush,
-        ChartCoverageTake take)
+// Where the points are held, for telling the same points again.
+const void *addressOf(const QPointF *points)
+{
+    return points;
+}
+
+const void *addressOf(const ChartPoints &points)
+{
+    return points.address();
+}
+
+template<typename Points>
+bool fillCoverage(
+        QPainter *p, const Points &points, int count, Qt::FillRule rule, const QBrush &brush, ChartCoverageTake take)
 {
     const bool crowded = count >= s_coveragePoints;
     // A border is for this fill alone, whether it is taken or not.
@@ -1401,11 +1425,11 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     // The same outline, brush and border on the same device as the last fill under a border: its box stands.
     FillMemo &memo = fillMemo();
     const quint64 key = border ? border->outlineKey : 0;
-    const bool kept = key != 0 && memo.valid && memo.key == key && memo.points == points && memo.count == count
-            && memo.borderPoints == border->points && memo.borderCount == border->count && memo.pen == border->pen
-            && samePoint(memo.hub, border->hub) && memo.wide == border->wide && memo.curve == border->curve
-            && memo.rule == rule && memo.brush == brush && memo.take == take && memo.sx == sx && memo.sy == sy
-            && memo.dx == dx && memo.dy == dy && memo.deviceWidth == device->width()
+    const bool kept = key != 0 && memo.valid && memo.key == key && memo.points == addressOf(points)
+            && memo.count == count && memo.borderPoints == border->points && memo.borderCount == border->count
+            && memo.pen == border->pen && samePoint(memo.hub, border->hub) && memo.wide == border->wide
+            && memo.curve == border->curve && memo.rule == rule && memo.brush == brush && memo.take == take
+            && memo.sx == sx && memo.sy == sy && memo.dx == dx && memo.dy == dy && memo.deviceWidth == device->width()
             && memo.deviceHeight == device->height() && memo.ratio == ratio && memo.clipping == clipping
             && sameRect(memo.clipBounds, clipBounds);
     bool sliver = false;
@@ -1483,6 +1507,10 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     ChartWideBorder &wide = memo.wideBorder;
     static_assert(ChartWideBorder::kSettledRun == ChartThinBorder::kSettledRun, "runs of one length");
     const bool underThin = border && thin.settle(p, border->pen, border->points, border->count, border->hub, key);
+    if (border && border->thinOnly && !underThin) {
+        border->refused = true;
+        return true;
+    }
     const bool underWide = border && border->wide && !underThin
             && (border->wideBefore ? wide.settleAfter(border->wideBefore, p, border->pen, border->points, border->count,
                         border->hub, key, border->curve)
@@ -1662,7 +1690,7 @@ bool fillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule ru
     if (keep) {
         memo.valid = true;
         memo.key = key;
-        memo.points = points;
+        memo.points = addressOf(points);
         memo.count = count;
         memo.borderPoints = border->points;
         memo.borderCount = border->count;

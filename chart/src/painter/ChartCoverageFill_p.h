@@ -6,6 +6,8 @@
 #include <QtGui/QPen>
 #include <VorlinGlobal/VorlinGlobal.h>
 
+#include "ChartPoints_p.h"
+
 class QPainter;
 
 VORLIN_BEGIN_NAMESPACE
@@ -32,6 +34,9 @@ VORLIN_CHART_EXPORT bool vln_chartFillCoverage(
 enum class ChartCoverageTake { Crowded, Always, CrowdedOrThin, Thin };
 VORLIN_CHART_EXPORT bool vln_chartFillCoverage(QPainter *painter, const QPointF *points, int count, Qt::FillRule rule,
         const QBrush &brush, ChartCoverageTake take);
+// As above, of points that may be held as floats.
+VORLIN_CHART_EXPORT bool vln_chartFillCoverage(QPainter *painter, ChartPoints points, int count, Qt::FillRule rule,
+        const QBrush &brush, ChartCoverageTake take);
 
 // A closed polyline of the thin pen to be stroked right after a fill, as an area's border. Handed to the next
 // vln_chartFillCoverage on this thread, which, where it can, strokes it itself: pixels the border makes its own
@@ -40,7 +45,7 @@ VORLIN_CHART_EXPORT bool vln_chartFillCoverage(QPainter *painter, const QPointF 
 // when not, the caller strokes it. The points must live until the fill returns.
 struct ChartFillBorder
 {
-    const QPointF *points = nullptr;
+    ChartPoints points;
     int count = 0;
     QPen pen;
     // A point many pieces cross, as the centre of a polar plot (logical coordinates; not finite for none): a disc
@@ -57,6 +62,9 @@ struct ChartFillBorder
     // A wide border that laid the first of these points out already, kept going on: the rest are laid after
     // them (see ChartWideBorder::settleAfter()).
     ChartWideBorder *wideBefore = nullptr;
+    // Only the thin border may take it: where it does not, the fill draws nothing and tells so in `refused`.
+    bool thinOnly = false;
+    bool refused = false;
     bool drawn = false;
 };
 // Sets the border of the next fill on this thread (null: none); the fill takes it whether or not it draws.

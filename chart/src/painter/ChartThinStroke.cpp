@@ -490,7 +490,8 @@ void vln_setChartThinStrokePoints(int points)
 
 namespace {
 // Whether every point, moved by the target's shift, lies on the device.
-bool onDevice(QPainter *p, const ChartDirectTarget &target, const QPointF *points, int count)
+template<typename Points>
+bool onDevice(QPainter *p, const ChartDirectTarget &target, const Points &points, int count)
 {
     QPaintDevice *device = p->paintEngine()->paintDevice();
     const double right = device->width() - 1, bottom = device->height() - 1;
@@ -522,7 +523,8 @@ bool thinTarget(QPainter *p, const QPen &pen, const QPointF *points, int count, 
 }
 
 // The caps of piece i (1..count-1) of a polyline stroked with `pen`.
-inline int capsOf(const QPen &pen, const QPointF *points, int count, int i)
+template<typename Points>
+inline int capsOf(const QPen &pen, const Points &points, int count, int i)
 {
     // A closed polyline has no ends to cap; an open one is capped at both when the pen's cap reaches out.
     const bool capped = points[0] != points[count - 1] && pen.capStyle() != Qt::FlatCap;
@@ -876,11 +878,24 @@ void ChartThinBorder::setSettleCrossings(double crossings)
     s_settleCrossings = qMax(0.0, crossings);
 }
 
+size_t ChartThinBorder::PieceMarks::countOf(unsigned mark) const
+{
+    // Each field equal to `mark`: both its bits agree with the mark's.
+    const quint64 low = 0x5555555555555555ull;
+    const quint64 lowBits = (mark & 1) ? low : 0, highBits = (mark & 2) ? low : 0;
+    size_t n = 0;
+    for (quint64 w : m_words) {
+        const quint64 same = ~((w ^ lowBits) & low) & ~(((w >> 1) ^ highBits) & low) & low;
+        n += size_t(qPopulationCount(same));
+    }
+    return n;
+}
+
 ChartThinBorder::ChartThinBorder() = default;
 ChartThinBorder::~ChartThinBorder() = default;
 
-void ChartThinBorder::keepLaying(const QPen &pen, const QPoint &shift, const QPointF *points, int count, int width,
-        int height, const QRect &clip)
+void ChartThinBorder::keepLaying(
+        const QPen &pen, const QPoint &shift, ChartPoints points, int count, int width, int height, const QRect &clip)
 {
     m_pen = pen;
     m_shift = shift;
@@ -892,7 +907,7 @@ void ChartThinBorder::keepLaying(const QPen &pen, const QPoint &shift, const QPo
 }
 
 bool ChartThinBorder::settle(
-        QPainter *p, const QPen &pen, const QPointF *points, int count, const QPointF &hub, quint64 key)
+        QPainter *p, const QPen &pen, ChartPoints points, int count, const QPointF &hub, quint64 key)
 {
     m_keptLast = false;
     ChartDirectTarget target;
@@ -954,7 +969,7 @@ bool ChartThinBorder::settle(
             return false;
     }
     keepLaying(pen, target.shift, points, count, width, height, clip);
-    m_drawn.assign(size_t(count), 0);
+    m_drawn.assign(size_t(count));
     m_leftOut.clear();
     m_runsFound = false;
     m_passedOver = 0;
@@ -964,8 +979,8 @@ bool ChartThinBorder::settle(
     return true;
 }
 
-bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const QPen &pen, const QPointF *points,
-        int count, const QPointF &hub, quint64 key)
+bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const QPen &pen, ChartPoints points, int count,
+        const QPointF &hub, quint64 key)
 {
     // Laid again from the start wherever going on from the earlier laying could come out otherwise.
     m_wentOn = false;
@@ -975,7 +990,7 @@ bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const Q
         return again();
     // Its pieces were laid without caps, and these take none either. Its own points may be gone: the first of
     // these are the same.
-    auto capped = [](const QPen &pen, const QPointF *points, int count) {
+    auto capped = [](const QPen &pen, ChartPoints points, int count) {
         return points[0] != points[count - 1] && pen.capStyle() != Qt::FlatCap;
     };
     QPen alike = pen;
@@ -1018,7 +1033,7 @@ bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const Q
         earlier->m_drawn.clear();
     }
     m_keptLast = false;
-    m_drawn.resize(size_t(count), 0);
+    m_drawn.resize(size_t(count));
     keepLaying(pen, target.shift, points, count, width, height, clip);
     m_leftOut.clear();
     m_runsFound = false;
@@ -1034,7 +1049,7 @@ void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
     const QRect clip = m_clip;
     const int width = m_width, height = m_height;
     const QPen &pen = m_pen;
-    const QPointF *points = m_points;
+    const ChartPoints points = m_points;
     const int count = m_count;
     const int blocksPerRow = (width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
     const int blockRows = (height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
@@ -1079,7 +1094,7 @@ void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
                     continue;
                 }
                 stepsInDisc(x1, y1, x2, y2, t0, t1, &skipFrom, &skipTo);
-                m_drawn[size_t(i)] = 1;
+                m_drawn.set(size_t(i), 1);
                 stroker.line(x1, y1, x2, y2, capsOf(pen, points, count, i), skipFrom, skipTo);
                 continue;
             }
@@ -1091,7 +1106,7 @@ void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
             ++m_passedOver;
             continue;
         }
-        m_drawn[size_t(i)] = 1;
+        m_drawn.set(size_t(i), 1);
         stroker.line(x1, y1, x2, y2, capsOf(pen, points, count, i));
     }
     // Runs of pixels the stroke decides alone.
@@ -1172,23 +1187,19 @@ bool ChartThinBorder::stroke(QPainter *p)
     if (findRuns) {
         // At most one run for each piece settle() laid: held as that many, not grown by doubling.
         m_leftOut.clear();
-        m_leftOut.reserve(size_t(std::count(m_drawn.begin(), m_drawn.end(), uint8_t(1))));
+        m_leftOut.reserve(m_drawn.countOf(1));
     }
     size_t nextRun = 0;
-    const uint8_t *drawn = m_drawn.data();
+    const PieceMarks &drawn = m_drawn;
     for (int i = 1; i < m_count; ++i) {
-        // Most pieces were passed over when settled: eight of them at a time.
-        while ((i & 7) == 0 && i + 8 <= m_count) {
-            quint64 eight;
-            std::memcpy(&eight, drawn + i, sizeof eight);
-            if (eight)
-                break;
-            i += 8;
-        }
+        // Most pieces were passed over when settled: 32 of them at a time.
+        while ((i & 31) == 0 && i + 32 <= m_count && drawn.word(size_t(i) >> 5) == 0)
+            i += 32;
         if (i >= m_count)
             break;
         // 0: passed over when settled; 2: found by a stroke at settle()'s shift to change nothing that shows.
-        if (!drawn[size_t(i)] || (mark && drawn[size_t(i)] == 2))
+        const unsigned piece = drawn.at(size_t(i));
+        if (!piece || (mark && piece == 2))
             continue;
         const double x1 = m_points[i - 1].x() + sx, y1 = m_points[i - 1].y() + sy;
         const double x2 = m_points[i].x() + sx, y2 = m_points[i].y() + sy;
@@ -1209,7 +1220,7 @@ bool ChartThinBorder::stroke(QPainter *p)
                 || (bx1 - bx0 < kBoundBlocks && by1 - by0 < kBoundBlocks
                         && bitsAllSet(m_settledBits.data(), words, bx0, bx1, by0, by1))) {
             if (mark)
-                m_drawn[size_t(i)] = 2;
+                m_drawn.set(size_t(i), 2);
             continue;
         }
         // Steps inside the disc of blocks written whole afterwards are left out.

@@ -6,6 +6,8 @@
 #include <QtGui/QPen>
 #include <VorlinGlobal/VorlinGlobal.h>
 
+#include "ChartPoints_p.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -69,13 +71,13 @@ public:
     // cost of two distances, and of a piece reaching out of it only the parts outside are looked at and laid.
     // `key` (0 for none): the caller's promise that the points are the ones of the last settle() given the same
     // key; with all else alike, what that settle() found is taken as it is.
-    bool settle(QPainter *painter, const QPen &pen, const QPointF *points, int count,
+    bool settle(QPainter *painter, const QPen &pen, ChartPoints points, int count,
             const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0);
     // As settle(), where `earlier` (this one or another) last laid out the first of these points, the caller's
     // promise, and the images are still as it left them: only the pieces after them are laid, onto those images.
     // The result is the one settle() gives. Where going on could come out otherwise (another pen but for its
     // caps, pieces that take caps, another device or hub), all are laid out anew. `earlier` gives its laying up.
-    bool settleAfter(ChartThinBorder *earlier, QPainter *painter, const QPen &pen, const QPointF *points, int count,
+    bool settleAfter(ChartThinBorder *earlier, QPainter *painter, const QPen &pen, ChartPoints points, int count,
             const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0);
     // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the polyline decides every
     // pixel of the run whatever lies below it. Null for a row outside the clip, or before settle().
@@ -97,12 +99,12 @@ private:
     // Lays pieces `from` on of the points taken onto the images, and finds what they settle.
     void lay(const QPointF &hub, int from, quint64 key);
     // What a laying is of: the pen, device and points the pieces come from.
-    void keepLaying(const QPen &pen, const QPoint &shift, const QPointF *points, int count, int width, int height,
+    void keepLaying(const QPen &pen, const QPoint &shift, ChartPoints points, int count, int width, int height,
             const QRect &clip);
 
     QPen m_pen;
     QPoint m_shift; // the device shift settle() found
-    const QPointF *m_points = nullptr;
+    ChartPoints m_points;
     int m_count = 0;
     int m_width = 0;
     QRect m_clip;
@@ -118,7 +120,31 @@ private:
     int m_height = 0;
     bool m_keptLast = false;
     bool m_wentOn = false;
-    std::vector<uint8_t> m_drawn;
+    // Per piece: 0 passed over when settled, 1 laid, 2 found by a stroke at settle()'s shift to change nothing
+    // that shows. Two bits each, 32 to a word: a border of millions of pieces keeps them all.
+    class PieceMarks
+    {
+    public:
+        void assign(size_t count) { m_words.assign((count + 31) / 32, 0); }
+        // Marks of pieces beyond the old count start at 0.
+        void resize(size_t count) { m_words.resize((count + 31) / 32, 0); }
+        void clear() { m_words.clear(); }
+        void swap(PieceMarks &other) { m_words.swap(other.m_words); }
+        unsigned at(size_t i) const { return unsigned(m_words[i >> 5] >> (2 * (i & 31))) & 3u; }
+        void set(size_t i, unsigned mark)
+        {
+            quint64 &word = m_words[i >> 5];
+            const int shift = int(2 * (i & 31));
+            word = (word & ~(quint64(3) << shift)) | (quint64(mark) << shift);
+        }
+        // The word of pieces 32 k to 32 k + 31; nonzero where any is marked.
+        quint64 word(size_t k) const { return m_words[k]; }
+        size_t countOf(unsigned mark) const;
+
+    private:
+        std::vector<quint64> m_words;
+    };
+    PieceMarks m_drawn;
     // Where the laying stands: the disc round the hub last measured, and pieces until the next measure.
     double m_disc = 0;
     int m_untilMeasure = 0;

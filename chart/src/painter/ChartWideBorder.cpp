@@ -116,17 +116,17 @@ constexpr size_t kKeptCoverage = size_t(1) << 20;
 class DevicePoints
 {
 public:
-    DevicePoints(const QPointF *points, int count, double sx, double dx, double dy)
+    DevicePoints(ChartPoints points, int count, double sx, double dx, double dy)
         : m_points(points), m_count(count), m_sx(sx), m_dx(dx), m_dy(dy)
     { }
     // Going on from `at`, after the distinct point `last`.
-    DevicePoints(const QPointF *points, int count, double sx, double dx, double dy, int at, const QPointF &last)
+    DevicePoints(ChartPoints points, int count, double sx, double dx, double dy, int at, const QPointF &last)
         : m_points(points), m_count(count), m_sx(sx), m_dx(dx), m_dy(dy), m_at(at), m_any(at > 0), m_last(last)
     { }
     bool next(QPointF *out)
     {
         while (m_at < m_count) {
-            const QPointF &p = m_points[m_at++];
+            const QPointF p = m_points[m_at++];
             if (m_any && p == m_last)
                 continue;
             m_any = true;
@@ -140,7 +140,7 @@ public:
     const QPointF &last() const { return m_last; }
 
 private:
-    const QPointF *m_points;
+    ChartPoints m_points;
     int m_count;
     double m_sx, m_dx, m_dy;
     int m_at = 0;
@@ -754,7 +754,7 @@ bool ChartWideBorder::stroke(QPainter *painter)
     return true;
 }
 
-bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *points, int count, const QPointF &hub,
+bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
         quint64 key, bool curve, bool goOn, const QRectF &room)
 {
     m_keptLast = false;
@@ -863,7 +863,7 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, const QPointF *
     return true;
 }
 
-bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, const QPen &pen, const QPointF *points,
+bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, const QPen &pen, ChartPoints points,
         int count, const QPointF &hub, quint64 key, bool curve, bool goOn, const QRectF &room)
 {
     m_wentOn = false;
@@ -946,7 +946,7 @@ bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, c
 }
 
 void ChartWideBorder::layInHalves(
-        wideborder::Accumulator &sum, const QPointF *points, int count, int n, bool square, double half, bool goOn)
+        wideborder::Accumulator &sum, ChartPoints points, int count, int n, bool square, double half, bool goOn)
 {
     const int w = m_box.width(), h = m_box.height();
     if (!wideborder::s_splits || n - m_distinct < wideborder::kSplitPoints || h < 2 * wideborder::kSplitRows
@@ -998,7 +998,7 @@ void ChartWideBorder::layInHalves(
 }
 
 void ChartWideBorder::lay(
-        wideborder::Accumulator &sum, const QPointF *points, int count, int n, bool square, double half, bool goOn)
+        wideborder::Accumulator &sum, ChartPoints points, int count, int n, bool square, double half, bool goOn)
 {
     wideborder::Buffers &b = wideborder::buffers();
     const double sx = m_matrix.m11(), dx = m_matrix.dx(), dy = m_matrix.dy();

@@ -8,6 +8,8 @@
 #include <QtGui/QTransform>
 #include <VorlinGlobal/VorlinGlobal.h>
 
+#include "ChartPoints_p.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -58,7 +60,7 @@ public:
     // `goOn`: the polyline goes on, its last piece taking no cap, and the coverage is kept as it is summed, so
     // that a later settleAfter() may lay the rest onto it, in a box that holds `room` (logical coordinates; none
     // where not valid) too.
-    bool settle(QPainter *painter, const QPen &pen, const QPointF *points, int count,
+    bool settle(QPainter *painter, const QPen &pen, ChartPoints points, int count,
             const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0, bool curve = false, bool goOn = false,
             const QRectF &room = QRectF());
     // As settle(), where `points` begin with the ones `earlier` (this one or another) last settled with `goOn`:
@@ -67,7 +69,7 @@ public:
     // for a cap where no point follows, laid as a band of its own). Settles from the start wherever going on
     // could come out otherwise: another pen, device, transform, clip or hub, new points reaching past the box,
     // or buffers another border has taken since.
-    bool settleAfter(ChartWideBorder *earlier, QPainter *painter, const QPen &pen, const QPointF *points, int count,
+    bool settleAfter(ChartWideBorder *earlier, QPainter *painter, const QPen &pen, ChartPoints points, int count,
             const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0, bool curve = false, bool goOn = false,
             const QRectF &room = QRectF());
     // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the border decides every
@@ -88,11 +90,10 @@ private:
     void sweep(QPainter *painter, bool keep = false);
     // Lays the pieces from the m_distinct-th distinct point on, the first n of all with the pen's half width, and the
     // joins between them.
-    void lay(
-            wideborder::Accumulator &sum, const QPointF *points, int count, int n, bool square, double half, bool goOn);
+    void lay(wideborder::Accumulator &sum, ChartPoints points, int count, int n, bool square, double half, bool goOn);
     // lay(), the lower half of the rows on a second thread where the pieces are many and the rows too.
     void layInHalves(
-            wideborder::Accumulator &sum, const QPointF *points, int count, int n, bool square, double half, bool goOn);
+            wideborder::Accumulator &sum, ChartPoints points, int count, int n, bool square, double half, bool goOn);
     // The settled runs from the coverage; unless going on, the coverage then becomes the bytes the blend takes.
     void finish(bool goOn);
     // The coverage summed so far as the blend's bytes.
@@ -108,7 +109,7 @@ private:
     std::vector<uint8_t> m_runs;
     // What the last settle() was given.
     quint64 m_key = 0;
-    const QPointF *m_points = nullptr;
+    ChartPoints m_points;
     int m_count = 0;
     QPen m_pen;
     QPointF m_hub;

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <initializer_list>
@@ -58,6 +59,9 @@ int s_paintedCircles = 0;
 int s_laidMarkers = 0;
 int s_heldOutlines = 0;
 int s_cutShortOutlines = 0;
+// Outlines of at least this many points may be held as floats (see ChartPolarSplineAreaSeriesItem::paintArea()).
+qsizetype s_floatOutlinePoints = qsizetype(1) << 18;
+int s_floatOutlines = 0;
 int s_reducedCurves = 0;
 double s_cutShortCrossings = 6;
 
@@ -470,20 +474,64 @@ struct FollowedOutline
     bool borderVisible = false;
     int fastPaths = 0;
     double cutShortCrossings = 0, settleCrossings = 0;
+    qsizetype floatOutlinePoints = 0;
     int radius = 0;
     // Found while following:
     bool gather = false;
     bool cutShort = false;
+    bool floats = false; // the outline is held in s_floatOutline
+
     bool sameAs(const FollowedOutline &o) const
     {
         return valid && o.valid && lists == o.lists && transform == o.transform && width == o.width
                 && height == o.height && clipping == o.clipping && clip == o.clip && pen == o.pen
                 && borderVisible == o.borderVisible && fastPaths == o.fastPaths
                 && cutShortCrossings == o.cutShortCrossings && settleCrossings == o.settleCrossings
-                && radius == o.radius;
+                && floatOutlinePoints == o.floatOutlinePoints && radius == o.radius;
     }
 };
 FollowedOutline s_followedOutline;
+// A followed outline held as floats, x then y: grown in place, as a list of doubles is, pages mapped anew
+// rather than copied.
+class HeldFloats
+{
+public:
+    ~HeldFloats() { std::free(m_data); }
+    const float *data() const { return m_data; }
+    qsizetype size() const { return m_size; }
+    void clear() { m_size = 0; }
+    void release()
+    {
+        std::free(m_data);
+        m_data = nullptr;
+        m_size = m_capacity = 0;
+    }
+    void reserve(qsizetype n)
+    {
+        if (n <= m_capacity)
+            return;
+        if (float *grown = static_cast<float *>(std::realloc(m_data, size_t(n) * sizeof(float)))) {
+            m_data = grown;
+            m_capacity = n;
+        }
+    }
+    void append(float x, float y)
+    {
+        if (Q_UNLIKELY(m_size + 2 > m_capacity)) {
+            reserve(qMax<qsizetype>(1024, 2 * m_capacity));
+            if (m_size + 2 > m_capacity)
+                qBadAlloc();
+        }
+        m_data[m_size] = x;
+        m_data[m_size + 1] = y;
+        m_size += 2;
+    }
+
+private:
+    float *m_data = nullptr;
+    qsizetype m_size = 0, m_capacity = 0;
+};
+HeldFloats s_floatOutline;
 
 class BorrowedPlaces
 {
@@ -1717,6 +1765,21 @@ int ChartPolarViewSeriesItem::circleMarkerMasks(
     return square.side;
 }
 
+qsizetype ChartPolarViewSeriesItem::floatOutlinePoints()
+{
+    return s_floatOutlinePoints;
+}
+
+void ChartPolarViewSeriesItem::setFloatOutlinePoints(qsizetype points)
+{
+    s_floatOutlinePoints = qMax<qsizetype>(0, points);
+}
+
+int ChartPolarViewSeriesItem::takeFloatOutlines()
+{
+    return std::exchange(s_floatOutlines, 0);
+}
+
 int ChartPolarViewSeriesItem::takeCutShortOutlines()
 {
     return std::exchange(s_cutShortOutlines, 0);
@@ -2911,6 +2974,77 @@ public:
         }
         return true;
     }
+    // The cubics eachCubic() gives through a closed run's points and back to the first, from the points handed
+    // over one at a time: the run is not held. Checked on the way as followable() checks it, so that once
+    // closed, ok() tells what followable() would have told of the whole run.
+    template<typename Cubic>
+    class ClosedCubics
+    {
+    public:
+        ClosedCubics(double scale, Cubic cubic)
+            : m_scale(scale), m_longPiece(kLongPiecePixels * kLongPiecePixels / (scale * scale)),
+              m_mostBend(1024.0 * 1024.0 / (0.75 * 16 * scale)), m_cubic(cubic)
+        { }
+        qsizetype count() const { return m_count; }
+        // The points so far are as many as the run's, all finite, and so are the pieces' lengths.
+        bool ok() const { return m_fine && std::isfinite(m_longLength); }
+        void fail() { m_fine = false; }
+        // The next point of the run; the first is where the curve starts, moved as startOf() moves it.
+        void push(const QPointF &p)
+        {
+            if (!m_fine)
+                return;
+            if (m_count++ == 0) {
+                m_start = p;
+                m_from = startOf(&p, true);
+                m_window[0] = m_window[1] = m_window[2] = m_window[3] = p;
+                return;
+            }
+            const QPointF d = p - m_window[3];
+            const double squared = d.x() * d.x() + d.y() * d.y();
+            if (squared >= m_longPiece)
+                m_longLength += std::sqrt(squared) * m_scale;
+            m_window[0] = m_window[1];
+            m_window[1] = m_window[2];
+            m_window[2] = m_window[3];
+            m_window[3] = p;
+            if (m_count >= 3)
+                take(m_window[0], m_window[1], m_window[2], m_window[3], false);
+        }
+        // Back to the first point: the last two cubics.
+        void close()
+        {
+            if (m_count < 3)
+                m_fine = false;
+            if (!m_fine)
+                return;
+            push(m_start);
+            take(m_window[1], m_window[2], m_window[3], m_window[3], true);
+        }
+
+    private:
+        void take(const QPointF &before, const QPointF &p, const QPointF &next, const QPointF &after, bool last)
+        {
+            if (!m_fine)
+                return;
+            const QPointF c1 = p + (next - before) * kSixth, c2 = next - (after - p) * kSixth;
+            const QPointF d1 = m_from - 2 * c1 + c2, d2 = c1 - 2 * c2 + next;
+            const double bend = qMax(d1.x() * d1.x() + d1.y() * d1.y(), d2.x() * d2.x() + d2.y() * d2.y());
+            if (!(bend <= m_mostBend * m_mostBend)) {
+                m_fine = false;
+                return;
+            }
+            m_cubic(m_from, c1, c2, next, last);
+            m_from = next;
+        }
+
+        double m_scale, m_longPiece, m_mostBend;
+        Cubic m_cubic;
+        QPointF m_start, m_from, m_window[4];
+        double m_longLength = 0;
+        qsizetype m_count = 0;
+        bool m_fine = true;
+    };
     // Whether every point of the runs is finite and every cubic keeps within the pieces a cubic may take; the
     // length in device pixels of the straight pieces between the points that are long, as the polar line
     // measures its own.
@@ -3277,25 +3411,26 @@ public:
     // Lays `points`, the pieces of a curve, out as the border `pen` strokes them, thin or wide; false where neither
     // border takes them.
     // `goesOn`: the curve goes on and is laid out again with more points, which may reach `room` (logical): the
-    // last piece takes no cap, and the thin border none at all, as the closed border has none.
-    bool settle(QPainter *painter, const QPen &pen, const QList<QPointF> &points, const QPointF &hub,
-            bool goesOn = false, const QRectF &room = QRectF())
+    // last piece takes no cap, and the thin border none at all, as the closed border has none. `thinOnly`: the
+    // wide border is not tried.
+    bool settle(QPainter *painter, const QPen &pen, ChartPoints points, qsizetype size, const QPointF &hub,
+            bool goesOn = false, const QRectF &room = QRectF(), bool thinOnly = false)
     {
         const QTransform t = painter->deviceTransform();
         m_scale = t.m11();
         m_dx = t.dx();
         m_dy = t.dy();
-        const int count = int(qMin<qsizetype>(points.size(), std::numeric_limits<int>::max()));
+        const int count = int(qMin<qsizetype>(size, std::numeric_limits<int>::max()));
         if (count < 2)
             return false;
         // Laid out again, only the points after the ones laid last time are laid: the outline only grows.
         QPen open = pen;
         if (goesOn)
             open.setCapStyle(Qt::FlatCap);
-        if (m_thin.settleAfter(&m_thin, painter, open, points.constData(), count, hub)) {
+        if (m_thin.settleAfter(&m_thin, painter, open, points, count, hub)) {
             m_runsPerRow = m_thin.settledRunsPerRow();
             m_isThin = true;
-        } else if (m_wide.settleAfter(&m_wide, painter, pen, points.constData(), count, hub, 0, true, goesOn, room)) {
+        } else if (!thinOnly && m_wide.settleAfter(&m_wide, painter, pen, points, count, hub, 0, true, goesOn, room)) {
             m_runsPerRow = m_wide.settledRunsPerRow();
             m_isThin = false;
         } else {
@@ -3859,6 +3994,8 @@ void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRe
 
 // The most a spline area's reduced steps keep between paints, in bytes.
 constexpr size_t kKeptCurveSteps = size_t(1) << 20;
+// Beyond this a device coordinate in 128ths of a pixel no longer fits a float's 24 bits.
+constexpr double kFloatReach = 65536;
 
 void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
@@ -3903,9 +4040,10 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         now.fastPaths = s_fastPaths;
         now.cutShortCrossings = s_cutShortCrossings;
         now.settleCrossings = ChartThinBorder::settleCrossings();
+        now.floatOutlinePoints = s_floatOutlinePoints;
         now.radius = polarViewItem()->radius();
     }
-    const bool followed = crowdedCurve() && held && (s_fastPaths & KeepFill) && now.sameAs(s_followedOutline);
+    bool followed = crowdedCurve() && held && (s_fastPaths & KeepFill) && now.sameAs(s_followedOutline);
     if (!followed)
         s_followedOutline.valid = false;
     // In order, runs along one spoke are reduced as the curve keeps to them.
@@ -3929,7 +4067,18 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     };
     if (!reduced)
         letStepsGo();
-    if (!followed && !reduced) {
+    // Out of order every point is placed and followed as it comes, and the positions are not held while the
+    // outline grows: a curve that turns out not to be followable so, or a point left out, is followed again
+    // from the positions made whole. Values not all finite leave points out: those are made whole at once.
+    bool streamed = false;
+    if (!followed && !reduced && !collected && !m_sortedArguments && crowdedCurve()) {
+        const double *xs = m_arguments.constData(), *ys = placeValues();
+        const int n = placeCount();
+        streamed = xs && ys && n == m_arguments.size();
+        for (int i = 0; streamed && i < n; ++i)
+            streamed = std::isfinite(xs[i]) && std::isfinite(ys[i]);
+    }
+    if (!followed && !reduced && !streamed) {
         collect();
         count = m_positions.size();
         if (!crowdedCurve())
@@ -3939,8 +4088,17 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         return;
     if (reduced)
         longLength = stepsLength;
-    if (followed || reduced
-            || (crowdedCurve() && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength))) {
+    // Out of order on a device of whole pixels the outline may be held as floats (below), where its border is
+    // opaque, as the thin border lays it, or not drawn.
+    const QTransform shift = painter->deviceTransform();
+    const bool mayFloat = !m_sortedArguments && scale == 1 && (s_fastPaths & GatherCoverage)
+            && std::fabs(shift.dx()) < kFloatReach / 2 && std::fabs(shift.dy()) < kFloatReach / 2
+            && count >= s_floatOutlinePoints && (!d->border->isVisible() || borderPen.color().alpha() == 255);
+    // Follows the outline, fills it and strokes its border. Short of Done nothing is drawn: the points handed
+    // over one at a time turn out not to be followable as they come, or the outline held as floats would be
+    // taken another way than their 128ths stand for.
+    enum class Outcome { Done, NotFollowable, AsDoubles };
+    auto followAndFill = [&](bool asFloats) -> Outcome {
         const QPointF hub = polarViewItem()->center();
         const double device = radius * scale;
         const bool gather = followed ? s_followedOutline.gather
@@ -3948,30 +4106,80 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                         && (!m_sortedArguments
                                 || longLength * qMax(1, d->border->thickness()) * scale >= 2 * M_PI * device * device);
         QList<QPointF> &outline = m_outline;
+        // Out of order the outline runs to millions of pieces across the disc: it is held as floats, in half the
+        // room, each device coordinate cut to 128ths of a pixel (towards zero), which a float holds exactly.
+        // The fill rounds the 64ths of a pixel and the thin border truncates them, half away from zero and
+        // towards zero: either comes out of those 128ths as out of the doubles. The wide border takes the doubles
+        // as they are, and so does not take these.
+        HeldFloats &floatOutline = s_floatOutline;
+        const bool floats = followed ? s_followedOutline.floats : asFloats;
         if (!followed) {
             outline.clear();
+            floatOutline.clear();
             // A reduced outline takes a few pieces a step.
-            outline.reserve(reduced ? qMin(count, qsizetype(curveSteps.size()) * 4 + 64) : count + 1);
+            if (floats) {
+                outline = QList<QPointF>();
+                floatOutline.reserve(2 * (count + 1));
+            } else {
+                floatOutline.release();
+                outline.reserve(reduced ? qMin(count, qsizetype(curveSteps.size()) * 4 + 64) : count + 1);
+            }
         }
         // How far the outline has gone, in device pixel steps as the thin pen takes them.
         double steps = 0;
-        auto append = [&outline, &steps, scale](const QPointF &p) {
-            if (!outline.isEmpty()) {
-                const QPointF &q = outline.constLast();
-                steps += qMax(std::fabs(p.x() - q.x()), std::fabs(p.y() - q.y())) * scale;
+        QPointF last;
+        bool any = false;
+        // Floats are held at a scale of 1 only: a device coordinate is the logical one moved by whole pixels.
+        const QTransform toDevice = painter->deviceTransform();
+        const double dx = toDevice.dx(), dy = toDevice.dy();
+        bool tooFar = false;
+        auto append = [&outline, &floatOutline, floats, &steps, &last, &any, &tooFar, scale, dx, dy](const QPointF &p) {
+            if (any)
+                steps += qMax(std::fabs(p.x() - last.x()), std::fabs(p.y() - last.y())) * scale;
+            any = true;
+            last = p;
+            if (floats) {
+                // The shift is less than kFloatReach / 2 (see mayFloat): within the reach on the device, the
+                // point held lies within 1.5 kFloatReach, whose 128ths a float holds.
+#if defined(__SSE2__)
+                const __m128d shift = _mm_set_pd(dy, dx);
+                const __m128d u = _mm_mul_pd(
+                        _mm_add_pd(_mm_loadu_pd(reinterpret_cast<const double *>(&p)), shift), _mm_set1_pd(128));
+                const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), u);
+                tooFar |= _mm_movemask_pd(_mm_cmplt_pd(magnitude, _mm_set1_pd(kFloatReach * 128))) != 3;
+                // Towards zero, as std::trunc.
+                const __m128d q
+                        = _mm_sub_pd(_mm_mul_pd(_mm_cvtepi32_pd(_mm_cvttpd_epi32(u)), _mm_set1_pd(1.0 / 128)), shift);
+                alignas(16) float pair[4];
+                _mm_store_ps(pair, _mm_cvtpd_ps(q));
+                floatOutline.append(pair[0], pair[1]);
+#else
+                const double ux = (p.x() + dx) * 128, uy = (p.y() + dy) * 128;
+                const bool near = std::fabs(ux) < kFloatReach * 128 && std::fabs(uy) < kFloatReach * 128;
+                tooFar |= !near;
+                floatOutline.append(float(near ? double(qint64(ux)) / 128 - dx : 0),
+                        float(near ? double(qint64(uy)) / 128 - dy : 0));
+#endif
+            } else {
+                outline.append(p);
             }
-            outline.append(p);
         };
+        // The outline as its consumers read it.
+        auto outlinePoints
+                = [&] { return floats ? ChartPoints(floatOutline.data()) : ChartPoints(outline.constData()); };
+        auto outlineSize = [&]() -> qsizetype { return floats ? floatOutline.size() / 2 : outline.size(); };
         PolarCurveFollower<decltype(append)> curve(hub, scale, append);
         const QPointF *points = m_positions.constData(); // let go of out of order once followed
-        // Followed before, the outline may stand without the positions it came from.
+        // Followed before, the outline may stand without the positions it came from; handed over one at a time,
+        // it starts at the first.
         const QPointF start = reduced ? curveSteps.front().to
                 : m_positions.isEmpty()   ? QPointF()
                                           : PolarCurvePieces::startOf(points, true);
         bool cutShort = followed && s_followedOutline.cutShort;
         std::optional<PolarSettledBorder> settled;
         if (!followed) {
-            curve.begin(start);
+            if (!streamed)
+                curve.begin(start);
             // Out of order, a border over many crossings settles most of the disc early: once the curve has crossed
             // the device a few times over, in its first half, parts of it that stay where the border so far settles
             // are cut short to their chords, in the outline and the border alike. The border so far is laid out
@@ -3981,6 +4189,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                     ? s_cutShortCrossings * double(target->width()) * double(target->height())
                     : qInf();
             qsizetype k = 0;
+            bool asDoubles = false;
             // In order, runs along one spoke are reduced as the curve keeps to them (found above).
             const qsizetype cubics = reduced ? qsizetype(curveSteps.size()) : count;
             auto cubic =
@@ -3996,8 +4205,11 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                             // The outline keeps near the disc: its cubics bulge past it a little.
                             const QRectF room(
                                     hub.x() - 1.25 * radius, hub.y() - 1.25 * radius, 2.5 * radius, 2.5 * radius);
-                            if (!settled->settle(painter, borderPen, outline, hub, true, room))
+                            if (!settled->settle(
+                                        painter, borderPen, outlinePoints(), outlineSize(), hub, true, room, floats)) {
                                 settled.reset();
+                                asDoubles |= floats;
+                            }
                         }
                         ++k;
                         if (settled) {
@@ -4020,6 +4232,23 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                     from = step.to;
                 }
                 letStepsGo();
+            } else if (streamed) {
+                PolarCurvePieces::ClosedCubics stream(scale, cubic);
+                walkPositions(
+                        EveryPoint,
+                        [&](const QPointF &p) {
+                            if (stream.count() == 0)
+                                curve.begin(PolarCurvePieces::startOf(&p, true));
+                            stream.push(p);
+                        },
+                        [&] { stream.fail(); });
+                stream.close();
+                if (!stream.ok() || stream.count() != count) {
+                    outline.clear();
+                    floatOutline.clear();
+                    settled.reset();
+                    return Outcome::NotFollowable;
+                }
             } else {
                 PolarCurvePieces::eachCubic(points, count, start,
                         [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to) {
@@ -4028,6 +4257,11 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                         });
             }
             curve.finish();
+            if (asDoubles || tooFar) {
+                floatOutline.release();
+                settled.reset();
+                return Outcome::AsDoubles;
+            }
             cutShort = settled.has_value();
             s_cutShortOutlines += cutShort ? 1 : 0;
             // The settled border's buffers go back before the fill takes its own, but for a wide one's coverage,
@@ -4042,6 +4276,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 s_followedOutline.lists = s_listsMade;
                 s_followedOutline.gather = gather;
                 s_followedOutline.cutShort = cutShort;
+                s_followedOutline.floats = floats;
             }
             // Out of order the positions are as many as the points: they go before the fill takes its buffers,
             // and are made again only where the border is left to follow the curve itself.
@@ -4053,24 +4288,49 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         }
         // The border follows the same pieces: the fill strokes it itself where that lets it leave out what the
         // border hides, as the polar area's fill does.
+        const ChartPoints held = outlinePoints();
+        const qsizetype size = outlineSize();
         ChartFillBorder border;
-        border.points = outline.constData();
-        border.count = int(outline.size());
+        border.points = held;
+        border.count = int(size);
         border.pen = borderPen;
         border.hub = hub;
         border.wide = true;
         border.curve = true;
         border.outlineKey = s_fastPaths & KeepFill ? s_listsMade : 0;
         border.wideBefore = settled ? settled->wide() : nullptr;
-        vln_chartSetFillBorder(d->border->isVisible() && outline.size() > 2 ? &border : nullptr);
-        chartPainter->fillPolygon(painter, outline, c1);
+        border.thinOnly = floats;
+        vln_chartSetFillBorder(d->border->isVisible() && size > 2 ? &border : nullptr);
+        if (floats) {
+            // As the chart painter fills a polygon.
+            const QPen savedPen = painter->pen();
+            const QBrush savedBrush = painter->brush();
+            const QBrush brush(c1, Qt::SolidPattern);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(brush);
+            const bool filled = vln_chartFillCoverage(
+                    painter, held, int(size), Qt::OddEvenFill, brush, ChartCoverageTake::CrowdedOrThin);
+            painter->setPen(savedPen);
+            painter->setBrush(savedBrush);
+            if (!filled || border.refused) {
+                // Left to the painter, or to the wide border: those take the doubles.
+                vln_chartSetFillBorder(nullptr);
+                floatOutline.release();
+                s_followedOutline.valid = false;
+                return Outcome::AsDoubles;
+            }
+        } else {
+            chartPainter->fillPolygon(painter, outline, c1);
+        }
         vln_chartSetFillBorder(nullptr);
         settled.reset();
         if (d->border->isVisible() && !border.drawn && cutShort) {
             // The outline cut short strokes as the whole curve would where a border settles it.
             PolarSettledBorder again;
-            if (again.settle(painter, borderPen, outline, hub) && again.stroke(painter))
-                return;
+            if (again.settle(painter, borderPen, held, size, hub) && again.stroke(painter)) {
+                s_floatOutlines += floats ? 1 : 0;
+                return Outcome::Done;
+            }
         }
         if (d->border->isVisible() && !border.drawn) {
             const QPen saved = painter->pen();
@@ -4082,13 +4342,53 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             if (gather && !m_sortedArguments) {
                 collect();
                 pieces.run(m_positions.constData(), m_positions.size(), true);
+            } else if (floats) {
+                QList<QPointF> points(size);
+                for (qsizetype i = 0; i < size; ++i)
+                    points[i] = held[i];
+                pieces.polyline(points.constData(), size);
             } else {
                 pieces.polyline(outline.constData(), outline.size()); // the same pieces, followed once
             }
             pieces.end();
             painter->setPen(saved);
         }
-        return;
+        s_floatOutlines += floats ? 1 : 0;
+        return Outcome::Done;
+    };
+    if (streamed) {
+        Outcome outcome = followAndFill(mayFloat);
+        if (outcome == Outcome::AsDoubles)
+            outcome = followAndFill(false);
+        if (outcome == Outcome::Done)
+            return;
+        streamed = false;
+        collect();
+        count = m_positions.size();
+        if (!crowdedCurve())
+            now.valid = false;
+        if (count <= 2)
+            return;
+    }
+    if (followed || reduced
+            || (crowdedCurve() && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength))) {
+        Outcome outcome = followAndFill(mayFloat && !reduced);
+        if (outcome == Outcome::AsDoubles && followed) {
+            // The outline kept as floats is followed again, as doubles, from the positions made anew.
+            followed = false;
+            s_followedOutline.valid = false;
+            collect();
+            count = m_positions.size();
+            outcome = crowdedCurve() && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength)
+                    ? followAndFill(false)
+                    : Outcome::NotFollowable;
+        } else if (outcome == Outcome::AsDoubles) {
+            // Out of order the positions went once followed.
+            collect();
+            outcome = followAndFill(false);
+        }
+        if (outcome == Outcome::Done)
+            return;
     }
     collect();
     QList<QPointF> pieces;

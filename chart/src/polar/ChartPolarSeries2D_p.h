@@ -289,6 +289,11 @@ public:
     // set fewer to cut more.
     static double cutShortCrossings();
     static void setCutShortCrossings(double crossings);
+    // Points a spline area's outline out of order takes at least to be held as floats; tests set fewer. The
+    // outlines painted so held since the count was last taken, for tests.
+    static qsizetype floatOutlinePoints();
+    static void setFloatOutlinePoints(qsizetype points);
+    static int takeFloatOutlines();
 
 protected:
     // Paints the children: the point items' markers, copied from images where that keeps the picture.
