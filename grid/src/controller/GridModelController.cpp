@@ -287,10 +287,6 @@ void GridModelController::applyChanges()
     d->summary->calculate();
     const ChangeFlags flags = d->changes;
     d->changes = ChangeFlags();
-    // Group summary cells find their group through their row: new rows or groups under the same
-    // values still ask for a fresh text.
-    if (flags)
-        vln_gridSummaryTouchTexts(d->summary);
     if (flags && d->view)
         d->view->controllerChanged(flags);
     Q_EMIT changed();
