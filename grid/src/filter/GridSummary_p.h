@@ -15,9 +15,9 @@ void vln_gridSummaryForgetCells(GridSummary *summary, const QModelIndex &topLeft
 // Rows or columns inserted, removed or moved, a layout change or a reset:
 void vln_gridSummaryForgetAll(GridSummary *summary);
 
-// Summary cells keep the text they composed until this count moves: every new set of values,
-// and every change the controller applies (rows regrouped, sorted or filtered), moves it, as do
-// the columns' formats and the view's text handlers through vln_gridSummaryTouchTexts.
+// Summary cells keep the text they composed until this count moves: every new set of values
+// moves it (the controller recalculates after any change of data, rows or groups), as do the
+// columns' formats and the view's text handlers through vln_gridSummaryTouchTexts.
 quint64 vln_gridSummaryTextStamp(const GridSummary *summary);
 void vln_gridSummaryTouchTexts(GridSummary *summary);
 
