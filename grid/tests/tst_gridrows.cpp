@@ -21,6 +21,8 @@
 #include <VorlinGrid/GridCellButton.h>
 #include <VorlinGrid/GridDataRowPrimitive.h>
 #include <VorlinGrid/GridEditor.h>
+#include <VorlinGrid/GridFilter.h>
+#include <VorlinGrid/GridFilterGroupCondition.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridGroupRowPrimitive.h>
 #include <VorlinGrid/GridSummaryRowPrimitive.h>
@@ -2021,6 +2023,7 @@ enum class SummaryInput
     CellValue,
     RecordAdded,
     RecordRemoved,
+    RecordFiltered,
     SummaryType,
     LayoutLoaded,
     Decimals,
@@ -2049,6 +2052,7 @@ void tst_GridRows::summaryTextsFollowWhatTheyShow_data()
             {"a price 2.5 -> 12.5", SummaryInput::CellValue, "SUM=17.50", "SUM=35.00"},
             {"a North record of 1.25 added", SummaryInput::RecordAdded, "SUM=8.75", "SUM=26.25"},
             {"the first record removed", SummaryInput::RecordRemoved, "SUM=5.00", "SUM=22.50"},
+            {"the price 2.5 filtered out", SummaryInput::RecordFiltered, "SUM=5.00", "SUM=22.50"},
             {"minimum and maximum chosen", SummaryInput::SummaryType, "MIN=2.5", "MAX=10"},
             {"a layout with minimum and maximum loaded", SummaryInput::LayoutLoaded, "MIN=2.5", "MAX=10"},
             {"one decimal", SummaryInput::Decimals, "SUM=7.5", "SUM=25.0"},
@@ -2112,6 +2116,13 @@ void tst_GridRows::summaryTextsFollowWhatTheyShow()
     case SummaryInput::RecordRemoved:
         f.model->removeRow(0);
         break;
+    case SummaryInput::RecordFiltered: {
+        auto *root = new GridFilterGroupCondition;
+        root->addValue(2, Qt::DisplayRole, 2.5, GridFilterCondition::NotEqual);
+        f.view->modelController()->filter()->setCondition(root, false);
+        f.view->modelController()->filter()->setActive(true);
+        break;
+    }
     case SummaryInput::SummaryType:
         summary->setDefaultGroupSetting(f.price()->dataBinding(), Qt::DisplayRole, GridSummary::Min);
         summary->setFooterSetting(f.price()->dataBinding(), Qt::DisplayRole, GridSummary::Max);
