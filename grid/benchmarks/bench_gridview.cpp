@@ -4,9 +4,13 @@
 // rounds after a warm-up round; the cold round is printed separately.
 // With --wide: page, line, thumb-drag and sideways scrolling of 100,000 records at 8, 30 and 200
 // columns in every view kind, each kind against the table view on the same data in the same run.
+// With --summaries: a repaint, and a sideways scroll with its repaint, of a grouped table whose
+// footer and group summaries sum every column, at 30 and 200 columns, in two summary places and
+// with repeating and distinct values; for comparing builds.
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
@@ -391,12 +395,81 @@ int runWide(int onlyKind, int onlyColumns)
 
 } // namespace
 
+// --summaries: 2,000 records in 200 groups of ten; every column but the first summed in the
+// footer and in each group (in the group row, place 1, or in a row under the group, place 3).
+int runSummaries()
+{
+    std::printf("%-34s %12s %12s | %s\n", "summaries", "repaint ms", "sideways ms", "cold repaint / sideways ms");
+    for (const int columns : {30, 200}) {
+        for (const int place : {1, 3}) {
+            for (const bool repeating : {true, false}) {
+                QStandardItemModel model(2000, columns);
+                for (int r = 0; r < 2000; ++r) {
+                    model.setData(model.index(r, 0), r % 200);
+                    for (int c = 1; c < columns; ++c)
+                        model.setData(model.index(r, c), repeating ? double(r % 4) : r * 0.25 + c);
+                }
+                Grid grid;
+                grid.setViewType(Grid::TableView);
+                GridViewBase *view = grid.rootView();
+                view->setModel(&model);
+                GridModelController *c = view->modelController();
+                view->beginUpdate();
+                c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+                for (int i = 1; i < columns; ++i) {
+                    c->summary()->setFooterSetting(c->getDataBinding(i), Qt::DisplayRole, GridSummary::Sum);
+                    c->summary()->setDefaultGroupSetting(c->getDataBinding(i), Qt::DisplayRole, GridSummary::Sum);
+                }
+                view->options()->setFooterSummaryVisible(true);
+                view->options()->setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(place));
+                view->endUpdate();
+                view->expandAll();
+                grid.resize(kViewport);
+                grid.show();
+                QCoreApplication::processEvents();
+                // Best of six rounds of twenty after the first; the first printed as cold.
+                auto best = [&](const std::function<void(int)> &step, double *cold) {
+                    double b = 1e9;
+                    for (int round = 0; round < 7; ++round) {
+                        QElapsedTimer t;
+                        t.start();
+                        for (int i = 0; i < 20; ++i)
+                            step(i);
+                        const double ms = msSince(t) / 20;
+                        if (round == 0)
+                            *cold = ms;
+                        else
+                            b = qMin(b, ms);
+                    }
+                    return b;
+                };
+                double coldRepaint = 0, coldSideways = 0;
+                const double repaint = best([&](int) { grid.viewport()->repaint(); }, &coldRepaint);
+                QScrollBar *bar = view->horizontalScrollBar();
+                const double sideways = best(
+                        [&](int i) {
+                            bar->setValue(i % 2 ? bar->minimum() : qMin(bar->maximum(), bar->minimum() + 300));
+                            grid.viewport()->repaint();
+                        },
+                        &coldSideways);
+                char name[64];
+                std::snprintf(name, sizeof name, "%d columns, place %d, %s", columns, place,
+                        repeating ? "repeating" : "distinct");
+                std::printf("%-34s %12.3f %12.3f | %.3f / %.3f\n", name, repaint, sideways, coldRepaint, coldSideways);
+            }
+        }
+    }
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (const qsizetype at = args.indexOf(QStringLiteral("--wide-pictures")); at >= 0 && args.size() > at + 1)
         return widePictures(args.at(at + 1));
+    if (args.contains(QStringLiteral("--summaries")))
+        return runSummaries();
     if (const qsizetype at = args.indexOf(QStringLiteral("--wide")); at >= 0) {
         const bool one = args.size() > at + 2;
         return runWide(one ? qBound(0, args.at(at + 1).toInt(), int(WideKindCount) - 1) : -1,

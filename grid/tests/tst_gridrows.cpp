@@ -1,4 +1,5 @@
 // Rows area, fixed strips, row items and row extents of table views.
+#include <QtCore/QBuffer>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QStandardItemModel>
@@ -20,6 +21,8 @@
 #include <VorlinGrid/GridCellButton.h>
 #include <VorlinGrid/GridDataRowPrimitive.h>
 #include <VorlinGrid/GridEditor.h>
+#include <VorlinGrid/GridFilter.h>
+#include <VorlinGrid/GridFilterGroupCondition.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridGroupRowPrimitive.h>
 #include <VorlinGrid/GridSummaryRowPrimitive.h>
@@ -427,6 +430,10 @@ private Q_SLOTS:
     void groupSummaryCells();
     void groupSummaryMenuAndSlots();
     void groupSummaryFollowsRebinding();
+    void summaryTextsFollowWhatTheyShow_data();
+    void summaryTextsFollowWhatTheyShow();
+    void groupSummaryFollowsScrolling_data();
+    void groupSummaryFollowsScrolling();
     void groupSummaryOutlivesColumnsAndModel_data();
     void groupSummaryOutlivesColumnsAndModel();
     void renderedSheet_data();
@@ -2004,6 +2011,241 @@ void tst_GridRows::groupSummaryFollowsRebinding()
         QCOMPARE(north->summaryLayoutEngine()->cell(f.price())->text(), QStringLiteral("SUM=17.50"));
         QCOMPARE(f.summaryItem(QStringLiteral("South"))->summaryLayoutEngine()->cell(f.price())->text(),
                 QStringLiteral("SUM=17.50"));
+    }
+}
+
+namespace {
+
+// What a summary text is made of, changed one at a time after the texts were shown.
+enum class SummaryInput
+{
+    Nothing,
+    CellValue,
+    RecordAdded,
+    RecordRemoved,
+    RecordFiltered,
+    SummaryType,
+    LayoutLoaded,
+    Decimals,
+    Locale,
+    EditorType,
+    TextHandlers,
+};
+
+} // namespace
+
+void tst_GridRows::summaryTextsFollowWhatTheyShow_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<QString>("north");
+    QTest::addColumn<QString>("footer");
+    // Prices 2.5 and 5 in North, 7.5 and 10 in South; the footer sums all four, two decimals.
+    const struct
+    {
+        const char *name;
+        SummaryInput input;
+        const char *north;
+        const char *footer;
+    } rows[] = {
+            {"nothing", SummaryInput::Nothing, "SUM=7.50", "SUM=25.00"},
+            {"a price 2.5 -> 12.5", SummaryInput::CellValue, "SUM=17.50", "SUM=35.00"},
+            {"a North record of 1.25 added", SummaryInput::RecordAdded, "SUM=8.75", "SUM=26.25"},
+            {"the first record removed", SummaryInput::RecordRemoved, "SUM=5.00", "SUM=22.50"},
+            {"the price 2.5 filtered out", SummaryInput::RecordFiltered, "SUM=5.00", "SUM=22.50"},
+            {"minimum and maximum chosen", SummaryInput::SummaryType, "MIN=2.5", "MAX=10"},
+            {"a layout with minimum and maximum loaded", SummaryInput::LayoutLoaded, "MIN=2.5", "MAX=10"},
+            {"one decimal", SummaryInput::Decimals, "SUM=7.5", "SUM=25.0"},
+            {"German locale", SummaryInput::Locale, "SUM=7,50", "SUM=25,00"},
+            {"a text editor: no decimals", SummaryInput::EditorType, "SUM=8", "SUM=25"},
+            {"text handlers connected", SummaryInput::TextHandlers, "group 2", "footer 4"},
+    };
+    for (const int place : {1, 3}) {
+        for (const auto &r : rows) {
+            QTest::addRow("%s, %s", place == 1 ? "in group row" : "group footer", r.name)
+                    << place << int(r.input) << QString::fromLatin1(r.north) << QString::fromLatin1(r.footer);
+        }
+    }
+}
+
+// A summary cell keeps its text from paint to paint, and composes it again once after any change of
+// what the text is made of: the summary's values and types, the column's repository and the handlers.
+void tst_GridRows::summaryTextsFollowWhatTheyShow()
+{
+    QFETCH(int, place);
+    QFETCH(int, input);
+    QFETCH(QString, north);
+    QFETCH(QString, footer);
+    GroupSummaryGrid f(false, place, GridSummary::Sum);
+    GridSummary *summary = f.view->modelController()->summary();
+    summary->setFooterSetting(f.price()->dataBinding(), Qt::DisplayRole, GridSummary::Sum);
+    f.view->options()->setFooterSummaryVisible(true);
+    f.settle();
+    auto northCell = [&]() -> GridSummaryCellPrimitive * {
+        GridRowLayoutItem *item = f.summaryItem(QStringLiteral("North"));
+        return item && item->summaryLayoutEngine() ? item->summaryLayoutEngine()->cell(f.price()) : nullptr;
+    };
+    GridFooterSummaryPrimitive *strip = f.view->layout()->footerSummary();
+    QVERIFY(strip && strip->layoutEngine());
+    GridSummaryCellPrimitive *footerCell = strip->layoutEngine()->cell(f.price());
+    QVERIFY(northCell() && footerCell);
+    QCOMPARE(northCell()->text(), QStringLiteral("SUM=7.50"));
+    QCOMPARE(footerCell->text(), QStringLiteral("SUM=25.00"));
+
+    // Painted again with nothing changed: neither text is composed again.
+    int composedNorth = northCell()->composeCount();
+    int composedFooter = footerCell->composeCount();
+    f.settle();
+    QCOMPARE(northCell()->composeCount(), composedNorth);
+    QCOMPARE(footerCell->composeCount(), composedFooter);
+
+    auto *numeric = qobject_cast<GridNumericEditorRepository *>(f.price()->editorRepository());
+    QVERIFY(numeric);
+    switch (SummaryInput(input)) {
+    case SummaryInput::Nothing:
+        break;
+    case SummaryInput::CellValue:
+        f.model->setData(f.model->index(0, 2), 12.5);
+        break;
+    case SummaryInput::RecordAdded:
+        f.model->insertRow(1);
+        f.model->setData(f.model->index(1, 0), QStringLiteral("North"));
+        f.model->setData(f.model->index(1, 1), 9);
+        f.model->setData(f.model->index(1, 2), 1.25);
+        break;
+    case SummaryInput::RecordRemoved:
+        f.model->removeRow(0);
+        break;
+    case SummaryInput::RecordFiltered: {
+        auto *root = new GridFilterGroupCondition;
+        root->addValue(2, Qt::DisplayRole, 2.5, GridFilterCondition::NotEqual);
+        f.view->modelController()->filter()->setCondition(root, false);
+        f.view->modelController()->filter()->setActive(true);
+        break;
+    }
+    case SummaryInput::SummaryType:
+        summary->setDefaultGroupSetting(f.price()->dataBinding(), Qt::DisplayRole, GridSummary::Min);
+        summary->setFooterSetting(f.price()->dataBinding(), Qt::DisplayRole, GridSummary::Max);
+        break;
+    case SummaryInput::LayoutLoaded: {
+        QByteArray bytes;
+        summary->setDefaultGroupSetting(f.price()->dataBinding(), Qt::DisplayRole, GridSummary::Min);
+        summary->setFooterSetting(f.price()->dataBinding(), Qt::DisplayRole, GridSummary::Max);
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(f.grid.saveLayoutToDevice(&buffer, GridBase::SaveOptions(0x7e)));
+        }
+        summary->setDefaultGroupSetting(f.price()->dataBinding(), Qt::DisplayRole, GridSummary::Sum);
+        summary->setFooterSetting(f.price()->dataBinding(), Qt::DisplayRole, GridSummary::Sum);
+        f.settle();
+        QCOMPARE(northCell()->text(), QStringLiteral("SUM=7.50"));
+        QCOMPARE(footerCell->text(), QStringLiteral("SUM=25.00"));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QVERIFY(f.grid.loadLayoutFromDevice(&buffer));
+        f.view->modelController()->expandAllGroup();
+        break;
+    }
+    case SummaryInput::Decimals:
+        numeric->setDecimals(1);
+        break;
+    case SummaryInput::Locale:
+        numeric->setLocale(QLocale(QLocale::German, QLocale::Germany));
+        break;
+    case SummaryInput::EditorType:
+        f.price()->setEditorType(GridEditor::String);
+        break;
+    case SummaryInput::TextHandlers:
+        QObject::connect(f.view, &GridViewBase::summaryGroupTextChanging, [](SummaryGroupTextEventArgs *args) {
+            args->setText(QStringLiteral("group %1").arg(args->modelGroupColumn() + 2));
+        });
+        QObject::connect(f.view, &GridViewBase::summaryFooterTextChanging,
+                [](SummaryTextEventArgs *args) { args->setText(QStringLiteral("footer 4")); });
+        break;
+    }
+    f.settle();
+    QVERIFY(northCell());
+    QCOMPARE(footerCell, strip->layoutEngine()->cell(f.price()));
+    QCOMPARE(northCell()->text(), north);
+    QCOMPARE(footerCell->text(), footer);
+    // Composed once for the change, then kept.
+    composedNorth = northCell()->composeCount();
+    composedFooter = footerCell->composeCount();
+    f.settle();
+    f.settle();
+    QCOMPARE(northCell()->composeCount(), composedNorth);
+    QCOMPARE(footerCell->composeCount(), composedFooter);
+}
+
+void tst_GridRows::groupSummaryFollowsScrolling_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::newRow("in group row") << 1;
+    QTest::newRow("group footer") << 3;
+}
+
+// Scrolling binds the row items that left the rows area to the groups coming into it, with nothing
+// else changed: each shows its new group's own sum.
+void tst_GridRows::groupSummaryFollowsScrolling()
+{
+    QFETCH(int, place);
+    // Group k (0..23) holds one record of price k.
+    QStandardItemModel model(24, 2);
+    for (int r = 0; r < 24; ++r) {
+        model.setData(model.index(r, 0), QStringLiteral("G%1").arg(r, 2, 10, QLatin1Char('0')));
+        model.setData(model.index(r, 1), r);
+    }
+    Grid grid;
+    grid.setViewType(Grid::TableView);
+    GridViewBase *view = grid.rootView();
+    view->setModel(&model);
+    auto *group = qobject_cast<GridColumn *>(view->column(0));
+    auto *price = qobject_cast<GridColumn *>(view->column(1));
+    QVERIFY(group && price);
+    view->modelController()->summary()->setDefaultGroupSetting(price->dataBinding(), Qt::DisplayRole, GridSummary::Sum);
+    view->options()->setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(place));
+    group->setGroupIndex(0);
+    view->modelController()->collapseAllGroup();
+    grid.resize(400, 220);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    auto settle = [&] {
+        view->requestUpdateLayout(true);
+        QCoreApplication::processEvents();
+        GraphicControl *control = grid.viewportControl();
+        control->updateLayout();
+        QImage image(control->size(), QImage::Format_ARGB32_Premultiplied);
+        control->render(&image);
+    };
+    auto check = [&]() -> int {
+        auto *rows = dynamic_cast<GridRowsPrimitiveAbstract *>(view->layout()->rowsPrimitive());
+        int shown = 0;
+        const int kind = place == 3 ? GridRowLayoutItem::GroupSummaryRow : GridRowLayoutItem::GroupRow;
+        for (GridRowLayoutItem *item : rows->layoutEngine()->layoutItems()) {
+            if (item->kind() != kind || !item->gridRow().modelGroup())
+                continue;
+            const int k = item->gridRow().modelGroup()->value.toString().mid(1).toInt();
+            GridSummaryCellPrimitive *cell = item->summaryLayoutEngine()->cell(price);
+            if (!cell || !cell->visibility())
+                continue;
+            [&] { QCOMPARE(cell->text(), QStringLiteral("SUM=%1").arg(k)); }();
+            if (QTest::currentTestFailed())
+                return -1;
+            ++shown;
+        }
+        return shown;
+    };
+    settle();
+    const int first = check();
+    QVERIFY(first > 0);
+    QVERIFY2(first < 12, "the rows area must hold fewer groups than there are, for scrolling to rebind items");
+    for (int step = 1; step <= 3; ++step) {
+        QScrollBar *bar = view->verticalScrollBar();
+        QVERIFY(bar && bar->maximum() > bar->value());
+        bar->setValue(bar->value() + bar->pageStep());
+        settle();
+        QVERIFY(check() > 0);
     }
 }
 

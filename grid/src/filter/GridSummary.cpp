@@ -97,6 +97,14 @@ public:
     QList<GridSummary::SummaryValue> footerValues;
     QList<GridSummary::SummaryValue> groupValues;
     bool changed = false;
+    // Drawn from one count for every summary, so that a summary made afresh never repeats a
+    // stamp a cell saw on the one before it.
+    static quint64 nextTextStamp()
+    {
+        static quint64 last = 0;
+        return ++last;
+    }
+    quint64 textStamp = nextTextStamp();
     std::vector<GridSummaryColumnValues> columnValues;
     // The column and role of each kept column, in the same order: a layout with hundreds of sums
     // looks each one up among all the others.
@@ -363,12 +371,14 @@ void GridSummary::clear()
     d->footerValues.clear();
     d->groupValues.clear();
     d->forgetValues();
+    d->textStamp = GridSummaryPrivate::nextTextStamp();
 }
 
 void GridSummary::clearForDataBinding(GridModelDataBinding *binding)
 {
     VORLIN_D(GridSummary);
     d->changed = true;
+    d->textStamp = GridSummaryPrivate::nextTextStamp();
     d->footer.removeIf([binding](const FooterSetting &s) { return s.dataBinding == binding; });
     d->groups.removeIf([binding](const GridSummaryGroupItem &i) { return !i.isDefault && i.groupBinding == binding; });
     for (GridSummaryGroupItem &i : d->groups)
@@ -1415,6 +1425,7 @@ void GridSummary::calculate()
     if (!d->changed)
         return;
     d->changed = false;
+    d->textStamp = GridSummaryPrivate::nextTextStamp();
     d->dropDeadBindings();
     GridModelController *c = d->controller.data();
     const int columns = d->columnCount();
@@ -1490,6 +1501,18 @@ void vln_gridSummaryForgetCells(GridSummary *summary, const QModelIndex &topLeft
 {
     if (GridSummaryPrivate *d = GridSummaryPrivate::get(summary))
         d->forgetCells(topLeft, bottomRight);
+}
+
+quint64 vln_gridSummaryTextStamp(const GridSummary *summary)
+{
+    const GridSummaryPrivate *d = GridSummaryPrivate::get(const_cast<GridSummary *>(summary));
+    return d ? d->textStamp : 0;
+}
+
+void vln_gridSummaryTouchTexts(GridSummary *summary)
+{
+    if (GridSummaryPrivate *d = GridSummaryPrivate::get(summary))
+        d->textStamp = GridSummaryPrivate::nextTextStamp();
 }
 
 void vln_gridSummaryForgetAll(GridSummary *summary)

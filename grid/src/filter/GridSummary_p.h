@@ -15,6 +15,12 @@ void vln_gridSummaryForgetCells(GridSummary *summary, const QModelIndex &topLeft
 // Rows or columns inserted, removed or moved, a layout change or a reset:
 void vln_gridSummaryForgetAll(GridSummary *summary);
 
+// Summary cells keep the text they composed until this count moves: every new set of values
+// moves it (the controller recalculates after any change of data, rows or groups), as do the
+// columns' formats and the view's text handlers through vln_gridSummaryTouchTexts.
+quint64 vln_gridSummaryTextStamp(const GridSummary *summary);
+void vln_gridSummaryTouchTexts(GridSummary *summary);
+
 VORLIN_END_NAMESPACE
 
 #endif // VORLIN_GRIDSUMMARY_P_H

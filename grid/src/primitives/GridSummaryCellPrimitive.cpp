@@ -15,6 +15,7 @@
 #include <VorlinBase/DPIHelper.h>
 
 #include "controller/GridModelGroup.h"
+#include "filter/GridSummary_p.h"
 #include "views/GridPrefetch_p.h"
 #include "graphics/GraphicControl.h"
 #include "editors/GridEditorRepository.h"
@@ -402,7 +403,7 @@ void GridCardSummaryLayoutEngine::layoutCells()
 GridSummaryCellPrimitive::GridSummaryCellPrimitive(GridSummaryLayoutEngine *engine, GridColumnBase *column)
     : GraphicPrimitive(engine->view() && engine->view()->layout() ? engine->view()->layout()->control() : nullptr,
             engine->parentPrimitive()),
-      m_engine(engine), m_column(column), m_seenGeneration(engine->generation())
+      m_engine(engine), m_column(column)
 { }
 
 GridSummaryCellPrimitive::~GridSummaryCellPrimitive() = default;
@@ -453,9 +454,47 @@ QPen GridSummaryCellPrimitive::effectiveBorderPen(bool *isDefault) const
     return pen;
 }
 
-void GridSummaryCellPrimitive::takeText(GridSummary::SummaryValue value, const QString &text, const QColor &textColor,
-        const QColor &backgroundColor, Qt::Alignment alignment)
+GridSummaryCellPrimitive::Inputs GridSummaryCellPrimitive::inputs() const
 {
+    Inputs in;
+    in.generation = m_engine->generation();
+    GridViewBase *view = m_engine->view();
+    GridModelController *controller = view ? view->modelController() : nullptr;
+    in.stamp = controller ? vln_gridSummaryTextStamp(controller->summary()) : 0;
+    if (const auto *column = qobject_cast<const GridColumn *>(m_column.data())) {
+        const GridModelDataBinding *binding = column->dataBinding();
+        in.binding = binding;
+        in.modelColumn = binding ? binding->column() : -1;
+        in.repository = column->currentEditorRepository();
+    }
+    return in;
+}
+
+bool GridSummaryCellPrimitive::isRefreshing() const
+{
+    return m_refresh || !(m_seen == inputs());
+}
+
+const GridSummaryCellPrimitive &GridSummaryCellPrimitive::composed() const
+{
+    if (!m_composing && isRefreshing()) {
+        auto *self = const_cast<GridSummaryCellPrimitive *>(this);
+        self->m_composing = true;
+        self->updateText();
+        self->m_composing = false;
+    }
+    return *this;
+}
+
+void GridSummaryCellPrimitive::takeText(const Inputs &inputs, GridSummary::SummaryValue value, const QString &text,
+        const QColor &textColor, const QColor &backgroundColor, Qt::Alignment alignment)
+{
+    m_seen = inputs;
+    // The repository a column makes on first use while composing is the one the text used.
+    if (const auto *column = qobject_cast<const GridColumn *>(m_column.data()))
+        m_seen.repository = column->currentEditorRepository();
+    m_refresh = false;
+    ++m_composeCount;
     m_value = value;
     m_text = text;
     m_textColor = textColor;
@@ -479,8 +518,7 @@ bool GridSummaryCellPrimitive::isInsideGroupRow() const
 
 void GridSummaryCellPrimitive::paintEvent(QPainter &painter)
 {
-    if (isRefreshing())
-        updateText();
+    composed();
     GridViewBase *view = m_engine->view();
     GridViewOptions *o = view ? view->options() : nullptr;
     if (!o)
@@ -656,6 +694,7 @@ void GridTableFooterSummaryCellGraphic::setSummaryType(GridSummary::SummaryType 
 
 void GridTableFooterSummaryCellGraphic::updateText()
 {
+    const Inputs in = inputs();
     GridViewBase *view = m_engine->view();
     GridColumn *column = qobject_cast<GridColumn *>(m_column.data());
     GridModelDataBinding *binding = column ? column->dataBinding() : nullptr;
@@ -666,7 +705,7 @@ void GridTableFooterSummaryCellGraphic::updateText()
             = value.type == GridSummary::None ? QString() : vln_summaryValueText(value, column->editorRepository());
     SummaryTextEventArgs args(binding, value.type, handedValue(value), text);
     emit view->summaryFooterTextChanging(&args);
-    takeText(value, args.text(), args.textColor(), args.backgroundColor(), args.textAlignment());
+    takeText(in, value, args.text(), args.textColor(), args.backgroundColor(), args.textAlignment());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -710,6 +749,7 @@ void GridTableGroupSummaryCellPrimitive::setSummaryType(GridSummary::SummaryType
 
 void GridTableGroupSummaryCellPrimitive::updateText()
 {
+    const Inputs in = inputs();
     GridViewBase *view = m_engine->view();
     GridRowLayoutItem *item = m_engine->rowLayoutItem();
     GridColumn *column = qobject_cast<GridColumn *>(m_column.data());
@@ -726,7 +766,7 @@ void GridTableGroupSummaryCellPrimitive::updateText()
     const int groupColumn = group->binding ? group->binding->column() : -1;
     SummaryGroupTextEventArgs args(binding, value.type, handedValue(value), groupColumn, text);
     emit view->summaryGroupTextChanging(&args);
-    takeText(value, args.text(), args.textColor(), args.backgroundColor(), args.textAlignment());
+    takeText(in, value, args.text(), args.textColor(), args.backgroundColor(), args.textAlignment());
 }
 
 // ---------------------------------------------------------------------------------------------

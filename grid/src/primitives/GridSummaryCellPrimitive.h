@@ -91,14 +91,19 @@ public:
 
     GridColumnBase *column() const { return m_column; }
     GridSummaryLayoutEngine *engine() const { return m_engine; }
-    GridSummary::SummaryType summaryType() const { return m_value.type; }
-    const GridSummary::SummaryValue &summaryValue() const { return m_value; }
-    QString text() const { return m_text; }
-    QColor textColor() const { return m_textColor; }
-    QColor backgroundColor() const { return m_backgroundColor; }
-    Qt::Alignment textAlignment() const { return m_alignment; }
-    bool isRefreshing() const { return m_refresh || m_seenGeneration != m_engine->generation(); }
+    // What the cell shows, composed afresh first when something it is made of changed.
+    GridSummary::SummaryType summaryType() const { return composed().m_value.type; }
+    const GridSummary::SummaryValue &summaryValue() const { return composed().m_value; }
+    QString text() const { return composed().m_text; }
+    QColor textColor() const { return composed().m_textColor; }
+    QColor backgroundColor() const { return composed().m_backgroundColor; }
+    Qt::Alignment textAlignment() const { return composed().m_alignment; }
+    // Whether the text must be composed again: marked, its row rebound, the summary's values or
+    // the controller's rows changed, or the column's binding or repository replaced.
+    bool isRefreshing() const;
     void setRefresh() { m_refresh = true; }
+    // How many times the cell composed its text; for tests.
+    int composeCount() const { return m_composeCount; }
     bool isGroupCaption() const { return m_groupCaption; }
     void setGroupCaption(bool on) { m_groupCaption = on; }
 
@@ -119,10 +124,27 @@ public:
     virtual void updateText() = 0;
 
 protected:
-    void takeText(GridSummary::SummaryValue value, const QString &text, const QColor &textColor,
-                  const QColor &backgroundColor, Qt::Alignment alignment);
+    // What the text is made of besides the summary's value: read before composing, kept with the text.
+    struct Inputs
+    {
+        quint64 generation = 0;
+        quint64 stamp = 0;
+        const void *binding = nullptr;
+        const void *repository = nullptr;
+        int modelColumn = -1;
+        bool operator==(const Inputs &o) const
+        {
+            return generation == o.generation && stamp == o.stamp && binding == o.binding
+                    && repository == o.repository && modelColumn == o.modelColumn;
+        }
+    };
+    Inputs inputs() const;
+    void takeText(const Inputs &inputs, GridSummary::SummaryValue value, const QString &text,
+                  const QColor &textColor, const QColor &backgroundColor, Qt::Alignment alignment);
     QVariant handedValue(const GridSummary::SummaryValue &value) const;
     bool isInsideGroupRow() const;
+    // Composes the text when it is stale; a text handler asking the cell meanwhile reads the old one.
+    const GridSummaryCellPrimitive &composed() const;
 
     GridSummary::SummaryValue m_value;
     QString m_text;
@@ -133,7 +155,9 @@ protected:
     QPointer<GridColumnBase> m_column;
     bool m_refresh = true;
     bool m_groupCaption = false;
-    quint64 m_seenGeneration = 0;
+    Inputs m_seen;
+    int m_composeCount = 0;
+    bool m_composing = false;
 };
 
 class VORLIN_GRID_EXPORT GridTableFooterSummaryCellGraphic : public GridSummaryCellPrimitive

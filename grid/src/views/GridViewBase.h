@@ -443,6 +443,9 @@ protected:
     bool closeEditorInternal();
     void cancelEditing();
     void applyChanges(GridModelController::ChangeFlags changes, GridViewState state);
+    // Summary cells keep their texts; a handler connected or gone may write them otherwise.
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
 
     GridViewBasePrivate *vln_d_ptr;
 

@@ -18,6 +18,7 @@
 #include "GridViewOptions.h"
 #include "GridViewPrimitiveBase.h"
 #include "editors/GridEditorRepository.h"
+#include "filter/GridSummary_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -415,7 +416,41 @@ void GridViewBase::textAlignmentChanged(GridColumnBase *column)
         l->update();
 }
 
-void GridViewBase::editorRepositoryChanged(GridEditorRepository *) { }
+void GridViewBase::editorRepositoryChanged(GridEditorRepository *)
+{
+    // Decimals, locale or display format enter the summary texts.
+    if (GridModelController *c = modelController())
+        vln_gridSummaryTouchTexts(c->summary());
+}
+
+namespace {
+
+// The handlers that may write a summary cell's text: its own, and the value-to-text one its
+// minimum and maximum go through.
+bool writesSummaryText(const QMetaMethod &signal)
+{
+    static const QMetaMethod footer = QMetaMethod::fromSignal(&GridViewBase::summaryFooterTextChanging);
+    static const QMetaMethod group = QMetaMethod::fromSignal(&GridViewBase::summaryGroupTextChanging);
+    static const QMetaMethod valueToText = QMetaMethod::fromSignal(&GridViewBase::editorValueToText);
+    return signal == footer || signal == group || signal == valueToText;
+}
+
+} // namespace
+
+void GridViewBase::connectNotify(const QMetaMethod &signal)
+{
+    GridModelController *c = writesSummaryText(signal) ? modelController() : nullptr;
+    if (c)
+        vln_gridSummaryTouchTexts(c->summary());
+}
+
+void GridViewBase::disconnectNotify(const QMetaMethod &signal)
+{
+    // Also reached from a destructor, with an invalid method when every connection goes at once.
+    GridModelController *c = (!signal.isValid() || writesSummaryText(signal)) ? modelController() : nullptr;
+    if (c)
+        vln_gridSummaryTouchTexts(c->summary());
+}
 
 bool GridViewBase::isValueToTextHandled() const
 {
