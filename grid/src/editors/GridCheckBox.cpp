@@ -8,6 +8,7 @@
 #include <QtWidgets/QStyleOptionButton>
 
 #include <typeinfo>
+#include <utility>
 
 #include <VorlinBase/DPIHelper.h>
 
@@ -77,10 +78,18 @@ QList<PrintedPicture> &printedPictures()
     return pictures;
 }
 
+// The box whose picture is being rendered, with the key it was looked for under.
+std::pair<const GridCheckBox *, PrintedPicture> &pendingPrinted()
+{
+    static std::pair<const GridCheckBox *, PrintedPicture> pending;
+    return pending;
+}
+
 void dropCheckPictures()
 {
     checkPictures().clear();
     printedPictures().clear();
+    pendingPrinted() = {};
 }
 
 // Pixmaps go before the application does.
@@ -371,15 +380,17 @@ QPixmap GridCheckBox::keptPrintedPicture(const QRect &shown, qreal ratio)
         if (kept.sameAs(key))
             return kept.picture;
     }
+    // The picture rendered next is kept under what it was planned from now, not after its render.
+    pendingPrinted() = {this, key};
     return QPixmap();
 }
 
 void GridCheckBox::keepPrintedPicture(const QRect &shown, qreal ratio, const QPixmap &picture)
 {
-    PaintPlan plan;
-    if (picture.isNull() || !planPrinted(plan))
+    const std::pair<const GridCheckBox *, PrintedPicture> pending = std::exchange(pendingPrinted(), {});
+    if (picture.isNull() || pending.first != this || pending.second.shown != shown || pending.second.ratio != ratio)
         return;
-    PrintedPicture key = printedKey(plan.pixmap, plan.target, plan.source, size(), shown, ratio, devicePixelRatioF());
+    PrintedPicture key = pending.second;
     keepCheckPicturesUntilExit();
     QList<PrintedPicture> &kept = printedPictures();
     if (kept.size() >= kCheckPictures)
