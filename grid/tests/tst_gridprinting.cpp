@@ -284,6 +284,8 @@ private Q_SLOTS:
     void captionsAllowAnimationAtEveryPrint();
     void cardPagesWrittenTogetherPrintTheSame_data();
     void cardPagesWrittenTogetherPrintTheSame();
+    void keptBoxesAndPicturesPrintTheSame_data();
+    void keptBoxesAndPicturesPrintTheSame();
 };
 
 void tst_GridPrinting::plan_data()
@@ -1962,6 +1964,75 @@ void tst_GridPrinting::captionsAllowAnimationAtEveryPrint()
         QVERIFY(grid->rootView()->layout()->printArea(&printer));
         QVERIFY2(grid->property("_vln_no_animation") == QVariant(false), qPrintable(QString::number(print)));
     }
+}
+
+void tst_GridPrinting::keptBoxesAndPicturesPrintTheSame_data()
+{
+    QTest::addColumn<bool>("cards");
+    QTest::newRow("table") << false;
+    QTest::newRow("cards") << true;
+}
+
+// Check boxes and scaled pictures printed again from the ones kept print as each drawn anew: boxes
+// of other values, of another column's width and the indicator alone of a narrow column, pictures
+// of another colour and of another size, all on the same pages.
+void tst_GridPrinting::keptBoxesAndPicturesPrintTheSame()
+{
+    QFETCH(bool, cards);
+    if (!popplerTools())
+        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
+    const int rows = 40;
+    QImage pictures[2] = {QImage(16, 16, QImage::Format_ARGB32_Premultiplied),
+            QImage(16, 16, QImage::Format_ARGB32_Premultiplied)};
+    pictures[0].fill(QColor(200, 30, 30));
+    pictures[1].fill(QColor(30, 30, 200));
+    QStandardItemModel model(rows, 6);
+    for (int r = 0; r < rows; ++r) {
+        model.setData(model.index(r, 0), QStringLiteral("v%1-0").arg(r));
+        model.setData(model.index(r, 1), r % 3 == 0);
+        model.setData(model.index(r, 2), (r / 2) % 2 == 0);
+        model.setData(model.index(r, 3), pictures[r % 2]);
+        model.setData(model.index(r, 4), pictures[(r / 3) % 2]);
+        model.setData(model.index(r, 5), QStringLiteral("v%1-5").arg(r));
+    }
+    std::unique_ptr<GridBase> grid = printedGrid(cards, Grid::TableView);
+    GridViewBase *view = grid->rootView();
+    view->setModel(&model);
+    const int widths[6] = {60, 70, 14, 40, 90, 60};
+    for (int c = 0; c < 6; ++c) {
+        auto *column = qobject_cast<GridColumn *>(view->column(c));
+        QVERIFY(column);
+        if (c == 1 || c == 2)
+            column->setEditorType(GridEditor::CheckBox);
+        if (c == 3 || c == 4) {
+            column->setEditorType(GridEditor::Picture);
+            auto *repository = qobject_cast<GridPictureEditorRepository *>(column->editorRepository());
+            QVERIFY(repository);
+            repository->setScaled(true);
+            // Filling the cell: the two columns' pictures differ in width.
+            repository->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        }
+        if (!cards)
+            column->setWidth(widths[c]);
+    }
+    grid->resize(600, 400);
+    grid->show();
+    QCoreApplication::processEvents();
+    QTemporaryDir dir;
+    RenderedPdf prints[2];
+    for (int kept = 0; kept < 2; ++kept) {
+        vln_gridPrintedBoxesKept = kept == 1;
+        vln_gridScaledPicturesKept = kept == 1;
+        prints[kept] = printRendered(view, dir, QStringLiteral("k%1").arg(kept), {QStringLiteral("96"), QStringLiteral("131")});
+        vln_gridPrintedBoxesKept = true;
+        vln_gridScaledPicturesKept = true;
+        QVERIFY(prints[kept].ok);
+    }
+    QCOMPARE(prints[1].pages.size(), prints[0].pages.size());
+    for (qsizetype i = 0; i < prints[0].pages.size(); ++i)
+        QVERIFY2(prints[1].pages.at(i) == prints[0].pages.at(i), qPrintable(QStringLiteral("page %1 differs").arg(i + 1)));
+    QVERIFY2(prints[0].text.count('v') >= rows, prints[0].text.left(200).constData());
+    QCOMPARE(prints[1].text, prints[0].text);
 }
 
 QTEST_MAIN(tst_GridPrinting)

@@ -7,6 +7,9 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStyleOptionButton>
 
+#include <typeinfo>
+#include <utility>
+
 #include <VorlinBase/DPIHelper.h>
 
 #include "views/GridBase.h"
@@ -51,9 +54,42 @@ QList<CheckPicture> &checkPictures()
     return pictures;
 }
 
+// A printed box's picture with what it was drawn from.
+struct PrintedPicture
+{
+    qint64 box = 0;
+    QRect target;
+    QRectF source;
+    QSize size;
+    QRect shown;
+    qreal ratio = 0;
+    qreal ownRatio = 0;
+    QPixmap picture;
+    bool sameAs(const PrintedPicture &o) const
+    {
+        return box == o.box && target == o.target && source == o.source && size == o.size && shown == o.shown
+                && ratio == o.ratio && ownRatio == o.ownRatio;
+    }
+};
+
+QList<PrintedPicture> &printedPictures()
+{
+    static QList<PrintedPicture> pictures;
+    return pictures;
+}
+
+// The box whose picture is being rendered, with the key it was looked for under.
+std::pair<const GridCheckBox *, PrintedPicture> &pendingPrinted()
+{
+    static std::pair<const GridCheckBox *, PrintedPicture> pending;
+    return pending;
+}
+
 void dropCheckPictures()
 {
     checkPictures().clear();
+    printedPictures().clear();
+    pendingPrinted() = {};
 }
 
 // Pixmaps go before the application does.
@@ -186,10 +222,20 @@ QSize GridCheckBox::sizeHint() const
     return QSize(width, qMax(text.height(), size.height()));
 }
 
-void GridCheckBox::paintEvent(QPaintEvent *)
+// What the box paints: its kept picture laid on target from source, and its label.
+struct GridCheckBox::PaintPlan
+{
+    QPixmap pixmap;
+    bool kept = false;
+    QRect target;
+    QRectF source;
+    QString text;
+    QRect textRect;
+};
+
+void GridCheckBox::planPaint(qreal ratio, PaintPlan &plan)
 {
     VORLIN_D(GridCheckBox);
-    QPainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     if (!d->mouseOverPaint)
@@ -203,7 +249,6 @@ void GridCheckBox::paintEvent(QPaintEvent *)
     option.state &= ~QStyle::State_KeyboardFocusChange;
     option.state |= QStyle::State_Active;
     option.text.clear();
-    const qreal ratio = painter.device()->devicePixelRatioF();
     QPixmap pixmap;
     {
         QWidget *source = styleSource();
@@ -224,6 +269,7 @@ void GridCheckBox::paintEvent(QPaintEvent *)
         key.features = int(option.features);
         // A style sheet's rules may follow what the source widget is; its boxes are drawn each time.
         const bool keep = !key.style->inherits("QStyleSheetStyle");
+        plan.kept = keep;
         QList<CheckPicture> &pictures = checkPictures();
         for (int i = 0; keep && i < pictures.size(); ++i) {
             if (pictures.at(i).sameAs(key)) {
@@ -275,13 +321,82 @@ void GridCheckBox::paintEvent(QPaintEvent *)
     }
     const QSize layoutSize(drawn.width() + textPart, qMax(textBounds.height(), drawn.height()));
     const QRect layout = QStyle::alignedRect(option.direction, d->alignment, layoutSize, rect());
-    painter.drawPixmap(QRect(layout.topLeft(), drawn), pixmap,
-            QRectF(QPointF(source.topLeft()) * ratio, QSizeF(source.size()) * ratio));
+    plan.pixmap = pixmap;
+    plan.target = QRect(layout.topLeft(), drawn);
+    plan.source = QRectF(QPointF(source.topLeft()) * ratio, QSizeF(source.size()) * ratio);
+    plan.text = text;
     if (!text.isEmpty()) {
-        QRect textRect = layout;
-        textRect.setLeft(layout.x() + m + drawn.width());
-        painter.drawText(textRect, text, QTextOption(Qt::AlignCenter));
+        plan.textRect = layout;
+        plan.textRect.setLeft(layout.x() + m + drawn.width());
     }
+}
+
+
+void GridCheckBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintPlan plan;
+    planPaint(painter.device()->devicePixelRatioF(), plan);
+    painter.drawPixmap(plan.target, plan.pixmap, plan.source);
+    if (!plan.text.isEmpty())
+        painter.drawText(plan.textRect, plan.text, QTextOption(Qt::AlignCenter));
+}
+
+bool GridCheckBox::planPrinted(PaintPlan &plan)
+{
+    // Only what this class paints alone, with nothing over or under it that render() would add.
+    if (typeid(*this) != typeid(GridCheckBox) || graphicsEffect() != nullptr || autoFillBackground()
+            || findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) != nullptr)
+        return false;
+    // Planned at the ratio its own paint is given, which the picture's target need not share.
+    planPaint(devicePixelRatioF(), plan);
+    return plan.kept && plan.text.isEmpty() && !plan.pixmap.isNull();
+}
+
+namespace {
+PrintedPicture printedKey(const QPixmap &box, const QRect &target, const QRectF &source, const QSize &size,
+        const QRect &shown, qreal ratio, qreal ownRatio)
+{
+    PrintedPicture key;
+    key.box = box.cacheKey();
+    key.target = target;
+    key.source = source;
+    key.size = size;
+    key.shown = shown;
+    key.ratio = ratio;
+    key.ownRatio = ownRatio;
+    return key;
+}
+} // namespace
+
+QPixmap GridCheckBox::keptPrintedPicture(const QRect &shown, qreal ratio)
+{
+    PaintPlan plan;
+    if (!planPrinted(plan))
+        return QPixmap();
+    const PrintedPicture key
+            = printedKey(plan.pixmap, plan.target, plan.source, size(), shown, ratio, devicePixelRatioF());
+    for (const PrintedPicture &kept : std::as_const(printedPictures())) {
+        if (kept.sameAs(key))
+            return kept.picture;
+    }
+    // The picture rendered next is kept under what it was planned from now, not after its render.
+    pendingPrinted() = {this, key};
+    return QPixmap();
+}
+
+void GridCheckBox::keepPrintedPicture(const QRect &shown, qreal ratio, const QPixmap &picture)
+{
+    const std::pair<const GridCheckBox *, PrintedPicture> pending = std::exchange(pendingPrinted(), {});
+    if (picture.isNull() || pending.first != this || pending.second.shown != shown || pending.second.ratio != ratio)
+        return;
+    PrintedPicture key = pending.second;
+    keepCheckPicturesUntilExit();
+    QList<PrintedPicture> &kept = printedPictures();
+    if (kept.size() >= kCheckPictures)
+        kept.removeFirst();
+    key.picture = picture;
+    kept.append(key);
 }
 
 void GridCheckBox::keyPressEvent(QKeyEvent *event)

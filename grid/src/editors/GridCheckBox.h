@@ -46,6 +46,14 @@ protected:
     bool hitButton(const QPoint &pos) const override;
 
 private:
+    friend class EmbededWidgetHolder;
+    struct PaintPlan;
+    void planPaint(qreal ratio, PaintPlan &plan);
+    // On paper a box is given as the picture render() makes of it: boxes drawn alike (the same
+    // kept box at the same place in a widget of the same size) reuse the first one's.
+    bool planPrinted(PaintPlan &plan);
+    QPixmap keptPrintedPicture(const QRect &shown, qreal ratio);
+    void keepPrintedPicture(const QRect &shown, qreal ratio, const QPixmap &picture);
     QWidget *styleSource() const;
     GridCheckBoxPrivate *vln_d_ptr;
     VORLIN_DECLARE_PRIVATE(GridCheckBox)

@@ -1,6 +1,7 @@
 #include "editors/GridPictureEditor.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtGui/QBitmap>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QPainter>
@@ -16,6 +17,7 @@
 #include "editors/PictureComboBox.h"
 #include "editors/PictureEditorWidget.h"
 #include "editors/TextComboBox.h"
+#include "graphics/GraphicsHelpers_p.h"
 #include "views/GridBase.h"
 #include "views/GridViewBase.h"
 #include "views/GridThemeManager.h"
@@ -269,6 +271,33 @@ void GridPictureEditor::repositoryUpdated()
     d->widget->setAttribute(Qt::WA_NoSystemBackground, r->transparentBackground());
 }
 
+namespace {
+// The last scaled pictures drawn: cells of a column show a few pictures at one size, and the cache
+// key's text cost more than the drawing. Each is the pixmap the cache gave, so a printer still
+// holds one copy of it.
+struct ScaledPicture
+{
+    qint64 picture = 0;
+    QSize size;
+    int aspect = 0;
+    int transform = 0;
+    QPixmap shown;
+};
+
+QList<ScaledPicture> &scaledPictures()
+{
+    static QList<ScaledPicture> kept;
+    static const bool emptied = [] {
+        qAddPostRoutine([] { kept.clear(); });
+        return true;
+    }();
+    Q_UNUSED(emptied);
+    return kept;
+}
+} // namespace
+
+bool vln_gridScaledPicturesKept = true;
+
 void GridPictureEditor::paintEvent(QPainter &painter, const GridEditorStyleOption &option)
 {
     VORLIN_D(GridPictureEditor);
@@ -279,16 +308,35 @@ void GridPictureEditor::paintEvent(QPainter &painter, const GridEditorStyleOptio
     if (!d->picture.isNull() && d->picture.width() > 0 && d->picture.height() > 0) {
         QPixmap shown = d->picture;
         if (r->isScaled() && !area.isEmpty()) {
-            // Kept scaled, as the picture itself is: a printer then holds one copy of it, not one a cell.
-            const QString key = QStringLiteral("vln-scaled-%1-%2x%3-%4-%5")
-                                        .arg(d->picture.cacheKey())
-                                        .arg(area.width())
-                                        .arg(area.height())
-                                        .arg(int(r->aspectRatioMode()))
-                                        .arg(int(r->transformMode()));
-            if (!QPixmapCache::find(key, &shown)) {
-                shown = d->picture.scaled(area.size(), r->aspectRatioMode(), r->transformMode());
-                QPixmapCache::insert(key, shown);
+            const qint64 id = d->picture.cacheKey();
+            const int aspect = int(r->aspectRatioMode());
+            const int transform = int(r->transformMode());
+            QList<ScaledPicture> &kept = scaledPictures();
+            bool found = false;
+            for (const ScaledPicture &k : vln_gridScaledPicturesKept ? kept : QList<ScaledPicture>()) {
+                if (k.picture == id && k.size == area.size() && k.aspect == aspect && k.transform == transform) {
+                    shown = k.shown;
+                    found = true;
+                    break;
+                }
+            }
+            if (!found) {
+                // Kept scaled, as the picture itself is: a printer then holds one copy of it, not one a cell.
+                const QString key = QStringLiteral("vln-scaled-%1-%2x%3-%4-%5")
+                                            .arg(id)
+                                            .arg(area.width())
+                                            .arg(area.height())
+                                            .arg(aspect)
+                                            .arg(transform);
+                if (!QPixmapCache::find(key, &shown)) {
+                    shown = d->picture.scaled(area.size(), r->aspectRatioMode(), r->transformMode());
+                    QPixmapCache::insert(key, shown);
+                }
+                if (vln_gridScaledPicturesKept) {
+                    if (kept.size() >= 8)
+                        kept.removeFirst();
+                    kept.append(ScaledPicture{id, area.size(), aspect, transform, shown});
+                }
             }
         }
         const Qt::LayoutDirection direction = r->grid() ? r->grid()->layoutDirection() : option.direction;

@@ -9,7 +9,9 @@
 
 #include <cmath>
 
+#include "editors/GridCheckBox.h"
 #include "graphics/GraphicControl.h"
+#include "graphics/GraphicsHelpers_p.h"
 #include "style/drawing/StyleDrawingHelpers_p.h"
 
 VORLIN_BEGIN_NAMESPACE
@@ -128,6 +130,8 @@ void EmbededWidgetHolder::updateGeometry(const QRegion &region)
         widget->setMask(v.translated(-r.topLeft()));
 }
 
+bool vln_gridPrintedBoxesKept = true;
+
 void EmbededWidgetHolder::paint(QPainter &painter)
 {
     QWidget *widget = m_widget.data();
@@ -151,12 +155,23 @@ void EmbededWidgetHolder::paint(QPainter &painter)
         if (target && target->devType() == QInternal::Printer && !shown.isEmpty()) {
             // A printer takes the widget as a picture, as Qt's own rendering gives it one; alike ones are
             // given as the same picture.
-            QPixmap picture(shown.size() * dpr);
-            picture.setDevicePixelRatio(dpr);
-            picture.fill(Qt::transparent);
-            widget->render(&picture, QPoint(), QRegion(shown), QWidget::DrawChildren | QWidget::IgnoreMask);
-            if (guard)
-                painter.drawPixmap(r.topLeft() + shown.topLeft(), vln_keptPixmap(picture));
+            // A check box drawn alike before gives its picture again: rendering the widget and
+            // finding its kept twin cost most of a printed check cell.
+            auto *box = vln_gridPrintedBoxesKept ? qobject_cast<GridCheckBox *>(widget) : nullptr;
+            QPixmap kept = box ? box->keptPrintedPicture(shown, dpr) : QPixmap();
+            if (kept.isNull()) {
+                QPixmap picture(shown.size() * dpr);
+                picture.setDevicePixelRatio(dpr);
+                picture.fill(Qt::transparent);
+                widget->render(&picture, QPoint(), QRegion(shown), QWidget::DrawChildren | QWidget::IgnoreMask);
+                if (guard) {
+                    kept = vln_keptPixmap(picture);
+                    if (box)
+                        box->keepPrintedPicture(shown, dpr, kept);
+                }
+            }
+            if (guard && !kept.isNull())
+                painter.drawPixmap(r.topLeft() + shown.topLeft(), kept);
         } else {
             widget->render(&painter, r.topLeft(), QRegion(0, 0, r.width(), r.height()),
                     QWidget::DrawChildren | QWidget::IgnoreMask);

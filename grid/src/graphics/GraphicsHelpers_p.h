@@ -78,6 +78,10 @@ VORLIN_GRID_EXPORT extern bool vln_gridPaperFlushesPutBack;
 // On the print engine a node's lines, moved by whole pixels, are drawn unmoved on the page; tests
 // turn it off to tell lines drawn in their node's place from gathered ones.
 VORLIN_GRID_EXPORT extern bool vln_gridPaperLinesUnmoved;
+// A check box printed as one drawn before gives that one's picture, and a scaled picture drawn
+// again takes the one kept for it; tests turn them off to compare pages with each drawn anew.
+VORLIN_GRID_EXPORT extern bool vln_gridPrintedBoxesKept;
+VORLIN_GRID_EXPORT extern bool vln_gridScaledPicturesKept;
 // On the print engine a row's lines are filled under one state set for them; tests turn it off to
 // fill each by itself.
 VORLIN_GRID_EXPORT extern bool vln_gridPaperRowLinesTogether;
