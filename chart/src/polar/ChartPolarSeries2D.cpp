@@ -3349,6 +3349,15 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
         };
         push(ChartPolarCurveStep::Start, placed(s) + QPointF(0.5, 0.5));
         int k = s, guess = 0;
+        // After a spoke cut in parts the curve stays at its last extreme, not at point k: the next spoke goes on
+        // from there, and the curve comes back to point k where it is followed again.
+        bool away = false;
+        double awayValue = 0;
+        auto rejoin = [&] {
+            if (away)
+                push(ChartPolarCurveStep::Straight, placed(k));
+            away = false;
+        };
         while (k <= e - 2 && fine) {
             // Where few runs reduce, the curve is left to the walk through every point.
             if (steps->size() > size_t(n) / 4 + 64) {
@@ -3367,12 +3376,15 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
             const int lo = k - 1 >= s && (parted || spokeOf(xs[k - 1]) == spoke) ? k : k + 1;
             const int hi = parted && b + 1 < qMin(e, n) ? b - 1 : b - 3;
             if (hi - lo < 2) {
+                rejoin();
                 const int until = qMin(b - 1, e - 2);
                 for (int j = k; j <= until; ++j)
                     cubic(j);
                 k = until + 1;
                 continue;
             }
+            if (!parted || lo > k)
+                rejoin();
             for (int j = k; j < lo; ++j)
                 cubic(j);
             // The extremes of the cubics from `from` to `to` along the spoke, as reached by the curve.
@@ -3471,17 +3483,19 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
                 }
                 from = to + 1;
             }
-            int lastAt = lo;
+            // Where the curve stands, and the value there: point lo unless it stays away.
+            const bool atLo = !away;
+            int lastAt = atLo ? lo : -1;
             double lastT = 0;
+            double now = atLo ? ys[lo] : awayValue;
             auto reach = [&](int at, double t) {
-                if ((at == lastAt && t == lastT) || (at == lo && t == 0))
+                if ((at == lastAt && t == lastT) || (atLo && at == lo && t == 0))
                     return;
                 push(ChartPolarCurveStep::Straight, curveAt(at, t));
                 lastAt = at;
                 lastT = t;
             };
             if (parted) {
-                double now = ys[lo];
                 for (int p = 0; p < partCount; ++p) {
                     const SpokeExtremes &part = parts[p];
                     if (std::fabs(part.least - now) <= std::fabs(part.most - now)) {
@@ -3502,9 +3516,15 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
                 reach(leastFirst ? only.leastAt : only.mostAt, leastFirst ? only.leastT : only.mostT);
                 reach(leastFirst ? only.mostAt : only.leastAt, leastFirst ? only.mostT : only.leastT);
             }
-            push(ChartPolarCurveStep::Straight, placed(hi + 1));
             k = hi + 1;
+            if (parted) {
+                away = true;
+                awayValue = now;
+            } else {
+                push(ChartPolarCurveStep::Straight, placed(k));
+            }
         }
+        rejoin();
     }
     if (!fine)
         steps->clear();
