@@ -3567,8 +3567,11 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
             const QPen saved = painter->pen();
             painter->setPen(chartPainter->linePen(color, helper->thickness(), Qt::SolidLine));
             const double device = radius * scale;
+            // Spokes cut in parts lay few pieces over each pixel: drawn at once, they are cheaper than gathered
+            // until they would cover the disc several times over.
+            const double gatherFrom = scale > 1 ? 4 : 1;
             const bool gather = (s_fastPaths & GatherCoverage)
-                    && reducedLength * helper->thickness() * scale >= 2 * M_PI * device * device;
+                    && reducedLength * helper->thickness() * scale >= gatherFrom * 2 * M_PI * device * device;
             PolarCurvePieces pieces(painter, scale, polarViewItem()->center());
             ++s_reducedCurves;
             pieces.begin(gather);
