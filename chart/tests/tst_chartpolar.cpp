@@ -3797,6 +3797,11 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     // Spokes a logical pixel wide, but for those where a run starts or ends: at the breaks too.
     QTest::newRow("spline, repeating, crowded spokes, ratio 2") << false << 60000 << 1 << 2.0 << 2;
     QTest::newRow("spline, gaps, crowded spokes, ratio 2") << false << 60000 << 5 << 2.0 << 2;
+    // Spokes searched in parts of device pixels, the curve going from a spoke's last extreme on to the next
+    // spoke's: round and round, on a reversed radial axis, and over parts of one and two device pixels.
+    QTest::newRow("spline, wrapping, crowded spokes, ratio 2") << false << 200000 << 4 << 2.0 << 2;
+    QTest::newRow("spline, reversed, crowded spokes, ratio 2") << false << 60000 << 6 << 2.0 << 2;
+    QTest::newRow("spline, distinct, crowded spokes, ratio 1.5") << false << 60000 << 0 << 1.5 << 2;
     // The area's outline closes back to the first point through the same reduced runs.
     QTest::newRow("area, distinct, crowded spokes") << true << 60000 << 0 << 1.0 << 2;
     QTest::newRow("area, repeating, crowded spokes") << true << 60000 << 1 << 1.0 << 2;

@@ -3544,8 +3544,7 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
     const double start = axis->rangeStart(), span = axis->rangeEnd() - start;
     if (!(span != 0) || !std::isfinite(span))
         return false;
-    // Spokes as the line's walk takes them, but of the device's pixels: within one of each other where the
-    // farthest point lies.
+    // Spokes as the line's walk takes them: within a pixel of each other where the farthest point lies.
     double reach = qMax(1, view->radius());
     const ChartTableSummary &summary = m_table->summary();
     if (summary.anyY) {
@@ -3553,11 +3552,33 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
         if (std::isfinite(far) && far >= 1 && far < reach)
             reach = far;
     }
-    const double spokes = std::ceil(2 * M_PI * reach * scale / kSpokePixels);
+    // A closed outline is filled: its spokes stay those of the device's pixels, for a spoke's extremes joined
+    // across it in parts would fill between them.
+    const double partScale = closed ? 1 : scale;
+    const bool cutInParts = partScale > 1;
+    const double spokes = std::ceil(2 * M_PI * reach * (scale / partScale) / kSpokePixels);
     if (!(n > 2 * spokes))
         return false;
     const double perSpoke = spokes / span;
-    auto spokeOf = [&](double x) { return spokeFloor((x - start) * perSpoke); };
+    // Where a run of the curve starts and ends its ink has a side along the spoke that no neighbouring spoke
+    // covers: a run's extremes kept at any place across a pixel wide spoke would move that side by up to the
+    // pixel. The spokes of a run's ends are cut into spokes of the device's pixels; the others are numbered as
+    // the first of theirs, so that the numbers still grow with the argument.
+    double endSpokeFirst = 0, endSpokeLast = 0;
+    auto spokeOf = [&](double x) {
+        const double along = (x - start) * perSpoke, spoke = spokeFloor(along);
+        return spoke == endSpokeFirst || spoke == endSpokeLast ? spokeFloor(along * partScale) : spoke * partScale;
+    };
+    // The spoke of the device's pixels an argument lies on.
+    auto devicePart = [&](double x) { return spokeFloor((x - start) * perSpoke * partScale); };
+    struct SpokeExtremes
+    {
+        double least, most;
+        int leastAt, mostAt;
+        double leastT, mostT;
+    };
+    // Parts a spoke is looked into in at most: a scale of 4 and a part each side cut by the spoke's edges.
+    constexpr int kMostSpokeParts = 6;
     // The first point past i (on spoke s) on another spoke.
     auto runEnd = [&](int i, double s, int guess, int end) { return spokeRunEnd(xs, i, s, guess, end, spokeOf); };
     // Closed, as an area's outline, the curve goes through every point and back to the first.
@@ -3607,6 +3628,8 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
         i = e;
         if (e - s == 1)
             continue;
+        endSpokeFirst = spokeFloor((xs[s] - start) * perSpoke);
+        endSpokeLast = spokeFloor((xs[qMin(e, n) - 1] - start) * perSpoke);
         if (e - s == 2) {
             push(ChartPolarCurveStep::Pair, placed(s + 1), placed(s));
             continue;
@@ -3627,6 +3650,15 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
         };
         push(ChartPolarCurveStep::Start, placed(s) + QPointF(0.5, 0.5));
         int k = s, guess = 0;
+        // After a spoke cut in parts the curve stays at its last extreme, not at point k: the next spoke goes on
+        // from there, and the curve comes back to point k where it is followed again.
+        bool away = false;
+        double awayValue = 0;
+        auto rejoin = [&] {
+            if (away)
+                push(ChartPolarCurveStep::Straight, placed(k));
+            away = false;
+        };
         while (k <= e - 2 && fine) {
             // Where few runs reduce, the curve is left to the walk through every point.
             if (steps->size() > size_t(n) / 4 + 64) {
@@ -3636,106 +3668,164 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
             const double spoke = spokeOf(xs[k]);
             const int b = runEnd(k, spoke, guess, qMin(e, n));
             guess = b - k;
-            // The cubics from lo to hi and the points on either side of each lie on this spoke.
-            const int lo = k - 1 >= s && spokeOf(xs[k - 1]) == spoke ? k : k + 1;
-            const int hi = b - 3;
+            // The cubics from lo to hi lie on this spoke. A spoke cut in parts takes in the cubics at its edges
+            // too, the one to the next spoke's first point included: it reaches across by a small part of a
+            // device pixel, and the curve goes on from that point. Elsewhere, and on the spokes of a run's ends,
+            // whose ink has a side of its own, the points on either side of each cubic lie on the spoke as well.
+            const double logical = spokeFloor((xs[k] - start) * perSpoke);
+            const bool parted = cutInParts && logical != endSpokeFirst && logical != endSpokeLast;
+            const int lo = k - 1 >= s && (parted || spokeOf(xs[k - 1]) == spoke) ? k : k + 1;
+            const int hi = parted && b + 1 < qMin(e, n) ? b - 1 : b - 3;
             if (hi - lo < 2) {
+                rejoin();
                 const int until = qMin(b - 1, e - 2);
                 for (int j = k; j <= until; ++j)
                     cubic(j);
                 k = until + 1;
                 continue;
             }
+            if (!parted || lo > k)
+                rejoin();
             for (int j = k; j < lo; ++j)
                 cubic(j);
-            // Across the spoke the cubics stay within the pixel the spoke is wide, and a sixth of it more; along
-            // it each reaches as far as its distances from the centre do, a cubic of their own: its extremes are
-            // looked for only where its control values pass those found so far. The distance is the value
-            // scaled and shifted, which keeps the cubics' extremes where they are: the values are taken as they
-            // are.
-            // The points' own extremes first, so that few cubics are looked into.
-            int low = lo, high = lo;
-            if (!valueExtremes(ys, lo, hi + 2, &low, &high)) {
-                steps->clear();
-                return false;
-            }
-            double least = ys[low], most = ys[high];
-            // Where each lies on the curve: the start of the first cubic, or the end of the one before it.
-            int leastAt = low == lo ? lo : low - 1, mostAt = high == lo ? lo : high - 1;
-            double leastT = low == lo ? 0 : 1, mostT = high == lo ? 0 : 1;
-            // Values met over and over make the same cubics again: one looked into already in this run reaches
-            // no farther than the extremes it set, a few of them are remembered by their four values.
-            double seen[8][4];
-            int seenCount = 0, nextSeen = 0;
-            // The cubic j of the values: its extremes where it turns, if they pass those found so far.
-            auto turns = [&](int j) {
-                const double d0 = ys[j], d1 = ys[j + 1];
-                const double c1 = d0 + (d1 - ys[j - 1]) * sixth, c2 = d1 - (ys[j + 2] - d0) * sixth;
-                if (!(qMin(c1, c2) < least || qMax(c1, c2) > most))
-                    return;
-                for (int m = 0; m < seenCount; ++m) {
-                    if (seen[m][0] == ys[j - 1] && seen[m][1] == d0 && seen[m][2] == d1 && seen[m][3] == ys[j + 2])
+            // The extremes of the cubics from `from` to `to` along the spoke, as reached by the curve.
+            auto extremesOf = [&](int from, int to, SpokeExtremes *found) {
+                // Across the spoke the cubics stay within the pixel the spoke is wide, and a sixth of it more; along
+                // it each reaches as far as its distances from the centre do, a cubic of their own: its extremes are
+                // looked for only where its control values pass those found so far. The distance is the value
+                // scaled and shifted, which keeps the cubics' extremes where they are: the values are taken as they
+                // are.
+                // The points' own extremes first, so that few cubics are looked into.
+                int low = from, high = from;
+                if (!valueExtremes(ys, from, to + 2, &low, &high))
+                    return false;
+                double least = ys[low], most = ys[high];
+                // Where each lies on the curve: the start of the first cubic, or the end of the one before it.
+                int leastAt = low == from ? from : low - 1, mostAt = high == from ? from : high - 1;
+                double leastT = low == from ? 0 : 1, mostT = high == from ? 0 : 1;
+                // Values met over and over make the same cubics again: one looked into already in this run reaches
+                // no farther than the extremes it set, a few of them are remembered by their four values.
+                double seen[8][4];
+                int seenCount = 0, nextSeen = 0;
+                // The cubic j of the values: its extremes where it turns, if they pass those found so far.
+                auto turns = [&](int j) {
+                    const double d0 = ys[j], d1 = ys[j + 1];
+                    const double c1 = d0 + (d1 - ys[j - 1]) * sixth, c2 = d1 - (ys[j + 2] - d0) * sixth;
+                    if (!(qMin(c1, c2) < least || qMax(c1, c2) > most))
                         return;
-                }
-                seen[nextSeen][0] = ys[j - 1];
-                seen[nextSeen][1] = d0;
-                seen[nextSeen][2] = d1;
-                seen[nextSeen][3] = ys[j + 2];
-                nextSeen = (nextSeen + 1) & 7;
-                seenCount = qMin(seenCount + 1, 8);
-                double roots[2];
-                vln_cubicTurns(d0, c1, c2, d1, roots);
-                for (double t : roots) {
-                    if (!(t > 0 && t < 1))
-                        continue;
-                    const double u = 1 - t;
-                    const double v = u * u * u * d0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * d1;
-                    if (v < least) {
-                        least = v;
-                        leastAt = j;
-                        leastT = t;
+                    for (int m = 0; m < seenCount; ++m) {
+                        if (seen[m][0] == ys[j - 1] && seen[m][1] == d0 && seen[m][2] == d1 && seen[m][3] == ys[j + 2])
+                            return;
                     }
-                    if (v > most) {
-                        most = v;
-                        mostAt = j;
-                        mostT = t;
+                    seen[nextSeen][0] = ys[j - 1];
+                    seen[nextSeen][1] = d0;
+                    seen[nextSeen][2] = d1;
+                    seen[nextSeen][3] = ys[j + 2];
+                    nextSeen = (nextSeen + 1) & 7;
+                    seenCount = qMin(seenCount + 1, 8);
+                    double roots[2];
+                    vln_cubicTurns(d0, c1, c2, d1, roots);
+                    for (double t : roots) {
+                        if (!(t > 0 && t < 1))
+                            continue;
+                        const double u = 1 - t;
+                        const double v = u * u * u * d0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * d1;
+                        if (v < least) {
+                            least = v;
+                            leastAt = j;
+                            leastT = t;
+                        }
+                        if (v > most) {
+                            most = v;
+                            mostAt = j;
+                            mostT = t;
+                        }
                     }
-                }
-            };
-            int j = lo;
+                };
+                int j = from;
 #if defined(__SSE2__)
-            // Two cubics a step, looked into one by one only where a control value passes the extremes so far.
-            const __m128d sixths = _mm_set1_pd(sixth);
-            for (; j + 1 <= hi; j += 2) {
-                const __m128d before = _mm_loadu_pd(ys + j - 1), d0 = _mm_loadu_pd(ys + j);
-                const __m128d d1 = _mm_loadu_pd(ys + j + 1), d2 = _mm_loadu_pd(ys + j + 2);
-                const __m128d c1 = _mm_add_pd(d0, _mm_mul_pd(_mm_sub_pd(d1, before), sixths));
-                const __m128d c2 = _mm_sub_pd(d1, _mm_mul_pd(_mm_sub_pd(d2, d0), sixths));
-                const __m128d passes = _mm_or_pd(_mm_cmplt_pd(_mm_min_pd(c1, c2), _mm_set1_pd(least)),
-                        _mm_cmpgt_pd(_mm_max_pd(c1, c2), _mm_set1_pd(most)));
-                if (_mm_movemask_pd(passes)) {
-                    turns(j);
-                    turns(j + 1);
+                // Two cubics a step, looked into one by one only where a control value passes the extremes so far.
+                const __m128d sixths = _mm_set1_pd(sixth);
+                for (; j + 1 <= to; j += 2) {
+                    const __m128d before = _mm_loadu_pd(ys + j - 1), d0 = _mm_loadu_pd(ys + j);
+                    const __m128d d1 = _mm_loadu_pd(ys + j + 1), d2 = _mm_loadu_pd(ys + j + 2);
+                    const __m128d c1 = _mm_add_pd(d0, _mm_mul_pd(_mm_sub_pd(d1, before), sixths));
+                    const __m128d c2 = _mm_sub_pd(d1, _mm_mul_pd(_mm_sub_pd(d2, d0), sixths));
+                    const __m128d passes = _mm_or_pd(_mm_cmplt_pd(_mm_min_pd(c1, c2), _mm_set1_pd(least)),
+                            _mm_cmpgt_pd(_mm_max_pd(c1, c2), _mm_set1_pd(most)));
+                    if (_mm_movemask_pd(passes)) {
+                        turns(j);
+                        turns(j + 1);
+                    }
                 }
-            }
 #endif
-            for (; j <= hi; ++j)
-                turns(j);
-            if (!std::isfinite(least) || !std::isfinite(most)) {
-                steps->clear();
-                return false;
+                for (; j <= to; ++j)
+                    turns(j);
+                if (!std::isfinite(least) || !std::isfinite(most))
+                    return false;
+                *found = {least, most, leastAt, mostAt, leastT, mostT};
+                return true;
+            };
+            // A spoke a logical pixel wide is looked into in parts of the device's pixels, and the curve goes
+            // from extreme to extreme of each part in turn, the nearer one first: each part has a piece along the
+            // spoke as a spoke of device pixels would, and the pieces between them are short.
+            SpokeExtremes parts[kMostSpokeParts] = {};
+            int partCount = 0;
+            for (int from = lo, partGuess = 0; from <= hi && partCount < kMostSpokeParts;) {
+                // The arguments are in order: a part's end is searched for as a spoke's is.
+                int to = hi;
+                if (parted && partCount < kMostSpokeParts - 1) {
+                    to = spokeRunEnd(xs, from, devicePart(xs[from]), partGuess, hi + 1, devicePart) - 1;
+                    partGuess = to + 1 - from;
+                }
+                if (!extremesOf(from, to, &parts[partCount++])) {
+                    steps->clear();
+                    return false;
+                }
+                from = to + 1;
             }
-            // In the order met.
-            const bool leastFirst = leastAt < mostAt || (leastAt == mostAt && leastT <= mostT);
-            const int firstAt = leastFirst ? leastAt : mostAt, secondAt = leastFirst ? mostAt : leastAt;
-            const double firstT = leastFirst ? leastT : mostT, secondT = leastFirst ? mostT : leastT;
-            if (!(firstAt == lo && firstT == 0))
-                push(ChartPolarCurveStep::Straight, curveAt(firstAt, firstT));
-            if (!(secondAt == lo && secondT == 0) && !(secondAt == firstAt && secondT == firstT))
-                push(ChartPolarCurveStep::Straight, curveAt(secondAt, secondT));
-            push(ChartPolarCurveStep::Straight, placed(hi + 1));
+            // Where the curve stands, and the value there: point lo unless it stays away.
+            const bool atLo = !away;
+            int lastAt = atLo ? lo : -1;
+            double lastT = 0;
+            double now = atLo ? ys[lo] : awayValue;
+            auto reach = [&](int at, double t) {
+                if ((at == lastAt && t == lastT) || (atLo && at == lo && t == 0))
+                    return;
+                push(ChartPolarCurveStep::Straight, curveAt(at, t));
+                lastAt = at;
+                lastT = t;
+            };
+            if (parted) {
+                for (int p = 0; p < partCount; ++p) {
+                    const SpokeExtremes &part = parts[p];
+                    if (std::fabs(part.least - now) <= std::fabs(part.most - now)) {
+                        reach(part.leastAt, part.leastT);
+                        reach(part.mostAt, part.mostT);
+                        now = part.most;
+                    } else {
+                        reach(part.mostAt, part.mostT);
+                        reach(part.leastAt, part.leastT);
+                        now = part.least;
+                    }
+                }
+            } else {
+                // In the order met.
+                const SpokeExtremes &only = parts[0];
+                const bool leastFirst = only.leastAt < only.mostAt
+                        || (only.leastAt == only.mostAt && only.leastT <= only.mostT);
+                reach(leastFirst ? only.leastAt : only.mostAt, leastFirst ? only.leastT : only.mostT);
+                reach(leastFirst ? only.mostAt : only.leastAt, leastFirst ? only.mostT : only.leastT);
+            }
             k = hi + 1;
+            if (parted) {
+                away = true;
+                awayValue = now;
+            } else {
+                push(ChartPolarCurveStep::Straight, placed(k));
+            }
         }
+        rejoin();
     }
     if (!fine)
         steps->clear();
@@ -3780,8 +3870,11 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
             const QPen saved = painter->pen();
             painter->setPen(chartPainter->linePen(color, helper->thickness(), Qt::SolidLine));
             const double device = radius * scale;
+            // Spokes cut in parts lay few pieces over each pixel: drawn at once, they are cheaper than gathered
+            // until they would cover the disc several times over.
+            const double gatherFrom = scale > 1 ? 4 : 1;
             const bool gather = (s_fastPaths & GatherCoverage)
-                    && reducedLength * helper->thickness() * scale >= 2 * M_PI * device * device;
+                    && reducedLength * helper->thickness() * scale >= gatherFrom * 2 * M_PI * device * device;
             PolarCurvePieces pieces(painter, scale, polarViewItem()->center());
             ++s_reducedCurves;
             pieces.begin(gather);
