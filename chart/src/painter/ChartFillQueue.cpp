@@ -60,12 +60,7 @@ int evenedSplit(const BandSplit &last)
 // The bands' threads are kept: each holds its fills' buffers from one paint to the next.
 QThreadPool &bandThreads()
 {
-    static QThreadPool *const pool = [] {
-        auto *threads = new QThreadPool;
-        threads->setMaxThreadCount(1);
-        threads->setExpiryTimeout(-1);
-        return threads;
-    }();
+    static QThreadPool *const pool = vln_newKeptChartThread();
     return *pool;
 }
 } // namespace
@@ -106,6 +101,14 @@ void vln_setChartEvenedBands(bool on)
 int vln_chartLastFillSplit()
 {
     return s_lastBands == 2 ? s_lastSplit : 0;
+}
+
+QThreadPool *vln_newKeptChartThread()
+{
+    auto *threads = new QThreadPool;
+    threads->setMaxThreadCount(1);
+    threads->setExpiryTimeout(-1);
+    return threads;
 }
 
 void vln_chartFlushFills()

@@ -13,6 +13,7 @@
 
 class QPainter;
 class QSemaphore;
+class QThreadPool;
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -125,6 +126,10 @@ private:
     qint64 m_rows = 0;
     std::unique_ptr<QSemaphore> m_beside;
 };
+
+// A pool of one thread that stays from one paint to the next; each user keeps its own, so that their work may
+// run side by side.
+QThreadPool *vln_newKeptChartThread();
 
 // Tests: whether queues open at all (on by default), and how many bands the last flush on this thread ran.
 VORLIN_CHART_EXPORT void vln_setChartFillQueues(bool on);

@@ -1,5 +1,6 @@
 #include "ChartWideBorder_p.h"
 #include "ChartDirectBlend_p.h"
+#include "ChartFillQueue_p.h"
 #include "ChartPixelMath_p.h"
 
 #include <QtCore/QSemaphore>
@@ -29,12 +30,7 @@ constexpr int kSplitRows = 256;
 // The second thread of a split laying, kept from one paint to the next.
 QThreadPool &splitThreads()
 {
-    static QThreadPool *const pool = [] {
-        auto *threads = new QThreadPool;
-        threads->setMaxThreadCount(1);
-        threads->setExpiryTimeout(-1);
-        return threads;
-    }();
+    static QThreadPool *const pool = vln_newKeptChartThread();
     return *pool;
 }
 // Larger boxes are left to the painter rather than held in buffers this big.

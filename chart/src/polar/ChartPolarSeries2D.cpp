@@ -11,6 +11,7 @@
 #include "painter/ChartCrowdedCurve_p.h"
 #include "painter/ChartCurveStroke_p.h"
 #include "painter/ChartDirectBlend_p.h"
+#include "painter/ChartFillQueue_p.h"
 #include "painter/ChartPixelMath_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartThinStroke_p.h"
@@ -107,12 +108,7 @@ const int kAtlasSample = 8192;
 // The second thread an atlas drawn at once takes, kept from one paint to the next.
 QThreadPool &atlasThreads()
 {
-    static QThreadPool *const pool = [] {
-        auto *threads = new QThreadPool;
-        threads->setMaxThreadCount(1);
-        threads->setExpiryTimeout(-1);
-        return threads;
-    }();
+    static QThreadPool *const pool = vln_newKeptChartThread();
     return *pool;
 }
 
