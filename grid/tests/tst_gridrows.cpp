@@ -439,6 +439,7 @@ private Q_SLOTS:
     void renderedSheet_data();
     void renderedSheet();
     void groupRowsTakeTheStyleOfEachPass();
+    void noAnimationMarkReachesEachWidget();
 };
 
 void tst_GridRows::fixedHeights_data()
@@ -2376,6 +2377,39 @@ void tst_GridRows::groupRowsTakeTheStyleOfEachPass()
     QCOMPARE(again.size(), 2);
     QCOMPARE(again.at(0), small.at(0) + 4);
     g.grid.setStyle(nullptr);
+}
+
+// A row's pieces ask for the mark on the grid and on its style widget in turn, and pieces of another
+// grid come between: each widget must hold the setting last asked of it, a new one at a freed
+// address too.
+void tst_GridRows::noAnimationMarkReachesEachWidget()
+{
+    const auto mark = [](QWidget *w) { return w->property("_vln_no_animation"); };
+    QWidget a, b, c;
+    for (int round = 0; round < 2; ++round) {
+        for (QWidget *w : {&a, &b, &a, &c, &b, &a})
+            vln_setNoAnimation(w, true);
+        QCOMPARE(mark(&a), QVariant(true));
+        QCOMPARE(mark(&b), QVariant(true));
+        QCOMPARE(mark(&c), QVariant(true));
+        vln_setNoAnimation(&b, false);
+        vln_setNoAnimation(&a, true);
+        QCOMPARE(mark(&b), QVariant(false));
+        vln_setNoAnimation(&c, false);
+        vln_setNoAnimation(&b, true);
+        QCOMPARE(mark(&b), QVariant(true));
+        QCOMPARE(mark(&c), QVariant(false));
+        vln_setNoAnimation(&a, false);
+        QCOMPARE(mark(&a), QVariant(false));
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto *w = new QWidget;
+        vln_setNoAnimation(w, true);
+        QCOMPARE(mark(w), QVariant(true));
+        vln_setNoAnimation(&a, true);
+        delete w;
+    }
+    vln_setNoAnimation(nullptr, true);
 }
 
 QTEST_MAIN(tst_GridRows)

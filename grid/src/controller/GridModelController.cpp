@@ -430,7 +430,13 @@ int GridModelController::treeDepth(const QModelIndex &index) const
     return vln_d_func()->records->depth(index);
 }
 
-int GridModelController::treeDepth(const GridRow &row, int column) const { return treeDepth(row.modelIndex(column)); }
+int GridModelController::treeDepth(const GridRow &row, int column) const
+{
+    // Only the first model column is indented: the others need no index made to say so.
+    if (column != 0)
+        return 0;
+    return treeDepth(row.modelIndex(column));
+}
 bool GridModelController::isExpanded(const QModelIndex &index) const { return vln_d_func()->records->isExpanded(index); }
 bool GridModelController::isRowExpanded(const GridRow &row) const { return isExpanded(row.modelIndex(0)); }
 

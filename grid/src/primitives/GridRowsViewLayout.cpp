@@ -130,14 +130,26 @@ QWidget *vln_gridWidget(GridViewBase *view)
 void vln_setNoAnimation(QWidget *grid, bool on)
 {
     // Every cell paint sets the marker on the same widget: a dynamic property is set by name
-    // through the whole meta-object chain, so a repeat of the last setting is left out.
-    static QPointer<QWidget> last;
-    static bool lastOn = false;
-    if (!grid || (last == grid && lastOn == on))
+    // through the whole meta-object chain, so a repeat of a recent setting is left out. A row's
+    // pieces alternate between the grid and its style widget, hence two remembered.
+    static QPointer<QWidget> last[2];
+    static bool lastOn[2] = {false, false};
+    if (!grid)
         return;
+    for (int i = 0; i < 2; ++i) {
+        if (last[i] == grid && lastOn[i] == on)
+            return;
+    }
     grid->setProperty("_vln_no_animation", on);
-    last = grid;
-    lastOn = on;
+    if (last[0] == grid) {
+        lastOn[0] = on;
+        return;
+    }
+    // The newest goes first; a widget in the second place is overwritten by the shift.
+    last[1] = last[0];
+    lastOn[1] = lastOn[0];
+    last[0] = grid;
+    lastOn[0] = on;
 }
 
 GridRowsViewLayout::GridRowsViewLayout(GridViewBase *view) : m_view(view) { }
