@@ -1583,13 +1583,14 @@ RenderedPdf printRendered(GridViewBase *view, const QTemporaryDir &dir, const QS
     return out;
 }
 
-// Both prints show the same pages and read the same, and the cells' values are there to read.
-void comparePrints(const RenderedPdf &was, const RenderedPdf &now)
+// Both prints show the same pages and read the same, and at least `values` of the cells' values
+// are there to read.
+void comparePrints(const RenderedPdf &was, const RenderedPdf &now, int values = 51)
 {
     QCOMPARE(now.pages.size(), was.pages.size());
     for (qsizetype i = 0; i < was.pages.size(); ++i)
         QVERIFY2(now.pages.at(i) == was.pages.at(i), qPrintable(QStringLiteral("page %1 differs").arg(i + 1)));
-    QVERIFY2(was.text.count('v') > 50, was.text.left(200).constData());
+    QVERIFY2(was.text.count('v') >= values, was.text.left(200).constData());
     QCOMPARE(now.text, was.text);
 }
 } // namespace
@@ -2028,11 +2029,7 @@ void tst_GridPrinting::keptBoxesAndPicturesPrintTheSame()
         vln_gridScaledPicturesKept = true;
         QVERIFY(prints[kept].ok);
     }
-    QCOMPARE(prints[1].pages.size(), prints[0].pages.size());
-    for (qsizetype i = 0; i < prints[0].pages.size(); ++i)
-        QVERIFY2(prints[1].pages.at(i) == prints[0].pages.at(i), qPrintable(QStringLiteral("page %1 differs").arg(i + 1)));
-    QVERIFY2(prints[0].text.count('v') >= rows, prints[0].text.left(200).constData());
-    QCOMPARE(prints[1].text, prints[0].text);
+    comparePrints(prints[0], prints[1], rows);
 }
 
 QTEST_MAIN(tst_GridPrinting)
