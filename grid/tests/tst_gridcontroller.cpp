@@ -221,6 +221,7 @@ private Q_SLOTS:
     void compareVariantTotalOrder();
     void sortRecords_data();
     void sortRecords();
+    void sortRulesKindsChangeLate();
     void sortAndSearchAgree_data();
     void sortAndSearchAgree();
     void treeChildrenSortLikeTopLevel_data() { sortAndSearchAgree_data(); }
@@ -568,6 +569,31 @@ void tst_GridController::sortRecords()
         QCOMPARE(f.controller.getPinnedGridRowAtBeginningCount(), atBeginning);
         QCOMPARE(f.controller.getPinnedGridRowAtEndCount(), atEnd);
         // A full rebuild gives the same order.
+        f.controller.refresh();
+        QCOMPARE(f.recordRows(), order);
+    }
+}
+
+void tst_GridController::sortRulesKindsChangeLate()
+{
+    // Three rules over nine rows; the rows' values are read a few rows at a time across the rules.
+    // Column 0 turns from integers to doubles at the last row, column 1 to mixed kinds (a text
+    // among integers) at row 5 and column 2 (a date) at row 7: each column keeps all its rows.
+    for (const bool tree : {false, true}) {
+        Fixture f(3, tree);
+        const QList<QList<QVariant>> rows {{1, 5, 0}, {1, 7, 9}, {2, 5, 3}, {2, 5, 1}, {1, 7, 8}, {1, "x", 0},
+                {2, 5, 2}, {2, 3, QDate(2000, 1, 1)}, {1.5, 0, 0}};
+        for (const QList<QVariant> &row : rows)
+            f.model.appendRow(row);
+        f.bind();
+        f.controller.beginUpdate();
+        f.controller.setSortOrder(f.view->columns.at(0), -1, SortAscending, false, false);
+        f.controller.setSortOrder(f.view->columns.at(1), -1, SortDescending, false, false);
+        f.controller.setSortOrder(f.view->columns.at(2), -1, SortAscending, false, false);
+        f.controller.endUpdate();
+        // 1 before 1.5 before 2; a text after the numbers, so first when descending.
+        const QList<int> order {5, 4, 1, 0, 8, 3, 6, 2, 7};
+        QCOMPARE(f.recordRows(), order);
         f.controller.refresh();
         QCOMPARE(f.recordRows(), order);
     }
