@@ -3826,6 +3826,9 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
                 lastAt = at;
                 lastT = t;
             };
+            // On the spoke before the one a run ends on, the curve leaves the edge where it always did: the piece
+            // down from there lies along the side of the run's end.
+            const bool beforeEnd = b < qMin(e, n) && spokeFloor((xs[b] - start) * perSpoke) == endSpokeLast;
             if (parted) {
                 for (int p = 0; p < partCount; ++p) {
                     const SpokeExtremes &part = parts[p];
@@ -3833,7 +3836,7 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
                     // at to the last, so that the edge has a piece along it across the part.
                     const double leastDistance = std::fabs(placer.distance(part.least));
                     const double mostDistance = std::fabs(placer.distance(part.most));
-                    const bool edge = qMax(leastDistance, mostDistance) >= rimFrom;
+                    const bool edge = !beforeEnd && qMax(leastDistance, mostDistance) >= rimFrom;
                     const bool mostOuter = edge && mostDistance >= leastDistance, leastOuter = edge && !mostOuter;
                     if (std::fabs(part.least - now) <= std::fabs(part.most - now)) {
                         reach(part.leastAt, part.leastT);
