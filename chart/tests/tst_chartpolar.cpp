@@ -3802,6 +3802,8 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     QTest::newRow("spline, wrapping, crowded spokes, ratio 2") << false << 200000 << 4 << 2.0 << 2;
     QTest::newRow("spline, reversed, crowded spokes, ratio 2") << false << 60000 << 6 << 2.0 << 2;
     QTest::newRow("spline, distinct, crowded spokes, ratio 1.5") << false << 60000 << 0 << 1.5 << 2;
+    // Every spoke's tips reach the same distance: the curve's outer edge, which its turns there ink over and over.
+    QTest::newRow("spline, repeating, crowded spokes, ratio 2, outer edge") << false << 60000 << 1 << 2.0 << 2;
     // The area's outline closes back to the first point through the same reduced runs.
     QTest::newRow("area, distinct, crowded spokes") << true << 60000 << 0 << 1.0 << 2;
     QTest::newRow("area, repeating, crowded spokes") << true << 60000 << 1 << 1.0 << 2;
@@ -3894,6 +3896,30 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
     // Both ways: a lost extreme leaves a column short, a piece astray makes it longer.
     QVERIFY2(largestExtentOverreach(curve, fast) <= 2, qPrintable(QString::number(largestExtentOverreach(curve, fast))));
     QVERIFY2(largestExtentOverreach(fast, curve) <= 2, qPrintable(QString::number(largestExtentOverreach(fast, curve))));
+    if (QByteArray(QTest::currentDataTag()).contains("outer edge")) {
+        // The ring within a few pixels inside the painter's outer edge, where it inks the pixels whole: ours leaves
+        // few of them, one in fifty at most, short by more than a sixteenth of the colour.
+        const QPointF hub = polarItem(chart)->center() * ratio;
+        double edge = 0;
+        for (int y = 0; y < curve.height(); ++y) {
+            for (int x = 0; x < curve.width(); ++x) {
+                if (seriesInk(curve.pixel(x, y)) >= 0.5)
+                    edge = qMax(edge, std::hypot(x + 0.5 - hub.x(), y + 0.5 - hub.y()));
+            }
+        }
+        int ring = 0, shortfall = 0;
+        for (int y = 0; y < curve.height(); ++y) {
+            for (int x = 0; x < curve.width(); ++x) {
+                const double r = std::hypot(x + 0.5 - hub.x(), y + 0.5 - hub.y());
+                if (r < edge - 4 || r > edge + 1 || seriesInk(curve.pixel(x, y)) < 0.95)
+                    continue;
+                ++ring;
+                shortfall += seriesInk(fast.pixel(x, y)) < 0.95 - 1.0 / 16 ? 1 : 0;
+            }
+        }
+        QVERIFY(ring > 100);
+        QVERIFY2(shortfall * 50 <= ring, qPrintable(QStringLiteral("%1 of %2").arg(shortfall).arg(ring)));
+    }
 }
 
 void tst_ChartPolar::crowdedSplineInOrderHugeValues_data()

@@ -3543,11 +3543,17 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
     // Spokes as the line's walk takes them: within a pixel of each other where the farthest point lies.
     double reach = qMax(1, view->radius());
     const ChartTableSummary &summary = m_table->summary();
+    double dataReach = reach;
     if (summary.anyY) {
         const double far = qMax(std::fabs(axisY->distanceOf(summary.minY)), std::fabs(axisY->distanceOf(summary.maxY)));
+        if (std::isfinite(far))
+            dataReach = far;
         if (std::isfinite(far) && far >= 1 && far < reach)
             reach = far;
     }
+    // Where a part's farther extreme comes within two device pixels of the farthest value, its ink makes the
+    // curve's outer edge, which the curve's many turns there cover over and over.
+    const double rimFrom = dataReach - 2 / scale;
     // A closed outline is filled: its spokes stay those of the device's pixels, for a spoke's extremes joined
     // across it in parts would fill between them.
     const double partScale = closed ? 1 : scale;
@@ -3572,6 +3578,9 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
         double least, most;
         int leastAt, mostAt;
         double leastT, mostT;
+        // The last places the extremes are met at again, in cubics alike.
+        int leastLastAt, mostLastAt;
+        double leastLastT, mostLastT;
     };
     // Parts a spoke is looked into in at most: a scale of 4 and a part each side cut by the spoke's edges.
     constexpr int kMostSpokeParts = 6;
@@ -3702,7 +3711,11 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
                 // Values met over and over make the same cubics again: one looked into already in this run reaches
                 // no farther than the extremes it set, a few of them are remembered by their four values.
                 double seen[8][4];
+                // What each cubic seen reaches: its least and most where it turns, and there.
+                double seenReach[8][4];
                 int seenCount = 0, nextSeen = 0;
+                int leastLastAt = leastAt, mostLastAt = mostAt;
+                double leastLastT = leastT, mostLastT = mostT;
                 // The cubic j of the values: its extremes where it turns, if they pass those found so far.
                 auto turns = [&](int j) {
                     const double d0 = ys[j], d1 = ys[j + 1];
@@ -3710,9 +3723,22 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
                     if (!(qMin(c1, c2) < least || qMax(c1, c2) > most))
                         return;
                     for (int m = 0; m < seenCount; ++m) {
-                        if (seen[m][0] == ys[j - 1] && seen[m][1] == d0 && seen[m][2] == d1 && seen[m][3] == ys[j + 2])
+                        if (seen[m][0] == ys[j - 1] && seen[m][1] == d0 && seen[m][2] == d1 && seen[m][3] == ys[j + 2]) {
+                            if (seenReach[m][0] == least) {
+                                leastLastAt = j;
+                                leastLastT = seenReach[m][1];
+                            }
+                            if (seenReach[m][2] == most) {
+                                mostLastAt = j;
+                                mostLastT = seenReach[m][3];
+                            }
                             return;
+                        }
                     }
+                    double *reached = seenReach[nextSeen];
+                    reached[0] = qInf();
+                    reached[2] = -qInf();
+                    reached[1] = reached[3] = 0;
                     seen[nextSeen][0] = ys[j - 1];
                     seen[nextSeen][1] = d0;
                     seen[nextSeen][2] = d1;
@@ -3726,15 +3752,23 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
                             continue;
                         const double u = 1 - t;
                         const double v = u * u * u * d0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * d1;
+                        if (v < reached[0]) {
+                            reached[0] = v;
+                            reached[1] = t;
+                        }
+                        if (v > reached[2]) {
+                            reached[2] = v;
+                            reached[3] = t;
+                        }
                         if (v < least) {
                             least = v;
-                            leastAt = j;
-                            leastT = t;
+                            leastAt = leastLastAt = j;
+                            leastT = leastLastT = t;
                         }
                         if (v > most) {
                             most = v;
-                            mostAt = j;
-                            mostT = t;
+                            mostAt = mostLastAt = j;
+                            mostT = mostLastT = t;
                         }
                     }
                 };
@@ -3759,7 +3793,7 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
                     turns(j);
                 if (!std::isfinite(least) || !std::isfinite(most))
                     return false;
-                *found = {least, most, leastAt, mostAt, leastT, mostT};
+                *found = {least, most, leastAt, mostAt, leastT, mostT, leastLastAt, mostLastAt, leastLastT, mostLastT};
                 return true;
             };
             // A spoke a logical pixel wide is looked into in parts of the device's pixels, and the curve goes
@@ -3792,16 +3826,33 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
                 lastAt = at;
                 lastT = t;
             };
+            // On the spoke before the one a run ends on, the curve leaves the edge where it always did: the piece
+            // down from there lies along the side of the run's end.
+            const bool beforeEnd = b < qMin(e, n) && spokeFloor((xs[b] - start) * perSpoke) == endSpokeLast;
             if (parted) {
                 for (int p = 0; p < partCount; ++p) {
                     const SpokeExtremes &part = parts[p];
+                    // At the outer edge the part's farther extreme is followed from the first place it is met
+                    // at to the last, so that the edge has a piece along it across the part.
+                    const double leastDistance = std::fabs(placer.distance(part.least));
+                    const double mostDistance = std::fabs(placer.distance(part.most));
+                    const bool edge = !beforeEnd && qMax(leastDistance, mostDistance) >= rimFrom;
+                    const bool mostOuter = edge && mostDistance >= leastDistance, leastOuter = edge && !mostOuter;
                     if (std::fabs(part.least - now) <= std::fabs(part.most - now)) {
                         reach(part.leastAt, part.leastT);
+                        if (leastOuter)
+                            reach(part.leastLastAt, part.leastLastT);
                         reach(part.mostAt, part.mostT);
+                        if (mostOuter)
+                            reach(part.mostLastAt, part.mostLastT);
                         now = part.most;
                     } else {
                         reach(part.mostAt, part.mostT);
+                        if (mostOuter)
+                            reach(part.mostLastAt, part.mostLastT);
                         reach(part.leastAt, part.leastT);
+                        if (leastOuter)
+                            reach(part.leastLastAt, part.leastLastT);
                         now = part.least;
                     }
                 }
