@@ -239,6 +239,8 @@ private Q_SLOTS:
     void labelsPlacedOnceKeepPicture();
     void labelsInHalvesKeepPicture_data();
     void labelsInHalvesKeepPicture();
+    void markersPlacedAheadKeepPicture_data();
+    void markersPlacedAheadKeepPicture();
     void bisectedHitsAnswerAlike_data();
     void bisectedHitsAnswerAlike();
     void pointItemsMadeOnDemand();
@@ -2920,6 +2922,56 @@ void tst_ChartPolar::labelsInHalvesKeepPicture()
     QCOMPARE(two.center, one.center);
     int differing = 0;
     QCOMPARE(largestDifference(one.image, two.image, &differing), 0);
+}
+
+void tst_ChartPolar::markersPlacedAheadKeepPicture_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("ahead");
+    // Scrambled, the walk from the last finds hidden copies all the way; in order it stops early, and the walk
+    // from the first takes the rest.
+    QTest::newRow("area, ratio 2") << QStringLiteral("area") << true << 2.0 << 1;
+    QTest::newRow("area, in order") << QStringLiteral("area") << false << 1.0 << 1;
+    QTest::newRow("spline area, in order, ratio 2") << QStringLiteral("splinearea") << false << 2.0 << 1;
+    // A line's markers take the places kept for it: nothing is worked out ahead.
+    QTest::newRow("line") << QStringLiteral("line") << true << 2.0 << 0;
+}
+
+// The markers of a crowded area, placed ahead of their copies on a second thread in the order the walks take
+// them (from the last, then from the first): the picture of placing each as it comes.
+void tst_ChartPolar::markersPlacedAheadKeepPicture()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, scrambled);
+    QFETCH(qreal, ratio);
+    QFETCH(int, ahead);
+    if (QThread::idealThreadCount() < 2)
+        QSKIP("one thread only: the markers are placed as they come");
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(420, 400);
+    // Values not finite here and there, in both walks.
+    QList<QPointF> points = crowdedPoints(70000, scrambled);
+    for (int i = 11; i < points.size(); i += 4099)
+        points[i].setY(qQNaN());
+    ChartPolarPointSeries2D *series = nullptr;
+    if (kind == QLatin1String("area"))
+        series = addNumbers<ChartPolarAreaSeries2D>(chart, points);
+    else if (kind == QLatin1String("splinearea"))
+        series = addNumbers<ChartPolarSplineAreaSeries2D>(chart, points);
+    else
+        series = addNumbers<ChartPolarLineSeries2D>(chart, points);
+    series->label()->setVisible(false);
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    (void)renderWith(chart, all, ratio);
+    (void)ChartPolarViewSeriesItem::takePlacesAhead();
+    const QImage asTheyCome = renderWith(chart, all & ~ChartPolarViewSeriesItem::PlaceMarkersAhead, ratio);
+    QCOMPARE(ChartPolarViewSeriesItem::takePlacesAhead(), 0);
+    const QImage placedAhead = renderWith(chart, all, ratio);
+    QCOMPARE(ChartPolarViewSeriesItem::takePlacesAhead(), ahead);
+    QCOMPARE(placedAhead, asTheyCome);
 }
 
 void tst_ChartPolar::labelsPlacedOnceKeepPicture()

@@ -112,6 +112,74 @@ QThreadPool &atlasThreads()
     return *pool;
 }
 
+// Markers of a crowded series whose places are worked out ahead on a second thread, a block at a time.
+const int kPlacesAheadPoints = 65536;
+int s_placesAhead = 0;
+QThreadPool &placeThreads()
+{
+    static QThreadPool *const pool = vln_newKeptChartThread();
+    return *pool;
+}
+
+// The places of a walk over the markers, in its order, worked out on the second thread a few blocks ahead of
+// the first, which takes them one by one: the same function for each, so the same places to the bit.
+class PlacesAhead
+{
+public:
+    static constexpr int kBlock = 4096, kBlocks = 4;
+    ~PlacesAhead() { finish(); }
+    // `place(k)`: the place of the k-th of `count`, the function alone (it runs on the other thread).
+    template <typename Place>
+    void start(int count, Place place)
+    {
+        m_ring.resize(size_t(kBlock) * kBlocks);
+        m_running = true;
+        placeThreads().start([this, count, place] {
+            for (int block = 0; block * qint64(kBlock) < count; ++block) {
+                m_free.acquire();
+                if (m_stopping.load(std::memory_order_relaxed))
+                    break;
+                QPointF *out = m_ring.data() + size_t(block % kBlocks) * kBlock;
+                const int from = block * kBlock, to = qMin(count, from + kBlock);
+                for (int k = from; k < to; ++k)
+                    out[k - from] = place(k);
+                m_ready.release();
+            }
+            m_done.release();
+        });
+    }
+    // The place of the next in the walk's order.
+    QPointF take()
+    {
+        const int inBlock = m_taken % kBlock;
+        if (inBlock == 0) {
+            if (m_taken > 0)
+                m_free.release();
+            m_ready.acquire();
+        }
+        const QPointF p = m_ring[size_t((m_taken / kBlock) % kBlocks) * kBlock + size_t(inBlock)];
+        ++m_taken;
+        return p;
+    }
+    // The walk stops here: the other thread is waited for.
+    void finish()
+    {
+        if (!m_running)
+            return;
+        m_stopping.store(true, std::memory_order_relaxed);
+        m_free.release(kBlocks);
+        m_done.acquire();
+        m_running = false;
+    }
+
+private:
+    std::vector<QPointF> m_ring;
+    QSemaphore m_free {kBlocks}, m_ready {0}, m_done {0};
+    std::atomic<bool> m_stopping {false};
+    int m_taken = 0;
+    bool m_running = false;
+};
+
 // Labels from which a series' labels are laid out in two halves, and the second thread that takes one of them.
 const int kLabelHalvesPoints = 65536;
 int s_labelHalves = 0;
@@ -1738,6 +1806,11 @@ int ChartPolarViewSeriesItem::takeLabelHalves()
     return std::exchange(s_labelHalves, 0);
 }
 
+int ChartPolarViewSeriesItem::takePlacesAhead()
+{
+    return std::exchange(s_placesAhead, 0);
+}
+
 int ChartPolarViewSeriesItem::takeHiddenRows()
 {
     return std::exchange(s_hiddenRows, 0);
@@ -2172,13 +2245,25 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter, bool early)
         const qint64 square = (2 * r + 1) * (2 * r + 1);
         const int probe = int(qBound(qint64(kHiddenCopiesProbe), kHiddenCopiesCoverings * square / (qint64(side) * side),
                 qint64(qMax(n, kHiddenCopiesProbe))));
+        // Places mapped afresh (no kept ones) are worked out ahead on the second thread, in each walk's order.
+        const bool ahead = !kept && n >= kPlacesAheadPoints && (s_fastPaths & PlaceMarkersAhead)
+                && QThread::idealThreadCount() >= 2;
+        std::unique_ptr<PlacesAhead> backward;
+        if (ahead) {
+            backward = std::make_unique<PlacesAhead>();
+            backward->start(n, [&placeOf, ys, n](int k) {
+                const int i = n - 1 - k;
+                return std::isfinite(ys[i]) ? placeOf(i) : QPointF();
+            });
+            ++s_placesAhead;
+        }
         for (int i = n - 1; i >= 0; --i) {
             if (tested >= probe && (rowsCount ? rowsLeft * 16 < rowsTested : hiddenHere * 16 < tested))
                 break;
             firstTested = i;
+            const QPointF c = backward ? backward->take() : std::isfinite(ys[i]) ? placeOf(i) : QPointF();
             if (!std::isfinite(ys[i]))
                 continue;
-            const QPointF c = placeOf(i);
             if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
@@ -2206,16 +2291,23 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter, bool early)
                 ++s_hiddenCopies;
             }
         }
+        std::unique_ptr<PlacesAhead> forward;
+        if (backward) {
+            backward.reset();
+            forward = std::make_unique<PlacesAhead>();
+            forward->start(firstTested, [&placeOf, ys](int i) { return std::isfinite(ys[i]) ? placeOf(i) : QPointF(); });
+        }
         for (int i = 0; i < firstTested; ++i) {
+            const QPointF c = forward ? forward->take() : std::isfinite(ys[i]) ? placeOf(i) : QPointF();
             if (!std::isfinite(ys[i]))
                 continue;
-            const QPointF c = placeOf(i);
             if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
             const int cell = copyOf(c, &corner);
             gather(corner, cell, allRows, 0, side - 1);
         }
+        forward.reset();
         for (auto it = shown.crbegin(); it != shown.crend(); ++it)
             gather(it->corner, it->cell, it->rows, it->first, it->last);
         flush();

@@ -257,7 +257,8 @@ public:
                               // target
         AtlasAtOnce = 0x800, // a crowded series' marker copies are all drawn at once, half on a second thread
         LabelsInHalves = 0x1000, // the labels of a crowded series are laid out in two halves, one per thread
-        AllFastPaths = 0x1FFF
+        PlaceMarkersAhead = 0x2000, // a crowded series' markers are placed ahead of their copies on a second thread
+        AllFastPaths = 0x3FFF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
@@ -267,6 +268,8 @@ public:
     static int takeAtlasesAtOnce();
     // Label layouts split in two halves since the count was last taken, for tests.
     static int takeLabelHalves();
+    // Marker walks placed ahead on a second thread since the count was last taken, for tests.
+    static int takePlacesAhead();
     // Rows of marker copies shown in part left out as hidden since the count was last taken, for tests.
     static int takeHiddenRows();
     // Marker copies blended together with an earlier one at the same place since the count was last taken, for
