@@ -2886,8 +2886,8 @@ void tst_ChartPolar::labelsInHalvesKeepPicture()
             points[i].setY(i < count / 2 ? 20.0 + i % 13 : 99.0 + (i % 97) / 1000.0);
     }
     ChartPolarPointSeries2D *series = kind == QLatin1String("area") ? addNumbers<ChartPolarAreaSeries2D>(chart, points)
-            : kind == QLatin1String("point") ? addNumbers<ChartPolarPointSeries2D>(chart, points)
-                                             : addNumbers<ChartPolarLineSeries2D>(chart, points);
+            : kind == QLatin1String("point")                        ? addNumbers<ChartPolarPointSeries2D>(chart, points)
+                                                                    : addNumbers<ChartPolarLineSeries2D>(chart, points);
     series->label()->setVisible(true);
     series->label()->setLineLength(40);
     if (values == QLatin1String("rim")) {

@@ -129,7 +129,7 @@ public:
     static constexpr int kBlock = 4096, kBlocks = 4;
     ~PlacesAhead() { finish(); }
     // `place(k)`: the place of the k-th of `count`, the function alone (it runs on the other thread).
-    template <typename Place>
+    template<typename Place>
     void start(int count, Place place)
     {
         m_ring.resize(size_t(kBlock) * kBlocks);
@@ -2295,7 +2295,8 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter, bool early)
         if (backward) {
             backward.reset();
             forward = std::make_unique<PlacesAhead>();
-            forward->start(firstTested, [&placeOf, ys](int i) { return std::isfinite(ys[i]) ? placeOf(i) : QPointF(); });
+            forward->start(
+                    firstTested, [&placeOf, ys](int i) { return std::isfinite(ys[i]) ? placeOf(i) : QPointF(); });
         }
         for (int i = 0; i < firstTested; ++i) {
             const QPointF c = forward ? forward->take() : std::isfinite(ys[i]) ? placeOf(i) : QPointF();
