@@ -237,6 +237,10 @@ private Q_SLOTS:
     void labelMarginsOfLargeSeries_data();
     void labelMarginsOfLargeSeries();
     void labelsPlacedOnceKeepPicture();
+    void labelsInHalvesKeepPicture_data();
+    void labelsInHalvesKeepPicture();
+    void markersPlacedAheadKeepPicture_data();
+    void markersPlacedAheadKeepPicture();
     void bisectedHitsAnswerAlike_data();
     void bisectedHitsAnswerAlike();
     void pointItemsMadeOnDemand();
@@ -2843,6 +2847,131 @@ void tst_ChartPolar::labelMarginsOfLargeSeries()
     // The labels took room beyond the circle.
     series->label()->setVisible(false);
     QVERIFY(laidOut(all).radius > once.radius);
+}
+
+void tst_ChartPolar::labelsInHalvesKeepPicture_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("halves");
+    // A line keeps its places between the labels and the paint; an area does not.
+    QTest::newRow("line, scrambled") << QStringLiteral("line") << QStringLiteral("crowded") << 1.0 << 1;
+    QTest::newRow("area, scrambled, ratio 2") << QStringLiteral("area") << QStringLiteral("crowded") << 2.0 << 1;
+    // Only labels of the later half reach past the circle: their margins alone set it.
+    QTest::newRow("point, later half at the rim") << QStringLiteral("point") << QStringLiteral("rim") << 1.0 << 1;
+    // Texts of their own in the later half are measured by the first thread.
+    QTest::newRow("line, texts of their own") << QStringLiteral("line") << QStringLiteral("own") << 1.0 << 1;
+    // Texts of a format are not plain numbers: one thread lays them all out.
+    QTest::newRow("line, format") << QStringLiteral("line") << QStringLiteral("format") << 1.0 << 0;
+}
+
+// The labels of a crowded series laid out in two halves, one on another thread: the circle and the picture
+// are those of one thread laying them all out.
+void tst_ChartPolar::labelsInHalvesKeepPicture()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, values);
+    QFETCH(qreal, ratio);
+    QFETCH(int, halves);
+    if (QThread::idealThreadCount() < 2)
+        QSKIP("one thread only: the labels are laid out on it");
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(420, 380);
+    const int count = 70000;
+    QList<QPointF> points = crowdedPoints(count, true);
+    if (values == QLatin1String("rim")) {
+        for (int i = 0; i < count; ++i)
+            points[i].setY(i < count / 2 ? 20.0 + i % 13 : 99.0 + (i % 97) / 1000.0);
+    }
+    ChartPolarPointSeries2D *series = kind == QLatin1String("area") ? addNumbers<ChartPolarAreaSeries2D>(chart, points)
+            : kind == QLatin1String("point")                        ? addNumbers<ChartPolarPointSeries2D>(chart, points)
+                                                                    : addNumbers<ChartPolarLineSeries2D>(chart, points);
+    series->label()->setVisible(true);
+    series->label()->setLineLength(40);
+    if (values == QLatin1String("rim")) {
+        polarView(chart)->axisY()->setAutoRange(false);
+        polarView(chart)->axisY()->setFixedRange(0, 100);
+    } else if (values == QLatin1String("own")) {
+        for (int i = count / 2; i < count; i += 101)
+            series->at(i)->setLabel(QStringLiteral("point %1 of its own").arg(i));
+    } else if (values == QLatin1String("format")) {
+        series->label()->setFormat(QStringLiteral("%.3f"));
+    }
+    struct Layout
+    {
+        int radius;
+        QPoint center;
+        QImage image;
+    };
+    auto laidOut = [&](int fastPaths) {
+        ChartPolarViewSeriesItem::setFastPaths(fastPaths);
+        chart.updateView();
+        const QImage image = renderWith(chart, fastPaths, ratio);
+        return Layout {polarItem(chart)->radius(), polarItem(chart)->center(), image};
+    };
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    (void)ChartPolarViewSeriesItem::takeLabelHalves();
+    const Layout one = laidOut(all & ~ChartPolarViewSeriesItem::LabelsInHalves);
+    QCOMPARE(ChartPolarViewSeriesItem::takeLabelHalves(), 0);
+    const Layout two = laidOut(all);
+    // Once a layout pass: the margins' and the last.
+    QCOMPARE(ChartPolarViewSeriesItem::takeLabelHalves() > 0 ? 1 : 0, halves);
+    QCOMPARE(two.radius, one.radius);
+    QCOMPARE(two.center, one.center);
+    int differing = 0;
+    QCOMPARE(largestDifference(one.image, two.image, &differing), 0);
+}
+
+void tst_ChartPolar::markersPlacedAheadKeepPicture_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("ahead");
+    // Scrambled, the walk from the last finds hidden copies all the way; in order it stops early, and the walk
+    // from the first takes the rest.
+    QTest::newRow("area, ratio 2") << QStringLiteral("area") << true << 2.0 << 1;
+    QTest::newRow("area, in order") << QStringLiteral("area") << false << 1.0 << 1;
+    QTest::newRow("spline area, in order, ratio 2") << QStringLiteral("splinearea") << false << 2.0 << 1;
+    // A line's markers take the places kept for it: nothing is worked out ahead.
+    QTest::newRow("line") << QStringLiteral("line") << true << 2.0 << 0;
+}
+
+// The markers of a crowded area, placed ahead of their copies on a second thread in the order the walks take
+// them (from the last, then from the first): the picture of placing each as it comes.
+void tst_ChartPolar::markersPlacedAheadKeepPicture()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, scrambled);
+    QFETCH(qreal, ratio);
+    QFETCH(int, ahead);
+    if (QThread::idealThreadCount() < 2)
+        QSKIP("one thread only: the markers are placed as they come");
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(420, 400);
+    // Values not finite here and there, in both walks.
+    QList<QPointF> points = crowdedPoints(70000, scrambled);
+    for (int i = 11; i < points.size(); i += 4099)
+        points[i].setY(qQNaN());
+    ChartPolarPointSeries2D *series = nullptr;
+    if (kind == QLatin1String("area"))
+        series = addNumbers<ChartPolarAreaSeries2D>(chart, points);
+    else if (kind == QLatin1String("splinearea"))
+        series = addNumbers<ChartPolarSplineAreaSeries2D>(chart, points);
+    else
+        series = addNumbers<ChartPolarLineSeries2D>(chart, points);
+    series->label()->setVisible(false);
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    (void)renderWith(chart, all, ratio);
+    (void)ChartPolarViewSeriesItem::takePlacesAhead();
+    const QImage asTheyCome = renderWith(chart, all & ~ChartPolarViewSeriesItem::PlaceMarkersAhead, ratio);
+    QCOMPARE(ChartPolarViewSeriesItem::takePlacesAhead(), 0);
+    const QImage placedAhead = renderWith(chart, all, ratio);
+    QCOMPARE(ChartPolarViewSeriesItem::takePlacesAhead(), ahead);
+    QCOMPARE(placedAhead, asTheyCome);
 }
 
 void tst_ChartPolar::labelsPlacedOnceKeepPicture()

@@ -535,6 +535,9 @@ public:
         return true;
     }
 
+    // Whether a figure from box row `top` to `bottom` lays none of the rows this one lays: another thread's.
+    bool missesRows(double top, double bottom) const { return bottom <= m_rowFrom || top >= m_rowTo; }
+
     // How far the whole pixels reach round the hub, looked at now.
     void lookNow()
     {
@@ -1027,6 +1030,10 @@ void ChartWideBorder::lay(
     for (int i = first; i + 1 < n; ++i) {
         from = to;
         bands.next(&to);
+        // A piece wholly in the other half's rows is that half's: it need not be made here. The first is made,
+        // for its direction.
+        if (i > 0 && sum.missesRows(qMin(from.y(), to.y()) - oy - bandReach, qMax(from.y(), to.y()) - oy + bandReach))
+            continue;
         // Neither the first nor the last piece, which may take a cap.
         if (i > 0 && i + 2 < n
                 && sum.withinWhole(QPointF(from.x() - ox, from.y() - oy), QPointF(to.x() - ox, to.y() - oy), half))
@@ -1077,7 +1084,9 @@ void ChartWideBorder::lay(
     const double stepCos = std::cos(M_PI / 6);
     auto join = [&](const QPointF &v, const QPointF &d1, const QPointF &d2) {
         const QPointF at(v.x() - ox, v.y() - oy);
-        if (sum.withinWhole(at, at, half))
+        // Its corners lie within the pen's half width of the point.
+        const double reach = half + 1;
+        if (sum.missesRows(at.y() - reach, at.y() + reach) || sum.withinWhole(at, at, half))
             return;
         const QPointF n1(-d1.y() * half, d1.x() * half), n2(-d2.y() * half, d2.x() * half);
         const double turn = d2.x() * n1.x() + d2.y() * n1.y();
@@ -1086,8 +1095,6 @@ void ChartWideBorder::lay(
         if (turn == 0 && !round)
             return; // straight on, or straight back
         const double side = turn > 0 ? -1 : 1;
-        // Its corners lie within the pen's half width of the point.
-        const double reach = half + 1;
         if (joinLooks.due()) {
             const bool whole
                     = sum.wholeWithin(v.x() - ox - reach, v.y() - oy - reach, v.x() - ox + reach, v.y() - oy + reach);

@@ -112,6 +112,83 @@ QThreadPool &atlasThreads()
     return *pool;
 }
 
+// Markers of a crowded series whose places are worked out ahead on a second thread, a block at a time.
+const int kPlacesAheadPoints = 65536;
+int s_placesAhead = 0;
+QThreadPool &placeThreads()
+{
+    static QThreadPool *const pool = vln_newKeptChartThread();
+    return *pool;
+}
+
+// The places of a walk over the markers, in its order, worked out on the second thread a few blocks ahead of
+// the first, which takes them one by one: the same function for each, so the same places to the bit.
+class PlacesAhead
+{
+public:
+    static constexpr int kBlock = 4096, kBlocks = 4;
+    ~PlacesAhead() { finish(); }
+    // `place(k)`: the place of the k-th of `count`, the function alone (it runs on the other thread).
+    template<typename Place>
+    void start(int count, Place place)
+    {
+        m_ring.resize(size_t(kBlock) * kBlocks);
+        m_running = true;
+        placeThreads().start([this, count, place] {
+            for (int block = 0; block * qint64(kBlock) < count; ++block) {
+                m_free.acquire();
+                if (m_stopping.load(std::memory_order_relaxed))
+                    break;
+                QPointF *out = m_ring.data() + size_t(block % kBlocks) * kBlock;
+                const int from = block * kBlock, to = qMin(count, from + kBlock);
+                for (int k = from; k < to; ++k)
+                    out[k - from] = place(k);
+                m_ready.release();
+            }
+            m_done.release();
+        });
+    }
+    // The place of the next in the walk's order.
+    QPointF take()
+    {
+        const int inBlock = m_taken % kBlock;
+        if (inBlock == 0) {
+            if (m_taken > 0)
+                m_free.release();
+            m_ready.acquire();
+        }
+        const QPointF p = m_ring[size_t((m_taken / kBlock) % kBlocks) * kBlock + size_t(inBlock)];
+        ++m_taken;
+        return p;
+    }
+    // The walk stops here: the other thread is waited for.
+    void finish()
+    {
+        if (!m_running)
+            return;
+        m_stopping.store(true, std::memory_order_relaxed);
+        m_free.release(kBlocks);
+        m_done.acquire();
+        m_running = false;
+    }
+
+private:
+    std::vector<QPointF> m_ring;
+    QSemaphore m_free {kBlocks}, m_ready {0}, m_done {0};
+    std::atomic<bool> m_stopping {false};
+    int m_taken = 0;
+    bool m_running = false;
+};
+
+// Labels from which a series' labels are laid out in two halves, and the second thread that takes one of them.
+const int kLabelHalvesPoints = 65536;
+int s_labelHalves = 0;
+QThreadPool &labelThreads()
+{
+    static QThreadPool *const pool = vln_newKeptChartThread();
+    return *pool;
+}
+
 // The marker of one cell of an atlas, painted through `on` into `image` (the atlas's pixels); where copies are
 // blended straight in, the cell's rows and pixels are taken out as well.
 void drawAtlasCell(ChartMarker *m, const QColor &start, const QColor &final, const QColor &border, int side, int scale,
@@ -1724,6 +1801,16 @@ int ChartPolarViewSeriesItem::takeAtlasesAtOnce()
     return std::exchange(s_atlasesAtOnce, 0);
 }
 
+int ChartPolarViewSeriesItem::takeLabelHalves()
+{
+    return std::exchange(s_labelHalves, 0);
+}
+
+int ChartPolarViewSeriesItem::takePlacesAhead()
+{
+    return std::exchange(s_placesAhead, 0);
+}
+
 int ChartPolarViewSeriesItem::takeHiddenRows()
 {
     return std::exchange(s_hiddenRows, 0);
@@ -2158,13 +2245,25 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter, bool early)
         const qint64 square = (2 * r + 1) * (2 * r + 1);
         const int probe = int(qBound(qint64(kHiddenCopiesProbe), kHiddenCopiesCoverings * square / (qint64(side) * side),
                 qint64(qMax(n, kHiddenCopiesProbe))));
+        // Places mapped afresh (no kept ones) are worked out ahead on the second thread, in each walk's order.
+        const bool ahead = !kept && n >= kPlacesAheadPoints && (s_fastPaths & PlaceMarkersAhead)
+                && QThread::idealThreadCount() >= 2;
+        std::unique_ptr<PlacesAhead> backward;
+        if (ahead) {
+            backward = std::make_unique<PlacesAhead>();
+            backward->start(n, [&placeOf, ys, n](int k) {
+                const int i = n - 1 - k;
+                return std::isfinite(ys[i]) ? placeOf(i) : QPointF();
+            });
+            ++s_placesAhead;
+        }
         for (int i = n - 1; i >= 0; --i) {
             if (tested >= probe && (rowsCount ? rowsLeft * 16 < rowsTested : hiddenHere * 16 < tested))
                 break;
             firstTested = i;
+            const QPointF c = backward ? backward->take() : std::isfinite(ys[i]) ? placeOf(i) : QPointF();
             if (!std::isfinite(ys[i]))
                 continue;
-            const QPointF c = placeOf(i);
             if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
@@ -2192,16 +2291,24 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter, bool early)
                 ++s_hiddenCopies;
             }
         }
+        std::unique_ptr<PlacesAhead> forward;
+        if (backward) {
+            backward.reset();
+            forward = std::make_unique<PlacesAhead>();
+            forward->start(
+                    firstTested, [&placeOf, ys](int i) { return std::isfinite(ys[i]) ? placeOf(i) : QPointF(); });
+        }
         for (int i = 0; i < firstTested; ++i) {
+            const QPointF c = forward ? forward->take() : std::isfinite(ys[i]) ? placeOf(i) : QPointF();
             if (!std::isfinite(ys[i]))
                 continue;
-            const QPointF c = placeOf(i);
             if (!finitePoint(c) || !copyable(c))
                 continue;
             QPoint corner;
             const int cell = copyOf(c, &corner);
             gather(corner, cell, allRows, 0, side - 1);
         }
+        forward.reset();
         for (auto it = shown.crbegin(); it != shown.crend(); ++it)
             gather(it->corner, it->cell, it->rows, it->first, it->last);
         flush();
@@ -4671,7 +4778,12 @@ QSizeF ChartPolarPointSeriesLabelItem::textSize() const
         if (length == 1 && std::fabs(value) < 1e-6)
             digits[0] = '0';
         if (length > 0) {
-            m_measured = owner->labelGlyphs(labelFont())->measure(digits, length);
+            if (!m_shared || !m_shared->learnt) {
+                m_measured = owner->labelGlyphs(labelFont())->measure(digits, length);
+            } else if (!m_shared->learnt->measureLearnt(digits, length, &m_measured)) {
+                m_shared->stuck = true;
+                return QSizeF();
+            }
             m_isMeasured = true;
             if (slot) {
                 slot->size = m_measured;
@@ -4679,6 +4791,10 @@ QSizeF ChartPolarPointSeriesLabelItem::textSize() const
             }
             return m_measured;
         }
+    }
+    if (m_shared && m_shared->learnt) {
+        m_shared->stuck = true;
+        return QSizeF();
     }
     const QString text = m_label->pointLabel(point, -1);
     // The glyph table gives the text painter's size to the last bit, without running the text engine for each.
@@ -4731,7 +4847,12 @@ void ChartPolarPointSeriesLabelItem::layout()
         return;
     QRectF labelRect;
     // The anchor just mapped: mapping it again is the most of a crowded series' label layout.
-    if (geometryAt(anchor, bounds, &labelRect, nullptr, nullptr))
+    if (!geometryAt(anchor, bounds, &labelRect, nullptr, nullptr))
+        return;
+    if (m_shared && m_shared->margins)
+        ChartPolarViewItem::widenLabelMargins(m_shared->marginsOf, m_shared->margins, labelRect.x(), labelRect.y(),
+                labelRect.width(), labelRect.height());
+    else
         view->reportLabelRect(labelRect.x(), labelRect.y(), labelRect.width(), labelRect.height());
 }
 
@@ -4777,15 +4898,15 @@ ChartPolarPointSeriesLabelsItem::ChartPolarPointSeriesLabelsItem(
     moveTo(0);
 }
 
-void ChartPolarPointSeriesLabelsItem::moveTo(int index)
+void ChartPolarPointSeriesLabelsItem::moveTo(int index, const ChartPolarPointSeriesLabelsItem &labels)
 {
     m_index = index;
     m_pointItem = nullptr;
     m_dataPoint = m_owner && m_owner->table() ? m_owner->table()->at(index) : nullptr;
-    m_isMeasured = m_measuredAll && index < int(m_records.size())
-            && (m_edited.empty() || !(m_edited[size_t(index) >> 6] & (quint64(1) << (index & 63))));
+    m_isMeasured = labels.m_measuredAll && index < int(labels.m_records.size())
+            && (labels.m_edited.empty() || !(labels.m_edited[size_t(index) >> 6] & (quint64(1) << (index & 63))));
     if (m_isMeasured)
-        m_measured = QSizeF(m_records[size_t(index)].textSize); // rounding it again gives the same size
+        m_measured = QSizeF(labels.m_records[size_t(index)].textSize); // rounding it again gives the same size
 }
 
 void ChartPolarPointSeriesLabelsItem::layout()
@@ -4833,10 +4954,10 @@ void ChartPolarPointSeriesLabelsItem::layout()
     // pass's circle changes anyway. Nor does a label without a place.
     const bool forMargins = view && view->laysOutLabelsForMargins() && m_label && m_shared && place.usable;
     const QRect bounds = forMargins ? view->boundingRect() : QRect();
-    auto addsNoMargin = [&](int i) {
+    auto addsNoMargin = [&](const ChartPolarPointSeriesLabelsItem &item, int i) {
         if (!(i < places && std::isfinite(ys[i])))
             return true;
-        const QSizeF text = textSize();
+        const QSizeF text = item.textSize();
         const qint64 reach = qint64(std::fabs(double(shared.lineLength))) + 2 + qAbs(qint64(roundedInt(text.width())))
                 + qAbs(qint64(roundedInt(text.height()))) + 4 * qAbs(qint64(shared.borderThickness));
         // The anchor lies within its distance of the centre, and is rounded by half a pixel.
@@ -4846,22 +4967,69 @@ void ChartPolarPointSeriesLabelsItem::layout()
     };
     // The places the markers and lines take are kept for the series: the labels make them, the paint reads them.
     const ChartPolarPlaces *kept = view && !forMargins ? m_owner->labelPlaces() : nullptr;
-    for (int i = 0; i < n; ++i) {
-        moveTo(i);
-        if (forMargins && dataPoint() && addsNoMargin(i)) {
-            // Its text measured all the same, for the next pass.
-            ChartLabelPlacement fresh;
-            const QSizeF text = textSize();
-            fresh.textSize = QSize(roundedInt(text.width()), roundedInt(text.height()));
-            m_records[size_t(i)] = fresh;
-            continue;
+    // The labels from `from` to `to`, `item` standing for each in turn: this one, or another for a second thread.
+    auto layRange = [&](ChartPolarPointSeriesLabelsItem &item, int from, int to, std::vector<int> *left) {
+        for (int i = from; i < to; ++i) {
+            item.moveTo(i, *this);
+            if (left) {
+                // Measured first: a text the glyphs learnt do not give is left to the first thread.
+                (void)item.textSize();
+                if (item.m_shared->stuck) {
+                    item.m_shared->stuck = false;
+                    left->push_back(i);
+                    continue;
+                }
+            }
+            if (forMargins && item.dataPoint() && addsNoMargin(item, i)) {
+                // Its text measured all the same, for the next pass.
+                ChartLabelPlacement fresh;
+                const QSizeF text = item.textSize();
+                fresh.textSize = QSize(roundedInt(text.width()), roundedInt(text.height()));
+                m_records[size_t(i)] = fresh;
+                continue;
+            }
+            item.m_hasAnchor = view != nullptr;
+            item.m_anchor = i < places && std::isfinite(ys[i])
+                    ? (kept ? kept->at(i, place, xs, ys) : place(xs[i], ys[i]))
+                    : QPointF(qQNaN(), qQNaN());
+            item.m_record = m_records[size_t(i)];
+            item.ChartPolarPointSeriesLabelItem::layout();
+            m_records[size_t(i)] = item.m_record;
         }
-        m_hasAnchor = view != nullptr;
-        m_anchor = i < places && std::isfinite(ys[i]) ? (kept ? kept->at(i, place, xs, ys) : place(xs[i], ys[i]))
-                                                      : QPointF(qQNaN(), qQNaN());
-        m_record = m_records[size_t(i)];
-        ChartPolarPointSeriesLabelItem::layout();
-        m_records[size_t(i)] = m_record;
+    };
+    // A crowded series' plain numbers in two halves, the second on another thread with its own item, measures and
+    // margins, and the glyphs all learnt first, which it only reads: each record is its label's alone, and the
+    // margins are the largest any label asks, in any order. Texts those glyphs do not give are left to this
+    // thread. The kept places are placed a word of 64 at a time, so the halves meet on a word's border.
+    const int middle = n / 2 / 64 * 64;
+    if (m_shared && view && m_plainValueIndex >= 0 && n >= kLabelHalvesPoints
+            && (s_fastPaths & ChartPolarViewSeriesItem::LabelsInHalves) && QThread::idealThreadCount() >= 2) {
+        moveTo(0); // the table's points are the series' own from here on: reading them changes nothing
+        ChartGlyphTable *glyphs = m_owner->labelGlyphs(labelFont());
+        glyphs->learnAll();
+        ChartPolarPointSeriesLabelsItem other(m_label, m_owner, 0, nullptr);
+        other.m_plainValueIndex = m_plainValueIndex;
+        Shared theirs = shared;
+        int margins[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};
+        theirs.learnt = glyphs;
+        theirs.margins = margins;
+        theirs.marginsOf = view->boundingRect();
+        other.m_shared = &theirs;
+        std::vector<int> left;
+        QSemaphore done;
+        labelThreads().start([&] {
+            layRange(other, middle, n, &left);
+            done.release();
+        });
+        layRange(*this, 0, middle, nullptr);
+        done.acquire();
+        other.m_shared = nullptr;
+        view->reportLabelMargins(margins);
+        for (int i : left)
+            layRange(*this, i, i + 1, nullptr);
+        ++s_labelHalves;
+    } else {
+        layRange(*this, 0, n, nullptr);
     }
     m_hasAnchor = false;
     m_plainValueIndex = -1;

@@ -256,7 +256,9 @@ public:
         DrawnCircles = 0x400, // circle markers the painter draws one by one share its pen and the thin pen's
                               // target
         AtlasAtOnce = 0x800, // a crowded series' marker copies are all drawn at once, half on a second thread
-        AllFastPaths = 0xFFF
+        LabelsInHalves = 0x1000, // the labels of a crowded series are laid out in two halves, one per thread
+        PlaceMarkersAhead = 0x2000, // a crowded series' markers are placed ahead of their copies on a second thread
+        AllFastPaths = 0x3FFF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
@@ -264,6 +266,10 @@ public:
     static int takeHiddenCopies();
     // Marker atlases drawn at once since the count was last taken, for tests.
     static int takeAtlasesAtOnce();
+    // Label layouts split in two halves since the count was last taken, for tests.
+    static int takeLabelHalves();
+    // Marker walks placed ahead on a second thread since the count was last taken, for tests.
+    static int takePlacesAhead();
     // Rows of marker copies shown in part left out as hidden since the count was last taken, for tests.
     static int takeHiddenRows();
     // Marker copies blended together with an earlier one at the same place since the count was last taken, for
@@ -494,6 +500,12 @@ protected:
         mutable int looks = 0;
         mutable int found = 0;
         mutable bool measuresAll = false;
+        // On a second thread: the glyphs learnt, read only; whether a text needed more than them (the label is
+        // then laid out on the first thread); the margins asked of the view of `marginsOf`, taken in afterwards.
+        const ChartGlyphTable *learnt = nullptr;
+        mutable bool stuck = false;
+        int *margins = nullptr;
+        QRect marginsOf;
     };
     const Shared *m_shared = nullptr;
     // The last label direction and its cosine and sine, in radians.
@@ -523,8 +535,9 @@ public:
     ChartLabelPlacement *placement() override { return m_records.empty() ? nullptr : &m_records.front(); }
 
 private:
-    // Makes the item stand for the label of the point at `index`.
-    void moveTo(int index);
+    // Makes the item stand for the label of the point at `index`, as `labels` keeps it.
+    void moveTo(int index, const ChartPolarPointSeriesLabelsItem &labels);
+    void moveTo(int index) { moveTo(index, *this); }
     std::vector<ChartLabelPlacement> m_records;
     // After the first layout the records hold the measured text sizes, which later layouts take again: all but
     // those of the points whose values were edited since, which are measured anew.

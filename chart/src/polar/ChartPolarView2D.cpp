@@ -227,15 +227,25 @@ ChartPolarViewItem::Placer ChartPolarViewItem::placer() const
 
 void ChartPolarViewItem::reportLabelRect(double x, double y, double w, double h)
 {
-    const QRect &r = m_rect;
+    widenLabelMargins(m_rect, m_labelMargins, x, y, w, h);
+}
+
+void ChartPolarViewItem::widenLabelMargins(const QRect &r, int margins[4], double x, double y, double w, double h)
+{
     if (x < r.left())
-        m_labelMargins[0] = qMax(m_labelMargins[0], r.left() - int(x));
+        margins[0] = qMax(margins[0], r.left() - int(x));
     if (y < r.top())
-        m_labelMargins[1] = qMax(m_labelMargins[1], r.top() - int(y));
+        margins[1] = qMax(margins[1], r.top() - int(y));
     if (x + w > r.right())
-        m_labelMargins[2] = qMax(m_labelMargins[2], int(x + w) - r.right());
+        margins[2] = qMax(margins[2], int(x + w) - r.right());
     if (y + h > r.bottom())
-        m_labelMargins[3] = qMax(m_labelMargins[3], int(y + h) - r.bottom());
+        margins[3] = qMax(margins[3], int(y + h) - r.bottom());
+}
+
+void ChartPolarViewItem::reportLabelMargins(const int margins[4])
+{
+    for (int side = 0; side < 4; ++side)
+        m_labelMargins[side] = qMax(m_labelMargins[side], margins[side]);
 }
 
 void ChartPolarViewItem::layout(const QRect &rect, int axisExtent)

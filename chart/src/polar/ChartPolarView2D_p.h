@@ -327,6 +327,9 @@ public:
     QPointF pointOf(double argument, double value) const { return placer()(argument, value); }
     // Raises the label margins by how far a label rectangle reaches out of the item rectangle.
     void reportLabelRect(double x, double y, double w, double h);
+    // The same into `margins` for a view of `rect`, away from the view (on another thread); taken in afterwards.
+    static void widenLabelMargins(const QRect &rect, int margins[4], double x, double y, double w, double h);
+    void reportLabelMargins(const int margins[4]);
     // Whether the labels are laid out only for the margins they take beyond the item rectangle: a later pass lays
     // every one out afresh and moves them apart.
     bool laysOutLabelsForMargins() const { return m_labelsForMargins; }

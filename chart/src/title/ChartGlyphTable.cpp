@@ -229,6 +229,46 @@ QSizeF ChartGlyphTable::measure(const QString &text)
     return QSizeF(r.width() + 2, r.height());
 }
 
+void ChartGlyphTable::learnAll()
+{
+    if (!s_enabled || !m_usable)
+        return;
+    for (int first = 0; first < Slots; ++first) {
+        if (!learn(first))
+            continue;
+        for (int second = 0; second < Slots; ++second) {
+            if (learn(second))
+                pairIsSimple(first, second);
+        }
+    }
+}
+
+bool ChartGlyphTable::measureLearnt(const char *text, int length, QSizeF *size) const
+{
+    if (!s_enabled || !m_usable || length <= 0)
+        return false;
+    // As measure() below works it out.
+    double pen = 0;
+    double left = 1e9, top = -m_ascent, right = 0, bottom = 0;
+    int previous = -1;
+    for (int i = 0; i < length; ++i) {
+        const int slot = slotOf(QLatin1Char(text[i]));
+        if (slot < 0 || m_glyphs[slot].state != Simple || (previous >= 0 && m_pairs[previous][slot] != Simple))
+            return false;
+        const Glyph &g = m_glyphs[slot];
+        const double x = pen + g.ink.x();
+        left = qMin(left, x);
+        top = qMin(top, g.ink.y());
+        right = qMax(right, glyphCeil(x) + g.ink.width());
+        bottom = qMax(bottom, glyphCeil(g.ink.y()) + g.ink.height());
+        pen += g.advance;
+        previous = slot;
+    }
+    const QRectF r(left, top, right - left, qMax(m_ascent + m_descent, bottom - top));
+    *size = QSizeF(r.width() + 2, r.height());
+    return true;
+}
+
 QSizeF ChartGlyphTable::measure(const char *text, int length)
 {
     if (!s_enabled || !m_usable || length <= 0)

@@ -38,6 +38,11 @@ public:
     QSizeF measure(const QString &text);
     // The same for a text of `length` Latin-1 characters, without making a string where the table knows them.
     QSizeF measure(const char *text, int length);
+    // Learns every character the table takes and every pair of them.
+    void learnAll();
+    // measure(text, length) from what is learnt already, changing nothing: false where that is not enough. Another
+    // thread may measure so while this one measures texts.
+    bool measureLearnt(const char *text, int length, QSizeF *size) const;
     // Whether the text is measured and drawn from the table rather than by the text engine.
     bool takesShortWay(const QString &text) { return shape(text); }
     // Whether a painter draws pixels with the glyphs of this table: a raster device moved by whole pixels, the
