@@ -192,6 +192,8 @@ private Q_SLOTS:
     void wideBorderKeptAlike_data();
     void wideBorderKeptAlike();
     void largeFillsAlike();
+    void fillsSweptIntoCellsAlike_data();
+    void fillsSweptIntoCellsAlike();
     void longWidePolylines_data();
     void longWidePolylines();
     void fillsUnderThinBorder_data();
@@ -2400,6 +2402,102 @@ void tst_ChartPainter::largeFillsAlike()
     QCOMPARE(largestDifference(first, second, &differing), 0);
     QCOMPARE(largestDifference(first, third, &differing), 0);
     QVERIFY(painted.pixel(650, 550) != qRgb(250, 250, 240) || painted.pixel(700, 560) != qRgb(250, 250, 240));
+}
+
+void tst_ChartPainter::fillsSweptIntoCellsAlike_data()
+{
+    QTest::addColumn<QList<QPointF>>("points");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<double>("width");
+    const QList<QPointF> many = scrambled(100, 90, 60, 70000, 7919);
+    const QList<QPointF> star = starPolygon(650, 575, 540, 3001, 1199);
+    QTest::newRow("many points, thin border") << many << QSize(200, 180) << qreal(1) << 1.0;
+    QTest::newRow("many points, wide border, ratio 2") << many << QSize(200, 180) << qreal(2) << 1.0;
+    QTest::newRow("over a million pixels, wide border") << star << QSize(1300, 1150) << qreal(1) << 2.0;
+    // The thin border does not settle so few crossings: the fill is swept on its own, painted again.
+    QTest::newRow("over a million pixels, border after") << star << QSize(1300, 1150) << qreal(1) << 1.0;
+}
+
+void tst_ChartPainter::fillsSweptIntoCellsAlike()
+{
+    // A fill of many points or over many pixels is swept into its own cells, which then hold its picture, kept
+    // for the next paint and, once another outline comes, zeroed to be that one's cells. Each fill with its
+    // border is the fill and then the border, painted again unchanged it is the same, and after other fills as
+    // well: a picture left in the cells shows through the next fill, one read back at the wrong stride skews.
+    QFETCH(QList<QPointF>, points);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(double, width);
+    // Another outline, a little smaller, so that the picture before is larger than its cells.
+    QList<QPointF> other;
+    const QPointF centre = QRectF(QPointF(0, 0), QSizeF(size)).center();
+    for (const QPointF &point : points)
+        other.append(centre + (point - centre) * 0.97 + QPointF(3.25, 2.5));
+    // The border's points stay where they are from paint to paint, as a kept picture asks.
+    QList<QPointF> outline = points, otherOutline = other;
+    outline.append(points.first());
+    otherOutline.append(other.first());
+    const QPen pen(QBrush(QColor(20, 40, 110)), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const QBrush brush(QColor(200, 40, 30, 135));
+    static quint64 keys = 0x5eed0000;
+    bool kept = false;
+    auto render = [&](const QList<QPointF> &fill, const QList<QPointF> &border, quint64 key) {
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 250, 240));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        ChartFillBorder pending;
+        pending.points = border.constData();
+        pending.count = int(border.size());
+        pending.pen = pen;
+        pending.wide = true;
+        pending.outlineKey = key;
+        if (key != 0)
+            vln_chartSetFillBorder(&pending);
+        const bool filled = vln_chartFillCoverage(&p, fill.constData(), int(fill.size()), Qt::OddEvenFill, brush);
+        vln_chartSetFillBorder(nullptr);
+        kept = vln_chartLastFillKept();
+        if (!filled)
+            return QImage();
+        p.setPen(pen);
+        if (!pending.drawn && !vln_chartThinPolyline(&p, border.constData(), int(border.size()))
+                && !vln_chartWidePolyline(&p, border.constData(), int(border.size())))
+            p.drawPolyline(border.constData(), int(border.size()));
+        return image;
+    };
+    const int savedFill = vln_chartCoverageFillPoints();
+    vln_setChartCoverageFillPoints(0);
+    const QImage apart = render(points, outline, 0), otherApart = render(other, otherOutline, 0);
+    const quint64 key = ++keys, otherKey = ++keys;
+    // Painted a second time, the picture is kept where the border settles; a third time, in any case.
+    const QImage first = render(points, outline, key);
+    const QImage again = render(points, outline, key);
+    const QImage third = render(points, outline, key);
+    const bool keptThird = kept;
+    const QImage otherFirst = render(other, otherOutline, otherKey);
+    const QImage otherAgain = render(other, otherOutline, otherKey);
+    const QImage otherThird = render(other, otherOutline, otherKey);
+    const bool otherKept = kept;
+    const QImage last = render(points, outline, ++keys);
+    vln_setChartCoverageFillPoints(savedFill);
+    QVERIFY(!apart.isNull() && !otherApart.isNull() && !first.isNull() && !otherFirst.isNull() && !last.isNull());
+    QVERIFY(keptThird && otherKept);
+    // As the fill and then the border, but for a fill pixel's rounding.
+    for (const auto &[together, alone] : {std::pair(first, apart), std::pair(otherFirst, otherApart)}) {
+        int differing = 0;
+        const int largest = largestDifference(alone, together, &differing);
+        QVERIFY2(largest <= 1 && differing < 20,
+                qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    }
+    for (const QImage &image : {again, third, last})
+        QCOMPARE(largestDifference(first, image), 0);
+    QCOMPARE(largestDifference(otherFirst, otherAgain), 0);
+    QCOMPARE(largestDifference(otherFirst, otherThird), 0);
+    QVERIFY(largestDifference(first, otherFirst) > 0);
 }
 
 void tst_ChartPainter::fillsUnderWideBorder_data()

@@ -41,12 +41,18 @@ constexpr size_t kKeptCells = size_t(1) << 20;
 const double kFarthest = 1e12;
 // Outlines of fewer points may be looked at for how thin they are.
 const int kThinPoints = 1024;
+// A plain fill of at least this many points is swept into its own cells whatever its box: its edges cost far
+// more than zeroing the cells again.
+const int kInCellsPoints = 1 << 16;
 
 // The buffers of the last fill on this thread, kept so that a repaint neither allocates nor faults in new pages.
 struct CoverageBuffers
 {
     std::vector<float> cells; // per row: each pixel's coverage minus its left neighbour's
     std::vector<quint32> pixels;
+    // A plain fill of many cells or points sweeps its pixels into its cells, in place, rows of width + 1: the
+    // box is held once, not twice. Its picture is kept here, to become the next fill's cells.
+    std::vector<float> picture;
     // Under a border: per row and run of pixels it settles, the shares of edges passed over there, added at the
     // run's start; handed back zeroed.
     std::vector<float> runShares;
@@ -115,6 +121,7 @@ struct FillMemo
     bool sliver = false;
     bool underThin = false;
     bool underWide = false;
+    bool inCells = false; // the picture is the buffers' `picture`
     double disc = 0;
     qint64 rowsPassedOver = 0;
     // The borders settle into these, so that what they worked out outlives the fill.
@@ -558,9 +565,14 @@ inline uint alphaOf(double sum, bool evenOdd)
     return uint(qMin(255.0, c * 256.0));
 }
 
+// A pixel written over the cells it is swept from.
+using CellPixel = quint32 __attribute__((__may_alias__));
+
 // One row of the fill under a border: pixels in runs the border settles are left clear, the others take their
 // coverage as in the plain sweep, with the shares of the pieces passed over added at each run's start.
-void sweepUnder(quint32 *line, float *cells, int w, const uint8_t *runs, int ox, float *shares, bool evenOdd,
+// InPlace: `line` lies over `cells`, which are then not handed back zeroed (a plain brush only).
+template<bool InPlace, typename Pixel>
+void sweepUnder(Pixel *line, float *cells, int w, const uint8_t *runs, int ox, float *shares, bool evenOdd,
         bool plain, quint32 color)
 {
     constexpr int n = ChartThinBorder::kSettledRun;
@@ -575,7 +587,8 @@ void sweepUnder(quint32 *line, float *cells, int w, const uint8_t *runs, int ox,
         if (runs[r]) {
             for (; x < end; ++x) {
                 sum += cells[x];
-                cells[x] = 0;
+                if (!InPlace)
+                    cells[x] = 0;
                 line[x] = 0;
             }
             continue;
@@ -585,7 +598,8 @@ void sweepUnder(quint32 *line, float *cells, int w, const uint8_t *runs, int ox,
         for (; x < end; ++x) {
             if (cells[x] != 0) {
                 sum += cells[x];
-                cells[x] = 0;
+                if (!InPlace)
+                    cells[x] = 0;
                 alpha = alphaOf(sum, evenOdd);
                 value = vln_chartByteMul(color, alpha);
             }
@@ -1522,14 +1536,26 @@ bool fillCoverage(
         s_lastDisc = memo.disc;
         s_lastRowsPassedOver = memo.rowsPassedOver;
         s_lastKept = true;
-        drawBox(p, QImage(reinterpret_cast<uchar *>(b.pixels.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied),
-                box.topLeft());
+        if (memo.inCells)
+            drawBox(p,
+                    QImage(reinterpret_cast<uchar *>(b.picture.data()), w, h, (w + 1) * 4,
+                            QImage::Format_ARGB32_Premultiplied),
+                    box.topLeft());
+        else
+            drawBox(p,
+                    QImage(reinterpret_cast<uchar *>(b.pixels.data()), w, h, w * 4,
+                            QImage::Format_ARGB32_Premultiplied),
+                    box.topLeft());
         if (underBorder)
             border->drawn = underThin ? thin.stroke(p) : wide.stroke(p);
         return true;
     }
     // The buffers are about to take another picture.
     memo.valid = false;
+    const bool plain = brush.style() == Qt::SolidPattern;
+    const size_t stride = size_t(w) + 1;
+    // Swept into its own cells: the box is held once.
+    const bool inCells = plain && (stride * size_t(h) > kKeptCells || count >= kInCellsPoints);
     // The picture is kept for the next paint where the border's settling makes it anyway, or where the outline
     // came the paint before as well: one that changes at every paint is blended straight on, as it is made.
     const bool keep = key != 0 && (underBorder || memo.lastKey == key);
@@ -1553,18 +1579,30 @@ bool fillCoverage(
         vln_chartBlendHeldCoverage(fill, placed.data(), table ? table : colours.data(), box.top(), box.bottom() + 1);
         return true;
     }
+    // The picture kept from before becomes the cells, zeroed, rather than lie beside them.
+    if (!b.picture.empty()) {
+        if (inCells && b.cells.empty()) {
+            b.cells.swap(b.picture);
+            std::fill(b.cells.begin(), b.cells.end(), 0.0f);
+        }
+        std::vector<float>().swap(b.picture);
+    }
     Rasterizer raster(b, w, h);
     // Cells of a box over a million pixels go back once swept: between fills they would only sit there, under
-    // whatever the next paint takes.
+    // whatever the next paint takes. Swept in place, they hold the picture, kept as that.
     struct CellsBack
     {
         CoverageBuffers &b;
+        bool inCells;
         ~CellsBack()
         {
+            // Not kept, the picture still stands in for cells that are not zero.
+            if (inCells)
+                b.picture.swap(b.cells);
             if (b.cells.size() > kKeptCells)
                 std::vector<float>().swap(b.cells);
         }
-    } cellsBack {b};
+    } cellsBack {b, inCells};
     double discRadius = 0;
     std::vector<const uint8_t *> settledRows;
     constexpr int run = ChartThinBorder::kSettledRun;
@@ -1617,18 +1655,21 @@ bool fillCoverage(
         }
     }
 
-    const bool plain = brush.style() == Qt::SolidPattern;
     const quint32 color = qPremultiply(brush.color().rgba());
     const bool evenOdd = rule == Qt::OddEvenFill;
-    const size_t stride = size_t(w) + 1;
     QBrush moved = brush;
     if (!plain)
         moved.setTransform(brush.transform() * t * QTransform::fromTranslate(-ox, -oy));
     // The colours: one premultiplied pixel for a plain brush, else the brush painted over the box first.
     const size_t pixelCount = size_t(w) * size_t(h);
-    if (b.pixels.size() < pixelCount)
+    if (inCells)
+        std::vector<quint32>().swap(b.pixels);
+    else if (b.pixels.size() < pixelCount)
         b.pixels.resize(pixelCount);
-    QImage image(reinterpret_cast<uchar *>(b.pixels.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
+    QImage image = inCells ? QImage(reinterpret_cast<uchar *>(b.cells.data()), w, h, int(stride) * 4,
+                                     QImage::Format_ARGB32_Premultiplied)
+                           : QImage(reinterpret_cast<uchar *>(b.pixels.data()), w, h, w * 4,
+                                     QImage::Format_ARGB32_Premultiplied);
     if (!plain) {
         QPainter brushPainter(&image);
         brushPainter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -1660,11 +1701,30 @@ bool fillCoverage(
                         += float(share);
         }
     }
-    for (int row = 0; row < h; ++row) {
+    for (int row = 0; inCells && row < h; ++row) {
+        float *cells = b.cells.data() + size_t(row) * stride;
+        CellPixel *line = reinterpret_cast<CellPixel *>(cells);
+        if (underBorder && settledRows[size_t(row)]) {
+            sweepUnder<true>(line, cells, w, settledRows[size_t(row)], box.x(),
+                    b.runShares.data() + size_t(row) * size_t(sharesPerRow), evenOdd, true, color);
+            continue;
+        }
+        double sum = 0;
+        quint32 value = 0;
+        for (int x = 0; x < w; ++x) {
+            // Each cell is read before its pixel is written over it.
+            if (cells[x] != 0) {
+                sum += cells[x];
+                value = vln_chartByteMul(color, alphaOf(sum, evenOdd));
+            }
+            line[x] = value;
+        }
+    }
+    for (int row = 0; !inCells && row < h; ++row) {
         quint32 *line = b.pixels.data() + size_t(row) * size_t(w);
         float *cells = b.cells.data() + size_t(row) * stride;
         if (underBorder && settledRows[size_t(row)]) {
-            sweepUnder(line, cells, w, settledRows[size_t(row)], box.x(),
+            sweepUnder<false>(line, cells, w, settledRows[size_t(row)], box.x(),
                     b.runShares.data() + size_t(row) * size_t(sharesPerRow), evenOdd, plain, color);
             continue;
         }
@@ -1714,6 +1774,7 @@ bool fillCoverage(
         memo.sliver = sliver;
         memo.underThin = underThin;
         memo.underWide = underWide;
+        memo.inCells = inCells;
         memo.disc = s_lastDisc;
         memo.rowsPassedOver = s_lastRowsPassedOver;
     }

@@ -667,7 +667,10 @@ double s_settleCrossings = 4;
 // The buffers of the last settling on this thread, kept so that a repaint neither allocates nor faults in pages.
 struct SettleBuffers
 {
-    std::vector<quint64> pixels; // per pixel: the image from 0 in the low half, from 255 in the high half
+    // Per pixel of `box`, row by row: the image from 0 in the low half, from 255 in the high half. Pixels outside
+    // it are never stroked: they stay as they start, apart on the two images.
+    std::vector<quint64> pixels;
+    QRect box;
     std::vector<uint8_t> open;
     std::vector<quint64> closed; // the blocks whose open count is 0, as bits (bitWordsPerRow)
     quint64 laid = 0; // how many times the images were laid out anew
@@ -679,6 +682,27 @@ SettleBuffers &settleBuffers()
     return b;
 }
 
+// The pixels within the clip that pieces between points within these bounds (device pixels, inside the device)
+// may reach: within two of their ends' bounds, and one to spare.
+QRect reachOf(double minX, double minY, double maxX, double maxY, const QRect &clip)
+{
+    return QRect(QPoint(int(minX) - 3, int(minY) - 3), QPoint(int(maxX) + 3, int(maxY) + 3)) & clip;
+}
+
+// The images held over `box` too, as they stand.
+void reachToo(SettleBuffers &b, const QRect &box)
+{
+    const QRect old = b.box, grown = old | box;
+    if (grown == old)
+        return;
+    std::vector<quint64> pixels(size_t(grown.width()) * size_t(grown.height()), quint64(~0u) << 32);
+    for (int y = old.top(); y <= old.bottom(); ++y)
+        std::copy_n(b.pixels.begin() + qsizetype(y - old.top()) * old.width(), old.width(),
+                pixels.begin() + qsizetype(y - grown.top()) * grown.width() + (old.left() - grown.left()));
+    b.pixels.swap(pixels);
+    b.box = grown;
+}
+
 // Lays a stroke on two images at once, one with every channel 0, one with every channel 255. The blend is the
 // same rising function of each channel for any pixel below, so whatever the real pixel, it ends between the two;
 // where they end equal, the stroke alone decides the pixel. A pixel in the pen's own opaque colour keeps it under
@@ -687,8 +711,9 @@ class SettleSink
 {
 public:
     SettleSink(const QRect &clip, int width, uint color, SettleBuffers &b)
-        : m_clip(clip), m_width(width), m_color(color), m_both(quint64(color) | (quint64(color) << 32)),
-          m_pixels(b.pixels.data()), m_open(b.open.data()), m_closed(b.closed.data()),
+        : m_clip(clip), m_color(color), m_both(quint64(color) | (quint64(color) << 32)),
+          m_pixels(b.pixels.data()), m_left(b.box.left()), m_top(b.box.top()), m_stride(b.box.width()),
+          m_open(b.open.data()), m_closed(b.closed.data()),
           m_blocksPerRow((width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift),
           m_wordsPerRow(bitWordsPerRow(m_blocksPerRow))
     {
@@ -717,7 +742,7 @@ public:
     inline void ahead(int x, int y) const
     {
         if (m_open[size_t(y >> kSettleBlockShift) * size_t(m_blocksPerRow) + size_t(x >> kSettleBlockShift)])
-            __builtin_prefetch(m_pixels + size_t(y) * size_t(m_width) + size_t(x), 1);
+            __builtin_prefetch(at(x, y), 1);
     }
 
     inline void pixel(int x, int y, uint coverage)
@@ -760,7 +785,7 @@ private:
                 = m_open[size_t(y >> kSettleBlockShift) * size_t(m_blocksPerRow) + size_t(x >> kSettleBlockShift)];
         if (!open)
             return;
-        quint64 *d = m_pixels + size_t(y) * size_t(m_width) + size_t(x);
+        quint64 *d = at(x, y);
         quint64 both = *d;
         if (both == m_both)
             return;
@@ -785,11 +810,17 @@ private:
         }
     }
 
+    // Every pixel a piece reaches lies in the box.
+    inline quint64 *at(int x, int y) const
+    {
+        return m_pixels + size_t(y - m_top) * size_t(m_stride) + size_t(x - m_left);
+    }
+
     QRect m_clip;
-    int m_width;
     uint m_color;
     quint64 m_both;
     quint64 *m_pixels;
+    int m_left, m_top, m_stride;
     uint8_t *m_open;
     quint64 *m_closed;
     int m_blocksPerRow;
@@ -933,26 +964,40 @@ bool ChartThinBorder::settle(
     // does; a border in order, or one that jumps a little way at a time, is cheaper stroked once. Every point
     // must lie on the device, as vln_chartThinPolyline asks: both in one pass.
     double steps = 0;
+    // The points' bounds on the device.
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
     {
         const double right = width - 1, bottom = height - 1;
         const double sx = target.shift.x(), sy = target.shift.y();
         double px = points[0].x(), py = points[0].y();
         bool inside = px + sx >= 0 && px + sx <= right && py + sy >= 0 && py + sy <= bottom;
+        minX = maxX = px;
+        minY = maxY = py;
         for (int i = 1; i < count; ++i) {
             const double x = points[i].x(), y = points[i].y();
             inside &= x + sx >= 0 && x + sx <= right && y + sy >= 0 && y + sy <= bottom;
             steps += qMax(std::fabs(x - px), std::fabs(y - py));
+            minX = qMin(minX, x);
+            maxX = qMax(maxX, x);
+            minY = qMin(minY, y);
+            maxY = qMax(maxY, y);
             px = x;
             py = y;
         }
         if (!inside)
             return false;
+        minX += sx;
+        maxX += sx;
+        minY += sy;
+        maxY += sy;
     }
     if (steps < s_settleCrossings * double(clip.width()) * double(clip.height()))
         return false;
     SettleBuffers &b = settleBuffers();
     ++b.laid; // whatever another settling left there is gone
-    const size_t pixels = size_t(width) * size_t(height);
+    // The images are held over the pixels the pieces may reach alone.
+    b.box = reachOf(minX, minY, maxX, maxY, clip);
+    const size_t pixels = size_t(b.box.width()) * size_t(b.box.height());
     if (b.pixels.size() < pixels)
         b.pixels.resize(pixels);
     const int blocksPerRow = (width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
@@ -961,8 +1006,7 @@ bool ChartThinBorder::settle(
     // share never closes.
     b.open.assign(size_t(blocksPerRow) * size_t(blockRows), uint8_t(1 << (2 * kSettleBlockShift)));
     b.closed.assign(size_t(bitWordsPerRow(blocksPerRow)) * size_t(blockRows), 0);
-    for (int y = clip.top(); y <= clip.bottom(); ++y)
-        std::fill_n(b.pixels.begin() + qsizetype(y) * width + clip.left(), clip.width(), quint64(~0u) << 32);
+    std::fill_n(b.pixels.begin(), pixels, quint64(~0u) << 32);
     {
         const SettleSink sink(clip, width, vln_chartEngineColor(pen.color()), b);
         if (!sink.colorKept())
@@ -1012,15 +1056,23 @@ bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const Q
         const double right = width - 1, bottom = height - 1;
         const double sx = target.shift.x(), sy = target.shift.y();
         bool inside = true;
+        // The first piece on starts at the last point laid.
+        double minX = points[earlier->m_count - 1].x(), maxX = minX;
+        double minY = points[earlier->m_count - 1].y(), maxY = minY;
         for (int i = earlier->m_count; i < count; ++i) {
             const double x = points[i].x(), y = points[i].y();
             inside &= x + sx >= 0 && x + sx <= right && y + sy >= 0 && y + sy <= bottom;
+            minX = qMin(minX, x);
+            maxX = qMax(maxX, x);
+            minY = qMin(minY, y);
+            maxY = qMax(maxY, y);
         }
         if (!inside) {
             m_keptLast = false;
             m_settled = false;
             return false;
         }
+        reachToo(settleBuffers(), reachOf(minX + sx, minY + sy, maxX + sx, maxY + sy, clip));
     }
     const int from = earlier->m_count;
     if (earlier != this) {
@@ -1114,13 +1166,16 @@ void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
     m_runsPerRow = runs;
     m_top = clip.top();
     m_runs.assign(size_t(runs) * size_t(clip.height()), 0);
-    for (int y = clip.top(); y <= clip.bottom(); ++y) {
-        const quint64 *both = b.pixels.data() + size_t(y) * size_t(width);
+    // Runs reaching past the clip hold pixels the stroke never reaches: those stay open, and so do those
+    // reaching past the box held.
+    const QRect box = b.box;
+    m_box = box;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const quint64 *both = b.pixels.data() + size_t(y - box.top()) * size_t(box.width());
         uint8_t *row = m_runs.data() + size_t(y - clip.top()) * size_t(runs);
-        // Runs reaching past the clip hold pixels the stroke never reaches: those stay open.
-        for (int r = (clip.left() + kSettledRun - 1) / kSettledRun; (r + 1) * kSettledRun - 1 <= clip.right(); ++r) {
+        for (int r = (box.left() + kSettledRun - 1) / kSettledRun; (r + 1) * kSettledRun - 1 <= box.right(); ++r) {
             bool same = true;
-            for (int x = r * kSettledRun; x < (r + 1) * kSettledRun && same; ++x)
+            for (int x = r * kSettledRun - box.left(); x < (r + 1) * kSettledRun - box.left() && same; ++x)
                 same = uint(both[x]) == uint(both[x] >> 32);
             row[r] = same ? 1 : 0;
         }
@@ -1130,12 +1185,13 @@ void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
     m_settledBlocks.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
     m_settledBits.assign(size_t(bitWordsPerRow(blocksPerRow)) * size_t(blockRows), 0);
     const int blockSize = 1 << kSettleBlockShift;
-    for (int by = (clip.top() + blockSize - 1) >> kSettleBlockShift; (by + 1) * blockSize - 1 <= clip.bottom(); ++by) {
-        for (int bx = (clip.left() + blockSize - 1) >> kSettleBlockShift; (bx + 1) * blockSize - 1 <= clip.right();
+    for (int by = (box.top() + blockSize - 1) >> kSettleBlockShift; (by + 1) * blockSize - 1 <= box.bottom(); ++by) {
+        for (int bx = (box.left() + blockSize - 1) >> kSettleBlockShift; (bx + 1) * blockSize - 1 <= box.right();
                 ++bx) {
             bool same = true;
             for (int y = by * blockSize; y < (by + 1) * blockSize && same; ++y) {
-                const quint64 *both = b.pixels.data() + size_t(y) * size_t(width) + size_t(bx * blockSize);
+                const quint64 *both = b.pixels.data() + size_t(y - box.top()) * size_t(box.width())
+                        + size_t(bx * blockSize - box.left());
                 for (int x = 0; x < blockSize && same; ++x)
                     same = uint(both[x]) == uint(both[x] >> 32);
             }
@@ -1166,8 +1222,9 @@ const uint8_t *ChartThinBorder::settledRuns(int y) const
 bool ChartThinBorder::stroke(QPainter *p)
 {
     ChartDirectTarget target;
-    // The points were looked at by settle(): again only where they moved on the device since.
-    if (!m_settled || !thinTarget(p, m_pen, nullptr, m_count, &target)
+    // The points were looked at by settle(): again only where they moved on the device since. The images must
+    // be the ones it laid.
+    if (!m_settled || settleBuffers().laid != m_laid || !thinTarget(p, m_pen, nullptr, m_count, &target)
             || (target.shift != m_shift && !onDevice(p, target, m_points, m_count))
             || (target.clip & QRect(0, 0, m_width, p->paintEngine()->paintDevice()->height())) != m_clip)
         return false;
@@ -1249,7 +1306,8 @@ bool ChartThinBorder::stroke(QPainter *p)
             continue;
         const int bx = int(k % size_t(m_blocksPerRow)), by = int(k / size_t(m_blocksPerRow));
         for (int y = by * blockSize; y < (by + 1) * blockSize; ++y) {
-            const quint64 *both = b.pixels.data() + size_t(y) * size_t(m_width) + size_t(bx * blockSize);
+            const quint64 *both = b.pixels.data() + size_t(y - m_box.top()) * size_t(m_box.width())
+                    + size_t(bx * blockSize - m_box.left());
             uint *line = reinterpret_cast<uint *>(target.bits + y * target.bytesPerLine) + bx * blockSize;
             for (int x = 0; x < blockSize; ++x)
                 line[x] = uint(both[x]);

@@ -108,6 +108,7 @@ private:
     int m_count = 0;
     int m_width = 0;
     QRect m_clip;
+    QRect m_box; // the pixels the images were held over
     int m_top = 0;
     int m_runsPerRow = 0;
     int m_passedOver = 0;
