@@ -255,6 +255,8 @@ private Q_SLOTS:
     void keptLayersOnAnyPixels();
     void crowdedSplineStaysNearCurve_data();
     void crowdedSplineStaysNearCurve();
+    void crowdedSplineHidesShortPieces_data();
+    void crowdedSplineHidesShortPieces();
     void crowdedSplineInOrderHugeValues_data();
     void crowdedSplineInOrderHugeValues();
     void cutShortOutlineKeepsPicture_data();
@@ -3894,6 +3896,52 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
     // Both ways: a lost extreme leaves a column short, a piece astray makes it longer.
     QVERIFY2(largestExtentOverreach(curve, fast) <= 2, qPrintable(QString::number(largestExtentOverreach(curve, fast))));
     QVERIFY2(largestExtentOverreach(fast, curve) <= 2, qPrintable(QString::number(largestExtentOverreach(fast, curve))));
+}
+
+void tst_ChartPolar::crowdedSplineHidesShortPieces_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<bool>("shuffled");
+    // A pen over four device pixels wide joins its pieces with caps of their own: those go the same way.
+    for (qreal ratio : {1.0, 2.0}) {
+        for (int thickness : {2, 5})
+            QTest::addRow("round and round, ratio %g, thickness %d", ratio, thickness) << ratio << thickness << false;
+    }
+    QTest::newRow("shuffled, ratio 1, thickness 2") << 1.0 << 2 << true;
+}
+
+void tst_ChartPolar::crowdedSplineHidesShortPieces()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, thickness);
+    QFETCH(bool, shuffled);
+    // Points in no order, going round in steps of some ten degrees while their values drift in and out: the curve
+    // doubles back within strips along the spokes, leaving pieces shorter than a device pixel, which the writer
+    // draws at once while the longer ones are gathered. Over pixels the gathered coverage holds whole by then,
+    // which it lays opaque over them at the end, they are not drawn: the picture stays the same to the pixel.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(600, 300);
+    auto *series = new ChartPolarSplineSeries2D;
+    series->lineHelper()->setThickness(thickness);
+    series->setMarkerVisible(false);
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setColor(QColor(30, 90, 200));
+    const int count = 50000;
+    quint32 state = 777;
+    for (int i = 0; i < count; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const int x = shuffled ? int(state >> 17) % count : int((qint64(i) * 1499) % count);
+        series->addXY(x, 50 + 40 * std::sin(i * 0.001) + (i % 7));
+    }
+    chart.appendSeries(series);
+    chart.updateView();
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    const QImage hidden = renderWith(chart, all, ratio);
+    const QImage drawn = renderWith(chart, all & ~ChartPolarViewSeriesItem::HideUnderCoverage, ratio);
+    QCOMPARE(hidden, drawn);
 }
 
 void tst_ChartPolar::crowdedSplineInOrderHugeValues_data()
