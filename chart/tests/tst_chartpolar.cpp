@@ -3859,7 +3859,9 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
     series->setColor(color);
     std::vector<int> order(size_t(count), 0);
     for (int i = 0; i < count; ++i)
-        order[size_t(i)] = shape == 2 ? int((qint64(i) * 7919) % count) : shape == 8 ? int((qint64(i) * 1499) % count) : i;
+        order[size_t(i)] = shape == 2 ? int((qint64(i) * 7919) % count)
+                : shape == 8          ? int((qint64(i) * 1499) % count)
+                                      : i;
     quint32 state = 12345;
     for (int i = count - 1; (shape == 3 || shape == 7) && i > 0; --i) {
         state = state * 1664525u + 1013904223u;
@@ -3869,8 +3871,10 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
         const int x = order[size_t(i)];
         double v = shape == 1 || shape == 7 ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
         if (shape == 8)
-            v = i % 200 != 0 ? 55 + 35 * std::sin(i * 0.0005) + (i % 5)
-                    : i > 45800 && i < 48400 ? 100 : i > 39600 && i < 42000 ? 0 : 55 + 35 * std::sin(i * 0.0005);
+            v = i % 200 != 0                 ? 55 + 35 * std::sin(i * 0.0005) + (i % 5)
+                    : i > 45800 && i < 48400 ? 100
+                    : i > 39600 && i < 42000 ? 0
+                                             : 55 + 35 * std::sin(i * 0.0005);
         series->addXY(x, shape == 5 && x % 700 == 350 ? qQNaN() : v);
     }
     chart.appendSeries(series);

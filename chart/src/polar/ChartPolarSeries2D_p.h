@@ -256,9 +256,9 @@ public:
         DrawnCircles = 0x400, // circle markers the painter draws one by one share its pen and the thin pen's
                               // target
         AtlasAtOnce = 0x800, // a crowded series' marker copies are all drawn at once, half on a second thread
-        HideUnderCoverage = 0x1000, // a crowded curve's piece too short to gather is not drawn where the
+        HideUnderCoverage = 0x4000, // a crowded curve's piece too short to gather is not drawn where the
                                     // gathered coverage is whole already
-        AllFastPaths = 0x1FFF
+        AllFastPaths = 0x4FFF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
