@@ -259,6 +259,8 @@ private Q_SLOTS:
     void keptLayersOnAnyPixels();
     void crowdedSplineStaysNearCurve_data();
     void crowdedSplineStaysNearCurve();
+    void crowdedSplineHidesShortPieces_data();
+    void crowdedSplineHidesShortPieces();
     void crowdedSplineInOrderHugeValues_data();
     void crowdedSplineInOrderHugeValues();
     void cutShortOutlineKeepsPicture_data();
@@ -3874,7 +3876,9 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     QTest::addColumn<int>("count");
     // 0 distinct values in order, 1 few values met over and over, 2 arguments scrambled, 3 arguments shuffled,
     // 4 arguments going seven times round, 5 distinct values broken by NaN, 6 distinct values on a reversed radial
-    // axis, 7 arguments shuffled with few values, a seventh of them at the centre, without axes.
+    // axis, 7 arguments shuffled with few values, a seventh of them at the centre, without axes, 8 arguments in
+    // steps round and round, values drifting in and out, a few late ones far out or at the centre, on a radial axis
+    // from 0.
     QTest::addColumn<int>("shape");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("thickness");
@@ -3905,6 +3909,11 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
             QTest::addRow("area, shuffled, wide border, ratio %g, thickness %d", ratio, thickness)
                     << true << 6000 << 3 << ratio << thickness;
     }
+    // Steps of some ten degrees in no order, the values drifting in and out and covering a ring whole; late, where
+    // they drift nearest the centre, a few far out bend the cubics beside them into the hole the ring leaves, and
+    // where they drift farthest out, a few at the centre bend them out past the ring.
+    for (qreal ratio : {1.0, 2.0})
+        QTest::addRow("spline, round a ring, bends past it, ratio %g", ratio) << false << 50000 << 8 << ratio << 2;
     QTest::newRow("area, shuffled through the centre, wide border, ratio 2, thickness 8")
             << true << 6000 << 7 << 2.0 << 8;
     // Enough crossings that the border laid out so far settles most of the disc: the rest of the outline is cut
@@ -3981,7 +3990,9 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
     series->setColor(color);
     std::vector<int> order(size_t(count), 0);
     for (int i = 0; i < count; ++i)
-        order[size_t(i)] = shape == 2 ? int((qint64(i) * 7919) % count) : i;
+        order[size_t(i)] = shape == 2 ? int((qint64(i) * 7919) % count)
+                : shape == 8          ? int((qint64(i) * 1499) % count)
+                                      : i;
     quint32 state = 12345;
     for (int i = count - 1; (shape == 3 || shape == 7) && i > 0; --i) {
         state = state * 1664525u + 1013904223u;
@@ -3989,7 +4000,12 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
     }
     for (int i = 0; i < count; ++i) {
         const int x = order[size_t(i)];
-        const double v = shape == 1 || shape == 7 ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
+        double v = shape == 1 || shape == 7 ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
+        if (shape == 8)
+            v = i % 200 != 0                 ? 55 + 35 * std::sin(i * 0.0005) + (i % 5)
+                    : i > 45800 && i < 48400 ? 100
+                    : i > 39600 && i < 42000 ? 0
+                                             : 55 + 35 * std::sin(i * 0.0005);
         series->addXY(x, shape == 5 && x % 700 == 350 ? qQNaN() : v);
     }
     chart.appendSeries(series);
@@ -3999,6 +4015,10 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
     }
     if (shape == 6)
         polarView(chart)->axisY()->setReversed(true);
+    if (shape == 8) {
+        polarView(chart)->axisY()->setAutoRange(false);
+        polarView(chart)->axisY()->setFixedRange(0, 110);
+    }
     if (shape == 7) {
         // The painter's own stroke of a cubic falls short of it by up to half a pixel where it bends tightly: with
         // the rim and labels drawn over all but the last pixel row of the stroke, that would show as a streak.
@@ -4049,6 +4069,52 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve()
         QVERIFY(ring > 100);
         QVERIFY2(shortfall * 50 <= ring, qPrintable(QStringLiteral("%1 of %2").arg(shortfall).arg(ring)));
     }
+}
+
+void tst_ChartPolar::crowdedSplineHidesShortPieces_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<bool>("shuffled");
+    // A pen over four device pixels wide joins its pieces with caps of their own: those go the same way.
+    for (qreal ratio : {1.0, 2.0}) {
+        for (int thickness : {2, 5})
+            QTest::addRow("round and round, ratio %g, thickness %d", ratio, thickness) << ratio << thickness << false;
+    }
+    QTest::newRow("shuffled, ratio 1, thickness 2") << 1.0 << 2 << true;
+}
+
+void tst_ChartPolar::crowdedSplineHidesShortPieces()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, thickness);
+    QFETCH(bool, shuffled);
+    // Points in no order, going round in steps of some ten degrees while their values drift in and out: the curve
+    // doubles back within strips along the spokes, leaving pieces shorter than a device pixel, which the writer
+    // draws at once while the longer ones are gathered. Over pixels the gathered coverage holds whole by then,
+    // which it lays opaque over them at the end, they are not drawn: the picture stays the same to the pixel.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(600, 300);
+    auto *series = new ChartPolarSplineSeries2D;
+    series->lineHelper()->setThickness(thickness);
+    series->setMarkerVisible(false);
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setColor(QColor(30, 90, 200));
+    const int count = 50000;
+    quint32 state = 777;
+    for (int i = 0; i < count; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const int x = shuffled ? int(state >> 17) % count : int((qint64(i) * 1499) % count);
+        series->addXY(x, 50 + 40 * std::sin(i * 0.001) + (i % 7));
+    }
+    chart.appendSeries(series);
+    chart.updateView();
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    const QImage hidden = renderWith(chart, all, ratio);
+    const QImage drawn = renderWith(chart, all & ~ChartPolarViewSeriesItem::HideUnderCoverage, ratio);
+    QCOMPARE(hidden, drawn);
 }
 
 void tst_ChartPolar::crowdedSplineInOrderHugeValues_data()

@@ -3385,7 +3385,26 @@ private:
         // p2 lie from its points at a third and two thirds, so by three quarters of the farther at most.
         const QPointF e1 = p1 - (2 * p0 + p3) / 3, e2 = p2 - (p0 + 2 * p3) / 3;
         const double off = 0.75 * std::sqrt(qMax(e1.x() * e1.x() + e1.y() * e1.y(), e2.x() * e2.x() + e2.y() * e2.y()));
+        if (withinRing(p0, p3, off))
+            return true;
         return m_coverage.nearLineCovered(p0, p3, off);
+    }
+    // Whether every point within `off` of the line from a to b lies inside the ring round the hub covered whole:
+    // the line's nearest point to the hub and its farther end bound its distances from it.
+    bool withinRing(const QPointF &a, const QPointF &b, double off) const
+    {
+        double inner, outer;
+        if (!m_coverage.ringReach(&inner, &outer))
+            return false;
+        const double ax = a.x() - m_hub.x(), ay = a.y() - m_hub.y(), dx = b.x() - a.x(), dy = b.y() - a.y();
+        const double bx = ax + dx, by = ay + dy;
+        const double farthest = std::sqrt(qMax(ax * ax + ay * ay, bx * bx + by * by)) + off;
+        if (!(farthest <= outer))
+            return false;
+        const double length = dx * dx + dy * dy;
+        const double t = length > 0 ? qBound(0.0, -(ax * dx + ay * dy) / length, 1.0) : 0.0;
+        const double nx = ax + t * dx, ny = ay + t * dy;
+        return std::sqrt(nx * nx + ny * ny) - off >= inner;
     }
     void piece(const QPointF &p)
     {
@@ -3402,7 +3421,8 @@ private:
             if (m_coverage.isActive() && dx * dx + dy * dy >= 1) {
                 m_coverage.addLine(m_previous, p);
             } else if (m_wide.isActive()) {
-                m_wide.drawLine(m_previous, p);
+                if (!coveredWhole(m_previous, p))
+                    m_wide.drawLine(m_previous, p);
             } else {
                 // A pen as thin as a device pixel: the pieces in a row are stroked as one polyline.
                 if (m_thin.isEmpty() || m_thin.constLast() != m_previous) {
@@ -3476,8 +3496,16 @@ private:
         const double dx = (b.x() - a.x()) * m_scale, dy = (b.y() - a.y()) * m_scale;
         if (m_coverage.isActive() && dx * dx + dy * dy >= 1)
             m_coverage.addLine(a, b, capA, capB);
-        else
+        else if (!coveredWhole(a, b))
             m_wide.drawLine(a, b, capA, capB);
+    }
+    // Whether a piece the writer would draw now lies where the gathered coverage is whole already: laid opaque
+    // over the device at the end, it hides whatever the writer leaves under it.
+    bool coveredWhole(const QPointF &a, const QPointF &b) const
+    {
+        return m_coverage.isActive()
+                && (ChartPolarViewSeriesItem::fastPaths() & ChartPolarViewSeriesItem::HideUnderCoverage)
+                && m_coverage.nearLineCovered(a, b, 0);
     }
     void strokeThin()
     {

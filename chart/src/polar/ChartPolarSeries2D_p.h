@@ -258,7 +258,9 @@ public:
         AtlasAtOnce = 0x800, // a crowded series' marker copies are all drawn at once, half on a second thread
         LabelsInHalves = 0x1000, // the labels of a crowded series are laid out in two halves, one per thread
         PlaceMarkersAhead = 0x2000, // a crowded series' markers are placed ahead of their copies on a second thread
-        AllFastPaths = 0x3FFF
+        HideUnderCoverage = 0x4000, // a crowded curve's piece too short to gather is not drawn where the
+                                    // gathered coverage is whole already
+        AllFastPaths = 0x7FFF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
