@@ -3810,9 +3810,11 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     QTest::newRow("area, repeating, crowded spokes, thin border") << true << 60000 << 1 << 1.0 << 1;
     QTest::newRow("area, reversed, crowded spokes, thin border") << true << 60000 << 6 << 1.0 << 1;
     QTest::newRow("area, distinct, crowded spokes, ratio 2") << true << 60000 << 0 << 2.0 << 2;
-    // A border four device pixels wide rounds the tips where the outline turns straight back, as the painter's
-    // stroke of the curve reaches past them.
+    // A border more than two device pixels wide rounds the tips where the outline turns straight back, as the
+    // painter's stroke of the curve reaches past them: four, three across two logical pixels, three on one.
     QTest::newRow("area, repeating, crowded spokes, ratio 2") << true << 60000 << 1 << 2.0 << 2;
+    QTest::newRow("area, repeating, crowded spokes, ratio 1.5") << true << 60000 << 1 << 1.5 << 2;
+    QTest::newRow("area, repeating, crowded spokes, thickness 3") << true << 60000 << 1 << 1.0 << 3;
     // A few points per hundred pixels: the painter's own curve, pixel for pixel.
     QTest::newRow("spline, sparse") << false << 40 << 1 << 1.0 << 2;
     QTest::newRow("area, sparse") << true << 40 << 0 << 1.0 << 2;
