@@ -269,6 +269,8 @@ private Q_SLOTS:
     void floatOutlineKeepsPicture();
     void pointsLeftOutOfOutline_data();
     void pointsLeftOutOfOutline();
+    void valuesBelowLogarithmicRange_data();
+    void valuesBelowLogarithmicRange();
 };
 
 void tst_ChartPolar::defaults()
@@ -3948,9 +3950,11 @@ void tst_ChartPolar::crowdedSplineStaysNearCurve_data()
     QTest::newRow("area, repeating, crowded spokes, thin border") << true << 60000 << 1 << 1.0 << 1;
     QTest::newRow("area, reversed, crowded spokes, thin border") << true << 60000 << 6 << 1.0 << 1;
     QTest::newRow("area, distinct, crowded spokes, ratio 2") << true << 60000 << 0 << 2.0 << 2;
-    // A border four device pixels wide rounds the tips where the outline turns straight back, as the painter's
-    // stroke of the curve reaches past them.
+    // A border more than two device pixels wide rounds the tips where the outline turns straight back, as the
+    // painter's stroke of the curve reaches past them: four, three across two logical pixels, three on one.
     QTest::newRow("area, repeating, crowded spokes, ratio 2") << true << 60000 << 1 << 2.0 << 2;
+    QTest::newRow("area, repeating, crowded spokes, ratio 1.5") << true << 60000 << 1 << 1.5 << 2;
+    QTest::newRow("area, repeating, crowded spokes, thickness 3") << true << 60000 << 1 << 1.0 << 3;
     // A few points per hundred pixels: the painter's own curve, pixel for pixel.
     QTest::newRow("spline, sparse") << false << 40 << 1 << 1.0 << 2;
     QTest::newRow("area, sparse") << true << 40 << 0 << 1.0 << 2;
@@ -4416,6 +4420,78 @@ void tst_ChartPolar::pointsLeftOutOfOutline()
     const QImage without = paint(false), with = paint(true);
     QCOMPARE(largestDifference(with, without), 0);
     QVERIFY(with == without);
+}
+
+void tst_ChartPolar::valuesBelowLogarithmicRange_data()
+{
+    // 0 line, 1 spline, 2 area, 3 spline area; points in order or shuffled; few points or crowded.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("shuffled");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<double>("least");
+    const char *const kinds[] = {"line", "spline", "area", "spline area"};
+    for (int kind = 0; kind < 4; ++kind) {
+        for (bool shuffled : {false, true}) {
+            const char *order = shuffled ? "shuffled" : "in order";
+            // Few points, each placed; crowded ones followed as they come, or in order reduced along the spokes.
+            for (int count : {300, 24000})
+                QTest::addRow("%s, %s, %d", kinds[kind], order, count) << kind << shuffled << count << 1.0 << 0.5;
+            // The place of 1 at the centre, where points near it are passed over unplaced.
+            QTest::addRow("%s, %s, 24000, at the centre, ratio 2", kinds[kind], order)
+                    << kind << shuffled << 24000 << 2.0 << 1.0;
+        }
+    }
+}
+
+void tst_ChartPolar::valuesBelowLogarithmicRange()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, shuffled);
+    QFETCH(int, count);
+    QFETCH(qreal, ratio);
+    QFETCH(double, least);
+    // A logarithmic radial axis takes values at or below zero (and those too near zero for a logarithm) to the
+    // place of 1: every kind draws them there, as it draws a 1, whichever way it follows its points.
+    auto paint = [&](bool below) {
+        Chart chart;
+        chart.resize(400, 260);
+        ChartPolarPointSeries2D *series = nullptr;
+        if (kind >= 2) {
+            auto *area = kind == 2 ? new ChartPolarAreaSeries2D : new ChartPolarSplineAreaSeries2D;
+            area->setTransparency(160);
+            area->border()->setColor(QColor(150, 30, 60));
+            series = area;
+        } else {
+            series = kind == 0 ? new ChartPolarLineSeries2D : new ChartPolarSplineSeries2D;
+        }
+        series->setColor(QColor(40, 160, 90));
+        series->setMarkerVisible(false);
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        const std::vector<int> order = seededOrder(count, 7);
+        const double low[] = {0, -5, 1e-9, -1e300};
+        for (int i = 0; i < count; ++i) {
+            const int x = shuffled ? order[size_t(i)] : i;
+            const double value = 50 + 40 * std::sin(x * 12.0 / count) + (x % 7);
+            const bool left = x % 97 == 40;
+            series->addXY(x, !left ? value : below ? low[(x / 97) % 4] : 1.0);
+        }
+        chart.appendSeries(series);
+        ChartPolarView2D *view = polarView(chart);
+        view->axisX()->setFixedRange(0, count);
+        view->axisX()->setAutoRange(false);
+        view->axisY()->setLogarithmic(true);
+        view->axisY()->setLogarithmicBase(10);
+        view->axisY()->setFixedRange(least, 120);
+        view->axisY()->setAutoRange(false);
+        chart.updateView();
+        return renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    };
+    FastPathGuard guard;
+    const QImage below = paint(true), one = paint(false);
+    QCOMPARE(largestDifference(below, one), 0);
+    QVERIFY(below == one);
 }
 
 QTEST_MAIN(tst_ChartPolar)

@@ -1080,7 +1080,7 @@ void ChartWideBorder::lay(
     // The joins: a bevel on the outer side of each turn, nothing on the inner one, where the outline runs
     // through the point itself. Along a curve a wide pen's sharper turns are rounded instead, in steps of 30
     // degrees at most, whose chords lie within 0.035 of half the width inside the round.
-    const bool rounded = m_curve && half >= 2;
+    const bool rounded = m_curve && half > 1;
     const double stepCos = std::cos(M_PI / 6);
     auto join = [&](const QPointF &v, const QPointF &d1, const QPointF &d2) {
         const QPointF at(v.x() - ox, v.y() - oy);

@@ -54,9 +54,9 @@ public:
     // key; with all else alike, the coverage that settle() worked out is taken as it is, and stroke() keeps it
     // for the next.
     // `curve`: the points follow a curve, as pieces that may double back where a run along it is reduced to
-    // its extremes. A pen four device pixels wide or more is then rounded where the pieces turn sharply, as
+    // its extremes. A pen more than two device pixels wide is then rounded where the pieces turn sharply, as
     // the painter's stroke of the curve is; a bevel there, or none where they go straight back, would leave the
-    // turn short by up to half the pen's width.
+    // turn short by up to half the pen's width, which past a pixel shows as a blunted tip.
     // `goOn`: the polyline goes on, its last piece taking no cap, and the coverage is kept as it is summed, so
     // that a later settleAfter() may lay the rest onto it, in a box that holds `room` (logical coordinates; none
     // where not valid) too.
