@@ -1595,6 +1595,12 @@ void comparePrints(const RenderedPdf &was, const RenderedPdf &now, int values = 
 }
 } // namespace
 
+namespace {
+QList<QList<QRectF>> pdfPageClips(const QString &path);
+void comparePagesBesideClips(
+        const RenderedPdf &was, const RenderedPdf &now, const QList<QList<QRectF>> &clips, int dpi);
+} // namespace
+
 void tst_GridPrinting::gatheredPrintsTheSamePdf_data()
 {
     gatheredLinesPrintTheSame_data();
@@ -1621,7 +1627,13 @@ void tst_GridPrinting::gatheredPrintsTheSamePdf()
         vln_gatheredTextEnabled = true;
         QVERIFY(prints[gathered].ok);
     }
-    comparePrints(prints[0], prints[1]);
+    // A tree cell's lines, cut to the cell beforehand, may cover the pixels at its edge otherwise.
+    if (kind == QLatin1String("tree")) {
+        QVERIFY2(prints[0].text.count('v') >= 51, prints[0].text.left(200).constData());
+        comparePagesBesideClips(prints[0], prints[1], pdfPageClips(dir.filePath(QStringLiteral("g0.pdf"))), 131);
+    } else {
+        comparePrints(prints[0], prints[1]);
+    }
 }
 
 namespace {
