@@ -1711,8 +1711,9 @@ QList<QList<QRectF>> pdfPageClips(const QString &path)
         return pages;
     const QByteArray bytes = file.readAll();
     const qsizetype box = bytes.indexOf("/MediaBox [");
-    const QList<QByteArray> corners
-            = box < 0 ? QList<QByteArray>() : bytes.mid(box + 11, bytes.indexOf(']', box) - box - 11).simplified().split(' ');
+    const QList<QByteArray> corners = box < 0
+            ? QList<QByteArray>()
+            : bytes.mid(box + 11, bytes.indexOf(']', box) - box - 11).simplified().split(' ');
     if (corners.size() != 4)
         return pages;
     const qreal height = corners.at(3).toDouble();
@@ -1750,8 +1751,7 @@ QList<QList<QRectF>> pdfPageClips(const QString &path)
 // Both renders at dpi show the same pages but for pixels within one device pixel of the edge of a
 // clip that the first print wrote (`clips`, per page): a line cut to a clip's edge beforehand is
 // covered a little otherwise there than one filled under the clip.
-void comparePagesBesideClips(
-        const RenderedPdf &was, const RenderedPdf &now, const QList<QList<QRectF>> &clips, int dpi)
+void comparePagesBesideClips(const RenderedPdf &was, const RenderedPdf &now, const QList<QList<QRectF>> &clips, int dpi)
 {
     QCOMPARE(now.pages.size(), was.pages.size());
     QCOMPARE(clips.size(), was.pages.size());
@@ -1936,8 +1936,7 @@ void tst_GridPrinting::treeBlankBranchesPrintTheSamePdf()
         comparePrints(grid96[0], grid96[1]);
         if (QTest::currentTestFailed())
             return;
-        comparePagesBesideClips(
-                between[0], between[1], pdfPageClips(dir.filePath(QStringLiteral("c0b.pdf"))), 131);
+        comparePagesBesideClips(between[0], between[1], pdfPageClips(dir.filePath(QStringLiteral("c0b.pdf"))), 131);
         // The rows without children write no clip of the cell's own, nor its state block.
         QVERIFY2(blocks[1] > 0 && blocks[1] < blocks[0],
                 qPrintable(QStringLiteral("%1 state blocks, %2 clipped whole").arg(blocks[1]).arg(blocks[0])));
