@@ -1595,6 +1595,12 @@ void comparePrints(const RenderedPdf &was, const RenderedPdf &now, int values = 
 }
 } // namespace
 
+namespace {
+QList<QList<QRectF>> pdfPageClips(const QString &path);
+void comparePagesBesideClips(
+        const RenderedPdf &was, const RenderedPdf &now, const QList<QList<QRectF>> &clips, int dpi);
+} // namespace
+
 void tst_GridPrinting::gatheredPrintsTheSamePdf_data()
 {
     gatheredLinesPrintTheSame_data();
@@ -1621,13 +1627,19 @@ void tst_GridPrinting::gatheredPrintsTheSamePdf()
         vln_gatheredTextEnabled = true;
         QVERIFY(prints[gathered].ok);
     }
-    comparePrints(prints[0], prints[1]);
+    // A tree cell's lines, cut to the cell beforehand, may cover the pixels at its edge otherwise.
+    if (kind == QLatin1String("tree")) {
+        QVERIFY2(prints[0].text.count('v') >= 51, prints[0].text.left(200).constData());
+        comparePagesBesideClips(prints[0], prints[1], pdfPageClips(dir.filePath(QStringLiteral("g0.pdf"))), 131);
+    } else {
+        comparePrints(prints[0], prints[1]);
+    }
 }
 
 namespace {
-// Each line of a printed file's zlib streams is handed to take; false when the file cannot be read.
+// Each of a printed file's zlib streams, inflated, is handed to take; false when the file cannot be read.
 template<typename Take>
-bool forEachPdfStreamLine(const QString &path, Take take)
+bool forEachPdfStream(const QString &path, Take take)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -1645,13 +1657,21 @@ bool forEachPdfStreamLine(const QString &path, Take take)
         const uchar cmf = uchar(bytes.at(begin));
         const uchar flg = begin + 1 < end ? uchar(bytes.at(begin + 1)) : 0;
         if ((cmf & 0x0f) == 8 && (cmf * 256 + flg) % 31 == 0) {
-            const QByteArray plain = qUncompress(QByteArray::fromHex("00010000") + bytes.mid(begin, end - begin));
-            for (const QByteArray &line : plain.split('\n'))
-                take(line);
+            take(qUncompress(QByteArray::fromHex("00010000") + bytes.mid(begin, end - begin)));
         }
         at = end;
     }
     return true;
+}
+
+// Each line of a printed file's zlib streams is handed to take; false when the file cannot be read.
+template<typename Take>
+bool forEachPdfStreamLine(const QString &path, Take take)
+{
+    return forEachPdfStream(path, [&](const QByteArray &plain) {
+        for (const QByteArray &line : plain.split('\n'))
+            take(line);
+    });
 }
 
 // The state blocks ("q") that a printed file's compressed streams open.
@@ -1679,6 +1699,104 @@ qsizetype pdfStreamBytes(const QString &path)
     qsizetype bytes = 0;
     const bool read = forEachPdfStreamLine(path, [&](const QByteArray &line) { bytes += line.size() + 1; });
     return read ? bytes : -1;
+}
+
+// The rectangles that each page of a printed file clips to (a path of moves and lines closed by
+// "W* n"), in points from the page's top left; empty when the file cannot be read.
+QList<QList<QRectF>> pdfPageClips(const QString &path)
+{
+    QList<QList<QRectF>> pages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return pages;
+    const QByteArray bytes = file.readAll();
+    const qsizetype box = bytes.indexOf("/MediaBox [");
+    const QList<QByteArray> corners = box < 0
+            ? QList<QByteArray>()
+            : bytes.mid(box + 11, bytes.indexOf(']', box) - box - 11).simplified().split(' ');
+    if (corners.size() != 4)
+        return pages;
+    const qreal height = corners.at(3).toDouble();
+    forEachPdfStream(path, [&](const QByteArray &plain) {
+        // A page's own stream starts with its graphics state; its first move is the page's.
+        if (!plain.startsWith("/GSa gs"))
+            return;
+        QList<QRectF> clips;
+        QTransform page;
+        bool placed = false;
+        QPolygonF path;
+        for (const QByteArray &line : plain.split('\n')) {
+            const QList<QByteArray> words = line.simplified().split(' ');
+            if (!placed && words.size() == 7 && words.at(6) == "cm") {
+                page = QTransform(words[0].toDouble(), words[1].toDouble(), words[2].toDouble(), words[3].toDouble(),
+                        words[4].toDouble(), words[5].toDouble());
+                placed = true;
+            } else if (words.size() == 3 && (words.at(2) == "m" || words.at(2) == "l")) {
+                if (words.at(2) == "m")
+                    path.clear();
+                path << page.map(QPointF(words[0].toDouble(), words[1].toDouble()));
+            } else if ((line == "W* n" || line == "W n") && !path.isEmpty()) {
+                const QRectF r = path.boundingRect();
+                clips << QRectF(r.left(), height - r.bottom(), r.width(), r.height());
+                path.clear();
+            } else if (line != "h") {
+                path.clear();
+            }
+        }
+        pages << clips;
+    });
+    return pages;
+}
+
+// Both renders at dpi show the same pages but for pixels within one device pixel of the edge of a
+// clip that the first print wrote (`clips`, per page): a line cut to a clip's edge beforehand is
+// covered a little otherwise there than one filled under the clip.
+void comparePagesBesideClips(const RenderedPdf &was, const RenderedPdf &now, const QList<QList<QRectF>> &clips, int dpi)
+{
+    QCOMPARE(now.pages.size(), was.pages.size());
+    QCOMPARE(clips.size(), was.pages.size());
+    const qreal scale = dpi / 72.0;
+    for (qsizetype i = 0; i < was.pages.size(); ++i) {
+        if (now.pages.at(i) == was.pages.at(i))
+            continue;
+        const QImage a = QImage::fromData(was.pages.at(i), "PPM").convertToFormat(QImage::Format_RGB32);
+        const QImage b = QImage::fromData(now.pages.at(i), "PPM").convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!a.isNull());
+        QCOMPARE(b.size(), a.size());
+        const int w = a.width();
+        const int h = a.height();
+        std::vector<char> edge(size_t(w) * size_t(h), 0);
+        // The pixels [p, p + 1) that meet [lo, hi].
+        const auto span = [](qreal lo, qreal hi, int end) {
+            return std::make_pair(qBound(0, int(std::floor(lo)), end), qBound(0, int(std::ceil(hi)), end));
+        };
+        const auto mark = [&](qreal x0, qreal y0, qreal x1, qreal y1) {
+            const auto [c0, c1] = span(x0, x1, w);
+            const auto [r0, r1] = span(y0, y1, h);
+            for (int y = r0; y < r1; ++y)
+                std::fill(edge.begin() + qsizetype(y) * w + c0, edge.begin() + qsizetype(y) * w + c1, 1);
+        };
+        for (const QRectF &c : clips.at(i)) {
+            const QRectF d(c.left() * scale, c.top() * scale, c.width() * scale, c.height() * scale);
+            for (const qreal x : {d.left(), d.right()})
+                mark(x - 1, d.top() - 1, x + 1, d.bottom() + 1);
+            for (const qreal y : {d.top(), d.bottom()})
+                mark(d.left() - 1, y - 1, d.right() + 1, y + 1);
+        }
+        for (int y = 0; y < h; ++y) {
+            const QRgb *pa = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+            const QRgb *pb = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                if (pa[x] != pb[x] && !edge[size_t(y) * w + x])
+                    QFAIL(qPrintable(QStringLiteral("page %1 differs at %2,%3 (%4 dpi), away from any clip's edge")
+                                             .arg(i + 1)
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(dpi)));
+            }
+        }
+    }
+    QCOMPARE(now.text, was.text);
 }
 
 // Prints the view with one of the paper switches off, then on (as it is left): both prints look
@@ -1784,9 +1902,9 @@ void tst_GridPrinting::treeBlankBranchesPrintTheSamePdf_data()
 }
 
 // Tree cells whose levels' branches draw nothing leave their clip owed, and their border is written
-// later under that clip: the pages look and read as with the clip set for the whole cell, at the
-// grid's resolution and at one that puts the page's pixels between the grid's (where a line cut at
-// a clip's edge shows otherwise than one that is not). Branches that draw keep the cell clipped.
+// later cut to that clip: the pages look and read as with the clip set for the whole cell, at the
+// grid's resolution, and at one that puts the page's pixels between the grid's but for the pixels
+// at the clip's edge. Branches that draw keep the cell clipped.
 void tst_GridPrinting::treeBlankBranchesPrintTheSamePdf()
 {
     QFETCH(bool, branchLines);
@@ -1797,11 +1915,35 @@ void tst_GridPrinting::treeBlankBranchesPrintTheSamePdf()
     const auto fusion = qScopeGuard([] { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); });
     QStandardItemModel model;
     std::unique_ptr<GridBase> grid = gatheringGrid(QStringLiteral("tree"), 6, model);
+    QTemporaryDir dir;
     if (!branchLines) {
-        printsAlikeInFewerBlocks(grid->rootView(), vln_gridPaperClippedBorders, QStringLiteral("clipped whole"));
+        // At the grid's resolution the pages are the same; between its pixels the cell's lines,
+        // cut to the cell beforehand, may cover the pixels at the cell's edge otherwise.
+        RenderedPdf grid96[2];
+        RenderedPdf between[2];
+        qsizetype blocks[2] = {0, 0};
+        qsizetype clips[2] = {0, 0};
+        for (int on = 0; on < 2; ++on) {
+            const QString name = QStringLiteral("c%1").arg(on);
+            vln_gridPaperClippedBorders = on == 1;
+            grid96[on] = printRendered(grid->rootView(), dir, name, {QStringLiteral("96")});
+            between[on] = printRendered(grid->rootView(), dir, name + QStringLiteral("b"), {QStringLiteral("131")});
+            vln_gridPaperClippedBorders = true;
+            QVERIFY(grid96[on].ok && between[on].ok);
+            blocks[on] = pdfStateBlocks(dir.filePath(name + QStringLiteral(".pdf")));
+            clips[on] = pdfLines(dir.filePath(name + QStringLiteral(".pdf")), "W* n");
+        }
+        comparePrints(grid96[0], grid96[1]);
+        if (QTest::currentTestFailed())
+            return;
+        comparePagesBesideClips(between[0], between[1], pdfPageClips(dir.filePath(QStringLiteral("c0b.pdf"))), 131);
+        // The rows without children write no clip of the cell's own, nor its state block.
+        QVERIFY2(blocks[1] > 0 && blocks[1] < blocks[0],
+                qPrintable(QStringLiteral("%1 state blocks, %2 clipped whole").arg(blocks[1]).arg(blocks[0])));
+        QVERIFY2(clips[1] > 0 && clips[1] < clips[0],
+                qPrintable(QStringLiteral("%1 clips, %2 clipped whole").arg(clips[1]).arg(clips[0])));
         return;
     }
-    QTemporaryDir dir;
     RenderedPdf prints[2];
     qsizetype blocks[2] = {0, 0};
     for (int on = 0; on < 2; ++on) {

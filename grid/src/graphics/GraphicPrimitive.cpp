@@ -1052,10 +1052,10 @@ struct VlnPaperLines
     {
         QRect rect; // on the device
         QColor color;
-        QRect clip; // on the device; null for none
     };
     std::vector<Line> lines;
-    QRect borderClip; // while a node's border is gathered with its clip
+    // While a node's border is gathered with its clip (on the device): its lines are cut to it.
+    QRect borderClip;
 
     // Each line a fill of its own, in the order drawn, on the device with nothing clipping it: a node
     // that set a clip drew its lines itself.
@@ -1089,15 +1089,7 @@ struct VlnPaperLines
         if (!lines.empty()) {
             painter->setRenderHint(QPainter::Antialiasing, false);
             painter->setPen(Qt::NoPen);
-            QRect clip;
             for (size_t i = 0; i < lines.size(); ++i) {
-                if (lines[i].clip != clip) {
-                    clip = lines[i].clip;
-                    if (clip.isNull())
-                        painter->setClipRect(QRect(), Qt::NoClip);
-                    else
-                        painter->setClipRect(clip, Qt::ReplaceClip);
-                }
                 if (i == 0 || lines[i].color != lines[i - 1].color)
                     painter->setBrush(lines[i].color);
                 painter->drawRect(lines[i].rect);
@@ -1208,8 +1200,14 @@ void GraphicPrimitive::drawBorderPrimitive(QPainter &painter, QPen pen, const QR
         VlnPaperLines *gathered = t_paperLines && t_paperLines->painter == &painter ? t_paperLines : nullptr;
         if (gathered && vln_gridPaperGatheredLines && t_leafBorder && &painter == vln_gridPaperPainter
                 && !painter.hasClipping() && painter.opacity() == 1.0) {
-            for (int i = 0; i < count; ++i)
-                gathered->lines.push_back({device.mapRect(lines[i]), brush.color(), gathered->borderClip});
+            // A line under the node's clip is the line cut to the clip: a fill of what is left,
+            // and no clip written around it.
+            const QRect &clip = gathered->borderClip;
+            for (int i = 0; i < count; ++i) {
+                const QRect line = clip.isNull() ? device.mapRect(lines[i]) : device.mapRect(lines[i]) & clip;
+                if (!line.isEmpty())
+                    gathered->lines.push_back({line, brush.color()});
+            }
             return;
         }
         if (gathered && !gathered->borderClip.isNull())

@@ -58,7 +58,7 @@ private:
 };
 
 // Called by a node owing its clip on the print pass's painter, while it paints: its border is to be
-// drawn under that clip, as when the node had set it, and is then gathered with the clip.
+// drawn as under that clip, and is then gathered cut to the clip.
 VORLIN_GRID_EXPORT void vln_gridPaperBorderUnderOwedClip(QPainter *painter);
 // Tests turn it off: the node pays its clip as it did before.
 VORLIN_GRID_EXPORT extern bool vln_gridPaperClippedBorders;

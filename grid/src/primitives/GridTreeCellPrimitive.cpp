@@ -32,11 +32,18 @@ int GridTreeCellPrimitive::treeDepth() const
 {
     GridModelController *controller = m_view ? m_view->modelController() : nullptr;
     auto *column = qobject_cast<GridColumn *>(m_column.data());
+    if (!controller || !column)
+        return 0;
+    // Only the first model column is indented (the controller answers 0 for any other): the row is
+    // not looked up for the others, asked a few times for each of their cells.
+    const int modelColumn = column->modelColumn();
+    if (modelColumn != 0)
+        return 0;
     const GridRow r = row();
-    if (!controller || !column || !r.isValid())
+    if (!r.isValid())
         return 0;
     // Deep models would push the value out of the cell; the indentation stops at the cell's width.
-    return qBound(0, controller->treeDepth(r, column->modelColumn()), 1024);
+    return qBound(0, controller->treeDepth(r, modelColumn), 1024);
 }
 
 QRect GridTreeCellPrimitive::expandButtonRect() const
