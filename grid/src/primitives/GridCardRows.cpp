@@ -156,6 +156,9 @@ GridCardDataRowPrimitive::GridCardDataRowPrimitive(GraphicPrimitive *parent, Gri
 {
     m_removeButton = new GridCardRowRemoveButtonPrimitive(this, item);
     m_removeButton->setVisibility(false);
+    // The body's picture is the card's rectangle, and the frame, title and text lie within it: a
+    // whole card on paper owes its clip (its fields are nodes of their own).
+    setStateBit(KeepsInside, true);
 }
 
 GridCardDataRowPrimitive::~GridCardDataRowPrimitive()
@@ -275,7 +278,8 @@ void GridCardDataRowPrimitive::drawRowBackground(QPainter *painter, const QStyle
         return;
     }
     fillUnder(QRect());
-    painter->drawPixmap(O.topLeft(), body);
+    if (!vln_paperPictureUnmoved(painter, QPointF(O.topLeft()), body))
+        painter->drawPixmap(O.topLeft(), body);
     Q_UNUSED(grid);
 }
 
@@ -322,8 +326,10 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
     const QPixmap title = painter.transform().type() <= QTransform::TxTranslate && painter.device()
             ? stretchedTitle(glass, T.size(), painter.device()->devicePixelRatioF())
             : QPixmap();
-    if (!title.isNull())
-        painter.drawPixmap(T.topLeft(), title);
+    if (!title.isNull()) {
+        if (!vln_paperPictureUnmoved(&painter, QPointF(T.topLeft()), title))
+            painter.drawPixmap(T.topLeft(), title);
+    }
     else if (!glass.picture.isNull())
         vln_draw_pixmap_texture(&painter, T, glass.picture, 2, 2, 2, 2);
     else
