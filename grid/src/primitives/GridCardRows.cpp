@@ -278,8 +278,14 @@ void GridCardDataRowPrimitive::drawRowBackground(QPainter *painter, const QStyle
         return;
     }
     fillUnder(QRect());
-    if (!vln_paperPictureUnmoved(painter, QPointF(O.topLeft()), body))
+    // Under an owed clip (a whole card on paper) the picture is the card's rectangle: cut at its
+    // edges for itself alone, or laid as it is where a clip it fills is not worth its state.
+    const QRectF drawn(O);
+    const bool cut = vln_clipOwedForOneDrawing(painter, false, &drawn);
+    if (cut || !vln_paperPictureUnmoved(painter, QPointF(O.topLeft()), body))
         painter->drawPixmap(O.topLeft(), body);
+    if (cut)
+        vln_endOneDrawingClip(painter);
     Q_UNUSED(grid);
 }
 

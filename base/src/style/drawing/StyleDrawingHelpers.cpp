@@ -1184,10 +1184,14 @@ const QTransform *writtenMove(QPainter *painter)
     if (!vln_paperPicturesUnmoved || engine == nullptr || engine->type() != QPaintEngine::Pdf
             || !painter->isActive())
         return nullptr;
+    // Only Qt's own engine holds its move where it is read here; others may call themselves so.
+    QPdfEngine *pdf = dynamic_cast<QPdfEngine *>(engine);
+    if (pdf == nullptr)
+        return nullptr;
     QPainterPrivate *p = QPainterPrivate::get(painter);
     if (p == nullptr || p->extended != nullptr || p->state == nullptr)
         return nullptr;
-    const QTransform &written = static_cast<QPdfEnginePrivate *>(QPaintEnginePrivate::get(engine))->stroker.matrix;
+    const QTransform &written = static_cast<QPdfEnginePrivate *>(QPaintEnginePrivate::get(pdf))->stroker.matrix;
     if (written.type() > QTransform::TxTranslate || p->state->matrix.type() > QTransform::TxTranslate)
         return nullptr;
     return &written;
