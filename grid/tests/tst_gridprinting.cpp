@@ -2075,13 +2075,11 @@ void tst_GridPrinting::cardPicturesUnclippedDifferAtTheirEdges()
             const uchar *b = nullptr;
             QVERIFY(pixmapOfPage(was, size, a) && pixmapOfPage(now, sizeNow, b));
             QCOMPARE(sizeNow, size);
-            int differ = 0;
             for (int y = 0; y < size.height(); ++y) {
                 for (int x = 0; x < size.width(); ++x) {
                     const qsizetype at = (qsizetype(y) * size.width() + x) * 3;
                     if (a[at] == b[at] && a[at + 1] == b[at + 1] && a[at + 2] == b[at + 2])
                         continue;
-                    ++differ;
                     const QPointF c(x + 0.5, y + 0.5);
                     const bool nearEdge = std::any_of(edges[i].begin(), edges[i].end(), [&](const QRectF &r) {
                         return r.adjusted(-1.5, -1.5, 1.5, 1.5).contains(c)
@@ -2096,7 +2094,6 @@ void tst_GridPrinting::cardPicturesUnclippedDifferAtTheirEdges()
                                                .arg(y)));
                 }
             }
-            Q_UNUSED(differ);
         }
     }
     QVERIFY2(clips[1] > 0 && clips[1] * 2 < clips[0],
