@@ -347,7 +347,15 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
     painter.setFont(vln_scaledFont(o->columnFont(), layout->metrics().zoom));
     const QRect textRect(T.left() + s, T.top(), T.width() - 2 * s, T.height());
     const QString text = vln_paintedElidedText(&painter, titleText(), Qt::ElideRight, qMax(0, textRect.width()));
+    // Written in place, as under the card's clip, when its line lies well inside the card: gathered
+    // with the page's texts, a title's first glyph was seen to land a fraction of a pixel away.
+    const int line = QFontMetrics(painter.font()).height();
+    const bool inPlace = vln_clipOwed(&painter)
+            && vln_owedClipHolds(&painter, QRectF(textRect).adjusted(-2, -line, 2, line));
+    const VlnOwedClip owed = inPlace ? vln_exchangeOwedClip(VlnOwedClip()) : VlnOwedClip();
     vln_drawShapedText(&painter, textRect, int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+    if (inPlace)
+        vln_exchangeOwedClip(owed);
 }
 
 // ---------------------------------------------------------------------------------------------
