@@ -17,6 +17,7 @@
 #include "controller/GridModelDataBinding.h"
 #include "editors/GridEditorRepository.h"
 #include "editors/GridCellText_p.h"
+#include "editors/GridPictureEditor.h"
 #include "editors/GridStringEditor.h"
 #include "graphics/Effects.h"
 #include "graphics/GraphicControl.h"
@@ -315,9 +316,12 @@ void GridTableCellPrimitiveAbstract::paintContent(QPainter *painter, const GridE
         return;
     }
     if (m_editor && m_editor->isVisible()) {
-        // The plain text editor draws through the text helpers, which keep to an owed clip; what
-        // other editors draw, subclasses of it included, is their own.
-        if (typeid(*m_editor) != typeid(GridStringEditor)) {
+        // The plain text editor draws through the text helpers, which keep to an owed clip, and the
+        // picture editor on paper sets it when its picture comes out of it; what other editors draw,
+        // subclasses of them included, is their own.
+        const bool picture = typeid(*m_editor) == typeid(GridPictureEditor) && painter == vln_gridPaperPainter
+                && vln_paperPicturesUnclipped;
+        if (typeid(*m_editor) != typeid(GridStringEditor) && !picture) {
             vln_payOwedClip(painter, true);
             setStateBit(KeepsInside, false);
         }
