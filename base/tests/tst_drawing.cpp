@@ -1,6 +1,7 @@
 // Default drawing of the common style: geometry as numbers, pixels at computed
 // positions and the nested style calls that an element makes.
 
+#include <QtCore/QScopeGuard>
 #include <QtTest/QtTest>
 #include <QtGui/QPaintEngine>
 
@@ -1192,18 +1193,30 @@ void tst_Drawing::gridHeaderPictureCutWithoutPen_data()
 {
     QTest::addColumn<bool>("owed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("owed, with a caption") << true << QStringLiteral("Name");
-    QTest::newRow("owed, no caption") << true << QString();
-    QTest::newRow("not owed") << false << QStringLiteral("Name");
+    QTest::addColumn<bool>("cutsPicture"); // the owed clip is narrower than the section
+    QTest::addColumn<bool>("unclipped"); // pictures the owed clip holds whole are laid unclipped
+    QTest::newRow("owed, with a caption") << true << QStringLiteral("Name") << true << true;
+    QTest::newRow("owed, no caption") << true << QString() << true << true;
+    QTest::newRow("owed whole, with a caption") << true << QStringLiteral("Name") << false << true;
+    QTest::newRow("owed whole, no caption") << true << QString() << false << true;
+    QTest::newRow("owed whole, always clipped") << true << QStringLiteral("Name") << false << false;
+    QTest::newRow("not owed") << false << QStringLiteral("Name") << false << true;
 }
 
 // Under an owed clip on paper the base look's background picture is cut at the section for itself
 // alone, laid with no pen (a pen would be written again with the clip and with its end); the
 // caption is drawn in its own colour, and the caller's pen is the painter's again afterwards.
+// A picture that the owed clip holds whole is laid with no clip, and so with the caller's pen.
 void tst_Drawing::gridHeaderPictureCutWithoutPen()
 {
     QFETCH(bool, owed);
     QFETCH(QString, text);
+    QFETCH(bool, cutsPicture);
+    QFETCH(bool, unclipped);
+    vln_paperPicturesUnclipped = unclipped;
+    const auto back = qScopeGuard([] { vln_paperPicturesUnclipped = true; });
+    const bool cut = owed && (cutsPicture || !unclipped);
+    const QRect owedRect = cutsPicture ? QRect(0, 0, 60, 20) : QRect(0, 0, 80, 20);
     CommonStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
     QWidget widget;
     widget.setStyle(&style);
@@ -1222,7 +1235,7 @@ void tst_Drawing::gridHeaderPictureCutWithoutPen()
     p.translate(5, 7);
     const QPen pen(QColor(200, 10, 10), 3, Qt::DashLine);
     p.setPen(pen);
-    const VlnOwedClip clip = owedClipOn(&p, opt.rect);
+    const VlnOwedClip clip = owedClipOn(&p, owedRect);
     const VlnOwedClip before = vln_exchangeOwedClip(owed ? clip : VlnOwedClip());
     style.drawComplexControl(QStyle::ComplexControl(CommonStyle::CC_GridHeaderSection), &opt, &p, &widget);
     vln_exchangeOwedClip(before);
@@ -1235,9 +1248,11 @@ void tst_Drawing::gridHeaderPictureCutWithoutPen()
     const qsizetype pictureAt = calls.indexOf(QRegularExpression(QStringLiteral("pixmap 5.0000,7.0000 80.0000x20.0000 .*")));
     QVERIFY2(pictureAt >= 0, qPrintable(all));
     QCOMPARE(page.engine.pixmapPens.size(), 1);
-    QCOMPARE(page.engine.pixmapPens.first(), owed ? Qt::NoPen : Qt::DashLine);
-    if (owed)
-        QVERIFY2(calls.at(pictureAt).endsWith(QLatin1String("clip 5,7 80x20")), qPrintable(all));
+    QCOMPARE(page.engine.pixmapPens.first(), cut ? Qt::NoPen : Qt::DashLine);
+    if (cut)
+        QVERIFY2(calls.at(pictureAt).endsWith(QStringLiteral("clip 5,7 %1x20").arg(owedRect.width())), qPrintable(all));
+    else
+        QVERIFY2(calls.at(pictureAt).endsWith(QLatin1String("unclipped")), qPrintable(all));
     const qsizetype textAt = calls.indexOf(QRegularExpression(QStringLiteral("text .*")));
     QCOMPARE(textAt >= 0, !text.isEmpty());
     if (textAt >= 0)

@@ -284,6 +284,8 @@ private Q_SLOTS:
     void captionsAllowAnimationAtEveryPrint();
     void cardPagesWrittenTogetherPrintTheSame_data();
     void cardPagesWrittenTogetherPrintTheSame();
+    void cardPicturesUnclippedDifferAtTheirEdges_data();
+    void cardPicturesUnclippedDifferAtTheirEdges();
     void keptBoxesAndPicturesPrintTheSame_data();
     void keptBoxesAndPicturesPrintTheSame();
 };
@@ -2006,6 +2008,9 @@ void tst_GridPrinting::cardPagesPrintAsClipped()
     GridViewBase *view = grid->rootView();
     QTemporaryDir dir;
     RenderedPdf prints[2];
+    // Pictures cut beforehand show otherwise at their edges (cardPicturesUnclippedDifferAtTheirEdges).
+    vln_paperPicturesUnclipped = false;
+    const auto unclipped = qScopeGuard([] { vln_paperPicturesUnclipped = true; });
     for (int owed = 0; owed < 2; ++owed) {
         vln_gridPaperOwedClips = owed == 1;
         prints[owed] = printRendered(
@@ -2051,6 +2056,9 @@ void tst_GridPrinting::cardPagesWrittenTogetherPrintTheSame()
     RenderedPdf prints[2];
     qsizetype texts[2] = {0, 0};
     qsizetype blocks[2] = {0, 0};
+    // Pictures cut beforehand show otherwise at their edges (cardPicturesUnclippedDifferAtTheirEdges).
+    vln_paperPicturesUnclipped = false;
+    const auto unclipped = qScopeGuard([] { vln_paperPicturesUnclipped = true; });
     for (int together = 0; together < 2; ++together) {
         vln_gatheredTextEnabled = together == 1;
         vln_gridPaperPutsBack = together == 1;
@@ -2090,6 +2098,150 @@ void tst_GridPrinting::cardPagesWrittenTogetherPrintTheSame()
             qPrintable(QStringLiteral("%1 text objects, %2 drawn in place").arg(texts[1]).arg(texts[0])));
     QVERIFY2(blocks[1] > 0 && blocks[1] < blocks[0],
             qPrintable(QStringLiteral("%1 state blocks, %2 saved and restored").arg(blocks[1]).arg(blocks[0])));
+}
+
+namespace {
+// The clips' rectangles that each page of a printed file sets, on its pages rendered at dpi.
+QList<QList<QRectF>> pdfClipsOnPages(const QString &path, int dpi)
+{
+    QList<QList<QRectF>> pages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return pages;
+    const QRegularExpressionMatch box
+            = QRegularExpression(QStringLiteral("/MediaBox \\[\\s*[\\d.]+ [\\d.]+ [\\d.]+ ([\\d.]+)"))
+                      .match(QString::fromLatin1(file.readAll()));
+    if (!box.hasMatch())
+        return pages;
+    const qreal height = box.captured(1).toDouble();
+    const qreal k = dpi / 72.0;
+    qreal scale = 0, dx = 0, dy = 0;
+    QPolygonF corners;
+    forEachPdfStreamLine(path, [&](const QByteArray &line) {
+        const QList<QByteArray> w = line.split(' ');
+        if (line.startsWith("/GSa gs /CSp cs")) {
+            pages.append(QList<QRectF>());
+            scale = 0;
+        } else if (pages.isEmpty()) {
+        } else if (scale == 0 && w.size() == 7 && w[6] == "cm" && w[1] == "0" && w[2] == "0") {
+            scale = w[0].toDouble();
+            dx = w[4].toDouble();
+            dy = w[5].toDouble();
+        } else if (w.size() == 3 && (w[2] == "m" || w[2] == "l")) {
+            if (w[2] == "m")
+                corners.clear();
+            corners << QPointF(w[0].toDouble(), w[1].toDouble());
+        } else if (line == "W* n" || line == "W n") {
+            const QRectF r = corners.boundingRect();
+            pages.last() << QRectF(QPointF((dx + scale * r.left()) * k, (height - dy + scale * r.top()) * k),
+                    QPointF((dx + scale * r.right()) * k, (height - dy + scale * r.bottom()) * k));
+        }
+    });
+    return pages;
+}
+
+// A rendered page's pixels (binary portable pixmap) and its size.
+bool pixmapOfPage(const QByteArray &page, QSize &size, const uchar *&pixels)
+{
+    const QList<QByteArray> head = page.left(64).split('\n');
+    if (head.size() < 4 || head[0] != "P6" || head[2] != "255")
+        return false;
+    const QList<QByteArray> wh = head[1].split(' ');
+    if (wh.size() != 2)
+        return false;
+    size = QSize(wh[0].toInt(), wh[1].toInt());
+    const qsizetype start = head[0].size() + head[1].size() + head[2].size() + 3;
+    if (page.size() < start + qsizetype(size.width()) * size.height() * 3)
+        return false;
+    pixels = reinterpret_cast<const uchar *>(page.constData()) + start;
+    return true;
+}
+} // namespace
+
+// Card pages whose captions' and cards' pictures are laid with no clip where the clip would hold
+// them whole (and under the move written last) read the same, and look the same but within a
+// device pixel of the edges of the clips they no longer set, at the grid's resolution and at one
+// that puts the page's pixels between the grid's. They set far fewer clips and state blocks.
+void tst_GridPrinting::cardPicturesUnclippedDifferAtTheirEdges_data()
+{
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<bool>("sorted");
+    QTest::newRow("cards") << 6 << false;
+    QTest::newRow("many fields") << 14 << false;
+    QTest::newRow("a field sorting") << 6 << true;
+}
+
+void tst_GridPrinting::cardPicturesUnclippedDifferAtTheirEdges()
+{
+    QFETCH(int, fields);
+    QFETCH(bool, sorted);
+    if (!popplerTools())
+        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(QStringLiteral("cards"), fields, model);
+    GridViewBase *view = grid->rootView();
+    if (sorted) {
+        GridModelController *controller = view->modelController();
+        controller->setSortOrder(controller->getDataBinding(1), 0, SortDescending);
+        QCoreApplication::processEvents();
+    }
+    // In the order the rendered pages' file names sort in.
+    const QList<int> dpis{131, 96};
+    QTemporaryDir dir;
+    RenderedPdf prints[2];
+    qsizetype clips[2] = {0, 0};
+    qsizetype blocks[2] = {0, 0};
+    for (int on = 0; on < 2; ++on) {
+        const QString name = QStringLiteral("u%1").arg(on);
+        vln_paperPicturesUnclipped = on == 1;
+        vln_paperPicturesUnmoved = on == 1;
+        prints[on] = printRendered(view, dir, name, {QStringLiteral("96"), QStringLiteral("131")});
+        vln_paperPicturesUnclipped = true;
+        vln_paperPicturesUnmoved = true;
+        QVERIFY(prints[on].ok);
+        clips[on] = pdfLines(dir.filePath(name + QStringLiteral(".pdf")), "W* n");
+        blocks[on] = pdfStateBlocks(dir.filePath(name + QStringLiteral(".pdf")));
+    }
+    QCOMPARE(prints[1].text, prints[0].text);
+    QVERIFY(prints[0].text.count('v') >= 51);
+    const qsizetype pageCount = prints[0].pages.size() / dpis.size();
+    QCOMPARE(prints[1].pages.size(), prints[0].pages.size());
+    for (int d = 0; d < dpis.size(); ++d) {
+        const QList<QList<QRectF>> edges = pdfClipsOnPages(dir.filePath(QStringLiteral("u0.pdf")), dpis[d]);
+        QCOMPARE(edges.size(), pageCount);
+        for (qsizetype i = 0; i < pageCount; ++i) {
+            const QByteArray &was = prints[0].pages.at(d * pageCount + i);
+            const QByteArray &now = prints[1].pages.at(d * pageCount + i);
+            QSize size, sizeNow;
+            const uchar *a = nullptr;
+            const uchar *b = nullptr;
+            QVERIFY(pixmapOfPage(was, size, a) && pixmapOfPage(now, sizeNow, b));
+            QCOMPARE(sizeNow, size);
+            for (int y = 0; y < size.height(); ++y) {
+                for (int x = 0; x < size.width(); ++x) {
+                    const qsizetype at = (qsizetype(y) * size.width() + x) * 3;
+                    if (a[at] == b[at] && a[at + 1] == b[at + 1] && a[at + 2] == b[at + 2])
+                        continue;
+                    const QPointF c(x + 0.5, y + 0.5);
+                    const bool nearEdge = std::any_of(edges[i].begin(), edges[i].end(), [&](const QRectF &r) {
+                        return r.adjusted(-1.5, -1.5, 1.5, 1.5).contains(c)
+                                && (qAbs(c.x() - r.left()) <= 1.5 || qAbs(c.x() - r.right()) <= 1.5
+                                        || qAbs(c.y() - r.top()) <= 1.5 || qAbs(c.y() - r.bottom()) <= 1.5);
+                    });
+                    QVERIFY2(nearEdge,
+                            qPrintable(QStringLiteral("%1 dpi page %2 differs at %3,%4, away from any clip's edge")
+                                               .arg(dpis[d])
+                                               .arg(i + 1)
+                                               .arg(x)
+                                               .arg(y)));
+                }
+            }
+        }
+    }
+    QVERIFY2(clips[1] > 0 && clips[1] * 2 < clips[0],
+            qPrintable(QStringLiteral("%1 clips, %2 with every picture clipped").arg(clips[1]).arg(clips[0])));
+    QVERIFY2(blocks[1] < blocks[0],
+            qPrintable(QStringLiteral("%1 state blocks, %2 with every picture clipped").arg(blocks[1]).arg(blocks[0])));
 }
 
 // Captions let their style animate: a grid told otherwise between two prints is told again by the

@@ -17,6 +17,7 @@
 #include "editors/PictureComboBox.h"
 #include "editors/PictureEditorWidget.h"
 #include "editors/TextComboBox.h"
+#include "style/drawing/StyleShapedText_p.h"
 #include "graphics/GraphicsHelpers_p.h"
 #include "views/GridBase.h"
 #include "views/GridViewBase.h"
@@ -341,9 +342,20 @@ void GridPictureEditor::paintEvent(QPainter &painter, const GridEditorStyleOptio
         }
         const Qt::LayoutDirection direction = r->grid() ? r->grid()->layoutDirection() : option.direction;
         const QRect target = QStyle::alignedRect(direction, r->alignment(), shown.size(), area);
+        // Under a clip owed on paper a picture it holds is laid as it is; one it would cut sets it.
+        if (vln_clipOwed(&painter)) {
+            if (!vln_owedClipHolds(&painter, QRectF(target))) {
+                vln_payOwedClip(&painter, true);
+            } else {
+                vln_flushGatheredNear(&painter, QRectF(target));
+                if (shown.devicePixelRatio() == 1.0 && vln_paperPictureUnmoved(&painter, QPointF(target.topLeft()), shown))
+                    return;
+            }
+        }
         painter.drawPixmap(target, shown);
         return;
     }
+    vln_payOwedClip(&painter, true);
     QPalette palette = option.palette;
     palette.setCurrentColorGroup(option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive);
     painter.save();

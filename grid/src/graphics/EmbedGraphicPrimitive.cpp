@@ -13,6 +13,7 @@
 #include "graphics/GraphicControl.h"
 #include "graphics/GraphicsHelpers_p.h"
 #include "style/drawing/StyleDrawingHelpers_p.h"
+#include "style/drawing/StyleShapedText_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -132,6 +133,22 @@ void EmbededWidgetHolder::updateGeometry(const QRegion &region)
 
 bool vln_gridPrintedBoxesKept = true;
 
+bool EmbededWidgetHolder::paperPicture(const QPainter &painter, QRect &place) const
+{
+    QWidget *widget = m_widget.data();
+    if (!widget || !(painter.opacity() >= 1.0) || widget->testAttribute(Qt::WA_WState_Hidden))
+        return false;
+    const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!target || target->devType() != QInternal::Printer)
+        return false;
+    const QRect r = m_primitive->widgetRect();
+    const QRect shown = QRect(0, 0, r.width(), r.height()) & widget->rect();
+    if (r.width() <= 0 || r.height() <= 0 || shown.isEmpty())
+        return false;
+    place = shown.translated(r.topLeft());
+    return true;
+}
+
 void EmbededWidgetHolder::paint(QPainter &painter)
 {
     QWidget *widget = m_widget.data();
@@ -149,10 +166,13 @@ void EmbededWidgetHolder::paint(QPainter &painter)
         // Opaque: straight onto the view's painter, as the widget would paint itself; no image to
         // allocate per paint, and its texts reach whatever device the view paints on.
         m_rendering = true;
-        painter.save();
         const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
         const QRect shown = QRect(0, 0, r.width(), r.height()) & widget->rect();
-        if (target && target->devType() == QInternal::Printer && !shown.isEmpty()) {
+        // A picture changes nothing of the painter: on paper a save would only write the pending state.
+        const bool paper = target && target->devType() == QInternal::Printer && !shown.isEmpty();
+        if (!paper)
+            painter.save();
+        if (paper) {
             // A printer takes the widget as a picture, as Qt's own rendering gives it one; alike ones are
             // given as the same picture.
             // A check box drawn alike before gives its picture again: rendering the widget and
@@ -170,13 +190,14 @@ void EmbededWidgetHolder::paint(QPainter &painter)
                         box->keepPrintedPicture(shown, dpr, kept);
                 }
             }
-            if (guard && !kept.isNull())
+            if (guard && !kept.isNull() && !vln_paperPictureUnmoved(&painter, QPointF(r.topLeft() + shown.topLeft()), kept))
                 painter.drawPixmap(r.topLeft() + shown.topLeft(), kept);
         } else {
             widget->render(&painter, r.topLeft(), QRegion(0, 0, r.width(), r.height()),
                     QWidget::DrawChildren | QWidget::IgnoreMask);
         }
-        painter.restore();
+        if (!paper)
+            painter.restore();
         m_rendering = false;
         return;
     }

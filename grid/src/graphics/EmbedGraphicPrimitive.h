@@ -25,6 +25,9 @@ public:
     void syncVisibility();
     void updateGeometry(const QRegion &region);
     void paint(QPainter &painter);
+    // Whether paint lays the widget on this painter (a printer's) as nothing but a picture, and where
+    // (painter coordinates).
+    bool paperPicture(const QPainter &painter, QRect &place) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

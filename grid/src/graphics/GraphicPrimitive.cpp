@@ -793,8 +793,11 @@ struct VlnPainterLook
         if (p->layoutDirection() != direction)
             p->setLayoutDirection(direction);
         // Set again only when moved: the same move set again is written again.
-        if (p->worldTransform() != world)
+        if (p->worldTransform() != world) {
             p->setWorldTransform(world);
+            if (p == vln_gridPaperPainter)
+                vln_paperMoveAsWritten(p);
+        }
         // Dropped, not only turned off: a clip kept off in the state would be written again by a
         // restore that follows a clip of a later node's own.
         if (dropClip && p->hasClipping())

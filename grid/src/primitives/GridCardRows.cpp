@@ -156,6 +156,9 @@ GridCardDataRowPrimitive::GridCardDataRowPrimitive(GraphicPrimitive *parent, Gri
 {
     m_removeButton = new GridCardRowRemoveButtonPrimitive(this, item);
     m_removeButton->setVisibility(false);
+    // The body's picture is the card's rectangle, and the frame, title and text lie within it: a
+    // whole card on paper owes its clip (its fields are nodes of their own).
+    setStateBit(KeepsInside, true);
 }
 
 GridCardDataRowPrimitive::~GridCardDataRowPrimitive()
@@ -275,7 +278,14 @@ void GridCardDataRowPrimitive::drawRowBackground(QPainter *painter, const QStyle
         return;
     }
     fillUnder(QRect());
-    painter->drawPixmap(O.topLeft(), body);
+    // Under an owed clip (a whole card on paper) the picture is the card's rectangle: cut at its
+    // edges for itself alone, or laid as it is where a clip it fills is not worth its state.
+    const QRectF drawn(O);
+    const bool cut = vln_clipOwedForOneDrawing(painter, false, &drawn);
+    if (cut || !vln_paperPictureUnmoved(painter, QPointF(O.topLeft()), body))
+        painter->drawPixmap(O.topLeft(), body);
+    if (cut)
+        vln_endOneDrawingClip(painter);
     Q_UNUSED(grid);
 }
 
@@ -322,8 +332,10 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
     const QPixmap title = painter.transform().type() <= QTransform::TxTranslate && painter.device()
             ? stretchedTitle(glass, T.size(), painter.device()->devicePixelRatioF())
             : QPixmap();
-    if (!title.isNull())
-        painter.drawPixmap(T.topLeft(), title);
+    if (!title.isNull()) {
+        if (!vln_paperPictureUnmoved(&painter, QPointF(T.topLeft()), title))
+            painter.drawPixmap(T.topLeft(), title);
+    }
     else if (!glass.picture.isNull())
         vln_draw_pixmap_texture(&painter, T, glass.picture, 2, 2, 2, 2);
     else
@@ -335,7 +347,15 @@ void GridCardDataRowPrimitive::paintEvent(QPainter &painter)
     painter.setFont(vln_scaledFont(o->columnFont(), layout->metrics().zoom));
     const QRect textRect(T.left() + s, T.top(), T.width() - 2 * s, T.height());
     const QString text = vln_paintedElidedText(&painter, titleText(), Qt::ElideRight, qMax(0, textRect.width()));
+    // Written in place, as under the card's clip, when its line lies well inside the card: gathered
+    // with the page's texts, a title's first glyph was seen to land a fraction of a pixel away.
+    const int line = QFontMetrics(painter.font()).height();
+    const bool inPlace = vln_clipOwed(&painter)
+            && vln_owedClipHolds(&painter, QRectF(textRect).adjusted(-2, -line, 2, line));
+    const VlnOwedClip owed = inPlace ? vln_exchangeOwedClip(VlnOwedClip()) : VlnOwedClip();
     vln_drawShapedText(&painter, textRect, int(Qt::AlignLeft | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+    if (inPlace)
+        vln_exchangeOwedClip(owed);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,9 +17,11 @@
 #include "controller/GridModelDataBinding.h"
 #include "editors/GridEditorRepository.h"
 #include "editors/GridCellText_p.h"
+#include "editors/GridPictureEditor.h"
 #include "editors/GridStringEditor.h"
 #include "graphics/Effects.h"
 #include "graphics/GraphicControl.h"
+#include "graphics/GraphicsHelpers_p.h"
 #include "primitives/CellMouseClickHandler.h"
 #include "primitives/GridRowsViewLayout_p.h"
 #include "views/GridBase.h"
@@ -298,17 +300,28 @@ bool GridTableCellPrimitiveAbstract::editorTakesInput() const
 void GridTableCellPrimitiveAbstract::paintContent(QPainter *painter, const GridEditorStyleOption &option)
 {
     if (widget()) {
-        vln_payOwedClip(painter, true);
-        // A column's cells keep their kind of content: paying later is dearer than clipping now.
-        setStateBit(KeepsInside, false);
-        if (holder())
-            holder()->paint(*painter);
+        // On paper a widget is laid as a picture: a clip owed around it whole is not worth its state.
+        EmbededWidgetHolder *h = holder();
+        QRect place;
+        if (h && painter == vln_gridPaperPainter && vln_paperPicturesUnclipped && vln_clipOwed(painter)
+                && h->paperPicture(*painter, place) && vln_owedClipHolds(painter, QRectF(place))) {
+            vln_flushGatheredNear(painter, QRectF(place));
+        } else {
+            vln_payOwedClip(painter, true);
+            // A column's cells keep their kind of content: paying later is dearer than clipping now.
+            setStateBit(KeepsInside, false);
+        }
+        if (h)
+            h->paint(*painter);
         return;
     }
     if (m_editor && m_editor->isVisible()) {
-        // The plain text editor draws through the text helpers, which keep to an owed clip; what
-        // other editors draw, subclasses of it included, is their own.
-        if (typeid(*m_editor) != typeid(GridStringEditor)) {
+        // The plain text editor draws through the text helpers, which keep to an owed clip, and the
+        // picture editor on paper sets it when its picture comes out of it; what other editors draw,
+        // subclasses of them included, is their own.
+        const bool picture = typeid(*m_editor) == typeid(GridPictureEditor) && painter == vln_gridPaperPainter
+                && vln_paperPicturesUnclipped;
+        if (typeid(*m_editor) != typeid(GridStringEditor) && !picture) {
             vln_payOwedClip(painter, true);
             setStateBit(KeepsInside, false);
         }

@@ -323,7 +323,8 @@ void drawKeptSectionBackground(const CommonStyle *q, const QStyleOptionHeaderV2 
         kept.bytes += bytes;
         found = kept.pixmaps.insert(key, pixmap);
     }
-    painter->drawPixmap(header.rect.topLeft(), *found);
+    if (!vln_paperPictureUnmoved(painter, QPointF(header.rect.topLeft()), *found))
+        painter->drawPixmap(header.rect.topLeft(), *found);
 }
 
 // The sort glyph's picture, scaled to its device size; null when nothing is to be drawn. Every
@@ -418,7 +419,8 @@ bool CommonStylePrivate::drawGridHeaderSection(
         // The background is a picture of the section: under an owed clip it is cut at the section's
         // edges as a clipped section's is, and the rest (text) still owes it.
         const bool kept = typeid(*this) == typeid(CommonStylePrivate) && keptSectionBackgroundLook(q, header, opt->rect);
-        const bool cut = vln_clipOwedForOneDrawing(painter, kept);
+        const QRectF drawn(header.rect);
+        const bool cut = vln_clipOwedForOneDrawing(painter, kept, kept ? &drawn : nullptr);
         if (kept)
             drawKeptSectionBackground(q, header, painter, widget);
         else
@@ -448,7 +450,8 @@ bool CommonStylePrivate::drawGridHeaderSection(
                 else
                     vln_payOwedClip(painter);
             }
-            painter->drawPixmap(place.topLeft(), picture);
+            if (!vln_paperPictureUnmoved(painter, place.topLeft(), picture))
+                painter->drawPixmap(place.topLeft(), picture);
         }
     }
     if (!opt->icon.isNull() && iconRect.right() >= iconRect.left() && iconRect.bottom() >= iconRect.top()) {
@@ -463,7 +466,15 @@ bool CommonStylePrivate::drawGridHeaderSection(
         painter->restore();
     }
     if (captionRect.right() >= captionRect.left() && captionRect.bottom() >= captionRect.top()) {
-        painter->save();
+        // On paper a save writes whatever is pending (the section's move) in a state block of its
+        // own; a plain caption's text only needs its font and pen, put back by hand.
+        const QPaintEngine *engine = painter->paintEngine();
+        const bool byHand = !vertical && opt->document == nullptr && engine != nullptr
+                && engine->type() == QPaintEngine::Pdf && vln_paperPicturesUnmoved;
+        const QFont font = byHand ? painter->font() : QFont();
+        const QPen pen = byHand ? painter->pen() : QPen();
+        if (!byHand)
+            painter->save();
         painter->setFont(opt->font);
         QRect target = captionRect;
         if (vertical) {
@@ -489,7 +500,14 @@ bool CommonStylePrivate::drawGridHeaderSection(
                 vln_drawShapedText(painter, target, int(opt->textAlignment) | Qt::AlignVCenter | Qt::TextSingleLine, text);
             }
         }
-        painter->restore();
+        if (byHand) {
+            if (painter->pen() != pen)
+                painter->setPen(pen);
+            if (painter->font() != font || painter->font().resolveMask() != font.resolveMask())
+                painter->setFont(font);
+        } else {
+            painter->restore();
+        }
     }
     if (opt->subControls & PartCheck) {
         QStyleOptionButton check;

@@ -20,6 +20,8 @@
 #include <QtGui/private/qfontengine_p.h>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qpaintengine_raster_p.h>
+#include <QtGui/private/qpainter_p.h>
+#include <QtGui/private/qpdf_p.h>
 #include <QtGui/private/qstatictext_p.h>
 #include <QtGui/private/qtextengine_p.h>
 
@@ -1132,15 +1134,24 @@ struct OneDrawingPen
 thread_local OneDrawingPen oneDrawingPen;
 } // namespace
 
-bool vln_clipOwedForOneDrawing(QPainter *painter, bool colourPicture)
+bool vln_paperPicturesUnclipped = true;
+
+bool vln_clipOwedForOneDrawing(QPainter *painter, bool colourPicture, const QRectF *drawn)
 {
     if (!vln_clipOwed(painter))
         return false;
     flushGatheredNear(painter, owedClip.device);
-    if (owedTransformNow(painter) != owedClip.transform || painter->hasClipping()) {
+    const QTransform now = owedTransformNow(painter);
+    if (now != owedClip.transform || painter->hasClipping()) {
         vln_payOwedClip(painter, true);
         return false;
     }
+    // A clip is a state block of its own in the file, and its ending another; a picture it holds
+    // whole loses nothing without it. Only moved or scaled (a turned picture's bounds say nothing).
+    const QPaintEngine *engine = painter->paintEngine();
+    if (drawn != nullptr && vln_paperPicturesUnclipped && engine != nullptr && engine->type() == QPaintEngine::Pdf
+            && now.type() <= QTransform::TxScale && drawn->isValid() && owedClip.device.contains(now.mapRect(*drawn)))
+        return false;
     // A paper engine writes its whole state again with every clip, the pen and the move with it;
     // a picture without a mask is laid the same with no pen.
     if (colourPicture && painter->pen().style() != Qt::NoPen) {
@@ -1151,6 +1162,74 @@ bool vln_clipOwedForOneDrawing(QPainter *painter, bool colourPicture)
     }
     painter->setClipRect(owedClip.clip, Qt::ReplaceClip);
     return true;
+}
+
+bool vln_paperPicturesUnmoved = true;
+
+namespace {
+// What the painter has still to hand its engine (its own, kept out of reach of others).
+struct PendingState : QPaintEngineState
+{
+    static QPaintEngine::DirtyFlags &of(QPaintEngineState *state)
+    {
+        constexpr QPaintEngine::DirtyFlags QPaintEngineState::*flags = &PendingState::dirtyFlags;
+        return state->*flags;
+    }
+};
+
+// The move a paper engine wrote last, when only whole moves are about; null when not a paper engine.
+const QTransform *writtenMove(QPainter *painter)
+{
+    QPaintEngine *engine = painter ? painter->paintEngine() : nullptr;
+    if (!vln_paperPicturesUnmoved || engine == nullptr || engine->type() != QPaintEngine::Pdf
+            || !painter->isActive())
+        return nullptr;
+    // Only Qt's own engine holds its move where it is read here; others may call themselves so.
+    QPdfEngine *pdf = dynamic_cast<QPdfEngine *>(engine);
+    if (pdf == nullptr)
+        return nullptr;
+    QPainterPrivate *p = QPainterPrivate::get(painter);
+    if (p == nullptr || p->extended != nullptr || p->state == nullptr)
+        return nullptr;
+    const QTransform &written = static_cast<QPdfEnginePrivate *>(QPaintEnginePrivate::get(pdf))->stroker.matrix;
+    if (written.type() > QTransform::TxTranslate || p->state->matrix.type() > QTransform::TxTranslate)
+        return nullptr;
+    return &written;
+}
+} // namespace
+
+bool vln_paperPictureUnmoved(QPainter *painter, const QPointF &topLeft, const QPixmap &picture)
+{
+    const QTransform *written = writtenMove(painter);
+    if (written == nullptr || picture.isNull() || picture.depth() == 1)
+        return false;
+    QPainterPrivate *p = QPainterPrivate::get(painter);
+    // Pen, brush, font and hints do not show on a colour picture; anything else pending goes as usual.
+    constexpr QPaintEngine::DirtyFlags unseen = QPaintEngine::DirtyTransform | QPaintEngine::DirtyPen
+            | QPaintEngine::DirtyBrush | QPaintEngine::DirtyFont | QPaintEngine::DirtyHints;
+    if ((PendingState::of(p->state.get()) & ~unseen) != 0 || p->state->emulationSpecifier != 0 || !(p->state->opacity > 0))
+        return false;
+    const QTransform &now = p->state->matrix;
+    const QPointF moved(now.dx() - written->dx(), now.dy() - written->dy());
+    if (moved.x() != std::round(moved.x()) || moved.y() != std::round(moved.y()) || qAbs(moved.x()) > (1 << 24)
+            || qAbs(moved.y()) > (1 << 24) || !qIsFinite(topLeft.x()) || !qIsFinite(topLeft.y()))
+        return false;
+    const qreal ratio = picture.devicePixelRatio();
+    painter->paintEngine()->drawPixmap(
+            QRectF(topLeft + moved, QSizeF(picture.width() / ratio, picture.height() / ratio)), picture,
+            QRectF(0, 0, picture.width(), picture.height()));
+    return true;
+}
+
+void vln_paperMoveAsWritten(QPainter *painter)
+{
+    const QTransform *written = writtenMove(painter);
+    if (written == nullptr)
+        return;
+    QPainterPrivate *p = QPainterPrivate::get(painter);
+    QPaintEngine::DirtyFlags &pending = PendingState::of(p->state.get());
+    if ((pending & QPaintEngine::DirtyTransform) && p->state->matrix == *written)
+        pending &= ~QPaintEngine::DirtyTransform;
 }
 
 void vln_endOneDrawingClip(QPainter *painter)

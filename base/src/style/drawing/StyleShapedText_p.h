@@ -109,11 +109,27 @@ VORLIN_BASE_EXPORT bool vln_gatheringGuarded(const QPainter *painter);
 // A drawing that is a colour picture (no mask) needs no pen: without one, the clip and its ending
 // are written without the pen and the move that a pen brings. The pen is put aside until
 // vln_givePenBack, which the caller calls once the drawing that follows sets pens of its own.
-VORLIN_BASE_EXPORT bool vln_clipOwedForOneDrawing(QPainter *painter, bool colourPicture = false);
+// A picture laid at drawn (painter coordinates) that the owed clip holds whole is, on paper, laid
+// with no clip at all: the clip would cut nothing of it but the antialiased edge a renderer gives a
+// clip, within a device pixel of it. drawn null, or anywhere else, sets the clip as above.
+VORLIN_BASE_EXPORT bool vln_clipOwedForOneDrawing(
+        QPainter *painter, bool colourPicture = false, const QRectF *drawn = nullptr);
 VORLIN_BASE_EXPORT void vln_endOneDrawingClip(QPainter *painter);
 VORLIN_BASE_EXPORT void vln_givePenBack(QPainter *painter);
 // Tests turn gathering off to compare pictures.
 VORLIN_BASE_EXPORT extern bool vln_gatheredTextEnabled;
+// Tests turn the unclipped pictures of paper off to compare pages.
+VORLIN_BASE_EXPORT extern bool vln_paperPicturesUnclipped;
+
+// On a paper engine a move is a state block of its own in the file, the pen and the brush written
+// again in it. A picture laid under a move still pending is laid, when nothing else is pending
+// that it shows, under the move the engine holds, at the same place on the page (whole moves
+// only); false when it must be drawn as usual.
+VORLIN_BASE_EXPORT bool vln_paperPictureUnmoved(QPainter *painter, const QPointF &topLeft, const QPixmap &picture);
+// A move set back to the one the engine holds is not written again (whole moves only).
+VORLIN_BASE_EXPORT void vln_paperMoveAsWritten(QPainter *painter);
+// Tests turn both off to compare pages.
+VORLIN_BASE_EXPORT extern bool vln_paperPicturesUnmoved;
 
 // While screen text is open on a raster painter, the one-line texts a leaf node draws wholly inside
 // its room (set for the node's own drawing) are kept as glyphs on the device and blitted together:
