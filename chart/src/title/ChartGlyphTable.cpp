@@ -247,7 +247,7 @@ bool ChartGlyphTable::measureLearnt(const char *text, int length, QSizeF *size) 
 {
     if (!s_enabled || !m_usable || length <= 0)
         return false;
-    // As measure() below works it out.
+    // inkOf, worked out as the glyphs are looked up.
     double pen = 0;
     double left = 1e9, top = -m_ascent, right = 0, bottom = 0;
     int previous = -1;
@@ -273,27 +273,19 @@ QSizeF ChartGlyphTable::measure(const char *text, int length)
 {
     if (!s_enabled || !m_usable || length <= 0)
         return measure(QString::fromLatin1(text, length));
-    // inkOf, worked out as the glyphs are looked up: a million labels go through this.
-    double pen = 0;
-    double left = 1e9, top = -m_ascent, right = 0, bottom = 0;
+    // A million labels go through here: most find their glyphs and pairs learnt already.
+    QSizeF size;
+    if (measureLearnt(text, length, &size))
+        return size;
     int previous = -1;
     for (int i = 0; i < length; ++i) {
         const int slot = slotOf(QLatin1Char(text[i]));
-        // Glyphs and pairs learnt already are looked at here.
-        if (slot < 0 || (m_glyphs[slot].state != Simple && !learn(slot))
-                || (previous >= 0 && m_pairs[previous][slot] != Simple && !pairIsSimple(previous, slot)))
+        if (slot < 0 || !learn(slot) || (previous >= 0 && !pairIsSimple(previous, slot)))
             return measure(QString::fromLatin1(text, length));
-        const Glyph &g = m_glyphs[slot];
-        const double x = pen + g.ink.x();
-        left = qMin(left, x);
-        top = qMin(top, g.ink.y());
-        right = qMax(right, glyphCeil(x) + g.ink.width());
-        bottom = qMax(bottom, glyphCeil(g.ink.y()) + g.ink.height());
-        pen += g.advance;
         previous = slot;
     }
-    const QRectF r(left, top, right - left, qMax(m_ascent + m_descent, bottom - top));
-    return QSizeF(r.width() + 2, r.height());
+    measureLearnt(text, length, &size);
+    return size;
 }
 
 bool ChartGlyphTable::drawsWith(const QPainter *painter) const
