@@ -1428,6 +1428,18 @@ std::unique_ptr<GridBase> gatheringGrid(const QString &kind, int fields, QStanda
     return grid;
 }
 
+// The card grid of a gathering case, sorted by its second field when asked.
+std::unique_ptr<GridBase> cardGatheringGrid(int fields, bool sorted, QStandardItemModel &model)
+{
+    std::unique_ptr<GridBase> grid = gatheringGrid(QStringLiteral("cards"), fields, model);
+    if (sorted) {
+        GridModelController *controller = grid->rootView()->modelController();
+        controller->setSortOrder(controller->getDataBinding(1), 0, SortDescending);
+        QCoreApplication::processEvents();
+    }
+    return grid;
+}
+
 void tst_GridPrinting::gatheredLinesPrintTheSame_data()
 {
     QTest::addColumn<QString>("kind");
@@ -2045,13 +2057,8 @@ void tst_GridPrinting::cardPagesWrittenTogetherPrintTheSame()
     if (!popplerTools())
         QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
     QStandardItemModel model;
-    std::unique_ptr<GridBase> grid = gatheringGrid(QStringLiteral("cards"), fields, model);
+    std::unique_ptr<GridBase> grid = cardGatheringGrid(fields, sorted, model);
     GridViewBase *view = grid->rootView();
-    if (sorted) {
-        GridModelController *controller = view->modelController();
-        controller->setSortOrder(controller->getDataBinding(1), 0, SortDescending);
-        QCoreApplication::processEvents();
-    }
     QTemporaryDir dir;
     RenderedPdf prints[2];
     qsizetype texts[2] = {0, 0};
@@ -2164,11 +2171,7 @@ bool pixmapOfPage(const QByteArray &page, QSize &size, const uchar *&pixels)
 // that puts the page's pixels between the grid's. They set far fewer clips and state blocks.
 void tst_GridPrinting::cardPicturesUnclippedDifferAtTheirEdges_data()
 {
-    QTest::addColumn<int>("fields");
-    QTest::addColumn<bool>("sorted");
-    QTest::newRow("cards") << 6 << false;
-    QTest::newRow("many fields") << 14 << false;
-    QTest::newRow("a field sorting") << 6 << true;
+    cardPagesWrittenTogetherPrintTheSame_data();
 }
 
 void tst_GridPrinting::cardPicturesUnclippedDifferAtTheirEdges()
@@ -2178,13 +2181,8 @@ void tst_GridPrinting::cardPicturesUnclippedDifferAtTheirEdges()
     if (!popplerTools())
         QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
     QStandardItemModel model;
-    std::unique_ptr<GridBase> grid = gatheringGrid(QStringLiteral("cards"), fields, model);
+    std::unique_ptr<GridBase> grid = cardGatheringGrid(fields, sorted, model);
     GridViewBase *view = grid->rootView();
-    if (sorted) {
-        GridModelController *controller = view->modelController();
-        controller->setSortOrder(controller->getDataBinding(1), 0, SortDescending);
-        QCoreApplication::processEvents();
-    }
     // In the order the rendered pages' file names sort in.
     const QList<int> dpis{131, 96};
     QTemporaryDir dir;
