@@ -30,6 +30,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstddef>
+#include <typeinfo>
 #include <memory>
 #include <vector>
 
@@ -1177,6 +1179,27 @@ struct PendingState : QPaintEngineState
     }
 };
 
+// Qt's own paper engine behind a paint engine, or null. Asked for every cell of a print: the cast is
+// worked out once per kind of engine, whose place within the object does not change.
+QPdfEngine *qtPaperEngine(QPaintEngine *engine)
+{
+    struct Cast
+    {
+        const std::type_info *type = nullptr;
+        std::ptrdiff_t offset = 0;
+        bool paper = false;
+    };
+    thread_local Cast last;
+    const std::type_info &type = typeid(*engine);
+    if (last.type != &type) {
+        QPdfEngine *pdf = dynamic_cast<QPdfEngine *>(engine);
+        last.type = &type;
+        last.paper = pdf != nullptr;
+        last.offset = pdf ? reinterpret_cast<char *>(pdf) - reinterpret_cast<char *>(engine) : 0;
+    }
+    return last.paper ? reinterpret_cast<QPdfEngine *>(reinterpret_cast<char *>(engine) + last.offset) : nullptr;
+}
+
 // The move a paper engine wrote last, when only whole moves are about; null when not a paper engine.
 const QTransform *writtenMove(QPainter *painter)
 {
@@ -1185,7 +1208,7 @@ const QTransform *writtenMove(QPainter *painter)
             || !painter->isActive())
         return nullptr;
     // Only Qt's own engine holds its move where it is read here; others may call themselves so.
-    QPdfEngine *pdf = dynamic_cast<QPdfEngine *>(engine);
+    QPdfEngine *pdf = qtPaperEngine(engine);
     if (pdf == nullptr)
         return nullptr;
     QPainterPrivate *p = QPainterPrivate::get(painter);
