@@ -158,6 +158,7 @@ private Q_SLOTS:
     void strokeCoverage_data();
     void strokeCoverage();
     void strokeCoverageGuards();
+    void strokeCoverageKept();
     void wideLines_data();
     void wideLines();
     void wideLineGuards();
@@ -4099,6 +4100,60 @@ void tst_ChartPainter::strokeCoverageGuards()
     QCOMPARE(far.pixel(0, 49), qRgb(200, 40, 30));
     QCOMPARE(far.pixel(99, 50), qRgb(200, 40, 30));
     QCOMPARE(far.pixel(50, 47), qRgb(255, 255, 255));
+}
+
+void tst_ChartPainter::strokeCoverageKept()
+{
+    // A picture kept under a key is laid again as gathered, the pieces the painter drew at once (shorter than a
+    // pixel) included, but only with the same pen on the same region.
+    const QList<QLineF> lines = {QLineF(10, 10, 90, 80), QLineF(90, 80, 20, 70), QLineF(70.2, 20.1, 70.6, 20.3),
+            QLineF(50, 5, 50, 95), QLineF(5, 40.5, 95, 40.5)};
+    auto gather = [&](const QColor &colour, int width, QSize size, quint64 keep, quint64 take, bool *taken) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(240, 250, 200));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap));
+        ChartStrokeCoverage coverage;
+        if (!coverage.begin(&p))
+            return QImage();
+        coverage.keepAs(keep);
+        *taken = take != 0 && coverage.takeKept(take);
+        if (!*taken) {
+            for (const QLineF &line : lines)
+                coverage.addLine(line.p1(), line.p2());
+        }
+        coverage.end();
+        p.end();
+        return image;
+    };
+    bool taken = false;
+    const QColor red(200, 40, 30);
+    const QImage fresh = gather(red, 2, QSize(100, 100), 0, 0, &taken);
+    QCOMPARE(gather(red, 2, QSize(100, 100), 7, 0, &taken), fresh);
+    // The short piece shows: it is not the background there.
+    QVERIFY(fresh.pixel(70, 20) != QColor(240, 250, 200).rgba());
+    QCOMPARE(gather(red, 2, QSize(100, 100), 7, 7, &taken), fresh);
+    QVERIFY(taken);
+    // Taken again: the kept picture stays.
+    QCOMPARE(gather(red, 2, QSize(100, 100), 7, 7, &taken), fresh);
+    QVERIFY(taken);
+    // Another key, colour, width or region gathers anew.
+    QCOMPARE(gather(red, 2, QSize(100, 100), 8, 8, &taken), fresh);
+    QVERIFY(!taken);
+    const QImage blue = gather(Qt::blue, 2, QSize(100, 100), 8, 8, &taken);
+    QVERIFY(!taken);
+    QCOMPARE(blue, gather(Qt::blue, 2, QSize(100, 100), 0, 0, &taken));
+    const QImage wide = gather(Qt::blue, 3, QSize(100, 100), 8, 8, &taken);
+    QVERIFY(!taken);
+    QCOMPARE(wide, gather(Qt::blue, 3, QSize(100, 100), 0, 0, &taken));
+    const QImage larger = gather(Qt::blue, 3, QSize(120, 100), 8, 8, &taken);
+    QVERIFY(!taken);
+    QCOMPARE(larger, gather(Qt::blue, 3, QSize(120, 100), 0, 0, &taken));
+    // A gathering that keeps nothing leaves the kept picture as it was.
+    QVERIFY(!gather(Qt::green, 2, QSize(100, 100), 0, 0, &taken).isNull());
+    QCOMPARE(gather(Qt::blue, 3, QSize(120, 100), 8, 8, &taken), larger);
+    QVERIFY(taken);
 }
 
 void tst_ChartPainter::lines()

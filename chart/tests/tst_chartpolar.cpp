@@ -3095,7 +3095,7 @@ void tst_ChartPolar::keptPlacesFollowChanges_data()
     const char *changes[] = {"appended", "value changed", "argument changed", "removed", "removed, as many appended",
             "cleared, refilled alike but some", "value not finite", "radial range", "angular range", "start angle",
             "reversed radial axis", "logarithmic radial axis", "logarithm base", "resized", "widened, the same radius",
-            "a pixel lower, the same centre", "ratio 2", "markers shown"};
+            "a pixel lower, the same centre", "ratio 2", "markers shown", "colour", "line thickness"};
     // Out of order (a crowded line gathered round the centre; an area), in turns ten points at a time on one
     // argument (the runs along the spokes keep their extremes), and in order with markers, whose copies keep the
     // places the line walk then takes.
@@ -3105,9 +3105,12 @@ void tst_ChartPolar::keptPlacesFollowChanges_data()
     for (const char *kind :
             {"line out of order", "line in turns", "area out of order", "two areas out of order", "area in turns",
                     "two areas, in turns beside out of order", "line in order, markers", "spline out of order"}) {
-        for (const char *change : changes)
+        for (const char *change : changes) {
+            if (std::strcmp(change, "line thickness") == 0 && std::strstr(kind, "area"))
+                continue; // an area has no line
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, change)))
                     << QString::fromLatin1(kind) << QString::fromLatin1(change);
+        }
     }
 }
 
@@ -3208,6 +3211,11 @@ void tst_ChartPolar::keptPlacesFollowChanges()
             chart.resize(320, 299); // the radius alone shrinks
         } else if (change == "markers shown") {
             series->setMarkerVisible(true);
+        } else if (change == "colour") {
+            series->setColor(QColor(200, 40, 20));
+        } else if (change == "line thickness") {
+            if (auto *line = qobject_cast<ChartPolarLineSeries2D *>(series))
+                line->lineHelper()->setThickness(3);
         }
         // What an application does after changing its points: the next paint updates the chart.
         chart.updateView();
@@ -3227,15 +3235,24 @@ void tst_ChartPolar::keptPlacesFollowChanges()
     // Painted again unchanged, from the places or the outline kept.
     QVERIFY(area || kept.count() > 0);
     ChartPolarViewSeriesItem::takeHeldOutlines();
+    ChartPolarViewSeriesItem::takeKeptStrokes();
     changed.updateView();
     int differing = 0;
     QCOMPARE(largestDifference(paint(changed, ratio), after, &differing), 0);
     QCOMPARE(ChartPolarViewSeriesItem::takeHeldOutlines(), area && !kind.startsWith("two") ? 1 : 0);
-    // A fresh chart's area fill and border are worked out whole.
+    // A line gathered out of order takes the coverage its pieces gathered the paint before; these changes put
+    // arguments out of order.
+    const bool unordered = kind == "line out of order" || kind == "line in turns"
+            || (kind.startsWith("line") && (change.startsWith("appended") || change == "argument changed"
+                                                   || change == "removed, as many appended"));
+    QCOMPARE(ChartPolarViewSeriesItem::takeKeptStrokes(), int(unordered));
+    // A fresh chart's area fill and border and the line's pieces are worked out whole.
     Chart fresh;
     apply(fresh, make(fresh));
-    const QImage whole = renderWith(
-            fresh, ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill, ratio);
+    const QImage whole = renderWith(fresh,
+            ChartPolarViewSeriesItem::AllFastPaths
+                    & ~(ChartPolarViewSeriesItem::KeepFill | ChartPolarViewSeriesItem::KeepStroke),
+            ratio);
     QCOMPARE(largestDifference(after, whole, &differing), 0);
     // The spline's cubics out of order ink the disc whole: a few breaks in it uncover nothing.
     if (!(kind.startsWith("spline") && change == "value not finite"))

@@ -6,6 +6,7 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 VORLIN_BEGIN_NAMESPACE
@@ -51,6 +52,17 @@ struct StrokeBuffers
     std::vector<int> ringOpen;
     std::vector<float> sectorWhole;
     bool inUse = false;
+    // The picture of the last gathering asked to keep it: the coverage of its touched pixels, row by row, and
+    // the pieces the painter drew at once, with what they were gathered under.
+    struct Kept
+    {
+        quint64 key = 0;
+        QRect region, touched;
+        double sx = 0, sy = 0, dx = 0, dy = 0, halfWidth = 0;
+        quint32 color = 0;
+        std::vector<uint8_t> alpha;
+        std::vector<QLineF> painted;
+    } kept;
 };
 
 StrokeBuffers &strokeBuffers()
@@ -245,6 +257,9 @@ bool ChartStrokeCoverage::begin(QPainter *p)
 {
     m_active = false;
     m_skipped = 0;
+    m_keepKey = 0;
+    m_taken = false;
+    m_painted.clear();
     m_hasHub = false;
     m_hubRadius = 0;
     m_hubReach = 0;
@@ -988,6 +1003,8 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b, double cap
         // The painter's square cap on a piece of about no length does not follow its scale: such a piece is left
         // to the painter.
         m_painter->drawLine(from, to);
+        if (m_keepKey)
+            m_painted.push_back(QLineF(from, to));
         return;
     }
     // The pen's rectangle: the square cap reaches half its width past each end, or as far as asked.
@@ -1129,6 +1146,25 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b, double cap
         m_touched |= QRect(QPoint(touchedLeft, touchedTop), QPoint(touchedRight, touchedBottom));
 }
 
+bool ChartStrokeCoverage::takeKept(quint64 key)
+{
+    const StrokeBuffers::Kept &kept = strokeBuffers().kept;
+    if (!m_active || key == 0 || m_taken || kept.key != key || kept.region != m_region || kept.sx != m_sx
+            || kept.sy != m_sy || kept.dx != m_dx || kept.dy != m_dy || kept.halfWidth != m_halfWidth
+            || kept.color != m_color || !m_touched.isEmpty())
+        return false;
+    m_taken = true;
+    for (const QLineF &line : kept.painted)
+        m_painter->drawLine(line);
+    m_touched = kept.touched;
+    const size_t tw = size_t(qMax(0, m_touched.width())), th = size_t(qMax(0, m_touched.height()));
+    const size_t stride = size_t(m_region.width());
+    for (size_t row = 0; row < th; ++row)
+        std::memcpy(m_alpha->data() + (size_t(m_touched.y()) + row) * stride + size_t(m_touched.x()),
+                kept.alpha.data() + row * tw, tw);
+    return true;
+}
+
 void ChartStrokeCoverage::end()
 {
     if (!m_active)
@@ -1145,9 +1181,32 @@ void ChartStrokeCoverage::end()
     m_ringOpen.swap(buffers.ringOpen);
     m_sectorWhole.swap(buffers.sectorWhole);
     buffers.inUse = false;
+    const int stride = m_region.width();
+    if (m_keepKey && !m_taken) {
+        StrokeBuffers::Kept &kept = buffers.kept;
+        kept.key = m_keepKey;
+        kept.region = m_region;
+        kept.touched = m_touched;
+        kept.sx = m_sx;
+        kept.sy = m_sy;
+        kept.dx = m_dx;
+        kept.dy = m_dy;
+        kept.halfWidth = m_halfWidth;
+        kept.color = m_color;
+        kept.painted.swap(m_painted);
+        const size_t tw = size_t(qMax(0, m_touched.width())), th = size_t(qMax(0, m_touched.height()));
+        // Not far larger than it needs: a picture as large as the device once is not kept for a small one.
+        if (kept.alpha.capacity() > 4 * tw * th + 65536)
+            std::vector<uint8_t>().swap(kept.alpha);
+        kept.alpha.resize(tw * th);
+        for (size_t row = 0; row < th; ++row)
+            std::memcpy(kept.alpha.data() + row * tw,
+                    m_alpha->data() + (size_t(m_touched.y()) + row) * size_t(stride) + size_t(m_touched.x()), tw);
+    }
+    m_painted.clear();
     if (m_touched.isEmpty())
         return;
-    const int w = m_touched.width(), h = m_touched.height(), stride = m_region.width();
+    const int w = m_touched.width(), h = m_touched.height();
     QPainter *p = m_painter;
     p->save();
     // Onto the device pixel for pixel, whatever scale the device's own ratio adds.

@@ -1,6 +1,7 @@
 #ifndef VORLIN_CHARTSTROKECOVERAGE_P_H
 #define VORLIN_CHARTSTROKECOVERAGE_P_H
 
+#include <QtCore/QLine>
 #include <QtCore/QPointF>
 #include <QtCore/QRect>
 #include <QtGui/QColor>
@@ -51,6 +52,12 @@ public:
     bool nearLineCovered(const QPointF &a, const QPointF &b, double near) const;
     // Lays the gathered coverage onto the painter; nothing is drawn before.
     void end();
+    // Keeps the picture this gathering lays on under `key` (not 0), for the next gathering under the same key.
+    void keepAs(quint64 key) { m_keepKey = key; }
+    // Right after begin(): when the picture last kept under `key` was gathered with this pen on this region, it
+    // becomes the gathered coverage, what the painter drew at once is drawn again, and true is returned: the
+    // pieces need not be added again. Whoever names the key vouches that they would be the same pieces.
+    bool takeKept(quint64 key);
     // Pieces passed over because every pixel they touch was already covered whole, for tests.
     int skipped() const { return m_skipped; }
     // Whether a piece is first looked at against the tiles covered whole (the hub's disc, the tiles' reach, the
@@ -138,6 +145,9 @@ private:
     std::vector<uint64_t> m_fullBlocks; // all 4 x 4 tiles of a block are covered whole
     std::vector<uint8_t> m_blockCounts;
     int m_skipped = 0;
+    quint64 m_keepKey = 0;
+    bool m_taken = false;
+    std::vector<QLineF> m_painted; // pieces left to the painter, in their order, while keeping
     bool m_hasHub = false;
     double m_hubX = 0, m_hubY = 0; // device pixels, relative to the region
     double m_hubRadius = 0;

@@ -59,6 +59,8 @@ int s_gatheredCopies = 0;
 int s_paintedCircles = 0;
 int s_laidMarkers = 0;
 int s_heldOutlines = 0;
+int s_keptStrokes = 0;
+quint64 s_strokeKeys = 0;
 int s_cutShortOutlines = 0;
 // Outlines of at least this many points may be held as floats (see ChartPolarSplineAreaSeriesItem::paintArea()).
 qsizetype s_floatOutlinePoints = qsizetype(1) << 18;
@@ -1836,6 +1838,11 @@ int ChartPolarViewSeriesItem::takeHeldOutlines()
     return std::exchange(s_heldOutlines, 0);
 }
 
+int ChartPolarViewSeriesItem::takeKeptStrokes()
+{
+    return std::exchange(s_keptStrokes, 0);
+}
+
 int ChartPolarViewSeriesItem::circleMarkerMasks(
         QPainter *painter, int size, const QPointF &at, QPoint *corner, quint32 *ink, quint32 *solid)
 {
@@ -2794,7 +2801,22 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
         };
         if (crowd && gatherAll) {
             gather();
-            walkPositions(reduction, hubPiece, gap, nullptr, hubReach);
+            // The same places give the same pieces, and the pieces alone make the coverage.
+            ChartPolarWalkKey walk;
+            ChartPolarPointSeries2D *s = polarSeries();
+            ChartPolarPointSeries2DPrivate *d = s ? pointPrivate(s) : nullptr;
+            const bool keeping = d && coverage.isActive() && (s_fastPaths & KeepStroke) && walkKey(reduction, &walk);
+            if (keeping) {
+                if (d->strokeKey == 0 || !walk.sameAs(d->strokeWalk)) {
+                    d->strokeKey = ++s_strokeKeys;
+                    d->strokeWalk = walk;
+                }
+                coverage.keepAs(d->strokeKey);
+            }
+            if (keeping && coverage.takeKept(d->strokeKey))
+                ++s_keptStrokes;
+            else
+                walkPositions(reduction, hubPiece, gap, nullptr, hubReach);
         } else if (crowd) {
             // In order the walk keeps a few points per spoke: they are looked at before any is drawn.
             m_positions.clear();

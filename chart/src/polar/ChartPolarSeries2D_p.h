@@ -150,6 +150,9 @@ public:
     ChartMarker *marker = nullptr;
     ChartPolarPlaces places;
     ChartPolarRuns runs;
+    // The places the line's coverage last kept under strokeKey was gathered from.
+    ChartPolarWalkKey strokeWalk;
+    quint64 strokeKey = 0;
     // Tells this series from every other made in the process, also from one made later at the same address.
     const quint64 serial = nextSerial();
 
@@ -260,7 +263,9 @@ public:
         PlaceMarkersAhead = 0x2000, // a crowded series' markers are placed ahead of their copies on a second thread
         HideUnderCoverage = 0x4000, // a crowded curve's piece too short to gather is not drawn where the
                                     // gathered coverage is whole already
-        AllFastPaths = 0x7FFF
+        KeepStroke = 0x8000, // a line out of order painted again with the same places takes the coverage its
+                             // pieces gathered the paint before
+        AllFastPaths = 0xFFFF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
@@ -284,6 +289,8 @@ public:
     static int takeLaidMarkers();
     // Area outlines taken from the lists of the paint before since the count was last taken, for tests.
     static int takeHeldOutlines();
+    // Lines that took the coverage gathered the paint before since the count was last taken, for tests.
+    static int takeKeptStrokes();
     // For tests: the device pixels a circle marker of `size` at `at` may ink on `painter`, and those its fill
     // surely lays opaque, a row of bits each from the square's top-left pixel `corner`; the square's side, or 0
     // where markers are not tested on this painter.
