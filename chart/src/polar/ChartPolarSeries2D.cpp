@@ -3995,21 +3995,23 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
                     const double mostDistance = std::fabs(placer.distance(part.most));
                     const bool edge = !beforeEnd && qMax(leastDistance, mostDistance) >= rimFrom;
                     const bool mostOuter = edge && mostDistance >= leastDistance, leastOuter = edge && !mostOuter;
-                    if (std::fabs(part.least - now) <= std::fabs(part.most - now)) {
+                    auto reachLeast = [&] {
                         reach(part.leastAt, part.leastT);
                         if (leastOuter)
                             reach(part.leastLastAt, part.leastLastT);
+                    };
+                    auto reachMost = [&] {
                         reach(part.mostAt, part.mostT);
                         if (mostOuter)
                             reach(part.mostLastAt, part.mostLastT);
+                    };
+                    if (std::fabs(part.least - now) <= std::fabs(part.most - now)) {
+                        reachLeast();
+                        reachMost();
                         now = part.most;
                     } else {
-                        reach(part.mostAt, part.mostT);
-                        if (mostOuter)
-                            reach(part.mostLastAt, part.mostLastT);
-                        reach(part.leastAt, part.leastT);
-                        if (leastOuter)
-                            reach(part.leastLastAt, part.leastLastT);
+                        reachMost();
+                        reachLeast();
                         now = part.least;
                     }
                 }
