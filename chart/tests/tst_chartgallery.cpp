@@ -9,6 +9,7 @@
 #include <VorlinChart/ChartPyramidSeries.h>
 #include <VorlinChart/ChartSeriesLabel.h>
 #include <VorlinChart/ChartTitle.h>
+#include <VorlinTestSupport/ChartTables.h>
 #include <VorlinTestSupport/StyleGallery.h>
 
 #include <cmath>
@@ -16,8 +17,9 @@
 VORLIN_USE_NAMESPACE
 using namespace Vorlin::TestSupport;
 
-// The round and stacked diagrams in each of the twelve chart themes, flat and in 3D, with their default labels:
-// the gallery checks the contrast of every text against what lies under it, and clipped texts.
+// Every kind of diagram in each of the twelve chart themes, with its default labels (the round and stacked
+// diagrams also flat and in 3D, with labels inside): the gallery checks the contrast of every text against what
+// lies under it, and clipped texts.
 class tst_ChartGallery : public QObject
 {
     Q_OBJECT
@@ -122,6 +124,36 @@ void tst_ChartGallery::themes()
             c.size = QSize(360, 260);
             cases << c;
         }
+    }
+    // The Cartesian kinds and the other polar ones, as the shared tables build them, in the theme.
+    const QStringList others = {QStringLiteral("line"), QStringLiteral("bar"), QStringLiteral("area"),
+            QStringLiteral("point"), QStringLiteral("bubble"), QStringLiteral("spline"), QStringLiteral("stepLine"),
+            QStringLiteral("splineArea"), QStringLiteral("stackedArea"), QStringLiteral("fullStackedArea"),
+            QStringLiteral("stackedSplineArea"), QStringLiteral("stackedBar"), QStringLiteral("fullStackedBar"),
+            QStringLiteral("sideBySideBar"), QStringLiteral("openHighLowClose"), QStringLiteral("candleStick"),
+            QStringLiteral("polarPoint"), QStringLiteral("polarSpline"), QStringLiteral("polarSplineArea"),
+            QStringLiteral("radarLine"), QStringLiteral("crowdedPolarSpline"), QStringLiteral("crowdedPolarSplineArea")};
+    for (const QString &kind : others) {
+        GalleryCase c;
+        c.widget = QStringLiteral("Chart ") + kind;
+        c.state = QStringLiteral("normal");
+        c.create = [kind, theme] {
+            QWidget *w = TestSupport::makeChart(kind);
+            if (auto *chart = qobject_cast<Chart *>(w)) {
+                // Thousands of arguments as numbers: as categories each would carry an axis label of its own.
+                if (kind.startsWith(QLatin1String("crowded"))) {
+                    for (ChartSeries *series : chart->series()) {
+                        if (auto *s2 = qobject_cast<ChartSeries2D *>(series))
+                            s2->setXScaleType(ChartSeries2D::Numerical);
+                    }
+                }
+                chart->setTheme(Chart::Theme(theme));
+                chart->updateView();
+            }
+            return w;
+        };
+        c.size = QSize(360, 260);
+        cases << c;
     }
     const QString name = QStringLiteral("chart-") + QLatin1String(QMetaEnum::fromType<Chart::Theme>().valueToKey(theme))
             + QLatin1Char('-') + dprSuffix();

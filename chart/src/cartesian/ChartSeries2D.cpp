@@ -1058,7 +1058,8 @@ void Chart2DViewSeriesLabelItem::paintCentred(QPainter *painter)
     const int t = m_label->border()->thickness();
     ChartTextPainter text(m_label->pointLabel(m_pointItem->point(), -1), m_label->font(), m_label->antialiasing());
     text.setLocation(r.topLeft() + QPointF(t, t));
-    text.drawText(painter, textColor());
+    // Centred on its bar or bubble, the label is read on the part's colours, not on the chart's ground.
+    text.drawText(painter, readableTextColorInBox(textColor(), true));
     if (t != 0)
         m_label->border()->draw(painter, r, borderColor());
 }
