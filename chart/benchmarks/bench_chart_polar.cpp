@@ -18,6 +18,7 @@
 #include <cstring>
 #include <ctime>
 #include <algorithm>
+#include <type_traits>
 
 VORLIN_USE_NAMESPACE
 
@@ -81,14 +82,17 @@ double measure(int count, bool markers, int repeats)
     return paintMs(series, repeats);
 }
 
-// Milliseconds per mouse move across the plot, each hit-tested by the chart, over a polar line of `count` points.
-double hoverMs(int count, int moves)
+// Milliseconds per mouse move across the plot, each hit-tested by the chart, over a polar series of `count`
+// points with its markers shown: the best of `rounds` sweeps after a first one, whose slowest move (which may
+// still work out what the data asks once) goes to `first`. The sweep passes by the centre, where every angle meets.
+template<typename Series>
+double hoverMs(int count, int moves, int rounds = 1, double *first = nullptr)
 {
     Chart chart;
     chart.resize(imageSize);
     chart.enableMouseTrackingMode(0xFFFFFFFF);
-    auto *series = new ChartPolarLineSeries2D;
-    fill(series, count, false);
+    auto *series = new Series;
+    fill(series, count, std::is_same<Series, ChartPolarPointSeries2D>::value);
     chart.appendSeries(series);
     QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
     {
@@ -100,11 +104,22 @@ double hoverMs(int count, int moves)
         QCoreApplication::sendEvent(&chart, &event);
     };
     move(QPointF(10, 10)); // the first move may still carry a pending relayout
-    QElapsedTimer timer;
-    timer.start();
-    for (int k = 0; k < moves; ++k)
-        move(QPointF(100 + k * (imageSize.width() - 200) / moves, imageSize.height() / 2 + (k % 40) * 5));
-    return timer.nsecsElapsed() / 1e6 / moves;
+    double best = 1e300;
+    for (int r = 0; r <= rounds; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        double before = 0;
+        for (int k = 0; k < moves; ++k) {
+            move(QPointF(100 + k * (imageSize.width() - 200) / moves, imageSize.height() / 2 + (k % 40) * 5 - 100));
+            const double now = timer.nsecsElapsed() / 1e6;
+            if (r == 0 && first)
+                *first = std::max(*first, now - before);
+            before = now;
+        }
+        if (r > 0 || rounds == 0)
+            best = std::min(best, timer.nsecsElapsed() / 1e6 / moves);
+    }
+    return best;
 }
 
 // Milliseconds of processor time this thread has had: on a crowded machine the wall clock also counts the time
@@ -222,13 +237,34 @@ int main(int argc, char **argv)
                     best[m] / best[0]);
         return 0;
     }
+    if (argc >= 2 && std::strcmp(argv[1], "--hover") == 0) {
+        // --hover [count]: mouse moves over each polar kind and shape, best of three sweeps after a first one.
+        const int n = argc >= 3 ? std::atoi(argv[2]) : 1000000;
+        std::printf("%d points, ms per mouse move (best sweep of 3 after a first; the first sweep's slowest move)\n", n);
+        const char *shapeNames[] = {"distinct", "repeating", "unsorted"};
+        for (Shape s : {Distinct, Repeating, Unsorted}) {
+            shape = s;
+            auto row = [&](const char *name, double (*run)(int, int, int, double *)) {
+                double first = 0;
+                const double ms = run(n, 200, 3, &first);
+                std::printf("%-18s %-9s %8.3f  (slowest first %.1f)\n", name, shapeNames[s], ms, first);
+                std::fflush(stdout);
+            };
+            row("polar line", &hoverMs<ChartPolarLineSeries2D>);
+            row("polar area", &hoverMs<ChartPolarAreaSeries2D>);
+            row("polar spline", &hoverMs<ChartPolarSplineSeries2D>);
+            row("polar spline area", &hoverMs<ChartPolarSplineAreaSeries2D>);
+            row("polar point", &hoverMs<ChartPolarPointSeries2D>);
+        }
+        return 0;
+    }
     if (argc >= 2 && std::strcmp(argv[1], "--extras") == 0) {
         // Mouse moves, peak memory and the labelled first paint, at a million points unless told otherwise.
         const int n = argc >= 3 ? std::atoi(argv[2]) : 1000000;
         std::printf("%d points: peak memory line %.0f MB, area %.0f MB\n", n, peakMemoryMb("line", n),
                 peakMemoryMb("area", n));
         std::fflush(stdout);
-        std::printf("mouse move over a polar line: %.3f ms\n", hoverMs(n, 200));
+        std::printf("mouse move over a polar line: %.3f ms\n", hoverMs<ChartPolarLineSeries2D>(n, 200, 0));
         std::fflush(stdout);
         std::printf("first paint with default labels: %.1f ms\n", labelledFirstPaintMs(n));
         return 0;

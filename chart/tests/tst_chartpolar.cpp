@@ -3018,9 +3018,18 @@ void tst_ChartPolar::bisectedHitsAnswerAlike_data()
     QTest::addColumn<bool>("scrambled");
     QTest::addColumn<int>("startAngle");
     QTest::addColumn<int>("markerSize");
-    QTest::newRow("sorted, from 12 o'clock") << false << 0 << 9;
-    QTest::newRow("sorted, turned, large markers") << false << 135 << 17;
-    QTest::newRow("scrambled") << true << 0 << 9;
+    QTest::addColumn<QString>("axis");
+    QTest::newRow("sorted, from 12 o'clock") << false << 0 << 9 << QString();
+    QTest::newRow("sorted, turned, large markers") << false << 135 << 17 << QString();
+    QTest::newRow("scrambled") << true << 0 << 9 << QString();
+    QTest::newRow("scrambled, turned, large markers") << true << 135 << 17 << QString();
+    // Values reach the centre, where every angle meets, and the rim.
+    QTest::newRow("scrambled, to the centre") << true << 0 << 9 << QStringLiteral("centre");
+    QTest::newRow("scrambled, reversed") << true << 0 << 9 << QStringLiteral("reversed");
+    QTest::newRow("sorted, logarithmic") << false << 0 << 9 << QStringLiteral("logarithmic");
+    QTest::newRow("scrambled, logarithmic") << true << 0 << 9 << QStringLiteral("logarithmic");
+    // A value below zero on a logarithmic axis stands where 1 does, off the order of the others.
+    QTest::newRow("scrambled, logarithmic, below zero") << true << 0 << 9 << QStringLiteral("logarithmic, negative");
 }
 
 void tst_ChartPolar::bisectedHitsAnswerAlike()
@@ -3028,14 +3037,30 @@ void tst_ChartPolar::bisectedHitsAnswerAlike()
     QFETCH(bool, scrambled);
     QFETCH(int, startAngle);
     QFETCH(int, markerSize);
+    QFETCH(QString, axis);
     FastPathGuard guard;
     Chart chart;
     chart.resize(320, 300);
     // Few enough points to leave gaps between markers, so that misses are probed too; the first and the last
     // point meet where the turn wraps.
-    auto *series = addNumbers<ChartPolarPointSeries2D>(chart, crowdedPoints(400, scrambled));
+    QList<QPointF> points = crowdedPoints(400, scrambled);
+    if (axis.contains(QLatin1String("centre")) || axis.contains(QLatin1String("logarithmic"))) {
+        for (QPointF &p : points)
+            p.setY(std::isnan(p.y()) ? p.y() : (int(p.x()) % 10 == 0 ? 0.0 : p.y() / 10));
+    }
+    if (axis.contains(QLatin1String("negative")))
+        points[7].setY(-3);
+    if (axis.contains(QLatin1String("logarithmic"))) {
+        for (QPointF &p : points)
+            p.setY(p.y() == 0 ? 0.05 : p.y());
+    }
+    auto *series = addNumbers<ChartPolarPointSeries2D>(chart, points);
     series->setMarkerSize(markerSize);
     polarView(chart)->setStartAngle(startAngle);
+    if (axis.contains(QLatin1String("reversed")))
+        polarView(chart)->axisY()->setReversed(true);
+    if (axis.contains(QLatin1String("logarithmic")))
+        polarView(chart)->axisY()->setLogarithmic(true);
     (void)chart.grab();
     ChartPolarViewSeriesItem *item = seriesItem(chart);
     const int all = ChartPolarViewSeriesItem::AllFastPaths;

@@ -2611,27 +2611,51 @@ bool ChartPolarViewSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, 
     const double reach = size / 2 * M_SQRT2 + (marksWholePixels() ? 2 : 1);
     const double dx = mouse.x() - view->center().x(), dy = view->center().y() - mouse.y();
     const double distance = std::hypot(dx, dy);
+    const ChartPolarAxisYItem::DistanceMap distanceOf = axisY->distanceMap();
     auto covers = [&](int i) {
         // The marker's centre lies as far from the centre as its value: a cheap look before the angle's.
-        if (!std::isfinite(ys[i]) || std::fabs(std::fabs(axisY->distanceOf(ys[i])) - distance) > reach)
+        if (!std::isfinite(ys[i]) || std::fabs(std::fabs(distanceOf(ys[i])) - distance) > reach)
             return false;
         const QPointF c = markerCentre(view->pointOf(xs[i], ys[i]));
         return finitePoint(c) && QRectF(c.x() - size / 2, c.y() - size / 2, size, size).contains(mouse);
     };
     const double start = axisX->rangeStart(), span = axisX->rangeEnd() - start;
     const ChartTableSummary &summary = m_table->summary();
-    // Bisection needs arguments in order, all on one turn, and the mouse away from the centre where every
-    // angle meets.
+    const ChartTableSummary *fromTable = tableSummary();
+    // A value below the axis' reach lies at a negative distance, through the centre from its angle.
+    bool mirrored = true;
+    if ((s_fastPaths & BisectHits) && fromTable && fromTable->anyY && std::isfinite(size)
+            && !(distanceOf.logarithmic && !(fromTable->minY > 0))) {
+        // Every marker stands between the distances of the smallest and the largest value (the map is monotonic
+        // over them): a mouse outside that ring meets none.
+        const double a = distanceOf(fromTable->minY), b = distanceOf(fromTable->maxY);
+        const double lo = (a < 0) == (b < 0) ? qMin(std::fabs(a), std::fabs(b)) : 0;
+        const double hi = qMax(std::fabs(a), std::fabs(b));
+        if (std::isfinite(lo) && std::isfinite(hi) && (distance < lo - reach || distance > hi + reach))
+            return false;
+        mirrored = !(a >= 0 && b >= 0);
+    }
+    // Bisection needs arguments in order (or the table's order of them), all on one turn, and the mouse away
+    // from the centre where every angle meets.
     const bool oneTurn = summary.anyX && summary.minX >= qMin(start, axisX->rangeEnd())
             && summary.maxX <= qMax(start, axisX->rangeEnd());
-    if (!(s_fastPaths & BisectHits) || !m_sortedArguments || !(span != 0) || !std::isfinite(span) || !oneTurn
-            || !(distance > 2 * reach) || !std::isfinite(size)) {
+    const ChartTableSummary *ordered = nullptr;
+    if ((s_fastPaths & BisectHits) && !m_sortedArguments && fromTable && oneTurn && distance > 2 * reach) {
+        ordered = m_table->orderedSummary();
+        if (ordered && (int(ordered->order.size()) != n || ordered->placeXs.size() != n))
+            ordered = nullptr;
+    }
+    if (!(s_fastPaths & BisectHits) || !(m_sortedArguments || ordered) || !(span != 0) || !std::isfinite(span)
+            || !oneTurn || !(distance > 2 * reach) || !std::isfinite(size)) {
         for (int i = 0; i < n; ++i) {
             if (covers(i) && hitPlace(i, point, info, mask))
                 return true;
         }
         return false;
     }
+    // Out of order the windows hold places in argument order; the first point in the table still wins.
+    const double *sortedXs = ordered ? ordered->placeXs.constData() : xs;
+    const int *order = ordered ? ordered->order.data() : nullptr;
     // The turn of the mouse, as angleOf places arguments: clockwise from the start angle.
     const int startAngle = view->polarView()->startAngle();
     const double zero = (90.0 - startAngle) * M_PI / 180.0;
@@ -2644,24 +2668,42 @@ bool ChartPolarViewSeriesItem::hitTest(const QPoint &point, ChartHitInfo *info, 
         int first;
         int last;
     };
-    Window windows[3];
+    Window windows[6];
     int count = 0;
-    auto lowerBound = [&](double x) { return int(std::lower_bound(xs, xs + n, x) - xs); };
-    auto upperBound = [&](double x) { return int(std::upper_bound(xs, xs + n, x) - xs); };
-    for (int k = -1; k <= 1; ++k) {
-        const double a = qMax(0.0, turn - width + k), b = qMin(1.0, turn + width + k);
-        if (a > b)
-            continue;
-        const double x1 = start + a * span, x2 = start + b * span;
-        const int first = lowerBound(qMin(x1, x2)), last = upperBound(qMax(x1, x2)) - 1;
-        if (first <= last)
-            windows[count++] = {first, last};
+    auto lowerBound = [&](double x) { return int(std::lower_bound(sortedXs, sortedXs + n, x) - sortedXs); };
+    auto upperBound = [&](double x) { return int(std::upper_bound(sortedXs, sortedXs + n, x) - sortedXs); };
+    for (int half = 0; half <= (mirrored ? 1 : 0); ++half) {
+        for (int k = -1; k <= 1; ++k) {
+            const double a = qMax(0.0, turn + half * 0.5 - width + k), b = qMin(1.0, turn + half * 0.5 + width + k);
+            if (a > b)
+                continue;
+            const double x1 = start + a * span, x2 = start + b * span;
+            const int first = lowerBound(qMin(x1, x2)), last = upperBound(qMax(x1, x2)) - 1;
+            if (first <= last)
+                windows[count++] = {first, last};
+        }
     }
-    for (int a = 1; a < count; ++a) { // at most three, by place
+    for (int a = 1; a < count; ++a) { // at most six, by place
         for (int b = a; b > 0 && windows[b].first < windows[b - 1].first; --b)
             std::swap(windows[b], windows[b - 1]);
     }
     int done = -1;
+    if (order) {
+        std::vector<int> met;
+        for (int w = 0; w < count; ++w) {
+            for (int k = qMax(windows[w].first, done + 1); k <= windows[w].last; ++k) {
+                if (covers(order[k]))
+                    met.push_back(order[k]);
+            }
+            done = qMax(done, windows[w].last);
+        }
+        std::sort(met.begin(), met.end());
+        for (int i : met) {
+            if (hitPlace(i, point, info, mask))
+                return true;
+        }
+        return false;
+    }
     for (int w = 0; w < count; ++w) {
         for (int i = qMax(windows[w].first, done + 1); i <= windows[w].last; ++i) {
             if (covers(i) && hitPlace(i, point, info, mask))
