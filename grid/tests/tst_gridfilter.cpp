@@ -1575,6 +1575,10 @@ void tst_GridFilter::summariesFollowModelChanges_data()
     QTest::newRow("all cells changed at once") << 9 << QStringLiteral("a=10 b=20 min=2");
     QTest::newRow("silent change, then refresh") << 10 << QStringLiteral("a=104 b=10 min=2");
     QTest::newRow("a later number changed to the least") << 11 << QStringLiteral("a=1 b=10 min=0");
+    // The settings cleared and set again, as a layout load does, with the model changed between.
+    QTest::newRow("cleared, a number changed, set again") << 12 << QStringLiteral("a=20 b=10 min=2");
+    QTest::newRow("cleared, row inserted, set again") << 13 << QStringLiteral("a=37 b=10 min=1");
+    QTest::newRow("cleared, model reset to the same size, set again") << 14 << QStringLiteral("a=64 b=3 min=3");
 }
 
 void tst_GridFilter::summariesFollowModelChanges()
@@ -1589,14 +1593,21 @@ void tst_GridFilter::summariesFollowModelChanges()
     s->setFooterSetting(number, Qt::DisplayRole, GridSummary::Min);
     g.controller.setGroupOrder(group, 0, SortAscending);
     const QModelIndex root;
+    if (change >= 12) {
+        // Read once, so that the cells are kept before the settings go.
+        QCOMPARE(s->getFooterSummaryValue(number).value.toInt(), 1);
+        s->clear();
+    }
     switch (change) {
     case 1:
+    case 12:
         g.model.setData(g.model.index(0, 1), 16);
         break;
     case 2:
         g.model.setData(g.model.index(0, 0), QStringLiteral("b"));
         break;
     case 3:
+    case 13:
         g.model.appendRow({QStringLiteral("a"), 32});
         break;
     case 4:
@@ -1611,6 +1622,11 @@ void tst_GridFilter::summariesFollowModelChanges()
     case 7:
         g.model.resetTo({{QStringLiteral("b"), 3}, {QStringLiteral("a"), 64}, {QStringLiteral("b"), QVariant()},
                                 {QStringLiteral("c"), 1}},
+                {QStringLiteral("h0"), QStringLiteral("h1")});
+        break;
+    case 14:
+        g.model.resetTo({{QStringLiteral("b"), 3}, {QStringLiteral("a"), 64}, {QStringLiteral("b"), QVariant()},
+                                {QStringLiteral("c"), 5}},
                 {QStringLiteral("h0"), QStringLiteral("h1")});
         break;
     case 8: {
@@ -1639,8 +1655,11 @@ void tst_GridFilter::summariesFollowModelChanges()
         break;
     }
     // A reset brings new bindings; the settings went with the old ones.
-    if (change == 7) {
+    if (change == 7 || change == 14) {
         number = g.controller.getDataBinding(1);
+        s->setDefaultGroupSetting(number, Qt::DisplayRole, GridSummary::Sum);
+        s->setFooterSetting(number, Qt::DisplayRole, GridSummary::Min);
+    } else if (change >= 12) {
         s->setDefaultGroupSetting(number, Qt::DisplayRole, GridSummary::Sum);
         s->setFooterSetting(number, Qt::DisplayRole, GridSummary::Min);
     }

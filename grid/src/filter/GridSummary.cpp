@@ -370,7 +370,9 @@ void GridSummary::clear()
     d->groups.clear();
     d->footerValues.clear();
     d->groupValues.clear();
-    d->forgetValues();
+    // The kept cell values describe the model, not the settings: the controller forgets them on
+    // every change of the model, and the next pass lets go of the ones no setting reads. A layout
+    // that sets the same sums again reads no cell twice.
     d->textStamp = GridSummaryPrivate::nextTextStamp();
 }
 
