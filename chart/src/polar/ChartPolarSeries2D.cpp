@@ -59,6 +59,7 @@ int s_gatheredCopies = 0;
 int s_paintedCircles = 0;
 int s_laidMarkers = 0;
 int s_heldOutlines = 0;
+int s_followedOutlines = 0;
 int s_keptStrokes = 0;
 quint64 s_strokeKeys = 0;
 int s_cutShortOutlines = 0;
@@ -531,6 +532,8 @@ bool valueExtremes(const double *ys, int from, int to, int *low, int *high)
 // An area painted again unchanged takes them as its last paint left them: `s_borrowedKey` says what they hold.
 ChartPolarWalkKey s_borrowedKey;
 bool s_borrowedKeyValid = false;
+// The spokes the walk that made the lists reduced its runs on.
+double s_borrowedSpokes = 0;
 // Counts the times an area made the lists anew: while it stays, they hold what they held (a fill's outline key).
 quint64 s_listsMade = 0;
 
@@ -1200,6 +1203,21 @@ bool sameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// The spokes a walk reduces runs of points on. Spokes this far apart where the farthest point lies stay within a
+// pixel of each other everywhere nearer the centre. The distance grows or shrinks with the value, so the farthest
+// point has the largest or the smallest value; values outside the axis reach past the rim.
+double spokesOf(ChartPolarViewItem *view, const ChartTableSummary &summary)
+{
+    double reach = qMax(1, view->radius());
+    ChartPolarAxisYItem *axisY = view->axisYItem();
+    if (axisY && summary.anyY) {
+        const double far = qMax(std::fabs(axisY->distanceOf(summary.minY)), std::fabs(axisY->distanceOf(summary.maxY)));
+        if (std::isfinite(far) && far >= 1 && far < reach)
+            reach = far;
+    }
+    return std::ceil(2 * M_PI * reach / kSpokePixels);
+}
+
 bool samePlacer(const ChartPolarViewItem::Placer &p, const ChartPolarViewItem::Placer &k)
 {
     return p.usable == k.usable && sameBits(p.angle.base, k.angle.base) && sameBits(p.angle.scale, k.angle.scale)
@@ -1635,18 +1653,8 @@ void ChartPolarViewSeriesItem::walkPlaces(
             drain();
     };
     const double start = axis->rangeStart(), span = axis->rangeEnd() - start;
-    // Spokes this far apart where the farthest point lies stay within a pixel of each other everywhere nearer the
-    // centre. The distance grows or shrinks with the value, so the farthest point has the largest or the
-    // smallest value; values outside the axis reach past the rim.
-    double reach = qMax(1, view->radius());
-    ChartPolarAxisYItem *axisY = view->axisYItem();
     const ChartTableSummary &summary = m_table->summary();
-    if (axisY && summary.anyY) {
-        const double far = qMax(std::fabs(axisY->distanceOf(summary.minY)), std::fabs(axisY->distanceOf(summary.maxY)));
-        if (std::isfinite(far) && far >= 1 && far < reach)
-            reach = far;
-    }
-    const double spokes = std::ceil(2 * M_PI * reach / kSpokePixels);
+    const double spokes = spokesOf(view, summary);
     const bool reduce = reduction != EveryPoint && (s_fastPaths & ReduceAngles) && n > 2 * spokes && span != 0
             && std::isfinite(span);
     if (!reduce) {
@@ -1836,6 +1844,11 @@ int ChartPolarViewSeriesItem::takeLaidMarkers()
 int ChartPolarViewSeriesItem::takeHeldOutlines()
 {
     return std::exchange(s_heldOutlines, 0);
+}
+
+int ChartPolarViewSeriesItem::takeFollowedOutlines()
+{
+    return std::exchange(s_followedOutlines, 0);
 }
 
 int ChartPolarViewSeriesItem::takeKeptStrokes()
@@ -4203,12 +4216,57 @@ bool ChartPolarViewLineSeriesItem::listsHold(int kind)
     return held;
 }
 
+bool ChartPolarViewLineSeriesItem::listsHoldOrFollow(int kind)
+{
+    ChartPolarWalkKey key;
+    const bool keyed = walkKey(kind, &key);
+    const ChartPolarWalkKey was = s_borrowedKey;
+    const bool wasValid = s_borrowedKeyValid;
+    const double spokesWere = s_borrowedSpokes;
+    if (listsHold(kind))
+        return true;
+    ChartPolarViewItem *view = polarViewItem();
+    const ChartTableSummary *summary = tableSummary();
+    if (!keyed || !view || !summary)
+        return false;
+    const double spokes = spokesOf(view, *summary);
+    s_borrowedSpokes = spokes;
+    // Out of order, with nothing but values changed and the spokes standing, the runs along them stand too. Where
+    // the walk placed every point on its own, each run was a point or two: every point is placed again, each at
+    // its index, whatever its value, and only the edited ones are placed otherwise.
+    ChartPolarWalkKey same = was;
+    same.revision = key.revision;
+    const int n = placeCount();
+    const int *from = nullptr, *to = nullptr;
+    if (!wasValid || key.sorted || !same.sameAs(key) || !sameBits(spokes, spokesWere) || n < 2
+            || m_positions.size() != qsizetype(n) + 1 || !m_outline.isEmpty()
+            || !summary->editedSince(was.revision, &from, &to) || to - from > kFollowedEdits)
+        return false;
+    const ChartPolarViewItem::Placer placer = view->placer();
+    const double *xs = m_arguments.constData();
+    const double *ys = placeValues();
+    QPointF placed[kFollowedEdits];
+    for (const int *e = from; e != to; ++e) {
+        // A value made a gap, or mended one, leaves a point out of the walk or puts one in.
+        if (*e < 0 || *e >= n || !std::isfinite(ys[*e]))
+            return false;
+        placed[e - from] = placer(xs[*e], ys[*e]);
+        if (!finitePoint(placed[e - from]))
+            return false;
+    }
+    for (const int *e = from; e != to; ++e)
+        m_positions[*e] = placed[e - from];
+    m_positions[n] = m_positions.first(); // closed back to the first point
+    ++s_followedOutlines;
+    return true;
+}
+
 void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
     QColor c1, c2;
     fillColors(&c1, &c2);
     if (!d->border->isVisible()) {
-        if (!listsHold(RunEnds)) {
+        if (!listsHoldOrFollow(RunEnds)) {
             m_outline = QList<QPointF>(); // another's, not wanted here
             closedPositions(RunEnds);
         }
@@ -4218,7 +4276,7 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
     }
     // The border keeps the extremes of a crowded spoke, the fill its ends only: one walk places both. Out of
     // order nothing is left out: the lists are made as long as the series at once, not grown copy by copy.
-    if (!listsHold(RunExtremes)) {
+    if (!listsHoldOrFollow(RunExtremes)) {
         // Another's outline goes first: the positions may be about to take as much room again.
         m_outline = QList<QPointF>();
         m_positions.clear();
