@@ -3267,14 +3267,20 @@ void tst_ChartPolar::editsAfterPaintShow_data()
     QTest::addColumn<QString>("edit");
     const char *edits[] = {"largest lowered", "least raised", "inner value", "inner value twice", "argument",
             "NaN in", "NaN out", "several edits", "many edits", "a run's extreme", "edit, then radial range",
-            "logarithmic radial axis"};
+            "logarithmic radial axis", "within the values' range, twice", "several within the values' range"};
     // Out of order (gathered round the centre), in turns ten points at a time on one argument (the runs along the
     // spokes keep their extremes), an area out of order (its outline made again), and in order with markers.
+    // An area out of order whose every value is finite, with its border or without, places again in its outline
+    // only the points edited.
     for (const char *kind : {"line out of order", "line in turns", "area out of order", "area in turns",
-                 "line in order, markers"}) {
-        for (const char *edit : edits)
+                 "line in order, markers", "area out of order, every value finite",
+                 "area out of order, every value finite, no border"}) {
+        for (const char *edit : edits) {
+            if (std::strstr(kind, "every value finite") && std::strcmp(edit, "NaN out") == 0)
+                continue; // no gap to mend
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, edit)))
                     << QString::fromLatin1(kind) << QString::fromLatin1(edit);
+        }
     }
 }
 
@@ -3285,6 +3291,7 @@ void tst_ChartPolar::editsAfterPaintShow()
     const bool area = kind.startsWith("area");
     const bool markers = kind.endsWith("markers");
     const bool turns = kind.endsWith("turns");
+    const bool finite = kind.contains("every value finite");
     const int count = 12000;
     auto make = [&](Chart &chart) {
         chart.resize(320, 300);
@@ -3293,10 +3300,16 @@ void tst_ChartPolar::editsAfterPaintShow()
             for (int i = 0; i < points.size(); ++i)
                 points[i].setX((i / 10) % 600);
         }
+        for (QPointF &p : points) {
+            if (finite && !std::isfinite(p.y()))
+                p.setY(60);
+        }
         ChartPolarPointSeries2D *series = area
                 ? static_cast<ChartPolarPointSeries2D *>(addNumbers<ChartPolarAreaSeries2D>(chart, points))
                 : kind.startsWith("spline") ? addNumbers<ChartPolarSplineSeries2D>(chart, points)
                                             : addNumbers<ChartPolarLineSeries2D>(chart, points);
+        if (kind.endsWith("no border"))
+            static_cast<ChartPolarAreaSeries2D *>(series)->border()->setVisible(false);
         series->setMarkerVisible(markers);
         series->setMarkerSize(5);
         series->setColor(QColor(20, 60, 200));
@@ -3325,8 +3338,10 @@ void tst_ChartPolar::editsAfterPaintShow()
     // The edits of step `step`, the same on either chart; false past the last step.
     auto apply = [&](Chart &chart, ChartPolarPointSeries2D *series, int step) {
         const int steps = edit == "NaN in" ? 3
-                : edit == "inner value twice" || edit == "NaN out" || edit == "edit, then radial range" ? 2
-                                                                                                        : 1;
+                : edit == "inner value twice" || edit == "NaN out" || edit == "edit, then radial range"
+                        || edit == "within the values' range, twice"
+                ? 2
+                : 1;
         if (step >= steps)
             return false;
         if (edit == "largest lowered") {
@@ -3370,6 +3385,13 @@ void tst_ChartPolar::editsAfterPaintShow()
                 polarView(chart)->axisY()->setFixedRange(-20, 200);
                 series->at(5004)->setValueY(190);
             }
+        } else if (edit == "within the values' range, twice") {
+            // Neither the least nor the largest value moves: nor do the spokes.
+            for (int i = 7; i < count; i += 401)
+                series->at(i)->setValueY(step == 0 ? 30 + i % 40 : 20 + i % 50);
+        } else if (edit == "several within the values' range") {
+            for (int i = 7; i < count; i += 401)
+                series->at(i)->setValueY(30 + i % 40);
         } else if (edit == "logarithmic radial axis") {
             series->at(5003)->setValueY(3);
             series->at(9001)->setValueY(900);
@@ -3384,8 +3406,21 @@ void tst_ChartPolar::editsAfterPaintShow()
     QImage before = paint(edited);
     const ChartPolarPlaces &kept = static_cast<ChartPolarPointSeries2DPrivate *>(series->seriesPrivate())->places;
     QCOMPARE(kept.count(), area ? 0 : count);
+    // Values edited in place, finite before and after, under the same mapping and spokes: the outline takes them
+    // alone. A gap among the points shifts the positions from their indexes: the outline is made whole.
+    const bool follows = finite && edit.contains("within the values' range");
+    ChartPolarViewSeriesItem::takeFollowedOutlines();
+    // Every step is painted before any fresh chart takes the lists the outline is kept in.
+    QList<QImage> pictures;
     for (int step = 0; apply(edited, series, step); ++step) {
-        const QImage after = paint(edited);
+        pictures.append(paint(edited));
+        if (follows)
+            QCOMPARE(ChartPolarViewSeriesItem::takeFollowedOutlines(), 1);
+        else if (!finite)
+            QCOMPARE(ChartPolarViewSeriesItem::takeFollowedOutlines(), 0);
+    }
+    for (int step = 0; step < pictures.size(); ++step) {
+        const QImage &after = pictures.at(step);
         // A fresh chart of the same points, its fill and border worked out whole.
         Chart fresh;
         ChartPolarPointSeries2D *same = make(fresh);
