@@ -3101,10 +3101,12 @@ void tst_ChartPolar::keptPlacesFollowChanges_data()
     // places the line walk then takes.
     // An area in turns keeps an outline of the runs' ends beside its border; one out of order, each run a point
     // or two, fills the border's own points. Two areas in turn swap the lists of one kind for the other's.
-    // A spline out of order, every value finite, follows the places kept as they are.
+    // A spline out of order, every value finite, follows the places kept as they are; an area so takes values
+    // edited into its outline.
     for (const char *kind :
             {"line out of order", "line in turns", "area out of order", "two areas out of order", "area in turns",
-                    "two areas, in turns beside out of order", "line in order, markers", "spline out of order"}) {
+                    "two areas, in turns beside out of order", "line in order, markers", "spline out of order",
+                    "area out of order, every value finite"}) {
         for (const char *change : changes) {
             if (std::strcmp(change, "line thickness") == 0 && std::strstr(kind, "area"))
                 continue; // an area has no line
@@ -3123,7 +3125,7 @@ void tst_ChartPolar::keptPlacesFollowChanges()
     const int count = 12000;
     auto pointsOf = [&] {
         QList<QPointF> points = crowdedPoints(count, !markers);
-        if (kind.startsWith("spline")) {
+        if (kind.startsWith("spline") || kind.endsWith("every value finite")) {
             for (QPointF &p : points)
                 p.setY(std::isfinite(p.y()) ? p.y() : 60);
         }
@@ -3389,6 +3391,8 @@ void tst_ChartPolar::editsAfterPaintShow()
             // Neither the least nor the largest value moves: nor do the spokes.
             for (int i = 7; i < count; i += 401)
                 series->at(i)->setValueY(step == 0 ? 30 + i % 40 : 20 + i % 50);
+            // The first point closes the outline too.
+            series->at(0)->setValueY(step == 0 ? 25 : 65);
         } else if (edit == "several within the values' range") {
             for (int i = 7; i < count; i += 401)
                 series->at(i)->setValueY(30 + i % 40);
