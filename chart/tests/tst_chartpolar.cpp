@@ -3272,8 +3272,8 @@ void tst_ChartPolar::editsAfterPaintShow_data()
             "logarithmic radial axis", "within the values' range, twice", "several within the values' range"};
     // Out of order (gathered round the centre), in turns ten points at a time on one argument (the runs along the
     // spokes keep their extremes), an area out of order (its outline made again), and in order with markers.
-    // An area out of order whose every value is finite, with its border or without, places again in its outline
-    // only the points edited.
+    // An area out of order places again in its outline only the points edited, with a gap or without, with its
+    // border or without.
     for (const char *kind : {"line out of order", "line in turns", "area out of order", "area in turns",
                  "line in order, markers", "area out of order, every value finite",
                  "area out of order, every value finite, no border"}) {
@@ -3410,9 +3410,11 @@ void tst_ChartPolar::editsAfterPaintShow()
     QImage before = paint(edited);
     const ChartPolarPlaces &kept = static_cast<ChartPolarPointSeries2DPrivate *>(series->seriesPrivate())->places;
     QCOMPARE(kept.count(), area ? 0 : count);
-    // Values edited in place, finite before and after, under the same mapping and spokes: the outline takes them
-    // alone. A gap among the points shifts the positions from their indexes: the outline is made whole.
-    const bool follows = finite && edit.contains("within the values' range");
+    // Values edited in place, finite before and after, under the same mapping and spokes: an area out of order,
+    // each run along a spoke a point or two, takes them alone into its outline, past the gap a NaN leaves too.
+    // In turns its runs keep their ends only: the outline is made whole.
+    const bool outOfOrder = kind.startsWith("area out of order");
+    const bool follows = outOfOrder && edit.contains("within the values' range");
     ChartPolarViewSeriesItem::takeFollowedOutlines();
     // Every step is painted before any fresh chart takes the lists the outline is kept in.
     QList<QImage> pictures;
@@ -3420,7 +3422,7 @@ void tst_ChartPolar::editsAfterPaintShow()
         pictures.append(paint(edited));
         if (follows)
             QCOMPARE(ChartPolarViewSeriesItem::takeFollowedOutlines(), 1);
-        else if (!finite)
+        else if (!outOfOrder)
             QCOMPARE(ChartPolarViewSeriesItem::takeFollowedOutlines(), 0);
     }
     for (int step = 0; step < pictures.size(); ++step) {

@@ -4232,31 +4232,53 @@ bool ChartPolarViewLineSeriesItem::listsHoldOrFollow(int kind)
     const double spokes = spokesOf(view, *summary);
     s_borrowedSpokes = spokes;
     // Out of order, with nothing but values changed and the spokes standing, the runs along them stand too. Where
-    // the walk placed every point on its own, each run was a point or two: every point is placed again, each at
-    // its index, whatever its value, and only the edited ones are placed otherwise.
+    // the walk placed every point of a finite value on its own, each run was a point or two: each such point is
+    // placed again, in its turn, whatever its value, and only the edited ones are placed otherwise.
     ChartPolarWalkKey same = was;
     same.revision = key.revision;
     const int n = placeCount();
     const int *from = nullptr, *to = nullptr;
     if (!wasValid || key.sorted || !same.sameAs(key) || !sameBits(spokes, spokesWere) || n < 2
-            || m_positions.size() != qsizetype(n) + 1 || !m_outline.isEmpty()
+            || m_positions.size() > qsizetype(n) + 1 || m_positions.size() < 3 || !m_outline.isEmpty()
             || !summary->editedSince(was.revision, &from, &to) || to - from > kFollowedEdits)
         return false;
     const ChartPolarViewItem::Placer placer = view->placer();
     const double *xs = m_arguments.constData();
     const double *ys = placeValues();
-    QPointF placed[kFollowedEdits];
-    for (const int *e = from; e != to; ++e) {
+    const int edits = int(to - from);
+    struct Edit
+    {
+        int index;
+        int at; // in the positions
+        QPointF place;
+    } edited[kFollowedEdits];
+    for (int k = 0; k < edits; ++k) {
+        const int i = from[k];
         // A value made a gap, or mended one, leaves a point out of the walk or puts one in.
-        if (*e < 0 || *e >= n || !std::isfinite(ys[*e]))
+        if (i < 0 || i >= n || !std::isfinite(ys[i]))
             return false;
-        placed[e - from] = placer(xs[*e], ys[*e]);
-        if (!finitePoint(placed[e - from]))
+        edited[k] = Edit {i, i, placer(xs[i], ys[i])};
+        if (!finitePoint(edited[k].place))
             return false;
     }
-    for (const int *e = from; e != to; ++e)
-        m_positions[*e] = placed[e - from];
-    m_positions[n] = m_positions.first(); // closed back to the first point
+    const qsizetype positions = m_positions.size() - 1;
+    if (positions < n) {
+        // Gaps leave their points out: each finite value's position is the count of finite values before it.
+        // The positions are as many only where the walk left out nothing else.
+        std::sort(edited, edited + edits, [](const Edit &a, const Edit &b) { return a.index < b.index; });
+        int finite = 0, k = 0;
+        for (int i = 0; i < n; ++i) {
+            for (; k < edits && edited[k].index == i; ++k)
+                edited[k].at = finite;
+            finite += std::isfinite(ys[i]) ? 1 : 0;
+        }
+        if (finite != positions)
+            return false;
+    }
+    // A point edited twice is placed at its value now, both times alike.
+    for (int k = 0; k < edits; ++k)
+        m_positions[edited[k].at] = edited[k].place;
+    m_positions[positions] = m_positions.first(); // closed back to the first point
     ++s_followedOutlines;
     return true;
 }
