@@ -3103,10 +3103,9 @@ void tst_ChartPolar::keptPlacesFollowChanges_data()
     // or two, fills the border's own points. Two areas in turn swap the lists of one kind for the other's.
     // A spline out of order, every value finite, follows the places kept as they are; an area so takes values
     // edited into its outline.
-    for (const char *kind :
-            {"line out of order", "line in turns", "area out of order", "two areas out of order", "area in turns",
-                    "two areas, in turns beside out of order", "line in order, markers", "spline out of order",
-                    "area out of order, every value finite"}) {
+    for (const char *kind : {"line out of order", "line in turns", "area out of order", "two areas out of order",
+                 "area in turns", "two areas, in turns beside out of order", "line in order, markers",
+                 "spline out of order", "area out of order, every value finite"}) {
         for (const char *change : changes) {
             if (std::strcmp(change, "line thickness") == 0 && std::strstr(kind, "area"))
                 continue; // an area has no line
@@ -3267,16 +3266,16 @@ void tst_ChartPolar::editsAfterPaintShow_data()
     // edit shows what a fresh chart of the edited points shows.
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("edit");
-    const char *edits[] = {"largest lowered", "least raised", "inner value", "inner value twice", "argument",
-            "NaN in", "NaN out", "several edits", "many edits", "a run's extreme", "edit, then radial range",
+    const char *edits[] = {"largest lowered", "least raised", "inner value", "inner value twice", "argument", "NaN in",
+            "NaN out", "several edits", "many edits", "a run's extreme", "edit, then radial range",
             "logarithmic radial axis", "within the values' range, twice", "several within the values' range"};
     // Out of order (gathered round the centre), in turns ten points at a time on one argument (the runs along the
     // spokes keep their extremes), an area out of order (its outline made again), and in order with markers.
     // An area out of order places again in its outline only the points edited, with a gap or without, with its
     // border or without.
-    for (const char *kind : {"line out of order", "line in turns", "area out of order", "area in turns",
-                 "line in order, markers", "area out of order, every value finite",
-                 "area out of order, every value finite, no border"}) {
+    for (const char *kind :
+            {"line out of order", "line in turns", "area out of order", "area in turns", "line in order, markers",
+                    "area out of order, every value finite", "area out of order, every value finite, no border"}) {
         for (const char *edit : edits) {
             if (std::strstr(kind, "every value finite") && std::strcmp(edit, "NaN out") == 0)
                 continue; // no gap to mend
