@@ -3126,10 +3126,11 @@ void tst_ChartPolar::keptPlacesFollowChanges_data()
     // places the line walk then takes.
     // An area in turns keeps an outline of the runs' ends beside its border; one out of order, each run a point
     // or two, fills the border's own points. Two areas in turn swap the lists of one kind for the other's.
-    // A spline out of order, every value finite, follows the places kept as they are.
-    for (const char *kind :
-            {"line out of order", "line in turns", "area out of order", "two areas out of order", "area in turns",
-                    "two areas, in turns beside out of order", "line in order, markers", "spline out of order"}) {
+    // A spline out of order, every value finite, follows the places kept as they are; an area so takes values
+    // edited into its outline.
+    for (const char *kind : {"line out of order", "line in turns", "area out of order", "two areas out of order",
+                 "area in turns", "two areas, in turns beside out of order", "line in order, markers",
+                 "spline out of order", "area out of order, every value finite"}) {
         for (const char *change : changes) {
             if (std::strcmp(change, "line thickness") == 0 && std::strstr(kind, "area"))
                 continue; // an area has no line
@@ -3148,7 +3149,7 @@ void tst_ChartPolar::keptPlacesFollowChanges()
     const int count = 12000;
     auto pointsOf = [&] {
         QList<QPointF> points = crowdedPoints(count, !markers);
-        if (kind.startsWith("spline")) {
+        if (kind.startsWith("spline") || kind.endsWith("every value finite")) {
             for (QPointF &p : points)
                 p.setY(std::isfinite(p.y()) ? p.y() : 60);
         }
@@ -3290,16 +3291,22 @@ void tst_ChartPolar::editsAfterPaintShow_data()
     // edit shows what a fresh chart of the edited points shows.
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("edit");
-    const char *edits[] = {"largest lowered", "least raised", "inner value", "inner value twice", "argument",
-            "NaN in", "NaN out", "several edits", "many edits", "a run's extreme", "edit, then radial range",
-            "logarithmic radial axis"};
+    const char *edits[] = {"largest lowered", "least raised", "inner value", "inner value twice", "argument", "NaN in",
+            "NaN out", "several edits", "many edits", "a run's extreme", "edit, then radial range",
+            "logarithmic radial axis", "within the values' range, twice", "several within the values' range"};
     // Out of order (gathered round the centre), in turns ten points at a time on one argument (the runs along the
     // spokes keep their extremes), an area out of order (its outline made again), and in order with markers.
-    for (const char *kind : {"line out of order", "line in turns", "area out of order", "area in turns",
-                 "line in order, markers"}) {
-        for (const char *edit : edits)
+    // An area out of order places again in its outline only the points edited, with a gap or without, with its
+    // border or without.
+    for (const char *kind :
+            {"line out of order", "line in turns", "area out of order", "area in turns", "line in order, markers",
+                    "area out of order, every value finite", "area out of order, every value finite, no border"}) {
+        for (const char *edit : edits) {
+            if (std::strstr(kind, "every value finite") && std::strcmp(edit, "NaN out") == 0)
+                continue; // no gap to mend
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, edit)))
                     << QString::fromLatin1(kind) << QString::fromLatin1(edit);
+        }
     }
 }
 
@@ -3310,6 +3317,7 @@ void tst_ChartPolar::editsAfterPaintShow()
     const bool area = kind.startsWith("area");
     const bool markers = kind.endsWith("markers");
     const bool turns = kind.endsWith("turns");
+    const bool finite = kind.contains("every value finite");
     const int count = 12000;
     auto make = [&](Chart &chart) {
         chart.resize(320, 300);
@@ -3318,10 +3326,16 @@ void tst_ChartPolar::editsAfterPaintShow()
             for (int i = 0; i < points.size(); ++i)
                 points[i].setX((i / 10) % 600);
         }
+        for (QPointF &p : points) {
+            if (finite && !std::isfinite(p.y()))
+                p.setY(60);
+        }
         ChartPolarPointSeries2D *series = area
                 ? static_cast<ChartPolarPointSeries2D *>(addNumbers<ChartPolarAreaSeries2D>(chart, points))
                 : kind.startsWith("spline") ? addNumbers<ChartPolarSplineSeries2D>(chart, points)
                                             : addNumbers<ChartPolarLineSeries2D>(chart, points);
+        if (kind.endsWith("no border"))
+            static_cast<ChartPolarAreaSeries2D *>(series)->border()->setVisible(false);
         series->setMarkerVisible(markers);
         series->setMarkerSize(5);
         series->setColor(QColor(20, 60, 200));
@@ -3350,8 +3364,10 @@ void tst_ChartPolar::editsAfterPaintShow()
     // The edits of step `step`, the same on either chart; false past the last step.
     auto apply = [&](Chart &chart, ChartPolarPointSeries2D *series, int step) {
         const int steps = edit == "NaN in" ? 3
-                : edit == "inner value twice" || edit == "NaN out" || edit == "edit, then radial range" ? 2
-                                                                                                        : 1;
+                : edit == "inner value twice" || edit == "NaN out" || edit == "edit, then radial range"
+                        || edit == "within the values' range, twice"
+                ? 2
+                : 1;
         if (step >= steps)
             return false;
         if (edit == "largest lowered") {
@@ -3395,6 +3411,15 @@ void tst_ChartPolar::editsAfterPaintShow()
                 polarView(chart)->axisY()->setFixedRange(-20, 200);
                 series->at(5004)->setValueY(190);
             }
+        } else if (edit == "within the values' range, twice") {
+            // Neither the least nor the largest value moves: nor do the spokes.
+            for (int i = 7; i < count; i += 401)
+                series->at(i)->setValueY(step == 0 ? 30 + i % 40 : 20 + i % 50);
+            // The first point closes the outline too.
+            series->at(0)->setValueY(step == 0 ? 25 : 65);
+        } else if (edit == "several within the values' range") {
+            for (int i = 7; i < count; i += 401)
+                series->at(i)->setValueY(30 + i % 40);
         } else if (edit == "logarithmic radial axis") {
             series->at(5003)->setValueY(3);
             series->at(9001)->setValueY(900);
@@ -3409,8 +3434,23 @@ void tst_ChartPolar::editsAfterPaintShow()
     QImage before = paint(edited);
     const ChartPolarPlaces &kept = static_cast<ChartPolarPointSeries2DPrivate *>(series->seriesPrivate())->places;
     QCOMPARE(kept.count(), area ? 0 : count);
+    // Values edited in place, finite before and after, under the same mapping and spokes: an area out of order,
+    // each run along a spoke a point or two, takes them alone into its outline, past the gap a NaN leaves too.
+    // In turns its runs keep their ends only: the outline is made whole.
+    const bool outOfOrder = kind.startsWith("area out of order");
+    const bool follows = outOfOrder && edit.contains("within the values' range");
+    ChartPolarViewSeriesItem::takeFollowedOutlines();
+    // Every step is painted before any fresh chart takes the lists the outline is kept in.
+    QList<QImage> pictures;
     for (int step = 0; apply(edited, series, step); ++step) {
-        const QImage after = paint(edited);
+        pictures.append(paint(edited));
+        if (follows)
+            QCOMPARE(ChartPolarViewSeriesItem::takeFollowedOutlines(), 1);
+        else if (!outOfOrder)
+            QCOMPARE(ChartPolarViewSeriesItem::takeFollowedOutlines(), 0);
+    }
+    for (int step = 0; step < pictures.size(); ++step) {
+        const QImage &after = pictures.at(step);
         // A fresh chart of the same points, its fill and border worked out whole.
         Chart fresh;
         ChartPolarPointSeries2D *same = make(fresh);

@@ -59,6 +59,7 @@ int s_gatheredCopies = 0;
 int s_paintedCircles = 0;
 int s_laidMarkers = 0;
 int s_heldOutlines = 0;
+int s_followedOutlines = 0;
 int s_keptStrokes = 0;
 quint64 s_strokeKeys = 0;
 int s_cutShortOutlines = 0;
@@ -531,6 +532,8 @@ bool valueExtremes(const double *ys, int from, int to, int *low, int *high)
 // An area painted again unchanged takes them as its last paint left them: `s_borrowedKey` says what they hold.
 ChartPolarWalkKey s_borrowedKey;
 bool s_borrowedKeyValid = false;
+// The spokes the walk that made the lists reduced its runs on.
+double s_borrowedSpokes = 0;
 // Counts the times an area made the lists anew: while it stays, they hold what they held (a fill's outline key).
 quint64 s_listsMade = 0;
 
@@ -1200,6 +1203,21 @@ bool sameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// The spokes a walk reduces runs of points on. Spokes this far apart where the farthest point lies stay within a
+// pixel of each other everywhere nearer the centre. The distance grows or shrinks with the value, so the farthest
+// point has the largest or the smallest value; values outside the axis reach past the rim.
+double spokesOf(ChartPolarViewItem *view, const ChartTableSummary &summary)
+{
+    double reach = qMax(1, view->radius());
+    ChartPolarAxisYItem *axisY = view->axisYItem();
+    if (axisY && summary.anyY) {
+        const double far = qMax(std::fabs(axisY->distanceOf(summary.minY)), std::fabs(axisY->distanceOf(summary.maxY)));
+        if (std::isfinite(far) && far >= 1 && far < reach)
+            reach = far;
+    }
+    return std::ceil(2 * M_PI * reach / kSpokePixels);
+}
+
 bool samePlacer(const ChartPolarViewItem::Placer &p, const ChartPolarViewItem::Placer &k)
 {
     return p.usable == k.usable && sameBits(p.angle.base, k.angle.base) && sameBits(p.angle.scale, k.angle.scale)
@@ -1635,18 +1653,8 @@ void ChartPolarViewSeriesItem::walkPlaces(
             drain();
     };
     const double start = axis->rangeStart(), span = axis->rangeEnd() - start;
-    // Spokes this far apart where the farthest point lies stay within a pixel of each other everywhere nearer the
-    // centre. The distance grows or shrinks with the value, so the farthest point has the largest or the
-    // smallest value; values outside the axis reach past the rim.
-    double reach = qMax(1, view->radius());
-    ChartPolarAxisYItem *axisY = view->axisYItem();
     const ChartTableSummary &summary = m_table->summary();
-    if (axisY && summary.anyY) {
-        const double far = qMax(std::fabs(axisY->distanceOf(summary.minY)), std::fabs(axisY->distanceOf(summary.maxY)));
-        if (std::isfinite(far) && far >= 1 && far < reach)
-            reach = far;
-    }
-    const double spokes = std::ceil(2 * M_PI * reach / kSpokePixels);
+    const double spokes = spokesOf(view, summary);
     const bool reduce = reduction != EveryPoint && (s_fastPaths & ReduceAngles) && n > 2 * spokes && span != 0
             && std::isfinite(span);
     if (!reduce) {
@@ -1836,6 +1844,11 @@ int ChartPolarViewSeriesItem::takeLaidMarkers()
 int ChartPolarViewSeriesItem::takeHeldOutlines()
 {
     return std::exchange(s_heldOutlines, 0);
+}
+
+int ChartPolarViewSeriesItem::takeFollowedOutlines()
+{
+    return std::exchange(s_followedOutlines, 0);
 }
 
 int ChartPolarViewSeriesItem::takeKeptStrokes()
@@ -4245,12 +4258,79 @@ bool ChartPolarViewLineSeriesItem::listsHold(int kind)
     return held;
 }
 
+bool ChartPolarViewLineSeriesItem::listsHoldOrFollow(int kind)
+{
+    ChartPolarWalkKey key;
+    const bool keyed = walkKey(kind, &key);
+    const ChartPolarWalkKey was = s_borrowedKey;
+    const bool wasValid = s_borrowedKeyValid;
+    const double spokesWere = s_borrowedSpokes;
+    if (listsHold(kind))
+        return true;
+    ChartPolarViewItem *view = polarViewItem();
+    const ChartTableSummary *summary = tableSummary();
+    if (!keyed || !view || !summary)
+        return false;
+    const double spokes = spokesOf(view, *summary);
+    s_borrowedSpokes = spokes;
+    // Out of order, with nothing but values changed and the spokes standing, the runs along them stand too. Where
+    // the walk placed every point of a finite value on its own, each run was a point or two: each such point is
+    // placed again, in its turn, whatever its value, and only the edited ones are placed otherwise.
+    ChartPolarWalkKey same = was;
+    same.revision = key.revision;
+    const int n = placeCount();
+    const int *from = nullptr, *to = nullptr;
+    if (!wasValid || key.sorted || !same.sameAs(key) || !sameBits(spokes, spokesWere) || n < 2
+            || m_positions.size() > qsizetype(n) + 1 || m_positions.size() < 3 || !m_outline.isEmpty()
+            || !summary->editedSince(was.revision, &from, &to) || to - from > kFollowedEdits)
+        return false;
+    const ChartPolarViewItem::Placer placer = view->placer();
+    const double *xs = m_arguments.constData();
+    const double *ys = placeValues();
+    const int edits = int(to - from);
+    struct Edit
+    {
+        int index;
+        int at; // in the positions
+        QPointF place;
+    } edited[kFollowedEdits];
+    for (int k = 0; k < edits; ++k) {
+        const int i = from[k];
+        // A value made a gap, or mended one, leaves a point out of the walk or puts one in.
+        if (i < 0 || i >= n || !std::isfinite(ys[i]))
+            return false;
+        edited[k] = Edit {i, i, placer(xs[i], ys[i])};
+        if (!finitePoint(edited[k].place))
+            return false;
+    }
+    const qsizetype positions = m_positions.size() - 1;
+    if (positions < n) {
+        // Gaps leave their points out: each finite value's position is the count of finite values before it.
+        // The positions are as many only where the walk left out nothing else.
+        std::sort(edited, edited + edits, [](const Edit &a, const Edit &b) { return a.index < b.index; });
+        int finite = 0, k = 0;
+        for (int i = 0; i < n; ++i) {
+            for (; k < edits && edited[k].index == i; ++k)
+                edited[k].at = finite;
+            finite += std::isfinite(ys[i]) ? 1 : 0;
+        }
+        if (finite != positions)
+            return false;
+    }
+    // A point edited twice is placed at its value now, both times alike.
+    for (int k = 0; k < edits; ++k)
+        m_positions[edited[k].at] = edited[k].place;
+    m_positions[positions] = m_positions.first(); // closed back to the first point
+    ++s_followedOutlines;
+    return true;
+}
+
 void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
     QColor c1, c2;
     fillColors(&c1, &c2);
     if (!d->border->isVisible()) {
-        if (!listsHold(RunEnds)) {
+        if (!listsHoldOrFollow(RunEnds)) {
             m_outline = QList<QPointF>(); // another's, not wanted here
             closedPositions(RunEnds);
         }
@@ -4260,7 +4340,7 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
     }
     // The border keeps the extremes of a crowded spoke, the fill its ends only: one walk places both. Out of
     // order nothing is left out: the lists are made as long as the series at once, not grown copy by copy.
-    if (!listsHold(RunExtremes)) {
+    if (!listsHoldOrFollow(RunExtremes)) {
         // Another's outline goes first: the positions may be about to take as much room again.
         m_outline = QList<QPointF>();
         m_positions.clear();

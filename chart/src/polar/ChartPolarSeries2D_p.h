@@ -289,6 +289,8 @@ public:
     static int takeLaidMarkers();
     // Area outlines taken from the lists of the paint before since the count was last taken, for tests.
     static int takeHeldOutlines();
+    // Area outlines made by placing again only the points edited since the paint before, for tests.
+    static int takeFollowedOutlines();
     // Lines that took the coverage gathered the paint before since the count was last taken, for tests.
     static int takeKeptStrokes();
     // For tests: the device pixels a circle marker of `size` at `at` may ink on `painter`, and those its fill
@@ -417,6 +419,9 @@ protected:
     // Whether the borrowed lists hold what a walk of `kind` would fill them with now; they are taken to hold it
     // from here on.
     bool listsHold(int kind);
+    // As listsHold(), but where the lists hold the outline of the points as they stood a few value edits ago,
+    // every point its own position, the edited points are placed again in them: they then hold it too.
+    bool listsHoldOrFollow(int kind);
     // Fills and outlines the closed outline of the positions.
     virtual void paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d);
     // The positions closed back to the first, into the reused buffer.
