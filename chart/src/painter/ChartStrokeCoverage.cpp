@@ -875,7 +875,7 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b, double cap
     double bx = b.x() * m_sx + m_dx, by = b.y() * m_sy + m_dy;
     if (!std::isfinite(bx - ax) || !std::isfinite(by - ay))
         return; // also when an end is not finite
-    if (m_regather) {
+    if (Q_UNLIKELY(m_regather)) {
         // Pixels outside the tiles gathered again keep their coverage: a piece that reaches none of them adds
         // nothing, as a piece over pixels covered whole.
         const double reach = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
