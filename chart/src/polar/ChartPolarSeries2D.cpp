@@ -1805,7 +1805,8 @@ bool ChartPolarViewSeriesItem::editedPieces(Reduction reduction, const ChartPola
         return false;
     // On other spokes the runs are other runs: the walk finds them all again.
     const ChartPolarSpokes runs = spokesOf(reduction);
-    if (runs.reduce != spokes.reduce || !sameBits(runs.start, spokes.start) || !sameBits(runs.perSpoke, spokes.perSpoke))
+    if (runs.reduce != spokes.reduce || !sameBits(runs.start, spokes.start)
+            || !sameBits(runs.perSpoke, spokes.perSpoke))
         return false;
     const int n = placeCount();
     const double *xs = m_arguments.constData();
