@@ -1634,10 +1634,22 @@ void ChartPolarViewSeriesItem::walkPlaces(
         if (waiting == kPlaceBatch)
             drain();
     };
+    const double start = axis->rangeStart(), span = axis->rangeEnd() - start;
+    // Spokes this far apart where the farthest point lies stay within a pixel of each other everywhere nearer the
+    // centre. The distance grows or shrinks with the value, so the farthest point has the largest or the
+    // smallest value; values outside the axis reach past the rim.
+    double reach = qMax(1, view->radius());
+    ChartPolarAxisYItem *axisY = view->axisYItem();
     const ChartTableSummary &summary = m_table->summary();
-    const ChartPolarSpokes spokeRuns = spokesOf(reduction);
-    const double start = spokeRuns.start;
-    if (!spokeRuns.reduce) {
+    if (axisY && summary.anyY) {
+        const double far = qMax(std::fabs(axisY->distanceOf(summary.minY)), std::fabs(axisY->distanceOf(summary.maxY)));
+        if (std::isfinite(far) && far >= 1 && far < reach)
+            reach = far;
+    }
+    const double spokes = std::ceil(2 * M_PI * reach / kSpokePixels);
+    const bool reduce = reduction != EveryPoint && (s_fastPaths & ReduceAngles) && n > 2 * spokes && span != 0
+            && std::isfinite(span);
+    if (!reduce) {
         for (int i = 0; i < n; ++i)
             place(i);
         drain();
@@ -1660,7 +1672,7 @@ void ChartPolarViewSeriesItem::walkPlaces(
             done = k;
         }
     };
-    const double perSpoke = spokeRuns.perSpoke;
+    const double perSpoke = spokes / span;
     auto spokeOf = [&](double x) { return spokeFloor((x - start) * perSpoke); };
     if (m_sortedArguments) {
         // Arguments in order: a spoke's run is found by galloping, then halving, on the arguments, and only the
@@ -1763,8 +1775,9 @@ void ChartPolarViewSeriesItem::walkPlaces(
     }
 }
 
-ChartPolarSpokes ChartPolarViewSeriesItem::spokesOf(Reduction reduction) const
+ChartPolarSpokes ChartPolarViewSeriesItem::spokeRunsOf(Reduction reduction) const
 {
+    // As walkPlaces finds them, to the bit.
     ChartPolarSpokes runs;
     ChartPolarViewItem *view = polarViewItem();
     ChartPolarAxisXItem *axis = view ? view->axisXItem() : nullptr;
@@ -1804,7 +1817,7 @@ bool ChartPolarViewSeriesItem::editedPieces(Reduction reduction, const ChartPola
             || !summary->editedSince(was.revision, &from, &to) || to - from > kFollowedEdits)
         return false;
     // On other spokes the runs are other runs: the walk finds them all again.
-    const ChartPolarSpokes runs = spokesOf(reduction);
+    const ChartPolarSpokes runs = spokeRunsOf(reduction);
     if (runs.reduce != spokes.reduce || !sameBits(runs.start, spokes.start)
             || !sameBits(runs.perSpoke, spokes.perSpoke))
         return false;
@@ -2910,7 +2923,7 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
                         edited = d->strokeKey;
                     d->strokeKey = ++s_strokeKeys;
                     d->strokeWalk = walk;
-                    d->strokeSpokes = spokesOf(reduction);
+                    d->strokeSpokes = spokeRunsOf(reduction);
                 }
                 coverage.keepAs(d->strokeKey);
             }

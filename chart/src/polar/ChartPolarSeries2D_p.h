@@ -374,7 +374,7 @@ protected:
     // The key of the lists a walk of `kind` fills at this update; false when there is none.
     bool walkKey(int kind, ChartPolarWalkKey *key) const;
     // The spokes a walk that reduces as `reduction` finds its runs on at this update.
-    ChartPolarSpokes spokesOf(Reduction reduction) const;
+    ChartPolarSpokes spokeRunsOf(Reduction reduction) const;
     // Where the walk under `was`, on `spokes`, differs from the walk under `now` by a few values edited alone:
     // every piece either walk may lay from or to the edited points' runs, into `pieces`. False otherwise.
     bool editedPieces(Reduction reduction, const ChartPolarWalkKey &was, const ChartPolarSpokes &spokes,
