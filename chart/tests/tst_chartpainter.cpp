@@ -159,6 +159,7 @@ private Q_SLOTS:
     void strokeCoverage();
     void strokeCoverageGuards();
     void strokeCoverageKept();
+    void strokeCoverageKeptButChanged();
     void wideLines_data();
     void wideLines();
     void wideLineGuards();
@@ -4154,6 +4155,79 @@ void tst_ChartPainter::strokeCoverageKept()
     QVERIFY(!gather(Qt::green, 2, QSize(100, 100), 0, 0, &taken).isNull());
     QCOMPARE(gather(Qt::blue, 3, QSize(120, 100), 8, 8, &taken), larger);
     QVERIFY(taken);
+}
+
+void tst_ChartPainter::strokeCoverageKeptButChanged()
+{
+    // A crowd of pieces through points, kept; then a few points move. Taken but for the pixels the pieces of the
+    // moved points reach, before and after, and gathered again there from all the pieces, the picture must be a
+    // fresh gathering's.
+    QList<QPointF> points;
+    quint32 state = 12345;
+    auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return double(state >> 8) / double(1 << 24);
+    };
+    for (int i = 0; i < 400; ++i) {
+        // Round a hub at (100, 100), some pieces across it, most between 30 and 90 pixels from it.
+        const double angle = next() * 2 * M_PI, radius = 30 + 60 * next();
+        points.append(QPointF(100 + radius * std::cos(angle), 100 + radius * std::sin(angle)));
+    }
+    auto gather = [&](const QList<QPointF> &through, quint64 keep, quint64 take, const QList<QLineF> &changed,
+                          bool *taken) {
+        QImage image(QSize(200, 200), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(240, 250, 200));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(200, 40, 30), 2, Qt::SolidLine, Qt::SquareCap));
+        ChartStrokeCoverage coverage;
+        if (!coverage.begin(&p))
+            return QImage();
+        coverage.setHub(QPointF(100, 100));
+        coverage.keepAs(keep);
+        *taken = take != 0 && coverage.takeKeptBut(take, changed.constData(), int(changed.size()));
+        for (qsizetype i = 1; i < through.size(); ++i)
+            coverage.addLine(through.at(i - 1), through.at(i));
+        coverage.end();
+        p.end();
+        return image;
+    };
+    bool taken = false;
+    (void)gather(points, 1, 0, {}, &taken);
+    quint64 key = 1;
+    // Moved a little, far, across the hub, the first point, two neighbours.
+    const QList<QList<std::pair<int, QPointF>>> moves = {{{150, QPointF(1.5, -0.5)}}, {{70, QPointF(60, 40)}},
+            {{210, QPointF(-80, 10)}}, {{0, QPointF(20, 20)}}, {{301, QPointF(-15, 5)}, {302, QPointF(10, 30)}}};
+    for (const auto &move : moves) {
+        QList<QPointF> moved = points;
+        QList<QLineF> changed;
+        for (const auto &[i, by] : move)
+            moved[i] += by;
+        for (const auto &[i, by] : move) {
+            for (const QList<QPointF> *through : {&points, &moved}) {
+                if (i > 0)
+                    changed.append(QLineF(through->at(i - 1), through->at(i)));
+                if (i + 1 < through->size())
+                    changed.append(QLineF(through->at(i), through->at(i + 1)));
+            }
+        }
+        const QImage again = gather(moved, key + 1, key, changed, &taken);
+        QVERIFY(taken);
+        ++key;
+        QCOMPARE(again, gather(moved, 0, 0, {}, &taken));
+        QVERIFY(again != gather(points, 0, 0, {}, &taken));
+        points = moved;
+    }
+    // A picture where the painter drew a short piece at once is not taken apart; nor one under another key.
+    QList<QPointF> shortPiece = points;
+    shortPiece.insert(10, shortPiece.at(10) + QPointF(0.3, 0.2));
+    (void)gather(shortPiece, 50, 0, {}, &taken);
+    const QList<QLineF> one = {QLineF(shortPiece.at(20), shortPiece.at(21))};
+    QCOMPARE(gather(shortPiece, 51, 50, one, &taken), gather(shortPiece, 0, 0, {}, &taken));
+    QVERIFY(!taken);
+    (void)gather(points, 52, 0, {}, &taken);
+    (void)gather(points, 53, 99, one, &taken);
+    QVERIFY(!taken);
 }
 
 void tst_ChartPainter::lines()

@@ -246,6 +246,8 @@ private Q_SLOTS:
     void pointItemsMadeOnDemand();
     void keptPlacesFollowChanges_data();
     void keptPlacesFollowChanges();
+    void editedValuesGatheredAgain_data();
+    void editedValuesGatheredAgain();
     void editsAfterPaintShow_data();
     void editsAfterPaintShow();
     void keptFillFollowsChanges_data();
@@ -3109,6 +3111,106 @@ void tst_ChartPolar::pointItemsMadeOnDemand()
     const QPointF hit = polarItem(chart)->pointOf(info.index2, series->at(info.index2)->valueY());
     QVERIFY(info.index2 <= 1234);
     QVERIFY(qAbs(hit.x() - p.toPoint().x()) <= 4.5 && qAbs(hit.y() - p.toPoint().y()) <= 4.5);
+}
+
+void tst_ChartPolar::editedValuesGatheredAgain_data()
+{
+    // A line out of order whose values change a few at a time between paints: where the picture is gathered again
+    // from the edited points' pieces alone, it must still equal a fresh chart's.
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<bool>("regathered");
+    QTest::newRow("one value, a little") << "scrambled" << "a little" << qreal(1) << 2 << true;
+    QTest::newRow("one value, a little, ratio 2") << "scrambled" << "a little" << qreal(2) << 2 << true;
+    QTest::newRow("one value, a little, thick line") << "scrambled" << "a little" << qreal(1) << 4 << true;
+    QTest::newRow("one value to the centre and back") << "scrambled" << "far" << qreal(1) << 2 << true;
+    QTest::newRow("two neighbours") << "scrambled" << "neighbours" << qreal(1) << 2 << true;
+    QTest::newRow("one point twice") << "scrambled" << "twice" << qreal(1) << 2 << true;
+    QTest::newRow("first and last") << "scrambled" << "ends" << qreal(1) << 2 << true;
+    QTest::newRow("beside the break") << "scrambled" << "break" << qreal(1) << 2 << true;
+    QTest::newRow("ringed, one value far") << "ringed" << "far" << qreal(1) << 2 << true;
+    QTest::newRow("ringed, ratio 2") << "ringed" << "a little" << qreal(2) << 2 << true;
+    QTest::newRow("runs on spokes") << "turns" << "far" << qreal(1) << 2 << true;
+    QTest::newRow("runs on spokes, neighbours") << "turns" << "neighbours" << qreal(1) << 2 << true;
+    // Past the largest value the axis and every place move: gathered whole.
+    QTest::newRow("past the largest value") << "scrambled" << "largest" << qreal(1) << 2 << false;
+}
+
+void tst_ChartPolar::editedValuesGatheredAgain()
+{
+    QFETCH(QString, shape);
+    QFETCH(QString, edit);
+    QFETCH(qreal, ratio);
+    QFETCH(int, thickness);
+    QFETCH(bool, regathered);
+    const int count = 12000;
+    QList<QPointF> points = shape == "ringed" ? ringedPoints(count) : crowdedPoints(count, true);
+    if (shape == "turns") {
+        // Ten points a run along one spoke, a few pixels apart.
+        for (int i = 0; i < points.size(); ++i)
+            points[i] = QPointF(double((i / 10) * 389 % 1200), i == count / 3 ? qQNaN() : 20.0 + 7 * ((i * 3) % 10));
+    }
+    auto make = [&](Chart &chart) {
+        chart.resize(320, 300);
+        auto *series = addNumbers<ChartPolarLineSeries2D>(chart, points);
+        series->setMarkerVisible(false);
+        series->setColor(QColor(20, 60, 200));
+        series->lineHelper()->setThickness(thickness);
+        polarView(chart)->axisX()->label()->setVisible(false);
+        polarView(chart)->axisY()->label()->setVisible(false);
+        return series;
+    };
+    int broken = 0;
+    while (std::isfinite(points.at(broken).y()))
+        ++broken;
+    FastPathGuard guard;
+    Chart changed;
+    ChartPolarLineSeries2D *series = make(changed);
+    (void)renderWith(changed, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    ChartStrokeCoverage::takeRegathered();
+    int taken = 0;
+    for (int round = 0; round < 4; ++round) {
+        auto set = [&](int i, double y) {
+            points[i].setY(y);
+            series->at(i)->setValueY(y);
+        };
+        const int i = (round * 3989 + 1234) % (count - 1);
+        if (edit == "a little") {
+            set(i, points.at(i).y() + (round % 2 ? -0.5 : 0.5));
+        } else if (edit == "far") {
+            set(i, round % 2 ? 90.0 : 12.0);
+        } else if (edit == "neighbours") {
+            set(i, points.at(i).y() + 7);
+            set(i + 1, points.at(i + 1).y() - 9);
+        } else if (edit == "twice") {
+            set(i, 15.0);
+            set(i, points.at(i + 1).y());
+        } else if (edit == "ends") {
+            set(0, round % 2 ? 20.0 : 80.0);
+            set(count - 1, round % 2 ? 85.0 : 25.0);
+        } else if (edit == "break") {
+            set(broken - 1, round % 2 ? 30.0 : 70.0);
+            set(broken + 1, round % 2 ? 75.0 : 35.0);
+        } else if (edit == "largest") {
+            set(i, 200.0 + round);
+        }
+        changed.updateView();
+        const QImage after = renderWith(changed, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+        taken += ChartStrokeCoverage::takeRegathered();
+        Chart fresh;
+        make(fresh);
+        const QImage whole = renderWith(fresh,
+                ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepStroke, ratio);
+        int differing = 0;
+        QCOMPARE(largestDifference(after, whole, &differing), 0);
+    }
+    // An edit that reaches the largest value, or a piece left to the painter, gathers a round whole.
+    if (regathered)
+        QVERIFY2(taken >= 3, qPrintable(QString::number(taken)));
+    else
+        QCOMPARE(taken, 0);
 }
 
 void tst_ChartPolar::keptPlacesFollowChanges_data()

@@ -183,10 +183,12 @@ void ChartDataTablePrivate::valueEdited(int index, double before)
     s.revision = m_revision;
     if (s.edits.size() >= ChartTableSummary::kMaxEdits) {
         s.edits.clear();
+        s.editedFrom.clear();
         s.editsFrom = m_revision - 1;
     }
     const double y = m_points.at(index).m_valueY;
     s.edits.push_back(std::isfinite(before) == std::isfinite(y) ? index : ~index);
+    s.editedFrom.push_back(s.ys[index]); // as the summary held it
     s.ys[index] = y;
     if (s.hasOrder)
         s.placeYsStale = true;

@@ -39,6 +39,7 @@ struct ChartTableSummary
     // stopped being so. Forgotten past a bound, when more changed.
     quint64 editsFrom = ~quint64(0);
     std::vector<int> edits;
+    std::vector<double> editedFrom; // each edit's value before it
     static constexpr size_t kMaxEdits = 4096;
     // The points edited since `since`, a revision of this summary, into `from` and `to`; false where the points
     // changed otherwise since, or the edits are forgotten.
@@ -50,6 +51,8 @@ struct ChartTableSummary
         *to = edits.data() + edits.size();
         return true;
     }
+    // The value before the edit at `edit`, one of those editedSince() gave.
+    double valueBefore(const int *edit) const { return editedFrom[size_t(edit - edits.data())]; }
 };
 
 // The point table of a series.

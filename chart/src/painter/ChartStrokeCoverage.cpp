@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -19,6 +20,7 @@ VORLIN_BEGIN_NAMESPACE
 
 namespace {
 bool s_looksAhead = true;
+int s_regathered = 0;
 // Larger devices are left to the painter rather than held in buffers this big.
 const qint64 kLargestStrokeArea = qint64(4096) * 4096;
 // Tiles of 4 x 4 pixels.
@@ -259,6 +261,7 @@ bool ChartStrokeCoverage::begin(QPainter *p)
     m_skipped = 0;
     m_keepKey = 0;
     m_taken = false;
+    m_regather = false;
     m_painted.clear();
     m_hasHub = false;
     m_hubRadius = 0;
@@ -872,6 +875,16 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b, double cap
     double bx = b.x() * m_sx + m_dx, by = b.y() * m_sy + m_dy;
     if (!std::isfinite(bx - ax) || !std::isfinite(by - ay))
         return; // also when an end is not finite
+    if (Q_UNLIKELY(m_regather)) {
+        // Pixels outside the tiles gathered again keep their coverage: a piece that reaches none of them adds
+        // nothing, as a piece over pixels covered whole.
+        const double reach = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
+        if (qMax(ax, bx) + reach < m_changedLeft || qMin(ax, bx) - reach > m_changedRight
+                || qMax(ay, by) + reach < m_changedTop || qMin(ay, by) - reach > m_changedBottom) {
+            ++m_skipped;
+            return;
+        }
+    }
     // The part of the piece inside the hub's disc, shrunk by the reach, from a to b as 0 to 1: every pixel that
     // part reaches is covered whole already.
     double inHub0 = 1, inHub1 = 0;
@@ -1165,11 +1178,116 @@ bool ChartStrokeCoverage::takeKept(quint64 key)
     return true;
 }
 
+int ChartStrokeCoverage::takeRegathered()
+{
+    return std::exchange(s_regathered, 0);
+}
+
+bool ChartStrokeCoverage::takeKeptBut(quint64 key, const QLineF *changed, int count)
+{
+    const StrokeBuffers::Kept &kept = strokeBuffers().kept;
+    // What the painter drew at once is not kept apart by the pixels it reaches: such a picture is gathered anew.
+    if (!m_active || key == 0 || m_taken || m_regather || kept.key != key || kept.region != m_region
+            || kept.sx != m_sx || kept.sy != m_sy || kept.dx != m_dx || kept.dy != m_dy
+            || kept.halfWidth != m_halfWidth || kept.color != m_color || !kept.painted.empty()
+            || !m_touched.isEmpty() || count < 0 || (count > 0 && !changed))
+        return false;
+    const int w = m_region.width(), h = m_region.height();
+    // Every tile within a piece's reach, a pixel and more to spare, is gathered again.
+    const double reach = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 3;
+    const double far = 4.0 * (w + h);
+    m_changedTiles.assign(size_t(m_tileWords) * size_t(m_tilesDown), 0);
+    for (int k = 0; k < count; ++k) {
+        const QLineF &piece = changed[k];
+        const double ax = piece.x1() * m_sx + m_dx, ay = piece.y1() * m_sy + m_dy;
+        const double bx = piece.x2() * m_sx + m_dx, by = piece.y2() * m_sy + m_dy;
+        // Far outside the pieces are cut by the painter's margins, which are not followed here.
+        if (!(std::fabs(ax) < far && std::fabs(ay) < far && std::fabs(bx) < far && std::fabs(by) < far))
+            return false;
+        const Sweep sweep(ax, ay, bx, by, reach, w);
+        const int top = int(qBound(0.0, sweep.yMin - reach, double(h - 1)));
+        const int bottom = int(qBound(0.0, sweep.yMax + reach, double(h - 1)));
+        if (sweep.yMax + reach < 0 || sweep.yMin - reach > h - 1 || sweep.xHigh < 0 || sweep.xLow > w - 1)
+            continue; // nothing of it can show
+        for (int tr = top >> kTileShift; tr <= bottom >> kTileShift; ++tr) {
+            const int rowTop = qMax(top, tr << kTileShift), rowBottom = qMin(bottom, ((tr + 1) << kTileShift) - 1);
+            int first, last;
+            sweep.columns(rowTop, rowBottom, kTileShift, &first, &last);
+            uint64_t *row = m_changedTiles.data() + size_t(tr) * size_t(m_tileWords);
+            for (int word = first >> 6; word <= last >> 6; ++word)
+                row[word] |= bitsBetween(word == first >> 6 ? first & 63 : 0, word == last >> 6 ? last & 63 : 63);
+        }
+    }
+    m_regather = true;
+    m_taken = false;
+    m_touched = kept.touched;
+    const size_t stride = size_t(w);
+    const size_t tw = size_t(qMax(0, m_touched.width())), th = size_t(qMax(0, m_touched.height()));
+    for (size_t row = 0; row < th; ++row)
+        std::memcpy(m_alpha->data() + (size_t(m_touched.y()) + row) * stride + size_t(m_touched.x()),
+                kept.alpha.data() + row * tw, tw);
+    // Tiles kept count as covered whole, their pixels too, so that no piece adds to them; those gathered again
+    // start empty.
+    int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+    uint8_t *alpha = m_alpha->data();
+    for (int tr = 0; tr < m_tilesDown; ++tr) {
+        const uint64_t *changedRow = m_changedTiles.data() + size_t(tr) * size_t(m_tileWords);
+        const int y0 = tr << kTileShift, y1 = qMin(h, y0 + kTileSide);
+        for (int word = 0; word < m_words; ++word) {
+            // The 16 tiles of this word of pixels.
+            const int firstTile = word * (64 >> kTileShift);
+            uint64_t held = 0;
+            for (int t = 0; t < (64 >> kTileShift) && firstTile + t < m_tilesAcross; ++t) {
+                const int tc = firstTile + t;
+                const bool again = (changedRow[tc >> 6] >> (tc & 63)) & 1;
+                if (again) {
+                    left = qMin(left, tc);
+                    right = qMax(right, tc);
+                    top = qMin(top, tr);
+                    bottom = tr;
+                    const int x0 = tc << kTileShift, x1 = qMin(w, x0 + kTileSide);
+                    for (int y = y0; y < y1; ++y)
+                        std::memset(alpha + size_t(y) * stride + size_t(x0), 0, size_t(x1 - x0));
+                    continue;
+                }
+                held |= uint64_t((1 << kTileSide) - 1) << (t << kTileShift);
+                m_tileCounts[size_t(tr) * size_t(m_tilesAcross) + size_t(tc)] = kTileSide * kTileSide;
+                m_fullTiles[size_t(tr) * size_t(m_tileWords) + size_t(tc >> 6)] |= uint64_t(1) << (tc & 63);
+                const size_t block = size_t(tr >> (kBlockShift - kTileShift)) * size_t(m_blocksAcross)
+                        + size_t(tc >> (kBlockShift - kTileShift));
+                if (++m_blockCounts[block] == kTilesPerBlock) {
+                    const size_t bc = size_t(tc >> (kBlockShift - kTileShift));
+                    m_fullBlocks[size_t(tr >> (kBlockShift - kTileShift)) * size_t(m_blockWords) + bc / 64]
+                            |= uint64_t(1) << (bc % 64);
+                }
+            }
+            for (int y = y0; y < y1; ++y)
+                m_bits[size_t(y) * size_t(m_words) + size_t(word)] |= held;
+        }
+    }
+    if (bottom < 0) {
+        m_changedLeft = m_changedTop = 0;
+        m_changedRight = m_changedBottom = -1e300;
+    } else {
+        m_changedLeft = left << kTileShift;
+        m_changedTop = top << kTileShift;
+        m_changedRight = ((right + 1) << kTileShift) - 1;
+        m_changedBottom = ((bottom + 1) << kTileShift) - 1;
+    }
+    // What is covered whole is known at once: most pieces pass over at their first look.
+    measureHub();
+    measureReach();
+    measureSectors();
+    ++s_regathered;
+    return true;
+}
+
 void ChartStrokeCoverage::end()
 {
     if (!m_active)
         return;
     m_active = false;
+    m_regather = false;
     m_hubReach = 0;
     StrokeBuffers &buffers = strokeBuffers();
     m_bits.swap(buffers.bits);

@@ -58,6 +58,13 @@ public:
     // becomes the gathered coverage, what the painter drew at once is drawn again, and true is returned: the
     // pieces need not be added again. Whoever names the key vouches that they would be the same pieces.
     bool takeKept(quint64 key);
+    // Right after begin(), in place of takeKept(): the picture last kept under `key` becomes the gathered coverage
+    // but for the pixels that the `count` pieces at `changed` (logical coordinates: those gone since and those
+    // come in their place) may reach. Those are gathered again from every piece added after, in the same order
+    // as a fresh gathering; elsewhere the kept picture holds. False, and nothing taken, where it cannot be.
+    bool takeKeptBut(quint64 key, const QLineF *changed, int count);
+    // Gatherings that took a kept picture but for a few pieces' pixels, for tests.
+    static int takeRegathered();
     // Pieces passed over because every pixel they touch was already covered whole, for tests.
     int skipped() const { return m_skipped; }
     // Whether a piece is first looked at against the tiles covered whole (the hub's disc, the tiles' reach, the
@@ -147,6 +154,10 @@ private:
     int m_skipped = 0;
     quint64 m_keepKey = 0;
     bool m_taken = false;
+    // Taken but for the pixels in the tiles marked here (device pixels, relative to the region, within the box).
+    bool m_regather = false;
+    std::vector<uint64_t> m_changedTiles;
+    double m_changedLeft = 0, m_changedTop = 0, m_changedRight = -1, m_changedBottom = -1;
     std::vector<QLineF> m_painted; // pieces left to the painter, in their order, while keeping
     bool m_hasHub = false;
     double m_hubX = 0, m_hubY = 0; // device pixels, relative to the region

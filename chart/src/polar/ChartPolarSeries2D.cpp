@@ -1783,6 +1783,114 @@ void ChartPolarViewSeriesItem::walkPlaces(
     }
 }
 
+ChartPolarSpokes ChartPolarViewSeriesItem::spokeRunsOf(Reduction reduction) const
+{
+    // As walkPlaces finds them, to the bit.
+    ChartPolarSpokes runs;
+    ChartPolarViewItem *view = polarViewItem();
+    ChartPolarAxisXItem *axis = view ? view->axisXItem() : nullptr;
+    if (!axis || !m_table)
+        return runs;
+    const int n = placeCount();
+    const double start = axis->rangeStart(), span = axis->rangeEnd() - start;
+    // Spokes this far apart where the farthest point lies stay within a pixel of each other everywhere nearer the
+    // centre. The distance grows or shrinks with the value, so the farthest point has the largest or the
+    // smallest value; values outside the axis reach past the rim.
+    double reach = qMax(1, view->radius());
+    ChartPolarAxisYItem *axisY = view->axisYItem();
+    const ChartTableSummary &summary = m_table->summary();
+    if (axisY && summary.anyY) {
+        const double far = qMax(std::fabs(axisY->distanceOf(summary.minY)), std::fabs(axisY->distanceOf(summary.maxY)));
+        if (std::isfinite(far) && far >= 1 && far < reach)
+            reach = far;
+    }
+    const double spokes = std::ceil(2 * M_PI * reach / kSpokePixels);
+    runs.start = start;
+    runs.reduce = reduction != EveryPoint && (s_fastPaths & ReduceAngles) && n > 2 * spokes && span != 0
+            && std::isfinite(span);
+    runs.perSpoke = spokes / span;
+    return runs;
+}
+
+bool ChartPolarViewSeriesItem::editedPieces(Reduction reduction, const ChartPolarWalkKey &was,
+        const ChartPolarSpokes &spokes, const ChartPolarWalkKey &now, std::vector<QLineF> *pieces) const
+{
+    pieces->clear();
+    ChartPolarWalkKey same = was;
+    same.revision = now.revision;
+    const ChartTableSummary *summary = tableSummary();
+    ChartPolarViewItem *view = polarViewItem();
+    const int *from = nullptr, *to = nullptr;
+    if (!summary || !view || was.revision == now.revision || !same.sameAs(now)
+            || !summary->editedSince(was.revision, &from, &to) || to - from > kFollowedEdits)
+        return false;
+    // On other spokes the runs are other runs: the walk finds them all again.
+    const ChartPolarSpokes runs = spokeRunsOf(reduction);
+    if (runs.reduce != spokes.reduce || !sameBits(runs.start, spokes.start)
+            || !sameBits(runs.perSpoke, spokes.perSpoke))
+        return false;
+    const int n = placeCount();
+    const double *xs = m_arguments.constData();
+    const double *ys = placeValues();
+    const ChartPolarViewItem::Placer placeOf = view->placer();
+    auto spokeOf = [&](double x) { return spokeFloor((x - runs.start) * runs.perSpoke); };
+    // Each place a point had at either walk: now, and before each of its edits.
+    QPointF at[2 * (kFollowedEdits + 1)];
+    auto placesOf = [&](int i, QPointF *out) {
+        int k = 0;
+        out[k++] = placeOf(xs[i], ys[i]);
+        for (const int *e = from; e != to; ++e) {
+            if (*e == i)
+                out[k++] = placeOf(xs[i], summary->valueBefore(e));
+        }
+        return k;
+    };
+    // A run, with the points before and after it, of at most this many: longer ones are rare out of order.
+    const int kLongestRun = 16;
+    for (const int *e = from; e != to; ++e) {
+        // A value that became finite or stopped being so splits or joins runs.
+        if (*e < 0 || *e >= n || !std::isfinite(ys[*e]))
+            return false;
+        int a = *e, b = *e;
+        if (runs.reduce) {
+            const double s = spokeOf(xs[*e]);
+            if (!std::isfinite(s))
+                return false;
+            while (a > 0 && std::isfinite(ys[a - 1]) && spokeOf(xs[a - 1]) == s && b - a < kLongestRun)
+                --a;
+            while (b + 1 < n && std::isfinite(ys[b + 1]) && spokeOf(xs[b + 1]) == s && b - a < kLongestRun)
+                ++b;
+            if (b - a >= kLongestRun)
+                return false;
+        }
+        // The pieces from the point before the run to its first, from its last to the point after, and
+        // between any two of its points, as they were and as they are.
+        QPointF run[kLongestRun + 1 + kFollowedEdits];
+        int placed = 0;
+        for (int i = a; i <= b; ++i)
+            placed += placesOf(i, run + placed);
+        for (int k = 0; k < placed; ++k) {
+            if (!finitePoint(run[k]))
+                return false;
+        }
+        auto join = [&](int outside, int end) {
+            if (outside < 0 || outside >= n || !std::isfinite(ys[outside]))
+                return; // a break
+            const int ends = placesOf(end, at);
+            const int others = placesOf(outside, at + ends);
+            for (int j = 0; j < ends; ++j)
+                for (int k = ends; k < ends + others; ++k)
+                    pieces->push_back(QLineF(at[k], at[j]));
+        };
+        join(a - 1, a);
+        join(b + 1, b);
+        for (int j = 0; j < placed; ++j)
+            for (int k = j + 1; k < placed; ++k)
+                pieces->push_back(QLineF(run[j], run[k]));
+    }
+    return true;
+}
+
 const QList<QPointF> &ChartPolarViewSeriesItem::collectPositions(Reduction reduction)
 {
     m_positions.clear();
@@ -2861,17 +2969,26 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
             ChartPolarPointSeries2D *s = polarSeries();
             ChartPolarPointSeries2DPrivate *d = s ? pointPrivate(s) : nullptr;
             const bool keeping = d && coverage.isActive() && (s_fastPaths & KeepStroke) && walkKey(reduction, &walk);
+            // A few values edited since: the picture kept holds but where their pieces were or are now.
+            quint64 edited = 0;
+            std::vector<QLineF> changed;
             if (keeping) {
                 if (d->strokeKey == 0 || !walk.sameAs(d->strokeWalk)) {
+                    if (d->strokeKey != 0 && editedPieces(reduction, d->strokeWalk, d->strokeSpokes, walk, &changed))
+                        edited = d->strokeKey;
                     d->strokeKey = ++s_strokeKeys;
                     d->strokeWalk = walk;
+                    d->strokeSpokes = spokeRunsOf(reduction);
                 }
                 coverage.keepAs(d->strokeKey);
             }
-            if (keeping && coverage.takeKept(d->strokeKey))
+            if (keeping && coverage.takeKept(d->strokeKey)) {
                 ++s_keptStrokes;
-            else
+            } else {
+                if (edited)
+                    coverage.takeKeptBut(edited, changed.data(), int(changed.size()));
                 walkPositions(reduction, hubPiece, gap, nullptr, hubReach);
+            }
         } else if (crowd) {
             // In order the walk keeps a few points per spoke: they are looked at before any is drawn.
             m_positions.clear();

@@ -118,6 +118,14 @@ struct ChartPolarWalkKey
     bool sameAs(const ChartPolarWalkKey &other) const;
 };
 
+// How a walk finds the runs of points along the spokes: spoke k holds the arguments from start + k / perSpoke on,
+// where it reduces them at all.
+struct ChartPolarSpokes
+{
+    double start = 0, perSpoke = 0;
+    bool reduce = false;
+};
+
 // The runs a walk out of order found along the spokes, kept for the next update: each place handed on as its
 // index, shifted up a bit, with a 1 below where the run's ends keep it; kBreak for a break.
 struct ChartPolarRuns
@@ -153,6 +161,8 @@ public:
     // The places the line's coverage last kept under strokeKey was gathered from.
     ChartPolarWalkKey strokeWalk;
     quint64 strokeKey = 0;
+    // The spokes that walk found its runs on.
+    ChartPolarSpokes strokeSpokes;
     // Tells this series from every other made in the process, also from one made later at the same address.
     const quint64 serial = nextSerial();
 
@@ -365,6 +375,12 @@ protected:
     ChartPolarRuns *keptRuns() const;
     // The key of the lists a walk of `kind` fills at this update; false when there is none.
     bool walkKey(int kind, ChartPolarWalkKey *key) const;
+    // The spokes a walk that reduces as `reduction` finds its runs on at this update.
+    ChartPolarSpokes spokeRunsOf(Reduction reduction) const;
+    // Where the walk under `was`, on `spokes`, differs from the walk under `now` by a few values edited alone:
+    // every piece either walk may lay from or to the edited points' runs, into `pieces`. False otherwise.
+    bool editedPieces(Reduction reduction, const ChartPolarWalkKey &was, const ChartPolarSpokes &spokes,
+            const ChartPolarWalkKey &now, std::vector<QLineF> *pieces) const;
     // Whether walks keep the places of the points between updates, where they place most of them.
     virtual bool keepsPlaces() const { return true; }
     // Whether the place of `index` shows its marker under the mouse; reports the hit through its item.
