@@ -4535,6 +4535,29 @@ constexpr size_t kKeptCurveSteps = size_t(1) << 20;
 // Beyond this a device coordinate in 128ths of a pixel no longer fits a float's 24 bits.
 constexpr double kFloatReach = 65536;
 
+template<typename To, typename Gap>
+bool ChartPolarSplineAreaSeriesItem::walkEveryPlaceAhead(To to, Gap gap) const
+{
+    // As walkPositions(EveryPoint, to, gap) with the places mapped afresh, which it takes where none are kept.
+    ChartPolarViewItem *view = polarViewItem();
+    const int n = placeCount();
+    if (n < kPlacesAheadPoints || !(s_fastPaths & PlaceMarkersAhead) || QThread::idealThreadCount() < 2 || !view
+            || !view->axisXItem() || keptPlaces(false))
+        return false;
+    const MappedPlaces source {view->placer(), m_arguments.constData(), placeValues()};
+    PlacesAhead ahead;
+    ahead.start(n, [source](int i) { return std::isfinite(source.ys[i]) ? source.at(i) : kNowhere; });
+    ++s_placesAhead;
+    for (int i = 0; i < n; ++i) {
+        const QPointF p = ahead.take();
+        if (finitePoint(p))
+            to(p);
+        else
+            gap();
+    }
+    return true;
+}
+
 void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
     // The spline area is filled in the first colour only, and bends through every point.
@@ -4772,14 +4795,14 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 letStepsGo();
             } else if (streamed) {
                 PolarCurvePieces::ClosedCubics stream(scale, cubic);
-                walkPositions(
-                        EveryPoint,
-                        [&](const QPointF &p) {
-                            if (stream.count() == 0)
-                                curve.begin(PolarCurvePieces::startOf(&p, true));
-                            stream.push(p);
-                        },
-                        [&] { stream.fail(); });
+                auto to = [&](const QPointF &p) {
+                    if (stream.count() == 0)
+                        curve.begin(PolarCurvePieces::startOf(&p, true));
+                    stream.push(p);
+                };
+                auto gap = [&] { stream.fail(); };
+                if (!walkEveryPlaceAhead(to, gap))
+                    walkPositions(EveryPoint, to, gap);
                 stream.close();
                 if (!stream.ok() || stream.count() != count) {
                     outline.clear();

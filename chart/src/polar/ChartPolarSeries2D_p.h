@@ -270,7 +270,8 @@ public:
                               // target
         AtlasAtOnce = 0x800, // a crowded series' marker copies are all drawn at once, half on a second thread
         LabelsInHalves = 0x1000, // the labels of a crowded series are laid out in two halves, one per thread
-        PlaceMarkersAhead = 0x2000, // a crowded series' markers are placed ahead of their copies on a second thread
+        PlaceMarkersAhead = 0x2000, // a crowded series' markers, and a crowded spline area's outline out of order, are
+                                    // placed ahead of their copies or pieces on a second thread
         HideUnderCoverage = 0x4000, // a crowded curve's piece too short to gather is not drawn where the
                                     // gathered coverage is whole already
         KeepStroke = 0x8000, // a line out of order painted again with the same places takes the coverage its
@@ -456,6 +457,12 @@ public:
 
 protected:
     void paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d) override;
+
+private:
+    // walkPositions(EveryPoint, to, gap) for a crowded outline, its places worked out ahead on a second thread;
+    // false, with nothing handed on, where they are not.
+    template<typename To, typename Gap>
+    bool walkEveryPlaceAhead(To to, Gap gap) const;
 };
 
 class VORLIN_CHART_EXPORT ChartPolarPointSeriesPointItem : public ChartSeriesPointItem
