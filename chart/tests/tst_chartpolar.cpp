@@ -2936,46 +2936,78 @@ void tst_ChartPolar::markersPlacedAheadKeepPicture_data()
     QTest::addColumn<bool>("scrambled");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("ahead");
+    QTest::addColumn<bool>("gaps");
+    QTest::addColumn<bool>("bordered");
     // Scrambled, the walk from the last finds hidden copies all the way; in order it stops early, and the walk
     // from the first takes the rest.
-    QTest::newRow("area, ratio 2") << QStringLiteral("area") << true << 2.0 << 1;
-    QTest::newRow("area, in order") << QStringLiteral("area") << false << 1.0 << 1;
-    QTest::newRow("spline area, in order, ratio 2") << QStringLiteral("splinearea") << false << 2.0 << 1;
+    QTest::newRow("area, ratio 2") << QStringLiteral("area") << true << 2.0 << 1 << true << true;
+    QTest::newRow("area, in order") << QStringLiteral("area") << false << 1.0 << 1 << true << true;
+    QTest::newRow("spline area, in order, ratio 2")
+            << QStringLiteral("splinearea") << false << 2.0 << 1 << true << true;
+    // Scrambled with every value finite, a spline area's outline is placed ahead as well: at ratio 1 it is held
+    // as floats, at 2 as doubles. A value not finite leaves the outline to be made whole first.
+    QTest::newRow("spline area, scrambled") << QStringLiteral("splinearea") << true << 1.0 << 2 << false << false;
+    QTest::newRow("spline area, scrambled, ratio 2")
+            << QStringLiteral("splinearea") << true << 2.0 << 2 << false << false;
+    QTest::newRow("spline area, scrambled, bordered, ratio 2")
+            << QStringLiteral("splinearea") << true << 2.0 << 2 << false << true;
+    QTest::newRow("spline area, scrambled, gaps") << QStringLiteral("splinearea") << true << 2.0 << 1 << true << true;
     // A line's markers take the places kept for it: nothing is worked out ahead.
-    QTest::newRow("line") << QStringLiteral("line") << true << 2.0 << 0;
+    QTest::newRow("line") << QStringLiteral("line") << true << 2.0 << 0 << true << true;
 }
 
 // The markers of a crowded area, placed ahead of their copies on a second thread in the order the walks take
-// them (from the last, then from the first): the picture of placing each as it comes.
+// them (from the last, then from the first), and a spline area's outline out of order placed ahead of its
+// pieces: the picture of placing each as it comes.
 void tst_ChartPolar::markersPlacedAheadKeepPicture()
 {
     QFETCH(QString, kind);
     QFETCH(bool, scrambled);
     QFETCH(qreal, ratio);
     QFETCH(int, ahead);
+    QFETCH(bool, gaps);
+    QFETCH(bool, bordered);
     if (QThread::idealThreadCount() < 2)
         QSKIP("one thread only: the markers are placed as they come");
     FastPathGuard guard;
-    Chart chart;
-    chart.resize(420, 400);
     // Values not finite here and there, in both walks.
     QList<QPointF> points = crowdedPoints(70000, scrambled);
-    for (int i = 11; i < points.size(); i += 4099)
+    for (int i = 11; gaps && i < points.size(); i += 4099)
         points[i].setY(qQNaN());
-    ChartPolarPointSeries2D *series = nullptr;
-    if (kind == QLatin1String("area"))
-        series = addNumbers<ChartPolarAreaSeries2D>(chart, points);
-    else if (kind == QLatin1String("splinearea"))
-        series = addNumbers<ChartPolarSplineAreaSeries2D>(chart, points);
-    else
-        series = addNumbers<ChartPolarLineSeries2D>(chart, points);
-    series->label()->setVisible(false);
+    for (int i = 0; !gaps && i < points.size(); ++i) {
+        if (!std::isfinite(points[i].y()))
+            points[i].setY(50);
+    }
+    auto addSeries = [&](Chart &to) {
+        to.resize(420, 400);
+        ChartPolarPointSeries2D *series = nullptr;
+        if (kind == QLatin1String("area"))
+            series = addNumbers<ChartPolarAreaSeries2D>(to, points);
+        else if (kind == QLatin1String("splinearea"))
+            series = addNumbers<ChartPolarSplineAreaSeries2D>(to, points);
+        else
+            series = addNumbers<ChartPolarLineSeries2D>(to, points);
+        series->label()->setVisible(false);
+        // Without its border a spline area's fill shows where each of its pieces crosses.
+        if (auto *area = qobject_cast<ChartPolarAreaSeries2D *>(series); area && !gaps && !bordered)
+            area->border()->setVisible(false);
+    };
+    Chart chart;
+    addSeries(chart);
+    // An outline is walked only where its lists are not held from the paint before: a fresh chart each time.
+    auto render = [&](int fastPaths) {
+        if (gaps)
+            return renderWith(chart, fastPaths, ratio);
+        Chart fresh;
+        addSeries(fresh);
+        return renderWith(fresh, fastPaths, ratio);
+    };
     const int all = ChartPolarViewSeriesItem::AllFastPaths;
-    (void)renderWith(chart, all, ratio);
+    (void)render(all);
     (void)ChartPolarViewSeriesItem::takePlacesAhead();
-    const QImage asTheyCome = renderWith(chart, all & ~ChartPolarViewSeriesItem::PlaceMarkersAhead, ratio);
+    const QImage asTheyCome = render(all & ~ChartPolarViewSeriesItem::PlaceMarkersAhead);
     QCOMPARE(ChartPolarViewSeriesItem::takePlacesAhead(), 0);
-    const QImage placedAhead = renderWith(chart, all, ratio);
+    const QImage placedAhead = render(all);
     QCOMPARE(ChartPolarViewSeriesItem::takePlacesAhead(), ahead);
     QCOMPARE(placedAhead, asTheyCome);
 }
