@@ -3101,10 +3101,12 @@ void tst_ChartPolar::keptPlacesFollowChanges_data()
     // places the line walk then takes.
     // An area in turns keeps an outline of the runs' ends beside its border; one out of order, each run a point
     // or two, fills the border's own points. Two areas in turn swap the lists of one kind for the other's.
-    // A spline out of order, every value finite, follows the places kept as they are.
+    // A spline out of order, every value finite, follows the places kept as they are; in turns its arguments
+    // are out of order too.
     for (const char *kind :
             {"line out of order", "line in turns", "area out of order", "two areas out of order", "area in turns",
-                    "two areas, in turns beside out of order", "line in order, markers", "spline out of order"}) {
+                    "two areas, in turns beside out of order", "line in order, markers", "spline out of order",
+                    "spline in turns"}) {
         for (const char *change : changes) {
             if (std::strcmp(change, "line thickness") == 0 && std::strstr(kind, "area"))
                 continue; // an area has no line
@@ -3240,11 +3242,15 @@ void tst_ChartPolar::keptPlacesFollowChanges()
     int differing = 0;
     QCOMPARE(largestDifference(paint(changed, ratio), after, &differing), 0);
     QCOMPARE(ChartPolarViewSeriesItem::takeHeldOutlines(), area && !kind.startsWith("two") ? 1 : 0);
-    // A line gathered out of order takes the coverage its pieces gathered the paint before; these changes put
-    // arguments out of order.
-    const bool unordered = kind == "line out of order" || kind == "line in turns"
+    // A line or spline gathered out of order takes the coverage its pieces gathered the paint before, and draws
+    // again the pieces drawn beside it; these changes put arguments out of order.
+    const bool unordered = kind == "line out of order" || kind == "line in turns" || kind.startsWith("spline")
             || (kind.startsWith("line") && (change.startsWith("appended") || change == "argument changed"
                                                    || change == "removed, as many appended"));
+    QCOMPARE(ChartPolarViewSeriesItem::takeKeptStrokes(), int(unordered));
+    // Taken again, the pixels those pieces left are laid as they came out over the same pixels below.
+    changed.updateView();
+    QCOMPARE(largestDifference(paint(changed, ratio), after, &differing), 0);
     QCOMPARE(ChartPolarViewSeriesItem::takeKeptStrokes(), int(unordered));
     // A fresh chart's area fill and border and the line's pieces are worked out whole.
     Chart fresh;
@@ -3522,6 +3528,7 @@ void tst_ChartPolar::keptFillFollowsChanges()
         changed.updateView();
         (void)paint(changed, first, false);
     }
+
     // In order the outline is reduced once, then held; its few pieces are filled as they come.
     if (sorted) {
         QCOMPARE(ChartPolarViewSeriesItem::takeReducedCurves(), 1);
@@ -3573,7 +3580,8 @@ void tst_ChartPolar::keptFillFollowsChanges()
     Chart fresh;
     apply(fresh, make(fresh, 0));
     int differing = 0;
-    const int whole = ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill;
+    const int whole = ChartPolarViewSeriesItem::AllFastPaths
+            & ~(ChartPolarViewSeriesItem::KeepFill | ChartPolarViewSeriesItem::KeepStroke);
     QCOMPARE(largestDifference(after, paint(fresh, ratio, true, whole), &differing), 0);
     QVERIFY(!vln_chartLastFillKept());
     if (!sorted)
