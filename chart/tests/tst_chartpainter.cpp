@@ -4200,13 +4200,12 @@ void tst_ChartPainter::strokeCoverageKeptDrawnAside()
         if (!wide.begin(&p) || !coverage.begin(&p))
             return QImage();
         coverage.keepAs(keep);
-        *taken = take != 0
-                && coverage.takeKept(take, [&](const ChartStrokeCoverage::Drawn &drawn) {
-                       if (drawn.kind == 1)
-                           wide.drawLine(drawn.line.p1(), drawn.line.p2());
-                       else
-                           wide.drawLine(drawn.line.p1(), drawn.line.p2(), drawn.capA, drawn.capB);
-                   });
+        *taken = take != 0 && coverage.takeKept(take, [&](const ChartStrokeCoverage::Drawn &drawn) {
+            if (drawn.kind == 1)
+                wide.drawLine(drawn.line.p1(), drawn.line.p2());
+            else
+                wide.drawLine(drawn.line.p1(), drawn.line.p2(), drawn.capA, drawn.capB);
+        });
         if (!*taken) {
             for (int y = 30; y <= 50; ++y)
                 coverage.addLine(QPointF(10, y), QPointF(90, y));

@@ -1211,8 +1211,7 @@ bool ChartStrokeCoverage::takeKept(quint64 key, const DrawAgain &again)
         std::vector<uint64_t> mask(kept.runsMade ? size_t(words) * size_t(h) : 0, 0);
         for (const Drawn &drawn : kept.drawn) {
             QRect box;
-            kept.runsMade = kept.runsMade && drawn.ownPen && reached(drawn, &box)
-                    && QRect(0, 0, w, h).contains(box);
+            kept.runsMade = kept.runsMade && drawn.ownPen && reached(drawn, &box) && QRect(0, 0, w, h).contains(box);
             if (!kept.runsMade)
                 break;
             for (int y = box.top(); y <= box.bottom(); ++y) {
@@ -1238,8 +1237,7 @@ bool ChartStrokeCoverage::takeKept(quint64 key, const DrawAgain &again)
                     int first = x;
                     while (x < w && ((row[x >> 6] >> (x & 63)) & 1))
                         ++x;
-                    kept.runs.push_back(
-                            StrokeBuffers::Run {y + m_region.y(), first + m_region.x(), x - first});
+                    kept.runs.push_back(StrokeBuffers::Run {y + m_region.y(), first + m_region.x(), x - first});
                 }
             }
             size_t pixels = 0;
@@ -1250,8 +1248,7 @@ bool ChartStrokeCoverage::takeKept(quint64 key, const DrawAgain &again)
     }
     m_taken = true;
     // Read and written as the wide writer does, without running what a fill queue holds first.
-    const ChartDirectTarget target = kept.runsMade ? ChartDirectTarget::ofDevice(m_painter, true)
-                                                   : ChartDirectTarget();
+    const ChartDirectTarget target = kept.runsMade ? ChartDirectTarget::ofDevice(m_painter, true) : ChartDirectTarget();
     const bool readable = target.usable() && target.clip.contains(m_region);
     auto pixelsAt = [&](const StrokeBuffers::Run &run) {
         return reinterpret_cast<quint32 *>(target.bits + qsizetype(run.y) * target.bytesPerLine) + run.x;
