@@ -160,6 +160,8 @@ private Q_SLOTS:
     void strokeCoverageGuards();
     void strokeCoverageKept();
     void strokeCoverageKeptButChanged();
+    void strokeCoverageKeptDrawnAside_data();
+    void strokeCoverageKeptDrawnAside();
     void wideLines_data();
     void wideLines();
     void wideLineGuards();
@@ -4228,6 +4230,98 @@ void tst_ChartPainter::strokeCoverageKeptButChanged()
     (void)gather(points, 52, 0, {}, &taken);
     (void)gather(points, 53, 99, one, &taken);
     QVERIFY(!taken);
+}
+
+void tst_ChartPainter::strokeCoverageKeptDrawnAside_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("painterPiece");
+    QTest::addColumn<bool>("atEdge");
+    QTest::newRow("wide lines aside") << qreal(1) << false << false;
+    QTest::newRow("wide lines aside, ratio 2") << qreal(2) << false << false;
+    QTest::newRow("a piece the painter draws between") << qreal(1) << true << false;
+    QTest::newRow("a line aside at the device's edge") << qreal(1) << false << true;
+}
+
+void tst_ChartPainter::strokeCoverageKeptDrawnAside()
+{
+    // Lines the caller draws itself beside the gathering are drawn again with the kept picture, in their order,
+    // on whatever lies below: the picture is the one gathering anew gives.
+    QFETCH(qreal, ratio);
+    QFETCH(bool, painterPiece);
+    QFETCH(bool, atEdge);
+    struct Aside
+    {
+        QLineF line;
+        double capA, capB; // negative: the pen's own
+    };
+    // Inside the band the pieces cover whole, hidden there; at its rim, in the band but reaching out of it; out
+    // of it, two crossing each other.
+    QList<Aside> asides = {{QLineF(30, 40, 30.5, 40.3), -1, -1}, {QLineF(50, 29.6, 50.5, 29.8), -1, -1},
+            {QLineF(60, 70, 60.7, 70.2), -1, -1}, {QLineF(60.4, 70.3, 61, 70.9), 0.3 * ratio, 1.0 * ratio}};
+    if (atEdge)
+        asides.append({QLineF(99.2, 60, 99.6, 60.3), -1, -1});
+    const QColor ink(30, 90, 160);
+    auto gather = [&](const QColor &below, bool withAsides, quint64 keep, quint64 take, bool *taken) {
+        QImage image(QSize(100, 100) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(below);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::SquareCap));
+        ChartWideLine wide;
+        ChartStrokeCoverage coverage;
+        if (!wide.begin(&p) || !coverage.begin(&p))
+            return QImage();
+        coverage.keepAs(keep);
+        *taken = take != 0 && coverage.takeKept(take, [&](const ChartStrokeCoverage::Drawn &drawn) {
+            if (drawn.kind == 1)
+                wide.drawLine(drawn.line.p1(), drawn.line.p2());
+            else
+                wide.drawLine(drawn.line.p1(), drawn.line.p2(), drawn.capA, drawn.capB);
+        });
+        if (!*taken) {
+            for (int y = 30; y <= 50; ++y)
+                coverage.addLine(QPointF(10, y), QPointF(90, y));
+            for (int k = 0; withAsides && k < asides.size(); ++k) {
+                const Aside &aside = asides.at(k);
+                if (painterPiece && k == 3)
+                    coverage.addLine(QPointF(60.2, 70.1), QPointF(60.6, 70.5)); // shorter than a pixel
+                if (aside.capA < 0) {
+                    wide.drawLine(aside.line.p1(), aside.line.p2());
+                    coverage.keepDrawn(1, true, aside.line.p1(), aside.line.p2());
+                } else {
+                    wide.drawLine(aside.line.p1(), aside.line.p2(), aside.capA, aside.capB);
+                    coverage.keepDrawn(2, true, aside.line.p1(), aside.line.p2(), aside.capA, aside.capB);
+                }
+            }
+        }
+        coverage.end();
+        p.end();
+        return image;
+    };
+    const QColor paper(240, 250, 200), other(20, 20, 30);
+    bool taken = false;
+    const QImage fresh = gather(paper, true, 0, 0, &taken), freshOther = gather(other, true, 0, 0, &taken);
+    QVERIFY(!fresh.isNull());
+    // The lines aside show beside the gathered band, but for the one inside it.
+    QVERIFY(fresh != gather(paper, false, 0, 0, &taken));
+    QCOMPARE(gather(paper, true, 9, 0, &taken), fresh);
+    // Taken again and again, then on another colour below, and back.
+    for (const QColor &below : {paper, paper, paper, other, other, paper}) {
+        const QImage again = gather(below, true, 9, 9, &taken);
+        QVERIFY(taken);
+        QCOMPARE(again, below == paper ? fresh : freshOther);
+    }
+    // A caller that cannot draw them again takes nothing.
+    QImage image(QSize(100, 100) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::SquareCap));
+    ChartStrokeCoverage coverage;
+    QVERIFY(coverage.begin(&p));
+    QVERIFY(!coverage.takeKept(9));
 }
 
 void tst_ChartPainter::lines()

@@ -3260,11 +3260,13 @@ void tst_ChartPolar::keptPlacesFollowChanges_data()
     // places the line walk then takes.
     // An area in turns keeps an outline of the runs' ends beside its border; one out of order, each run a point
     // or two, fills the border's own points. Two areas in turn swap the lists of one kind for the other's.
-    // A spline out of order, every value finite, follows the places kept as they are; an area so takes values
-    // edited into its outline.
-    for (const char *kind : {"line out of order", "line in turns", "area out of order", "two areas out of order",
-                 "area in turns", "two areas, in turns beside out of order", "line in order, markers",
-                 "spline out of order", "area out of order, every value finite"}) {
+    // A spline out of order, every value finite, follows the places kept as they are; in turns its arguments
+    // are out of order too. An area so takes values edited into its outline.
+    for (const char *kind :
+            {"line out of order", "line in turns", "area out of order", "two areas out of order", "area in turns",
+                    "two areas, in turns beside out of order", "line in order, markers", "spline out of order",
+                    "spline in turns", "spline area out of order, wide border",
+                    "area out of order, every value finite"}) {
         for (const char *change : changes) {
             if (std::strcmp(change, "line thickness") == 0 && std::strstr(kind, "area"))
                 continue; // an area has no line
@@ -3280,6 +3282,13 @@ void tst_ChartPolar::keptPlacesFollowChanges()
     QFETCH(QString, change);
     const bool area = kind.contains("area");
     const bool markers = kind.endsWith("markers");
+    // Its border followed as pieces and gathered, where the wide polyline does not settle it.
+    const bool splineArea = kind.startsWith("spline area");
+    struct WidePolylineGuard
+    {
+        explicit WidePolylineGuard(bool on) { vln_setChartWidePolylineEnabled(on); }
+        ~WidePolylineGuard() { vln_setChartWidePolylineEnabled(true); }
+    } widePolyline(!splineArea);
     const int count = 12000;
     auto pointsOf = [&] {
         QList<QPointF> points = crowdedPoints(count, !markers);
@@ -3296,10 +3305,13 @@ void tst_ChartPolar::keptPlacesFollowChanges()
     auto make = [&](Chart &chart) {
         chart.resize(320, 300);
         const QList<QPointF> points = pointsOf();
-        ChartPolarPointSeries2D *series = area
-                ? static_cast<ChartPolarPointSeries2D *>(addNumbers<ChartPolarAreaSeries2D>(chart, points))
+        ChartPolarPointSeries2D *series = splineArea
+                ? static_cast<ChartPolarPointSeries2D *>(addNumbers<ChartPolarSplineAreaSeries2D>(chart, points))
+                : area     ? static_cast<ChartPolarPointSeries2D *>(addNumbers<ChartPolarAreaSeries2D>(chart, points))
                 : kind.startsWith("spline") ? addNumbers<ChartPolarSplineSeries2D>(chart, points)
                                             : addNumbers<ChartPolarLineSeries2D>(chart, points);
+        if (splineArea)
+            static_cast<ChartPolarAreaSeries2D *>(series)->border()->setThickness(2);
         series->setMarkerVisible(markers && change != "markers shown");
         series->setMarkerSize(5);
         series->setColor(QColor(20, 60, 200));
@@ -3400,11 +3412,15 @@ void tst_ChartPolar::keptPlacesFollowChanges()
     int differing = 0;
     QCOMPARE(largestDifference(paint(changed, ratio), after, &differing), 0);
     QCOMPARE(ChartPolarViewSeriesItem::takeHeldOutlines(), area && !kind.startsWith("two") ? 1 : 0);
-    // A line gathered out of order takes the coverage its pieces gathered the paint before; these changes put
-    // arguments out of order.
-    const bool unordered = kind == "line out of order" || kind == "line in turns"
+    // A line or spline gathered out of order takes the coverage its pieces gathered the paint before, and draws
+    // again the pieces drawn beside it; these changes put arguments out of order.
+    const bool unordered = kind == "line out of order" || kind == "line in turns" || kind.startsWith("spline")
             || (kind.startsWith("line") && (change.startsWith("appended") || change == "argument changed"
                                                    || change == "removed, as many appended"));
+    QCOMPARE(ChartPolarViewSeriesItem::takeKeptStrokes(), int(unordered));
+    // Taken again, the pixels those pieces left are laid as they came out over the same pixels below.
+    changed.updateView();
+    QCOMPARE(largestDifference(paint(changed, ratio), after, &differing), 0);
     QCOMPARE(ChartPolarViewSeriesItem::takeKeptStrokes(), int(unordered));
     // A fresh chart's area fill and border and the line's pieces are worked out whole.
     Chart fresh;
@@ -3612,6 +3628,9 @@ void tst_ChartPolar::keptFillFollowsChanges_data()
     QTest::addColumn<bool>("spline");
     // Points in order crowding the spokes, all finite: a spline area's outline comes from the runs along them.
     QTest::addColumn<bool>("sorted");
+    // A border two pixels wide, which a spline area out of order follows as pieces, gathered, where the wide
+    // polyline does not settle it.
+    QTest::addColumn<bool>("wide");
     const struct
     {
         const char *change;
@@ -3632,7 +3651,12 @@ void tst_ChartPolar::keptFillFollowsChanges_data()
                                                  .arg(QLatin1String(row.change))
                                                  .arg(form.first)
                                                  .arg(form.second ? "" : ", not settled")))
-                        << QString::fromLatin1(row.change) << form.first << form.second << kept << spline << false;
+                        << QString::fromLatin1(row.change) << form.first << form.second << kept << spline << false
+                        << false;
+                if (spline && !form.second && std::strcmp(row.change, "border thickness") != 0)
+                    QTest::newRow(qPrintable(QStringLiteral("spline, %1, ratio 1, not settled, wide border")
+                                                     .arg(QLatin1String(row.change))))
+                            << QString::fromLatin1(row.change) << form.first << false << kept << true << false << true;
             }
         }
     }
@@ -3640,7 +3664,7 @@ void tst_ChartPolar::keptFillFollowsChanges_data()
         for (const auto &row : rows) {
             const bool kept = row.kept || std::strcmp(row.change, "fill style") == 0;
             QTest::newRow(qPrintable(QStringLiteral("spline in order, %1, ratio %2").arg(row.change).arg(ratio)))
-                    << QString::fromLatin1(row.change) << ratio << true << kept << true << true;
+                    << QString::fromLatin1(row.change) << ratio << true << kept << true << true << false;
         }
     }
 }
@@ -3653,6 +3677,7 @@ void tst_ChartPolar::keptFillFollowsChanges()
     QFETCH(bool, kept);
     QFETCH(bool, spline);
     QFETCH(bool, sorted);
+    QFETCH(bool, wide);
     // Few enough points for the fill to show between the border's pieces, the border settled or not at will.
     const int count = sorted ? 30000 : 5000;
     struct CrossingsGuard
@@ -3661,6 +3686,11 @@ void tst_ChartPolar::keptFillFollowsChanges()
         explicit CrossingsGuard(double crossings) { ChartThinBorder::setSettleCrossings(crossings); }
         ~CrossingsGuard() { ChartThinBorder::setSettleCrossings(saved); }
     } crossings(settled ? 0 : 1e9);
+    struct WidePolylineGuard
+    {
+        explicit WidePolylineGuard(bool on) { vln_setChartWidePolylineEnabled(on); }
+        ~WidePolylineGuard() { vln_setChartWidePolylineEnabled(true); }
+    } widePolyline(!wide);
     auto make = [&](Chart &chart, int seed) {
         chart.resize(320, 300);
         // Round the circle 13 times in short steps, after a few hundred long chords through the centre, which
@@ -3679,6 +3709,8 @@ void tst_ChartPolar::keptFillFollowsChanges()
         series->setMarkerVisible(false);
         series->setColor(QColor(20, 60, 200));
         series->border()->setColor(QColor(90, 10, 10));
+        if (wide)
+            series->border()->setThickness(2);
         series->fillHelper()->setFillStyle(Qt::SolidPattern);
         return series;
     };
@@ -3716,11 +3748,15 @@ void tst_ChartPolar::keptFillFollowsChanges()
     const qreal first = change == "other ratio before" ? 3 - ratio : ratio;
     ChartPolarViewSeriesItem::takeReducedCurves();
     ChartPolarViewSeriesItem::takeHeldOutlines();
+    ChartPolarViewSeriesItem::takeKeptStrokes();
     // An outline not settled under its border is kept from its second paint on, and taken from its third.
     for (int k = 0; k < (settled ? 2 : 3); ++k) {
         changed.updateView();
         (void)paint(changed, first, false);
     }
+    // The wide border out of order, followed as pieces and gathered, takes their coverage when painted again.
+    QCOMPARE(ChartPolarViewSeriesItem::takeKeptStrokes(), wide ? 2 : 0);
+
     // In order the outline is reduced once, then held; its few pieces are filled as they come.
     if (sorted) {
         QCOMPARE(ChartPolarViewSeriesItem::takeReducedCurves(), 1);
@@ -3772,7 +3808,8 @@ void tst_ChartPolar::keptFillFollowsChanges()
     Chart fresh;
     apply(fresh, make(fresh, 0));
     int differing = 0;
-    const int whole = ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill;
+    const int whole = ChartPolarViewSeriesItem::AllFastPaths
+            & ~(ChartPolarViewSeriesItem::KeepFill | ChartPolarViewSeriesItem::KeepStroke);
     QCOMPARE(largestDifference(after, paint(fresh, ratio, true, whole), &differing), 0);
     QVERIFY(!vln_chartLastFillKept());
     if (!sorted)

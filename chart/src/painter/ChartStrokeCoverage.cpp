@@ -1,4 +1,5 @@
 #include "ChartStrokeCoverage_p.h"
+#include "ChartDirectBlend_p.h"
 #include "ChartPixelMath_p.h"
 
 #include <QtCore/QtAlgorithms>
@@ -56,6 +57,10 @@ struct StrokeBuffers
     bool inUse = false;
     // The picture of the last gathering asked to keep it: the coverage of its touched pixels, row by row, and
     // the pieces the painter drew at once, with what they were gathered under.
+    struct Run
+    {
+        int y, x, n;
+    };
     struct Kept
     {
         quint64 key = 0;
@@ -64,6 +69,14 @@ struct StrokeBuffers
         quint32 color = 0;
         std::vector<uint8_t> alpha;
         std::vector<QLineF> painted;
+        std::vector<ChartStrokeCoverage::Drawn> drawn;
+        bool sifted = false; // the lines drawn aside that the picture hides are let go
+        // The device pixels the lines drawn aside may blend, when each is known, and what they were before and
+        // after the lines were last drawn.
+        std::vector<Run> runs;
+        bool runsMade = false, laid = false;
+        size_t pixels = 0;
+        std::vector<quint32> under, over;
     } kept;
 };
 
@@ -263,6 +276,7 @@ bool ChartStrokeCoverage::begin(QPainter *p)
     m_taken = false;
     m_regather = false;
     m_painted.clear();
+    m_drawn.clear();
     m_hasHub = false;
     m_hubRadius = 0;
     m_hubReach = 0;
@@ -1159,16 +1173,138 @@ void ChartStrokeCoverage::addLine(const QPointF &a, const QPointF &b, double cap
         m_touched |= QRect(QPoint(touchedLeft, touchedTop), QPoint(touchedRight, touchedBottom));
 }
 
-bool ChartStrokeCoverage::takeKept(quint64 key)
+bool ChartStrokeCoverage::takeKept(quint64 key, const DrawAgain &again)
 {
-    const StrokeBuffers::Kept &kept = strokeBuffers().kept;
+    StrokeBuffers::Kept &kept = strokeBuffers().kept;
     if (!m_active || key == 0 || m_taken || kept.key != key || kept.region != m_region || kept.sx != m_sx
             || kept.sy != m_sy || kept.dx != m_dx || kept.dy != m_dy || kept.halfWidth != m_halfWidth
             || kept.color != m_color || !m_touched.isEmpty())
         return false;
+    if (!kept.drawn.empty() && !again)
+        return false;
+    // The pixels within the pen's reach of a line drawn aside, relative to the region; false where not finite.
+    const double reach = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
+    auto reached = [&](const Drawn &drawn, QRect *box) {
+        const double ax = drawn.line.x1() * m_sx + m_dx, ay = drawn.line.y1() * m_sy + m_dy;
+        const double bx = drawn.line.x2() * m_sx + m_dx, by = drawn.line.y2() * m_sy + m_dy;
+        const double left = std::floor(qMin(ax, bx) - reach), right = std::floor(qMax(ax, bx) + reach);
+        const double top = std::floor(qMin(ay, by) - reach), bottom = std::floor(qMax(ay, by) + reach);
+        if (!(left >= -1 && top >= -1 && right <= m_region.width() && bottom <= m_region.height()))
+            return false;
+        *box = QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+        return true;
+    };
+    if (!kept.sifted) {
+        // A line of the pen whose every pixel within its reach ends covered whole is hidden by the picture laid
+        // opaque over it; what it blends elsewhere is nothing, so the lines after it come out the same.
+        kept.sifted = true;
+        const QRect touched = kept.touched;
+        const size_t tw = size_t(qMax(0, touched.width()));
+        auto hidden = [&](const Drawn &drawn) {
+            QRect box;
+            if (!drawn.ownPen || !reached(drawn, &box) || !touched.contains(box))
+                return false;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                const uint8_t *row = kept.alpha.data() + size_t(y - touched.top()) * tw - touched.left();
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (row[x] != 255)
+                        return false;
+                }
+            }
+            return true;
+        };
+        kept.drawn.erase(std::remove_if(kept.drawn.begin(), kept.drawn.end(), hidden), kept.drawn.end());
+        // The pixels the lines left may blend, as runs along the device's rows: each blends a pixel over what
+        // lies there alone, so where those pixels are as they were under them the last time, they come out as
+        // they came out then.
+        kept.runs.clear();
+        kept.laid = false;
+        kept.runsMade = kept.painted.empty() && !kept.drawn.empty();
+        const int w = m_region.width(), h = m_region.height(), words = (w + 63) / 64;
+        std::vector<uint64_t> mask(kept.runsMade ? size_t(words) * size_t(h) : 0, 0);
+        for (const Drawn &drawn : kept.drawn) {
+            QRect box;
+            kept.runsMade = kept.runsMade && drawn.ownPen && reached(drawn, &box) && QRect(0, 0, w, h).contains(box);
+            if (!kept.runsMade)
+                break;
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                uint64_t *row = mask.data() + size_t(y) * size_t(words);
+                for (int x = box.left(); x <= box.right();) {
+                    const int bit = x & 63, n = qMin(64 - bit, box.right() - x + 1);
+                    row[x >> 6] |= (n == 64 ? ~uint64_t(0) : ((uint64_t(1) << n) - 1)) << bit;
+                    x += n;
+                }
+            }
+        }
+        if (kept.runsMade) {
+            for (int y = 0; y < h; ++y) {
+                const uint64_t *row = mask.data() + size_t(y) * size_t(words);
+                int x = 0;
+                while (x < w) {
+                    const uint64_t word = row[x >> 6] >> (x & 63);
+                    if (word == 0) {
+                        x = (x | 63) + 1;
+                        continue;
+                    }
+                    x += qCountTrailingZeroBits(word);
+                    int first = x;
+                    while (x < w && ((row[x >> 6] >> (x & 63)) & 1))
+                        ++x;
+                    kept.runs.push_back(StrokeBuffers::Run {y + m_region.y(), first + m_region.x(), x - first});
+                }
+            }
+            size_t pixels = 0;
+            for (const StrokeBuffers::Run &run : kept.runs)
+                pixels += size_t(run.n);
+            kept.pixels = pixels;
+        }
+    }
     m_taken = true;
-    for (const QLineF &line : kept.painted)
-        m_painter->drawLine(line);
+    // Read and written as the wide writer does, without running what a fill queue holds first.
+    const ChartDirectTarget target = kept.runsMade ? ChartDirectTarget::ofDevice(m_painter, true) : ChartDirectTarget();
+    const bool readable = target.usable() && target.clip.contains(m_region);
+    auto pixelsAt = [&](const StrokeBuffers::Run &run) {
+        return reinterpret_cast<quint32 *>(target.bits + qsizetype(run.y) * target.bytesPerLine) + run.x;
+    };
+    if (readable && kept.laid) {
+        bool same = true;
+        size_t at = 0;
+        for (const StrokeBuffers::Run &run : kept.runs) {
+            same = same && std::memcmp(pixelsAt(run), kept.under.data() + at, size_t(run.n) * 4) == 0;
+            at += size_t(run.n);
+        }
+        if (same) {
+            at = 0;
+            for (const StrokeBuffers::Run &run : kept.runs) {
+                std::memcpy(pixelsAt(run), kept.over.data() + at, size_t(run.n) * 4);
+                at += size_t(run.n);
+            }
+        }
+        kept.laid = same;
+    }
+    if (!kept.laid) {
+        auto copy = [&](std::vector<quint32> *to) {
+            to->resize(kept.pixels);
+            size_t at = 0;
+            for (const StrokeBuffers::Run &run : kept.runs) {
+                std::memcpy(to->data() + at, pixelsAt(run), size_t(run.n) * 4);
+                at += size_t(run.n);
+            }
+        };
+        if (readable)
+            copy(&kept.under);
+        size_t painted = 0;
+        for (const Drawn &drawn : kept.drawn) {
+            for (; painted < drawn.before; ++painted)
+                m_painter->drawLine(kept.painted[painted]);
+            again(drawn);
+        }
+        for (; painted < kept.painted.size(); ++painted)
+            m_painter->drawLine(kept.painted[painted]);
+        if (readable)
+            copy(&kept.over);
+        kept.laid = readable;
+    }
     m_touched = kept.touched;
     const size_t tw = size_t(qMax(0, m_touched.width())), th = size_t(qMax(0, m_touched.height()));
     const size_t stride = size_t(m_region.width());
@@ -1186,11 +1322,12 @@ int ChartStrokeCoverage::takeRegathered()
 bool ChartStrokeCoverage::takeKeptBut(quint64 key, const QLineF *changed, int count)
 {
     const StrokeBuffers::Kept &kept = strokeBuffers().kept;
-    // What the painter drew at once is not kept apart by the pixels it reaches: such a picture is gathered anew.
+    // What the painter or the caller drew at once is not kept apart by the pixels it reaches: such a picture is
+    // gathered anew.
     if (!m_active || key == 0 || m_taken || m_regather || kept.key != key || kept.region != m_region
             || kept.sx != m_sx || kept.sy != m_sy || kept.dx != m_dx || kept.dy != m_dy
             || kept.halfWidth != m_halfWidth || kept.color != m_color || !kept.painted.empty()
-            || !m_touched.isEmpty() || count < 0 || (count > 0 && !changed))
+            || !kept.drawn.empty() || !m_touched.isEmpty() || count < 0 || (count > 0 && !changed))
         return false;
     const int w = m_region.width(), h = m_region.height();
     // Every tile within a piece's reach, a pixel and more to spare, is gathered again.
@@ -1312,6 +1449,9 @@ void ChartStrokeCoverage::end()
         kept.halfWidth = m_halfWidth;
         kept.color = m_color;
         kept.painted.swap(m_painted);
+        kept.drawn.swap(m_drawn);
+        kept.sifted = false;
+        kept.laid = false;
         const size_t tw = size_t(qMax(0, m_touched.width())), th = size_t(qMax(0, m_touched.height()));
         // Not far larger than it needs: a picture as large as the device once is not kept for a small one.
         if (kept.alpha.capacity() > 4 * tw * th + 65536)
@@ -1322,6 +1462,7 @@ void ChartStrokeCoverage::end()
                     m_alpha->data() + (size_t(m_touched.y()) + row) * size_t(stride) + size_t(m_touched.x()), tw);
     }
     m_painted.clear();
+    m_drawn.clear();
     if (m_touched.isEmpty())
         return;
     const int w = m_touched.width(), h = m_touched.height();

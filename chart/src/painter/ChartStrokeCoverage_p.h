@@ -8,6 +8,7 @@
 #include <VorlinGlobal/VorlinGlobal.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -54,10 +55,31 @@ public:
     void end();
     // Keeps the picture this gathering lays on under `key` (not 0), for the next gathering under the same key.
     void keepAs(quint64 key) { m_keepKey = key; }
+    // A line the caller drew onto the painter itself while gathering, of its own `kind` (not 0), with the caps it
+    // was drawn with, kept with the picture in its order among the pieces left to the painter. `ownPen`: drawn
+    // with this pen, caps at most half its width, so that where the picture ends whole round it, it is hidden.
+    struct Drawn
+    {
+        QLineF line;
+        double capA = 0, capB = 0;
+        int kind = 0;
+        bool ownPen = false;
+        size_t before = 0; // of the pieces left to the painter, how many went before it
+    };
+    using DrawAgain = std::function<void(const Drawn &)>;
+    // Whether lines drawn aside are kept now: keepAs() was asked and nothing taken.
+    bool isKeeping() const { return m_active && m_keepKey != 0 && !m_taken; }
+    void keepDrawn(int kind, bool ownPen, const QPointF &a, const QPointF &b, double capA = 0, double capB = 0)
+    {
+        if (isKeeping())
+            m_drawn.push_back(Drawn {QLineF(a, b), capA, capB, kind, ownPen, m_painted.size()});
+    }
     // Right after begin(): when the picture last kept under `key` was gathered with this pen on this region, it
     // becomes the gathered coverage, what the painter drew at once is drawn again, and true is returned: the
-    // pieces need not be added again. Whoever names the key vouches that they would be the same pieces.
-    bool takeKept(quint64 key);
+    // pieces need not be added again. The lines kept by keepDrawn() go to `again`, in their order among those the
+    // painter draws, but those of the caller's pen the picture hides. Whoever names the key vouches that they
+    // would be the same pieces.
+    bool takeKept(quint64 key, const DrawAgain &again = DrawAgain());
     // Right after begin(), in place of takeKept(): the picture last kept under `key` becomes the gathered coverage
     // but for the pixels that the `count` pieces at `changed` (logical coordinates: those gone since and those
     // come in their place) may reach. Those are gathered again from every piece added after, in the same order
@@ -159,6 +181,7 @@ private:
     std::vector<uint64_t> m_changedTiles;
     double m_changedLeft = 0, m_changedTop = 0, m_changedRight = -1, m_changedBottom = -1;
     std::vector<QLineF> m_painted; // pieces left to the painter, in their order, while keeping
+    std::vector<Drawn> m_drawn; // lines the caller drew itself, while keeping
     bool m_hasHub = false;
     double m_hubX = 0, m_hubY = 0; // device pixels, relative to the region
     double m_hubRadius = 0;

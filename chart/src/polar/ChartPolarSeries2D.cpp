@@ -3513,8 +3513,28 @@ public:
         strokeThin();
         m_coverage.end();
     }
+    bool isGathering() const { return m_coverage.isActive(); }
+    // Right after begin(true): what, besides the points, decides how the pieces are drawn.
+    quint64 terms() const
+    {
+        return quint64(m_wide.isActive()) | quint64(ChartStrokeCoverage::looksAhead()) << 1
+                | quint64(quint32(vln_chartThinStrokePoints())) << 2;
+    }
+    // The coverage gathered from here on, and the pieces drawn at once, are kept under `key` (see
+    // ChartStrokeCoverage::keepAs()).
+    void keepAs(quint64 key) { m_coverage.keepAs(key); }
+    // Right after begin(true): the picture kept under `key` is laid on again, the pieces drawn at once drawn
+    // again in their order, where it was gathered with this pen on this device; false where the curve must be
+    // followed. The caller vouches that the points are the ones of that gathering.
+    bool takeKept(quint64 key)
+    {
+        return m_coverage.isActive()
+                && m_coverage.takeKept(key, [this](const ChartStrokeCoverage::Drawn &drawn) { drawAgain(drawn); });
+    }
 
 private:
+    // The lines drawn at once, kept with the coverage.
+    enum DrawnKind { WideLine = 1, WideCapped, ThinPiece, ThinLast };
     // Halvings of a cubic at most while looking for the parts of it over pixels covered whole.
     static constexpr int kSplitDepth = 4;
     // The largest turn taken as one mitre where pieces of a wide pen join, and the tangent of half of it.
@@ -3615,8 +3635,10 @@ private:
             if (m_coverage.isActive() && dx * dx + dy * dy >= 1) {
                 m_coverage.addLine(m_previous, p);
             } else if (m_wide.isActive()) {
-                if (!coveredWhole(m_previous, p))
+                if (!coveredWhole(m_previous, p)) {
                     m_wide.drawLine(m_previous, p);
+                    m_coverage.keepDrawn(WideLine, true, m_previous, p);
+                }
             } else {
                 // A pen as thin as a device pixel: the pieces in a row are stroked as one polyline.
                 if (m_thin.isEmpty() || m_thin.constLast() != m_previous) {
@@ -3671,7 +3693,7 @@ private:
                 const double rx = c * dx - sn * dy;
                 dy = sn * dx + c * dy;
                 dx = rx;
-                m_wide.drawLine(a, a + QPointF(dx, dy) * tiny, cap, cap);
+                wideCapped(a, a + QPointF(dx, dy) * tiny, cap, cap);
             }
         }
         m_pendingFrom = a;
@@ -3691,7 +3713,12 @@ private:
         if (m_coverage.isActive() && dx * dx + dy * dy >= 1)
             m_coverage.addLine(a, b, capA, capB);
         else if (!coveredWhole(a, b))
-            m_wide.drawLine(a, b, capA, capB);
+            wideCapped(a, b, capA, capB);
+    }
+    void wideCapped(const QPointF &a, const QPointF &b, double capA, double capB)
+    {
+        m_wide.drawLine(a, b, capA, capB);
+        m_coverage.keepDrawn(WideCapped, true, a, b, capA, capB);
     }
     // Whether a piece the writer would draw now lies where the gathered coverage is whole already: laid opaque
     // over the device at the end, it hides whatever the writer leaves under it.
@@ -3704,11 +3731,36 @@ private:
     void strokeThin()
     {
         finishJoined();
+        if (m_thin.size() > 1 && m_coverage.isKeeping()) {
+            for (qsizetype k = 1; k < m_thin.size(); ++k)
+                m_coverage.keepDrawn(
+                        k + 1 < m_thin.size() ? ThinPiece : ThinLast, false, m_thin.at(k - 1), m_thin.at(k));
+        }
         if (m_thin.size() > 1 && !vln_chartThinPolyline(m_painter, m_thin.constData(), int(m_thin.size()))) {
             for (qsizetype k = 1; k < m_thin.size(); ++k)
                 m_painter->drawLine(m_thin.at(k - 1), m_thin.at(k));
         }
         m_thin.clear();
+    }
+    // A line kept by keepDrawn(), drawn as it was.
+    void drawAgain(const ChartStrokeCoverage::Drawn &drawn)
+    {
+        switch (drawn.kind) {
+        case WideLine:
+            m_wide.drawLine(drawn.line.p1(), drawn.line.p2());
+            break;
+        case WideCapped:
+            m_wide.drawLine(drawn.line.p1(), drawn.line.p2(), drawn.capA, drawn.capB);
+            break;
+        case ThinPiece:
+        case ThinLast:
+            if (m_thin.isEmpty())
+                m_thin.append(drawn.line.p1());
+            m_thin.append(drawn.line.p2());
+            if (drawn.kind == ThinLast)
+                strokeThin();
+            break;
+        }
     }
 
     QPainter *m_painter;
@@ -3726,6 +3778,29 @@ private:
     QPointF m_pendingFrom, m_pendingTo;
     double m_pendingCap = 0;
 };
+
+// Out of order the same places give the same cubics, the same pieces and so the same coverage: a curve painted
+// again with the places it was followed from (`walk`) takes what its pieces gathered the paint before. Right
+// after pieces.begin(true).
+bool takeKeptCurve(PolarCurvePieces &pieces, const ChartPolarPointSeries2DPrivate *d, const ChartPolarWalkKey &walk)
+{
+    if (d->strokeKey == 0 || !walk.sameAs(d->strokeWalk) || pieces.terms() != d->strokeTerms
+            || !pieces.takeKept(d->strokeKey))
+        return false;
+    ++s_keptStrokes;
+    return true;
+}
+
+// The pieces the curve is followed as from here on are kept under the key of its places.
+void keepCurve(PolarCurvePieces &pieces, ChartPolarPointSeries2DPrivate *d, const ChartPolarWalkKey &walk)
+{
+    if (d->strokeKey == 0 || !walk.sameAs(d->strokeWalk) || pieces.terms() != d->strokeTerms) {
+        d->strokeKey = ++s_strokeKeys;
+        d->strokeWalk = walk;
+        d->strokeTerms = pieces.terms();
+    }
+    pieces.keepAs(d->strokeKey);
+}
 
 // Where a border laid out before a fill decides every pixel whatever lies below: there, a fill's outline may take
 // any way between two of its points that stays inside, and the border any other too, for what it adds there is
@@ -4241,6 +4316,25 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
         const bool crowded = helper->dashStyle() == Qt::SolidLine && helper->thickness() > 0
                 && placeCount() > kGatherCoveragePoints && PolarCurvePieces::usable(painter, &scale)
                 && placeCount() > 4 * M_PI * radius * scale;
+        // Out of order the same places give the same cubics, the same pieces and so the same coverage: painted
+        // again with them, the curve takes what its pieces gathered the paint before.
+        ChartPolarPointSeries2D *s = polarSeries();
+        ChartPolarPointSeries2DPrivate *d = s ? pointPrivate(s) : nullptr;
+        ChartPolarWalkKey walk;
+        const bool keeping = crowded && d && !m_sortedArguments && (s_fastPaths & GatherCoverage)
+                && (s_fastPaths & KeepStroke) && walkKey(EveryPoint, &walk);
+        auto takeKept = [&] {
+            if (!keeping || d->strokeKey == 0 || !walk.sameAs(d->strokeWalk))
+                return false;
+            const QPen saved = painter->pen();
+            painter->setPen(chartPainter->linePen(color, helper->thickness(), Qt::SolidLine));
+            PolarCurvePieces pieces(painter, scale, polarViewItem()->center());
+            pieces.begin(true);
+            const bool taken = takeKeptCurve(pieces, d, walk);
+            pieces.end();
+            painter->setPen(saved);
+            return taken;
+        };
         // In order, runs along one spoke are reduced as the curve keeps to them.
         static std::vector<ChartPolarCurveStep> steps;
         double reducedLength = 0;
@@ -4262,6 +4356,8 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
             // Kept for the next paint, but not far larger than it needs.
             if (steps.capacity() > 4 * steps.size() + 4096)
                 std::vector<ChartPolarCurveStep>().swap(steps);
+        } else if (crowded && takeKept()) {
+            // Laid on as kept.
         } else if (crowded) {
             std::vector<qsizetype> ends;
             // Every point placed and kept, each finite: the places kept are the positions, in the same doubles,
@@ -4291,6 +4387,8 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
                                 || longLength * helper->thickness() * scale >= 2 * M_PI * device * device);
                 PolarCurvePieces pieces(painter, scale, polarViewItem()->center());
                 pieces.begin(gather);
+                if (keeping)
+                    keepCurve(pieces, d, walk);
                 PolarCurvePieces::eachRun(
                         all, count, ends, [&](const QPointF *points, qsizetype n) { pieces.run(points, n, true); });
                 pieces.end();
@@ -4900,8 +4998,15 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             pieces.begin(gather);
             // Out of order the curve is followed again, passing over its parts where the pixels are covered
             // whole already: most are. In order the pieces followed once are fewer than its points.
-            if (gather && !m_sortedArguments) {
+            ChartPolarWalkKey walk;
+            const bool keeping = gather && !m_sortedArguments && (s_fastPaths & KeepStroke) && pieces.isGathering()
+                    && walkKey(EveryPoint, &walk);
+            if (keeping && takeKeptCurve(pieces, d, walk)) {
+                // Laid on as kept.
+            } else if (gather && !m_sortedArguments) {
                 collect();
+                if (keeping)
+                    keepCurve(pieces, d, walk);
                 pieces.run(m_positions.constData(), m_positions.size(), true);
             } else if (floats) {
                 QList<QPointF> points(size);

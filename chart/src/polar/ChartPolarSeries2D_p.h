@@ -158,9 +158,11 @@ public:
     ChartMarker *marker = nullptr;
     ChartPolarPlaces places;
     ChartPolarRuns runs;
-    // The places the line's coverage last kept under strokeKey was gathered from.
+    // The places the line's coverage last kept under strokeKey was gathered from, and for a curve what else
+    // decided how its pieces were drawn.
     ChartPolarWalkKey strokeWalk;
     quint64 strokeKey = 0;
+    quint64 strokeTerms = 0;
     // The spokes that walk found its runs on.
     ChartPolarSpokes strokeSpokes;
     // Tells this series from every other made in the process, also from one made later at the same address.
@@ -274,8 +276,8 @@ public:
                                     // placed ahead of their copies or pieces on a second thread
         HideUnderCoverage = 0x4000, // a crowded curve's piece too short to gather is not drawn where the
                                     // gathered coverage is whole already
-        KeepStroke = 0x8000, // a line out of order painted again with the same places takes the coverage its
-                             // pieces gathered the paint before
+        KeepStroke = 0x8000, // a line or curve out of order painted again with the same places takes the
+                             // coverage its pieces gathered the paint before
         AllFastPaths = 0xFFFF
     };
     static int fastPaths();
@@ -302,7 +304,7 @@ public:
     static int takeHeldOutlines();
     // Area outlines made by placing again only the points edited since the paint before, for tests.
     static int takeFollowedOutlines();
-    // Lines that took the coverage gathered the paint before since the count was last taken, for tests.
+    // Lines and curves that took the coverage gathered the paint before since the count was last taken, for tests.
     static int takeKeptStrokes();
     // For tests: the device pixels a circle marker of `size` at `at` may ink on `painter`, and those its fill
     // surely lays opaque, a row of bits each from the square's top-left pixel `corner`; the square's side, or 0
