@@ -361,10 +361,11 @@ double laidCardPainterPeerMs(const QAbstractItemModel &model, GridViewBase *view
     const int perLine = qMax(1, root->cardsPerLine());
     const int extent = qMax(1, root->cardExtent(GridRow()));
     const int cardWidth = qMax(8, root->cardWidth());
-    const int step = qMax(1, root->rowExtent(view->modelController()->getGridRow(0), false));
+    // A card is as high as its row's extent; printed lines lie 10 pixels further apart than that.
+    const int cardHeight = qMax(1, root->rowExtent(view->modelController()->getGridRow(0), false));
+    const int step = cardHeight + 10;
     const int lineHeight = qMax(1, root->lineHeight());
     const int title = qMax(1, root->titleExtent());
-    const int cardHeight = qMax(1, step - 10);
     const QColor line(199, 199, 199);
     const QColor frame(160, 160, 160);
     const QColor captionFill(240, 240, 240);
