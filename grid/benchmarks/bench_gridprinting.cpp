@@ -21,6 +21,8 @@
 #include <VorlinGrid/CardGrid.h>
 #include <VorlinGrid/Grid.h>
 #include <VorlinGrid/GridColumn.h>
+#include <VorlinGrid/GridCardView.h>
+#include <VorlinGrid/GridCardViewPrimitive.h>
 #include <VorlinGrid/GridEditor.h>
 #include <VorlinGrid/GridModelController.h>
 #include <VorlinGrid/GridSummary.h>
@@ -340,6 +342,117 @@ double cardPainterPeerMs(const QAbstractItemModel &model, GridViewBase *view, co
             cold);
 }
 
+// What Qt's painter alone costs for the cards where the card view prints them: lines of as many
+// cards as a line on screen holds, cut into strips of the page's width, the card at a strip's edge
+// drawn cut there and whole on the next strip, a line cut at the page's foot drawn there and again
+// whole on the next page; a card's or a field's part wholly off the page is not drawn. Each card as
+// the peer above draws it, at the view's card width, height and line height. Answers the pages.
+double laidCardPainterPeerMs(const QAbstractItemModel &model, GridViewBase *view, const QString &path, int rounds,
+        int *pagesOut, double *cold)
+{
+    auto *cards = qobject_cast<GridCardView *>(view);
+    GridCardViewPrimitive *root = cards ? cards->cardLayout() : nullptr;
+    if (!root || model.rowCount() == 0)
+        return 0;
+    const QFont font = view->options() ? view->options()->cellFont() : QFont();
+    const QFont captionFont = view->options() ? view->options()->columnFont() : QFont();
+    const int records = model.rowCount();
+    const int fields = model.columnCount();
+    const int perLine = qMax(1, root->cardsPerLine());
+    const int extent = qMax(1, root->cardExtent(GridRow()));
+    const int cardWidth = qMax(8, root->cardWidth());
+    // A card is as high as its row's extent; printed lines lie 10 pixels further apart than that.
+    const int cardHeight = qMax(1, root->rowExtent(view->modelController()->getGridRow(0), false));
+    const int step = cardHeight + 10;
+    const int lineHeight = qMax(1, root->lineHeight());
+    const int title = qMax(1, root->titleExtent());
+    const QColor line(199, 199, 199);
+    const QColor frame(160, 160, 160);
+    const QColor captionFill(240, 240, 240);
+    const QColor titleFill(220, 228, 240);
+    QStringList captions;
+    for (int c = 0; c < fields; ++c)
+        captions << model.headerData(c, Qt::Horizontal).toString();
+    return bestMs(
+            rounds,
+            [&] {
+                QPrinter printer(QPrinter::HighResolution);
+                setUp(printer, path);
+                printer.setResolution(96);
+                const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+                const QRect paper(QPoint(0, 0), page.size());
+                QPainter painter(&printer);
+                const QFontMetrics fm(font);
+                const QFontMetrics cfm(captionFont);
+                const int captionWidth = qMax(1, (cardWidth - 10) / 3);
+                const int valueWidth = qMax(1, cardWidth - 10 - captionWidth);
+                // The strips: each begins at the first card the one before had no room for.
+                QList<int> strips = {0};
+                for (int first = 0;;) {
+                    first += qMax(1, page.width() / extent);
+                    if (first >= perLine)
+                        break;
+                    strips << first;
+                }
+                const int lines = (records + perLine - 1) / perLine;
+                int pages = 0;
+                for (int top = 0; top < lines;) {
+                    int next = top;
+                    bool cut = false;
+                    while (next < lines && (next - top) * step < page.height()) {
+                        cut = (next - top) * step + cardHeight > page.height();
+                        ++next;
+                    }
+                    for (int strip : strips) {
+                        if (pages++ > 0)
+                            printer.newPage();
+                        for (int l = top; l < next; ++l) {
+                            for (int k = strip; k < perLine && l * perLine + k < records; ++k) {
+                                const int r = l * perLine + k;
+                                const int x0 = (k - strip) * extent;
+                                const int y0 = (l - top) * step;
+                                if (!QRect(x0, y0, cardWidth, cardHeight).intersects(paper))
+                                    continue;
+                                painter.setPen(frame);
+                                painter.setBrush(Qt::NoBrush);
+                                painter.drawRect(QRect(x0, y0, cardWidth, cardHeight));
+                                painter.fillRect(QRect(x0 + 1, y0 + 1, cardWidth - 1, title - 1), titleFill);
+                                painter.setPen(Qt::black);
+                                painter.setFont(captionFont);
+                                painter.drawText(QRect(x0 + 5, y0, cardWidth - 10, title),
+                                        Qt::AlignLeft | Qt::AlignVCenter,
+                                        cfm.elidedText(QStringLiteral("Record %1").arg(r + 1), Qt::ElideRight,
+                                                cardWidth - 10));
+                                for (int c = 0; c < fields; ++c) {
+                                    const int y = y0 + title + c * lineHeight;
+                                    const QRect caption(x0 + 5, y, captionWidth, lineHeight);
+                                    if (caption.intersects(paper)) {
+                                        painter.fillRect(caption, captionFill);
+                                        painter.setFont(captionFont);
+                                        painter.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                                                cfm.elidedText(captions.at(c), Qt::ElideRight, captionWidth - 8));
+                                    }
+                                    const QRect value(x0 + 5 + captionWidth, y, valueWidth, lineHeight);
+                                    if (!value.intersects(paper))
+                                        continue;
+                                    painter.setFont(font);
+                                    const QString text
+                                            = model.index(r, c).data().toString().section(QLatin1Char('\n'), 0, 0);
+                                    painter.drawText(value.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                                            fm.elidedText(text, Qt::ElideRight, valueWidth - 8));
+                                    painter.fillRect(QRect(value.left(), y + lineHeight - 1, valueWidth, 1), line);
+                                }
+                            }
+                        }
+                    }
+                    // A line cut at the page's foot starts the next page, unless it began this one.
+                    top = cut && next - 1 > top ? next - 1 : next;
+                }
+                *pagesOut = pages;
+            },
+            cold);
+}
+
 // What Qt alone costs for the same memo texts: each cell's text is measured in one document and
 // drawn from another, as the grid does, at the table's column width, rows one under another on A4
 // pages (a row that does not fit starts the next page). Answers the number of pages.
@@ -448,6 +561,16 @@ void runViewCase(const ViewCase &c, const QString &dir, int rounds)
                 QDir(dir).filePath(QStringLiteral("painter-cards.pdf")), rounds, pages, &coldCards);
         std::printf("%-26s %10.1f %7d %9.2f   (Qt painter alone, same card pages; grid / painter %.2f; cold %.1f)\n",
                 "", cardsMs, pages, pages > 0 ? cardsMs / pages : 0.0, gridMs / cardsMs, coldCards);
+        double coldLaid = 0;
+        int laidPages = 0;
+        const double laidMs = laidCardPainterPeerMs(tree ? flat : model, grid->rootView(),
+                QDir(dir).filePath(QStringLiteral("painter-laid-cards.pdf")), rounds, &laidPages, &coldLaid);
+        // Its lines are as far apart as the view's cards are high: groups, or a spacing between lines,
+        // give other pages, said so.
+        std::printf("%-26s %10.1f %7d %9.2f   (Qt painter alone, the cards where the view lays them; grid / painter "
+                    "%.2f; cold %.1f)%s\n",
+                "", laidMs, laidPages, laidPages > 0 ? laidMs / laidPages : 0.0, laidMs > 0 ? gridMs / laidMs : 0.0,
+                coldLaid, laidPages == pages ? "" : " NOT THE VIEW'S PAGES");
     }
     if (c.text == Text::Memo) {
         int alonePages = 0;

@@ -377,10 +377,12 @@ QRect CommonStylePrivate::shownSectionBackground(const CommonStyle *q, const QPa
     static const int Margin = 16;
     if (hugeSection(painter, rect))
         return shownPartOfHugeSection(painter, rect, Margin);
-    if (typeid(*this) != typeid(CommonStylePrivate) || typeid(*q) != typeid(CommonStyle) || q->proxy() != q
-            || q->baseStyle() == nullptr || q->baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0
-            || !painter->hasClipping() || painter->worldTransform().type() > QTransform::TxTranslate
-            || rect.width() <= 4 * Margin)
+    // The painter's own answers first: the base style's name is made anew each time it is asked,
+    // and a card's or a printed cell's caption is narrow or drawn under no clip.
+    if (!painter->hasClipping() || rect.width() <= 4 * Margin || painter->worldTransform().type() > QTransform::TxTranslate
+            || typeid(*this) != typeid(CommonStylePrivate) || typeid(*q) != typeid(CommonStyle) || q->proxy() != q
+            || q->baseStyle() == nullptr
+            || q->baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         return rect;
     const QRect shown = painter->clipBoundingRect().toAlignedRect();
     if (shown.isEmpty())
