@@ -1253,6 +1253,18 @@ bool vln_chartFillCoverage(
     return false;
 }
 
+bool vln_chartFillCoverage(QPainter *p, const ChartPackedPoints &points, Qt::FillRule rule, const QBrush &brush,
+        ChartCoverageTake take)
+{
+    const ChartPackedPoints reading(points);
+    if (fillCoverage(p, reading, int(qMin<qsizetype>(points.count(), std::numeric_limits<int>::max())), rule, brush,
+                take))
+        return true;
+    if (ChartFillQueue *queue = ChartFillQueue::current())
+        queue->flush();
+    return false;
+}
+
 namespace {
 // The box's picture onto the device at its place, pixel for pixel, whatever scale the device's own ratio adds.
 void drawBox(QPainter *p, const QImage &image, const QPoint &at)
@@ -1408,6 +1420,11 @@ const void *addressOf(const ChartPoints &points)
     return points.address();
 }
 
+const void *addressOf(const ChartPackedPoints &points)
+{
+    return points.address();
+}
+
 template<typename Points>
 bool fillCoverage(
         QPainter *p, const Points &points, int count, Qt::FillRule rule, const QBrush &brush, ChartCoverageTake take)
@@ -1520,16 +1537,23 @@ bool fillCoverage(
     ChartThinBorder &thin = memo.thin;
     ChartWideBorder &wide = memo.wideBorder;
     static_assert(ChartWideBorder::kSettledRun == ChartThinBorder::kSettledRun, "runs of one length");
-    const bool underThin = border && thin.settle(p, border->pen, border->points, border->count, border->hub, key);
+    const bool underThin
+            = border && !border->wideGoesOn && thin.settle(p, border->pen, border->points, border->count, border->hub, key);
     if (border && border->thinOnly && !underThin) {
         border->refused = true;
         return true;
     }
+    wide.goOnOnly(border && border->wideGoesOn);
     const bool underWide = border && border->wide && !underThin
             && (border->wideBefore ? wide.settleAfter(border->wideBefore, p, border->pen, border->points, border->count,
                         border->hub, key, border->curve)
                                    : wide.settle(p, border->pen, border->points, border->count, border->hub, key,
                                            border->curve));
+    wide.goOnOnly(false);
+    if (border && border->wideGoesOn && !underWide) {
+        border->refused = true;
+        return true;
+    }
     const bool underBorder = underThin || underWide;
     if (kept && underThin == memo.underThin && underWide == memo.underWide) {
         // The runs the border settles, if any, are the same again, and so is the fill's picture of the box.

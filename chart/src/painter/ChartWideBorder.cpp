@@ -737,7 +737,7 @@ ChartWideBorder::~ChartWideBorder()
 
 const uint8_t *ChartWideBorder::settledRuns(int y) const
 {
-    if (!m_settled || y < m_box.top() || y > m_box.bottom())
+    if (!m_settled || m_runs.empty() || y < m_box.top() || y > m_box.bottom())
         return nullptr;
     return m_runs.data() + size_t(y - m_box.top()) * size_t(m_runsPerRow);
 }
@@ -770,6 +770,8 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, ChartPoints poi
             return true;
         }
     }
+    if (m_goOnOnly)
+        return false;
     if (m_settled)
         sweep(nullptr);
     // The buffers are handed back zeroed by whoever holds them.
@@ -942,6 +944,19 @@ bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, c
     m_wentOn = true;
     finish(goOn);
     return true;
+}
+
+bool ChartWideBorder::layOn(QPainter *painter, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
+        bool curve, const QRectF &room)
+{
+    const bool fresh = !m_settled || !m_floats || m_distinct == 0;
+    const bool wasOnly = std::exchange(m_goOnOnly, !fresh);
+    m_runsLater = true;
+    const bool laid = fresh ? settle(painter, pen, points, count, hub, 0, curve, true, room)
+                            : settleAfter(this, painter, pen, points, count, hub, 0, curve, true, room);
+    m_runsLater = false;
+    m_goOnOnly = wasOnly;
+    return laid && (fresh || m_wentOn);
 }
 
 void ChartWideBorder::layInHalves(
@@ -1152,6 +1167,11 @@ void ChartWideBorder::lay(
 
 void ChartWideBorder::finish(bool goOn)
 {
+    if (m_runsLater && goOn) {
+        m_runs.clear();
+        m_floats = true;
+        return;
+    }
     wideborder::Buffers &b = wideborder::buffers();
     const QRect box = m_box;
     const int w = box.width(), h = box.height();
