@@ -37,6 +37,8 @@ thread_local bool s_lastKept = false;
 const qint64 kLargestArea = qint64(4096) * 4096;
 // The most cells a fill keeps for the next.
 constexpr size_t kKeptCells = size_t(1) << 20;
+// Counts of runs under a border beyond this go back once swept, as large cells do.
+constexpr size_t kKeptCounts = size_t(1) << 16;
 // Points farther out than this on the device are left to the painter.
 const double kFarthest = 1e12;
 // Outlines of fewer points may be looked at for how thin they are.
@@ -1625,6 +1627,12 @@ bool fillCoverage(
                 b.picture.swap(b.cells);
             if (b.cells.size() > kKeptCells)
                 std::vector<float>().swap(b.cells);
+            // So do the counts of a large box under a border, which the picture kept does not need.
+            if (b.columnCounts.size() > kKeptCounts) {
+                std::vector<float>().swap(b.runShares);
+                std::vector<quint16>().swap(b.settledBelow);
+                std::vector<int>().swap(b.columnCounts);
+            }
         }
     } cellsBack {b, inCells};
     double discRadius = 0;

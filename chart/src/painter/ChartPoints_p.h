@@ -38,8 +38,8 @@ private:
 
 
 // An outline of millions of points held in device 64ths of a pixel (as a fill places them), each point as its step
-// from the one before in 3 bytes where it is within 16 pixels, in 4 within 256, else in full: less than a quarter
-// of the room of doubles. A point reads back as the logical point the device transform, of a scale that is a power
+// from the one before in 3 bytes where it is within 16 pixels, in 4 within 256, in 6 within 32768, else in full:
+// less than a quarter of the room of doubles. A point reads back as the logical point the device transform, of a scale that is a power
 // of two and a shift in whole 64ths, maps to those 64ths exactly. Read in order, from the first on, the last and
 // the one before at any time; any other point is walked to from the first. A copy reads on its own.
 class ChartPackedPoints
@@ -111,8 +111,14 @@ protected:
             m_x += signedOf((v >> 2) & 0x7FFF, 15);
             m_y += signedOf(v >> 17, 15);
             m_read += 4;
+        } else if ((v & 7) == 3) {
+            // 011, x in 22 bits, y in 23 bits
+            const quint64 w = quint64(v) | quint64(d[4]) << 32 | quint64(d[5]) << 40;
+            m_x += signedOf(quint32(w >> 3) & 0x3FFFFF, 22);
+            m_y += signedOf(quint32(w >> 25) & 0x7FFFFF, 23);
+            m_read += 6;
         } else {
-            // 11, then x and y in full
+            // 111, then x and y in full
             m_x = qint32(quint32(d[1]) | quint32(d[2]) << 8 | quint32(d[3]) << 16 | quint32(d[4]) << 24);
             m_y = qint32(quint32(d[5]) | quint32(d[6]) << 8 | quint32(d[7]) << 16 | quint32(d[8]) << 24);
             m_read += 9;
@@ -179,8 +185,14 @@ public:
         } else if (m_count > 0 && sx >= -16384 && sx < 16384 && sy >= -16384 && sy < 16384) {
             put(1u | (quint32(sx) & 0x7FFF) << 2 | (quint32(sy) & 0x7FFF) << 17, 4);
             m_size += 4;
+        } else if (m_count > 0 && sx >= -(1 << 21) && sx < (1 << 21) && sy >= -(1 << 22) && sy < (1 << 22)) {
+            const quint64 w = 3u | (quint64(sx) & 0x3FFFFF) << 3 | (quint64(sy) & 0x7FFFFF) << 25;
+            put(quint32(w), 4);
+            d[4] = uint8_t(w >> 32);
+            d[5] = uint8_t(w >> 40);
+            m_size += 6;
         } else {
-            d[0] = 3;
+            d[0] = 7;
             d += 1;
             put(quint32(x), 4);
             d += 4;

@@ -3627,6 +3627,12 @@ public:
     }
     // Strokes what settle() laid out onto the painter; false where the painter is not as settle() found it.
     bool stroke(QPainter *painter) { return m_isThin ? m_thin.stroke(painter) : m_wide.stroke(painter); }
+    // covers() is asked no more: what it looks at goes.
+    void lookNoMore()
+    {
+        std::vector<qint32>().swap(m_open);
+        m_runsPerRow = m_rows = 0;
+    }
     // The wide border laid out last, which a wide border of more of the same points may go on from; null for none.
     ChartWideBorder *wide() { return m_isThin ? nullptr : &m_wide; }
     // Whether every pixel within a few of the box round a cubic's control points (logical coordinates) is
@@ -4666,6 +4672,8 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             // which the fill's border goes on from.
             if (settled && !settled->wide())
                 settled.reset();
+            else if (settled)
+                settled->lookNoMore();
             // Held lists followed anew hold another outline: the fill must not take the picture of the one before.
             if (held)
                 ++s_listsMade;
