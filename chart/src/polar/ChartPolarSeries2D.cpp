@@ -1879,6 +1879,31 @@ int ChartPolarViewSeriesItem::takeFloatOutlines()
     return std::exchange(s_floatOutlines, 0);
 }
 
+qsizetype ChartPolarViewSeriesItem::packedOutlinePoints()
+{
+    return s_packedOutlinePoints;
+}
+
+void ChartPolarViewSeriesItem::setPackedOutlinePoints(qsizetype points)
+{
+    s_packedOutlinePoints = qMax<qsizetype>(0, points);
+}
+
+qsizetype ChartPolarViewSeriesItem::wideStretch()
+{
+    return s_wideStretch;
+}
+
+void ChartPolarViewSeriesItem::setWideStretch(qsizetype points)
+{
+    s_wideStretch = qMax<qsizetype>(2, points);
+}
+
+int ChartPolarViewSeriesItem::takePackedOutlines()
+{
+    return std::exchange(s_packedOutlines, 0);
+}
+
 int ChartPolarViewSeriesItem::takeCutShortOutlines()
 {
     return std::exchange(s_cutShortOutlines, 0);
