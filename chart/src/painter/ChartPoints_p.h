@@ -48,7 +48,8 @@ public:
     ChartPackedPoints() = default;
     ChartPackedPoints(const ChartPackedPoints &other)
         : m_data(other.m_data), m_size(other.m_size), m_count(other.m_count), m_scale(other.m_scale),
-          m_dx(other.m_dx), m_dy(other.m_dy), m_lastX(other.m_lastX), m_lastY(other.m_lastY)
+          m_inverse(other.m_inverse), m_dx(other.m_dx), m_dy(other.m_dy), m_lastX(other.m_lastX),
+          m_lastY(other.m_lastY)
     { }
     ChartPackedPoints &operator=(const ChartPackedPoints &) = delete;
     // The device transform the 64ths are read back through, set before reading.
@@ -57,11 +58,26 @@ public:
         m_scale = scale;
         m_dx = dx;
         m_dy = dy;
+        m_inverse = 1 / scale;
         rewind();
     }
     qsizetype count() const { return m_count; }
     const void *address() const { return m_data; }
     QPointF operator[](qsizetype i) const
+    {
+        if (Q_LIKELY(i == m_at + 1 && i != m_count - 1)) {
+            step();
+            return logical(m_x, m_y);
+        }
+        if (i == m_at - 1 && i >= 0)
+            return logical(m_px, m_py);
+        return at(i);
+    }
+
+protected:
+    // Bytes read past the last point at most.
+    static constexpr qsizetype kSlack = 8;
+    Q_NEVER_INLINE QPointF at(qsizetype i) const
     {
         if (i == m_count - 1)
             return logical(m_lastX, m_lastY);
@@ -77,10 +93,6 @@ public:
         step();
         return logical(m_x, m_y);
     }
-
-protected:
-    // Bytes read past the last point at most.
-    static constexpr qsizetype kSlack = 8;
     void rewind() const
     {
         m_at = -1;
@@ -89,13 +101,14 @@ protected:
     }
     QPointF logical(qint32 x, qint32 y) const
     {
-        return QPointF((double(x) / 64 - m_dx) / m_scale, (double(y) / 64 - m_dy) / m_scale);
+        // The scale is a power of two: its inverse is exact.
+        return QPointF((double(x) * (1.0 / 64) - m_dx) * m_inverse, (double(y) * (1.0 / 64) - m_dy) * m_inverse);
     }
     static qint32 signedOf(quint32 bits, int width)
     {
         return qint32(bits << (32 - width)) >> (32 - width);
     }
-    void step() const
+    Q_ALWAYS_INLINE void step() const
     {
         m_px = m_x;
         m_py = m_y;
@@ -128,7 +141,7 @@ protected:
 
     uint8_t *m_data = nullptr;
     qsizetype m_size = 0, m_capacity = 0, m_count = 0;
-    double m_scale = 1, m_dx = 0, m_dy = 0;
+    double m_scale = 1, m_inverse = 1, m_dx = 0, m_dy = 0;
     qint32 m_lastX = 0, m_lastY = 0;
     // Where reading stands: the point read last, the one before it and the byte after it.
     mutable qsizetype m_at = -1, m_read = 0;

@@ -68,7 +68,7 @@ int s_floatOutlines = 0;
 // Points an outline held packed takes at least, points of it laid onto the wide border at a time, and the
 // outlines so held since the count was last taken: tests set fewer.
 qsizetype s_packedOutlinePoints = qsizetype(1) << 18;
-qsizetype s_wideStretch = qsizetype(1) << 16;
+qsizetype s_wideStretch = qsizetype(1) << 18;
 int s_packedOutlines = 0;
 int s_reducedCurves = 0;
 double s_cutShortCrossings = 6;
@@ -4462,7 +4462,8 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     // shift must be whole 64ths, for the packed 64ths to read back as the fill places them.
     int exponent = 0;
     const bool mayPack = !m_sortedArguments && scale > 1 && std::frexp(scale, &exponent) == 0.5
-            && shift.m11() == scale && shift.m22() == scale && (s_fastPaths & GatherCoverage)
+            && shift.type() <= QTransform::TxScale && shift.m11() == scale && shift.m22() == scale
+            && (s_fastPaths & GatherCoverage)
             && d->border->isVisible() && borderPen.color().alpha() == 255 && !borderPen.isCosmetic()
             && borderPen.widthF() * scale > 1 && count >= s_packedOutlinePoints
             && std::fabs(shift.dx()) < kFloatReach && std::fabs(shift.dy()) < kFloatReach
