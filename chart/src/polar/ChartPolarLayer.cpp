@@ -565,9 +565,6 @@ void ChartPolarLayer::Pixels::take(
         // a run of its own would cost as much and take longer to lay.
         constexpr int kAlike = 4;
         const size_t most = total / 2;
-        // Room for the most at once: grown step by step, the runs would be held twice while they move, and the
-        // pages not reached take no room.
-        runs.reserve(most + 2);
         bool fits = true;
         for (size_t k = 0; k < spans.size() && fits; ++k) {
             const Span &s = spans[k];
