@@ -1427,6 +1427,20 @@ const void *addressOf(const ChartPackedPoints &points)
     return points.address();
 }
 
+// The bounds of the points on the device where they are known without reading them all; false for none.
+template<typename Points>
+bool knownBounds(const Points &, int, double, double, double, double, double *, double *, double *, double *)
+{
+    return false;
+}
+
+bool knownBounds(const ChartPackedPoints &points, int count, double sx, double sy, double dx, double dy, double *minX,
+        double *minY, double *maxX, double *maxY)
+{
+    return count >= kThinPoints && points.count() == count && points.readThrough(sx, sy, dx, dy)
+            && points.deviceBounds(minX, minY, maxX, maxY);
+}
+
 template<typename Points>
 bool fillCoverage(
         QPainter *p, const Points &points, int count, Qt::FillRule rule, const QBrush &brush, ChartCoverageTake take)
@@ -1477,18 +1491,21 @@ bool fillCoverage(
         // swept only where it reaches.
         double twiceArea = 0;
         const double x0 = points[0].x() * sx + dx, y0 = points[0].y() * sy + dy;
-        for (int i = 0; i < count; ++i) {
-            const double x = points[i].x() * sx + dx, y = points[i].y() * sy + dy;
-            // Beyond this the 64ths a point is placed in are lost, and the differences of two points may overflow.
-            if (!(std::fabs(x) <= kFarthest) || !(std::fabs(y) <= kFarthest))
-                return false;
-            minX = qMin(minX, x);
-            maxX = qMax(maxX, x);
-            minY = qMin(minY, y);
-            maxY = qMax(maxY, y);
-            if (i > 0) {
-                const double xp = points[i - 1].x() * sx + dx - x0, yp = points[i - 1].y() * sy + dy - y0;
-                twiceArea += xp * (y - y0) - (x - x0) * yp;
+        // Packed points know their bounds on the device, within reach, and are never few.
+        if (!knownBounds(points, count, sx, sy, dx, dy, &minX, &minY, &maxX, &maxY)) {
+            for (int i = 0; i < count; ++i) {
+                const double x = points[i].x() * sx + dx, y = points[i].y() * sy + dy;
+                // Beyond this the 64ths a point is placed in are lost, and the differences of two points may overflow.
+                if (!(std::fabs(x) <= kFarthest) || !(std::fabs(y) <= kFarthest))
+                    return false;
+                minX = qMin(minX, x);
+                maxX = qMax(maxX, x);
+                minY = qMin(minY, y);
+                maxY = qMax(maxY, y);
+                if (i > 0) {
+                    const double xp = points[i - 1].x() * sx + dx - x0, yp = points[i - 1].y() * sy + dy - y0;
+                    twiceArea += xp * (y - y0) - (x - x0) * yp;
+                }
             }
         }
         sliver = count < kThinPoints && 16 * std::fabs(twiceArea) < (maxX - minX) * (maxY - minY);

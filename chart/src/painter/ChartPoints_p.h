@@ -49,7 +49,8 @@ public:
     ChartPackedPoints(const ChartPackedPoints &other)
         : m_data(other.m_data), m_size(other.m_size), m_count(other.m_count), m_scale(other.m_scale),
           m_inverse(other.m_inverse), m_dx(other.m_dx), m_dy(other.m_dy), m_lastX(other.m_lastX),
-          m_lastY(other.m_lastY)
+          m_lastY(other.m_lastY), m_minX(other.m_minX), m_minY(other.m_minY), m_maxX(other.m_maxX),
+          m_maxY(other.m_maxY)
     { }
     ChartPackedPoints &operator=(const ChartPackedPoints &) = delete;
     // The device transform the 64ths are read back through, set before reading.
@@ -63,6 +64,23 @@ public:
     }
     qsizetype count() const { return m_count; }
     const void *address() const { return m_data; }
+    // Whether the points are read back through this device transform.
+    bool readThrough(double sx, double sy, double dx, double dy) const
+    {
+        return sx == m_scale && sy == m_scale && dx == m_dx && dy == m_dy;
+    }
+    // The bounds of the 64ths packed, read back on the device through readAs()'s transform: the points' own,
+    // exactly.
+    bool deviceBounds(double *minX, double *minY, double *maxX, double *maxY) const
+    {
+        if (m_count == 0)
+            return false;
+        *minX = double(m_minX) / 64;
+        *minY = double(m_minY) / 64;
+        *maxX = double(m_maxX) / 64;
+        *maxY = double(m_maxY) / 64;
+        return true;
+    }
     QPointF operator[](qsizetype i) const
     {
         if (Q_LIKELY(i == m_at + 1 && i != m_count - 1)) {
@@ -143,6 +161,7 @@ protected:
     qsizetype m_size = 0, m_capacity = 0, m_count = 0;
     double m_scale = 1, m_inverse = 1, m_dx = 0, m_dy = 0;
     qint32 m_lastX = 0, m_lastY = 0;
+    qint32 m_minX = 0, m_minY = 0, m_maxX = 0, m_maxY = 0;
     // Where reading stands: the point read last, the one before it and the byte after it.
     mutable qsizetype m_at = -1, m_read = 0;
     mutable qint32 m_x = 0, m_y = 0, m_px = 0, m_py = 0;
@@ -211,6 +230,15 @@ public:
             d += 4;
             put(quint32(y), 4);
             m_size += 9;
+        }
+        if (m_count == 0) {
+            m_minX = m_maxX = x;
+            m_minY = m_maxY = y;
+        } else {
+            m_minX = qMin(m_minX, x);
+            m_maxX = qMax(m_maxX, x);
+            m_minY = qMin(m_minY, y);
+            m_maxY = qMax(m_maxY, y);
         }
         m_lastX = x;
         m_lastY = y;
