@@ -198,6 +198,8 @@ private Q_SLOTS:
     void largeFillsAlike();
     void fillsSweptIntoCellsAlike_data();
     void fillsSweptIntoCellsAlike();
+    void packedPointsReadBack_data();
+    void packedPointsReadBack();
     void longWidePolylines_data();
     void longWidePolylines();
     void fillsUnderThinBorder_data();
@@ -2406,6 +2408,65 @@ void tst_ChartPainter::largeFillsAlike()
     QCOMPARE(largestDifference(first, second, &differing), 0);
     QCOMPARE(largestDifference(first, third, &differing), 0);
     QVERIFY(painted.pixel(650, 550) != qRgb(250, 250, 240) || painted.pixel(700, 560) != qRgb(250, 250, 240));
+}
+
+void tst_ChartPainter::packedPointsReadBack_data()
+{
+    QTest::addColumn<QList<QPoint>>("sixtyFourths");
+    // Steps at both ends of each form (3, 4, 6 bytes and in full), either sign, and points far out.
+    QTest::newRow("steps of each size") << QList<QPoint> {{100, -100}, {100, -100}, {1123, -1124}, {99, -100},
+            {1124, 923}, {-15260, 16306}, {1124, 923}, {1124 + 16384, 923}, {1124, 923},
+            {1124 - (1 << 21), 923 + (1 << 22) - 1}, {1124, 923}, {1124 + (1 << 21) - 1, 923 - (1 << 22)}, {1124, 923},
+            {1124 + (1 << 21), 923}, {-(1 << 29), (1 << 29)}, {(1 << 29), -(1 << 29)}, {0, 0}, {-1, -1},
+            {-1025, 1023}, {-1, -1}};
+    QTest::newRow("first in full, then small") << QList<QPoint> {{-(1 << 30) + 1, (1 << 30) - 1},
+            {-(1 << 30) + 2, (1 << 30) - 3}, {-(1 << 30) + 1025, (1 << 30) - 1025}};
+    QList<QPoint> walk;
+    quint32 state = 7;
+    QPoint at(20000, 9000);
+    for (int i = 0; i < 5000; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const int reach = (state >> 30) == 0 ? 60000 : (state >> 30) == 1 ? 4000 : 900;
+        at += QPoint(int((state >> 8) % quint32(2 * reach + 1)) - reach, int((state >> 4) % quint32(2 * reach + 1)) - reach);
+        walk.append(at);
+    }
+    QTest::newRow("a long walk") << walk;
+}
+
+void tst_ChartPainter::packedPointsReadBack()
+{
+    QFETCH(QList<QPoint>, sixtyFourths);
+    // Packed as device 64ths and read back through a scale of 2 and a shift in whole 64ths, each point maps
+    // onto its 64ths exactly: in order, the one before, the last at any time, and any other walked to.
+    ChartPackedOutline outline;
+    for (const QPoint &p : sixtyFourths)
+        outline.append(p.x(), p.y());
+    const qsizetype n = sixtyFourths.size();
+    QCOMPARE(outline.count(), n);
+    const double scale = 2, dx = 35, dy = -18.5 + 1.0 / 64;
+    outline.readAs(scale, dx, dy);
+    auto onDevice = [&](const QPointF &p) { return QPointF((p.x() * scale + dx) * 64, (p.y() * scale + dy) * 64); };
+    auto expect = [&](qsizetype i) { return QPointF(sixtyFourths.at(i)); };
+    for (qsizetype i = 0; i < n; ++i) {
+        QCOMPARE(onDevice(outline[i]), expect(i));
+        if (i > 0)
+            QCOMPARE(onDevice(outline[i - 1]), expect(i - 1));
+        QCOMPARE(onDevice(outline[n - 1]), expect(n - 1));
+    }
+    // Out of order, and a copy reading on its own.
+    const ChartPackedPoints copy(outline);
+    for (qsizetype i : {n / 2, qsizetype(0), n - 2, n / 3, n / 3 + 1})
+        QCOMPARE(onDevice(outline[i]), expect(i));
+    QCOMPARE(onDevice(copy[n / 2]), expect(n / 2));
+    const qsizetype after = qMin(n - 1, n / 3 + 2);
+    QCOMPARE(onDevice(outline[after]), expect(after));
+    // Cleared, it packs anew from nothing.
+    outline.clear();
+    outline.append(5, 6);
+    outline.append(7, 8);
+    outline.readAs(scale, dx, dy);
+    QCOMPARE(onDevice(outline[0]), QPointF(5, 6));
+    QCOMPARE(onDevice(outline[1]), QPointF(7, 8));
 }
 
 void tst_ChartPainter::fillsSweptIntoCellsAlike_data()

@@ -269,6 +269,8 @@ private Q_SLOTS:
     void cutShortOutlineKeepsPicture();
     void floatOutlineKeepsPicture_data();
     void floatOutlineKeepsPicture();
+    void packedOutlineKeepsPicture_data();
+    void packedOutlineKeepsPicture();
     void pointsLeftOutOfOutline_data();
     void pointsLeftOutOfOutline();
     void valuesBelowLogarithmicRange_data();
@@ -4621,6 +4623,110 @@ void tst_ChartPolar::floatOutlineKeepsPicture()
     QCOMPARE(largestDifference(floatsAgain, doublesAgain), 0);
     QVERIFY(floats == doubles);
     QVERIFY(floatsAgain == doublesAgain);
+}
+
+void tst_ChartPolar::packedOutlineKeepsPicture_data()
+{
+    QTest::addColumn<bool>("shuffled");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QColor>("border");
+    QTest::addColumn<QPointF>("shift");
+    QTest::addColumn<int>("stretch");
+    QTest::addColumn<bool>("cutShort");
+    QTest::addColumn<bool>("held");
+    const QColor opaque(150, 30, 60);
+    // Held packed, in device 64ths as the fill places them, the border laid a stretch at a time as the outline
+    // grows: at the looks, cut short, and at the fill, which goes on from the last stretch.
+    QTest::newRow("shuffled") << true << 2.0 << opaque << QPointF() << 3000 << true << true;
+    QTest::newRow("shuffled, not cut short") << true << 2.0 << opaque << QPointF() << 3000 << false << true;
+    QTest::newRow("unsorted") << false << 2.0 << opaque << QPointF() << 3000 << true << true;
+    QTest::newRow("one stretch") << true << 2.0 << opaque << QPointF() << (1 << 30) << true << true;
+    // Steps below zero: 64ths round half away from zero either side.
+    QTest::newRow("left of the device") << true << 2.0 << opaque << QPointF(-230, -150) << 3000 << true << true;
+    QTest::newRow("moved by whole pixels") << true << 2.0 << opaque << QPointF(17, 9) << 3000 << true << true;
+    // Not held so: a scale the 64ths do not read back through, a translucent border (not the wide border's), a
+    // scale of 1 (floats there).
+    QTest::newRow("ratio 1.5") << true << 1.5 << opaque << QPointF() << 3000 << true << false;
+    QTest::newRow("translucent border") << true << 2.0 << QColor(150, 30, 60, 120) << QPointF() << 3000 << true << false;
+    QTest::newRow("ratio 1") << true << 1.0 << opaque << QPointF() << 3000 << true << false;
+}
+
+void tst_ChartPolar::packedOutlineKeepsPicture()
+{
+    QFETCH(bool, shuffled);
+    QFETCH(qreal, ratio);
+    QFETCH(QColor, border);
+    QFETCH(QPointF, shift);
+    QFETCH(int, stretch);
+    QFETCH(bool, cutShort);
+    QFETCH(bool, held);
+    FastPathGuard guard;
+    ChartPolarViewSeriesItem::setFastPaths(
+            ChartPolarViewSeriesItem::AllFastPaths & ~(cutShort ? 0 : int(ChartPolarViewSeriesItem::CutShortOutline)));
+    // A spline area's outline out of order at a larger scale may be held packed, never whole as doubles: the
+    // picture is the one of the outline held as doubles but for the wide border's float sums, summed in another
+    // order; the one painted again unchanged is the first, to the byte.
+    struct Seams
+    {
+        const qsizetype points = ChartPolarViewSeriesItem::packedOutlinePoints();
+        const qsizetype stretch = ChartPolarViewSeriesItem::wideStretch();
+        const bool layers = ChartPolarLayer::enabled();
+        ~Seams()
+        {
+            ChartPolarViewSeriesItem::setPackedOutlinePoints(points);
+            ChartPolarViewSeriesItem::setWideStretch(stretch);
+            ChartPolarLayer::setEnabled(layers);
+        }
+    } seams;
+    ChartPolarLayer::setEnabled(false);
+    ChartPolarViewSeriesItem::setWideStretch(stretch);
+    const int count = 44000;
+    Chart chart;
+    chart.resize(400, 260);
+    auto *series = new ChartPolarSplineAreaSeries2D;
+    series->setTransparency(160);
+    series->setColor(QColor(40, 160, 90));
+    series->border()->setColor(border);
+    series->setMarkerVisible(false);
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    quint32 state = 4242;
+    for (int i = 0; i < count; ++i) {
+        int x = int((qint64(i) * 7919) % count);
+        if (shuffled) {
+            state = state * 1664525u + 1013904223u;
+            x = int((state >> 8) % quint32(count));
+        }
+        series->addXY(x, 50 + 40 * std::sin(x * 12.0 / count) + (x % 7));
+    }
+    chart.appendSeries(series);
+    chart.updateView();
+    auto paint = [&] {
+        chart.updateView();
+        QImage image((QSizeF(chart.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(shift);
+        chart.render(&painter);
+        return image;
+    };
+    ChartPolarViewSeriesItem::setPackedOutlinePoints(std::numeric_limits<qsizetype>::max());
+    const QImage doubles = paint();
+    ChartPolarViewSeriesItem::takePackedOutlines();
+    ChartPolarViewSeriesItem::setPackedOutlinePoints(0);
+    const QImage packed = paint();
+    QCOMPARE(ChartPolarViewSeriesItem::takePackedOutlines(), held ? 1 : 0);
+    const QImage packedAgain = paint();
+    QCOMPARE(ChartPolarViewSeriesItem::takePackedOutlines(), held ? 1 : 0);
+    QVERIFY(!held || vln_chartLastFillKept());
+    QVERIFY(packedAgain == packed);
+    int differing = 0;
+    const int largest = largestDifference(packed, doubles, &differing);
+    // The wide border's sums may round a step apart.
+    QVERIFY2(largest <= 1, qPrintable(QString::number(largest)));
+    QVERIFY2(differing <= 40, qPrintable(QString::number(differing)));
+    QVERIFY(held || packed == doubles);
 }
 
 void tst_ChartPolar::pointsLeftOutOfOutline_data()

@@ -37,6 +37,8 @@ thread_local bool s_lastKept = false;
 const qint64 kLargestArea = qint64(4096) * 4096;
 // The most cells a fill keeps for the next.
 constexpr size_t kKeptCells = size_t(1) << 20;
+// Counts of runs under a border beyond this go back once swept, as large cells do.
+constexpr size_t kKeptCounts = size_t(1) << 16;
 // Points farther out than this on the device are left to the painter.
 const double kFarthest = 1e12;
 // Outlines of fewer points may be looked at for how thin they are.
@@ -1253,6 +1255,18 @@ bool vln_chartFillCoverage(
     return false;
 }
 
+bool vln_chartFillCoverage(QPainter *p, const ChartPackedPoints &points, Qt::FillRule rule, const QBrush &brush,
+        ChartCoverageTake take)
+{
+    const ChartPackedPoints reading(points);
+    if (fillCoverage(p, reading, int(qMin<qsizetype>(points.count(), std::numeric_limits<int>::max())), rule, brush,
+                take))
+        return true;
+    if (ChartFillQueue *queue = ChartFillQueue::current())
+        queue->flush();
+    return false;
+}
+
 namespace {
 // The box's picture onto the device at its place, pixel for pixel, whatever scale the device's own ratio adds.
 void drawBox(QPainter *p, const QImage &image, const QPoint &at)
@@ -1408,6 +1422,25 @@ const void *addressOf(const ChartPoints &points)
     return points.address();
 }
 
+const void *addressOf(const ChartPackedPoints &points)
+{
+    return points.address();
+}
+
+// The bounds of the points on the device where they are known without reading them all; false for none.
+template<typename Points>
+bool knownBounds(const Points &, int, double, double, double, double, double *, double *, double *, double *)
+{
+    return false;
+}
+
+bool knownBounds(const ChartPackedPoints &points, int count, double sx, double sy, double dx, double dy, double *minX,
+        double *minY, double *maxX, double *maxY)
+{
+    return count >= kThinPoints && points.count() == count && points.readThrough(sx, sy, dx, dy)
+            && points.deviceBounds(minX, minY, maxX, maxY);
+}
+
 template<typename Points>
 bool fillCoverage(
         QPainter *p, const Points &points, int count, Qt::FillRule rule, const QBrush &brush, ChartCoverageTake take)
@@ -1458,18 +1491,21 @@ bool fillCoverage(
         // swept only where it reaches.
         double twiceArea = 0;
         const double x0 = points[0].x() * sx + dx, y0 = points[0].y() * sy + dy;
-        for (int i = 0; i < count; ++i) {
-            const double x = points[i].x() * sx + dx, y = points[i].y() * sy + dy;
-            // Beyond this the 64ths a point is placed in are lost, and the differences of two points may overflow.
-            if (!(std::fabs(x) <= kFarthest) || !(std::fabs(y) <= kFarthest))
-                return false;
-            minX = qMin(minX, x);
-            maxX = qMax(maxX, x);
-            minY = qMin(minY, y);
-            maxY = qMax(maxY, y);
-            if (i > 0) {
-                const double xp = points[i - 1].x() * sx + dx - x0, yp = points[i - 1].y() * sy + dy - y0;
-                twiceArea += xp * (y - y0) - (x - x0) * yp;
+        // Packed points know their bounds on the device, within reach, and are never few.
+        if (!knownBounds(points, count, sx, sy, dx, dy, &minX, &minY, &maxX, &maxY)) {
+            for (int i = 0; i < count; ++i) {
+                const double x = points[i].x() * sx + dx, y = points[i].y() * sy + dy;
+                // Beyond this the 64ths a point is placed in are lost, and the differences of two points may overflow.
+                if (!(std::fabs(x) <= kFarthest) || !(std::fabs(y) <= kFarthest))
+                    return false;
+                minX = qMin(minX, x);
+                maxX = qMax(maxX, x);
+                minY = qMin(minY, y);
+                maxY = qMax(maxY, y);
+                if (i > 0) {
+                    const double xp = points[i - 1].x() * sx + dx - x0, yp = points[i - 1].y() * sy + dy - y0;
+                    twiceArea += xp * (y - y0) - (x - x0) * yp;
+                }
             }
         }
         sliver = count < kThinPoints && 16 * std::fabs(twiceArea) < (maxX - minX) * (maxY - minY);
@@ -1520,16 +1556,23 @@ bool fillCoverage(
     ChartThinBorder &thin = memo.thin;
     ChartWideBorder &wide = memo.wideBorder;
     static_assert(ChartWideBorder::kSettledRun == ChartThinBorder::kSettledRun, "runs of one length");
-    const bool underThin = border && thin.settle(p, border->pen, border->points, border->count, border->hub, key);
+    const bool underThin
+            = border && !border->wideGoesOn && thin.settle(p, border->pen, border->points, border->count, border->hub, key);
     if (border && border->thinOnly && !underThin) {
         border->refused = true;
         return true;
     }
+    wide.goOnOnly(border && border->wideGoesOn);
     const bool underWide = border && border->wide && !underThin
             && (border->wideBefore ? wide.settleAfter(border->wideBefore, p, border->pen, border->points, border->count,
                         border->hub, key, border->curve)
                                    : wide.settle(p, border->pen, border->points, border->count, border->hub, key,
                                            border->curve));
+    wide.goOnOnly(false);
+    if (border && border->wideGoesOn && !underWide) {
+        border->refused = true;
+        return true;
+    }
     const bool underBorder = underThin || underWide;
     if (kept && underThin == memo.underThin && underWide == memo.underWide) {
         // The runs the border settles, if any, are the same again, and so is the fill's picture of the box.
@@ -1601,6 +1644,12 @@ bool fillCoverage(
                 b.picture.swap(b.cells);
             if (b.cells.size() > kKeptCells)
                 std::vector<float>().swap(b.cells);
+            // So do the counts of a large box under a border, which the picture kept does not need.
+            if (b.columnCounts.size() > kKeptCounts) {
+                std::vector<float>().swap(b.runShares);
+                std::vector<quint16>().swap(b.settledBelow);
+                std::vector<int>().swap(b.columnCounts);
+            }
         }
     } cellsBack {b, inCells};
     double discRadius = 0;

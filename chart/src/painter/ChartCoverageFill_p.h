@@ -37,6 +37,9 @@ VORLIN_CHART_EXPORT bool vln_chartFillCoverage(QPainter *painter, const QPointF 
 // As above, of points that may be held as floats.
 VORLIN_CHART_EXPORT bool vln_chartFillCoverage(QPainter *painter, ChartPoints points, int count, Qt::FillRule rule,
         const QBrush &brush, ChartCoverageTake take);
+// The same of packed points, read through the painter's transform as set by readAs().
+VORLIN_CHART_EXPORT bool vln_chartFillCoverage(QPainter *painter, const ChartPackedPoints &points, Qt::FillRule rule,
+        const QBrush &brush, ChartCoverageTake take);
 
 // A closed polyline of the thin pen to be stroked right after a fill, as an area's border. Handed to the next
 // vln_chartFillCoverage on this thread, which, where it can, strokes it itself: pixels the border makes its own
@@ -64,6 +67,10 @@ struct ChartFillBorder
     ChartWideBorder *wideBefore = nullptr;
     // Only the thin border may take it: where it does not, the fill draws nothing and tells so in `refused`.
     bool thinOnly = false;
+    // The points are not to be laid out from the start: only the wide border going on from `wideBefore`, or
+    // keeping what it summed for the same key, may take it; where it does not, the fill draws nothing and tells
+    // so in `refused`. The points need not be held then.
+    bool wideGoesOn = false;
     bool refused = false;
     bool drawn = false;
 };

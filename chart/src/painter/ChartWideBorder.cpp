@@ -11,8 +11,10 @@
 #include <QtGui/QPainter>
 #include <algorithm>
 #include <climits>
-#include <utility>
 #include <cmath>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 VORLIN_BEGIN_NAMESPACE
@@ -91,17 +93,56 @@ struct Counts
     double radius = 0;
 };
 
+// Memory handed out zeroed by the system, elements left as they come: pages of a box no figure reaches are never
+// touched, and take no room.
+template<typename T>
+struct ZeroedAllocator
+{
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template<typename U>
+    ZeroedAllocator(const ZeroedAllocator<U> &)
+    { }
+    T *allocate(size_t n)
+    {
+        if (void *p = std::calloc(n, sizeof(T)))
+            return static_cast<T *>(p);
+        throw std::bad_alloc();
+    }
+    void deallocate(T *p, size_t) { std::free(p); }
+    template<typename U>
+    void construct(U *)
+    { }
+    template<typename U, typename... Args>
+    void construct(U *p, Args &&...args)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
+    }
+    template<typename U>
+    bool operator==(const ZeroedAllocator<U> &) const
+    {
+        return true;
+    }
+    template<typename U>
+    bool operator!=(const ZeroedAllocator<U> &) const
+    {
+        return false;
+    }
+};
+template<typename T>
+using ZeroedVector = std::vector<T, ZeroedAllocator<T>>;
+
 struct Buffers
 {
     Counts counts; // the holder's, where it may go on
     Looks bandLooks, joinLooks;
     std::vector<float> cells; // one row: the change of one figure's coverage from the pixel before
-    std::vector<float> coverage; // per pixel: all shapes' coverage so far
+    ZeroedVector<float> coverage; // per pixel: all shapes' coverage so far
     std::vector<int> coveredLo, coveredHi; // per row: the pixels any shape touched
     std::vector<quint8> whole; // per block: its pixels whole so far
     std::vector<quint64> open; // per row of blocks: a bit for each block not yet whole
     std::vector<quint8> wholeInRun; // per row and run of kRun pixels: its pixels whole so far
-    std::vector<quint8> alpha; // per pixel, once settled: the coverage as the blend takes it
+    ZeroedVector<quint8> alpha; // per pixel, once settled, between the pixels touched: the coverage as the blend takes it
 };
 
 // Coverage buffers larger than this go back once settled: the blend needs a byte a pixel, not four.
@@ -211,8 +252,11 @@ public:
         if (m_b.cells.size() < m_stride)
             m_b.cells.assign(m_stride, 0.0f); // handed back zeroed
         m_cells = m_b.cells.data();
-        if (m_b.coverage.size() < size_t(w) * size_t(h))
-            m_b.coverage.assign(size_t(w) * size_t(h), 0.0f); // handed back zeroed
+        if (m_b.coverage.size() < size_t(w) * size_t(h)) {
+            // Handed back zeroed, and zero as it comes.
+            ZeroedVector<float>().swap(m_b.coverage);
+            m_b.coverage.resize(size_t(w) * size_t(h));
+        }
         m_b.coveredLo.assign(size_t(h), INT_MAX);
         m_b.coveredHi.assign(size_t(h), -1);
         m_b.whole.assign(size_t(m_blocksPerRow) * size_t(m_blockRows), 0);
@@ -737,7 +781,7 @@ ChartWideBorder::~ChartWideBorder()
 
 const uint8_t *ChartWideBorder::settledRuns(int y) const
 {
-    if (!m_settled || y < m_box.top() || y > m_box.bottom())
+    if (!m_settled || m_runs.empty() || y < m_box.top() || y > m_box.bottom())
         return nullptr;
     return m_runs.data() + size_t(y - m_box.top()) * size_t(m_runsPerRow);
 }
@@ -770,6 +814,8 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, ChartPoints poi
             return true;
         }
     }
+    if (m_goOnOnly)
+        return false;
     if (m_settled)
         sweep(nullptr);
     // The buffers are handed back zeroed by whoever holds them.
@@ -918,6 +964,7 @@ bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, c
         // Its coverage is now this one's.
         earlier->m_settled = false;
         earlier->m_floats = false;
+        std::vector<uint8_t>().swap(earlier->m_runs);
         wideborder::s_holder = this;
     }
     m_keptLast = false;
@@ -942,6 +989,19 @@ bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, c
     m_wentOn = true;
     finish(goOn);
     return true;
+}
+
+bool ChartWideBorder::layOn(QPainter *painter, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
+        bool curve, const QRectF &room)
+{
+    const bool fresh = !m_settled || !m_floats || m_distinct == 0;
+    const bool wasOnly = std::exchange(m_goOnOnly, !fresh);
+    m_runsLater = true;
+    const bool laid = fresh ? settle(painter, pen, points, count, hub, 0, curve, true, room)
+                            : settleAfter(this, painter, pen, points, count, hub, 0, curve, true, room);
+    m_runsLater = false;
+    m_goOnOnly = wasOnly;
+    return laid && (fresh || m_wentOn);
 }
 
 void ChartWideBorder::layInHalves(
@@ -1152,6 +1212,11 @@ void ChartWideBorder::lay(
 
 void ChartWideBorder::finish(bool goOn)
 {
+    if (m_runsLater && goOn) {
+        m_runs.clear();
+        m_floats = true;
+        return;
+    }
     wideborder::Buffers &b = wideborder::buffers();
     const QRect box = m_box;
     const int w = box.width(), h = box.height();
@@ -1188,8 +1253,11 @@ void ChartWideBorder::toAlpha()
     m_floats = false;
     wideborder::Buffers &b = wideborder::buffers();
     const int w = m_box.width(), h = m_box.height();
-    if (b.alpha.size() < size_t(w) * size_t(h))
+    if (b.alpha.size() < size_t(w) * size_t(h)) {
+        // Only the pixels touched are read: the bytes before need not be copied.
+        wideborder::ZeroedVector<quint8>().swap(b.alpha);
         b.alpha.resize(size_t(w) * size_t(h));
+    }
     for (int row = 0; row < h; ++row) {
         const int lo = b.coveredLo[size_t(row)], hi = b.coveredHi[size_t(row)];
         float *coverage = b.coverage.data() + size_t(row) * size_t(w);
@@ -1201,7 +1269,7 @@ void ChartWideBorder::toAlpha()
         }
     }
     if (b.coverage.size() > wideborder::kKeptCoverage)
-        std::vector<float>().swap(b.coverage);
+        wideborder::ZeroedVector<float>().swap(b.coverage);
 }
 
 void ChartWideBorder::sweep(QPainter *painter, bool keep)
@@ -1224,7 +1292,7 @@ void ChartWideBorder::sweep(QPainter *painter, bool keep)
                     std::fill_n(b.coverage.data() + size_t(row) * size_t(w) + size_t(lo), size_t(hi - lo + 1), 0.0f);
             }
             if (b.coverage.size() > wideborder::kKeptCoverage)
-                std::vector<float>().swap(b.coverage);
+                wideborder::ZeroedVector<float>().swap(b.coverage);
         }
     }
     m_floats = false;

@@ -72,6 +72,15 @@ public:
     bool settleAfter(ChartWideBorder *earlier, QPainter *painter, const QPen &pen, ChartPoints points, int count,
             const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0, bool curve = false, bool goOn = false,
             const QRectF &room = QRectF());
+    // Lays the points after the ones laid last onto the coverage, as settleAfter(this, ...) going on does, but
+    // without working out the settled runs, which a later settleAfter() does: the points laid need not be held
+    // any longer, and `points` need hold only those from the first not laid yet on. The first laying settles
+    // from the start, going on, in a box that holds `room`. False, with nothing laid, where it could not go on.
+    bool layOn(QPainter *painter, const QPen &pen, ChartPoints points, int count, const QPointF &hub, bool curve,
+            const QRectF &room);
+    // With `on`, settle() and settleAfter() lay nothing from the start, returning false instead, but keep what was
+    // worked out for the same key: the points before the ones laid last are not held.
+    void goOnOnly(bool on) { m_goOnOnly = on; }
     // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the border decides every
     // pixel of the run whatever lies below it. Null for a row it does not reach, or before settle().
     const uint8_t *settledRuns(int y) const;
@@ -118,6 +127,8 @@ private:
     bool m_passesOver = true;
     bool m_keptLast = false;
     bool m_wentOn = false;
+    bool m_goOnOnly = false;
+    bool m_runsLater = false; // layOn(): the settled runs are worked out by a later settle
     // Where the laying stands, to go on from: the coverage still summed in floats, the distinct points laid
     // and the last of them, the directions of the first and last pieces.
     bool m_floats = false;

@@ -66,6 +66,11 @@ int s_cutShortOutlines = 0;
 // Outlines of at least this many points may be held as floats (see ChartPolarSplineAreaSeriesItem::paintArea()).
 qsizetype s_floatOutlinePoints = qsizetype(1) << 18;
 int s_floatOutlines = 0;
+// Points an outline held packed takes at least, points of it laid onto the wide border at a time, and the
+// outlines so held since the count was last taken: tests set fewer.
+qsizetype s_packedOutlinePoints = qsizetype(1) << 18;
+qsizetype s_wideStretch = qsizetype(1) << 18;
+int s_packedOutlines = 0;
 int s_reducedCurves = 0;
 double s_cutShortCrossings = 6;
 
@@ -553,11 +558,13 @@ struct FollowedOutline
     int fastPaths = 0;
     double cutShortCrossings = 0, settleCrossings = 0;
     qsizetype floatOutlinePoints = 0;
+    qsizetype packedOutlinePoints = 0, wideStretch = 0;
     int radius = 0;
     // Found while following:
     bool gather = false;
     bool cutShort = false;
     bool floats = false; // the outline is held in s_floatOutline
+    bool packed = false; // the outline is held in s_packedOutline
 
     bool sameAs(const FollowedOutline &o) const
     {
@@ -565,7 +572,8 @@ struct FollowedOutline
                 && height == o.height && clipping == o.clipping && clip == o.clip && pen == o.pen
                 && borderVisible == o.borderVisible && fastPaths == o.fastPaths
                 && cutShortCrossings == o.cutShortCrossings && settleCrossings == o.settleCrossings
-                && floatOutlinePoints == o.floatOutlinePoints && radius == o.radius;
+                && floatOutlinePoints == o.floatOutlinePoints && packedOutlinePoints == o.packedOutlinePoints
+                && wideStretch == o.wideStretch && radius == o.radius;
     }
 };
 FollowedOutline s_followedOutline;
@@ -610,6 +618,7 @@ private:
     qsizetype m_size = 0, m_capacity = 0;
 };
 HeldFloats s_floatOutline;
+ChartPackedOutline s_packedOutline;
 
 class BorrowedPlaces
 {
@@ -1989,6 +1998,31 @@ void ChartPolarViewSeriesItem::setFloatOutlinePoints(qsizetype points)
 int ChartPolarViewSeriesItem::takeFloatOutlines()
 {
     return std::exchange(s_floatOutlines, 0);
+}
+
+qsizetype ChartPolarViewSeriesItem::packedOutlinePoints()
+{
+    return s_packedOutlinePoints;
+}
+
+void ChartPolarViewSeriesItem::setPackedOutlinePoints(qsizetype points)
+{
+    s_packedOutlinePoints = qMax<qsizetype>(0, points);
+}
+
+qsizetype ChartPolarViewSeriesItem::wideStretch()
+{
+    return s_wideStretch;
+}
+
+void ChartPolarViewSeriesItem::setWideStretch(qsizetype points)
+{
+    s_wideStretch = qMax<qsizetype>(2, points);
+}
+
+int ChartPolarViewSeriesItem::takePackedOutlines()
+{
+    return std::exchange(s_packedOutlines, 0);
 }
 
 int ChartPolarViewSeriesItem::takeCutShortOutlines()
@@ -3827,10 +3861,10 @@ public:
         QPen open = pen;
         if (goesOn)
             open.setCapStyle(Qt::FlatCap);
-        if (m_thin.settleAfter(&m_thin, painter, open, points, count, hub)) {
+        if (!m_goesOnOnly && m_thin.settleAfter(&m_thin, painter, open, points, count, hub)) {
             m_runsPerRow = m_thin.settledRunsPerRow();
             m_isThin = true;
-        } else if (!thinOnly && m_wide.settleAfter(&m_wide, painter, pen, points, count, hub, 0, true, goesOn, room)) {
+        } else if (!thinOnly && wideAfter(painter, pen, points, count, hub, goesOn, room)) {
             m_runsPerRow = m_wide.settledRunsPerRow();
             m_isThin = false;
         } else {
@@ -3853,8 +3887,24 @@ public:
         }
         return true;
     }
+    // Lays the points after those laid before onto the wide border, as a settle() going on does, without telling
+    // what is settled yet: `points` need hold only those not laid yet. From then on the wide border only goes on.
+    bool layOn(QPainter *painter, const QPen &pen, ChartPoints points, qsizetype size, const QPointF &hub,
+            const QRectF &room)
+    {
+        m_isThin = false;
+        m_goesOnOnly = true;
+        return size < std::numeric_limits<int>::max()
+                && m_wide.layOn(painter, pen, points, int(size), hub, true, room);
+    }
     // Strokes what settle() laid out onto the painter; false where the painter is not as settle() found it.
     bool stroke(QPainter *painter) { return m_isThin ? m_thin.stroke(painter) : m_wide.stroke(painter); }
+    // covers() is asked no more: what it looks at goes.
+    void lookNoMore()
+    {
+        std::vector<qint32>().swap(m_open);
+        m_runsPerRow = m_rows = 0;
+    }
     // The wide border laid out last, which a wide border of more of the same points may go on from; null for none.
     ChartWideBorder *wide() { return m_isThin ? nullptr : &m_wide; }
     // Whether every pixel within a few of the box round a cubic's control points (logical coordinates) is
@@ -3878,6 +3928,15 @@ public:
     }
 
 private:
+    bool wideAfter(QPainter *painter, const QPen &pen, ChartPoints points, int count, const QPointF &hub, bool goesOn,
+            const QRectF &room)
+    {
+        m_wide.goOnOnly(m_goesOnOnly);
+        const bool laid = m_wide.settleAfter(&m_wide, painter, pen, points, count, hub, 0, true, goesOn, room);
+        m_wide.goOnOnly(false);
+        return laid;
+    }
+
     static constexpr int kRun = ChartThinBorder::kSettledRun;
     static_assert(ChartWideBorder::kSettledRun == ChartThinBorder::kSettledRun, "runs of one length");
     // Device pixels past the box a piece's pixels may reach, its caps and antialiasing.
@@ -3885,6 +3944,7 @@ private:
     ChartThinBorder m_thin;
     ChartWideBorder m_wide;
     bool m_isThin = true;
+    bool m_goesOnOnly = false;
     int m_runsPerRow = 0;
     int m_rows = 0;
     std::vector<qint32> m_open;
@@ -4632,6 +4692,8 @@ void ChartPolarViewLineSeriesItem::drawLegendMarker(QPainter *painter, const QRe
 constexpr size_t kKeptCurveSteps = size_t(1) << 20;
 // Beyond this a device coordinate in 128ths of a pixel no longer fits a float's 24 bits.
 constexpr double kFloatReach = 65536;
+// Device 64ths of a pixel held packed lie within this.
+constexpr double kPackedReach = double(1 << 30);
 
 template<typename To, typename Gap>
 bool ChartPolarSplineAreaSeriesItem::walkEveryPlaceAhead(To to, Gap gap) const
@@ -4700,6 +4762,8 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         now.cutShortCrossings = s_cutShortCrossings;
         now.settleCrossings = ChartThinBorder::settleCrossings();
         now.floatOutlinePoints = s_floatOutlinePoints;
+        now.packedOutlinePoints = s_packedOutlinePoints;
+        now.wideStretch = s_wideStretch;
         now.radius = polarViewItem()->radius();
     }
     bool followed = crowdedCurve() && held && (s_fastPaths & KeepFill) && now.sameAs(s_followedOutline);
@@ -4753,11 +4817,22 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     const bool mayFloat = !m_sortedArguments && scale == 1 && (s_fastPaths & GatherCoverage)
             && std::fabs(shift.dx()) < kFloatReach / 2 && std::fabs(shift.dy()) < kFloatReach / 2
             && count >= s_floatOutlinePoints && (!d->border->isVisible() || borderPen.color().alpha() == 255);
+    // Out of order at a larger scale of a power of two, under a wide opaque border, the outline is held packed for
+    // the fill, and laid onto the border a stretch at a time as it grows: the doubles are never held whole. The
+    // shift must be whole 64ths, for the packed 64ths to read back as the fill places them.
+    int exponent = 0;
+    const bool mayPack = !m_sortedArguments && scale > 1 && std::frexp(scale, &exponent) == 0.5
+            && shift.type() <= QTransform::TxScale && shift.m11() == scale && shift.m22() == scale
+            && (s_fastPaths & GatherCoverage)
+            && d->border->isVisible() && borderPen.color().alpha() == 255 && !borderPen.isCosmetic()
+            && borderPen.widthF() * scale > 1 && count >= s_packedOutlinePoints
+            && std::fabs(shift.dx()) < kFloatReach && std::fabs(shift.dy()) < kFloatReach
+            && shift.dx() * 64 == std::trunc(shift.dx() * 64) && shift.dy() * 64 == std::trunc(shift.dy() * 64);
     // Follows the outline, fills it and strokes its border. Short of Done nothing is drawn: the points handed
     // over one at a time turn out not to be followable as they come, or the outline held as floats would be
     // taken another way than their 128ths stand for.
     enum class Outcome { Done, NotFollowable, AsDoubles };
-    auto followAndFill = [&](bool asFloats) -> Outcome {
+    auto followAndFill = [&](bool compact) -> Outcome {
         const QPointF hub = polarViewItem()->center();
         const double device = radius * scale;
         const bool gather = followed ? s_followedOutline.gather
@@ -4771,16 +4846,25 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         // towards zero: either comes out of those 128ths as out of the doubles. The wide border takes the doubles
         // as they are, and so does not take these.
         HeldFloats &floatOutline = s_floatOutline;
-        const bool floats = followed ? s_followedOutline.floats : asFloats;
+        ChartPackedOutline &packedOutline = s_packedOutline;
+        const bool floats = followed ? s_followedOutline.floats : compact && !mayPack;
+        const bool packed = followed ? s_followedOutline.packed : compact && mayPack;
         if (!followed) {
             outline.clear();
             floatOutline.clear();
+            packedOutline.clear();
             // A reduced outline takes a few pieces a step.
             if (floats) {
                 outline = QList<QPointF>();
+                packedOutline.release();
                 floatOutline.reserve(2 * (count + 1));
+            } else if (packed) {
+                outline = QList<QPointF>();
+                floatOutline.release();
+                packedOutline.reserve(4 * (count + 1));
             } else {
                 floatOutline.release();
+                packedOutline.release();
                 outline.reserve(reduced ? qMin(count, qsizetype(curveSteps.size()) * 4 + 64) : count + 1);
             }
         }
@@ -4792,12 +4876,48 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         const QTransform toDevice = painter->deviceTransform();
         const double dx = toDevice.dx(), dy = toDevice.dy();
         bool tooFar = false;
-        auto append = [&outline, &floatOutline, floats, &steps, &last, &any, &tooFar, scale, dx, dy](const QPointF &p) {
+        // Packed, the points not laid onto the wide border yet, from the `laid`-th of the outline on.
+        static std::vector<QPointF> stretch;
+        stretch.clear();
+        qsizetype laid = 0;
+        bool notLaid = false;
+        std::optional<PolarSettledBorder> settled;
+        const QRectF room(hub.x() - 1.25 * radius, hub.y() - 1.25 * radius, 2.5 * radius, 2.5 * radius);
+        auto stretchPoints = [&] {
+            // Read from the laid-th point on, as the points of the whole outline.
+            return ChartPoints(reinterpret_cast<const QPointF *>(
+                    reinterpret_cast<quintptr>(stretch.data()) - quintptr(laid) * sizeof(QPointF)));
+        };
+        auto layStretch = [&] {
+            if (notLaid || stretch.empty())
+                return;
+            if (!settled)
+                settled.emplace();
+            const qsizetype size = laid + qsizetype(stretch.size());
+            notLaid = !settled->layOn(painter, borderPen, stretchPoints(), size, hub, room);
+            laid = size;
+            stretch.clear();
+        };
+        auto append = [&](const QPointF &p) {
             if (any)
                 steps += qMax(std::fabs(p.x() - last.x()), std::fabs(p.y() - last.y())) * scale;
             any = true;
             last = p;
-            if (floats) {
+            if (packed) {
+                // In 64ths, rounded half away from zero as the fill places them.
+                const double ux = (p.x() * scale + dx) * 64, uy = (p.y() * scale + dy) * 64;
+                const bool near = std::fabs(ux) < kPackedReach && std::fabs(uy) < kPackedReach;
+                tooFar |= !near;
+                auto rounded = [near](double v) {
+                    const qint64 t = near ? qint64(v) : 0;
+                    const double r = near ? v - double(t) : 0;
+                    return qint32(t + qint64(r >= 0.5) - qint64(r <= -0.5));
+                };
+                packedOutline.append(rounded(ux), rounded(uy));
+                stretch.push_back(p);
+                if (qsizetype(stretch.size()) >= s_wideStretch)
+                    layStretch();
+            } else if (floats) {
                 // The shift is less than kFloatReach / 2 (see mayFloat): within the reach on the device, the
                 // point held lies within 1.5 kFloatReach, whose 128ths a float holds.
 #if defined(__SSE2__)
@@ -4826,7 +4946,9 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         // The outline as its consumers read it.
         auto outlinePoints
                 = [&] { return floats ? ChartPoints(floatOutline.data()) : ChartPoints(outline.constData()); };
-        auto outlineSize = [&]() -> qsizetype { return floats ? floatOutline.size() / 2 : outline.size(); };
+        auto outlineSize = [&]() -> qsizetype {
+            return packed ? packedOutline.count() : floats ? floatOutline.size() / 2 : outline.size();
+        };
         PolarCurveFollower<decltype(append)> curve(hub, scale, append);
         const QPointF *points = m_positions.constData(); // let go of out of order once followed
         // Followed before, the outline may stand without the positions it came from; handed over one at a time,
@@ -4835,7 +4957,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 : m_positions.isEmpty()   ? QPointF()
                                           : PolarCurvePieces::startOf(points, true);
         bool cutShort = followed && s_followedOutline.cutShort;
-        std::optional<PolarSettledBorder> settled;
+        bool looked = false;
         if (!followed) {
             if (!streamed)
                 curve.begin(start);
@@ -4862,16 +4984,20 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                             if (!settled)
                                 settled.emplace();
                             // The outline keeps near the disc: its cubics bulge past it a little.
-                            const QRectF room(
-                                    hub.x() - 1.25 * radius, hub.y() - 1.25 * radius, 2.5 * radius, 2.5 * radius);
-                            if (!settled->settle(
-                                        painter, borderPen, outlinePoints(), outlineSize(), hub, true, room, floats)) {
+                            if (packed)
+                                layStretch();
+                            looked = !notLaid
+                                    && settled->settle(painter, borderPen, packed ? stretchPoints() : outlinePoints(),
+                                            outlineSize(), hub, true, room, floats);
+                            if (!looked) {
                                 settled.reset();
-                                asDoubles |= floats;
+                                asDoubles |= floats || packed;
+                                notLaid |= packed;
                             }
                         }
                         ++k;
-                        if (settled) {
+                        // Packed, the border is laid from the start, but looked at only from the first look on.
+                        if (settled && (!packed || looked)) {
                             followCutShort(curve, from, p1, p2, to, last, kCutShortDepth, scale,
                                     [&](const QPointF &a, const QPointF &b, const QPointF &c, const QPointF &e) {
                                         return settled->covers(a, b, c, e);
@@ -4916,17 +5042,24 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                         });
             }
             curve.finish();
-            if (asDoubles || tooFar) {
+            if (packed) {
+                layStretch();
+                std::vector<QPointF>().swap(stretch);
+            }
+            if (asDoubles || tooFar || notLaid) {
                 floatOutline.release();
+                packedOutline.release();
                 settled.reset();
                 return Outcome::AsDoubles;
             }
-            cutShort = settled.has_value();
+            cutShort = packed ? looked : settled.has_value();
             s_cutShortOutlines += cutShort ? 1 : 0;
             // The settled border's buffers go back before the fill takes its own, but for a wide one's coverage,
             // which the fill's border goes on from.
             if (settled && !settled->wide())
                 settled.reset();
+            else if (settled)
+                settled->lookNoMore();
             // Held lists followed anew hold another outline: the fill must not take the picture of the one before.
             if (held)
                 ++s_listsMade;
@@ -4936,6 +5069,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 s_followedOutline.gather = gather;
                 s_followedOutline.cutShort = cutShort;
                 s_followedOutline.floats = floats;
+                s_followedOutline.packed = packed;
             }
             // Out of order the positions are as many as the points: they go before the fill takes its buffers,
             // and are made again only where the border is left to follow the curve itself.
@@ -4947,7 +5081,10 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         }
         // The border follows the same pieces: the fill strokes it itself where that lets it leave out what the
         // border hides, as the polar area's fill does.
-        const ChartPoints held = outlinePoints();
+        // Packed, the border only goes on from what was laid as the outline grew, and reads none of the points,
+        // which stand for the packed outline there.
+        const ChartPoints held = packed ? ChartPoints(static_cast<const QPointF *>(packedOutline.address()))
+                                        : outlinePoints();
         const qsizetype size = outlineSize();
         ChartFillBorder border;
         border.points = held;
@@ -4959,22 +5096,28 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         border.outlineKey = s_fastPaths & KeepFill ? s_listsMade : 0;
         border.wideBefore = settled ? settled->wide() : nullptr;
         border.thinOnly = floats;
+        border.wideGoesOn = packed;
         vln_chartSetFillBorder(d->border->isVisible() && size > 2 ? &border : nullptr);
-        if (floats) {
+        if (floats || packed) {
             // As the chart painter fills a polygon.
             const QPen savedPen = painter->pen();
             const QBrush savedBrush = painter->brush();
             const QBrush brush(c1, Qt::SolidPattern);
             painter->setPen(Qt::NoPen);
             painter->setBrush(brush);
-            const bool filled = vln_chartFillCoverage(
-                    painter, held, int(size), Qt::OddEvenFill, brush, ChartCoverageTake::CrowdedOrThin);
+            if (packed)
+                packedOutline.readAs(scale, dx, dy);
+            const bool filled = packed
+                    ? vln_chartFillCoverage(painter, packedOutline, Qt::OddEvenFill, brush, ChartCoverageTake::CrowdedOrThin)
+                    : vln_chartFillCoverage(
+                            painter, held, int(size), Qt::OddEvenFill, brush, ChartCoverageTake::CrowdedOrThin);
             painter->setPen(savedPen);
             painter->setBrush(savedBrush);
             if (!filled || border.refused) {
                 // Left to the painter, or to the wide border: those take the doubles.
                 vln_chartSetFillBorder(nullptr);
                 floatOutline.release();
+                packedOutline.release();
                 s_followedOutline.valid = false;
                 return Outcome::AsDoubles;
             }
@@ -4983,7 +5126,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         }
         vln_chartSetFillBorder(nullptr);
         settled.reset();
-        if (d->border->isVisible() && !border.drawn && cutShort) {
+        if (d->border->isVisible() && !border.drawn && cutShort && !packed) {
             // The outline cut short strokes as the whole curve would where a border settles it.
             PolarSettledBorder again;
             if (again.settle(painter, borderPen, held, size, hub) && again.stroke(painter)) {
@@ -5008,7 +5151,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 if (keeping)
                     keepCurve(pieces, d, walk);
                 pieces.run(m_positions.constData(), m_positions.size(), true);
-            } else if (floats) {
+            } else if (floats || packed) {
                 QList<QPointF> points(size);
                 for (qsizetype i = 0; i < size; ++i)
                     points[i] = held[i];
@@ -5020,10 +5163,11 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             painter->setPen(saved);
         }
         s_floatOutlines += floats ? 1 : 0;
+        s_packedOutlines += packed ? 1 : 0;
         return Outcome::Done;
     };
     if (streamed) {
-        Outcome outcome = followAndFill(mayFloat);
+        Outcome outcome = followAndFill(mayFloat || mayPack);
         if (outcome == Outcome::AsDoubles)
             outcome = followAndFill(false);
         if (outcome == Outcome::Done)
@@ -5038,7 +5182,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     }
     if (followed || reduced
             || (crowdedCurve() && PolarCurvePieces::followable(m_positions, {}, scale, true, &longLength))) {
-        Outcome outcome = followAndFill(mayFloat && !reduced);
+        Outcome outcome = followAndFill((mayFloat || mayPack) && !reduced);
         if (outcome == Outcome::AsDoubles && followed) {
             // The outline kept as floats is followed again, as doubles, from the positions made anew.
             followed = false;

@@ -324,6 +324,13 @@ public:
     static qsizetype floatOutlinePoints();
     static void setFloatOutlinePoints(qsizetype points);
     static int takeFloatOutlines();
+    // Points a spline area's outline out of order takes at least to be held packed, and points of it laid onto the
+    // wide border at a time; tests set fewer. The outlines painted so held since the count was last taken.
+    static qsizetype packedOutlinePoints();
+    static void setPackedOutlinePoints(qsizetype points);
+    static qsizetype wideStretch();
+    static void setWideStretch(qsizetype points);
+    static int takePackedOutlines();
 
 protected:
     // Paints the children: the point items' markers, copied from images where that keeps the picture.
