@@ -952,8 +952,19 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     first = qMax(0, first - 2);
     last = qMin(n - 1, last + 2);
     const Chart2DPixelMaps maps = pixelMaps();
-    // Beyond the table, no point.
-    auto at = [&](int i) { return i >= 0 && i < n ? pointPixel(i, maps) : QPointF(qQNaN(), qQNaN()); };
+    // Beyond the table, no point. Straight from the table where the line walks it so: the same pixels, each
+    // value read and mapped in place.
+    const double *xs = nullptr, *ys = nullptr;
+    const bool straight = columnWalk(maps, &xs, &ys);
+    auto at = [&](int i) {
+        if (i < 0 || i >= n)
+            return QPointF(qQNaN(), qQNaN());
+        if (!straight)
+            return pointPixel(i, maps);
+        return std::isfinite(ys[i]) ? maps(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
+    };
+    auto along = [rotated](const QPointF &p) { return rotated ? p.y() : p.x(); };
+    auto across = [rotated](const QPointF &p) { return rotated ? p.x() : p.y(); };
 
     std::vector<QList<QPointF>> runs;
     ChartCrowdedCurve curve(rotated, scale);
@@ -987,8 +998,14 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
             curve.begin(&runs.back(), starts ? p + QPointF(0.5, 0.5) : p);
             open = true;
         }
-        if (!curve.cubicTo(p + (next - before) / 6.0, next - (after - p) / 6.0, next))
-            return false;
+        // Most pieces of a crowded curve lie in one column with their neighbours, inside what it holds already.
+        const double a = along(p);
+        if (along(before) != a || along(next) != a || along(after) != a
+                || !curve.withinColumn(a, across(p) + (across(next) - across(before)) / 6.0,
+                        across(next) - (across(after) - across(p)) / 6.0, next)) {
+            if (!curve.cubicTo(p + (next - before) / 6.0, next - (after - p) / 6.0, next))
+                return false;
+        }
         if (ends) {
             curve.finish();
             open = false;
