@@ -128,6 +128,8 @@ private Q_SLOTS:
     void stepColumnReductionKeepsPicture();
     void crowdedSplineStaysNearCurve_data();
     void crowdedSplineStaysNearCurve();
+    void crowdedSplineColumnWalkKeepsPicture_data();
+    void crowdedSplineColumnWalkKeepsPicture();
     void editsAfterPaintShow_data();
     void editsAfterPaintShow();
     void deletedPartsLeaveChartWorking_data();
@@ -1964,6 +1966,65 @@ void tst_ChartCartesian::crowdedSplineStaysNearCurve()
             qPrintable(QString::number(largestExtentOverreach(curve, fast, rotated))));
     QVERIFY2(largestExtentOverreach(fast, curve, rotated) <= (ratio == 1 ? 2 : 1),
             qPrintable(QString::number(largestExtentOverreach(fast, curve, rotated))));
+}
+
+void tst_ChartCartesian::crowdedSplineColumnWalkKeepsPicture_data()
+{
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<bool>("repeating");
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("plain") << false << false << false << 2 << qreal(1);
+    QTest::newRow("repeating values") << false << true << false << 2 << qreal(1);
+    QTest::newRow("scrambled") << false << false << true << 2 << qreal(1);
+    QTest::newRow("rotated, repeating") << true << true << false << 1 << qreal(1);
+    QTest::newRow("thick, scrambled, repeating") << false << true << true << 5 << qreal(1);
+    QTest::newRow("ratio 2") << false << false << false << 2 << qreal(2);
+    QTest::newRow("rotated, scrambled, ratio 2") << true << false << true << 2 << qreal(2);
+}
+
+void tst_ChartCartesian::crowdedSplineColumnWalkKeepsPicture()
+{
+    QFETCH(bool, rotated);
+    QFETCH(bool, repeating);
+    QFETCH(bool, scrambled);
+    QFETCH(int, thickness);
+    QFETCH(qreal, ratio);
+    // A crowded spline read column by column from the table is the one followed point by point, pixel for pixel:
+    // gaps alone and in pairs, at a column's start, inside it and at its end, break it in the same places.
+    FastPathGuard guard;
+    struct Restore
+    {
+        ~Restore() { ChartAreaSeriesItem::setColumnWalkEnabled(true); }
+    } restore;
+    Chart chart;
+    chart.resize(600, 300);
+    auto *spline = new ChartSplineSeries2D;
+    spline->setThickness(thickness);
+    spline->setMarkerVisible(false);
+    spline->setXScaleType(ChartSeries2D::Numerical);
+    spline->label()->setVisible(false);
+    spline->setColor(QColor(30, 90, 200));
+    const int count = 30000;
+    for (int i = 0; i < count; ++i) {
+        const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
+        const double v = repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
+        const bool gap = x % 1700 == 850 || x % 3100 == 1 || x % 3100 == 2 || x % 4100 == 4099;
+        spline->addXY(x, gap ? qQNaN() : v);
+    }
+    chart.appendSeries(spline);
+    if (auto *view = qobject_cast<ChartView2D *>(chart.views().first()))
+        view->setRotated(rotated);
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    ChartAreaSeriesItem::setColumnWalkEnabled(false);
+    const QImage every = renderWith(chart, all, ratio, ratio != 1);
+    ChartAreaSeriesItem::setColumnWalkEnabled(true);
+    const QImage walked = renderWith(chart, all, ratio, ratio != 1);
+    // The crowded way is taken: its picture is not the painter's own curve.
+    const QImage bare = renderWith(chart, all & ~ChartLineSeriesItem::CrowdedSplines, ratio, ratio != 1);
+    QVERIFY(largestDifference(every, bare) > 0);
+    QCOMPARE(largestDifference(every, walked), 0);
 }
 
 void tst_ChartCartesian::stepColumnReductionKeepsPicture_data()

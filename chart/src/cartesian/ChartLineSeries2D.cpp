@@ -1,4 +1,5 @@
 #include "ChartLineSeries2D.h"
+#include "ChartAreaSeries2D_p.h"
 #include "ChartLineSeries2D_p.h"
 #include "ChartMarker.h"
 #include "ChartMarkerCopies_p.h"
@@ -955,7 +956,7 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     // Beyond the table, no point. Straight from the table where the line walks it so: the same pixels, each
     // value read and mapped in place.
     const double *xs = nullptr, *ys = nullptr;
-    const bool straight = columnWalk(maps, &xs, &ys);
+    const bool straight = ChartAreaSeriesItem::columnWalkEnabled() && columnWalk(maps, &xs, &ys);
     auto at = [&](int i) {
         if (i < 0 || i >= n)
             return QPointF(qQNaN(), qQNaN());
