@@ -844,7 +844,8 @@ Vorlin::ChartSeries2D *siblingFilled(int kind, int count, bool gaps, int layer)
     return series;
 }
 
-Result oursSibling(int kind, int count, bool gaps, bool changing, int rounds, qreal ratio = 1, QImage *picture = nullptr)
+Result oursSibling(
+        int kind, int count, bool gaps, bool changing, int rounds, qreal ratio = 1, QImage *picture = nullptr)
 {
     using namespace Vorlin;
     Result r;
@@ -900,7 +901,8 @@ Result customPlotSibling(int kind, int count, bool gaps, bool changing, int roun
 }
 
 // --siblings [rounds] [kind] [shape] [count] [gaps] [changing] [ours] [ratio] [dump prefix]: steady and cold full
-// updates of each sibling kind, at a device pixel ratio; with a prefix, each of ours is saved as prefix-kind-shape-count.png.
+// updates of each sibling kind, at a device pixel ratio; with a prefix, each of ours is saved as
+// prefix-kind-shape-count.png.
 int siblings(int argc, char **argv)
 {
     const int rounds = argc >= 3 ? std::max(2, std::atoi(argv[2])) : 5;
@@ -929,9 +931,9 @@ int siblings(int argc, char **argv)
                 const Result o = oursSibling(k, count, gaps, changing, rounds, ratio, dump ? &picture : nullptr);
                 if (dump)
                     picture.save(QStringLiteral("%1-%2-%3-%4.png")
-                                    .arg(QString::fromLocal8Bit(dump), QLatin1String(siblingKinds[k]),
-                                            QLatin1String(shapeNames[s]))
-                                    .arg(count));
+                                         .arg(QString::fromLocal8Bit(dump), QLatin1String(siblingKinds[k]),
+                                                 QLatin1String(shapeNames[s]))
+                                         .arg(count));
                 std::printf("%-16s %-9s %8d | %10.1f %10.1f |", siblingKinds[k], shapeNames[s], count, o.coldMs,
                         o.paintMs);
                 if (peers && (k == 1 || k == 3)) {

@@ -995,8 +995,7 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
                 return k;
             // The control points lie at the same pixel along the axis, as the general walk makes them.
             const double a1 = r1 + (r2 - r0) / 6.0, a2 = r2 - (r3 - r1) / 6.0;
-            if (!curve.withinColumn(runAlong, a1, a2, pixel(r2))
-                    && !curve.cubicTo(pixel(a1), pixel(a2), pixel(r2)))
+            if (!curve.withinColumn(runAlong, a1, a2, pixel(r2)) && !curve.cubicTo(pixel(a1), pixel(a2), pixel(r2)))
                 return -1;
             r0 = r1;
             r1 = r2;
