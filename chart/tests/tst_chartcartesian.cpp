@@ -10,6 +10,7 @@
 #include "cartesian/ChartView2D_p.h"
 #include "chart/Chart_p.h"
 #include "painter/ChartAliasedRects_p.h"
+#include "painter/ChartCrowdedCurve_p.h"
 #include "painter/ChartWideBorder_p.h"
 #include "legend/ChartLegend_p.h"
 #include "theme/ChartTheme_p.h"
@@ -130,6 +131,8 @@ private Q_SLOTS:
     void crowdedSplineStaysNearCurve();
     void crowdedSplineColumnWalkKeepsPicture_data();
     void crowdedSplineColumnWalkKeepsPicture();
+    void crowdedCurveFollowsPieceByPiece_data();
+    void crowdedCurveFollowsPieceByPiece();
     void editsAfterPaintShow_data();
     void editsAfterPaintShow();
     void deletedPartsLeaveChartWorking_data();
@@ -2025,6 +2028,51 @@ void tst_ChartCartesian::crowdedSplineColumnWalkKeepsPicture()
     const QImage bare = renderWith(chart, all & ~ChartLineSeriesItem::CrowdedSplines, ratio, ratio != 1);
     QVERIFY(largestDifference(every, bare) > 0);
     QCOMPARE(largestDifference(every, walked), 0);
+}
+
+void tst_ChartCartesian::crowdedCurveFollowsPieceByPiece_data()
+{
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("repeating");
+    QTest::addColumn<bool>("startMoved");
+    QTest::newRow("plain") << false << 1 << false << false;
+    QTest::newRow("repeating, start moved") << false << 1 << true << true;
+    QTest::newRow("rotated") << true << 1 << false << true;
+    QTest::newRow("scale 2, repeating") << false << 2 << true << false;
+    QTest::newRow("rotated, scale 3") << true << 3 << false << false;
+}
+
+void tst_ChartCartesian::crowdedCurveFollowsPieceByPiece()
+{
+    QFETCH(bool, rotated);
+    QFETCH(int, scale);
+    QFETCH(bool, repeating);
+    QFETCH(bool, startMoved);
+    // A whole curve followed at once keeps the ends its cubics give one by one: dozens of points on each whole
+    // pixel along the axis, some between pixels, the values repeating (the curve overshooting them) or drifting.
+    QList<QPointF> points;
+    for (int i = 0; i < 6000; ++i) {
+        const double along = i % 97 == 13 ? i / 40.0 : std::floor(i / 40.0);
+        const double across = repeating ? 10.0 * (i % 7) : 50 + 30 * std::sin(i * 0.01) + (i % 5) * 0.7;
+        points << (rotated ? QPointF(across, along) : QPointF(along, across));
+    }
+    QList<QPointF> followed;
+    ChartCrowdedCurve whole(rotated, scale);
+    QVERIFY(whole.follow(points, startMoved, &followed));
+    QList<QPointF> expected;
+    ChartCrowdedCurve pieces(rotated, scale);
+    pieces.begin(&expected, startMoved ? points.first() + QPointF(0.5, 0.5) : points.first());
+    const qsizetype n = points.size();
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        const QPointF p = points.at(i), next = points.at(i + 1);
+        const QPointF before = points.at(qMax<qsizetype>(0, i - 1)), after = points.at(qMin(n - 1, i + 2));
+        QVERIFY(pieces.cubicTo(p + (next - before) / 6.0, next - (after - p) / 6.0, next));
+    }
+    pieces.finish();
+    // Far fewer ends than points, and the same ones.
+    QVERIFY(followed.size() < n / 2);
+    QCOMPARE(followed, expected);
 }
 
 void tst_ChartCartesian::stepColumnReductionKeepsPicture_data()
