@@ -844,7 +844,8 @@ Vorlin::ChartSeries2D *siblingFilled(int kind, int count, bool gaps, int layer)
     return series;
 }
 
-Result oursSibling(int kind, int count, bool gaps, bool changing, int rounds)
+Result oursSibling(
+        int kind, int count, bool gaps, bool changing, int rounds, qreal ratio = 1, QImage *picture = nullptr)
 {
     using namespace Vorlin;
     Result r;
@@ -857,8 +858,11 @@ Result oursSibling(int kind, int count, bool gaps, bool changing, int rounds)
         series.append(siblingFilled(kind, count, gaps, l));
         chart.appendSeries(series.last());
     }
-    QImage image(imageSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(imageSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     timeOurUpdates(r, rounds, chart, series.first(), count, changing, image);
+    if (picture)
+        *picture = image;
     return r;
 }
 
@@ -896,7 +900,9 @@ Result customPlotSibling(int kind, int count, bool gaps, bool changing, int roun
     return r;
 }
 
-// --siblings [rounds] [kind] [shape] [count] [gaps] [changing] [ours]: steady and cold full updates of each sibling kind.
+// --siblings [rounds] [kind] [shape] [count] [gaps] [changing] [ours] [ratio] [dump prefix]: steady and cold full
+// updates of each sibling kind, at a device pixel ratio; with a prefix, each of ours is saved as
+// prefix-kind-shape-count.png.
 int siblings(int argc, char **argv)
 {
     const int rounds = argc >= 3 ? std::max(2, std::atoi(argv[2])) : 5;
@@ -907,6 +913,8 @@ int siblings(int argc, char **argv)
     const bool changing = argc >= 8 && std::atoi(argv[7]) != 0;
     // "ours" as the last argument leaves the peer out, for profiling our side alone.
     const bool peers = !(argc >= 9 && std::strcmp(argv[8], "ours") == 0);
+    const qreal ratio = argc >= 10 && std::atof(argv[9]) > 0 ? std::atof(argv[9]) : 1.0;
+    const char *dump = argc >= 11 ? argv[10] : nullptr;
     std::printf("%-16s %-9s %8s | %10s %10s | %10s %10s\n", "kind", "shape", "points", "ours cold", "steady",
             "peer cold", "steady");
     for (int s : {int(Distinct), int(Repeating), int(Unsorted), int(Shuffled)}) {
@@ -919,7 +927,13 @@ int siblings(int argc, char **argv)
             for (int k = 0; k < int(sizeof(siblingKinds) / sizeof(*siblingKinds)); ++k) {
                 if (onlyKind && std::strcmp(onlyKind, siblingKinds[k]) != 0)
                     continue;
-                const Result o = oursSibling(k, count, gaps, changing, rounds);
+                QImage picture;
+                const Result o = oursSibling(k, count, gaps, changing, rounds, ratio, dump ? &picture : nullptr);
+                if (dump)
+                    picture.save(QStringLiteral("%1-%2-%3-%4.png")
+                                         .arg(QString::fromLocal8Bit(dump), QLatin1String(siblingKinds[k]),
+                                                 QLatin1String(shapeNames[s]))
+                                         .arg(count));
                 std::printf("%-16s %-9s %8d | %10.1f %10.1f |", siblingKinds[k], shapeNames[s], count, o.coldMs,
                         o.paintMs);
                 if (peers && (k == 1 || k == 3)) {

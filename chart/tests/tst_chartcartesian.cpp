@@ -10,6 +10,7 @@
 #include "cartesian/ChartView2D_p.h"
 #include "chart/Chart_p.h"
 #include "painter/ChartAliasedRects_p.h"
+#include "painter/ChartCrowdedCurve_p.h"
 #include "painter/ChartWideBorder_p.h"
 #include "legend/ChartLegend_p.h"
 #include "theme/ChartTheme_p.h"
@@ -128,6 +129,10 @@ private Q_SLOTS:
     void stepColumnReductionKeepsPicture();
     void crowdedSplineStaysNearCurve_data();
     void crowdedSplineStaysNearCurve();
+    void crowdedSplineColumnWalkKeepsPicture_data();
+    void crowdedSplineColumnWalkKeepsPicture();
+    void crowdedCurveFollowsPieceByPiece_data();
+    void crowdedCurveFollowsPieceByPiece();
     void editsAfterPaintShow_data();
     void editsAfterPaintShow();
     void deletedPartsLeaveChartWorking_data();
@@ -1964,6 +1969,110 @@ void tst_ChartCartesian::crowdedSplineStaysNearCurve()
             qPrintable(QString::number(largestExtentOverreach(curve, fast, rotated))));
     QVERIFY2(largestExtentOverreach(fast, curve, rotated) <= (ratio == 1 ? 2 : 1),
             qPrintable(QString::number(largestExtentOverreach(fast, curve, rotated))));
+}
+
+void tst_ChartCartesian::crowdedSplineColumnWalkKeepsPicture_data()
+{
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<bool>("repeating");
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("plain") << false << false << false << 2 << qreal(1);
+    QTest::newRow("repeating values") << false << true << false << 2 << qreal(1);
+    QTest::newRow("scrambled") << false << false << true << 2 << qreal(1);
+    QTest::newRow("rotated, repeating") << true << true << false << 1 << qreal(1);
+    QTest::newRow("thick, scrambled, repeating") << false << true << true << 5 << qreal(1);
+    QTest::newRow("ratio 2") << false << false << false << 2 << qreal(2);
+    QTest::newRow("rotated, scrambled, ratio 2") << true << false << true << 2 << qreal(2);
+}
+
+void tst_ChartCartesian::crowdedSplineColumnWalkKeepsPicture()
+{
+    QFETCH(bool, rotated);
+    QFETCH(bool, repeating);
+    QFETCH(bool, scrambled);
+    QFETCH(int, thickness);
+    QFETCH(qreal, ratio);
+    // A crowded spline read column by column from the table is the one followed point by point, pixel for pixel:
+    // gaps alone and in pairs, at a column's start, inside it and at its end, break it in the same places.
+    FastPathGuard guard;
+    struct Restore
+    {
+        ~Restore() { ChartAreaSeriesItem::setColumnWalkEnabled(true); }
+    } restore;
+    Chart chart;
+    chart.resize(600, 300);
+    auto *spline = new ChartSplineSeries2D;
+    spline->setThickness(thickness);
+    spline->setMarkerVisible(false);
+    spline->setXScaleType(ChartSeries2D::Numerical);
+    spline->label()->setVisible(false);
+    spline->setColor(QColor(30, 90, 200));
+    const int count = 30000;
+    for (int i = 0; i < count; ++i) {
+        const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
+        const double v = repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
+        const bool gap = x % 1700 == 850 || x % 3100 == 1 || x % 3100 == 2 || x % 4100 == 4099;
+        spline->addXY(x, gap ? qQNaN() : v);
+    }
+    chart.appendSeries(spline);
+    if (auto *view = qobject_cast<ChartView2D *>(chart.views().first()))
+        view->setRotated(rotated);
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    ChartAreaSeriesItem::setColumnWalkEnabled(false);
+    const QImage every = renderWith(chart, all, ratio, ratio != 1);
+    ChartAreaSeriesItem::setColumnWalkEnabled(true);
+    const QImage walked = renderWith(chart, all, ratio, ratio != 1);
+    // The crowded way is taken: its picture is not the painter's own curve.
+    const QImage bare = renderWith(chart, all & ~ChartLineSeriesItem::CrowdedSplines, ratio, ratio != 1);
+    QVERIFY(largestDifference(every, bare) > 0);
+    QCOMPARE(largestDifference(every, walked), 0);
+}
+
+void tst_ChartCartesian::crowdedCurveFollowsPieceByPiece_data()
+{
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("repeating");
+    QTest::addColumn<bool>("startMoved");
+    QTest::newRow("plain") << false << 1 << false << false;
+    QTest::newRow("repeating, start moved") << false << 1 << true << true;
+    QTest::newRow("rotated") << true << 1 << false << true;
+    QTest::newRow("scale 2, repeating") << false << 2 << true << false;
+    QTest::newRow("rotated, scale 3") << true << 3 << false << false;
+}
+
+void tst_ChartCartesian::crowdedCurveFollowsPieceByPiece()
+{
+    QFETCH(bool, rotated);
+    QFETCH(int, scale);
+    QFETCH(bool, repeating);
+    QFETCH(bool, startMoved);
+    // A whole curve followed at once keeps the ends its cubics give one by one: dozens of points on each whole
+    // pixel along the axis, some between pixels, the values repeating (the curve overshooting them) or drifting.
+    QList<QPointF> points;
+    for (int i = 0; i < 6000; ++i) {
+        const double along = i % 97 == 13 ? i / 40.0 : std::floor(i / 40.0);
+        const double across = repeating ? 10.0 * (i % 7) : 50 + 30 * std::sin(i * 0.01) + (i % 5) * 0.7;
+        points << (rotated ? QPointF(across, along) : QPointF(along, across));
+    }
+    QList<QPointF> followed;
+    ChartCrowdedCurve whole(rotated, scale);
+    QVERIFY(whole.follow(points, startMoved, &followed));
+    QList<QPointF> expected;
+    ChartCrowdedCurve pieces(rotated, scale);
+    pieces.begin(&expected, startMoved ? points.first() + QPointF(0.5, 0.5) : points.first());
+    const qsizetype n = points.size();
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        const QPointF p = points.at(i), next = points.at(i + 1);
+        const QPointF before = points.at(qMax<qsizetype>(0, i - 1)), after = points.at(qMin(n - 1, i + 2));
+        QVERIFY(pieces.cubicTo(p + (next - before) / 6.0, next - (after - p) / 6.0, next));
+    }
+    pieces.finish();
+    // Far fewer ends than points, and the same ones.
+    QVERIFY(followed.size() < n / 2);
+    QCOMPARE(followed, expected);
 }
 
 void tst_ChartCartesian::stepColumnReductionKeepsPicture_data()

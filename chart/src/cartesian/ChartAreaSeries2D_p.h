@@ -49,8 +49,8 @@ public:
         bool reduced = false; // its crowded pixel columns reduced
     };
     virtual QList<Run> runs() const;
-    // Whether crowded edges straight from the table are walked a pixel column at a time (tests switch it off to
-    // compare with the walk that maps every point).
+    // Whether crowded edges (and crowded spline lines) straight from the table are walked a pixel column at a
+    // time (tests switch it off to compare with the walk that maps every point).
     static bool columnWalkEnabled();
     static void setColumnWalkEnabled(bool on);
 

@@ -1,4 +1,5 @@
 #include "ChartLineSeries2D.h"
+#include "ChartAreaSeries2D_p.h"
 #include "ChartLineSeries2D_p.h"
 #include "ChartMarker.h"
 #include "ChartMarkerCopies_p.h"
@@ -952,12 +953,56 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     first = qMax(0, first - 2);
     last = qMin(n - 1, last + 2);
     const Chart2DPixelMaps maps = pixelMaps();
-    // Beyond the table, no point.
-    auto at = [&](int i) { return i >= 0 && i < n ? pointPixel(i, maps) : QPointF(qQNaN(), qQNaN()); };
+    // Beyond the table, no point. Straight from the table where the line walks it so: the same pixels, each
+    // value read and mapped in place.
+    const double *xs = nullptr, *ys = nullptr;
+    const bool straight = ChartAreaSeriesItem::columnWalkEnabled() && columnWalk(maps, &xs, &ys);
+    auto at = [&](int i) {
+        if (i < 0 || i >= n)
+            return QPointF(qQNaN(), qQNaN());
+        if (!straight)
+            return pointPixel(i, maps);
+        return std::isfinite(ys[i]) ? maps(xs[i], ys[i]) : QPointF(qQNaN(), qQNaN());
+    };
+    auto along = [rotated](const QPointF &p) { return rotated ? p.y() : p.x(); };
+    auto across = [rotated](const QPointF &p) { return rotated ? p.x() : p.y(); };
 
     std::vector<QList<QPointF>> runs;
     ChartCrowdedCurve curve(rotated, scale);
     bool open = false;
+    // From the table, the pieces from `k` on whose four points share one pixel along the argument axis (found by
+    // halving, that pixel mapped once): each value mapped once and each piece handed on as the loop below hands
+    // it, up to the column's end or a value without a pixel. Gives the first piece not taken, -1 where the curve
+    // declines one.
+    int runStart = 0, runEnd = 0;
+    double runAlong = 0;
+    auto within = [&](int k) {
+        if (k - 1 < runStart || k - 1 >= runEnd) {
+            runStart = k - 1;
+            runAlong = maps.x(xs[k - 1]);
+            runEnd = std::isfinite(runAlong) ? columnEnd(xs, k - 1, n - 1, runAlong, maps.x) : k;
+        }
+        const int end = qMin(last, runEnd - 2);
+        if (k >= end)
+            return k;
+        double r0 = maps.y(ys[k - 1]), r1 = maps.y(ys[k]), r2 = maps.y(ys[k + 1]);
+        if (!std::isfinite(r0) || !std::isfinite(r1) || !std::isfinite(r2))
+            return k;
+        auto pixel = [&](double a) { return rotated ? QPointF(a, runAlong) : QPointF(runAlong, a); };
+        for (; k < end; ++k) {
+            const double r3 = maps.y(ys[k + 2]);
+            if (!std::isfinite(r3))
+                return k;
+            // The control points lie at the same pixel along the axis, as the general walk makes them.
+            const double a1 = r1 + (r2 - r0) / 6.0, a2 = r2 - (r3 - r1) / 6.0;
+            if (!curve.withinColumn(runAlong, a1, a2, pixel(r2)) && !curve.cubicTo(pixel(a1), pixel(a2), pixel(r2)))
+                return -1;
+            r0 = r1;
+            r1 = r2;
+            r2 = r3;
+        }
+        return k;
+    };
     // The pixels of points i - 1 to i + 2, each mapped once.
     QPointF window[4] = {at(first - 1), at(first), at(first + 1), at(first + 2)};
     for (int i = first; i < last; ++i) {
@@ -987,11 +1032,28 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
             curve.begin(&runs.back(), starts ? p + QPointF(0.5, 0.5) : p);
             open = true;
         }
-        if (!curve.cubicTo(p + (next - before) / 6.0, next - (after - p) / 6.0, next))
-            return false;
+        // Most pieces of a crowded curve lie in one column with their neighbours, inside what it holds already.
+        const double a = along(p);
+        if (along(before) != a || along(next) != a || along(after) != a
+                || !curve.withinColumn(a, across(p) + (across(next) - across(before)) / 6.0,
+                        across(next) - (across(after) - across(p)) / 6.0, next)) {
+            if (!curve.cubicTo(p + (next - before) / 6.0, next - (after - p) / 6.0, next))
+                return false;
+        }
         if (ends) {
             curve.finish();
             open = false;
+        }
+        if (straight && open && i + 1 < last) {
+            const int taken = within(i + 1);
+            if (taken < 0)
+                return false;
+            if (taken > i + 1) {
+                // The loop goes on at piece `taken`, its window shifted in as usual.
+                i = taken - 1;
+                for (int k = 0; k < 4; ++k)
+                    window[k] = at(i - 1 + k);
+            }
         }
     }
     curve.finish();

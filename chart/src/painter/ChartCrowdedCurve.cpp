@@ -113,6 +113,12 @@ bool ChartCrowdedCurve::follow(const QList<QPointF> &points, bool startMoved, QL
     for (qsizetype i = 0; i + 1 < n; ++i) {
         const QPointF &p = points.at(i), &next = points.at(i + 1);
         const QPointF &before = points.at(qMax<qsizetype>(0, i - 1)), &after = points.at(qMin(n - 1, i + 2));
+        // A piece in one column with its neighbours, inside what the column holds, moves only its last end.
+        const double a = along(p);
+        if (along(before) == a && along(next) == a && along(after) == a
+                && withinColumn(a, across(p) + (across(next) - across(before)) / 6.0,
+                        across(next) - (across(after) - across(p)) / 6.0, next))
+            continue;
         if (!cubicTo(p + (next - before) / 6.0, next - (after - p) / 6.0, next))
             return false;
     }

@@ -52,6 +52,22 @@ public:
     void begin(QList<QPointF> *out, const QPointF &start);
     // The cubic from where the curve stands; false where it bends too much to be followed within the tolerance.
     bool cubicTo(const QPointF &c1, const QPointF &c2, const QPointF &to);
+    // The cubic from where the curve stands, all of whose points lie along the argument axis at `along` (the
+    // caller's points share it), given by its control values and end across: where the curve stands in that
+    // same column and the cubic lies strictly within the column's extent so far, it is taken as cubicTo() takes
+    // it and true comes back; otherwise nothing changes and the caller hands it to cubicTo().
+    bool withinColumn(double along, double a1, double a2, const QPointF &to)
+    {
+        if (m_count == 0 || std::floor(along * m_scale + 0.5) != m_column || columnOf(m_kept[3]) != m_column)
+            return false;
+        const double a0 = across(m_kept[3]), a3 = across(to);
+        if (!(qMin(qMin(a0, a1), qMin(a2, a3)) > across(m_kept[1])
+                    && qMax(qMax(a0, a1), qMax(a2, a3)) < across(m_kept[2])))
+            return false;
+        m_kept[3] = to;
+        m_order[3] = m_count++;
+        return true;
+    }
     // Hands over the column in hand.
     void finish();
     // The whole spline of the points (as the painter builds it, ends repeated), its start moved by half a pixel
