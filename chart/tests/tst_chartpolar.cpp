@@ -4634,21 +4634,24 @@ void tst_ChartPolar::packedOutlineKeepsPicture_data()
     QTest::addColumn<int>("stretch");
     QTest::addColumn<bool>("cutShort");
     QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("labelled");
     const QColor opaque(150, 30, 60);
     // Held packed, in device 64ths as the fill places them, the border laid a stretch at a time as the outline
     // grows: at the looks, cut short, and at the fill, which goes on from the last stretch.
-    QTest::newRow("shuffled") << true << 2.0 << opaque << QPointF() << 3000 << true << true;
-    QTest::newRow("shuffled, not cut short") << true << 2.0 << opaque << QPointF() << 3000 << false << true;
-    QTest::newRow("unsorted") << false << 2.0 << opaque << QPointF() << 3000 << true << true;
-    QTest::newRow("one stretch") << true << 2.0 << opaque << QPointF() << (1 << 30) << true << true;
+    QTest::newRow("shuffled") << true << 2.0 << opaque << QPointF() << 3000 << true << true << false;
+    QTest::newRow("shuffled, not cut short") << true << 2.0 << opaque << QPointF() << 3000 << false << true << false;
+    QTest::newRow("unsorted") << false << 2.0 << opaque << QPointF() << 3000 << true << true << false;
+    QTest::newRow("one stretch") << true << 2.0 << opaque << QPointF() << (1 << 30) << true << true << false;
     // Steps below zero: 64ths round half away from zero either side.
-    QTest::newRow("left of the device") << true << 2.0 << opaque << QPointF(-230, -150) << 3000 << true << true;
-    QTest::newRow("moved by whole pixels") << true << 2.0 << opaque << QPointF(17, 9) << 3000 << true << true;
+    QTest::newRow("left of the device") << true << 2.0 << opaque << QPointF(-230, -150) << 3000 << true << true << false;
+    QTest::newRow("moved by whole pixels") << true << 2.0 << opaque << QPointF(17, 9) << 3000 << true << true << false;
     // Not held so: a scale the 64ths do not read back through, a translucent border (not the wide border's), a
     // scale of 1 (floats there).
-    QTest::newRow("ratio 1.5") << true << 1.5 << opaque << QPointF() << 3000 << true << false;
-    QTest::newRow("translucent border") << true << 2.0 << QColor(150, 30, 60, 120) << QPointF() << 3000 << true << false;
-    QTest::newRow("ratio 1") << true << 1.0 << opaque << QPointF() << 3000 << true << false;
+    QTest::newRow("ratio 1.5") << true << 1.5 << opaque << QPointF() << 3000 << true << false << false;
+    QTest::newRow("translucent border") << true << 2.0 << QColor(150, 30, 60, 120) << QPointF() << 3000 << true << false << false;
+    QTest::newRow("ratio 1") << true << 1.0 << opaque << QPointF() << 3000 << true << false << false;
+    // Labels shown hold more than the outline: it stays doubles.
+    QTest::newRow("labels shown") << true << 2.0 << opaque << QPointF() << 3000 << true << false << true;
 }
 
 void tst_ChartPolar::packedOutlineKeepsPicture()
@@ -4660,6 +4663,7 @@ void tst_ChartPolar::packedOutlineKeepsPicture()
     QFETCH(int, stretch);
     QFETCH(bool, cutShort);
     QFETCH(bool, held);
+    QFETCH(bool, labelled);
     FastPathGuard guard;
     ChartPolarViewSeriesItem::setFastPaths(
             ChartPolarViewSeriesItem::AllFastPaths & ~(cutShort ? 0 : int(ChartPolarViewSeriesItem::CutShortOutline)));
@@ -4689,7 +4693,7 @@ void tst_ChartPolar::packedOutlineKeepsPicture()
     series->border()->setColor(border);
     series->setMarkerVisible(false);
     series->setXScaleType(ChartSeries2D::Numerical);
-    series->label()->setVisible(false);
+    series->label()->setVisible(labelled);
     quint32 state = 4242;
     for (int i = 0; i < count; ++i) {
         int x = int((qint64(i) * 7919) % count);

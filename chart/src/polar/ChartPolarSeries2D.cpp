@@ -4819,9 +4819,13 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             && count >= s_floatOutlinePoints && (!d->border->isVisible() || borderPen.color().alpha() == 255);
     // Out of order at a larger scale of a power of two, under a wide opaque border, the outline is held packed for
     // the fill, and laid onto the border a stretch at a time as it grows: the doubles are never held whole. The
-    // shift must be whole 64ths, for the packed 64ths to read back as the fill places them.
+    // shift must be whole 64ths, for the packed 64ths to read back as the fill places them. With labels shown the
+    // paint holds far more for them than the outline takes, and the packed follow, which is slower, would only
+    // add to the paint's time: there the outline stays doubles.
     int exponent = 0;
-    const bool mayPack = !m_sortedArguments && scale > 1 && std::frexp(scale, &exponent) == 0.5
+    ChartSeries *owner = series();
+    const bool labelled = owner && owner->label() && owner->label()->isVisible();
+    const bool mayPack = !m_sortedArguments && !labelled && scale > 1 && std::frexp(scale, &exponent) == 0.5
             && shift.type() <= QTransform::TxScale && shift.m11() == scale && shift.m22() == scale
             && (s_fastPaths & GatherCoverage)
             && d->border->isVisible() && borderPen.color().alpha() == 255 && !borderPen.isCosmetic()
