@@ -1559,6 +1559,32 @@ QList<QPointF> randomPoints(int count)
     return points;
 }
 
+// A translucent spline area of `count` points on a 400 x 260 chart, the arguments wound seven-fold out of order
+// (7919 is prime) or drawn at random, without markers or labels.
+ChartPolarSplineAreaSeries2D *addCrowdedSplineArea(Chart &chart, int count, bool shuffled, const QColor &border)
+{
+    chart.resize(400, 260);
+    auto *series = new ChartPolarSplineAreaSeries2D;
+    series->setTransparency(160);
+    series->setColor(QColor(40, 160, 90));
+    series->border()->setColor(border);
+    series->setMarkerVisible(false);
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    quint32 state = 4242;
+    for (int i = 0; i < count; ++i) {
+        int x = int((qint64(i) * 7919) % count);
+        if (shuffled) {
+            state = state * 1664525u + 1013904223u;
+            x = int((state >> 8) % quint32(count));
+        }
+        series->addXY(x, 50 + 40 * std::sin(x * 12.0 / count) + (x % 7));
+    }
+    chart.appendSeries(series);
+    chart.updateView();
+    return series;
+}
+
 QList<QPointF> crowdedPoints(int count, bool scrambled)
 {
     QList<QPointF> points;
@@ -4578,26 +4604,9 @@ void tst_ChartPolar::floatOutlineKeepsPicture()
     ChartPolarLayer::setEnabled(false);
     const int count = ratio > 1 ? 44000 : 24000;
     Chart chart;
-    chart.resize(400, 260);
-    auto *series = new ChartPolarSplineAreaSeries2D;
-    series->setTransparency(160);
-    series->setColor(QColor(40, 160, 90));
-    series->border()->setColor(border);
+    ChartPolarSplineAreaSeries2D *series = addCrowdedSplineArea(chart, count, shuffled, border);
     series->border()->setThickness(qMax(1, thickness));
     series->border()->setVisible(thickness > 0);
-    series->setMarkerVisible(false);
-    series->setXScaleType(ChartSeries2D::Numerical);
-    series->label()->setVisible(false);
-    quint32 state = 4242;
-    for (int i = 0; i < count; ++i) {
-        int x = int((qint64(i) * 7919) % count);
-        if (shuffled) {
-            state = state * 1664525u + 1013904223u;
-            x = int((state >> 8) % quint32(count));
-        }
-        series->addXY(x, 50 + 40 * std::sin(x * 12.0 / count) + (x % 7));
-    }
-    chart.appendSeries(series);
     chart.updateView();
     auto paint = [&] {
         chart.updateView();
@@ -4686,24 +4695,8 @@ void tst_ChartPolar::packedOutlineKeepsPicture()
     ChartPolarViewSeriesItem::setWideStretch(stretch);
     const int count = 44000;
     Chart chart;
-    chart.resize(400, 260);
-    auto *series = new ChartPolarSplineAreaSeries2D;
-    series->setTransparency(160);
-    series->setColor(QColor(40, 160, 90));
-    series->border()->setColor(border);
-    series->setMarkerVisible(false);
-    series->setXScaleType(ChartSeries2D::Numerical);
+    ChartPolarSplineAreaSeries2D *series = addCrowdedSplineArea(chart, count, shuffled, border);
     series->label()->setVisible(labelled);
-    quint32 state = 4242;
-    for (int i = 0; i < count; ++i) {
-        int x = int((qint64(i) * 7919) % count);
-        if (shuffled) {
-            state = state * 1664525u + 1013904223u;
-            x = int((state >> 8) % quint32(count));
-        }
-        series->addXY(x, 50 + 40 * std::sin(x * 12.0 / count) + (x % 7));
-    }
-    chart.appendSeries(series);
     chart.updateView();
     auto paint = [&] {
         chart.updateView();
