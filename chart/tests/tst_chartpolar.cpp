@@ -1559,11 +1559,13 @@ QList<QPointF> randomPoints(int count)
     return points;
 }
 
-// A translucent spline area of `count` points on a 400 x 260 chart, the arguments wound seven-fold out of order
-// (7919 is prime) or drawn at random, without markers or labels.
-ChartPolarSplineAreaSeries2D *addCrowdedSplineArea(Chart &chart, int count, bool shuffled, const QColor &border)
+// A translucent spline area of `count` points on a chart of `size`, the arguments wound out of order (7919 is
+// prime) or drawn at random from `seed`, the values bending round the circle with a ripple of `ripple` steps,
+// without markers or labels.
+ChartPolarSplineAreaSeries2D *addCrowdedSplineArea(Chart &chart, int count, bool shuffled, const QColor &border,
+        quint32 seed = 4242, int ripple = 7, const QSize &size = QSize(400, 260))
 {
-    chart.resize(400, 260);
+    chart.resize(size);
     auto *series = new ChartPolarSplineAreaSeries2D;
     series->setTransparency(160);
     series->setColor(QColor(40, 160, 90));
@@ -1571,14 +1573,14 @@ ChartPolarSplineAreaSeries2D *addCrowdedSplineArea(Chart &chart, int count, bool
     series->setMarkerVisible(false);
     series->setXScaleType(ChartSeries2D::Numerical);
     series->label()->setVisible(false);
-    quint32 state = 4242;
+    quint32 state = seed;
     for (int i = 0; i < count; ++i) {
         int x = int((qint64(i) * 7919) % count);
         if (shuffled) {
             state = state * 1664525u + 1013904223u;
             x = int((state >> 8) % quint32(count));
         }
-        series->addXY(x, 50 + 40 * std::sin(x * 12.0 / count) + (x % 7));
+        series->addXY(x, 50 + 40 * std::sin(x * 12.0 / count) + (x % ripple));
     }
     chart.appendSeries(series);
     chart.updateView();
@@ -4489,25 +4491,9 @@ void tst_ChartPolar::cutShortOutlineKeepsPicture()
     ChartPolarViewSeriesItem::setCutShortCrossings(1.5);
     ChartThinBorder::setSettleCrossings(1);
     Chart chart;
-    chart.resize(size);
-    auto *series = new ChartPolarSplineAreaSeries2D;
-    series->setTransparency(160);
-    series->setColor(QColor(40, 160, 90));
-    series->border()->setColor(QColor(150, 30, 60));
+    ChartPolarSplineAreaSeries2D *series
+            = addCrowdedSplineArea(chart, count, shuffled, QColor(150, 30, 60), 777, 5, size);
     series->border()->setThickness(thickness);
-    series->setMarkerVisible(false);
-    series->setXScaleType(ChartSeries2D::Numerical);
-    series->label()->setVisible(false);
-    quint32 state = 777;
-    for (int i = 0; i < count; ++i) {
-        int x = int((qint64(i) * 7919) % count);
-        if (shuffled) {
-            state = state * 1664525u + 1013904223u;
-            x = int((state >> 8) % quint32(count));
-        }
-        series->addXY(x, 50 + 40 * std::sin(x * 12.0 / count) + (x % 5));
-    }
-    chart.appendSeries(series);
     chart.updateView();
     ChartPolarViewSeriesItem::takeCutShortOutlines();
     const int all = ChartPolarViewSeriesItem::AllFastPaths;
