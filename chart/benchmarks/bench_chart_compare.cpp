@@ -1078,8 +1078,8 @@ Shape shapeNamed(const char *name)
     return Distinct;
 }
 
-// --polar-spline-dump kind shape count ratio file: the steady picture of one polar series of polarSplineFilled(),
-// saved to compare builds pixel for pixel.
+// --polar-spline-dump kind shape count ratio file [edits] [far]: the steady picture of one polar series of
+// polarSplineFilled(), saved to compare builds pixel for pixel.
 int polarSplineDump(int argc, char **argv)
 {
     using namespace Vorlin;
@@ -1095,7 +1095,18 @@ int polarSplineDump(int argc, char **argv)
     windPolarAxis(series, count);
     QImage image(imageSize * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
-    for (int round = 0; round < 2; ++round) {
+    // With `edits`, one value moves before each further paint, as in a changing update; `far`, to half of it.
+    const int edits = argc >= 8 ? std::max(0, std::atoi(argv[7])) : 0;
+    const bool far = argc >= 9 && std::atoi(argv[8]) != 0;
+    const bool painterCurves = !Vorlin::ChartCrowdedCurve::enabled();
+    for (int round = 0; round < 2 + edits; ++round) {
+        if (round >= 2) {
+            const int k = editedPlace(round, count);
+            series->at(k)->setValueY(far ? 0.5 * value(k) : editedValue(k, round));
+        }
+        // The painter's own curves are painted once, at the end: each paint of them takes minutes.
+        if (painterCurves && round + 1 < 2 + edits)
+            continue;
         image.fill(Qt::white);
         chart.updateView();
         QPainter painter(&image);

@@ -248,6 +248,8 @@ private Q_SLOTS:
     void keptPlacesFollowChanges();
     void editedValuesGatheredAgain_data();
     void editedValuesGatheredAgain();
+    void editedSplineGatheredAgain_data();
+    void editedSplineGatheredAgain();
     void editsAfterPaintShow_data();
     void editsAfterPaintShow();
     void keptFillFollowsChanges_data();
@@ -3275,6 +3277,125 @@ void tst_ChartPolar::editedValuesGatheredAgain()
         QCOMPARE(taken, 0);
 }
 
+void tst_ChartPolar::editedSplineGatheredAgain_data()
+{
+    // A spline out of order whose values change a few at a time between paints: gathered again where the cubics
+    // the edited points bend were and are, it must show what a fresh chart shows.
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<bool>("regathered");
+    QTest::newRow("one value, a little") << "scrambled" << "a little" << qreal(1) << 2 << true;
+    QTest::newRow("one value, a little, ratio 2") << "scrambled" << "a little" << qreal(2) << 1 << true;
+    QTest::newRow("one value, a little, thick line") << "scrambled" << "a little" << qreal(1) << 5 << true;
+    QTest::newRow("one value to the centre and back") << "scrambled" << "far" << qreal(1) << 2 << true;
+    QTest::newRow("one value far, ratio 2") << "scrambled" << "far" << qreal(2) << 2 << true;
+    QTest::newRow("several, apart and side by side") << "scrambled" << "several" << qreal(1) << 2 << true;
+    QTest::newRow("one point twice") << "scrambled" << "twice" << qreal(1) << 2 << true;
+    QTest::newRow("first and last") << "scrambled" << "ends" << qreal(1) << 2 << true;
+    QTest::newRow("beside the breaks") << "scrambled" << "break" << qreal(1) << 2 << true;
+    QTest::newRow("ringed, one value far") << "ringed" << "far" << qreal(1) << 2 << true;
+    // A value turned NaN and back splits and joins runs; an appended point, or one past the largest value,
+    // changes what every place is: gathered whole.
+    QTest::newRow("not finite and back") << "scrambled" << "nan" << qreal(1) << 2 << false;
+    QTest::newRow("appended") << "scrambled" << "append" << qreal(1) << 2 << false;
+    QTest::newRow("past the largest value") << "scrambled" << "largest" << qreal(1) << 2 << false;
+}
+
+void tst_ChartPolar::editedSplineGatheredAgain()
+{
+    QFETCH(QString, shape);
+    QFETCH(QString, edit);
+    QFETCH(qreal, ratio);
+    QFETCH(int, thickness);
+    QFETCH(bool, regathered);
+    const int count = 6000;
+    QList<QPointF> points = shape == "ringed" ? ringedPoints(count) : crowdedPoints(count, true);
+    // Two breaks, one with a lone point between, and a run of two.
+    points[count / 3].setY(qQNaN());
+    points[count / 3 + 2].setY(qQNaN());
+    points[count / 2].setY(qQNaN());
+    points[count / 2 + 3].setY(qQNaN());
+    auto make = [&](Chart &chart) {
+        chart.resize(320, 300);
+        auto *series = addNumbers<ChartPolarSplineSeries2D>(chart, points);
+        series->setMarkerVisible(false);
+        series->setColor(QColor(20, 60, 200));
+        series->lineHelper()->setThickness(thickness);
+        polarView(chart)->axisX()->label()->setVisible(false);
+        polarView(chart)->axisY()->label()->setVisible(false);
+        return series;
+    };
+    FastPathGuard guard;
+    Chart changed;
+    ChartPolarSplineSeries2D *series = make(changed);
+    (void)renderWith(changed, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    ChartStrokeCoverage::takeRegathered();
+    int taken = 0;
+    for (int round = 0; round < 4; ++round) {
+        auto set = [&](int i, double y) {
+            points[i].setY(y);
+            series->at(i)->setValueY(y);
+        };
+        const int i = (round * 3989 + 1234) % (count - 8);
+        if (edit == "a little") {
+            set(i, points.at(i).y() + (round % 2 ? -0.5 : 0.5));
+        } else if (edit == "far") {
+            set(i, round % 2 ? 90.0 : 12.0);
+        } else if (edit == "several") {
+            set(i, points.at(i).y() + 7);
+            set(i + 1, points.at(i + 1).y() - 9);
+            set(i + 3, 50.0);
+            set((i + 5000) % (count - 8), 33.0);
+        } else if (edit == "twice") {
+            set(i, 15.0);
+            set(i, points.at(i + 1).y());
+        } else if (edit == "ends") {
+            set(0, round % 2 ? 20.0 : 80.0);
+            set(count - 1, round % 2 ? 85.0 : 25.0);
+        } else if (edit == "break") {
+            set(count / 3 - 1, round % 2 ? 30.0 : 70.0);
+            set(count / 3 + 1, round % 2 ? 75.0 : 35.0);
+            set(count / 2 + 1, round % 2 ? 60.0 : 40.0);
+            set(count / 2 + 4, round % 2 ? 45.0 : 65.0);
+        } else if (edit == "nan") {
+            const int j = ((round / 2) * 3989 + 1234) % (count - 8);
+            set(j, round % 2 ? 50.0 : qQNaN());
+        } else if (edit == "append") {
+            points.append(QPointF(points.at(round).x(), 40.0 + round));
+            series->addXY(points.constLast().x(), points.constLast().y());
+        } else if (edit == "largest") {
+            set(i, 200.0 + round);
+        }
+        changed.updateView();
+        const QImage after = renderWith(changed, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+        taken += ChartStrokeCoverage::takeRegathered();
+        Chart fresh;
+        make(fresh);
+        const QImage whole = renderWith(fresh,
+                ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepStroke, ratio);
+        // Followed in other pieces near the cubics gathered again, it stays as near the curve the painter
+        // strokes as the fresh chart does, and lays no ink where the edited cubics were.
+        ChartCrowdedCurve::setEnabled(false);
+        const QImage curve = renderWith(fresh, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+        ChartCrowdedCurve::setEnabled(true);
+        QCOMPARE(strayInk(after, curve, 2), 0);
+        QCOMPARE(strayInk(curve, after, 2), 0);
+        int offAfter = 0, offWhole = 0;
+        (void)largestDifference(after, curve, &offAfter);
+        (void)largestDifference(whole, curve, &offWhole);
+        QVERIFY2(largestExtentOverreach(curve, after) <= 2, qPrintable(QString::number(round)));
+        QVERIFY2(largestExtentOverreach(after, curve) <= 2, qPrintable(QString::number(round)));
+        QVERIFY2(offAfter <= offWhole + offWhole / 10,
+                qPrintable(QStringLiteral("%1 %2").arg(offAfter).arg(offWhole)));
+    }
+    if (regathered)
+        QVERIFY2(taken >= 3, qPrintable(QString::number(taken)));
+    else
+        QCOMPARE(taken, 0);
+}
+
 void tst_ChartPolar::keptPlacesFollowChanges_data()
 {
     // The places of the points are kept from one update to the next: a change of anything that places them shows
@@ -3432,8 +3553,11 @@ void tst_ChartPolar::keptPlacesFollowChanges()
     // In order without markers, the line's walk places few points and keeps none; an area keeps its outline
     // instead.
     QCOMPARE(kept.count(), area || (markers && change == "markers shown") ? 0 : count);
+    ChartStrokeCoverage::takeRegathered();
     apply(changed, series);
     const QImage after = paint(changed, ratio);
+    // A spline with a value edited is followed anew near the cubics that value bends alone.
+    const bool regathered = ChartStrokeCoverage::takeRegathered() > 0 && kind.startsWith("spline") && !area;
     // Painted again unchanged, from the places or the outline kept.
     QVERIFY(area || kept.count() > 0);
     ChartPolarViewSeriesItem::takeHeldOutlines();
@@ -3459,7 +3583,23 @@ void tst_ChartPolar::keptPlacesFollowChanges()
             ChartPolarViewSeriesItem::AllFastPaths
                     & ~(ChartPolarViewSeriesItem::KeepFill | ChartPolarViewSeriesItem::KeepStroke),
             ratio);
-    QCOMPARE(largestDifference(after, whole, &differing), 0);
+    if (regathered) {
+        // In other pieces there, as near the curve the painter strokes as the fresh chart's.
+        QCOMPARE(change, QStringLiteral("value changed"));
+        ChartCrowdedCurve::setEnabled(false);
+        const QImage curve = renderWith(fresh, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+        ChartCrowdedCurve::setEnabled(true);
+        QCOMPARE(strayInk(after, curve, 2), 0);
+        QCOMPARE(strayInk(curve, after, 2), 0);
+        QVERIFY(largestExtentOverreach(curve, after) <= 2);
+        QVERIFY(largestExtentOverreach(after, curve) <= 2);
+        int offAfter = 0, offWhole = 0;
+        (void)largestDifference(after, curve, &offAfter);
+        (void)largestDifference(whole, curve, &offWhole);
+        QVERIFY2(offAfter <= offWhole + offWhole / 10, qPrintable(QStringLiteral("%1 %2").arg(offAfter).arg(offWhole)));
+    } else {
+        QCOMPARE(largestDifference(after, whole, &differing), 0);
+    }
     // The spline's cubics out of order ink the disc whole: a few breaks in it uncover nothing.
     if (!(kind.startsWith("spline") && change == "value not finite"))
         QVERIFY(after.size() != before.size() || largestDifference(after, before, &differing) > 0);

@@ -3,6 +3,7 @@
 #include "ChartPixelMath_p.h"
 
 #include <QtCore/QtAlgorithms>
+#include <algorithm>
 #include <QtGui/QImage>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
@@ -39,6 +40,8 @@ const int kReachDepth = 3;
 const int kSectorBand = 12;
 // The most pixels of the picture made at once, a band of rows.
 const int kBandPixels = 1 << 16;
+// Looks of mayChange() between two sifts of the tiles gathered again that are still open.
+const int kLooksBetweenSifts = 4096;
 
 // The buffers of the last use on this thread, kept so that a repaint neither allocates nor faults in new pages.
 // The coverage is handed back zeroed. One gathering at a time uses them.
@@ -1319,15 +1322,15 @@ int ChartStrokeCoverage::takeRegathered()
     return std::exchange(s_regathered, 0);
 }
 
-bool ChartStrokeCoverage::takeKeptBut(quint64 key, const QLineF *changed, int count)
+bool ChartStrokeCoverage::takeKeptBut(quint64 key, const QLineF *changed, int count, const DrawAgain &again)
 {
-    const StrokeBuffers::Kept &kept = strokeBuffers().kept;
-    // What the painter or the caller drew at once is not kept apart by the pixels it reaches: such a picture is
-    // gathered anew.
+    StrokeBuffers::Kept &kept = strokeBuffers().kept;
+    // What the painter drew at once is not kept apart by the pixels it reaches, nor what the caller drew where it
+    // cannot draw it again: such a picture is gathered anew.
     if (!m_active || key == 0 || m_taken || m_regather || kept.key != key || kept.region != m_region
             || kept.sx != m_sx || kept.sy != m_sy || kept.dx != m_dx || kept.dy != m_dy
             || kept.halfWidth != m_halfWidth || kept.color != m_color || !kept.painted.empty()
-            || !kept.drawn.empty() || !m_touched.isEmpty() || count < 0 || (count > 0 && !changed))
+            || (!kept.drawn.empty() && !again) || !m_touched.isEmpty() || count < 0 || (count > 0 && !changed))
         return false;
     const int w = m_region.width(), h = m_region.height();
     // Every tile within a piece's reach, a pixel and more to spare, is gathered again.
@@ -1353,6 +1356,49 @@ bool ChartStrokeCoverage::takeKeptBut(quint64 key, const QLineF *changed, int co
             uint64_t *row = m_changedTiles.data() + size_t(tr) * size_t(m_tileWords);
             for (int word = first >> 6; word <= last >> 6; ++word)
                 row[word] |= bitsBetween(word == first >> 6 ? first & 63 : 0, word == last >> 6 ? last & 63 : 63);
+        }
+    }
+    // A line drawn aside that reaches a tile gathered again is let go, and the tiles it reaches are gathered
+    // again too: there the pieces after draw it anew, or cover it, as a fresh gathering would. So on, while any
+    // line left reaches a tile so added.
+    const double lineReach = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1;
+    auto lineTiles = [&](const Drawn &drawn, int *left, int *right, int *top, int *bottom) {
+        const double ax = drawn.line.x1() * m_sx + m_dx, ay = drawn.line.y1() * m_sy + m_dy;
+        const double bx = drawn.line.x2() * m_sx + m_dx, by = drawn.line.y2() * m_sy + m_dy;
+        const double x0 = std::floor(qMin(ax, bx) - lineReach), x1 = std::floor(qMax(ax, bx) + lineReach);
+        const double y0 = std::floor(qMin(ay, by) - lineReach), y1 = std::floor(qMax(ay, by) + lineReach);
+        if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)) || x1 < 0 || y1 < 0
+                || x0 > w - 1 || y0 > h - 1)
+            return false; // shows nowhere
+        *left = int(qMax(0.0, x0)) >> kTileShift;
+        *right = int(qMin(double(w - 1), x1)) >> kTileShift;
+        *top = int(qMax(0.0, y0)) >> kTileShift;
+        *bottom = int(qMin(double(h - 1), y1)) >> kTileShift;
+        return true;
+    };
+    m_dropped.assign(kept.drawn.size(), 0);
+    for (bool grew = !kept.drawn.empty(); grew;) {
+        grew = false;
+        for (size_t k = 0; k < kept.drawn.size(); ++k) {
+            int left, right, top, bottom;
+            if (m_dropped[k] || !lineTiles(kept.drawn[k], &left, &right, &top, &bottom))
+                continue;
+            bool reaches = false;
+            for (int tr = top; tr <= bottom && !reaches; ++tr) {
+                const uint64_t *row = m_changedTiles.data() + size_t(tr) * size_t(m_tileWords);
+                for (int tc = left; tc <= right && !reaches; ++tc)
+                    reaches = (row[tc >> 6] >> (tc & 63)) & 1;
+            }
+            if (!reaches)
+                continue;
+            m_dropped[k] = 1;
+            for (int tr = top; tr <= bottom; ++tr) {
+                uint64_t *row = m_changedTiles.data() + size_t(tr) * size_t(m_tileWords);
+                for (int tc = left; tc <= right; ++tc) {
+                    grew = grew || !((row[tc >> 6] >> (tc & 63)) & 1);
+                    row[tc >> 6] |= uint64_t(1) << (tc & 63);
+                }
+            }
         }
     }
     m_regather = true;
@@ -1411,12 +1457,140 @@ bool ChartStrokeCoverage::takeKeptBut(quint64 key, const QLineF *changed, int co
         m_changedRight = ((right + 1) << kTileShift) - 1;
         m_changedBottom = ((bottom + 1) << kTileShift) - 1;
     }
+    m_openChanged.clear();
+    for (int tr = top; tr <= bottom; ++tr) {
+        const uint64_t *changedRow = m_changedTiles.data() + size_t(tr) * size_t(m_tileWords);
+        for (int tc = left; tc <= right; ++tc) {
+            if ((changedRow[tc >> 6] >> (tc & 63)) & 1)
+                m_openChanged.push_back(tr * m_tilesAcross + tc);
+        }
+    }
+    sumOpenChanged();
+    // The lines drawn aside that reach no pixel gathered again are drawn as they were, over what lay under them
+    // then; those the kept picture hides whole are let go, as takeKept() lets them go.
+    for (size_t k = 0; k < kept.drawn.size(); ++k) {
+        const Drawn &drawn = kept.drawn[k];
+        if (m_dropped[k])
+            continue;
+        const double ax = drawn.line.x1() * m_sx + m_dx, ay = drawn.line.y1() * m_sy + m_dy;
+        const double bx = drawn.line.x2() * m_sx + m_dx, by = drawn.line.y2() * m_sy + m_dy;
+        const double x0 = std::floor(qMin(ax, bx) - lineReach), x1 = std::floor(qMax(ax, bx) + lineReach);
+        const double y0 = std::floor(qMin(ay, by) - lineReach), y1 = std::floor(qMax(ay, by) + lineReach);
+        bool hidden = drawn.ownPen && x0 >= 0 && y0 >= 0 && x1 <= w - 1 && y1 <= h - 1;
+        for (int y = hidden ? int(y0) : 1, bottom = hidden ? int(y1) : 0; hidden && y <= bottom; ++y) {
+            const uint8_t *row = alpha + size_t(y) * stride;
+            for (int x = int(x0); hidden && x <= int(x1); ++x)
+                hidden = row[x] == 255;
+        }
+        if (hidden)
+            continue;
+        again(drawn);
+        m_drawn.push_back(drawn);
+        m_drawn.back().before = m_painted.size();
+    }
     // What is covered whole is known at once: most pieces pass over at their first look.
     measureHub();
     measureReach();
     measureSectors();
     ++s_regathered;
     return true;
+}
+
+void ChartStrokeCoverage::sumOpenChanged()
+{
+    const size_t across = size_t(m_tilesAcross) + 1;
+    m_changedSums.assign(across * (size_t(m_tilesDown) + 1), 0);
+    int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+    for (const int tile : m_openChanged) {
+        const int tr = tile / m_tilesAcross, tc = tile % m_tilesAcross;
+        ++m_changedSums[size_t(tr + 1) * across + size_t(tc + 1)];
+        left = qMin(left, tc);
+        right = qMax(right, tc);
+        top = qMin(top, tr);
+        bottom = qMax(bottom, tr);
+    }
+    for (int tr = qMax(0, top); tr <= bottom; ++tr) {
+        int line = 0;
+        const int *above = m_changedSums.data() + size_t(tr) * across;
+        int *here = m_changedSums.data() + size_t(tr + 1) * across;
+        for (int tc = 0; tc < m_tilesAcross; ++tc) {
+            line += here[tc + 1];
+            here[tc + 1] = above[tc + 1] + line;
+        }
+    }
+    for (int tr = bottom + 1; tr < m_tilesDown; ++tr)
+        std::memcpy(m_changedSums.data() + size_t(tr + 1) * across, m_changedSums.data() + size_t(tr) * across,
+                across * sizeof(int));
+    m_openSummed = m_openChanged.size();
+    m_regatherLooks = 0;
+    // Tiles gathered again fill up as pieces cross them: filled, they take nothing more, as any tile covered whole.
+    if (bottom < 0) {
+        m_changedLeft = m_changedTop = 0;
+        m_changedRight = m_changedBottom = -1e300;
+    } else {
+        m_changedLeft = left << kTileShift;
+        m_changedTop = top << kTileShift;
+        m_changedRight = ((right + 1) << kTileShift) - 1;
+        m_changedBottom = ((bottom + 1) << kTileShift) - 1;
+    }
+}
+
+void ChartStrokeCoverage::siftOpenChanged()
+{
+    m_regatherLooks = 0;
+    m_openChanged.erase(std::remove_if(m_openChanged.begin(), m_openChanged.end(),
+                                [this](int tile) {
+                                    const int tr = tile / m_tilesAcross, tc = tile % m_tilesAcross;
+                                    return (m_fullTiles[size_t(tr) * size_t(m_tileWords) + size_t(tc >> 6)]
+                                                   >> (tc & 63))
+                                            & 1;
+                                }),
+            m_openChanged.end());
+    // Summed again once a tenth of them filled: the sums cost a look at every tile.
+    if (10 * m_openChanged.size() <= 9 * m_openSummed)
+        sumOpenChanged();
+}
+
+bool ChartStrokeCoverage::changedTilesIn(int left, int right, int top, int bottom) const
+{
+    left = qMax(0, left);
+    top = qMax(0, top);
+    right = qMin(m_tilesAcross - 1, right);
+    bottom = qMin(m_tilesDown - 1, bottom);
+    if (left > right || top > bottom)
+        return false;
+    const size_t across = size_t(m_tilesAcross) + 1;
+    auto at = [&](int row, int column) { return m_changedSums[size_t(row) * across + size_t(column)]; };
+    return at(bottom + 1, right + 1) - at(top, right + 1) - at(bottom + 1, left) + at(top, left) != 0;
+}
+
+bool ChartStrokeCoverage::mayChange(const QPointF *points, int count, double near)
+{
+    if (!m_regather)
+        return true;
+    if (++m_regatherLooks >= kLooksBetweenSifts)
+        siftOpenChanged();
+    double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
+    for (int k = 0; k < count; ++k) {
+        const double x = points[k].x() * m_sx + m_dx, y = points[k].y() * m_sy + m_dy;
+        x0 = qMin(x0, x);
+        x1 = qMax(x1, x);
+        y0 = qMin(y0, y);
+        y1 = qMax(y1, y);
+    }
+    const double reach = M_SQRT2 * (m_halfWidth + M_SQRT1_2) + 1 + near * std::fabs(m_sx);
+    x0 -= reach;
+    y0 -= reach;
+    x1 += reach;
+    y1 += reach;
+    if (!(x0 <= x1 && y0 <= y1) || !std::isfinite(x1 - x0) || !std::isfinite(y1 - y0))
+        return true; // not finite: looked at piece by piece
+    if (x1 < m_changedLeft || x0 > m_changedRight || y1 < m_changedTop || y0 > m_changedBottom)
+        return false;
+    const double far = double(1 << 28);
+    return changedTilesIn(int(qBound(-1.0, std::floor(x0), far)) >> kTileShift,
+            int(qBound(-1.0, std::floor(x1), far)) >> kTileShift, int(qBound(-1.0, std::floor(y0), far)) >> kTileShift,
+            int(qBound(-1.0, std::floor(y1), far)) >> kTileShift);
 }
 
 void ChartStrokeCoverage::end()

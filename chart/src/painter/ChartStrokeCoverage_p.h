@@ -84,7 +84,15 @@ public:
     // but for the pixels that the `count` pieces at `changed` (logical coordinates: those gone since and those
     // come in their place) may reach. Those are gathered again from every piece added after, in the same order
     // as a fresh gathering; elsewhere the kept picture holds. False, and nothing taken, where it cannot be.
-    bool takeKeptBut(quint64 key, const QLineF *changed, int count);
+    // The lines kept by keepDrawn() that reach none of those pixels go to `again`, in their order, and are kept
+    // again; the others are let go, for the pieces after draw theirs anew. Without `again`, a picture with such
+    // lines is not taken.
+    bool takeKeptBut(quint64 key, const QLineF *changed, int count, const DrawAgain &again = DrawAgain());
+    // Whether takeKeptBut() took a picture: only the pixels it named are gathered again.
+    bool isRegathering() const { return m_regather; }
+    // While regathering: whether a piece within `near` logical pixels of the box round the `count` points
+    // (logical coordinates) may reach a pixel gathered again; where not, it adds nothing.
+    bool mayChange(const QPointF *points, int count, double near);
     // Gatherings that took a kept picture but for a few pieces' pixels, for tests.
     static int takeRegathered();
     // Pieces passed over because every pixel they touch was already covered whole, for tests.
@@ -151,6 +159,12 @@ private:
     // is cut in two up to `depth` times where its whole square does not.
     bool reachCovered(double ax, double ay, double bx, double by, double reach, int depth) const;
     bool tilesCovered(int top, int bottom, int left, int right) const;
+    // Whether any tile from column `left` to `right` and row `top` to `bottom` is gathered again.
+    bool changedTilesIn(int left, int right, int top, int bottom) const;
+    // The sums of the tiles gathered again that are not covered whole yet, and the box round them.
+    void sumOpenChanged();
+    // Lets go of the tiles gathered again that are covered whole by now; sums them again once many are.
+    void siftOpenChanged();
     void markCovered(int row, int column);
 
     QPainter *m_painter = nullptr;
@@ -179,6 +193,11 @@ private:
     // Taken but for the pixels in the tiles marked here (device pixels, relative to the region, within the box).
     bool m_regather = false;
     std::vector<uint64_t> m_changedTiles;
+    std::vector<uint8_t> m_dropped; // per line drawn aside of the picture taken, while taking it
+    std::vector<int> m_openChanged; // tiles gathered again, not yet covered whole when last looked at
+    std::vector<int> m_changedSums; // of those, above and left of each tile corner, when last summed
+    size_t m_openSummed = 0;
+    int m_regatherLooks = 0;
     double m_changedLeft = 0, m_changedTop = 0, m_changedRight = -1, m_changedBottom = -1;
     std::vector<QLineF> m_painted; // pieces left to the painter, in their order, while keeping
     std::vector<Drawn> m_drawn; // lines the caller drew itself, while keeping

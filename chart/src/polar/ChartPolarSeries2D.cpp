@@ -1900,6 +1900,103 @@ bool ChartPolarViewSeriesItem::editedPieces(Reduction reduction, const ChartPola
     return true;
 }
 
+bool ChartPolarViewSeriesItem::editedCurvePieces(const ChartPolarWalkKey &was, const ChartPolarWalkKey &now,
+        double scale, std::vector<QLineF> *pieces) const
+{
+    pieces->clear();
+    ChartPolarWalkKey same = was;
+    same.revision = now.revision;
+    const ChartTableSummary *summary = tableSummary();
+    ChartPolarViewItem *view = polarViewItem();
+    const int *from = nullptr, *to = nullptr;
+    if (!summary || !view || !(scale > 0) || was.revision == now.revision || !same.sameAs(now)
+            || !summary->editedSince(was.revision, &from, &to) || to - from > kFollowedEdits)
+        return false;
+    const int n = placeCount();
+    const double *xs = m_arguments.constData();
+    const double *ys = placeValues();
+    const ChartPolarViewItem::Placer placeOf = view->placer();
+    // Each edited point's value at the walk before: the one before its first edit since.
+    int edited[kFollowedEdits];
+    double before[kFollowedEdits];
+    int count = 0;
+    for (const int *e = from; e != to; ++e) {
+        // A value that became finite or stopped being so splits or joins runs.
+        if (*e < 0 || *e >= n || !std::isfinite(ys[*e]))
+            return false;
+        if (std::find(edited, edited + count, *e) != edited + count)
+            continue;
+        edited[count] = *e;
+        before[count++] = summary->valueBefore(e);
+        if (!std::isfinite(before[count - 1]))
+            return false;
+    }
+    auto inCurve = [&](int k) { return k >= 0 && k < n && std::isfinite(xs[k]) && std::isfinite(ys[k]); };
+    bool fine = true;
+    auto placed = [&](int k, bool then) {
+        double y = ys[k];
+        if (then) {
+            const int *at = std::find(edited, edited + count, k);
+            if (at != edited + count)
+                y = before[at - edited];
+        }
+        const QPointF p = placeOf(xs[k], y);
+        fine = fine && finitePoint(p);
+        return p;
+    };
+    // Within a quarter of a device pixel: the pieces the curve is followed as keep within a little more than
+    // half a pixel of it, and the pixels gathered again reach two past those a piece may touch.
+    const double tolerance = 0.25 / scale;
+    auto follow = [&](const QPointF &p0, const QPointF &c1, const QPointF &c2, const QPointF &p3) {
+        const QPointF d1 = p0 - 2 * c1 + c2, d2 = c1 - 2 * c2 + p3;
+        const double bend = std::sqrt(qMax(d1.x() * d1.x() + d1.y() * d1.y(), d2.x() * d2.x() + d2.y() * d2.y()));
+        const double steps = std::ceil(std::sqrt(0.75 * bend / tolerance));
+        if (!(steps <= 4096))
+            return false;
+        const int m = qMax(1, int(steps));
+        QPointF last = p0;
+        for (int k = 1; k <= m; ++k) {
+            const double t = double(k) / m, u = 1 - t;
+            const QPointF at = k == m ? p3 : u * u * u * p0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * p3;
+            pieces->push_back(QLineF(last, at));
+            last = at;
+        }
+        return true;
+    };
+    constexpr double sixth = 1.0 / 6;
+    for (int e = 0; e < count && fine; ++e) {
+        const int i = edited[e];
+        // The run's ends where they lie within three points; farther, no cubic bent by i meets them.
+        int first = i, last = i;
+        while (first > i - 4 && inCurve(first - 1))
+            --first;
+        while (last < i + 4 && inCurve(last + 1))
+            ++last;
+        const bool firstExact = first > i - 4, lastExact = last < i + 4;
+        if (firstExact && lastExact && last - first < 2) {
+            // Two points are joined straight; one alone draws nothing.
+            for (const bool then : {true, false}) {
+                if (last > first)
+                    pieces->push_back(QLineF(placed(first, then), placed(last, then)));
+            }
+            continue;
+        }
+        // The cubic from point j to the next bends with the points before and after: cubics i - 2 to i + 1.
+        for (int j = qMax(first, i - 2); j <= qMin(last - 1, i + 1); ++j) {
+            for (const bool then : {true, false}) {
+                const QPointF p = placed(j, then), next = placed(j + 1, then);
+                const QPointF back = placed(firstExact ? qMax(first, j - 1) : j - 1, then);
+                const QPointF ahead = placed(lastExact ? qMin(last, j + 2) : j + 2, then);
+                // A run's first cubic starts half a pixel down and right, as the painter's spline does.
+                const QPointF start = firstExact && j == first ? p + QPointF(0.5, 0.5) : p;
+                if (!fine || !follow(start, p + (next - back) * sixth, next - (ahead - p) * sixth, next))
+                    return false;
+            }
+        }
+    }
+    return fine;
+}
+
 const QList<QPointF> &ChartPolarViewSeriesItem::collectPositions(Reduction reduction)
 {
     m_positions.clear();
@@ -3465,9 +3562,16 @@ public:
             return;
         m_curve.begin(startOf(points, startMoved));
         const QPointF *end = points + n - 1;
+        const bool regathering = m_coverage.isRegathering();
+        // Pieces keep within a strip's width and the tolerance of the curve, which keeps within its control points.
+        const double near = 1 / m_scale;
         eachCubic(points, n, startOf(points, startMoved),
                 [&](const QPointF &from, const QPointF &c1, const QPointF &c2, const QPointF &to) {
-                    follow(from, c1, c2, to, &to == end, kSplitDepth);
+                    const QPointF box[4] = {from, c1, c2, to};
+                    if (regathering && !m_coverage.mayChange(box, 4, near))
+                        passOverTo(to);
+                    else
+                        follow(from, c1, c2, to, &to == end, regathering ? kRegatherDepth : kSplitDepth);
                     return true;
                 });
         m_curve.finish();
@@ -3565,12 +3669,24 @@ public:
         return m_coverage.isActive()
                 && m_coverage.takeKept(key, [this](const ChartStrokeCoverage::Drawn &drawn) { drawAgain(drawn); });
     }
+    // Right after begin(true), in place of takeKept(): the picture kept under `key` holds but where the pieces
+    // `changed` reach (ChartStrokeCoverage::takeKeptBut()); the curve is then followed there alone.
+    bool takeKeptBut(quint64 key, const std::vector<QLineF> &changed)
+    {
+        return m_coverage.isActive() && changed.size() < size_t(std::numeric_limits<int>::max())
+                && m_coverage.takeKeptBut(key, changed.data(), int(changed.size()),
+                        [this](const ChartStrokeCoverage::Drawn &drawn) { drawAgain(drawn); });
+    }
 
 private:
     // The lines drawn at once, kept with the coverage.
     enum DrawnKind { WideLine = 1, WideCapped, ThinPiece, ThinLast };
     // Halvings of a cubic at most while looking for the parts of it over pixels covered whole.
     static constexpr int kSplitDepth = 4;
+    // The same while regathering (ChartStrokeCoverage::takeKeptBut()), and the largest part (device pixels)
+    // looked at against the coverage there.
+    static constexpr int kRegatherDepth = 10;
+    static constexpr double kRegatherPart = 16;
     // The largest turn taken as one mitre where pieces of a wide pen join, and the tangent of half of it.
     static constexpr double kMitreTurn = M_PI / 6;
     static constexpr double kMitreTan = 0.26794919243112270; // tan(15 degrees)
@@ -3588,26 +3704,52 @@ private:
     void follow(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3, bool last, int depth)
     {
         if (m_coverage.isActive() && !small(p0, p1, p2, p3) && (last || !m_curve.fits(p1, p2, p3))) {
+            if (m_coverage.isRegathering()) {
+                // Gathered again in a few places only: a part whose box reaches none passes over at once, and
+                // one that does is halved while larger than a few tiles, for the box's look is cheaper than the
+                // coverage's.
+                const QPointF box[4] = {p0, p1, p2, p3};
+                if (!m_coverage.mayChange(box, 4, 1 / m_scale)) {
+                    passOverTo(p3);
+                    return;
+                }
+                const double x0 = qMin(qMin(p0.x(), p1.x()), qMin(p2.x(), p3.x()));
+                const double x1 = qMax(qMax(p0.x(), p1.x()), qMax(p2.x(), p3.x()));
+                const double y0 = qMin(qMin(p0.y(), p1.y()), qMin(p2.y(), p3.y()));
+                const double y1 = qMax(qMax(p0.y(), p1.y()), qMax(p2.y(), p3.y()));
+                if (depth > 0 && qMax(x1 - x0, y1 - y0) * m_scale > kRegatherPart) {
+                    halve(p0, p1, p2, p3, last, depth);
+                    return;
+                }
+            }
             if (passesOver(p0, p1, p2, p3)) {
-                // The curve lies where everything is covered whole already: the strip in hand is drawn, the curve
-                // goes on from the cubic's end.
-                m_curve.finish();
-                m_coverage.passOver();
-                m_previous = p3;
-                m_started = true;
-                m_curve.restart(p3);
+                passOverTo(p3);
                 return;
             }
             if (depth > 0 && m_curve.steps(p0, p1, p2, p3) > kSplitSteps) {
-                // Halved, the parts are looked at on their own (de Casteljau).
-                const QPointF a = (p0 + p1) / 2, b = (p1 + p2) / 2, c = (p2 + p3) / 2;
-                const QPointF ab = (a + b) / 2, bc = (b + c) / 2, middle = (ab + bc) / 2;
-                follow(p0, a, ab, middle, false, depth - 1);
-                follow(middle, bc, c, p3, last, depth - 1);
+                halve(p0, p1, p2, p3, last, depth);
                 return;
             }
         }
         m_curve.cubicTo(p1, p2, p3, last);
+    }
+    // Halved, the parts are looked at on their own (de Casteljau).
+    void halve(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3, bool last, int depth)
+    {
+        const QPointF a = (p0 + p1) / 2, b = (p1 + p2) / 2, c = (p2 + p3) / 2;
+        const QPointF ab = (a + b) / 2, bc = (b + c) / 2, middle = (ab + bc) / 2;
+        follow(p0, a, ab, middle, false, depth - 1);
+        follow(middle, bc, c, p3, last, depth - 1);
+    }
+    // The curve up to p3 lies where everything is covered whole already: the strip in hand is drawn, the curve
+    // goes on from p3.
+    void passOverTo(const QPointF &p3)
+    {
+        m_curve.finish();
+        m_coverage.passOver();
+        m_previous = p3;
+        m_started = true;
+        m_curve.restart(p3);
     }
     bool small(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3) const
     {
@@ -4447,8 +4589,17 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
                                 || longLength * helper->thickness() * scale >= 2 * M_PI * device * device);
                 PolarCurvePieces pieces(painter, scale, polarViewItem()->center());
                 pieces.begin(gather);
-                if (keeping)
+                if (keeping) {
+                    // A few values edited since: the picture kept holds but where the cubics they bend were or
+                    // are now.
+                    static std::vector<QLineF> changed;
+                    if (d->strokeKey != 0 && !walk.sameAs(d->strokeWalk) && pieces.terms() == d->strokeTerms
+                            && editedCurvePieces(d->strokeWalk, walk, scale, &changed))
+                        pieces.takeKeptBut(d->strokeKey, changed);
+                    if (changed.capacity() > 65536)
+                        std::vector<QLineF>().swap(changed);
                     keepCurve(pieces, d, walk);
+                }
                 PolarCurvePieces::eachRun(
                         all, count, ends, [&](const QPointF *points, qsizetype n) { pieces.run(points, n, true); });
                 pieces.end();

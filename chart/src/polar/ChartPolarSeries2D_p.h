@@ -391,6 +391,10 @@ protected:
     // every piece either walk may lay from or to the edited points' runs, into `pieces`. False otherwise.
     bool editedPieces(Reduction reduction, const ChartPolarWalkKey &was, const ChartPolarSpokes &spokes,
             const ChartPolarWalkKey &now, std::vector<QLineF> *pieces) const;
+    // As editedPieces(), for the spline through every point: the cubics the edited points bend, as they were and
+    // as they are, each followed within a quarter of a device pixel at `scale`.
+    bool editedCurvePieces(const ChartPolarWalkKey &was, const ChartPolarWalkKey &now, double scale,
+            std::vector<QLineF> *pieces) const;
     // Whether walks keep the places of the points between updates, where they place most of them.
     virtual bool keepsPlaces() const { return true; }
     // Whether the place of `index` shows its marker under the mouse; reports the hit through its item.
