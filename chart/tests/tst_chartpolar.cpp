@@ -3296,6 +3296,9 @@ void tst_ChartPolar::editedSplineGatheredAgain_data()
     QTest::newRow("first and last") << "scrambled" << "ends" << qreal(1) << 2 << true;
     QTest::newRow("beside the breaks") << "scrambled" << "break" << qreal(1) << 2 << true;
     QTest::newRow("ringed, one value far") << "ringed" << "far" << qreal(1) << 2 << true;
+    // Few cubics on a large disc leave most of it open: ink left where an edited cubic was shows.
+    QTest::newRow("sparse, one value far") << "sparse" << "far" << qreal(1) << 2 << true;
+    QTest::newRow("sparse, several") << "sparse" << "several" << qreal(1) << 2 << true;
     // A value turned NaN and back splits and joins runs; an appended point, or one past the largest value,
     // changes what every place is: gathered whole.
     QTest::newRow("not finite and back") << "scrambled" << "nan" << qreal(1) << 2 << false;
@@ -3310,15 +3313,16 @@ void tst_ChartPolar::editedSplineGatheredAgain()
     QFETCH(qreal, ratio);
     QFETCH(int, thickness);
     QFETCH(bool, regathered);
-    const int count = 6000;
-    QList<QPointF> points = shape == "ringed" ? ringedPoints(count) : crowdedPoints(count, true);
+    const bool sparse = shape == "sparse";
+    const int count = sparse ? 4400 : 6000;
+    QList<QPointF> points = shape == "ringed" || sparse ? ringedPoints(count) : crowdedPoints(count, true);
     // Two breaks, one with a lone point between, and a run of two.
     points[count / 3].setY(qQNaN());
     points[count / 3 + 2].setY(qQNaN());
     points[count / 2].setY(qQNaN());
     points[count / 2 + 3].setY(qQNaN());
     auto make = [&](Chart &chart) {
-        chart.resize(320, 300);
+        chart.resize(sparse ? 700 : 320, sparse ? 660 : 300);
         auto *series = addNumbers<ChartPolarSplineSeries2D>(chart, points);
         series->setMarkerVisible(false);
         series->setColor(QColor(20, 60, 200));
@@ -3382,6 +3386,10 @@ void tst_ChartPolar::editedSplineGatheredAgain()
         ChartCrowdedCurve::setEnabled(true);
         QCOMPARE(strayInk(after, curve, 2), 0);
         QCOMPARE(strayInk(curve, after, 2), 0);
+        // Both are cut within a strip and a sixteenth of a device pixel of the curve: neither inks a pixel whole
+        // farther than a pixel from the other's ink.
+        QCOMPARE(strayInk(after, whole, 1), 0);
+        QCOMPARE(strayInk(whole, after, 1), 0);
         int offAfter = 0, offWhole = 0;
         (void)largestDifference(after, curve, &offAfter);
         (void)largestDifference(whole, curve, &offWhole);
