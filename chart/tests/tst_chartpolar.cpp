@@ -3299,6 +3299,9 @@ void tst_ChartPolar::editedSplineGatheredAgain_data()
     // Few cubics on a large disc leave most of it open: ink left where an edited cubic was shows.
     QTest::newRow("sparse, one value far") << "sparse" << "far" << qreal(1) << 2 << true;
     QTest::newRow("sparse, several") << "sparse" << "several" << qreal(1) << 2 << true;
+    // Crowded near the centre, a lone spike to the rim now and then through open space: an edit two points
+    // before or after a spike bends it through the tangents at its ends.
+    QTest::newRow("beside a spike") << "spiked" << "beside a spike" << qreal(1) << 2 << true;
     // A value turned NaN and back splits and joins runs; an appended point, or one past the largest value,
     // changes what every place is: gathered whole.
     QTest::newRow("not finite and back") << "scrambled" << "nan" << qreal(1) << 2 << false;
@@ -3313,9 +3316,12 @@ void tst_ChartPolar::editedSplineGatheredAgain()
     QFETCH(qreal, ratio);
     QFETCH(int, thickness);
     QFETCH(bool, regathered);
-    const bool sparse = shape == "sparse";
+    const bool spiked = shape == "spiked";
+    const bool sparse = shape == "sparse" || spiked;
     const int count = sparse ? 4400 : 6000;
-    QList<QPointF> points = shape == "ringed" || sparse ? ringedPoints(count) : crowdedPoints(count, true);
+    QList<QPointF> points = shape == "ringed" || shape == "sparse" ? ringedPoints(count) : crowdedPoints(count, true);
+    for (int i = 0; spiked && i < count; ++i)
+        points[i].setY(i % 400 == 200 ? 95.0 : 8.0 + i % 3);
     // Two breaks, one with a lone point between, and a run of two.
     points[count / 3].setY(qQNaN());
     points[count / 3 + 2].setY(qQNaN());
@@ -3352,6 +3358,10 @@ void tst_ChartPolar::editedSplineGatheredAgain()
             set(i + 1, points.at(i + 1).y() - 9);
             set(i + 3, 50.0);
             set((i + 5000) % (count - 8), 33.0);
+        } else if (edit == "beside a spike") {
+            const int spike = (round * 2 + 2) * 400 + 200;
+            set(spike - 2, round % 2 ? 60.0 : 30.0);
+            set(spike + 402, round % 2 ? 30.0 : 60.0);
         } else if (edit == "twice") {
             set(i, 15.0);
             set(i, points.at(i + 1).y());
