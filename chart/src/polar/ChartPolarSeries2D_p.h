@@ -278,7 +278,9 @@ public:
                                     // gathered coverage is whole already
         KeepStroke = 0x8000, // a line or curve out of order painted again with the same places takes the
                              // coverage its pieces gathered the paint before
-        AllFastPaths = 0xFFFF
+        KeepInOrder = 0x10000, // a crowded line in order painted again over the same pixels keeps what its
+                               // pieces made of them, but where pieces changed since
+        AllFastPaths = 0x1FFFF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
