@@ -61,6 +61,7 @@ int s_laidMarkers = 0;
 int s_heldOutlines = 0;
 int s_followedOutlines = 0;
 int s_keptStrokes = 0;
+int s_keptInOrder = 0;
 quint64 s_strokeKeys = 0;
 int s_cutShortOutlines = 0;
 // Outlines of at least this many points may be held as floats (see ChartPolarSplineAreaSeriesItem::paintArea()).
@@ -1973,6 +1974,11 @@ int ChartPolarViewSeriesItem::takeKeptStrokes()
     return std::exchange(s_keptStrokes, 0);
 }
 
+int ChartPolarViewSeriesItem::takeKeptInOrder()
+{
+    return std::exchange(s_keptInOrder, 0);
+}
+
 int ChartPolarViewSeriesItem::circleMarkerMasks(
         QPainter *painter, int size, const QPointF &at, QPoint *corner, quint32 *ink, quint32 *solid)
 {
@@ -3248,6 +3254,8 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
                 const QRect box = KeptInOrderLine::boxOf(wide, m_positions.constData(), m_positions.size());
                 const QSize size(painter->device()->width(), painter->device()->height());
                 if (!box.isEmpty()) {
+                    // The pixels under the line are read as they are: what a queue holds goes first.
+                    vln_chartFlushFills();
                     kept = &KeptInOrderLine::slotFor(series());
                     qsizetype head = 0, tailNow = 0, tailBefore = 0;
                     if (kept->holds(wide, painter->pen(), painter->renderHints(), size, box)
@@ -3258,10 +3266,14 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
                             const QRect before = KeptInOrderLine::changedBox(wide, kept->positions(), head, tailBefore);
                             const QRect now = KeptInOrderLine::changedBox(wide, m_positions, head, tailNow);
                             redrawn = before.united(now);
-                            if (redrawn.isEmpty() || !kept->box().contains(redrawn))
+                            if (redrawn.isEmpty() || !kept->box().contains(redrawn)) {
                                 redrawn = QRect();
-                            else
-                                redrawing = QRectF(redrawn.left(), redrawn.top(), redrawn.width(), redrawn.height());
+                            } else {
+                                // The pieces whose pixels may reach it, as far as the pen reaches past their ends.
+                                const double e = KeptInOrderLine::margin(wide);
+                                redrawing = QRectF(redrawn.left() - e, redrawn.top() - e, redrawn.width() + 2 * e,
+                                        redrawn.height() + 2 * e);
+                            }
                         }
                     }
                     if (!laidBack && redrawn.isEmpty())
@@ -3277,10 +3289,12 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
                 }
             }
             if (kept) {
-                if (laidBack || !redrawn.isEmpty())
+                if (laidBack || !redrawn.isEmpty()) {
                     kept->layBack(wide, m_positions, redrawn);
-                else
+                    ++s_keptInOrder;
+                } else {
                     kept->keepOver(wide, m_positions);
+                }
             }
         } else {
             walkPositions(reduction, piece, gap);

@@ -308,6 +308,9 @@ public:
     static int takeFollowedOutlines();
     // Lines and curves that took the coverage gathered the paint before since the count was last taken, for tests.
     static int takeKeptStrokes();
+    // Paints of a crowded line in order that laid the pixels it made the paint before since the count was last
+    // taken, for tests.
+    static int takeKeptInOrder();
     // For tests: the device pixels a circle marker of `size` at `at` may ink on `painter`, and those its fill
     // surely lays opaque, a row of bits each from the square's top-left pixel `corner`; the square's side, or 0
     // where markers are not tested on this painter.
