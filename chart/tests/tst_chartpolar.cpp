@@ -2646,6 +2646,23 @@ void tst_ChartPolar::inOrderLineKeepsPictureOverEdits()
     QCOMPARE(edited, paintOn(whole));
     int differing = 0;
     QVERIFY(largestDifference(edited, first, &differing) > 0);
+    if (edit == "under") {
+        // The pixels under it changed at every paint: kept only every few paints, each picture still the whole
+        // line's; once they stay, the pixels are taken again within a few paints.
+        for (int k = 0; k < 6; ++k) {
+            below->at(k)->setValueY(90 - k);
+            chart.updateView();
+            QCOMPARE(paintOn(all), paintOn(whole));
+        }
+        QCOMPARE(ChartPolarViewSeriesItem::takeKeptInOrder(), 0);
+        const QImage settled = paintOn(whole);
+        int paints = 0;
+        while (ChartPolarViewSeriesItem::takeKeptInOrder() == 0 && paints < 20) {
+            QCOMPARE(paintOn(all), settled);
+            ++paints;
+        }
+        QVERIFY(paints > 1 && paints <= 10);
+    }
     // Edited back: the pixels kept after the edit are followed again.
     if (edit == "one value" || edit == "not finite") {
         for (int i = spike - 10; i < spike + 10; ++i)

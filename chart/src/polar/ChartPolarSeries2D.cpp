@@ -2953,6 +2953,8 @@ public:
     void clear()
     {
         m_owner = nullptr;
+        m_untaken = 0;
+        m_passed = 0;
         m_positions.clear();
         m_box = QRect();
         std::vector<uint>().swap(m_under);
@@ -3077,8 +3079,26 @@ public:
 
     const QRect &box() const { return m_box; }
 
+    // Whether to keep what this paint makes, drawn whole: pixels kept several times over and never taken again
+    // (a line whose places or the pixels under it change every time) are kept only every few paints, for the
+    // copies cost a few times what a paint does of a small line.
+    bool keepsNow()
+    {
+        if (m_untaken < kUntakenKeeps)
+            return true;
+        return ++m_passed % kKeepEvery == 0;
+    }
+    void kept() { ++m_untaken; }
+    void taken()
+    {
+        m_untaken = 0;
+        m_passed = 0;
+    }
+
 private:
     static const qsizetype kChangedPlaces = 256;
+    static const int kUntakenKeeps = 3;
+    static const int kKeepEvery = 8;
 
     uint *row(const ChartWideLine &wide, int y) const
     {
@@ -3099,6 +3119,8 @@ private:
 
     const void *m_owner = nullptr;
     quint64 m_used = 0;
+    int m_untaken = 0; // paints kept in a row but never taken
+    int m_passed = 0;
     QList<QPointF> m_positions;
     QRect m_box; // device pixels
     QSize m_size;
@@ -3276,8 +3298,12 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
                             }
                         }
                     }
-                    if (!laidBack && redrawn.isEmpty())
-                        kept->keepUnder(wide, painter->pen(), painter->renderHints(), size, box);
+                    if (!laidBack && redrawn.isEmpty()) {
+                        if (kept->keepsNow())
+                            kept->keepUnder(wide, painter->pen(), painter->renderHints(), size, box);
+                        else
+                            kept = nullptr;
+                    }
                 }
             }
             if (!laidBack) {
@@ -3291,9 +3317,11 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
             if (kept) {
                 if (laidBack || !redrawn.isEmpty()) {
                     kept->layBack(wide, m_positions, redrawn);
+                    kept->taken();
                     ++s_keptInOrder;
                 } else {
                     kept->keepOver(wide, m_positions);
+                    kept->kept();
                 }
             }
         } else {
