@@ -559,6 +559,9 @@ void windPolarAxis(Vorlin::ChartSeries2D *series, int count)
     }
 }
 
+// Where --polar-one saves the last picture, when named.
+const char *polarPicture = nullptr;
+
 Result oursPolar(int count, int kind, int repeats, qreal ratio = 1)
 {
     using namespace Vorlin;
@@ -572,6 +575,8 @@ Result oursPolar(int count, int kind, int repeats, qreal ratio = 1)
     image.setDevicePixelRatio(ratio);
     // Changing, one value moves each round, as a live chart's data moves: nothing drawn before may be reused whole.
     timeOurUpdates(r, repeats, chart, series, count, changingValues, image);
+    if (polarPicture)
+        image.save(QString::fromLocal8Bit(polarPicture));
     return r;
 }
 
@@ -2055,9 +2060,11 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "--polar-extras") == 0)
         return polarExtras();
     if (argc >= 4 && std::strcmp(argv[1], "--polar-one") == 0) {
-        // --polar-one line|area|cartesian N [shape] [rounds] [device pixel ratio] [changing]: ours alone, cold
-        // and steady, for a profiler; with "changing", one value moves before every update.
+        // --polar-one line|area|cartesian N [shape] [rounds] [device pixel ratio] [changing|same] [picture.png]:
+        // ours alone, cold and steady, for a profiler; with "changing", one value moves before every update. The
+        // last picture is saved where named, to compare builds pixel for pixel.
         shape = shapeNamed(argc >= 5 ? argv[4] : nullptr);
+        polarPicture = argc >= 9 ? argv[8] : nullptr;
         changingValues = argc >= 8 && std::strcmp(argv[7], "changing") == 0;
         const int kind = std::strcmp(argv[2], "area") == 0 ? 2 : std::strcmp(argv[2], "cartesian") == 0 ? 0 : 1;
         const qreal ratio = argc >= 7 ? qBound(1.0, std::atof(argv[6]), 4.0) : 1.0;

@@ -228,6 +228,8 @@ private Q_SLOTS:
     void gatheredLineKeepsPicture();
     void windingLineKeepsPicture_data();
     void windingLineKeepsPicture();
+    void inOrderLineKeepsPictureOverEdits_data();
+    void inOrderLineKeepsPictureOverEdits();
     void spokeRunsKeepTheirExtremes_data();
     void spokeRunsKeepTheirExtremes();
     void labelsTogetherKeepPicture();
@@ -2539,6 +2541,138 @@ void tst_ChartPolar::windingLineKeepsPicture()
             painting += qBlue(painted.pixel(x, y)) > qRed(painted.pixel(x, y)) + 60 ? 1 : 0;
     }
     QVERIFY(painting > 5000 * ratio * ratio);
+}
+
+void tst_ChartPolar::inOrderLineKeepsPictureOverEdits_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<bool>("kept"); // whether the paint after the edit lays the pixels kept
+    // One value moved: the pieces reaching where its pieces were and are now are drawn again, from the pixels
+    // under them, and the rest laid as they were.
+    QTest::newRow("one value") << "one value" << 1.0 << 2 << true;
+    QTest::newRow("one value, ratio 2") << "one value" << 2.0 << 2 << true;
+    QTest::newRow("one value, wide pen") << "one value" << 1.0 << 4 << true;
+    QTest::newRow("one value, wide pen, ratio 2") << "one value" << 2.0 << 4 << true;
+    // The line breaks at a value that is not finite, and joins again.
+    QTest::newRow("value not finite") << "not finite" << 1.0 << 2 << true;
+    QTest::newRow("value not finite, ratio 2") << "not finite" << 2.0 << 3 << true;
+    QTest::newRow("a point alone in a gap") << "alone" << 1.0 << 2 << true;
+    // The last turn ends half way round; a point appended there goes on from it.
+    QTest::newRow("appended mid-circle") << "appended" << 1.0 << 2 << true;
+    // Edits far apart change too many places between them: the line is drawn whole and kept again.
+    QTest::newRow("edits far apart") << "far apart" << 1.0 << 2 << false;
+    // Other pixels under the line (another line drawn first edited), another colour or another place: drawn
+    // whole.
+    QTest::newRow("pixels under changed") << "under" << 1.0 << 2 << false;
+    QTest::newRow("colour") << "colour" << 1.0 << 2 << false;
+    QTest::newRow("radial range") << "radial range" << 1.0 << 2 << false;
+    // A translucent pen is left to the painter, which lays its overlaps as ever.
+    QTest::newRow("translucent pen") << "translucent" << 1.0 << 2 << false;
+}
+
+void tst_ChartPolar::inOrderLineKeepsPictureOverEdits()
+{
+    // A line in order winding four and a half times round: painted again after each edit, it shows what the line
+    // drawn whole shows, byte for byte.
+    QFETCH(QString, edit);
+    QFETCH(qreal, ratio);
+    QFETCH(int, thickness);
+    QFETCH(bool, kept);
+    FastPathGuard guard;
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    const int whole = all & ~ChartPolarViewSeriesItem::KeepInOrder;
+    Chart chart;
+    chart.resize(300, 300);
+    const int count = 36000;
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i)
+        points.append(QPointF(i, 50 + 40 * std::sin(i * 0.003) + (i % 7)));
+    for (int i = 3000; i < 3010; ++i)
+        points[i].setY(qQNaN());
+    // A few points of another line, drawn first, under it.
+    ChartPolarLineSeries2D *below = nullptr;
+    if (edit == "under") {
+        QList<QPointF> few;
+        for (int i = 0; i < 40; ++i)
+            few.append(QPointF(i * 200, 30 + i % 3 * 20));
+        below = addNumbers<ChartPolarLineSeries2D>(chart, few);
+        below->setMarkerVisible(false);
+    }
+    auto *series = addNumbers<ChartPolarLineSeries2D>(chart, points);
+    series->setMarkerVisible(false);
+    series->setColor(edit == "translucent" ? QColor(20, 60, 200, 140) : QColor(20, 60, 200));
+    series->lineHelper()->setThickness(thickness);
+    ChartPolarView2D *view = polarView(chart);
+    view->axisX()->setAutoRange(false);
+    view->axisX()->setFixedRange(0, count / 4.5);
+    view->axisY()->setAutoRange(false);
+    view->axisY()->setFixedRange(0, 110);
+    chart.updateView();
+    auto paintOn = [&](int paths) { return renderWith(chart, paths, ratio); };
+    const QImage first = paintOn(all);
+    QCOMPARE(first, paintOn(whole));
+    // (A line painted before at the same address with the same places over the same pixels may be taken too.)
+    ChartPolarViewSeriesItem::takeKeptInOrder();
+    // The same again: laid as kept.
+    QCOMPARE(paintOn(all), first);
+    QCOMPARE(ChartPolarViewSeriesItem::takeKeptInOrder(), edit == "translucent" ? 0 : 1);
+    // Where the values are largest, a value moved inwards, lines broken there, two points alone in a gap.
+    const int spike = 19369;
+    if (edit == "one value") {
+        series->at(spike)->setValueY(15);
+    } else if (edit == "not finite") {
+        for (int i = spike - 10; i < spike + 10; ++i)
+            series->at(i)->setValueY(qQNaN());
+    } else if (edit == "alone") {
+        series->at(3005)->setValueY(40);
+        series->at(3006)->setValueY(15);
+    } else if (edit == "appended") {
+        series->addXY(count, 30);
+    } else if (edit == "far apart") {
+        series->at(1000)->setValueY(20);
+        series->at(30000)->setValueY(30);
+    } else if (edit == "under") {
+        below->at(5)->setValueY(95);
+    } else if (edit == "colour") {
+        series->setColor(QColor(200, 40, 20));
+    } else if (edit == "radial range") {
+        view->axisY()->setFixedRange(0, 130);
+    } else if (edit == "translucent") {
+        series->at(spike)->setValueY(15);
+    }
+    chart.updateView();
+    const QImage edited = paintOn(all);
+    QCOMPARE(ChartPolarViewSeriesItem::takeKeptInOrder(), int(kept));
+    QCOMPARE(edited, paintOn(whole));
+    int differing = 0;
+    QVERIFY(largestDifference(edited, first, &differing) > 0);
+    if (edit == "under") {
+        // The pixels under it changed at every paint: kept only every few paints, each picture still the whole
+        // line's; once they stay, the pixels are taken again within a few paints.
+        for (int k = 0; k < 6; ++k) {
+            below->at(k)->setValueY(90 - k);
+            chart.updateView();
+            QCOMPARE(paintOn(all), paintOn(whole));
+        }
+        QCOMPARE(ChartPolarViewSeriesItem::takeKeptInOrder(), 0);
+        const QImage settled = paintOn(whole);
+        int paints = 0;
+        while (ChartPolarViewSeriesItem::takeKeptInOrder() == 0 && paints < 20) {
+            QCOMPARE(paintOn(all), settled);
+            ++paints;
+        }
+        QVERIFY(paints > 1 && paints <= 10);
+    }
+    // Edited back: the pixels kept after the edit are followed again.
+    if (edit == "one value" || edit == "not finite") {
+        for (int i = spike - 10; i < spike + 10; ++i)
+            series->at(i)->setValueY(points.at(i).y());
+        chart.updateView();
+        QCOMPARE(paintOn(all), first);
+        QCOMPARE(ChartPolarViewSeriesItem::takeKeptInOrder(), 1);
+    }
 }
 
 void tst_ChartPolar::spokeRunsKeepTheirExtremes_data()

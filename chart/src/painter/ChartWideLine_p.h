@@ -34,6 +34,12 @@ public:
     // a and b: where pieces of a wide pen join at a turn, their caps meet without reaching past the corner.
     void drawLine(const QPointF &a, const QPointF &b, double capA, double capB);
     double width() const { return m_width; }
+    // Where the lines are written: the image's pixels and row length, the device's clip and the logical
+    // coordinates' transform onto it.
+    uchar *bits() const { return m_bits; }
+    qsizetype bytesPerLine() const { return m_bytesPerLine; }
+    QRect deviceClip() const { return m_clip; }
+    const QTransform &matrix() const { return m_matrix; }
     // Tests switch the writer off to compare with the painter.
     static bool enabled();
     static void setEnabled(bool on);

@@ -61,6 +61,7 @@ int s_laidMarkers = 0;
 int s_heldOutlines = 0;
 int s_followedOutlines = 0;
 int s_keptStrokes = 0;
+int s_keptInOrder = 0;
 quint64 s_strokeKeys = 0;
 int s_cutShortOutlines = 0;
 // Outlines of at least this many points may be held as floats (see ChartPolarSplineAreaSeriesItem::paintArea()).
@@ -2070,6 +2071,11 @@ int ChartPolarViewSeriesItem::takeKeptStrokes()
     return std::exchange(s_keptStrokes, 0);
 }
 
+int ChartPolarViewSeriesItem::takeKeptInOrder()
+{
+    return std::exchange(s_keptInOrder, 0);
+}
+
 int ChartPolarViewSeriesItem::circleMarkerMasks(
         QPainter *painter, int size, const QPointF &at, QPoint *corner, quint32 *ink, quint32 *solid)
 {
@@ -3008,6 +3014,222 @@ void ChartPolarViewSeriesItem::drawLegendMarker(QPainter *painter, const QRect &
     drawMarkerGlyph(painter, legendCenter(rect), qMin(rect.bottom() - rect.top() - 2, rect.right() - rect.left() - 2));
 }
 
+namespace {
+// What a crowded line in order made of the pixels under it, kept with those pixels, for the series it was drawn
+// for (the series' address only names it, and is never followed). Painted again over the same pixels with the
+// same pen and places, the pixels it made are laid as they were; with a few places changed, the pixels the
+// changed pieces reach, before and now, are made again from the pixels under them by every piece reaching them,
+// in order, and the rest laid as they were. Each pixel comes out of the same blends in the same order.
+class KeptInOrderLine
+{
+public:
+    // Device pixels beyond a piece's ends and the pen's half width that its pixels may reach.
+    static double margin(const ChartWideLine &wide) { return wide.width() + 3; }
+
+    // The slot kept for `owner`, or the one held longest unused.
+    static KeptInOrderLine &slotFor(const void *owner)
+    {
+        static KeptInOrderLine kept[2];
+        static quint64 uses = 0;
+        KeptInOrderLine *slot = &kept[0];
+        for (KeptInOrderLine &s : kept) {
+            if (s.m_owner == owner) {
+                slot = &s;
+                break;
+            }
+            if (s.m_used < slot->m_used)
+                slot = &s;
+        }
+        if (slot->m_owner != owner)
+            slot->clear();
+        slot->m_owner = owner;
+        slot->m_used = ++uses;
+        return *slot;
+    }
+
+    void clear()
+    {
+        m_owner = nullptr;
+        m_untaken = 0;
+        m_passed = 0;
+        m_positions.clear();
+        m_box = QRect();
+        std::vector<uint>().swap(m_under);
+        std::vector<uint>().swap(m_over);
+    }
+
+    // The device pixels the pieces through `points` may reach, or an empty box when a place is too far out for
+    // the line's own writer.
+    static QRect boxOf(const ChartWideLine &wide, const QPointF *points, qsizetype count)
+    {
+        double left = qInf(), top = qInf(), right = -qInf(), bottom = -qInf();
+        const QTransform &m = wide.matrix();
+        for (qsizetype i = 0; i < count; ++i) {
+            if (!finitePoint(points[i]))
+                continue;
+            const QPointF d = m.map(points[i]);
+            left = qMin(left, d.x());
+            right = qMax(right, d.x());
+            top = qMin(top, d.y());
+            bottom = qMax(bottom, d.y());
+        }
+        if (!(left <= right) || !(qMax(qMax(-left, right), qMax(-top, bottom)) < 1e6))
+            return QRect();
+        const double e = margin(wide);
+        return QRect(QPoint(int(std::floor(left - e)), int(std::floor(top - e))),
+                QPoint(int(std::ceil(right + e)), int(std::ceil(bottom + e))))
+                .intersected(wide.deviceClip());
+    }
+
+    // Whether the line was kept for the same image, transform, clip, pen and hints, over the same pixels in the
+    // box now to be drawn over.
+    bool holds(const ChartWideLine &wide, const QPen &pen, QPainter::RenderHints hints, const QSize &size,
+            const QRect &box) const
+    {
+        if (m_box.isEmpty() || !m_box.contains(box) || m_size != size || m_bytesPerLine != wide.bytesPerLine()
+                || m_matrix != wide.matrix() || m_clip != wide.deviceClip() || m_pen != pen || m_hints != hints)
+            return false;
+        const int w = m_box.width();
+        for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
+            if (std::memcmp(row(wide, y), &m_under[size_t(y - m_box.top()) * size_t(w)], size_t(w) * 4) != 0)
+                return false;
+        }
+        return true;
+    }
+
+    // Where the places before and `now` differ: the first index that differs and how many agree at the ends.
+    // False when more differ than a few pieces' worth.
+    const QList<QPointF> &positions() const { return m_positions; }
+    bool changedSince(const QList<QPointF> &now, qsizetype *head, qsizetype *tailNow, qsizetype *tailBefore) const
+    {
+        const qsizetype n = m_positions.size(), m = now.size();
+        const QPointF *a = m_positions.constData(), *b = now.constData();
+        qsizetype h = 0;
+        const qsizetype shorter = qMin(n, m);
+        while (h < shorter && std::memcmp(&a[h], &b[h], sizeof(QPointF)) == 0)
+            ++h;
+        qsizetype t = 0;
+        while (t < shorter - h && std::memcmp(&a[n - 1 - t], &b[m - 1 - t], sizeof(QPointF)) == 0)
+            ++t;
+        *head = h;
+        *tailNow = m - t;
+        *tailBefore = n - t;
+        return (m - t - h) <= kChangedPlaces && (n - t - h) <= kChangedPlaces;
+    }
+
+    // The box the pieces reaching places [from, to) of `places` reach.
+    static QRect changedBox(const ChartWideLine &wide, const QList<QPointF> &places, qsizetype from, qsizetype to)
+    {
+        // The pieces into and out of the changed places, and one more each side: whether a piece of no length is
+        // drawn depends on the piece before.
+        from = qMax(qsizetype(0), from - 3);
+        to = qMin(places.size(), to + 3);
+        return from < to ? boxOf(wide, places.constData() + from, to - from) : QRect();
+    }
+
+    void keepUnder(const ChartWideLine &wide, const QPen &pen, QPainter::RenderHints hints, const QSize &size,
+            const QRect &box)
+    {
+        m_box = box;
+        m_size = size;
+        m_bytesPerLine = wide.bytesPerLine();
+        m_matrix = wide.matrix();
+        m_clip = wide.deviceClip();
+        m_pen = pen;
+        m_hints = hints;
+        const size_t count = size_t(box.width()) * size_t(box.height());
+        m_under.resize(count);
+        m_over.resize(count);
+        copyRows(wide, box, true, m_under.data());
+    }
+
+    // After the pieces were drawn: the pixels they made, kept.
+    void keepOver(const ChartWideLine &wide, const QList<QPointF> &positions)
+    {
+        m_positions = positions;
+        copyRows(wide, m_box, true, m_over.data());
+    }
+
+    // The kept pixels laid back but in `redrawn`, where the pieces reaching it were drawn again; what they made
+    // there is kept.
+    void layBack(const ChartWideLine &wide, const QList<QPointF> &positions, const QRect &redrawn)
+    {
+        if (redrawn.isEmpty()) {
+            copyRows(wide, m_box, false, m_over.data());
+            return;
+        }
+        m_positions = positions;
+        const int w = m_box.width();
+        for (int y = m_box.top(); y <= m_box.bottom(); ++y) {
+            uint *pixels = row(wide, y);
+            uint *over = &m_over[size_t(y - m_box.top()) * size_t(w)];
+            if (y < redrawn.top() || y > redrawn.bottom()) {
+                std::memcpy(pixels, over, size_t(w) * 4);
+            } else {
+                const int l = redrawn.left() - m_box.left(), r = redrawn.right() + 1 - m_box.left();
+                std::memcpy(pixels, over, size_t(l) * 4);
+                std::memcpy(over + l, pixels + l, size_t(r - l) * 4);
+                std::memcpy(pixels + r, over + r, size_t(w - r) * 4);
+            }
+        }
+    }
+
+    const QRect &box() const { return m_box; }
+
+    // Whether to keep what this paint makes, drawn whole: pixels kept several times over and never taken again
+    // (a line whose places or the pixels under it change every time) are kept only every few paints, for the
+    // copies cost a few times what a paint does of a small line.
+    bool keepsNow()
+    {
+        if (m_untaken < kUntakenKeeps)
+            return true;
+        return ++m_passed % kKeepEvery == 0;
+    }
+    void kept() { ++m_untaken; }
+    void taken()
+    {
+        m_untaken = 0;
+        m_passed = 0;
+    }
+
+private:
+    static const qsizetype kChangedPlaces = 256;
+    static const int kUntakenKeeps = 3;
+    static const int kKeepEvery = 8;
+
+    uint *row(const ChartWideLine &wide, int y) const
+    {
+        return reinterpret_cast<uint *>(wide.bits() + y * wide.bytesPerLine()) + m_box.left();
+    }
+    void copyRows(const ChartWideLine &wide, const QRect &box, bool fromImage, uint *kept) const
+    {
+        const int w = box.width();
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            uint *pixels = row(wide, y);
+            uint *k = kept + size_t(y - box.top()) * size_t(w);
+            if (fromImage)
+                std::memcpy(k, pixels, size_t(w) * 4);
+            else
+                std::memcpy(pixels, k, size_t(w) * 4);
+        }
+    }
+
+    const void *m_owner = nullptr;
+    quint64 m_used = 0;
+    int m_untaken = 0; // paints kept in a row but never taken
+    int m_passed = 0;
+    QList<QPointF> m_positions;
+    QRect m_box; // device pixels
+    QSize m_size;
+    qsizetype m_bytesPerLine = 0;
+    QTransform m_matrix;
+    QRect m_clip;
+    QPen m_pen;
+    QPainter::RenderHints m_hints;
+    std::vector<uint> m_under, m_over; // the box's pixels before and after the line
+};
+} // namespace
+
 ChartLineDrawHelper *ChartPolarLineSeriesItem::lineHelper() const
 {
     ChartSeries *s = series();
@@ -3044,11 +3266,18 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
         bool gatherAll = !m_sortedArguments;
         // Out of line, so that the walk keeps the passing over of a piece near the centre, a million times over,
         // inline.
+        // Drawing again only the pieces that reach this box of device pixels, when not empty.
+        QRectF redrawing;
+        auto reaches = [&](const QPointF &a, const QPointF &b) {
+            const QPointF da = wide.matrix().map(a), db = wide.matrix().map(b);
+            return qMax(da.x(), db.x()) >= redrawing.left() && qMin(da.x(), db.x()) <= redrawing.right()
+                    && qMax(da.y(), db.y()) >= redrawing.top() && qMin(da.y(), db.y()) <= redrawing.bottom();
+        };
         auto piece = [&](const QPointF &p) __attribute__((noinline))
         {
             if (started) {
                 const bool zero = p == previous;
-                if (!(zero && zeroDrawn && solid)) {
+                if (!(zero && zeroDrawn && solid) && (redrawing.isEmpty() || reaches(previous, p))) {
                     const double dx = p.x() - previous.x(), dy = p.y() - previous.y();
                     if (coverage.isActive() && (gatherAll || dx * dx + dy * dy >= longPiece))
                         coverage.addLine(previous, p);
@@ -3136,11 +3365,61 @@ void ChartPolarLineSeriesItem::paint(QPainter *painter)
             const double radius = qMax(1, polarViewItem()->radius());
             if (longLength * qMax(1.0, double(helper->thickness())) >= 2 * M_PI * radius * radius)
                 gather();
-            for (const QPointF &p : std::as_const(m_positions)) {
-                if (finitePoint(p))
-                    piece(p);
-                else
-                    gap();
+            // Painted again over the same pixels, what the pieces made of them is kept but where they changed.
+            KeptInOrderLine *kept = nullptr;
+            QRect redrawn;
+            bool laidBack = false;
+            if ((s_fastPaths & KeepInOrder) && wide.isActive() && !coverage.isActive()) {
+                const QRect box = KeptInOrderLine::boxOf(wide, m_positions.constData(), m_positions.size());
+                const QSize size(painter->device()->width(), painter->device()->height());
+                if (!box.isEmpty()) {
+                    // The pixels under the line are read as they are: what a queue holds goes first.
+                    vln_chartFlushFills();
+                    kept = &KeptInOrderLine::slotFor(series());
+                    qsizetype head = 0, tailNow = 0, tailBefore = 0;
+                    if (kept->holds(wide, painter->pen(), painter->renderHints(), size, box)
+                            && kept->changedSince(m_positions, &head, &tailNow, &tailBefore)) {
+                        if (head == tailNow && head == tailBefore) {
+                            laidBack = true;
+                        } else {
+                            const QRect before = KeptInOrderLine::changedBox(wide, kept->positions(), head, tailBefore);
+                            const QRect now = KeptInOrderLine::changedBox(wide, m_positions, head, tailNow);
+                            redrawn = before.united(now);
+                            if (redrawn.isEmpty() || !kept->box().contains(redrawn)) {
+                                redrawn = QRect();
+                            } else {
+                                // The pieces whose pixels may reach it, as far as the pen reaches past their ends.
+                                const double e = KeptInOrderLine::margin(wide);
+                                redrawing = QRectF(redrawn.left() - e, redrawn.top() - e, redrawn.width() + 2 * e,
+                                        redrawn.height() + 2 * e);
+                            }
+                        }
+                    }
+                    if (!laidBack && redrawn.isEmpty()) {
+                        if (kept->keepsNow())
+                            kept->keepUnder(wide, painter->pen(), painter->renderHints(), size, box);
+                        else
+                            kept = nullptr;
+                    }
+                }
+            }
+            if (!laidBack) {
+                for (const QPointF &p : std::as_const(m_positions)) {
+                    if (finitePoint(p))
+                        piece(p);
+                    else
+                        gap();
+                }
+            }
+            if (kept) {
+                if (laidBack || !redrawn.isEmpty()) {
+                    kept->layBack(wide, m_positions, redrawn);
+                    kept->taken();
+                    ++s_keptInOrder;
+                } else {
+                    kept->keepOver(wide, m_positions);
+                    kept->kept();
+                }
             }
         } else {
             walkPositions(reduction, piece, gap);

@@ -278,7 +278,9 @@ public:
                                     // gathered coverage is whole already
         KeepStroke = 0x8000, // a line or curve out of order painted again with the same places takes the
                              // coverage its pieces gathered the paint before
-        AllFastPaths = 0xFFFF
+        KeepInOrder = 0x10000, // a crowded line in order painted again over the same pixels keeps what its
+                               // pieces made of them, but where pieces changed since
+        AllFastPaths = 0x1FFFF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
@@ -306,6 +308,9 @@ public:
     static int takeFollowedOutlines();
     // Lines and curves that took the coverage gathered the paint before since the count was last taken, for tests.
     static int takeKeptStrokes();
+    // Paints of a crowded line in order that laid the pixels it made the paint before since the count was last
+    // taken, for tests.
+    static int takeKeptInOrder();
     // For tests: the device pixels a circle marker of `size` at `at` may ink on `painter`, and those its fill
     // surely lays opaque, a row of bits each from the square's top-left pixel `corner`; the square's side, or 0
     // where markers are not tested on this painter.
