@@ -3666,11 +3666,12 @@ void tst_ChartPolar::editedAreaWideBorderRows_data()
     } edits[] = {{"one value, twice", true}, {"several values", false}, {"the first value", false},
             {"to NaN and back", false}, {"several values in one paint", false}, {"the largest value", false},
             {"appended", false}, {"removed", false}, {"resized", false}, {"every value", false}};
-    for (const char *shape : {"in order", "in turns", "winding"}) {
+    for (const char *shape : {"in order", "in turns", "winding", "out of order"}) {
         for (qreal ratio : {1.0, 2.0}) {
             for (const auto &e : edits) {
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2, ratio %3").arg(shape, e.edit).arg(ratio)))
-                        << QString::fromLatin1(shape) << QString::fromLatin1(e.edit) << ratio << e.relaid;
+                        << QString::fromLatin1(shape) << QString::fromLatin1(e.edit) << ratio
+                        << (e.relaid && std::strcmp(shape, "out of order") != 0);
             }
         }
     }
@@ -3687,8 +3688,11 @@ void tst_ChartPolar::editedAreaWideBorderRows()
         chart.resize(640, 600);
         QList<QPointF> points;
         for (int i = 0; i < count; ++i) {
-            // In turns the arguments go round eight times; winding, the values climb and fall back.
-            const double x = shape == "in turns" ? i % (count / 8) : i;
+            // In turns the arguments go round eight times; winding, the values climb and fall back; out of order,
+            // scrambled (7919 is prime: a permutation).
+            const double x = shape == "in turns" ? i % (count / 8)
+                    : shape == "out of order"    ? double((qint64(i) * 7919) % count)
+                                                 : i;
             const double y = shape == "winding" ? 10 + (i % 1500) * 0.08 : 50 + 40 * std::sin(i * 0.05) + (i % 7);
             points.append(QPointF(x, y));
         }
