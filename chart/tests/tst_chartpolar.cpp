@@ -3771,8 +3771,9 @@ void tst_ChartPolar::editedAreaWideBorderRows()
         shown += largestDifference(after, before, &differing) > 0 ? 1 : 0;
         before = after;
     }
-    // The edits show, or the pictures would say nothing; in turns one value may hide under the other turns.
-    QVERIFY(shown > 0 || (shape == "in turns" && edit == "one value, twice"));
+    // The edits show, or the pictures would say nothing; in turns or out of order one value may hide under the
+    // other points' pieces.
+    QVERIFY(shown > 0 || ((shape == "in turns" || shape == "out of order") && edit == "one value, twice"));
 }
 
 void tst_ChartPolar::keptFillFollowsChanges_data()
