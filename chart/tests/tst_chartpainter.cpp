@@ -4101,7 +4101,8 @@ void tst_ChartPainter::wideBorderLaysChangedRows()
         QVERIFY(border.stroke(&p));
     }
     int differing = 0;
-    QVERIFY2(largestDifference(again, fresh, &differing) == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+    QVERIFY2(largestDifference(again, fresh, &differing) == 0,
+            qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
     // A point made to go nowhere leaves its two pieces as one, over much the same pixels.
     if (change != "a point made to go nowhere")
         QCOMPARE(largestDifference(again, before, &differing) > 0, change != "nothing");

@@ -3763,8 +3763,8 @@ void tst_ChartPolar::editedAreaWideBorderRows()
         ChartPolarAreaSeries2D *same = make(fresh);
         for (int k = 0; k <= step; ++k)
             apply(fresh, same, k);
-        const QImage whole
-                = renderWith(fresh, ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill, ratio);
+        const QImage whole = renderWith(
+                fresh, ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill, ratio);
         int differing = 0;
         QVERIFY2(largestDifference(after, whole, &differing) == 0,
                 qPrintable(QStringLiteral("step %1: %2 pixels differ").arg(step).arg(differing)));

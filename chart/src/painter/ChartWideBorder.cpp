@@ -1001,8 +1001,8 @@ bool ChartWideBorder::summarize(ChartPoints points, int count, double sx, double
     return true;
 }
 
-bool ChartWideBorder::settleChanged(QPainter *painter, const QPen &pen, ChartPoints points, int count,
-        const QPointF &hub, quint64 key, bool curve)
+bool ChartWideBorder::settleChanged(
+        QPainter *painter, const QPen &pen, ChartPoints points, int count, const QPointF &hub, quint64 key, bool curve)
 {
     wideborder::Buffers &b = wideborder::buffers();
     const int w = m_box.width(), h = m_box.height();
