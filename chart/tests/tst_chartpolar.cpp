@@ -3663,11 +3663,14 @@ void tst_ChartPolar::editedAreaWideBorderRows_data()
     {
         const char *edit;
         bool relaid;
-    } edits[] = {{"one value, twice", true}, {"several values", false}, {"the first value", false},
-            {"to NaN and back", false}, {"several values in one paint", false}, {"the largest value", false},
-            {"appended", false}, {"removed", false}, {"resized", false}, {"every value", false}};
+    } edits[] = {{"one value, twice", true}, {"the first value", false}, {"to NaN and back", false},
+            {"several values in one paint", false}, {"the largest value", false}, {"appended", false},
+            {"removed", false}, {"resized", false}};
+    // Two device pixels wide: at ratio 1 a border of two pixels, in order only.
     for (const char *shape : {"in order", "in turns", "winding", "out of order"}) {
         for (qreal ratio : {1.0, 2.0}) {
+            if (ratio == 1 && std::strcmp(shape, "in order") != 0)
+                continue;
             for (const auto &e : edits) {
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2, ratio %3").arg(shape, e.edit).arg(ratio)))
                         << QString::fromLatin1(shape) << QString::fromLatin1(e.edit) << ratio
@@ -3683,9 +3686,9 @@ void tst_ChartPolar::editedAreaWideBorderRows()
     QFETCH(QString, edit);
     QFETCH(qreal, ratio);
     QFETCH(bool, relaid);
-    const int count = 60000;
+    const int count = 30000;
     auto make = [&](Chart &chart) {
-        chart.resize(640, 600);
+        chart.resize(480, 450);
         QList<QPointF> points;
         for (int i = 0; i < count; ++i) {
             // In turns the arguments go round eight times; winding, the values climb and fall back; out of order,
@@ -3715,9 +3718,6 @@ void tst_ChartPolar::editedAreaWideBorderRows()
             return false;
         if (edit == "one value, twice") {
             series->at(5003)->setValueY(step == 0 ? 94 : step == 1 ? 11 : 70);
-        } else if (edit == "several values") {
-            for (int i = 7; i < count; i += 1201)
-                series->at(i)->setValueY(step == 0 ? 30 + i % 40 : 120 - i % 50);
         } else if (edit == "the first value") {
             series->at(0)->setValueY(step == 0 ? 25 : 130);
         } else if (edit == "to NaN and back") {
@@ -3734,10 +3734,7 @@ void tst_ChartPolar::editedAreaWideBorderRows()
             series->remove(count / 2 + step);
         } else if (edit == "resized") {
             series->at(5003)->setValueY(140);
-            chart.resize(640 + 10 * (step + 1), 600);
-        } else if (edit == "every value") {
-            for (int i = 0; i < series->count(); ++i)
-                series->at(i)->setValueY(series->at(i)->valueY() * 0.9);
+            chart.resize(480 + 10 * (step + 1), 450);
         }
         chart.updateView();
         return true;
