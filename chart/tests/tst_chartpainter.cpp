@@ -204,6 +204,8 @@ private Q_SLOTS:
     void longWidePolylines();
     void fillsUnderThinBorder_data();
     void fillsUnderThinBorder();
+    void wideBorderLaysChangedRows_data();
+    void wideBorderLaysChangedRows();
     void thinBorderSettles();
     void thinBorderGoesOn_data();
     void thinBorderGoesOn();
@@ -3998,6 +4000,112 @@ void tst_ChartPainter::wideBorderGoesOn()
     QVERIFY2(largest <= apart, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
     largest = largestDifference(painted, inSteps, &differing);
     QVERIFY2(largest <= 6, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+}
+
+void tst_ChartPainter::wideBorderLaysChangedRows_data()
+{
+    // A wide border settled under a key and settled again under another, its points changed in place, lays again
+    // only the rows the changed points reach: the picture is the one a fresh border of the new points gives.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("relaid");
+    const struct
+    {
+        const char *change;
+        bool relaid;
+    } rows[] = {{"one point", true}, {"two points apart", false}, {"a point made to go nowhere", true},
+            {"a point that went nowhere moved", true}, {"a point put in", true}, {"a point left out", true},
+            {"the first point", true}, {"the last point", true}, {"nothing", false}, {"far out", false},
+            {"every point", false}};
+    for (qreal ratio : {1.0, 2.0}) {
+        for (const auto &row : rows) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2").arg(row.change).arg(ratio)))
+                    << QString::fromLatin1(row.change) << ratio << row.relaid;
+        }
+    }
+}
+
+void tst_ChartPainter::wideBorderLaysChangedRows()
+{
+    QFETCH(QString, change);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, relaid);
+    // Round a centre in order, two turns, as a polar area's border in order; some points repeated in place.
+    QList<QPointF> points;
+    const int count = 6000;
+    points.reserve(count + 8); // a point put in keeps the storage
+    for (int i = 0; i < count; ++i) {
+        const double angle = 4 * M_PI * i / count;
+        const double r = 60 * (0.5 + 0.4 * std::sin(i * 0.013) + 0.03 * (i % 5));
+        points.append(i % 97 == 1 ? points.last() : QPointF(100 + r * std::cos(angle), 90 - r * std::sin(angle)));
+    }
+    points.append(points.first());
+    const QPointF *storage = points.constData();
+    const QPen pen(QBrush(QColor(20, 40, 110)), ratio == 1 ? 2 : 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const QPointF centre(100, 90);
+    auto image = [ratio] {
+        QImage image(QSize(200, 180) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        return image;
+    };
+    ChartWideBorder kept;
+    QImage before = image();
+    {
+        QPainter p(&before);
+        p.setRenderHint(QPainter::Antialiasing);
+        QVERIFY(kept.settle(&p, pen, points.constData(), int(points.size()), centre, 1));
+        QVERIFY(kept.stroke(&p));
+    }
+    const int n = int(points.size());
+    if (change == "one point")
+        points[1500] += QPointF(6, -5);
+    else if (change == "two points apart") {
+        points[700] += QPointF(3, -4);
+        points[4100] += QPointF(-5, 2);
+    } else if (change == "a point made to go nowhere")
+        points[2001] = points[2000];
+    else if (change == "a point that went nowhere moved")
+        points[97 * 30 + 1] += QPointF(2, 3);
+    else if (change == "a point put in")
+        points.insert(3000, points.at(3000) + QPointF(5, 4));
+    else if (change == "a point left out")
+        points.remove(3000);
+    else if (change == "the first point")
+        points[0] += QPointF(4, 4);
+    else if (change == "the last point")
+        points[n - 1] += QPointF(-6, 3);
+    else if (change == "far out")
+        points[2500] = QPointF(1e9, 1e9); // past what is laid: the painter's
+    else if (change == "every point") {
+        for (QPointF &q : points)
+            q += QPointF(0.3, 0);
+    }
+    QCOMPARE(points.constData(), storage);
+    QImage again = image(), fresh = image();
+    {
+        QPainter p(&again);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool settled = kept.settle(&p, pen, points.constData(), int(points.size()), centre, 2);
+        QCOMPARE(settled, change != "far out");
+        if (!settled)
+            return;
+        QVERIFY(kept.stroke(&p));
+    }
+    QCOMPARE(kept.relaidRows() > 0, relaid);
+    {
+        QPainter p(&fresh);
+        p.setRenderHint(QPainter::Antialiasing);
+        ChartWideBorder border;
+        QVERIFY(border.settle(&p, pen, points.constData(), int(points.size()), centre));
+        QVERIFY(border.stroke(&p));
+    }
+    int differing = 0;
+    QVERIFY2(largestDifference(again, fresh, &differing) == 0,
+            qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+    // A point made to go nowhere leaves its two pieces as one, over much the same pixels.
+    if (change != "a point made to go nowhere")
+        QCOMPARE(largestDifference(again, before, &differing) > 0, change != "nothing");
 }
 
 void tst_ChartPainter::thinBorderSettles()

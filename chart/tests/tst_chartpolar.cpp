@@ -254,6 +254,8 @@ private Q_SLOTS:
     void editedSplineGatheredAgain();
     void editsAfterPaintShow_data();
     void editsAfterPaintShow();
+    void editedAreaWideBorderRows_data();
+    void editedAreaWideBorderRows();
     void keptFillFollowsChanges_data();
     void keptFillFollowsChanges();
     void keptLayersFollowChanges_data();
@@ -3936,6 +3938,131 @@ void tst_ChartPolar::editsAfterPaintShow()
         QVERIFY(largestDifference(after, before, &differing) > 0);
         before = after;
     }
+}
+
+void tst_ChartPolar::editedAreaWideBorderRows_data()
+{
+    // An area's wide border over a fill kept from the paint before lays again only the rows its changed points
+    // reach: every paint shows what a fresh chart of the same points shows.
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<qreal>("ratio");
+    // Whether some rows must be laid again over the coverage kept: a value within the others' range, made the
+    // extreme of its run along a spoke, changes the outline there only. The other edits may lay the whole box
+    // (the spokes move, the stretches that changed reach over much of it).
+    QTest::addColumn<bool>("relaid");
+    const struct
+    {
+        const char *edit;
+        bool relaid;
+    } edits[] = {{"one value, twice", true}, {"the first value", false}, {"to NaN and back", false},
+            {"several values in one paint", false}, {"the largest value", false}, {"appended", false},
+            {"removed", false}, {"resized", false}};
+    // Two device pixels wide: at ratio 1 a border of two pixels, in order only.
+    for (const char *shape : {"in order", "in turns", "winding", "out of order"}) {
+        for (qreal ratio : {1.0, 2.0}) {
+            if (ratio == 1 && std::strcmp(shape, "in order") != 0)
+                continue;
+            for (const auto &e : edits) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, ratio %3").arg(shape, e.edit).arg(ratio)))
+                        << QString::fromLatin1(shape) << QString::fromLatin1(e.edit) << ratio
+                        << (e.relaid && std::strcmp(shape, "out of order") != 0);
+            }
+        }
+    }
+}
+
+void tst_ChartPolar::editedAreaWideBorderRows()
+{
+    QFETCH(QString, shape);
+    QFETCH(QString, edit);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, relaid);
+    const int count = 30000;
+    auto make = [&](Chart &chart) {
+        chart.resize(480, 450);
+        QList<QPointF> points;
+        for (int i = 0; i < count; ++i) {
+            // In turns the arguments go round eight times; winding, the values climb and fall back; out of order,
+            // scrambled (7919 is prime: a permutation).
+            const double x = shape == "in turns" ? i % (count / 8)
+                    : shape == "out of order"    ? double((qint64(i) * 7919) % count)
+                                                 : i;
+            const double y = shape == "winding" ? 10 + (i % 1500) * 0.08 : 50 + 40 * std::sin(i * 0.05) + (i % 7);
+            points.append(QPointF(x, y));
+        }
+        auto *series = addNumbers<ChartPolarAreaSeries2D>(chart, points);
+        series->setColor(QColor(20, 60, 200));
+        // Two device pixels wide at either ratio.
+        series->border()->setThickness(ratio == 1 ? 2 : 1);
+        polarView(chart)->axisX()->label()->setVisible(false);
+        polarView(chart)->axisY()->label()->setVisible(false);
+        ChartPolarAxisY *axisY = polarView(chart)->axisY();
+        if (edit != "the largest value") {
+            axisY->setFixedRange(0, 150);
+            axisY->setAutoRange(false);
+        }
+        return series;
+    };
+    // The edits before paint `step`, the same on either chart; false past the last.
+    auto apply = [&](Chart &chart, ChartPolarAreaSeries2D *series, int step) {
+        if (step >= (edit == "to NaN and back" || edit == "one value, twice" ? 3 : 2))
+            return false;
+        if (edit == "one value, twice") {
+            series->at(5003)->setValueY(step == 0 ? 94 : step == 1 ? 11 : 70);
+        } else if (edit == "the first value") {
+            series->at(0)->setValueY(step == 0 ? 25 : 130);
+        } else if (edit == "to NaN and back") {
+            series->at(6007)->setValueY(step == 1 ? qQNaN() : step == 0 ? 100 : 35);
+        } else if (edit == "several values in one paint") {
+            series->at(3001)->setValueY(step == 0 ? 120 : 60);
+            series->at(3002)->setValueY(step == 0 ? 5 : 90);
+            series->at(8500)->setValueY(step == 0 ? 145 : 10);
+        } else if (edit == "the largest value") {
+            series->at(2000)->setValueY(step == 0 ? 400 : 300);
+        } else if (edit == "appended") {
+            series->addXY(count + step, 80);
+        } else if (edit == "removed") {
+            series->remove(count / 2 + step);
+        } else if (edit == "resized") {
+            series->at(5003)->setValueY(140);
+            chart.resize(480 + 10 * (step + 1), 450);
+        }
+        chart.updateView();
+        return true;
+    };
+    FastPathGuard guard;
+    Chart edited;
+    ChartPolarAreaSeries2D *series = make(edited);
+    QImage before = renderWith(edited, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    vln_takeChartWideRowsRelaid();
+    // Every step is painted before any fresh chart takes the lists the outline is kept in.
+    QList<QImage> pictures;
+    int rows = 0;
+    for (int step = 0; apply(edited, series, step); ++step) {
+        pictures.append(renderWith(edited, ChartPolarViewSeriesItem::AllFastPaths, ratio));
+        rows += vln_takeChartWideRowsRelaid();
+    }
+    if (relaid)
+        QVERIFY(rows > 0);
+    int shown = 0;
+    for (int step = 0; step < pictures.size(); ++step) {
+        const QImage &after = pictures.at(step);
+        Chart fresh;
+        ChartPolarAreaSeries2D *same = make(fresh);
+        for (int k = 0; k <= step; ++k)
+            apply(fresh, same, k);
+        const QImage whole = renderWith(
+                fresh, ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill, ratio);
+        int differing = 0;
+        QVERIFY2(largestDifference(after, whole, &differing) == 0,
+                qPrintable(QStringLiteral("step %1: %2 pixels differ").arg(step).arg(differing)));
+        shown += largestDifference(after, before, &differing) > 0 ? 1 : 0;
+        before = after;
+    }
+    // The edits show, or the pictures would say nothing; in turns or out of order one value may hide under the
+    // other points' pieces.
+    QVERIFY(shown > 0 || ((shape == "in turns" || shape == "out of order") && edit == "one value, twice"));
 }
 
 void tst_ChartPolar::keptFillFollowsChanges_data()

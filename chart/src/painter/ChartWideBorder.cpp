@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ bool s_enabled = true;
 bool s_passesOver = true;
 bool s_splits = true;
 int s_splitsTaken = 0;
+int s_rowsRelaid = 0;
 // Borders of this many points at least over this many rows at least are laid by two threads, each its own half
 // of the rows: the figures each pixel takes come in the same order, so the sums are the same to the bit.
 constexpr int kSplitPoints = 65536;
@@ -766,6 +768,11 @@ int vln_takeChartWidePolylineSplits()
     return std::exchange(wideborder::s_splitsTaken, 0);
 }
 
+int vln_takeChartWideRowsRelaid()
+{
+    return std::exchange(wideborder::s_rowsRelaid, 0);
+}
+
 bool vln_chartWidePolyline(QPainter *painter, const QPointF *points, int count, const QPointF &hub)
 {
     ChartWideBorder border;
@@ -816,6 +823,10 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, ChartPoints poi
     }
     if (m_goOnOnly)
         return false;
+    m_relaidRows = 0;
+    if (!goOn && settleChanged(painter, pen, points, count, hub, key, curve))
+        return true;
+    m_stretches.clear();
     if (m_settled)
         sweep(nullptr);
     // The buffers are handed back zeroed by whoever holds them.
@@ -905,6 +916,194 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, ChartPoints poi
     m_settled = true;
     wideborder::s_holder = this;
     finish(goOn);
+    // Kept under a key, the coverage may be laid again where the points change.
+    int distinct = 0;
+    double bounds[4];
+    if (key != 0 && !goOn && !summarize(points, count, sx, dx, dy, &m_stretches, &distinct, bounds))
+        m_stretches.clear();
+    return true;
+}
+
+bool ChartWideBorder::summarize(ChartPoints points, int count, double sx, double dx, double dy,
+        std::vector<Stretch> *out, int *distinct, double bounds[4])
+{
+    auto mix = [](quint64 v) {
+        v ^= v >> 30;
+        v *= 0xbf58476d1ce4e5b9ULL;
+        v ^= v >> 27;
+        v *= 0x94d049bb133111ebULL;
+        return v ^ (v >> 31);
+    };
+    auto bitsOf = [](double v) {
+        quint64 u;
+        std::memcpy(&u, &v, sizeof u);
+        return u;
+    };
+    out->clear();
+    out->reserve(size_t(count / 32 + 1));
+    double minX = qInf(), minY = qInf(), maxX = -qInf(), maxY = -qInf();
+    int n = 0;
+    bool any = false;
+    QPointF last;
+    double lastY = 0; // on the device, of the last distinct point
+    // The stretches that have not met the distinct point after them yet.
+    size_t waiting = 0;
+    Stretch stretch;
+    int length = 0;
+    for (int i = 0; i < count; ++i) {
+        if (length == 0) {
+            // A piece from the distinct point before the stretch comes into it.
+            stretch.hash = 0x9e3779b97f4a7c15ULL;
+            stretch.top = any ? lastY : qInf();
+            stretch.bottom = any ? lastY : -qInf();
+        }
+        const QPointF p = points[i];
+        // As the laying walks them: a point that goes nowhere from the last distinct one is passed over.
+        const bool skipped = any && p == last;
+        const quint64 bx = bitsOf(p.x()), by = bitsOf(p.y());
+        stretch.hash = mix(stretch.hash ^ bx);
+        stretch.hash = mix(stretch.hash ^ by ^ quint64(skipped));
+        ++length;
+        const double x = p.x() * sx + dx, y = p.y() * sx + dy;
+        stretch.top = qMin(stretch.top, y);
+        stretch.bottom = qMax(stretch.bottom, y);
+        if (!skipped) {
+            if (!(std::fabs(x) < wideborder::kFarthest) || !(std::fabs(y) < wideborder::kFarthest))
+                return false;
+            // The piece out of each stretch before reaches this point.
+            for (; waiting < out->size(); ++waiting) {
+                Stretch &before = (*out)[waiting];
+                before.top = qMin(before.top, y);
+                before.bottom = qMax(before.bottom, y);
+            }
+            any = true;
+            last = p;
+            lastY = y;
+            ++n;
+            minX = qMin(minX, x);
+            maxX = qMax(maxX, x);
+            minY = qMin(minY, y);
+            maxY = qMax(maxY, y);
+        }
+        // Stretches end where a point's own bits say so, not at a count: points put in or left out change the
+        // stretches round them only, and those after come out as before.
+        if ((mix(bx ^ (by * 0x9e3779b97f4a7c15ULL)) % kStretch) == 0 || length == 4 * kStretch || i + 1 == count) {
+            stretch.hash = mix(stretch.hash + quint64(length));
+            out->push_back(stretch);
+            length = 0;
+        }
+    }
+    *distinct = n;
+    bounds[0] = minX;
+    bounds[1] = minY;
+    bounds[2] = maxX;
+    bounds[3] = maxY;
+    return true;
+}
+
+bool ChartWideBorder::settleChanged(
+        QPainter *painter, const QPen &pen, ChartPoints points, int count, const QPointF &hub, quint64 key, bool curve)
+{
+    wideborder::Buffers &b = wideborder::buffers();
+    const int w = m_box.width(), h = m_box.height();
+    if (key == 0 || m_key == 0 || m_stretches.empty() || !m_settled || m_floats || wideborder::s_holder != this
+            || !wideborder::s_enabled || !painter || !points || points != m_points || count < 2 || !(pen == m_pen)
+            || !wideborder::samePoint(hub, m_hub) || curve != m_curve || wideborder::s_passesOver != m_passesOver
+            || m_box.isEmpty() || pen.joinStyle() != Qt::BevelJoin || b.coveredLo.size() != size_t(h)
+            || b.alpha.size() < size_t(w) * size_t(h) || m_runs.size() != size_t(m_runsPerRow) * size_t(h))
+        return false;
+    const ChartWidePenTarget target = ChartWidePenTarget::of(painter, pen);
+    if (!target.usable() || !wideborder::sameMatrix(target.matrix, m_matrix) || target.clip != m_clip)
+        return false;
+    const double sx = m_matrix.m11(), dx = m_matrix.dx(), dy = m_matrix.dy();
+    std::vector<Stretch> fresh;
+    int n = 0;
+    double bounds[4];
+    if (!summarize(points, count, sx, dx, dy, &fresh, &n, bounds) || n < 2)
+        return false;
+    const double half = target.width / 2;
+    const double reach = half * 1.5 + 2; // as the box's
+    const QRect box = target.clip
+            & QRect(QPoint(int(std::floor(bounds[0] - reach)), int(std::floor(bounds[1] - reach))),
+                    QPoint(int(std::ceil(bounds[2] + reach)), int(std::ceil(bounds[3] + reach))));
+    if (box != m_box)
+        return false;
+    // Every piece and join is made from the distinct points next to it. One whose points, and which of them go
+    // nowhere, lie in stretches that are all the same is the same figure, laid over the same pixels: only those
+    // of the stretches that changed, before and now, lie elsewhere, within `reach` of the stretches' rows.
+    double top = qInf(), bottom = -qInf();
+    auto take = [&](const Stretch &s) {
+        top = qMin(top, s.top);
+        bottom = qMax(bottom, s.bottom);
+    };
+    // The stretches the same from the start and from the end, before and now; those between changed.
+    const size_t was = m_stretches.size(), now = fresh.size();
+    size_t first = 0, end = 0;
+    while (first < qMin(was, now) && fresh[first].hash == m_stretches[first].hash)
+        ++first;
+    while (end < qMin(was, now) - first && fresh[now - 1 - end].hash == m_stretches[was - 1 - end].hash)
+        ++end;
+    for (size_t s = first; s < now - end; ++s)
+        take(fresh[s]);
+    for (size_t s = first; s < was - end; ++s)
+        take(m_stretches[s]);
+    constexpr int block = wideborder::kBlock;
+    int from = 0, to = 0;
+    if (bottom >= top) {
+        from = qBound(0, int(std::floor(top - reach)) - m_box.y(), h) / block * block;
+        to = qBound(0, int(std::ceil(bottom + reach)) + 1 - m_box.y(), h);
+        to = qMin(h, (to + block - 1) / block * block);
+    }
+    // Over much of the box, the whole laying in halves on two threads goes as fast.
+    if (2 * (to - from) > h)
+        return false;
+    if (to > from) {
+        // The rows laid again start empty, from the coverage handed back zeroed; the others keep what they had.
+        const std::vector<int> keptLo = b.coveredLo, keptHi = b.coveredHi;
+        wideborder::Accumulator sum(b, w, h);
+        for (int row = 0; row < h; ++row) {
+            if (row < from || row >= to) {
+                b.coveredLo[size_t(row)] = keptLo[size_t(row)];
+                b.coveredHi[size_t(row)] = keptHi[size_t(row)];
+            }
+        }
+        sum.keepToRows(from, to);
+        if (std::isfinite(m_hubOnBox.x()) && std::isfinite(m_hubOnBox.y()))
+            sum.watchHub(m_hubOnBox.x(), m_hubOnBox.y());
+        b.bandLooks = wideborder::Looks();
+        b.joinLooks = wideborder::Looks();
+        m_distinct = 0;
+        lay(sum, points, count, n, pen.capStyle() == Qt::SquareCap, half, false);
+        sum.keepCounts();
+        // The settled runs of those rows, as finish() works them out.
+        const int firstRun = m_box.x() / kSettledRun, lastRun = m_box.right() / kSettledRun;
+        for (int row = from; row < to; ++row) {
+            uint8_t *runs = m_runs.data() + size_t(row) * size_t(m_runsPerRow);
+            std::fill_n(runs, m_runsPerRow, uint8_t(0));
+            const int lo = b.coveredLo[size_t(row)], hi = b.coveredHi[size_t(row)];
+            if (hi < lo)
+                continue;
+            const float *coverage = b.coverage.data() + size_t(row) * size_t(w);
+            for (int r = qMax(firstRun, (m_box.x() + lo) / kSettledRun); r <= lastRun; ++r) {
+                const int x0 = r * kSettledRun - m_box.x(), x1 = x0 + kSettledRun;
+                if (x0 < lo || x1 - 1 > hi)
+                    continue;
+                bool whole = true;
+                for (int x = x0; x < x1 && whole; ++x)
+                    whole = coverage[x] >= 1;
+                runs[r] = whole ? 1 : 0;
+            }
+        }
+        m_floats = true;
+        toAlpha(from, to);
+    }
+    m_stretches.swap(fresh);
+    m_count = count;
+    m_key = key;
+    m_engine = target.engine;
+    m_relaidRows = to - from;
+    wideborder::s_rowsRelaid += to - from;
+    m_keptLast = to == from;
     return true;
 }
 
@@ -968,6 +1167,7 @@ bool ChartWideBorder::settleAfter(ChartWideBorder *earlier, QPainter *painter, c
         wideborder::s_holder = this;
     }
     m_keptLast = false;
+    m_stretches.clear();
     m_key = key;
     m_pen = pen;
     m_hub = hub;
@@ -1247,7 +1447,7 @@ void ChartWideBorder::finish(bool goOn)
         toAlpha();
 }
 
-void ChartWideBorder::toAlpha()
+void ChartWideBorder::toAlpha(int from, int to)
 {
     // The blend takes a byte a pixel: the coverage is handed back zeroed now, and let go of where large.
     m_floats = false;
@@ -1258,7 +1458,7 @@ void ChartWideBorder::toAlpha()
         wideborder::ZeroedVector<quint8>().swap(b.alpha);
         b.alpha.resize(size_t(w) * size_t(h));
     }
-    for (int row = 0; row < h; ++row) {
+    for (int row = qMax(0, from); row < qMin(h, to); ++row) {
         const int lo = b.coveredLo[size_t(row)], hi = b.coveredHi[size_t(row)];
         float *coverage = b.coverage.data() + size_t(row) * size_t(w);
         quint8 *alpha = b.alpha.data() + size_t(row) * size_t(w);

@@ -10,6 +10,7 @@
 
 #include "ChartPoints_p.h"
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -93,6 +94,9 @@ public:
     bool keptLast() const { return m_keptLast; }
     // Whether the last settleAfter() went on from the earlier laying, for tests.
     bool wentOn() const { return m_wentOn; }
+    // The rows the last settle() laid again over the coverage kept from the one before (0 where it laid all or
+    // took it as it was), for tests.
+    int relaidRows() const { return m_relaidRows; }
 
 private:
     // Blends onto the painter's image (none: only hands the buffers back); `keep` leaves the coverage as it is.
@@ -105,8 +109,24 @@ private:
             wideborder::Accumulator &sum, ChartPoints points, int count, int n, bool square, double half, bool goOn);
     // The settled runs from the coverage; unless going on, the coverage then becomes the bytes the blend takes.
     void finish(bool goOn);
-    // The coverage summed so far as the blend's bytes.
-    void toAlpha();
+    // The coverage summed so far as the blend's bytes, of the box's rows from `from` to `to`.
+    void toAlpha(int from = 0, int to = INT_MAX);
+    // Stretches of the points given, about kStretch long, as settle() under a key saw them last: where only some
+    // of the points change, the rows the others reach keep their coverage.
+    struct Stretch
+    {
+        quint64 hash = 0; // of the points and which of them go nowhere
+        double top = 0, bottom = 0; // device rows its pieces and joins may reach, from their points
+    };
+    static constexpr int kStretch = 64;
+    // The stretches of the points through the device's scale `sx` and shift, the count of distinct points and
+    // their bounds; false where a point lies too far out to be laid.
+    static bool summarize(ChartPoints points, int count, double sx, double dx, double dy, std::vector<Stretch> *out,
+            int *distinct, double bounds[4]);
+    // settle() under another key of the points this one settled last under one: only the rows the stretches
+    // that changed reach are laid again. False, with nothing changed, where it cannot.
+    bool settleChanged(QPainter *painter, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
+            quint64 key, bool curve);
 
     bool m_settled = false;
     QRect m_box;
@@ -135,6 +155,8 @@ private:
     int m_distinct = 0;
     QPointF m_lastGiven, m_lastPoint, m_firstPoint, m_firstDirection, m_lastDirection;
     QPointF m_hubOnBox; // the hub in the box's pixels, not finite for none
+    std::vector<Stretch> m_stretches; // of the points the coverage was laid from, under m_key; empty for none
+    int m_relaidRows = 0;
 };
 
 // Tests switch the writer off to compare with the painter.
@@ -146,6 +168,8 @@ VORLIN_CHART_EXPORT void vln_setChartWidePolylinePassesOver(bool on);
 // layings split since the count was last taken.
 VORLIN_CHART_EXPORT void vln_setChartWidePolylineSplits(bool on);
 VORLIN_CHART_EXPORT int vln_takeChartWidePolylineSplits();
+// The rows laid again over kept coverage since the count was last taken, for tests.
+VORLIN_CHART_EXPORT int vln_takeChartWideRowsRelaid();
 
 VORLIN_END_NAMESPACE
 
