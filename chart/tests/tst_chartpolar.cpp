@@ -250,6 +250,8 @@ private Q_SLOTS:
     void editedValuesGatheredAgain();
     void editsAfterPaintShow_data();
     void editsAfterPaintShow();
+    void movedBorderLaidAgain_data();
+    void movedBorderLaidAgain();
     void keptFillFollowsChanges_data();
     void keptFillFollowsChanges();
     void keptLayersFollowChanges_data();
@@ -3624,10 +3626,13 @@ void tst_ChartPolar::editsAfterPaintShow()
     QList<QImage> pictures;
     for (int step = 0; apply(edited, series, step); ++step) {
         pictures.append(paint(edited));
+        const int followed = ChartPolarViewSeriesItem::takeFollowedOutlines();
         if (follows)
-            QCOMPARE(ChartPolarViewSeriesItem::takeFollowedOutlines(), 1);
+            QCOMPARE(followed, 1);
         else if (!outOfOrder)
-            QCOMPARE(ChartPolarViewSeriesItem::takeFollowedOutlines(), 0);
+            QCOMPARE(followed, 0);
+        // Where the outline was followed in place, the thin border lays again only where the moved points reach.
+        QCOMPARE(vln_chartLastFillBorderMoved(), followed == 1 && !kind.endsWith("no border"));
     }
     for (int step = 0; step < pictures.size(); ++step) {
         const QImage &after = pictures.at(step);
@@ -3644,6 +3649,155 @@ void tst_ChartPolar::editsAfterPaintShow()
         QVERIFY(largestDifference(after, before, &differing) > 0);
         before = after;
     }
+}
+
+void tst_ChartPolar::movedBorderLaidAgain_data()
+{
+    // An area out of order whose values move within their range between paints: its thin border lays again only
+    // the blocks the moved points' pieces reach, before and now. Each paint must be a fresh chart's.
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<qreal>("ratio");
+    // Whether the border is laid again only where the points moved, at each paint after the first (1 or 0).
+    QTest::addColumn<QString>("moved");
+    for (const char *points : {"scrambled", "ringed"}) {
+        for (const char *edit : {"one inner", "one outer", "neighbours", "first point", "last point",
+                     "one twice before a paint", "moved and back", "sixty spread", "one to the least value",
+                     "one to the largest value", "neighbours of the first point"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(points, edit)))
+                    << QString::fromLatin1(points) << QString::fromLatin1(edit) << qreal(1) << QStringLiteral("111");
+    }
+    // Laid out anew: a gap made and mended changes which points the outline holds.
+    for (const char *edit : {"more than are followed", "appended", "resized", "radial range"})
+        QTest::newRow(edit) << QStringLiteral("scrambled") << QString::fromLatin1(edit) << qreal(1)
+                            << QStringLiteral("000");
+    QTest::newRow("NaN and back") << QStringLiteral("scrambled") << QStringLiteral("NaN and back") << qreal(1)
+                                  << QStringLiteral("100");
+    // Two device pixels wide, the border is not the thin one.
+    QTest::newRow("ratio 2, one outer") << QStringLiteral("scrambled") << QStringLiteral("one outer") << qreal(2)
+                                        << QStringLiteral("000");
+}
+
+void tst_ChartPolar::movedBorderLaidAgain()
+{
+    QFETCH(QString, points);
+    QFETCH(QString, edit);
+    QFETCH(qreal, ratio);
+    QFETCH(QString, moved);
+    // Few enough that a point moved shows, crowded enough that the border settles.
+    const int count = 3000;
+    auto make = [&](Chart &chart) {
+        chart.resize(320, 300);
+        QList<QPointF> list = points == "ringed" ? ringedPoints(count) : crowdedPoints(count, true);
+        for (QPointF &p : list) {
+            if (!std::isfinite(p.y()))
+                p.setY(60);
+        }
+        auto *series = addNumbers<ChartPolarAreaSeries2D>(chart, list);
+        series->setColor(QColor(20, 60, 200));
+        polarView(chart)->axisX()->label()->setVisible(false);
+        polarView(chart)->axisY()->label()->setVisible(false);
+        polarView(chart)->axisY()->setFixedRange(0, 150);
+        polarView(chart)->axisY()->setAutoRange(false);
+        return series;
+    };
+    auto extreme = [](ChartPolarAreaSeries2D *series, bool largest) {
+        double v = series->at(0)->valueY();
+        for (int i = 1; i < series->count(); ++i)
+            v = largest ? qMax(v, series->at(i)->valueY()) : qMin(v, series->at(i)->valueY());
+        return v;
+    };
+    const int steps = 3;
+    // The edits before paint `step` (1 to steps), alike on either chart.
+    auto apply = [&](Chart &chart, ChartPolarAreaSeries2D *series, int step) {
+        // Near the least and the largest value, within them: the spokes stand.
+        const double least = extreme(series, false), largest = extreme(series, true);
+        const double v = step % 2 ? least + 2 : largest - 2;
+        if (edit == "one inner") {
+            series->at(1777)->setValueY(step % 2 ? least + 2 : (least + largest) / 2);
+        } else if (edit == "one outer") {
+            series->at(2001)->setValueY(step % 2 ? largest - 2 : largest - 20);
+        } else if (edit == "neighbours") {
+            series->at(1000 + step)->setValueY(v);
+            series->at(1001 + step)->setValueY(least + largest - v);
+        } else if (edit == "first point") {
+            series->at(0)->setValueY(v);
+        } else if (edit == "last point") {
+            series->at(count - 1)->setValueY(v);
+        } else if (edit == "neighbours of the first point") {
+            series->at(count - 1)->setValueY(v);
+            series->at(0)->setValueY(least + largest - v);
+            series->at(1)->setValueY(v);
+        } else if (edit == "one twice before a paint") {
+            series->at(1507)->setValueY(50);
+            series->at(1507)->setValueY(v);
+        } else if (edit == "moved and back") {
+            // Moved back where it was, and another moved.
+            const double was = series->at(701)->valueY();
+            series->at(701)->setValueY(90);
+            series->at(701)->setValueY(was);
+            series->at(702 + step)->setValueY(v);
+        } else if (edit == "sixty spread") {
+            for (int i = step; i < count; i += count / 60)
+                series->at(i)->setValueY(30 + (i + step) % 50);
+        } else if (edit == "one to the least value" || edit == "one to the largest value") {
+            // Onto an extreme, not past it: the spokes stand.
+            series->at(403 + step)->setValueY(extreme(series, edit.endsWith("largest value")));
+        } else if (edit == "more than are followed") {
+            for (int i = step; i < count; i += count / 100)
+                series->at(i)->setValueY(30 + (i + step) % 50);
+        } else if (edit == "NaN and back") {
+            series->at(1003)->setValueY(step == 2 ? qQNaN() : v);
+        } else if (edit == "appended") {
+            series->at(1003)->setValueY(v);
+            series->addXY(count / 2 + 0.5 + step, 60);
+        } else if (edit == "resized") {
+            series->at(1003)->setValueY(v);
+            chart.resize(320 - 10 * step, 300);
+        } else if (edit == "radial range") {
+            series->at(1003)->setValueY(v);
+            polarView(chart)->axisY()->setFixedRange(0, 150 + 10 * step);
+        }
+        chart.updateView();
+    };
+    auto paint = [&](Chart &chart) { return renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio); };
+    FastPathGuard guard;
+    // A border of these few points is laid out by the thin pen and settled all the same.
+    struct Restore
+    {
+        double crossings = ChartThinBorder::settleCrossings();
+        int thinPoints = vln_chartThinStrokePoints();
+        ~Restore()
+        {
+            ChartThinBorder::setSettleCrossings(crossings);
+            vln_setChartThinStrokePoints(thinPoints);
+        }
+    } restore;
+    ChartThinBorder::setSettleCrossings(0);
+    vln_setChartThinStrokePoints(0);
+    Chart edited;
+    ChartPolarAreaSeries2D *series = make(edited);
+    QList<QImage> pictures {paint(edited)};
+    // Every paint before any fresh chart takes the lists the outline is kept in.
+    for (int step = 1; step <= steps; ++step) {
+        apply(edited, series, step);
+        pictures.append(paint(edited));
+        QCOMPARE(vln_chartLastFillBorderMoved(), moved.at(step - 1) == u'1');
+    }
+    int shown = 0;
+    for (int step = 1; step <= steps; ++step) {
+        Chart fresh;
+        ChartPolarAreaSeries2D *same = make(fresh);
+        for (int k = 1; k <= step; ++k)
+            apply(fresh, same, k);
+        const QImage whole = renderWith(
+                fresh, ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill, ratio);
+        int differing = 0;
+        QVERIFY2(largestDifference(pictures.at(step), whole, &differing) == 0,
+                qPrintable(QStringLiteral("paint %1: %2 pixels differ").arg(step).arg(differing)));
+        shown += largestDifference(pictures.at(step), pictures.at(step - 1), &differing) > 0 ? 1 : 0;
+    }
+    QVERIFY(shown > 0);
 }
 
 void tst_ChartPolar::keptFillFollowsChanges_data()

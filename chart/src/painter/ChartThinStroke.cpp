@@ -674,6 +674,10 @@ struct SettleBuffers
     std::vector<uint8_t> open;
     std::vector<quint64> closed; // the blocks whose open count is 0, as bits (bitWordsPerRow)
     quint64 laid = 0; // how many times the images were laid out anew
+    // A laying again of a few moved pieces: the blocks it lays, and the counts of the others as they stood.
+    std::vector<uint8_t> moved;
+    std::vector<uint8_t> openKept;
+    std::vector<quint64> closedKept;
 };
 
 SettleBuffers &settleBuffers()
@@ -940,7 +944,20 @@ void ChartThinBorder::keepLaying(
 bool ChartThinBorder::settle(
         QPainter *p, const QPen &pen, ChartPoints points, int count, const QPointF &hub, quint64 key)
 {
+    return settleOn(p, pen, points, count, hub, key, 0, nullptr, 0);
+}
+
+bool ChartThinBorder::settleMoved(QPainter *p, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
+        quint64 key, quint64 earlierKey, const ChartThinMove *moves, int moveCount)
+{
+    return settleOn(p, pen, points, count, hub, key, earlierKey, moves, moveCount);
+}
+
+bool ChartThinBorder::settleOn(QPainter *p, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
+        quint64 key, quint64 earlierKey, const ChartThinMove *moves, int moveCount)
+{
     m_keptLast = false;
+    m_movedLast = false;
     ChartDirectTarget target;
     if (!points || !thinTarget(p, pen, nullptr, count, &target) || pen.color().alpha() != 255) {
         m_settled = false;
@@ -957,6 +974,8 @@ bool ChartThinBorder::settle(
         m_keptLast = true;
         return true;
     }
+    // What the last settling left, for one of the same points but a few.
+    const bool wasSettled = m_settled;
     m_settled = false;
     if (clip.isEmpty())
         return false;
@@ -994,6 +1013,23 @@ bool ChartThinBorder::settle(
     if (steps < s_settleCrossings * double(clip.width()) * double(clip.height()))
         return false;
     SettleBuffers &b = settleBuffers();
+    if (moves && moveCount > 0 && earlierKey != 0 && wasSettled && earlierKey == m_key && count == m_count
+            && pen == m_pen && target.shift == m_shift && clip == m_clip && width == m_width && height == m_height
+            && sameHub(hub, m_hubGiven) && s_settleCrossings == m_crossings && b.laid == m_laid && m_box == b.box
+            && reachOf(minX, minY, maxX, maxY, clip) == b.box) {
+        // The images hold the earlier laying, over the same pixels: only where the moved pieces reach, before
+        // and now, can it come out otherwise.
+        bool inRange = true;
+        for (int k = 0; k < moveCount; ++k)
+            inRange &= moves[k].index >= 0 && moves[k].index < count;
+        if (inRange) {
+            keepLaying(pen, target.shift, points, count, width, height, clip);
+            ++b.laid;
+            layMoved(hub, key, moves, moveCount);
+            m_movedLast = true;
+            return true;
+        }
+    }
     ++b.laid; // whatever another settling left there is gone
     // The images are held over the pixels the pieces may reach alone.
     b.box = reachOf(minX, minY, maxX, maxY, clip);
@@ -1097,6 +1133,12 @@ bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const Q
 
 void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
 {
+    layPieces(hub, from);
+    findSettled(hub, key);
+}
+
+void ChartThinBorder::layPieces(const QPointF &hub, int from)
+{
     SettleBuffers &b = settleBuffers();
     const QRect clip = m_clip;
     const int width = m_width, height = m_height;
@@ -1161,6 +1203,18 @@ void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
         m_drawn.set(size_t(i), 1);
         stroker.line(x1, y1, x2, y2, capsOf(pen, points, count, i));
     }
+}
+
+void ChartThinBorder::findSettled(const QPointF &hub, quint64 key)
+{
+    SettleBuffers &b = settleBuffers();
+    const QRect clip = m_clip;
+    const int width = m_width, height = m_height;
+    const int blocksPerRow = (width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blockRows = (height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const double sx = m_shift.x(), sy = m_shift.y();
+    const bool hasHub = std::isfinite(hub.x()) && std::isfinite(hub.y());
+    const double hx = hub.x() + sx, hy = hub.y() + sy;
     // Runs of pixels the stroke decides alone.
     const int runs = (width + kSettledRun - 1) / kSettledRun;
     m_runsPerRow = runs;
@@ -1210,6 +1264,110 @@ void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
     m_hubGiven = hub;
     m_crossings = s_settleCrossings;
     m_settled = true;
+}
+
+void ChartThinBorder::layMoved(const QPointF &hub, quint64 key, const ChartThinMove *moves, int moveCount)
+{
+    SettleBuffers &b = settleBuffers();
+    const int count = m_count;
+    const ChartPoints points = m_points;
+    const int blocksPerRow = (m_width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blockRows = (m_height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blockSize = 1 << kSettleBlockShift;
+    const int wordsPerRow = bitWordsPerRow(blocksPerRow);
+    const double sx = m_shift.x(), sy = m_shift.y();
+    std::vector<uint8_t> &moved = b.moved;
+    moved.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
+    // The blocks a piece may touch, a pixel to spare past its reach, row of blocks by row.
+    const double reach = kPieceReach + 1;
+    auto markPiece = [&](QPointF a, QPointF c) {
+        const double x1 = a.x() + sx, y1 = a.y() + sy, x2 = c.x() + sx, y2 = c.y() + sy;
+        const double low = qMin(y1, y2), high = qMax(y1, y2);
+        const bool level = high - low < 1e-9;
+        const double slope = level ? 0 : (x2 - x1) / (y2 - y1);
+        const int by0 = qMax(0, int(std::floor(low - reach)) >> kSettleBlockShift);
+        const int by1 = qMin(blockRows - 1, int(std::floor(high + reach)) >> kSettleBlockShift);
+        for (int by = by0; by <= by1; ++by) {
+            double xa = qMin(x1, x2), xb = qMax(x1, x2);
+            if (!level) {
+                const double ya = qBound(low, by * blockSize - reach, high);
+                const double yb = qBound(low, (by + 1) * blockSize + reach, high);
+                xa = x1 + (ya - y1) * slope;
+                xb = x1 + (yb - y1) * slope;
+                if (xa > xb)
+                    std::swap(xa, xb);
+            }
+            const int bx0 = qMax(0, int(std::floor(xa - reach)) >> kSettleBlockShift);
+            const int bx1 = qMin(blocksPerRow - 1, int(std::floor(xb + reach)) >> kSettleBlockShift);
+            for (int bx = bx0; bx <= bx1; ++bx)
+                moved[size_t(by) * size_t(blocksPerRow) + size_t(bx)] = 1;
+        }
+    };
+    // Where a point was: the first move of it names its place before any of them.
+    auto wasAt = [&](int i) {
+        for (int k = 0; k < moveCount; ++k) {
+            if (moves[k].index == i)
+                return moves[k].was;
+        }
+        return points[i];
+    };
+    // Every piece is held as laid, but those the moves change: they are looked at afresh.
+    m_drawn.twosToOnes();
+    for (int k = 0; k < moveCount; ++k) {
+        const int i = moves[k].index;
+        for (int piece = i; piece <= i + 1; ++piece) {
+            if (piece < 1 || piece >= count)
+                continue;
+            markPiece(wasAt(piece - 1), wasAt(piece));
+            markPiece(points[piece - 1], points[piece]);
+            m_drawn.set(size_t(piece), 0);
+        }
+    }
+    // The laying sees only those blocks, open and in their first colours again; every other one is closed to it,
+    // as it stands whatever piece comes.
+    b.openKept = b.open;
+    b.closedKept = b.closed;
+    const QRect box = b.box;
+    for (int by = 0; by < blockRows; ++by) {
+        for (int bx = 0; bx < blocksPerRow; ++bx) {
+            const size_t at = size_t(by) * size_t(blocksPerRow) + size_t(bx);
+            quint64 &bits = b.closed[size_t(by) * size_t(wordsPerRow) + size_t(bx >> 6)];
+            const quint64 bit = quint64(1) << (bx & 63);
+            if (!moved[at]) {
+                b.open[at] = 0;
+                bits |= bit;
+                continue;
+            }
+            b.open[at] = uint8_t(1 << (2 * kSettleBlockShift));
+            bits &= ~bit;
+            const QRect pixels = QRect(bx * blockSize, by * blockSize, blockSize, blockSize) & box;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                std::fill_n(b.pixels.begin() + qsizetype(y - box.top()) * box.width() + (pixels.left() - box.left()),
+                        pixels.width(), quint64(~0u) << 32);
+        }
+    }
+    m_disc = 0;
+    m_untilMeasure = 0;
+    layPieces(hub, 1);
+    // The other blocks stand as they were.
+    for (int by = 0; by < blockRows; ++by) {
+        for (int bx = 0; bx < blocksPerRow; ++bx) {
+            const size_t at = size_t(by) * size_t(blocksPerRow) + size_t(bx);
+            if (moved[at])
+                continue;
+            b.open[at] = b.openKept[at];
+            const size_t word = size_t(by) * size_t(wordsPerRow) + size_t(bx >> 6);
+            const quint64 bit = quint64(1) << (bx & 63);
+            b.closed[word] = (b.closed[word] & ~bit) | (b.closedKept[word] & bit);
+        }
+    }
+    // The disc measured was of the blocks laid again alone: a laying going on measures it afresh.
+    m_disc = 0;
+    m_untilMeasure = 0;
+    m_passedOver = count - 1 - int(m_drawn.countOf(1));
+    m_leftOut.clear();
+    m_runsFound = false;
+    findSettled(hub, key);
 }
 
 const uint8_t *ChartThinBorder::settledRuns(int y) const
