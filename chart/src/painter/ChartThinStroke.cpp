@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -661,6 +662,9 @@ inline bool bitsAllSet(const quint64 *bits, int wordsPerRow, int bx0, int bx1, i
 // blocks are read at once, without following the piece.
 const int kBoundBlocks = 4;
 
+// A piece's run left out by the strokes, not yet found: the next stroke finds it. No run found is this.
+const quint32 kFindRun = ~quint32(0);
+
 // How many times over a border must cross its clip, in steps per pixel, for settling to pay.
 double s_settleCrossings = 4;
 
@@ -678,6 +682,7 @@ struct SettleBuffers
     std::vector<uint8_t> moved;
     std::vector<uint8_t> openKept;
     std::vector<quint64> closedKept;
+    std::vector<quint32> leftOutKept;
 };
 
 SettleBuffers &settleBuffers()
@@ -1165,9 +1170,23 @@ void ChartThinBorder::layPieces(const QPointF &hub, int from)
         const int top = qMax(clip.top(), int(qMin(ay, by)) - 2), bottom = qMin(clip.bottom(), int(qMax(ay, by)) + 2);
         return left > right || top > bottom || sink.sweptSettled(ax, ay, bx, by, left, top, right, bottom);
     };
+    // Laying again a few blocks, a piece whose reach misses their bounds changes nothing.
+    const bool within = m_layWithin;
+    const double withinLeft = m_within[0] - kPieceReach, withinTop = m_within[1] - kPieceReach;
+    const double withinRight = m_within[2] + kPieceReach, withinBottom = m_within[3] + kPieceReach;
     for (int i = from; i < count; ++i) {
         const double x1 = points[i - 1].x() + sx, y1 = points[i - 1].y() + sy;
         const double x2 = points[i].x() + sx, y2 = points[i].y() + sy;
+        if (within) {
+            if (qMax(x1, x2) < withinLeft || qMin(x1, x2) > withinRight || qMax(y1, y2) < withinTop
+                    || qMin(y1, y2) > withinBottom) {
+                ++m_passedOver;
+                continue;
+            }
+            // What a stroke found of it may not stand.
+            if (m_drawn.at(size_t(i)) == 2)
+                m_drawn.set(size_t(i), 1);
+        }
         int skipFrom = 0, skipTo = 0;
         if (hasHub) {
             if (--untilMeasure <= 0) {
@@ -1266,6 +1285,13 @@ void ChartThinBorder::findSettled(const QPointF &hub, quint64 key)
     m_settled = true;
 }
 
+bool ChartThinBorder::reachesWithin(const QPointF &a, const QPointF &c) const
+{
+    const double x1 = a.x() + m_shift.x(), y1 = a.y() + m_shift.y(), x2 = c.x() + m_shift.x(), y2 = c.y() + m_shift.y();
+    return !(qMax(x1, x2) < m_within[0] - kPieceReach || qMin(x1, x2) > m_within[2] + kPieceReach
+            || qMax(y1, y2) < m_within[1] - kPieceReach || qMin(y1, y2) > m_within[3] + kPieceReach);
+}
+
 void ChartThinBorder::layMoved(const QPointF &hub, quint64 key, const ChartThinMove *moves, int moveCount)
 {
     SettleBuffers &b = settleBuffers();
@@ -1311,8 +1337,9 @@ void ChartThinBorder::layMoved(const QPointF &hub, quint64 key, const ChartThinM
         }
         return points[i];
     };
-    // Every piece is held as laid, but those the moves change: they are looked at afresh.
-    m_drawn.twosToOnes();
+    // Every piece is held as laid, but those the moves change: they are looked at afresh. Those whose reach
+    // meets the blocks laid again are laid there (see layPieces()); what a stroke found of the others stands.
+    m_drawnBefore = m_drawn;
     for (int k = 0; k < moveCount; ++k) {
         const int i = moves[k].index;
         for (int piece = i; piece <= i + 1; ++piece) {
@@ -1328,6 +1355,8 @@ void ChartThinBorder::layMoved(const QPointF &hub, quint64 key, const ChartThinM
     b.openKept = b.open;
     b.closedKept = b.closed;
     const QRect box = b.box;
+    m_within[0] = m_within[1] = std::numeric_limits<double>::max();
+    m_within[2] = m_within[3] = -std::numeric_limits<double>::max();
     for (int by = 0; by < blockRows; ++by) {
         for (int bx = 0; bx < blocksPerRow; ++bx) {
             const size_t at = size_t(by) * size_t(blocksPerRow) + size_t(bx);
@@ -1340,6 +1369,10 @@ void ChartThinBorder::layMoved(const QPointF &hub, quint64 key, const ChartThinM
             }
             b.open[at] = uint8_t(1 << (2 * kSettleBlockShift));
             bits &= ~bit;
+            m_within[0] = qMin(m_within[0], double(bx * blockSize));
+            m_within[1] = qMin(m_within[1], double(by * blockSize));
+            m_within[2] = qMax(m_within[2], double((bx + 1) * blockSize));
+            m_within[3] = qMax(m_within[3], double((by + 1) * blockSize));
             const QRect pixels = QRect(bx * blockSize, by * blockSize, blockSize, blockSize) & box;
             for (int y = pixels.top(); y <= pixels.bottom(); ++y)
                 std::fill_n(b.pixels.begin() + qsizetype(y - box.top()) * box.width() + (pixels.left() - box.left()),
@@ -1348,7 +1381,9 @@ void ChartThinBorder::layMoved(const QPointF &hub, quint64 key, const ChartThinM
     }
     m_disc = 0;
     m_untilMeasure = 0;
+    m_layWithin = true;
     layPieces(hub, 1);
+    m_layWithin = false;
     // The other blocks stand as they were.
     for (int by = 0; by < blockRows; ++by) {
         for (int bx = 0; bx < blocksPerRow; ++bx) {
@@ -1364,9 +1399,29 @@ void ChartThinBorder::layMoved(const QPointF &hub, quint64 key, const ChartThinM
     // The disc measured was of the blocks laid again alone: a laying going on measures it afresh.
     m_disc = 0;
     m_untilMeasure = 0;
-    m_passedOver = count - 1 - int(m_drawn.countOf(1));
-    m_leftOut.clear();
-    m_runsFound = false;
+    m_passedOver = count - 1 - int(m_drawn.countOf(1) + m_drawn.countOf(2));
+    if (m_runsFound) {
+        // The runs a stroke found of a piece stand where its reach misses every block laid again: the blocks
+        // written whole are the same there. The others are found again by the next stroke.
+        std::vector<quint32> &was = b.leftOutKept;
+        was.swap(m_leftOut);
+        m_leftOut.clear();
+        size_t old = 0;
+        for (int i = 1; i < count; ++i) {
+            while ((i & 31) == 0 && i + 32 <= count && m_drawn.word(size_t(i) >> 5) == 0
+                    && m_drawnBefore.word(size_t(i) >> 5) == 0)
+                i += 32;
+            if (i >= count)
+                break;
+            const bool hadRun = m_drawnBefore.at(size_t(i)) == 1 && old < was.size();
+            quint32 run = hadRun ? was[old++] : kFindRun;
+            if (m_drawn.at(size_t(i)) != 1)
+                continue;
+            if (run != kFindRun && reachesWithin(points[i - 1], points[i]))
+                run = kFindRun;
+            m_leftOut.push_back(run);
+        }
+    }
     findSettled(hub, key);
 }
 
@@ -1420,9 +1475,22 @@ bool ChartThinBorder::stroke(QPainter *p)
         const double x2 = m_points[i].x() + sx, y2 = m_points[i].y() + sy;
         const int caps = capsOf(m_pen, m_points, m_count, i);
         if (takeRuns && nextRun < m_leftOut.size()) {
-            // Looked at by the first stroke, which found it to show.
-            const quint32 run = m_leftOut[nextRun++];
-            stroker.line(x1, y1, x2, y2, caps, int(run >> 16), int(run & 0xffff));
+            quint32 &run = m_leftOut[nextRun++];
+            if (run != kFindRun) {
+                // Looked at by the first stroke, which found it to show.
+                stroker.line(x1, y1, x2, y2, caps, int(run >> 16), int(run & 0xffff));
+                continue;
+            }
+            // Laid again where points moved: its run is found now, and it keeps its place in the runs.
+            int skipFrom = 0, skipTo = 0;
+            double t0 = 0, t1 = 0;
+            if (m_settledDisc > 0 && partInDisc(x1, y1, x2, y2, m_hub.x(), m_hub.y(), m_settledDisc, &t0, &t1))
+                stepsInDisc(x1, y1, x2, y2, t0, t1, &skipFrom, &skipTo);
+            runSink.begin();
+            runStroker.line(x1, y1, x2, y2, caps, skipFrom, skipTo);
+            int from = 0, to = 0;
+            runSink.end(&from, &to);
+            run = from >= 0 && to <= 0xffff && from < to ? quint32(from) << 16 | quint32(to) : 0u;
             continue;
         }
         // A short piece whose pixels all lie in blocks written whole afterwards changes nothing that shows; a

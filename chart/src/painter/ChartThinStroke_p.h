@@ -122,6 +122,8 @@ private:
     void findSettled(const QPointF &hub, quint64 key);
     // Lays again the blocks the moved points' pieces reach, before and now, and finds what the images settle.
     void layMoved(const QPointF &hub, quint64 key, const ChartThinMove *moves, int moveCount);
+    // Whether a piece between these points (logical) may reach the blocks being laid again.
+    bool reachesWithin(const QPointF &a, const QPointF &c) const;
     // What a laying is of: the pen, device and points the pieces come from.
     void keepLaying(const QPen &pen, const QPoint &shift, ChartPoints points, int count, int width, int height,
             const QRect &clip);
@@ -146,6 +148,9 @@ private:
     bool m_keptLast = false;
     bool m_wentOn = false;
     bool m_movedLast = false;
+    // While laying again a few blocks: their bounds in device pixels (left, top, right, bottom).
+    bool m_layWithin = false;
+    double m_within[4] = {0, 0, 0, 0};
     // Per piece: 0 passed over when settled, 1 laid, 2 found by a stroke at settle()'s shift to change nothing
     // that shows. Two bits each, 32 to a word: a border of millions of pieces keeps them all.
     class PieceMarks
@@ -166,18 +171,12 @@ private:
         // The word of pieces 32 k to 32 k + 31; nonzero where any is marked.
         quint64 word(size_t k) const { return m_words[k]; }
         size_t countOf(unsigned mark) const;
-        // Every piece marked 2 is marked 1.
-        void twosToOnes()
-        {
-            const quint64 low = 0x5555555555555555ULL;
-            for (quint64 &w : m_words)
-                w = (w & low) | ((w >> 1) & low);
-        }
 
     private:
         std::vector<quint64> m_words;
     };
     PieceMarks m_drawn;
+    PieceMarks m_drawnBefore; // the marks before a laying again of moved points
     // Where the laying stands: the disc round the hub last measured, and pieces until the next measure.
     double m_disc = 0;
     int m_untilMeasure = 0;
