@@ -252,6 +252,8 @@ private Q_SLOTS:
     void editsAfterPaintShow();
     void movedBorderLaidAgain_data();
     void movedBorderLaidAgain();
+    void thinBorderMovedLaysAsFresh_data();
+    void thinBorderMovedLaysAsFresh();
     void keptFillFollowsChanges_data();
     void keptFillFollowsChanges();
     void keptLayersFollowChanges_data();
@@ -3663,7 +3665,8 @@ void tst_ChartPolar::movedBorderLaidAgain_data()
     for (const char *points : {"scrambled", "ringed"}) {
         for (const char *edit : {"one inner", "one outer", "neighbours", "first point", "last point",
                      "one twice before a paint", "moved and back", "sixty spread", "one to the least value",
-                     "one to the largest value", "neighbours of the first point"})
+                     "one to the largest value", "neighbours of the first point", "to the least value and away",
+                     "several to the least value and away"})
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(points, edit)))
                     << QString::fromLatin1(points) << QString::fromLatin1(edit) << qreal(1) << QStringLiteral("111");
     }
@@ -3743,6 +3746,12 @@ void tst_ChartPolar::movedBorderLaidAgain()
         } else if (edit == "one to the least value" || edit == "one to the largest value") {
             // Onto an extreme, not past it: the spokes stand.
             series->at(403 + step)->setValueY(extreme(series, edit.endsWith("largest value")));
+        } else if (edit == "to the least value and away") {
+            // Where the pieces crowd to the least value, then taken out: its pieces there must go.
+            series->at(1201)->setValueY(step % 2 ? least : largest - 1);
+        } else if (edit == "several to the least value and away") {
+            for (int i = 11; i < count; i += 97)
+                series->at(i)->setValueY(step % 2 ? least + (i % 3) : largest - (i % 3));
         } else if (edit == "more than are followed") {
             for (int i = step; i < count; i += count / 100)
                 series->at(i)->setValueY(30 + (i + step) % 50);
@@ -3798,6 +3807,137 @@ void tst_ChartPolar::movedBorderLaidAgain()
         shown += largestDifference(pictures.at(step), pictures.at(step - 1), &differing) > 0 ? 1 : 0;
     }
     QVERIFY(shown > 0);
+}
+
+void tst_ChartPolar::thinBorderMovedLaysAsFresh_data()
+{
+    // A thin border laid again only where its moved points reach lays both images pixel for pixel as a fresh
+    // laying of the same points, settles the same runs, and strokes the same.
+    QTest::addColumn<QList<int>>("moved");
+    QTest::addColumn<bool>("closed"); // the last point is the first, as an area's outline
+    // The pieces hop a little way round at a time (short pieces a stroke finds inside blocks written whole), or
+    // jump anywhere.
+    QTest::addColumn<int>("hop");
+    for (int hop : {7919, 97}) {
+        const QString name = hop == 97 ? QStringLiteral("short pieces, ") : QString();
+        QTest::newRow(qPrintable(name + "one")) << QList<int> {1234} << true << hop;
+        QTest::newRow(qPrintable(name + "neighbours")) << QList<int> {2000, 2001, 2002} << true << hop;
+        QTest::newRow(qPrintable(name + "first, closing")) << QList<int> {0} << true << hop;
+        QTest::newRow(qPrintable(name + "first, open")) << QList<int> {0} << false << hop;
+        QTest::newRow(qPrintable(name + "last, open")) << QList<int> {-1} << false << hop;
+        QTest::newRow(qPrintable(name + "spread")) << QList<int> {5, 777, 1500, 2999, 4321, 5998} << true << hop;
+        QTest::newRow(qPrintable(name + "a run")) << QList<int> {3000, 3001, 3002, 3003, 3004, 3005, 3006, 3007, 3008}
+                                                << true << hop;
+    }
+}
+
+void tst_ChartPolar::thinBorderMovedLaysAsFresh()
+{
+    QFETCH(QList<int>, moved);
+    QFETCH(bool, closed);
+    QFETCH(int, hop);
+    struct Restore
+    {
+        double crossings = ChartThinBorder::settleCrossings();
+        int thinPoints = vln_chartThinStrokePoints();
+        ~Restore()
+        {
+            ChartThinBorder::setSettleCrossings(crossings);
+            vln_setChartThinStrokePoints(thinPoints);
+        }
+    } restore;
+    ChartThinBorder::setSettleCrossings(0);
+    vln_setChartThinStrokePoints(0);
+    // Out of order round a hub, crowding a ring that closes blocks, and thin towards the rim and the middle.
+    const QPointF hub(100, 100);
+    const int count = 6000;
+    auto at = [&](int i, int round) {
+        const double angle = (qint64(i) * hop % count) * 2 * M_PI / count;
+        const double radius = 10 + (qint64(i) * 37 + round * 53) % 85;
+        return hub + QPointF(std::cos(angle), std::sin(angle)) * radius;
+    };
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i)
+        points.append(at(i, 0));
+    if (closed)
+        points.last() = points.first();
+    const int n = int(points.size());
+    const QPen pen(QColor(20, 60, 200), 1);
+    QImage base(200, 200, QImage::Format_ARGB32_Premultiplied);
+    base.fill(QColor(250, 240, 200));
+    auto settleAndStroke = [&](ChartThinBorder &border, QImage *image, auto &&settle) {
+        QPainter painter(image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (!settle(border, &painter))
+            return false;
+        return border.stroke(&painter);
+    };
+    auto laid = [](const ChartThinBorder &border) {
+        QList<quint64> pixels;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x)
+                pixels.append(border.laidAt(x, y));
+        }
+        QByteArray runs;
+        for (int y = 0; y < 200; ++y) {
+            if (const uint8_t *row = border.settledRuns(y))
+                runs.append(reinterpret_cast<const char *>(row), border.settledRunsPerRow());
+        }
+        return std::make_pair(pixels, runs);
+    };
+    ChartThinBorder border;
+    QImage scratch = base;
+    quint64 key = 1;
+    QVERIFY(settleAndStroke(border, &scratch, [&](ChartThinBorder &b, QPainter *p) {
+        return b.settle(p, pen, points.constData(), n, hub, key);
+    }));
+    for (int round = 1; round <= 3; ++round) {
+        QList<ChartThinMove> moves;
+        for (int i : moved) {
+            const int index = i < 0 ? n - 1 : i;
+            moves.append(ChartThinMove {index, points.at(index)});
+            // Out to the rim, into the middle, and back among the others.
+            points[index] = round == 1 ? hub + QPointF(std::cos(index * 0.1), std::sin(index * 0.1)) * 88
+                    : round == 2           ? hub + QPointF(3, 2)
+                                           : at(index, round);
+        }
+        if (closed && moved.contains(0)) {
+            moves.append(ChartThinMove {n - 1, points.last()});
+            points.last() = points.first();
+        }
+        QImage movedImage = base;
+        QVERIFY(settleAndStroke(border, &movedImage, [&](ChartThinBorder &b, QPainter *p) {
+            return b.settleMoved(p, pen, points.constData(), n, hub, key + 1, key, moves.constData(),
+                    int(moves.size()));
+        }));
+        QVERIFY(border.movedLast());
+        const auto movedLaid = laid(border);
+        ChartThinBorder fresh;
+        QImage freshImage = base;
+        QVERIFY(settleAndStroke(fresh, &freshImage, [&](ChartThinBorder &b, QPainter *p) {
+            return b.settle(p, pen, points.constData(), n, hub, 0);
+        }));
+        const auto freshLaid = laid(fresh);
+        QVERIFY2(movedLaid.first == freshLaid.first, qPrintable(QStringLiteral("round %1").arg(round)));
+        QCOMPARE(movedLaid.second, freshLaid.second);
+        QCOMPARE(largestDifference(movedImage, freshImage), 0);
+        // Painted by the painter's own thin pen, the same pixels.
+        QImage engine = base;
+        {
+            QPainter painter(&engine);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(pen);
+            painter.drawPolyline(points.constData(), n);
+        }
+        QCOMPARE(largestDifference(movedImage, engine), 0);
+        // The other laying took the images: this one lays out anew from them, keeping the key, and strokes.
+        ++key;
+        scratch = base;
+        QVERIFY(settleAndStroke(border, &scratch, [&](ChartThinBorder &b, QPainter *p) {
+            return b.settle(p, pen, points.constData(), n, hub, key);
+        }));
+        QVERIFY(!border.keptLast());
+    }
 }
 
 void tst_ChartPolar::keptFillFollowsChanges_data()

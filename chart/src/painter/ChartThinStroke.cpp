@@ -1425,6 +1425,14 @@ void ChartThinBorder::layMoved(const QPointF &hub, quint64 key, const ChartThinM
     findSettled(hub, key);
 }
 
+quint64 ChartThinBorder::laidAt(int x, int y) const
+{
+    const SettleBuffers &b = settleBuffers();
+    if (!b.box.contains(x, y))
+        return 0;
+    return b.pixels[size_t(y - b.box.top()) * size_t(b.box.width()) + size_t(x - b.box.left())];
+}
+
 const uint8_t *ChartThinBorder::settledRuns(int y) const
 {
     if (!m_settled || y < m_top || y >= m_top + m_clip.height())

@@ -87,6 +87,9 @@ public:
     // settle() gives. Where the laying it left is not at hand as it left it, all are laid out anew.
     bool settleMoved(QPainter *painter, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
             quint64 key, quint64 earlierKey, const ChartThinMove *moves, int moveCount);
+    // Device pixel (x, y) of the two images as the last settle() laid it out, the one from 0 in the low half, the
+    // one from 255 in the high half; 0 outside the pixels held. For tests, while no other settle() has laid since.
+    quint64 laidAt(int x, int y) const;
     // Whether the last settle() laid again only the blocks its moved points reach, for tests.
     bool movedLast() const { return m_movedLast; }
     // As settle(), where `earlier` (this one or another) last laid out the first of these points, the caller's
