@@ -3828,6 +3828,8 @@ void tst_ChartPolar::thinBorderMovedLaysAsFresh_data()
         QTest::newRow(qPrintable(name + "spread")) << QList<int> {5, 777, 1500, 2999, 4321, 5998} << true << hop;
         QTest::newRow(qPrintable(name + "a run")) << QList<int> {3000, 3001, 3002, 3003, 3004, 3005, 3006, 3007, 3008}
                                                 << true << hop;
+        // Past the others at the second move, back at the third: the bounds grow, then shrink.
+        QTest::newRow(qPrintable(name + "past the others and back")) << QList<int> {-2, 1234} << true << hop;
     }
 }
 
@@ -3893,9 +3895,15 @@ void tst_ChartPolar::thinBorderMovedLaysAsFresh()
     }));
     for (int round = 1; round <= 3; ++round) {
         QList<ChartThinMove> moves;
+        // -2 is the point taken past the others.
+        const bool past = moved.contains(-2);
         for (int i : moved) {
-            const int index = i < 0 ? n - 1 : i;
+            const int index = i == -2 ? 4000 : i < 0 ? n - 1 : i;
             moves.append(ChartThinMove {index, points.at(index)});
+            if (i == -2) {
+                points[index] = round == 2 ? hub + QPointF(99, 0) : at(index, round);
+                continue;
+            }
             // Out to the rim, into the middle, and back among the others.
             points[index] = round == 1 ? hub + QPointF(std::cos(index * 0.1), std::sin(index * 0.1)) * 88
                     : round == 2           ? hub + QPointF(3, 2)
@@ -3910,7 +3918,8 @@ void tst_ChartPolar::thinBorderMovedLaysAsFresh()
             return b.settleMoved(p, pen, points.constData(), n, hub, key + 1, key, moves.constData(),
                     int(moves.size()));
         }));
-        QVERIFY(border.movedLast());
+        // Where the points' bounds move, so do the pixels held: all is laid out anew.
+        QCOMPARE(border.movedLast(), !past || round == 1);
         const auto movedLaid = laid(border);
         ChartThinBorder fresh;
         QImage freshImage = base;

@@ -990,7 +990,23 @@ bool ChartThinBorder::settleOn(QPainter *p, const QPen &pen, ChartPoints points,
     double steps = 0;
     // The points' bounds on the device.
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    {
+    SettleBuffers &b = settleBuffers();
+    bool inRange = moves && moveCount > 0;
+    for (int k = 0; inRange && k < moveCount; ++k)
+        inRange = moves[k].index >= 0 && moves[k].index < count;
+    // The images hold the earlier laying of these points but the moved ones, over the same pixels: only where
+    // the moved pieces reach, before and now, can it come out otherwise.
+    const bool canMove = inRange && earlierKey != 0 && wasSettled && earlierKey == m_key && count == m_count
+            && pen == m_pen && target.shift == m_shift && clip == m_clip && width == m_width && height == m_height
+            && sameHub(hub, m_hubGiven) && s_settleCrossings == m_crossings && b.laid == m_laid && m_box == b.box
+            && m_boundsKept;
+    const double crossed = s_settleCrossings * double(clip.width()) * double(clip.height());
+    if (canMove && followBounds(points, count, moves, moveCount, target.shift, width, height, crossed, &steps)) {
+        minX = m_bounds[0];
+        minY = m_bounds[1];
+        maxX = m_bounds[2];
+        maxY = m_bounds[3];
+    } else {
         const double right = width - 1, bottom = height - 1;
         const double sx = target.shift.x(), sy = target.shift.y();
         double px = points[0].x(), py = points[0].y();
@@ -1010,30 +1026,26 @@ bool ChartThinBorder::settleOn(QPainter *p, const QPen &pen, ChartPoints points,
         }
         if (!inside)
             return false;
-        minX += sx;
-        maxX += sx;
-        minY += sy;
-        maxY += sy;
     }
-    if (steps < s_settleCrossings * double(clip.width()) * double(clip.height()))
+    m_boundsKept = false;
+    if (steps < crossed)
         return false;
-    SettleBuffers &b = settleBuffers();
-    if (moves && moveCount > 0 && earlierKey != 0 && wasSettled && earlierKey == m_key && count == m_count
-            && pen == m_pen && target.shift == m_shift && clip == m_clip && width == m_width && height == m_height
-            && sameHub(hub, m_hubGiven) && s_settleCrossings == m_crossings && b.laid == m_laid && m_box == b.box
-            && reachOf(minX, minY, maxX, maxY, clip) == b.box) {
-        // The images hold the earlier laying, over the same pixels: only where the moved pieces reach, before
-        // and now, can it come out otherwise.
-        bool inRange = true;
-        for (int k = 0; k < moveCount; ++k)
-            inRange &= moves[k].index >= 0 && moves[k].index < count;
-        if (inRange) {
-            keepLaying(pen, target.shift, points, count, width, height, clip);
-            ++b.laid;
-            layMoved(hub, key, moves, moveCount);
-            m_movedLast = true;
-            return true;
-        }
+    m_steps = steps;
+    m_bounds[0] = minX;
+    m_bounds[1] = minY;
+    m_bounds[2] = maxX;
+    m_bounds[3] = maxY;
+    minX += target.shift.x();
+    maxX += target.shift.x();
+    minY += target.shift.y();
+    maxY += target.shift.y();
+    if (canMove && reachOf(minX, minY, maxX, maxY, clip) == b.box) {
+        keepLaying(pen, target.shift, points, count, width, height, clip);
+        ++b.laid;
+        layMoved(hub, key, moves, moveCount);
+        m_movedLast = true;
+        m_boundsKept = true;
+        return true;
     }
     ++b.laid; // whatever another settling left there is gone
     // The images are held over the pixels the pieces may reach alone.
@@ -1061,6 +1073,7 @@ bool ChartThinBorder::settleOn(QPainter *p, const QPen &pen, ChartPoints points,
     m_disc = 0;
     m_untilMeasure = 0;
     lay(hub, 1, key);
+    m_boundsKept = true;
     return true;
 }
 
@@ -1069,6 +1082,7 @@ bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const Q
 {
     // Laid again from the start wherever going on from the earlier laying could come out otherwise.
     m_wentOn = false;
+    m_boundsKept = false;
     auto again = [&] { return settle(p, pen, points, count, hub, key); };
     if (!earlier || !earlier->m_settled || !points || earlier->m_count < 2 || earlier->m_count > count
             || settleBuffers().laid != earlier->m_laid || earlier->m_crossings != s_settleCrossings)
@@ -1283,6 +1297,53 @@ void ChartThinBorder::findSettled(const QPointF &hub, quint64 key)
     m_hubGiven = hub;
     m_crossings = s_settleCrossings;
     m_settled = true;
+}
+
+bool ChartThinBorder::followBounds(ChartPoints points, int count, const ChartThinMove *moves, int moveCount,
+        const QPoint &shift, int width, int height, double crossed, double *steps) const
+{
+    const double right = width - 1, bottom = height - 1;
+    const double sx = shift.x(), sy = shift.y();
+    auto wasAt = [&](int i) {
+        for (int k = 0; k < moveCount; ++k) {
+            if (moves[k].index == i)
+                return moves[k].was;
+        }
+        return points[i];
+    };
+    // The bounds stand where no moved point was on them and none is past them now.
+    int pieces[2 * 64];
+    int n = 0;
+    if (moveCount > 64)
+        return false;
+    for (int k = 0; k < moveCount; ++k) {
+        const QPointF was = moves[k].was, now = points[moves[k].index];
+        if (!(was.x() > m_bounds[0] && was.x() < m_bounds[2] && was.y() > m_bounds[1] && was.y() < m_bounds[3]))
+            return false;
+        if (!(now.x() >= m_bounds[0] && now.x() <= m_bounds[2] && now.y() >= m_bounds[1] && now.y() <= m_bounds[3]))
+            return false;
+        if (!(now.x() + sx >= 0 && now.x() + sx <= right && now.y() + sy >= 0 && now.y() + sy <= bottom))
+            return false;
+        for (int piece = moves[k].index; piece <= moves[k].index + 1; ++piece) {
+            if (piece >= 1 && piece < count)
+                pieces[n++] = piece;
+        }
+    }
+    std::sort(pieces, pieces + n);
+    n = int(std::unique(pieces, pieces + n) - pieces);
+    double change = 0;
+    for (int k = 0; k < n; ++k) {
+        const QPointF a = wasAt(pieces[k] - 1), c = wasAt(pieces[k]);
+        const QPointF p = points[pieces[k] - 1], q = points[pieces[k]];
+        change += qMax(std::fabs(q.x() - p.x()), std::fabs(q.y() - p.y()))
+                - qMax(std::fabs(c.x() - a.x()), std::fabs(c.y() - a.y()));
+    }
+    // The steps summed in another order round otherwise: only a sum clear of the bar tells the same.
+    const double followed = m_steps + change;
+    if (!(std::fabs(followed - crossed) > 1e-6 * qMax(std::fabs(followed), std::fabs(crossed))))
+        return false;
+    *steps = followed;
+    return true;
 }
 
 bool ChartThinBorder::reachesWithin(const QPointF &a, const QPointF &c) const

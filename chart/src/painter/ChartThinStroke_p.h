@@ -125,6 +125,10 @@ private:
     void findSettled(const QPointF &hub, quint64 key);
     // Lays again the blocks the moved points' pieces reach, before and now, and finds what the images settle.
     void layMoved(const QPointF &hub, quint64 key, const ChartThinMove *moves, int moveCount);
+    // The steps and bounds of these points, followed from the last laying's where only the moved points moved
+    // and the bounds stand; false where they must be found anew.
+    bool followBounds(ChartPoints points, int count, const ChartThinMove *moves, int moveCount, const QPoint &shift,
+            int width, int height, double crossed, double *steps) const;
     // Whether a piece between these points (logical) may reach the blocks being laid again.
     bool reachesWithin(const QPointF &a, const QPointF &c) const;
     // What a laying is of: the pen, device and points the pieces come from.
@@ -153,6 +157,10 @@ private:
     bool m_movedLast = false;
     // While laying again a few blocks: their bounds in device pixels (left, top, right, bottom).
     bool m_layWithin = false;
+    // The steps and logical bounds of the points last laid out from the start or laid again where they moved.
+    bool m_boundsKept = false;
+    double m_steps = 0;
+    double m_bounds[4] = {0, 0, 0, 0};
     double m_within[4] = {0, 0, 0, 0};
     // Per piece: 0 passed over when settled, 1 laid, 2 found by a stroke at settle()'s shift to change nothing
     // that shows. Two bits each, 32 to a word: a border of millions of pieces keeps them all.
