@@ -1238,7 +1238,7 @@ void ChartThinBorder::layPieces(const QPointF &hub, int from)
     }
 }
 
-void ChartThinBorder::findSettled(const QPointF &hub, quint64 key)
+void ChartThinBorder::findSettled(const QPointF &hub, quint64 key, const uint8_t *only)
 {
     SettleBuffers &b = settleBuffers();
     const QRect clip = m_clip;
@@ -1248,43 +1248,77 @@ void ChartThinBorder::findSettled(const QPointF &hub, quint64 key)
     const double sx = m_shift.x(), sy = m_shift.y();
     const bool hasHub = std::isfinite(hub.x()) && std::isfinite(hub.y());
     const double hx = hub.x() + sx, hy = hub.y() + sy;
+    const int blockSize = 1 << kSettleBlockShift;
     // Runs of pixels the stroke decides alone.
     const int runs = (width + kSettledRun - 1) / kSettledRun;
-    m_runsPerRow = runs;
-    m_top = clip.top();
-    m_runs.assign(size_t(runs) * size_t(clip.height()), 0);
+    const QRect box = b.box;
     // Runs reaching past the clip hold pixels the stroke never reaches: those stay open, and so do those
     // reaching past the box held.
-    const QRect box = b.box;
-    m_box = box;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
+    auto runAlike = [&](int y, int r) {
         const quint64 *both = b.pixels.data() + size_t(y - box.top()) * size_t(box.width());
-        uint8_t *row = m_runs.data() + size_t(y - clip.top()) * size_t(runs);
-        for (int r = (box.left() + kSettledRun - 1) / kSettledRun; (r + 1) * kSettledRun - 1 <= box.right(); ++r) {
-            bool same = true;
-            for (int x = r * kSettledRun - box.left(); x < (r + 1) * kSettledRun - box.left() && same; ++x)
+        bool same = true;
+        for (int x = r * kSettledRun - box.left(); x < (r + 1) * kSettledRun - box.left() && same; ++x)
+            same = uint(both[x]) == uint(both[x] >> 32);
+        return same;
+    };
+    auto blockAlike = [&](int by, int bx) {
+        bool same = true;
+        for (int y = by * blockSize; y < (by + 1) * blockSize && same; ++y) {
+            const quint64 *both = b.pixels.data() + size_t(y - box.top()) * size_t(box.width())
+                    + size_t(bx * blockSize - box.left());
+            for (int x = 0; x < blockSize && same; ++x)
                 same = uint(both[x]) == uint(both[x] >> 32);
-            row[r] = same ? 1 : 0;
         }
-    }
-    // Blocks inside the clip whose every pixel came out alike: the stroke writes them whole afterwards.
-    m_blocksPerRow = blocksPerRow;
-    m_settledBlocks.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
-    m_settledBits.assign(size_t(bitWordsPerRow(blocksPerRow)) * size_t(blockRows), 0);
-    const int blockSize = 1 << kSettleBlockShift;
-    for (int by = (box.top() + blockSize - 1) >> kSettleBlockShift; (by + 1) * blockSize - 1 <= box.bottom(); ++by) {
-        for (int bx = (box.left() + blockSize - 1) >> kSettleBlockShift; (bx + 1) * blockSize - 1 <= box.right();
-                ++bx) {
-            bool same = true;
-            for (int y = by * blockSize; y < (by + 1) * blockSize && same; ++y) {
-                const quint64 *both = b.pixels.data() + size_t(y - box.top()) * size_t(box.width())
-                        + size_t(bx * blockSize - box.left());
-                for (int x = 0; x < blockSize && same; ++x)
-                    same = uint(both[x]) == uint(both[x] >> 32);
+        return same;
+    };
+    const int firstRun = (box.left() + kSettledRun - 1) / kSettledRun;
+    const int firstBlockRow = (box.top() + blockSize - 1) >> kSettleBlockShift;
+    const int firstBlockColumn = (box.left() + blockSize - 1) >> kSettleBlockShift;
+    if (only) {
+        // Laid again in these blocks alone, over the same box: the runs and blocks elsewhere stand.
+        static_assert(kSettledRun % (1 << kSettleBlockShift) == 0, "a block lies in one run");
+        for (int by = 0; by < blockRows; ++by) {
+            for (int bx = 0; bx < blocksPerRow; ++bx) {
+                if (!only[size_t(by) * size_t(blocksPerRow) + size_t(bx)])
+                    continue;
+                const int r = bx * blockSize / kSettledRun;
+                if (r >= firstRun && (r + 1) * kSettledRun - 1 <= box.right()) {
+                    for (int y = qMax(box.top(), by * blockSize); y <= qMin(box.bottom(), by * blockSize + blockSize - 1);
+                            ++y)
+                        m_runs[size_t(y - clip.top()) * size_t(runs) + size_t(r)] = runAlike(y, r) ? 1 : 0;
+                }
+                if (by >= firstBlockRow && (by + 1) * blockSize - 1 <= box.bottom() && bx >= firstBlockColumn
+                        && (bx + 1) * blockSize - 1 <= box.right()) {
+                    const bool same = blockAlike(by, bx);
+                    m_settledBlocks[size_t(by) * size_t(blocksPerRow) + size_t(bx)] = same ? 1 : 0;
+                    quint64 &word = m_settledBits[size_t(by) * size_t(bitWordsPerRow(blocksPerRow)) + size_t(bx >> 6)];
+                    const quint64 bit = quint64(1) << (bx & 63);
+                    word = same ? word | bit : word & ~bit;
+                }
             }
-            m_settledBlocks[size_t(by) * size_t(blocksPerRow) + size_t(bx)] = same ? 1 : 0;
-            if (same)
-                m_settledBits[size_t(by) * size_t(bitWordsPerRow(blocksPerRow)) + size_t(bx >> 6)] |= quint64(1) << (bx & 63);
+        }
+    } else {
+        m_runsPerRow = runs;
+        m_top = clip.top();
+        m_runs.assign(size_t(runs) * size_t(clip.height()), 0);
+        m_box = box;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            uint8_t *row = m_runs.data() + size_t(y - clip.top()) * size_t(runs);
+            for (int r = firstRun; (r + 1) * kSettledRun - 1 <= box.right(); ++r)
+                row[r] = runAlike(y, r) ? 1 : 0;
+        }
+        // Blocks inside the clip whose every pixel came out alike: the stroke writes them whole afterwards.
+        m_blocksPerRow = blocksPerRow;
+        m_settledBlocks.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
+        m_settledBits.assign(size_t(bitWordsPerRow(blocksPerRow)) * size_t(blockRows), 0);
+        for (int by = firstBlockRow; (by + 1) * blockSize - 1 <= box.bottom(); ++by) {
+            for (int bx = firstBlockColumn; (bx + 1) * blockSize - 1 <= box.right(); ++bx) {
+                const bool same = blockAlike(by, bx);
+                m_settledBlocks[size_t(by) * size_t(blocksPerRow) + size_t(bx)] = same ? 1 : 0;
+                if (same)
+                    m_settledBits[size_t(by) * size_t(bitWordsPerRow(blocksPerRow)) + size_t(bx >> 6)]
+                            |= quint64(1) << (bx & 63);
+            }
         }
     }
     m_hub = QPointF(hx, hy);
@@ -1483,7 +1517,7 @@ void ChartThinBorder::layMoved(const QPointF &hub, quint64 key, const ChartThinM
             m_leftOut.push_back(run);
         }
     }
-    findSettled(hub, key);
+    findSettled(hub, key, moved.data());
 }
 
 quint64 ChartThinBorder::laidAt(int x, int y) const

@@ -121,8 +121,8 @@ private:
     void lay(const QPointF &hub, int from, quint64 key);
     // Lays pieces `from` on onto the images.
     void layPieces(const QPointF &hub, int from);
-    // Finds what the images settle.
-    void findSettled(const QPointF &hub, quint64 key);
+    // Finds what the images settle; where `only` is given (a byte per block), in those blocks alone.
+    void findSettled(const QPointF &hub, quint64 key, const uint8_t *only = nullptr);
     // Lays again the blocks the moved points' pieces reach, before and now, and finds what the images settle.
     void layMoved(const QPointF &hub, quint64 key, const ChartThinMove *moves, int moveCount);
     // The steps and bounds of these points, followed from the last laying's where only the moved points moved
