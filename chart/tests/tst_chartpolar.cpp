@@ -256,6 +256,10 @@ private Q_SLOTS:
     void editsAfterPaintShow();
     void editedAreaWideBorderRows_data();
     void editedAreaWideBorderRows();
+    void movedBorderLaidAgain_data();
+    void movedBorderLaidAgain();
+    void thinBorderMovedLaysAsFresh_data();
+    void thinBorderMovedLaysAsFresh();
     void keptFillFollowsChanges_data();
     void keptFillFollowsChanges();
     void keptLayersFollowChanges_data();
@@ -3918,10 +3922,13 @@ void tst_ChartPolar::editsAfterPaintShow()
     QList<QImage> pictures;
     for (int step = 0; apply(edited, series, step); ++step) {
         pictures.append(paint(edited));
+        const int followed = ChartPolarViewSeriesItem::takeFollowedOutlines();
         if (follows)
-            QCOMPARE(ChartPolarViewSeriesItem::takeFollowedOutlines(), 1);
+            QCOMPARE(followed, 1);
         else if (!outOfOrder)
-            QCOMPARE(ChartPolarViewSeriesItem::takeFollowedOutlines(), 0);
+            QCOMPARE(followed, 0);
+        // Where the outline was followed in place, the thin border lays again only where the moved points reach.
+        QCOMPARE(vln_chartLastFillBorderMoved(), followed == 1 && !kind.endsWith("no border"));
     }
     for (int step = 0; step < pictures.size(); ++step) {
         const QImage &after = pictures.at(step);
@@ -4063,6 +4070,302 @@ void tst_ChartPolar::editedAreaWideBorderRows()
     // The edits show, or the pictures would say nothing; in turns or out of order one value may hide under the
     // other points' pieces.
     QVERIFY(shown > 0 || ((shape == "in turns" || shape == "out of order") && edit == "one value, twice"));
+}
+
+void tst_ChartPolar::movedBorderLaidAgain_data()
+{
+    // An area out of order whose values move within their range between paints: its thin border lays again only
+    // the blocks the moved points' pieces reach, before and now. Each paint must be a fresh chart's.
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<qreal>("ratio");
+    // Whether the border is laid again only where the points moved, at each paint after the first (1 or 0).
+    QTest::addColumn<QString>("moved");
+    for (const char *points : {"scrambled", "ringed"}) {
+        for (const char *edit : {"one inner", "one outer", "neighbours", "first point", "last point",
+                     "one twice before a paint", "moved and back", "sixty spread", "one to the least value",
+                     "one to the largest value", "neighbours of the first point", "to the least value and away",
+                     "several to the least value and away"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(points, edit)))
+                    << QString::fromLatin1(points) << QString::fromLatin1(edit) << qreal(1) << QStringLiteral("111");
+    }
+    // Laid out anew: a gap made and mended changes which points the outline holds.
+    for (const char *edit : {"more than are followed", "appended", "resized", "radial range"})
+        QTest::newRow(edit) << QStringLiteral("scrambled") << QString::fromLatin1(edit) << qreal(1)
+                            << QStringLiteral("000");
+    QTest::newRow("NaN and back") << QStringLiteral("scrambled") << QStringLiteral("NaN and back") << qreal(1)
+                                  << QStringLiteral("100");
+    // Two device pixels wide, the border is not the thin one.
+    QTest::newRow("ratio 2, one outer") << QStringLiteral("scrambled") << QStringLiteral("one outer") << qreal(2)
+                                        << QStringLiteral("000");
+}
+
+void tst_ChartPolar::movedBorderLaidAgain()
+{
+    QFETCH(QString, points);
+    QFETCH(QString, edit);
+    QFETCH(qreal, ratio);
+    QFETCH(QString, moved);
+    // Few enough that a point moved shows, crowded enough that the border settles.
+    const int count = 3000;
+    auto make = [&](Chart &chart) {
+        chart.resize(320, 300);
+        QList<QPointF> list = points == "ringed" ? ringedPoints(count) : crowdedPoints(count, true);
+        for (QPointF &p : list) {
+            if (!std::isfinite(p.y()))
+                p.setY(60);
+        }
+        auto *series = addNumbers<ChartPolarAreaSeries2D>(chart, list);
+        series->setColor(QColor(20, 60, 200));
+        polarView(chart)->axisX()->label()->setVisible(false);
+        polarView(chart)->axisY()->label()->setVisible(false);
+        polarView(chart)->axisY()->setFixedRange(0, 150);
+        polarView(chart)->axisY()->setAutoRange(false);
+        return series;
+    };
+    auto extreme = [](ChartPolarAreaSeries2D *series, bool largest) {
+        double v = series->at(0)->valueY();
+        for (int i = 1; i < series->count(); ++i)
+            v = largest ? qMax(v, series->at(i)->valueY()) : qMin(v, series->at(i)->valueY());
+        return v;
+    };
+    const int steps = 3;
+    // The edits before paint `step` (1 to steps), alike on either chart.
+    auto apply = [&](Chart &chart, ChartPolarAreaSeries2D *series, int step) {
+        // Near the least and the largest value, within them: the spokes stand.
+        const double least = extreme(series, false), largest = extreme(series, true);
+        const double v = step % 2 ? least + 2 : largest - 2;
+        if (edit == "one inner") {
+            series->at(1777)->setValueY(step % 2 ? least + 2 : (least + largest) / 2);
+        } else if (edit == "one outer") {
+            series->at(2001)->setValueY(step % 2 ? largest - 2 : largest - 20);
+        } else if (edit == "neighbours") {
+            series->at(1000 + step)->setValueY(v);
+            series->at(1001 + step)->setValueY(least + largest - v);
+        } else if (edit == "first point") {
+            series->at(0)->setValueY(v);
+        } else if (edit == "last point") {
+            series->at(count - 1)->setValueY(v);
+        } else if (edit == "neighbours of the first point") {
+            series->at(count - 1)->setValueY(v);
+            series->at(0)->setValueY(least + largest - v);
+            series->at(1)->setValueY(v);
+        } else if (edit == "one twice before a paint") {
+            series->at(1507)->setValueY(50);
+            series->at(1507)->setValueY(v);
+        } else if (edit == "moved and back") {
+            // Moved back where it was, and another moved.
+            const double was = series->at(701)->valueY();
+            series->at(701)->setValueY(90);
+            series->at(701)->setValueY(was);
+            series->at(702 + step)->setValueY(v);
+        } else if (edit == "sixty spread") {
+            for (int i = step; i < count; i += count / 60)
+                series->at(i)->setValueY(30 + (i + step) % 50);
+        } else if (edit == "one to the least value" || edit == "one to the largest value") {
+            // Onto an extreme, not past it: the spokes stand.
+            series->at(403 + step)->setValueY(extreme(series, edit.endsWith("largest value")));
+        } else if (edit == "to the least value and away") {
+            // Where the pieces crowd to the least value, then taken out: its pieces there must go.
+            series->at(1201)->setValueY(step % 2 ? least : largest - 1);
+        } else if (edit == "several to the least value and away") {
+            for (int i = 11; i < count; i += 97)
+                series->at(i)->setValueY(step % 2 ? least + (i % 3) : largest - (i % 3));
+        } else if (edit == "more than are followed") {
+            for (int i = step; i < count; i += count / 100)
+                series->at(i)->setValueY(30 + (i + step) % 50);
+        } else if (edit == "NaN and back") {
+            series->at(1003)->setValueY(step == 2 ? qQNaN() : v);
+        } else if (edit == "appended") {
+            series->at(1003)->setValueY(v);
+            series->addXY(count / 2 + 0.5 + step, 60);
+        } else if (edit == "resized") {
+            series->at(1003)->setValueY(v);
+            chart.resize(320 - 10 * step, 300);
+        } else if (edit == "radial range") {
+            series->at(1003)->setValueY(v);
+            polarView(chart)->axisY()->setFixedRange(0, 150 + 10 * step);
+        }
+        chart.updateView();
+    };
+    auto paint = [&](Chart &chart) { return renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio); };
+    FastPathGuard guard;
+    // A border of these few points is laid out by the thin pen and settled all the same.
+    struct Restore
+    {
+        double crossings = ChartThinBorder::settleCrossings();
+        int thinPoints = vln_chartThinStrokePoints();
+        ~Restore()
+        {
+            ChartThinBorder::setSettleCrossings(crossings);
+            vln_setChartThinStrokePoints(thinPoints);
+        }
+    } restore;
+    ChartThinBorder::setSettleCrossings(0);
+    vln_setChartThinStrokePoints(0);
+    Chart edited;
+    ChartPolarAreaSeries2D *series = make(edited);
+    QList<QImage> pictures {paint(edited)};
+    // Every paint before any fresh chart takes the lists the outline is kept in.
+    for (int step = 1; step <= steps; ++step) {
+        apply(edited, series, step);
+        pictures.append(paint(edited));
+        QCOMPARE(vln_chartLastFillBorderMoved(), moved.at(step - 1) == u'1');
+    }
+    int shown = 0;
+    for (int step = 1; step <= steps; ++step) {
+        Chart fresh;
+        ChartPolarAreaSeries2D *same = make(fresh);
+        for (int k = 1; k <= step; ++k)
+            apply(fresh, same, k);
+        const QImage whole = renderWith(
+                fresh, ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepFill, ratio);
+        int differing = 0;
+        QVERIFY2(largestDifference(pictures.at(step), whole, &differing) == 0,
+                qPrintable(QStringLiteral("paint %1: %2 pixels differ").arg(step).arg(differing)));
+        shown += largestDifference(pictures.at(step), pictures.at(step - 1), &differing) > 0 ? 1 : 0;
+    }
+    QVERIFY(shown > 0);
+}
+
+void tst_ChartPolar::thinBorderMovedLaysAsFresh_data()
+{
+    // A thin border laid again only where its moved points reach lays both images pixel for pixel as a fresh
+    // laying of the same points, settles the same runs, and strokes the same.
+    QTest::addColumn<QList<int>>("moved");
+    QTest::addColumn<bool>("closed"); // the last point is the first, as an area's outline
+    // The pieces hop a little way round at a time (short pieces a stroke finds inside blocks written whole), or
+    // jump anywhere.
+    QTest::addColumn<int>("hop");
+    for (int hop : {7919, 97}) {
+        const QString name = hop == 97 ? QStringLiteral("short pieces, ") : QString();
+        QTest::newRow(qPrintable(name + "one")) << QList<int> {1234} << true << hop;
+        QTest::newRow(qPrintable(name + "neighbours")) << QList<int> {2000, 2001, 2002} << true << hop;
+        QTest::newRow(qPrintable(name + "first, closing")) << QList<int> {0} << true << hop;
+        QTest::newRow(qPrintable(name + "first, open")) << QList<int> {0} << false << hop;
+        QTest::newRow(qPrintable(name + "last, open")) << QList<int> {-1} << false << hop;
+        QTest::newRow(qPrintable(name + "spread")) << QList<int> {5, 777, 1500, 2999, 4321, 5998} << true << hop;
+        QTest::newRow(qPrintable(name + "a run")) << QList<int> {3000, 3001, 3002, 3003, 3004, 3005, 3006, 3007, 3008}
+                                                << true << hop;
+        // Past the others at the second move, back at the third: the bounds grow, then shrink.
+        QTest::newRow(qPrintable(name + "past the others and back")) << QList<int> {-2, 1234} << true << hop;
+    }
+}
+
+void tst_ChartPolar::thinBorderMovedLaysAsFresh()
+{
+    QFETCH(QList<int>, moved);
+    QFETCH(bool, closed);
+    QFETCH(int, hop);
+    struct Restore
+    {
+        double crossings = ChartThinBorder::settleCrossings();
+        int thinPoints = vln_chartThinStrokePoints();
+        ~Restore()
+        {
+            ChartThinBorder::setSettleCrossings(crossings);
+            vln_setChartThinStrokePoints(thinPoints);
+        }
+    } restore;
+    ChartThinBorder::setSettleCrossings(0);
+    vln_setChartThinStrokePoints(0);
+    // Out of order round a hub, crowding a ring that closes blocks, and thin towards the rim and the middle.
+    const QPointF hub(100, 100);
+    const int count = 6000;
+    auto at = [&](int i, int round) {
+        const double angle = (qint64(i) * hop % count) * 2 * M_PI / count;
+        const double radius = 10 + (qint64(i) * 37 + round * 53) % 85;
+        return hub + QPointF(std::cos(angle), std::sin(angle)) * radius;
+    };
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i)
+        points.append(at(i, 0));
+    if (closed)
+        points.last() = points.first();
+    const int n = int(points.size());
+    const QPen pen(QColor(20, 60, 200), 1);
+    QImage base(200, 200, QImage::Format_ARGB32_Premultiplied);
+    base.fill(QColor(250, 240, 200));
+    auto settleAndStroke = [&](ChartThinBorder &border, QImage *image, auto &&settle) {
+        QPainter painter(image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (!settle(border, &painter))
+            return false;
+        return border.stroke(&painter);
+    };
+    auto laid = [](const ChartThinBorder &border) {
+        QList<quint64> pixels;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x)
+                pixels.append(border.laidAt(x, y));
+        }
+        QByteArray runs;
+        for (int y = 0; y < 200; ++y) {
+            if (const uint8_t *row = border.settledRuns(y))
+                runs.append(reinterpret_cast<const char *>(row), border.settledRunsPerRow());
+        }
+        return std::make_pair(pixels, runs);
+    };
+    ChartThinBorder border;
+    QImage scratch = base;
+    quint64 key = 1;
+    QVERIFY(settleAndStroke(border, &scratch, [&](ChartThinBorder &b, QPainter *p) {
+        return b.settle(p, pen, points.constData(), n, hub, key);
+    }));
+    for (int round = 1; round <= 3; ++round) {
+        QList<ChartThinMove> moves;
+        // -2 is the point taken past the others.
+        const bool past = moved.contains(-2);
+        for (int i : moved) {
+            const int index = i == -2 ? 4000 : i < 0 ? n - 1 : i;
+            moves.append(ChartThinMove {index, points.at(index)});
+            if (i == -2) {
+                points[index] = round == 2 ? hub + QPointF(99, 0) : at(index, round);
+                continue;
+            }
+            // Out to the rim, into the middle, and back among the others.
+            points[index] = round == 1 ? hub + QPointF(std::cos(index * 0.1), std::sin(index * 0.1)) * 88
+                    : round == 2           ? hub + QPointF(3, 2)
+                                           : at(index, round);
+        }
+        if (closed && moved.contains(0)) {
+            moves.append(ChartThinMove {n - 1, points.last()});
+            points.last() = points.first();
+        }
+        QImage movedImage = base;
+        QVERIFY(settleAndStroke(border, &movedImage, [&](ChartThinBorder &b, QPainter *p) {
+            return b.settleMoved(p, pen, points.constData(), n, hub, key + 1, key, moves.constData(),
+                    int(moves.size()));
+        }));
+        // Where the points' bounds move, so do the pixels held: all is laid out anew.
+        QCOMPARE(border.movedLast(), !past || round == 1);
+        const auto movedLaid = laid(border);
+        ChartThinBorder fresh;
+        QImage freshImage = base;
+        QVERIFY(settleAndStroke(fresh, &freshImage, [&](ChartThinBorder &b, QPainter *p) {
+            return b.settle(p, pen, points.constData(), n, hub, 0);
+        }));
+        const auto freshLaid = laid(fresh);
+        QVERIFY2(movedLaid.first == freshLaid.first, qPrintable(QStringLiteral("round %1").arg(round)));
+        QCOMPARE(movedLaid.second, freshLaid.second);
+        QCOMPARE(largestDifference(movedImage, freshImage), 0);
+        // Painted by the painter's own thin pen, the same pixels.
+        QImage engine = base;
+        {
+            QPainter painter(&engine);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(pen);
+            painter.drawPolyline(points.constData(), n);
+        }
+        QCOMPARE(largestDifference(movedImage, engine), 0);
+        // The other laying took the images: this one lays out anew from them, keeping the key, and strokes.
+        ++key;
+        scratch = base;
+        QVERIFY(settleAndStroke(border, &scratch, [&](ChartThinBorder &b, QPainter *p) {
+            return b.settle(p, pen, points.constData(), n, hub, key);
+        }));
+        QVERIFY(!border.keptLast());
+    }
 }
 
 void tst_ChartPolar::keptFillFollowsChanges_data()

@@ -33,6 +33,7 @@ thread_local double s_lastDisc = 0;
 thread_local qint64 s_lastRowsPassedOver = 0;
 // Whether the last fill under a border took its picture from the one before, for tests.
 thread_local bool s_lastKept = false;
+thread_local bool s_lastMoved = false;
 // Larger fills are left to the painter rather than held in buffers this big.
 const qint64 kLargestArea = qint64(4096) * 4096;
 // The most cells a fill keeps for the next.
@@ -1223,6 +1224,11 @@ bool vln_chartLastFillKept()
     return s_lastKept;
 }
 
+bool vln_chartLastFillBorderMoved()
+{
+    return s_lastMoved;
+}
+
 namespace {
 template<typename Points>
 bool fillCoverage(
@@ -1452,6 +1458,7 @@ bool fillCoverage(
         s_lastDisc = 0;
         s_lastRowsPassedOver = 0;
         s_lastKept = false;
+        s_lastMoved = false;
     }
     if (count < 3 || (take == ChartCoverageTake::Crowded && !crowded) || !p->isActive() || !p->paintEngine()
             || p->paintEngine()->type() != QPaintEngine::Raster || !p->testRenderHint(QPainter::Antialiasing)
@@ -1557,7 +1564,12 @@ bool fillCoverage(
     ChartWideBorder &wide = memo.wideBorder;
     static_assert(ChartWideBorder::kSettledRun == ChartThinBorder::kSettledRun, "runs of one length");
     const bool underThin
-            = border && !border->wideGoesOn && thin.settle(p, border->pen, border->points, border->count, border->hub, key);
+            = border && !border->wideGoesOn
+            && (border->moves && border->movedFrom != 0 && key != 0
+                            ? thin.settleMoved(p, border->pen, border->points, border->count, border->hub, key,
+                                    border->movedFrom, border->moves, border->moveCount)
+                            : thin.settle(p, border->pen, border->points, border->count, border->hub, key));
+    s_lastMoved = underThin && thin.movedLast();
     if (border && border->thinOnly && !underThin) {
         border->refused = true;
         return true;

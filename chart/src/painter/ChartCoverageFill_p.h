@@ -13,6 +13,7 @@ class QPainter;
 VORLIN_BEGIN_NAMESPACE
 
 class ChartWideBorder;
+struct ChartThinMove;
 
 // Polygons of at least this many points are filled by vln_chartFillCoverage where it applies.
 VORLIN_CHART_EXPORT int vln_chartCoverageFillPoints();
@@ -62,6 +63,11 @@ struct ChartFillBorder
     // the same key. With all else alike, the picture of the fill that fill kept, and the border's settled work,
     // are taken as they are.
     quint64 outlineKey = 0;
+    // Nonzero: the caller's promise that the border's points are the ones of the last fill given this key but
+    // for `moves` (where each of those points was then). The thin border lays again only where they reach.
+    quint64 movedFrom = 0;
+    const ChartThinMove *moves = nullptr;
+    int moveCount = 0;
     // A wide border that laid the first of these points out already, kept going on: the rest are laid after
     // them (see ChartWideBorder::settleAfter()).
     ChartWideBorder *wideBefore = nullptr;
@@ -83,6 +89,9 @@ VORLIN_CHART_EXPORT double vln_chartLastFillDisc();
 VORLIN_CHART_EXPORT qint64 vln_chartLastFillRowsPassedOver();
 // Whether the last fill under a border on this thread took its picture from an earlier one, for tests.
 VORLIN_CHART_EXPORT bool vln_chartLastFillKept();
+// Whether the border of the last fill under one on this thread laid again only where its moved points reach, for
+// tests.
+VORLIN_CHART_EXPORT bool vln_chartLastFillBorderMoved();
 
 VORLIN_END_NAMESPACE
 

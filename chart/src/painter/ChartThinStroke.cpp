@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -661,6 +662,9 @@ inline bool bitsAllSet(const quint64 *bits, int wordsPerRow, int bx0, int bx1, i
 // blocks are read at once, without following the piece.
 const int kBoundBlocks = 4;
 
+// A piece's run left out by the strokes, not yet found: the next stroke finds it. No run found is this.
+const quint32 kFindRun = ~quint32(0);
+
 // How many times over a border must cross its clip, in steps per pixel, for settling to pay.
 double s_settleCrossings = 4;
 
@@ -674,6 +678,11 @@ struct SettleBuffers
     std::vector<uint8_t> open;
     std::vector<quint64> closed; // the blocks whose open count is 0, as bits (bitWordsPerRow)
     quint64 laid = 0; // how many times the images were laid out anew
+    // A laying again of a few moved pieces: the blocks it lays, and the counts of the others as they stood.
+    std::vector<uint8_t> moved;
+    std::vector<uint8_t> openKept;
+    std::vector<quint64> closedKept;
+    std::vector<quint32> leftOutKept;
 };
 
 SettleBuffers &settleBuffers()
@@ -940,7 +949,20 @@ void ChartThinBorder::keepLaying(
 bool ChartThinBorder::settle(
         QPainter *p, const QPen &pen, ChartPoints points, int count, const QPointF &hub, quint64 key)
 {
+    return settleOn(p, pen, points, count, hub, key, 0, nullptr, 0);
+}
+
+bool ChartThinBorder::settleMoved(QPainter *p, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
+        quint64 key, quint64 earlierKey, const ChartThinMove *moves, int moveCount)
+{
+    return settleOn(p, pen, points, count, hub, key, earlierKey, moves, moveCount);
+}
+
+bool ChartThinBorder::settleOn(QPainter *p, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
+        quint64 key, quint64 earlierKey, const ChartThinMove *moves, int moveCount)
+{
     m_keptLast = false;
+    m_movedLast = false;
     ChartDirectTarget target;
     if (!points || !thinTarget(p, pen, nullptr, count, &target) || pen.color().alpha() != 255) {
         m_settled = false;
@@ -957,6 +979,8 @@ bool ChartThinBorder::settle(
         m_keptLast = true;
         return true;
     }
+    // What the last settling left, for one of the same points but a few.
+    const bool wasSettled = m_settled;
     m_settled = false;
     if (clip.isEmpty())
         return false;
@@ -966,7 +990,23 @@ bool ChartThinBorder::settle(
     double steps = 0;
     // The points' bounds on the device.
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    {
+    SettleBuffers &b = settleBuffers();
+    bool inRange = moves && moveCount > 0;
+    for (int k = 0; inRange && k < moveCount; ++k)
+        inRange = moves[k].index >= 0 && moves[k].index < count;
+    // The images hold the earlier laying of these points but the moved ones, over the same pixels: only where
+    // the moved pieces reach, before and now, can it come out otherwise.
+    const bool canMove = inRange && earlierKey != 0 && wasSettled && earlierKey == m_key && count == m_count
+            && pen == m_pen && target.shift == m_shift && clip == m_clip && width == m_width && height == m_height
+            && sameHub(hub, m_hubGiven) && s_settleCrossings == m_crossings && b.laid == m_laid && m_box == b.box
+            && m_boundsKept;
+    const double crossed = s_settleCrossings * double(clip.width()) * double(clip.height());
+    if (canMove && followBounds(points, count, moves, moveCount, target.shift, width, height, crossed, &steps)) {
+        minX = m_bounds[0];
+        minY = m_bounds[1];
+        maxX = m_bounds[2];
+        maxY = m_bounds[3];
+    } else {
         const double right = width - 1, bottom = height - 1;
         const double sx = target.shift.x(), sy = target.shift.y();
         double px = points[0].x(), py = points[0].y();
@@ -986,14 +1026,27 @@ bool ChartThinBorder::settle(
         }
         if (!inside)
             return false;
-        minX += sx;
-        maxX += sx;
-        minY += sy;
-        maxY += sy;
     }
-    if (steps < s_settleCrossings * double(clip.width()) * double(clip.height()))
+    m_boundsKept = false;
+    if (steps < crossed)
         return false;
-    SettleBuffers &b = settleBuffers();
+    m_steps = steps;
+    m_bounds[0] = minX;
+    m_bounds[1] = minY;
+    m_bounds[2] = maxX;
+    m_bounds[3] = maxY;
+    minX += target.shift.x();
+    maxX += target.shift.x();
+    minY += target.shift.y();
+    maxY += target.shift.y();
+    if (canMove && reachOf(minX, minY, maxX, maxY, clip) == b.box) {
+        keepLaying(pen, target.shift, points, count, width, height, clip);
+        ++b.laid;
+        layMoved(hub, key, moves, moveCount);
+        m_movedLast = true;
+        m_boundsKept = true;
+        return true;
+    }
     ++b.laid; // whatever another settling left there is gone
     // The images are held over the pixels the pieces may reach alone.
     b.box = reachOf(minX, minY, maxX, maxY, clip);
@@ -1020,6 +1073,7 @@ bool ChartThinBorder::settle(
     m_disc = 0;
     m_untilMeasure = 0;
     lay(hub, 1, key);
+    m_boundsKept = true;
     return true;
 }
 
@@ -1028,6 +1082,7 @@ bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const Q
 {
     // Laid again from the start wherever going on from the earlier laying could come out otherwise.
     m_wentOn = false;
+    m_boundsKept = false;
     auto again = [&] { return settle(p, pen, points, count, hub, key); };
     if (!earlier || !earlier->m_settled || !points || earlier->m_count < 2 || earlier->m_count > count
             || settleBuffers().laid != earlier->m_laid || earlier->m_crossings != s_settleCrossings)
@@ -1097,6 +1152,12 @@ bool ChartThinBorder::settleAfter(ChartThinBorder *earlier, QPainter *p, const Q
 
 void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
 {
+    layPieces(hub, from);
+    findSettled(hub, key);
+}
+
+void ChartThinBorder::layPieces(const QPointF &hub, int from)
+{
     SettleBuffers &b = settleBuffers();
     const QRect clip = m_clip;
     const int width = m_width, height = m_height;
@@ -1123,9 +1184,23 @@ void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
         const int top = qMax(clip.top(), int(qMin(ay, by)) - 2), bottom = qMin(clip.bottom(), int(qMax(ay, by)) + 2);
         return left > right || top > bottom || sink.sweptSettled(ax, ay, bx, by, left, top, right, bottom);
     };
+    // Laying again a few blocks, a piece whose reach misses their bounds changes nothing.
+    const bool within = m_layWithin;
+    const double withinLeft = m_within[0] - kPieceReach, withinTop = m_within[1] - kPieceReach;
+    const double withinRight = m_within[2] + kPieceReach, withinBottom = m_within[3] + kPieceReach;
     for (int i = from; i < count; ++i) {
         const double x1 = points[i - 1].x() + sx, y1 = points[i - 1].y() + sy;
         const double x2 = points[i].x() + sx, y2 = points[i].y() + sy;
+        if (within) {
+            if (qMax(x1, x2) < withinLeft || qMin(x1, x2) > withinRight || qMax(y1, y2) < withinTop
+                    || qMin(y1, y2) > withinBottom) {
+                ++m_passedOver;
+                continue;
+            }
+            // What a stroke found of it may not stand.
+            if (m_drawn.at(size_t(i)) == 2)
+                m_drawn.set(size_t(i), 1);
+        }
         int skipFrom = 0, skipTo = 0;
         if (hasHub) {
             if (--untilMeasure <= 0) {
@@ -1161,43 +1236,89 @@ void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
         m_drawn.set(size_t(i), 1);
         stroker.line(x1, y1, x2, y2, capsOf(pen, points, count, i));
     }
+}
+
+void ChartThinBorder::findSettled(const QPointF &hub, quint64 key, const uint8_t *only)
+{
+    SettleBuffers &b = settleBuffers();
+    const QRect clip = m_clip;
+    const int width = m_width, height = m_height;
+    const int blocksPerRow = (width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blockRows = (height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const double sx = m_shift.x(), sy = m_shift.y();
+    const bool hasHub = std::isfinite(hub.x()) && std::isfinite(hub.y());
+    const double hx = hub.x() + sx, hy = hub.y() + sy;
+    const int blockSize = 1 << kSettleBlockShift;
     // Runs of pixels the stroke decides alone.
     const int runs = (width + kSettledRun - 1) / kSettledRun;
-    m_runsPerRow = runs;
-    m_top = clip.top();
-    m_runs.assign(size_t(runs) * size_t(clip.height()), 0);
+    const QRect box = b.box;
     // Runs reaching past the clip hold pixels the stroke never reaches: those stay open, and so do those
     // reaching past the box held.
-    const QRect box = b.box;
-    m_box = box;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
+    auto runAlike = [&](int y, int r) {
         const quint64 *both = b.pixels.data() + size_t(y - box.top()) * size_t(box.width());
-        uint8_t *row = m_runs.data() + size_t(y - clip.top()) * size_t(runs);
-        for (int r = (box.left() + kSettledRun - 1) / kSettledRun; (r + 1) * kSettledRun - 1 <= box.right(); ++r) {
-            bool same = true;
-            for (int x = r * kSettledRun - box.left(); x < (r + 1) * kSettledRun - box.left() && same; ++x)
+        bool same = true;
+        for (int x = r * kSettledRun - box.left(); x < (r + 1) * kSettledRun - box.left() && same; ++x)
+            same = uint(both[x]) == uint(both[x] >> 32);
+        return same;
+    };
+    auto blockAlike = [&](int by, int bx) {
+        bool same = true;
+        for (int y = by * blockSize; y < (by + 1) * blockSize && same; ++y) {
+            const quint64 *both = b.pixels.data() + size_t(y - box.top()) * size_t(box.width())
+                    + size_t(bx * blockSize - box.left());
+            for (int x = 0; x < blockSize && same; ++x)
                 same = uint(both[x]) == uint(both[x] >> 32);
-            row[r] = same ? 1 : 0;
         }
-    }
-    // Blocks inside the clip whose every pixel came out alike: the stroke writes them whole afterwards.
-    m_blocksPerRow = blocksPerRow;
-    m_settledBlocks.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
-    m_settledBits.assign(size_t(bitWordsPerRow(blocksPerRow)) * size_t(blockRows), 0);
-    const int blockSize = 1 << kSettleBlockShift;
-    for (int by = (box.top() + blockSize - 1) >> kSettleBlockShift; (by + 1) * blockSize - 1 <= box.bottom(); ++by) {
-        for (int bx = (box.left() + blockSize - 1) >> kSettleBlockShift; (bx + 1) * blockSize - 1 <= box.right();
-                ++bx) {
-            bool same = true;
-            for (int y = by * blockSize; y < (by + 1) * blockSize && same; ++y) {
-                const quint64 *both = b.pixels.data() + size_t(y - box.top()) * size_t(box.width())
-                        + size_t(bx * blockSize - box.left());
-                for (int x = 0; x < blockSize && same; ++x)
-                    same = uint(both[x]) == uint(both[x] >> 32);
+        return same;
+    };
+    const int firstRun = (box.left() + kSettledRun - 1) / kSettledRun;
+    const int firstBlockRow = (box.top() + blockSize - 1) >> kSettleBlockShift;
+    const int firstBlockColumn = (box.left() + blockSize - 1) >> kSettleBlockShift;
+    if (only) {
+        // Laid again in these blocks alone, over the same box: the runs and blocks elsewhere stand.
+        static_assert(kSettledRun % (1 << kSettleBlockShift) == 0, "a block lies in one run");
+        for (int by = 0; by < blockRows; ++by) {
+            for (int bx = 0; bx < blocksPerRow; ++bx) {
+                if (!only[size_t(by) * size_t(blocksPerRow) + size_t(bx)])
+                    continue;
+                const int r = bx * blockSize / kSettledRun;
+                if (r >= firstRun && (r + 1) * kSettledRun - 1 <= box.right()) {
+                    for (int y = qMax(box.top(), by * blockSize); y <= qMin(box.bottom(), by * blockSize + blockSize - 1);
+                            ++y)
+                        m_runs[size_t(y - clip.top()) * size_t(runs) + size_t(r)] = runAlike(y, r) ? 1 : 0;
+                }
+                if (by >= firstBlockRow && (by + 1) * blockSize - 1 <= box.bottom() && bx >= firstBlockColumn
+                        && (bx + 1) * blockSize - 1 <= box.right()) {
+                    const bool same = blockAlike(by, bx);
+                    m_settledBlocks[size_t(by) * size_t(blocksPerRow) + size_t(bx)] = same ? 1 : 0;
+                    quint64 &word = m_settledBits[size_t(by) * size_t(bitWordsPerRow(blocksPerRow)) + size_t(bx >> 6)];
+                    const quint64 bit = quint64(1) << (bx & 63);
+                    word = same ? word | bit : word & ~bit;
+                }
             }
-            m_settledBlocks[size_t(by) * size_t(blocksPerRow) + size_t(bx)] = same ? 1 : 0;
-            if (same)
-                m_settledBits[size_t(by) * size_t(bitWordsPerRow(blocksPerRow)) + size_t(bx >> 6)] |= quint64(1) << (bx & 63);
+        }
+    } else {
+        m_runsPerRow = runs;
+        m_top = clip.top();
+        m_runs.assign(size_t(runs) * size_t(clip.height()), 0);
+        m_box = box;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            uint8_t *row = m_runs.data() + size_t(y - clip.top()) * size_t(runs);
+            for (int r = firstRun; (r + 1) * kSettledRun - 1 <= box.right(); ++r)
+                row[r] = runAlike(y, r) ? 1 : 0;
+        }
+        // Blocks inside the clip whose every pixel came out alike: the stroke writes them whole afterwards.
+        m_blocksPerRow = blocksPerRow;
+        m_settledBlocks.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
+        m_settledBits.assign(size_t(bitWordsPerRow(blocksPerRow)) * size_t(blockRows), 0);
+        for (int by = firstBlockRow; (by + 1) * blockSize - 1 <= box.bottom(); ++by) {
+            for (int bx = firstBlockColumn; (bx + 1) * blockSize - 1 <= box.right(); ++bx) {
+                const bool same = blockAlike(by, bx);
+                m_settledBlocks[size_t(by) * size_t(blocksPerRow) + size_t(bx)] = same ? 1 : 0;
+                if (same)
+                    m_settledBits[size_t(by) * size_t(bitWordsPerRow(blocksPerRow)) + size_t(bx >> 6)]
+                            |= quint64(1) << (bx & 63);
+            }
         }
     }
     m_hub = QPointF(hx, hy);
@@ -1210,6 +1331,201 @@ void ChartThinBorder::lay(const QPointF &hub, int from, quint64 key)
     m_hubGiven = hub;
     m_crossings = s_settleCrossings;
     m_settled = true;
+}
+
+bool ChartThinBorder::followBounds(ChartPoints points, int count, const ChartThinMove *moves, int moveCount,
+        const QPoint &shift, int width, int height, double crossed, double *steps) const
+{
+    const double right = width - 1, bottom = height - 1;
+    const double sx = shift.x(), sy = shift.y();
+    auto wasAt = [&](int i) {
+        for (int k = 0; k < moveCount; ++k) {
+            if (moves[k].index == i)
+                return moves[k].was;
+        }
+        return points[i];
+    };
+    // The bounds stand where no moved point was on them and none is past them now.
+    int pieces[2 * 64];
+    int n = 0;
+    if (moveCount > 64)
+        return false;
+    for (int k = 0; k < moveCount; ++k) {
+        const QPointF was = moves[k].was, now = points[moves[k].index];
+        if (!(was.x() > m_bounds[0] && was.x() < m_bounds[2] && was.y() > m_bounds[1] && was.y() < m_bounds[3]))
+            return false;
+        if (!(now.x() >= m_bounds[0] && now.x() <= m_bounds[2] && now.y() >= m_bounds[1] && now.y() <= m_bounds[3]))
+            return false;
+        if (!(now.x() + sx >= 0 && now.x() + sx <= right && now.y() + sy >= 0 && now.y() + sy <= bottom))
+            return false;
+        for (int piece = moves[k].index; piece <= moves[k].index + 1; ++piece) {
+            if (piece >= 1 && piece < count)
+                pieces[n++] = piece;
+        }
+    }
+    std::sort(pieces, pieces + n);
+    n = int(std::unique(pieces, pieces + n) - pieces);
+    double change = 0;
+    for (int k = 0; k < n; ++k) {
+        const QPointF a = wasAt(pieces[k] - 1), c = wasAt(pieces[k]);
+        const QPointF p = points[pieces[k] - 1], q = points[pieces[k]];
+        change += qMax(std::fabs(q.x() - p.x()), std::fabs(q.y() - p.y()))
+                - qMax(std::fabs(c.x() - a.x()), std::fabs(c.y() - a.y()));
+    }
+    // The steps summed in another order round otherwise: only a sum clear of the bar tells the same.
+    const double followed = m_steps + change;
+    if (!(std::fabs(followed - crossed) > 1e-6 * qMax(std::fabs(followed), std::fabs(crossed))))
+        return false;
+    *steps = followed;
+    return true;
+}
+
+bool ChartThinBorder::reachesWithin(const QPointF &a, const QPointF &c) const
+{
+    const double x1 = a.x() + m_shift.x(), y1 = a.y() + m_shift.y(), x2 = c.x() + m_shift.x(), y2 = c.y() + m_shift.y();
+    return !(qMax(x1, x2) < m_within[0] - kPieceReach || qMin(x1, x2) > m_within[2] + kPieceReach
+            || qMax(y1, y2) < m_within[1] - kPieceReach || qMin(y1, y2) > m_within[3] + kPieceReach);
+}
+
+void ChartThinBorder::layMoved(const QPointF &hub, quint64 key, const ChartThinMove *moves, int moveCount)
+{
+    SettleBuffers &b = settleBuffers();
+    const int count = m_count;
+    const ChartPoints points = m_points;
+    const int blocksPerRow = (m_width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blockRows = (m_height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blockSize = 1 << kSettleBlockShift;
+    const int wordsPerRow = bitWordsPerRow(blocksPerRow);
+    const double sx = m_shift.x(), sy = m_shift.y();
+    std::vector<uint8_t> &moved = b.moved;
+    moved.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
+    // The blocks a piece may touch, a pixel to spare past its reach, row of blocks by row.
+    const double reach = kPieceReach + 1;
+    auto markPiece = [&](QPointF a, QPointF c) {
+        const double x1 = a.x() + sx, y1 = a.y() + sy, x2 = c.x() + sx, y2 = c.y() + sy;
+        const double low = qMin(y1, y2), high = qMax(y1, y2);
+        const bool level = high - low < 1e-9;
+        const double slope = level ? 0 : (x2 - x1) / (y2 - y1);
+        const int by0 = qMax(0, int(std::floor(low - reach)) >> kSettleBlockShift);
+        const int by1 = qMin(blockRows - 1, int(std::floor(high + reach)) >> kSettleBlockShift);
+        for (int by = by0; by <= by1; ++by) {
+            double xa = qMin(x1, x2), xb = qMax(x1, x2);
+            if (!level) {
+                const double ya = qBound(low, by * blockSize - reach, high);
+                const double yb = qBound(low, (by + 1) * blockSize + reach, high);
+                xa = x1 + (ya - y1) * slope;
+                xb = x1 + (yb - y1) * slope;
+                if (xa > xb)
+                    std::swap(xa, xb);
+            }
+            const int bx0 = qMax(0, int(std::floor(xa - reach)) >> kSettleBlockShift);
+            const int bx1 = qMin(blocksPerRow - 1, int(std::floor(xb + reach)) >> kSettleBlockShift);
+            for (int bx = bx0; bx <= bx1; ++bx)
+                moved[size_t(by) * size_t(blocksPerRow) + size_t(bx)] = 1;
+        }
+    };
+    // Where a point was: the first move of it names its place before any of them.
+    auto wasAt = [&](int i) {
+        for (int k = 0; k < moveCount; ++k) {
+            if (moves[k].index == i)
+                return moves[k].was;
+        }
+        return points[i];
+    };
+    // Every piece is held as laid, but those the moves change: they are looked at afresh. Those whose reach
+    // meets the blocks laid again are laid there (see layPieces()); what a stroke found of the others stands.
+    m_drawnBefore = m_drawn;
+    for (int k = 0; k < moveCount; ++k) {
+        const int i = moves[k].index;
+        for (int piece = i; piece <= i + 1; ++piece) {
+            if (piece < 1 || piece >= count)
+                continue;
+            markPiece(wasAt(piece - 1), wasAt(piece));
+            markPiece(points[piece - 1], points[piece]);
+            m_drawn.set(size_t(piece), 0);
+        }
+    }
+    // The laying sees only those blocks, open and in their first colours again; every other one is closed to it,
+    // as it stands whatever piece comes.
+    b.openKept = b.open;
+    b.closedKept = b.closed;
+    const QRect box = b.box;
+    m_within[0] = m_within[1] = std::numeric_limits<double>::max();
+    m_within[2] = m_within[3] = -std::numeric_limits<double>::max();
+    for (int by = 0; by < blockRows; ++by) {
+        for (int bx = 0; bx < blocksPerRow; ++bx) {
+            const size_t at = size_t(by) * size_t(blocksPerRow) + size_t(bx);
+            quint64 &bits = b.closed[size_t(by) * size_t(wordsPerRow) + size_t(bx >> 6)];
+            const quint64 bit = quint64(1) << (bx & 63);
+            if (!moved[at]) {
+                b.open[at] = 0;
+                bits |= bit;
+                continue;
+            }
+            b.open[at] = uint8_t(1 << (2 * kSettleBlockShift));
+            bits &= ~bit;
+            m_within[0] = qMin(m_within[0], double(bx * blockSize));
+            m_within[1] = qMin(m_within[1], double(by * blockSize));
+            m_within[2] = qMax(m_within[2], double((bx + 1) * blockSize));
+            m_within[3] = qMax(m_within[3], double((by + 1) * blockSize));
+            const QRect pixels = QRect(bx * blockSize, by * blockSize, blockSize, blockSize) & box;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                std::fill_n(b.pixels.begin() + qsizetype(y - box.top()) * box.width() + (pixels.left() - box.left()),
+                        pixels.width(), quint64(~0u) << 32);
+        }
+    }
+    m_disc = 0;
+    m_untilMeasure = 0;
+    m_layWithin = true;
+    layPieces(hub, 1);
+    m_layWithin = false;
+    // The other blocks stand as they were.
+    for (int by = 0; by < blockRows; ++by) {
+        for (int bx = 0; bx < blocksPerRow; ++bx) {
+            const size_t at = size_t(by) * size_t(blocksPerRow) + size_t(bx);
+            if (moved[at])
+                continue;
+            b.open[at] = b.openKept[at];
+            const size_t word = size_t(by) * size_t(wordsPerRow) + size_t(bx >> 6);
+            const quint64 bit = quint64(1) << (bx & 63);
+            b.closed[word] = (b.closed[word] & ~bit) | (b.closedKept[word] & bit);
+        }
+    }
+    // The disc measured was of the blocks laid again alone: a laying going on measures it afresh.
+    m_disc = 0;
+    m_untilMeasure = 0;
+    m_passedOver = count - 1 - int(m_drawn.countOf(1) + m_drawn.countOf(2));
+    if (m_runsFound) {
+        // The runs a stroke found of a piece stand where its reach misses every block laid again: the blocks
+        // written whole are the same there. The others are found again by the next stroke.
+        std::vector<quint32> &was = b.leftOutKept;
+        was.swap(m_leftOut);
+        m_leftOut.clear();
+        size_t old = 0;
+        for (int i = 1; i < count; ++i) {
+            while ((i & 31) == 0 && i + 32 <= count && m_drawn.word(size_t(i) >> 5) == 0
+                    && m_drawnBefore.word(size_t(i) >> 5) == 0)
+                i += 32;
+            if (i >= count)
+                break;
+            const bool hadRun = m_drawnBefore.at(size_t(i)) == 1 && old < was.size();
+            quint32 run = hadRun ? was[old++] : kFindRun;
+            if (m_drawn.at(size_t(i)) != 1)
+                continue;
+            if (run != kFindRun && reachesWithin(points[i - 1], points[i]))
+                run = kFindRun;
+            m_leftOut.push_back(run);
+        }
+    }
+    findSettled(hub, key, moved.data());
+}
+
+quint64 ChartThinBorder::laidAt(int x, int y) const
+{
+    const SettleBuffers &b = settleBuffers();
+    if (!b.box.contains(x, y))
+        return 0;
+    return b.pixels[size_t(y - b.box.top()) * size_t(b.box.width()) + size_t(x - b.box.left())];
 }
 
 const uint8_t *ChartThinBorder::settledRuns(int y) const
@@ -1262,9 +1578,22 @@ bool ChartThinBorder::stroke(QPainter *p)
         const double x2 = m_points[i].x() + sx, y2 = m_points[i].y() + sy;
         const int caps = capsOf(m_pen, m_points, m_count, i);
         if (takeRuns && nextRun < m_leftOut.size()) {
-            // Looked at by the first stroke, which found it to show.
-            const quint32 run = m_leftOut[nextRun++];
-            stroker.line(x1, y1, x2, y2, caps, int(run >> 16), int(run & 0xffff));
+            quint32 &run = m_leftOut[nextRun++];
+            if (run != kFindRun) {
+                // Looked at by the first stroke, which found it to show.
+                stroker.line(x1, y1, x2, y2, caps, int(run >> 16), int(run & 0xffff));
+                continue;
+            }
+            // Laid again where points moved: its run is found now, and it keeps its place in the runs.
+            int skipFrom = 0, skipTo = 0;
+            double t0 = 0, t1 = 0;
+            if (m_settledDisc > 0 && partInDisc(x1, y1, x2, y2, m_hub.x(), m_hub.y(), m_settledDisc, &t0, &t1))
+                stepsInDisc(x1, y1, x2, y2, t0, t1, &skipFrom, &skipTo);
+            runSink.begin();
+            runStroker.line(x1, y1, x2, y2, caps, skipFrom, skipTo);
+            int from = 0, to = 0;
+            runSink.end(&from, &to);
+            run = from >= 0 && to <= 0xffff && from < to ? quint32(from) << 16 | quint32(to) : 0u;
             continue;
         }
         // A short piece whose pixels all lie in blocks written whole afterwards changes nothing that shows; a

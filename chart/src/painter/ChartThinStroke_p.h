@@ -48,6 +48,14 @@ VORLIN_CHART_EXPORT bool vln_chartThinStrokeTarget(QPainter *painter, const QPen
 VORLIN_CHART_EXPORT void vln_chartThinPieces(
         const ChartDirectTarget &target, const QColor &color, const ChartThinPiece *pieces, int count);
 
+// A point of a border that moved since an earlier laying: its index among the points and where it was then
+// (logical coordinates).
+struct ChartThinMove
+{
+    int index;
+    QPointF was;
+};
+
 // A polyline of the thin pen laid over a fill, in two steps around it. An opaque pen crossing the same pixels
 // many times makes most of them its own colour whatever lay below, as an area's border out of order does over
 // the whole ring: the fill need not be worked out there, and pieces over pixels already so are passed over.
@@ -73,6 +81,17 @@ public:
     // key; with all else alike, what that settle() found is taken as it is.
     bool settle(QPainter *painter, const QPen &pen, ChartPoints points, int count,
             const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0);
+    // As settle(), where the last settle() of this border was given `earlierKey` (nonzero) and these points are
+    // its points but for `moves` (the caller's promise): only the blocks of pixels the moved points' pieces reach,
+    // as they were and as they are, are laid again, every piece over them in its turn. The result is the one
+    // settle() gives. Where the laying it left is not at hand as it left it, all are laid out anew.
+    bool settleMoved(QPainter *painter, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
+            quint64 key, quint64 earlierKey, const ChartThinMove *moves, int moveCount);
+    // Device pixel (x, y) of the two images as the last settle() laid it out, the one from 0 in the low half, the
+    // one from 255 in the high half; 0 outside the pixels held. For tests, while no other settle() has laid since.
+    quint64 laidAt(int x, int y) const;
+    // Whether the last settle() laid again only the blocks its moved points reach, for tests.
+    bool movedLast() const { return m_movedLast; }
     // As settle(), where `earlier` (this one or another) last laid out the first of these points, the caller's
     // promise, and the images are still as it left them: only the pieces after them are laid, onto those images.
     // The result is the one settle() gives. Where going on could come out otherwise (another pen but for its
@@ -96,8 +115,22 @@ public:
     bool wentOn() const { return m_wentOn; }
 
 private:
+    bool settleOn(QPainter *painter, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
+            quint64 key, quint64 earlierKey, const ChartThinMove *moves, int moveCount);
     // Lays pieces `from` on of the points taken onto the images, and finds what they settle.
     void lay(const QPointF &hub, int from, quint64 key);
+    // Lays pieces `from` on onto the images.
+    void layPieces(const QPointF &hub, int from);
+    // Finds what the images settle; where `only` is given (a byte per block), in those blocks alone.
+    void findSettled(const QPointF &hub, quint64 key, const uint8_t *only = nullptr);
+    // Lays again the blocks the moved points' pieces reach, before and now, and finds what the images settle.
+    void layMoved(const QPointF &hub, quint64 key, const ChartThinMove *moves, int moveCount);
+    // The steps and bounds of these points, followed from the last laying's where only the moved points moved
+    // and the bounds stand; false where they must be found anew.
+    bool followBounds(ChartPoints points, int count, const ChartThinMove *moves, int moveCount, const QPoint &shift,
+            int width, int height, double crossed, double *steps) const;
+    // Whether a piece between these points (logical) may reach the blocks being laid again.
+    bool reachesWithin(const QPointF &a, const QPointF &c) const;
     // What a laying is of: the pen, device and points the pieces come from.
     void keepLaying(const QPen &pen, const QPoint &shift, ChartPoints points, int count, int width, int height,
             const QRect &clip);
@@ -121,6 +154,14 @@ private:
     int m_height = 0;
     bool m_keptLast = false;
     bool m_wentOn = false;
+    bool m_movedLast = false;
+    // While laying again a few blocks: their bounds in device pixels (left, top, right, bottom).
+    bool m_layWithin = false;
+    // The steps and logical bounds of the points last laid out from the start or laid again where they moved.
+    bool m_boundsKept = false;
+    double m_steps = 0;
+    double m_bounds[4] = {0, 0, 0, 0};
+    double m_within[4] = {0, 0, 0, 0};
     // Per piece: 0 passed over when settled, 1 laid, 2 found by a stroke at settle()'s shift to change nothing
     // that shows. Two bits each, 32 to a word: a border of millions of pieces keeps them all.
     class PieceMarks
@@ -146,6 +187,7 @@ private:
         std::vector<quint64> m_words;
     };
     PieceMarks m_drawn;
+    PieceMarks m_drawnBefore; // the marks before a laying again of moved points
     // Where the laying stands: the disc round the hub last measured, and pieces until the next measure.
     double m_disc = 0;
     int m_untilMeasure = 0;

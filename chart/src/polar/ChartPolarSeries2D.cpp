@@ -60,6 +60,10 @@ int s_paintedCircles = 0;
 int s_laidMarkers = 0;
 int s_heldOutlines = 0;
 int s_followedOutlines = 0;
+// The points the last outline followed in place moved, and where they were, under the outline key the lists had
+// before (0: none moved so).
+std::vector<ChartThinMove> s_followedMoves;
+quint64 s_followedFrom = 0;
 int s_keptStrokes = 0;
 int s_keptInOrder = 0;
 quint64 s_strokeKeys = 0;
@@ -4970,6 +4974,9 @@ bool ChartPolarViewLineSeriesItem::listsHoldOrFollow(int kind)
     const ChartPolarWalkKey was = s_borrowedKey;
     const bool wasValid = s_borrowedKeyValid;
     const double spokesWere = s_borrowedSpokes;
+    const quint64 listsBefore = s_listsMade;
+    s_followedFrom = 0;
+    s_followedMoves.clear();
     if (listsHold(kind))
         return true;
     ChartPolarViewItem *view = polarViewItem();
@@ -5022,10 +5029,22 @@ bool ChartPolarViewLineSeriesItem::listsHoldOrFollow(int kind)
         if (finite != positions)
             return false;
     }
-    // A point edited twice is placed at its value now, both times alike.
-    for (int k = 0; k < edits; ++k)
+    // A point edited twice is placed at its value now, both times alike; where it was is where it was first.
+    auto moved = [](int at, const QPointF &was) {
+        for (const ChartThinMove &move : s_followedMoves) {
+            if (move.index == at)
+                return;
+        }
+        s_followedMoves.push_back(ChartThinMove {at, was});
+    };
+    for (int k = 0; k < edits; ++k) {
+        moved(edited[k].at, m_positions.at(edited[k].at));
         m_positions[edited[k].at] = edited[k].place;
+    }
+    if (m_positions.at(positions) != m_positions.first())
+        moved(int(positions), m_positions.at(positions));
     m_positions[positions] = m_positions.first(); // closed back to the first point
+    s_followedFrom = listsBefore;
     ++s_followedOutlines;
     return true;
 }
@@ -5085,6 +5104,12 @@ void ChartPolarViewLineSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSe
     border.wide = true;
     // The lists are the ones the last fill under this key was given, unless made anew since.
     border.outlineKey = s_fastPaths & KeepFill ? s_listsMade : 0;
+    // Followed in place, the border lays again only where the moved points reach.
+    if (border.outlineKey != 0 && s_followedFrom != 0) {
+        border.movedFrom = s_followedFrom;
+        border.moves = s_followedMoves.data();
+        border.moveCount = int(s_followedMoves.size());
+    }
     if (outline.size() > 2) {
         vln_chartSetFillBorder(m_positions.size() > 2 ? &border : nullptr);
         d->fill->fillPolygon(painter, outline, c1, c2);
