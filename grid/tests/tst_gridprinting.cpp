@@ -1057,13 +1057,18 @@ void tst_GridPrinting::printsModelAfterRowsChange()
     QFETCH(QString, change);
     const int columns = 3;
     QStandardItemModel model;
+    int made = 0;
     const auto fill = [&](const QString &stem) {
         model.clear();
         model.setColumnCount(columns);
+        // Each cell's own text colour: a cell drawn with another cell's roles shows in the pen.
         const auto rowOf = [&](const QString &name) {
             QList<QStandardItem *> items;
-            for (int c = 0; c < columns; ++c)
+            for (int c = 0; c < columns; ++c) {
                 items << new QStandardItem(QStringLiteral("%1%2c%3").arg(stem, name).arg(c));
+                items.last()->setForeground(QColor::fromHsv((made * 23) % 360, 255, 40 + (made % 7) * 20));
+                ++made;
+            }
             return items;
         };
         for (int p = 0; p < 3; ++p) {
@@ -1152,6 +1157,19 @@ void tst_GridPrinting::printsModelAfterRowsChange()
     QCOMPARE(expected.size(), tree ? (change == QLatin1String("removed") ? 33 : 36) : (change == QLatin1String("removed") ? 6 : 9));
     for (const QString &value : expected)
         QVERIFY2(texts.count(value) == 1, qPrintable(value + QLatin1String(": ") + texts.join(QLatin1Char('|'))));
+    const std::function<void(const QModelIndex &)> checkPens = [&](const QModelIndex &parent) {
+        for (int r = 0; r < proxy.rowCount(parent); ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const QModelIndex index = proxy.index(r, c, parent);
+                const QColor pen = paper.engine.pens.value(texts.indexOf(index.data().toString()));
+                const QColor own = index.data(Qt::ForegroundRole).value<QBrush>().color();
+                QVERIFY2(pen == own, qPrintable(index.data().toString() + QLatin1Char(' ') + pen.name() + QLatin1Char(' ')
+                                                + own.name()));
+            }
+            checkPens(proxy.index(r, 0, parent));
+        }
+    };
+    checkPens(QModelIndex());
     for (const QString &value : gone)
         QVERIFY2(!texts.contains(value), qPrintable(value));
     // The values print in the model's order, row by row.
