@@ -3,6 +3,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QSortFilterProxyModel>
 #include <QtCore/QStandardPaths>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,7 @@
 
 #include <VorlinGrid/Grid.h>
 #include "views/TreeGrid.h"
+#include "views/GridTreeView.h"
 #include "views/GridViewport.h"
 #include <QtWidgets/QStyleFactory>
 #include "views/CardGrid.h"
@@ -258,6 +260,8 @@ private Q_SLOTS:
     void focusStaysOffPaper();
     void groupedCaptionsStandOverTheirCells();
     void treePrintsIndentAndMarks();
+    void printsModelAfterRowsChange_data();
+    void printsModelAfterRowsChange();
     void hostilePages_data();
     void hostilePages();
     void nothingOffPage_data();
@@ -1033,6 +1037,148 @@ void tst_GridPrinting::treePrintsIndentAndMarks()
     // Two open parents; two closed parents of leaves under each, and the closed third parent.
     QCOMPARE(MarkCounter::open, 2);
     QCOMPARE(MarkCounter::closed, 5);
+}
+
+void tst_GridPrinting::printsModelAfterRowsChange_data()
+{
+    QTest::addColumn<bool>("tree");
+    QTest::addColumn<QString>("change");
+    for (bool tree : {false, true}) {
+        for (const char *change : {"removed", "moved", "reset", "sorted"})
+            QTest::addRow("%s %s", tree ? "tree" : "table", change) << tree << QString::fromLatin1(change);
+    }
+}
+
+// A row's cells found for one print or paint must not outlive a change of the model's rows: the
+// next print shows what the model holds then, every value once, none of the rows gone.
+void tst_GridPrinting::printsModelAfterRowsChange()
+{
+    QFETCH(bool, tree);
+    QFETCH(QString, change);
+    const int columns = 3;
+    QStandardItemModel model;
+    int made = 0;
+    const auto fill = [&](const QString &stem) {
+        model.clear();
+        model.setColumnCount(columns);
+        // Each cell's own text colour: a cell drawn with another cell's roles shows in the pen.
+        const auto rowOf = [&](const QString &name) {
+            QList<QStandardItem *> items;
+            for (int c = 0; c < columns; ++c) {
+                items << new QStandardItem(QStringLiteral("%1%2c%3").arg(stem, name).arg(c));
+                items.last()->setForeground(QColor::fromHsv((made * 23) % 360, 255, 40 + (made % 7) * 20));
+                ++made;
+            }
+            return items;
+        };
+        for (int p = 0; p < 3; ++p) {
+            QList<QStandardItem *> parent = rowOf(QStringLiteral("p%1").arg(p));
+            if (tree) {
+                for (int k = 0; k < 3; ++k)
+                    parent.first()->appendRow(rowOf(QStringLiteral("p%1k%2").arg(p).arg(k)));
+            }
+            model.appendRow(parent);
+        }
+    };
+    fill(QStringLiteral("a"));
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    std::unique_ptr<GridBase> grid;
+    if (tree) {
+        auto *t = new TreeGrid;
+        t->setViewType(TreeGrid::TreeView);
+        grid.reset(t);
+    } else {
+        auto *g = new Grid;
+        g->setViewType(Grid::TableView);
+        grid.reset(g);
+    }
+    GridViewBase *view = grid->rootView();
+    view->setModel(&proxy);
+    grid->resize(600, 400);
+    grid->show();
+    const auto openAll = [&] {
+        // A reset makes the columns again.
+        for (int c = 0; c < view->columnCount(); ++c)
+            view->column(c)->setWidth(120);
+        if (auto *treeView = qobject_cast<GridTreeView *>(view))
+            treeView->expandToLevel(2);
+        view->requestUpdateLayout(true);
+        QCoreApplication::processEvents();
+    };
+    openAll();
+    {
+        Paper first;
+        QVERIFY(printOnPaper(view, first) > 0);
+        QVERIFY(first.engine.texts.contains(QStringLiteral("ap1c2")));
+    }
+    grid->grab();
+    QStringList gone;
+    if (change == QLatin1String("removed")) {
+        // A row in the middle: every later one moves up by one.
+        QStandardItem *from = tree ? model.item(1)->child(1) : nullptr;
+        const QString name = tree ? QStringLiteral("ap1k1") : QStringLiteral("ap1");
+        for (int c = 0; c < columns; ++c)
+            gone << QStringLiteral("%1c%2").arg(name).arg(c);
+        if (tree)
+            from->parent()->removeRow(1);
+        else
+            model.removeRow(1);
+    } else if (change == QLatin1String("moved")) {
+        // The first row taken out and put back last, under another parent in the tree.
+        const QList<QStandardItem *> taken = tree ? model.item(0)->takeRow(0) : model.takeRow(0);
+        if (tree)
+            model.item(2)->appendRow(taken);
+        else
+            model.appendRow(taken);
+    } else if (change == QLatin1String("reset")) {
+        for (int p = 0; p < 3; ++p) {
+            for (int c = 0; c < columns; ++c)
+                gone << QStringLiteral("ap%1c%2").arg(p).arg(c);
+        }
+        fill(QStringLiteral("b"));
+    } else {
+        // The proxy's layout changes: the same indexes stand for other rows.
+        proxy.sort(1, Qt::DescendingOrder);
+    }
+    openAll();
+    Paper paper;
+    QVERIFY(printOnPaper(view, paper) > 0);
+    const QStringList &texts = paper.engine.texts;
+    QStringList expected;
+    const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int r = 0; r < proxy.rowCount(parent); ++r) {
+            for (int c = 0; c < columns; ++c)
+                expected << proxy.index(r, c, parent).data().toString();
+            walk(proxy.index(r, 0, parent));
+        }
+    };
+    walk(QModelIndex());
+    QCOMPARE(expected.size(), tree ? (change == QLatin1String("removed") ? 33 : 36) : (change == QLatin1String("removed") ? 6 : 9));
+    for (const QString &value : expected)
+        QVERIFY2(texts.count(value) == 1, qPrintable(value + QLatin1String(": ") + texts.join(QLatin1Char('|'))));
+    const std::function<void(const QModelIndex &)> checkPens = [&](const QModelIndex &parent) {
+        for (int r = 0; r < proxy.rowCount(parent); ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const QModelIndex index = proxy.index(r, c, parent);
+                const QColor pen = paper.engine.pens.value(texts.indexOf(index.data().toString()));
+                const QColor own = index.data(Qt::ForegroundRole).value<QBrush>().color();
+                QVERIFY2(pen == own, qPrintable(index.data().toString() + QLatin1Char(' ') + pen.name() + QLatin1Char(' ')
+                                                + own.name()));
+            }
+            checkPens(proxy.index(r, 0, parent));
+        }
+    };
+    checkPens(QModelIndex());
+    for (const QString &value : gone)
+        QVERIFY2(!texts.contains(value), qPrintable(value));
+    // The values print in the model's order, row by row.
+    QStringList printed;
+    for (const QString &text : texts) {
+        if (expected.contains(text))
+            printed << text;
+    }
+    QCOMPARE(printed, expected);
 }
 
 void tst_GridPrinting::hostilePages_data()

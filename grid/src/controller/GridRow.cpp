@@ -14,6 +14,7 @@ void GridRow::initialize(GridModelController *controller, Type type, GridModelGr
     m_group = group;
     m_rowIndex = rowIndex;
     m_cachedIndex = QModelIndex();
+    m_columnIndex = QModelIndex();
 }
 
 void GridRow::reset()
@@ -113,9 +114,15 @@ QModelIndex GridRow::modelIndex(int modelColumn) const
         if (r == -1)
             return QModelIndex();
         m_cachedIndex = m_controller->recordModelIndex(r, 0);
+        m_columnIndex = QModelIndex();
     }
+    if (modelColumn == m_cachedIndex.column())
+        return m_cachedIndex;
+    if (modelColumn == m_columnIndex.column() && m_columnIndex.model() == m_cachedIndex.model())
+        return m_columnIndex;
     // The model makes the index of the other column: its internal ids may differ per column.
-    return m_cachedIndex.siblingAtColumn(modelColumn);
+    m_columnIndex = m_cachedIndex.siblingAtColumn(modelColumn);
+    return m_columnIndex;
 }
 
 ItemPosition GridRow::pinnedPosition() const

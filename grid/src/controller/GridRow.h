@@ -50,6 +50,8 @@ private:
     Type m_type = DataRow;
     int m_rowIndex = -1;
     mutable QModelIndex m_cachedIndex;
+    // The last other column asked: a cell asks its own several times while it is laid out and drawn.
+    mutable QModelIndex m_columnIndex;
     GridModelGroup *m_group = nullptr;
 };
 

@@ -120,7 +120,8 @@ GridModelDataBinding *GridTableCellPrimitiveAbstract::dataBinding() const
 QModelIndex GridTableCellPrimitiveAbstract::modelIndex() const
 {
     GridModelDataBinding *binding = dataBinding();
-    const GridRow r = row();
+    // The item's own row keeps the index found, for the cell's next questions.
+    const GridRow &r = m_item ? m_item->gridRow() : GridRow::empty();
     if (!binding || !m_view || !r.isValid())
         return QModelIndex();
     return r.modelIndex(binding->column());
@@ -131,7 +132,7 @@ bool GridTableCellPrimitiveAbstract::isEnabled() const
     auto *column = qobject_cast<GridColumn *>(m_column.data());
     GridEditorRepository *repository = column ? column->editorRepository() : nullptr;
     GridModelDataBinding *binding = dataBinding();
-    const GridRow r = row();
+    const GridRow &r = m_item ? m_item->gridRow() : GridRow::empty();
     if (!repository || !binding || !r.isValid() || !repository->isEnabled())
         return false;
     return binding->getFlags(r).testFlag(Qt::ItemIsEnabled);
@@ -246,11 +247,13 @@ void GridTableCellPrimitiveAbstract::updateContent()
     if (!binding)
         return;
     QVariant value;
+    // The cell's index found above serves, unless it was not made (no view then).
+    const QModelIndex cell = index.isValid() ? index : r.modelIndex(binding->column());
     if (!ed->isEditMode()) {
-        binding->getValue(r, binding->displayRole(), value);
+        binding->getValue(cell, binding->displayRole(), value);
         ed->updateContext(value);
     } else if (!ed->isContextModified()) {
-        binding->getValue(r, binding->editRole(), value);
+        binding->getValue(cell, binding->editRole(), value);
         ed->updateContext(value);
     }
 }
