@@ -33,9 +33,6 @@
 #include <cstdlib>
 #if defined(Q_OS_LINUX)
 #include <sys/mman.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #endif
 #include <climits>
 #include <algorithm>
@@ -1233,19 +1230,6 @@ int s_labelsAheadTaken = 0;
 thread_local int t_aheadScopes = 0;
 thread_local std::vector<std::shared_ptr<ChartViewItem::LabelsAhead>> *t_aheadPending = nullptr;
 
-// The search ahead takes what the paint leaves of the processors: run beside the threads of the paint as their
-// equal, it slows the paint as much as it gains. Lowered once, the thread is kept.
-void yieldToPaint()
-{
-#if defined(Q_OS_LINUX)
-    static thread_local bool lowered = false;
-    if (!lowered) {
-        lowered = true;
-        setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
-    }
-#endif
-}
-
 // The thread the searches ahead run on, kept from one paint to the next.
 QThreadPool &labelsAheadThreads()
 {
@@ -1346,7 +1330,9 @@ void ChartViewItem::resolveLabelOverlaps(bool ahead)
         t_aheadPending->push_back(job);
         ++s_labelsAheadTaken;
         labelsAheadThreads().start([job, usable = std::move(usable), area = m_labelArea, texts = m_standingTexts] {
-            yieldToPaint();
+            // Run beside the paint's threads as their equal, the search slows them as much as it gains; the
+            // paint needs the labels' places last.
+            vln_chartThreadYields(19);
             resolveLabelPlacements(usable, area, texts);
             job->done.release();
         });

@@ -250,6 +250,8 @@ struct AtlasCells
     {
         started = true;
         atlasThreads().start([this] {
+            // The paint's own thread draws the cells left when it comes to the markers.
+            vln_chartThreadYields(10);
             drawOn(other);
             done.release();
         });
