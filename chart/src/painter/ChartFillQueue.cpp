@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #if defined(Q_OS_LINUX)
-#include <sys/resource.h>
+#include <sched.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #endif
@@ -116,17 +116,18 @@ QThreadPool *vln_newKeptChartThread()
     return threads;
 }
 
-void vln_chartThreadYields(int niceness)
+void vln_chartThreadYields()
 {
 #if defined(Q_OS_LINUX)
-    static thread_local bool lowered = false;
-    if (lowered)
+    static thread_local bool yielded = false;
+    if (yielded)
         return;
-    lowered = true;
-    // Only this thread: the process's other threads keep theirs.
-    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), niceness);
-#else
-    Q_UNUSED(niceness);
+    yielded = true;
+    // Only this thread: the process's other threads keep theirs. Under the idle policy rather than a lower
+    // priority, a processor running it counts as free for a thread of the paint that wakes.
+    sched_param none {};
+    none.sched_priority = 0;
+    sched_setscheduler(pid_t(syscall(SYS_gettid)), SCHED_IDLE, &none);
 #endif
 }
 

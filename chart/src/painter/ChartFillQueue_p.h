@@ -130,9 +130,9 @@ private:
 // A pool of one thread that stays from one paint to the next; each user keeps its own, so that their work may
 // run side by side.
 QThreadPool *vln_newKeptChartThread();
-// Lowers the calling thread's priority by `niceness` (once: later calls on it do nothing), for work beside a
-// paint that the paint's own thread takes up or waits for only later: it runs on what the paint's threads leave.
-void vln_chartThreadYields(int niceness);
+// Puts the calling thread (once: later calls on it do nothing) below every other, for work beside a paint that
+// the paint's own thread takes up or waits for only later: it runs on what the paint's threads leave.
+void vln_chartThreadYields();
 
 // Tests: whether queues open at all (on by default), and how many bands the last flush on this thread ran.
 VORLIN_CHART_EXPORT void vln_setChartFillQueues(bool on);
