@@ -1332,7 +1332,7 @@ void ChartViewItem::resolveLabelOverlaps(bool ahead)
         labelsAheadThreads().start([job, usable = std::move(usable), area = m_labelArea, texts = m_standingTexts] {
             // Run beside the paint's threads as their equal, the search slows them as much as it gains; the
             // paint needs the labels' places last.
-            vln_chartThreadYields();
+            vln_chartThreadYields(true);
             resolveLabelPlacements(usable, area, texts);
             job->done.release();
         });

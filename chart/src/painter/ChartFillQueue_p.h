@@ -130,9 +130,10 @@ private:
 // A pool of one thread that stays from one paint to the next; each user keeps its own, so that their work may
 // run side by side.
 QThreadPool *vln_newKeptChartThread();
-// Puts the calling thread (once: later calls on it do nothing) below every other, for work beside a paint that
-// the paint's own thread takes up or waits for only later: it runs on what the paint's threads leave.
-void vln_chartThreadYields();
+// Lowers the calling thread (once: later calls on it do nothing) for work beside a paint that the paint's own
+// thread takes up or waits for only later: it runs on what the paint's threads leave. `last`: below every other
+// thread, where the paint needs the work only at its end; else at a lower priority.
+void vln_chartThreadYields(bool last);
 
 // Tests: whether queues open at all (on by default), and how many bands the last flush on this thread ran.
 VORLIN_CHART_EXPORT void vln_setChartFillQueues(bool on);

@@ -251,7 +251,7 @@ struct AtlasCells
         started = true;
         atlasThreads().start([this] {
             // The paint's own thread draws the cells left when it comes to the markers.
-            vln_chartThreadYields();
+            vln_chartThreadYields(false);
             drawOn(other);
             done.release();
         });
