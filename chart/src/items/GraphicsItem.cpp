@@ -1330,9 +1330,8 @@ void ChartViewItem::resolveLabelOverlaps(bool ahead)
         t_aheadPending->push_back(job);
         ++s_labelsAheadTaken;
         labelsAheadThreads().start([job, usable = std::move(usable), area = m_labelArea, texts = m_standingTexts] {
-            // Run beside the paint's threads as their equal, the search slows them as much as it gains; the
-            // paint needs the labels' places last.
-            vln_chartThreadYields(true);
+            // At the paint's own priority: the paint waits for it, and a lowered thread would be starved by
+            // whatever else keeps the processors busy.
             resolveLabelPlacements(usable, area, texts);
             job->done.release();
         });

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdlib>
 #if defined(Q_OS_LINUX)
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -117,24 +116,15 @@ QThreadPool *vln_newKeptChartThread()
     return threads;
 }
 
-void vln_chartThreadYields(bool last)
+void vln_chartThreadYields()
 {
 #if defined(Q_OS_LINUX)
     static thread_local bool yielded = false;
     if (yielded)
         return;
     yielded = true;
-    // Only this thread: the process's other threads keep theirs. Under the idle policy, a processor running it
-    // counts as free for a thread of the paint that wakes; a lower priority keeps it ahead of such work.
-    if (last) {
-        sched_param none {};
-        none.sched_priority = 0;
-        sched_setscheduler(pid_t(syscall(SYS_gettid)), SCHED_IDLE, &none);
-    } else {
-        setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
-    }
-#else
-    Q_UNUSED(last);
+    // Only this thread: the process's other threads keep theirs.
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
 #endif
 }
 

@@ -251,7 +251,7 @@ struct AtlasCells
         started = true;
         atlasThreads().start([this] {
             // The paint's own thread draws the cells left when it comes to the markers.
-            vln_chartThreadYields(false);
+            vln_chartThreadYields();
             drawOn(other);
             done.release();
         });
