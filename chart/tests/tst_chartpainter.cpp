@@ -2639,10 +2639,22 @@ void tst_ChartPainter::widePolylinesPassOverOnlyWhole_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<double>("width");
-    QTest::addColumn<bool>("hub");
-    QTest::newRow("scattered, ratio 2") << 20000 << qreal(2) << 1.0 << false;
-    QTest::newRow("scattered, ratio 2, round a hub") << 20000 << qreal(2) << 1.0 << true;
-    QTest::newRow("scattered, width 3, ratio 1, round a hub") << 20000 << qreal(1) << 3.0 << true;
+    QTest::addColumn<QPointF>("hub");
+    QTest::addColumn<QSize>("size");
+    const QPointF none(qQNaN(), qQNaN());
+    const QSize small(200, 180), wide(1100, 240);
+    QTest::newRow("scattered, ratio 2") << 20000 << qreal(2) << 1.0 << none << small;
+    QTest::newRow("scattered, ratio 2, round a hub") << 20000 << qreal(2) << 1.0 << QPointF(100, 90) << small;
+    QTest::newRow("scattered, width 3, ratio 1, round a hub") << 20000 << qreal(1) << 3.0 << QPointF(100, 90) << small;
+    // Rows of more than 64 blocks, whose nearest block not whole may lie in another word than the hub's; hubs
+    // beside the box, whose blocks all lie on one side of them.
+    QTest::newRow("wide, round a hub at a word's end") << 40000 << qreal(1) << 3.0 << QPointF(511.5, 120) << wide;
+    QTest::newRow("wide, ratio 2, round a hub") << 40000 << qreal(2) << 2.0 << QPointF(700, 100) << wide;
+    QTest::newRow("wide, hub left of the box") << 40000 << qreal(1) << 3.0 << QPointF(-200, 120) << wide;
+    QTest::newRow("wide, hub right of the box") << 40000 << qreal(1) << 3.0 << QPointF(1500, 60) << wide;
+    // Whole round and right of the hub only, a few pieces left of it after: the nearest pixels not whole lie
+    // left, nearer than any right of it.
+    QTest::newRow("wide, whole on one side") << -30000 << qreal(1) << 3.0 << QPointF(550, 120) << wide;
 }
 
 void tst_ChartPainter::widePolylinesPassOverOnlyWhole()
@@ -2652,19 +2664,26 @@ void tst_ChartPainter::widePolylinesPassOverOnlyWhole()
     QFETCH(int, count);
     QFETCH(qreal, ratio);
     QFETCH(double, width);
-    QFETCH(bool, hub);
-    const QRectF box(10, 10, 180, 160);
-    const QList<QPointF> points = thinPolylinePoints(count, false, box, true);
+    QFETCH(QPointF, hub);
+    QFETCH(QSize, size);
+    const QRectF box(10, 10, size.width() - 20, size.height() - 20);
+    QList<QPointF> points;
+    if (count > 0) {
+        points = thinPolylinePoints(count, false, box, true);
+    } else {
+        const double from = hub.x() - 30;
+        points = thinPolylinePoints(-count, false, QRectF(from, box.top(), box.right() - from, box.height()), false);
+        points += thinPolylinePoints(40, false, QRectF(hub.x() - 200, hub.y() - 60, 160, 120), false);
+    }
     auto render = [&](bool passOver) {
         vln_setChartWidePolylinePassesOver(passOver);
-        QImage image(QSize(200, 180) * ratio, QImage::Format_ARGB32_Premultiplied);
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
         image.fill(QColor(250, 240, 230));
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QBrush(QColor(20, 60, 200)), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        const bool taken = vln_chartWidePolyline(&p, points.constData(), int(points.size()),
-                hub ? QPointF(100, 90) : QPointF(qQNaN(), qQNaN()));
+        const bool taken = vln_chartWidePolyline(&p, points.constData(), int(points.size()), hub);
         p.end();
         vln_setChartWidePolylinePassesOver(true);
         return taken ? image : QImage();

@@ -241,6 +241,8 @@ private Q_SLOTS:
     void labelsPlacedOnceKeepPicture();
     void labelsInHalvesKeepPicture_data();
     void labelsInHalvesKeepPicture();
+    void labelsMovedApartBesideSeriesKeepPicture_data();
+    void labelsMovedApartBesideSeriesKeepPicture();
     void markersPlacedAheadKeepPicture_data();
     void markersPlacedAheadKeepPicture();
     void bisectedHitsAnswerAlike_data();
@@ -3100,6 +3102,75 @@ void tst_ChartPolar::labelsInHalvesKeepPicture()
     QCOMPARE(two.center, one.center);
     int differing = 0;
     QCOMPARE(largestDifference(one.image, two.image, &differing), 0);
+}
+
+void tst_ChartPolar::labelsMovedApartBesideSeriesKeepPicture_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("ahead");
+    QTest::newRow("line, scrambled") << QStringLiteral("line") << 70000 << 1.0 << 1;
+    QTest::newRow("spline area, scrambled, ratio 2") << QStringLiteral("splinearea") << 70000 << 2.0 << 1;
+    QTest::newRow("point, two views") << QStringLiteral("point") << 70000 << 1.0 << 2;
+    // Few labels are moved apart at once, on the painting thread.
+    QTest::newRow("line, few") << QStringLiteral("line") << 3000 << 1.0 << 0;
+}
+
+// Crowded labels moved apart on another thread while the series paint: the picture is the one of moving them
+// apart first, and a paint after the series' points changed moves them apart afresh.
+void tst_ChartPolar::labelsMovedApartBesideSeriesKeepPicture()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, count);
+    QFETCH(qreal, ratio);
+    QFETCH(int, ahead);
+    if (QThread::idealThreadCount() < 2)
+        QSKIP("one thread only: the labels are moved apart on it");
+    struct AheadGuard
+    {
+        ~AheadGuard() { vln_setChartLabelsAhead(true); }
+    } aheadGuard;
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(460, 380);
+    const QList<QPointF> points = crowdedPoints(count, true);
+    ChartPolarPointSeries2D *series = kind == QLatin1String("splinearea")
+            ? addNumbers<ChartPolarSplineAreaSeries2D>(chart, points)
+            : kind == QLatin1String("point") ? addNumbers<ChartPolarPointSeries2D>(chart, points)
+                                             : addNumbers<ChartPolarLineSeries2D>(chart, points);
+    series->label()->setVisible(true);
+    if (ahead == 2) {
+        // A second view of its own, whose labels are moved apart beside the first's.
+        auto *second = new ChartPolarView2D;
+        chart.appendView(second);
+        auto *other = new ChartPolarPointSeries2D;
+        other->setXScaleType(ChartSeries2D::Numerical);
+        for (const QPointF &p : points)
+            other->addXY(p.x(), 100 - p.y());
+        other->label()->setVisible(true);
+        QVERIFY(second->appendSeries(other));
+        QCOMPARE(chart.views().size(), 2);
+    }
+    auto paint = [&](bool on) {
+        vln_setChartLabelsAhead(on);
+        chart.updateView();
+        return renderWith(chart, ChartPolarViewSeriesItem::AllFastPaths, ratio);
+    };
+    (void)vln_takeChartLabelsAhead();
+    const QImage alone = paint(false);
+    QCOMPARE(vln_takeChartLabelsAhead(), 0);
+    const QImage beside = paint(true);
+    QCOMPARE(vln_takeChartLabelsAhead(), ahead);
+    int differing = 0;
+    QCOMPARE(largestDifference(alone, beside, &differing), 0);
+    // The labels move with their points: what was moved apart before is not painted again.
+    for (int i = 0; i < count; i += 10)
+        series->at(i)->setValueY(0.5);
+    const QImage movedAlone = paint(false);
+    const QImage movedBeside = paint(true);
+    QCOMPARE(largestDifference(movedAlone, movedBeside, &differing), 0);
+    QVERIFY(largestDifference(beside, movedBeside, &differing) > 0);
 }
 
 void tst_ChartPolar::markersPlacedAheadKeepPicture_data()

@@ -526,6 +526,8 @@ void Chart::paintEvent(QPaintEvent *event)
     Q_UNUSED(event);
     VORLIN_D(Chart);
     QPainter painter(this);
+    // Crowded labels may be moved apart while the series paint; they are placed when this returns.
+    const ChartLabelsAheadScope labelsAhead;
     if (!d->rootItem || d->updateState == 1)
         d->rebuild(&painter);
     // Cleared before painting: a change that invalidates the tree while it paints keeps its rebuild.

@@ -19,9 +19,15 @@
 #include "title/ChartTitle.h"
 #include "title/ChartTitle_p.h"
 
+#include "painter/ChartFillQueue_p.h"
+
 #include <QtCore/QMetaObject>
+#include <QtCore/QSemaphore>
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <QtGui/QPainter>
 #include <cfloat>
 #include <cstdlib>
@@ -140,7 +146,11 @@ ChartViewItem::ChartViewItem(ChartView *view, QObject *parent) : GraphicsItem(pa
     m_titlesItem = new GraphicsItem(this);
 }
 
-ChartViewItem::~ChartViewItem() = default;
+ChartViewItem::~ChartViewItem()
+{
+    // The search ahead reads the label items, which go with this one.
+    waitForLabels();
+}
 
 void ChartViewItem::paint(QPainter *painter)
 {
@@ -1199,8 +1209,73 @@ void resolveLabelPlacements(const QList<ChartLabelPlacement *> &usable, const QR
     }
 }
 
-void ChartViewItem::resolveLabelOverlaps()
+struct ChartViewItem::LabelsAhead
 {
+    QSemaphore done;
+    bool waited = false;
+    void wait()
+    {
+        if (!waited) {
+            done.acquire();
+            waited = true;
+        }
+    }
+};
+
+namespace {
+// Fewer labels are moved apart in less time than a second thread takes to start.
+constexpr qsizetype kLabelsAhead = 65536;
+bool s_labelsAheadOn = true;
+int s_labelsAheadTaken = 0;
+thread_local int t_aheadScopes = 0;
+thread_local std::vector<std::shared_ptr<ChartViewItem::LabelsAhead>> *t_aheadPending = nullptr;
+
+// The thread the searches ahead run on, kept from one paint to the next.
+QThreadPool &labelsAheadThreads()
+{
+    static QThreadPool *const pool = vln_newKeptChartThread();
+    return *pool;
+}
+} // namespace
+
+ChartLabelsAheadScope::ChartLabelsAheadScope()
+{
+    if (t_aheadScopes++ == 0)
+        t_aheadPending = new std::vector<std::shared_ptr<ChartViewItem::LabelsAhead>>;
+}
+
+ChartLabelsAheadScope::~ChartLabelsAheadScope()
+{
+    if (--t_aheadScopes > 0)
+        return;
+    for (const auto &job : *t_aheadPending)
+        job->wait();
+    delete t_aheadPending;
+    t_aheadPending = nullptr;
+}
+
+void vln_setChartLabelsAhead(bool on)
+{
+    s_labelsAheadOn = on;
+}
+
+int vln_takeChartLabelsAhead()
+{
+    return std::exchange(s_labelsAheadTaken, 0);
+}
+
+void ChartViewItem::waitForLabels()
+{
+    if (m_labelsAhead) {
+        m_labelsAhead->wait();
+        m_labelsAhead.reset();
+    }
+}
+
+void ChartViewItem::resolveLabelOverlaps(bool ahead)
+{
+    // A search still running would write the places laid out again.
+    waitForLabels();
     if (!m_view || !m_labelsItem)
         return;
     bool run = false;
@@ -1247,6 +1322,21 @@ void ChartViewItem::resolveLabelOverlaps()
             usable.append(label->placementAt(i));
     }
 
+    if (ahead && s_labelsAheadOn && t_aheadScopes > 0 && usable.size() >= kLabelsAhead
+            && QThread::idealThreadCount() >= 2) {
+        // The search reads and writes the places only, which nothing else touches until they are painted.
+        auto job = std::make_shared<LabelsAhead>();
+        m_labelsAhead = job;
+        t_aheadPending->push_back(job);
+        ++s_labelsAheadTaken;
+        labelsAheadThreads().start([job, usable = std::move(usable), area = m_labelArea, texts = m_standingTexts] {
+            // At the paint's own priority: the paint waits for it, and a lowered thread would be starved by
+            // whatever else keeps the processors busy.
+            resolveLabelPlacements(usable, area, texts);
+            job->done.release();
+        });
+        return;
+    }
     resolveLabelPlacements(usable, m_labelArea, m_standingTexts);
 }
 

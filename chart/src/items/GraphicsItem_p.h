@@ -6,6 +6,7 @@
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <functional>
+#include <memory>
 #include <vector>
 #include <VorlinGlobal/VorlinGlobal.h>
 
@@ -28,6 +29,20 @@ class ChartSeriesLabelItem;
 // standing where they are, as an axis's labels: they count as labels placed already.
 VORLIN_CHART_EXPORT void resolveLabelPlacements(const QList<ChartLabelPlacement *> &labels, const QRect &area = QRect(),
         const QList<QRect> &texts = QList<QRect>());
+
+// While one lives on this thread, a view's crowded labels may be moved apart on another thread as its series
+// paint (ChartViewItem::resolveLabelOverlaps(true)); every such search has ended when the last one ends.
+class VORLIN_CHART_EXPORT ChartLabelsAheadScope
+{
+public:
+    ChartLabelsAheadScope();
+    ~ChartLabelsAheadScope();
+    ChartLabelsAheadScope(const ChartLabelsAheadScope &) = delete;
+    ChartLabelsAheadScope &operator=(const ChartLabelsAheadScope &) = delete;
+};
+// Tests switch the search ahead off, to compare, and take how many searches ran ahead since last asked.
+VORLIN_CHART_EXPORT void vln_setChartLabelsAhead(bool on);
+VORLIN_CHART_EXPORT int vln_takeChartLabelsAhead();
 
 // A node of the throw-away tree through which a chart lays out, paints and hit-tests.
 class VORLIN_CHART_EXPORT GraphicsItem : public QObject
@@ -96,7 +111,11 @@ public:
     virtual void layoutSeries();
 
     void layoutTitleItems(const QRect &rect, GraphicsItem *titles);
-    void resolveLabelOverlaps();
+    // With `ahead`, inside a ChartLabelsAheadScope and for many labels, the search runs on another thread:
+    // waitForLabels() before anything reads the labels' places.
+    void resolveLabelOverlaps(bool ahead = false);
+    void waitForLabels();
+    struct LabelsAhead;
     // The area moved labels must stay in; null (the default) leaves them unbounded.
     void setLabelArea(const QRect &area) { m_labelArea = area; }
     // Texts of the view that stay where they are, which moved labels keep clear of as of each other.
@@ -110,6 +129,7 @@ protected:
     GraphicsItem *m_titlesItem = nullptr;
     QRect m_labelArea;
     QList<QRect> m_standingTexts;
+    std::shared_ptr<LabelsAhead> m_labelsAhead; // the search running ahead, if any
 };
 
 // The root of the item tree.

@@ -10,6 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#if defined(Q_OS_LINUX)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -109,6 +114,18 @@ QThreadPool *vln_newKeptChartThread()
     threads->setMaxThreadCount(1);
     threads->setExpiryTimeout(-1);
     return threads;
+}
+
+void vln_chartThreadYields()
+{
+#if defined(Q_OS_LINUX)
+    static thread_local bool yielded = false;
+    if (yielded)
+        return;
+    yielded = true;
+    // Only this thread: the process's other threads keep theirs.
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
+#endif
 }
 
 void vln_chartFlushFills()

@@ -130,6 +130,10 @@ private:
 // A pool of one thread that stays from one paint to the next; each user keeps its own, so that their work may
 // run side by side.
 QThreadPool *vln_newKeptChartThread();
+// Lowers the calling thread (once: later calls on it do nothing) for work beside a paint that the paint's own
+// thread takes up when it comes to it, so that it runs on what the paint's threads leave. Work the paint only
+// waits for must not use it: a busy process would starve it while the paint waits.
+void vln_chartThreadYields();
 
 // Tests: whether queues open at all (on by default), and how many bands the last flush on this thread ran.
 VORLIN_CHART_EXPORT void vln_setChartFillQueues(bool on);

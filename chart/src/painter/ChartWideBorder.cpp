@@ -714,9 +714,12 @@ private:
             const double dy = qMax(0.0, qMax(top - m_hy, m_hy - bottom));
             if (dy * dy >= nearest)
                 continue;
-            const quint8 *whole = m_b.whole.data() + size_t(by) * size_t(m_blocksPerRow);
-            for (int bx = 0; bx < m_blocksPerRow; ++bx) {
-                if (whole[bx] == blockPixels(bx, by))
+            // Blocks lie the farther from the hub the farther their column is from its one: of the row, only the
+            // nearest block not whole on either side of that column counts.
+            const quint64 *open = m_b.open.data() + size_t(by) * size_t(m_wordsPerRow);
+            const int at = qBound(0, int(std::floor(m_hx / kBlock)), m_blocksPerRow - 1);
+            for (const int bx : {openFrom(open, at), openBefore(open, at)}) {
+                if (bx < 0)
                     continue;
                 const double left = bx * kBlock, right = qMin(double(m_w), left + kBlock);
                 const double dx = qMax(0.0, qMax(left - m_hx, m_hx - right));
@@ -724,6 +727,35 @@ private:
             }
         }
         m_radius = std::sqrt(nearest);
+    }
+
+    // The first block from `bx` on of a row of `open` bits not whole; -1 for none.
+    int openFrom(const quint64 *open, int bx) const
+    {
+        int word = bx / 64;
+        quint64 bits = open[word] & (~quint64(0) << (bx % 64));
+        while (!bits) {
+            if (++word >= m_wordsPerRow)
+                return -1;
+            bits = open[word];
+        }
+        return word * 64 + __builtin_ctzll(bits);
+    }
+
+    // The last block before `bx` not whole; -1 for none.
+    int openBefore(const quint64 *open, int bx) const
+    {
+        if (bx <= 0)
+            return -1;
+        --bx;
+        int word = bx / 64;
+        quint64 bits = open[word] & (bx % 64 == 63 ? ~quint64(0) : (quint64(2) << (bx % 64)) - 1);
+        while (!bits) {
+            if (--word < 0)
+                return -1;
+            bits = open[word];
+        }
+        return word * 64 + 63 - __builtin_clzll(bits);
     }
 
     Buffers &m_b;
@@ -1342,12 +1374,15 @@ void ChartWideBorder::lay(
     // degrees at most, whose chords lie within 0.035 of half the width inside the round.
     const bool rounded = m_curve && half > 1;
     const double stepCos = std::cos(M_PI / 6);
-    auto join = [&](const QPointF &v, const QPointF &d1, const QPointF &d2) {
+    // Its corners lie within the pen's half width of the point.
+    const double joinReach = half + 1;
+    // Whether the join at v is passed over, before its pieces' directions are worked out.
+    auto joinPassed = [&](const QPointF &v) {
         const QPointF at(v.x() - ox, v.y() - oy);
-        // Its corners lie within the pen's half width of the point.
-        const double reach = half + 1;
-        if (sum.missesRows(at.y() - reach, at.y() + reach) || sum.withinWhole(at, at, half))
-            return;
+        return sum.missesRows(at.y() - joinReach, at.y() + joinReach) || sum.withinWhole(at, at, half);
+    };
+    auto join = [&](const QPointF &v, const QPointF &d1, const QPointF &d2) {
+        const double reach = joinReach;
         const QPointF n1(-d1.y() * half, d1.x() * half), n2(-d2.y() * half, d2.x() * half);
         const double turn = d2.x() * n1.x() + d2.y() * n1.y();
         const double onward = d1.x() * d2.x() + d1.y() * d2.y();
@@ -1397,13 +1432,27 @@ void ChartWideBorder::lay(
         joins.next(&from);
         joins.next(&to);
     }
+    // A piece's direction is worked out only for a join that is made, or for the last: `incoming` holds it
+    // only where `known`, else it is the direction from `before` to `from`.
+    bool known = true;
+    QPointF before;
     for (int i = qMax(1, first); i + 1 < n; ++i) {
+        before = from;
         from = to;
         joins.next(&to);
+        if (joinPassed(from)) {
+            known = false;
+            continue;
+        }
+        if (!known)
+            incoming = direction(before, from);
         const QPointF outgoing = direction(from, to);
         join(from, incoming, outgoing);
         incoming = outgoing;
+        known = true;
     }
+    if (!known)
+        incoming = direction(from, to);
     m_lastDirection = incoming;
     m_lastGiven = lastGiven;
     m_lastPoint = lastPoint;

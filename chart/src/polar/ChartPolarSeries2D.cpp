@@ -255,6 +255,8 @@ struct AtlasCells
     {
         started = true;
         atlasThreads().start([this] {
+            // The paint's own thread draws the cells left when it comes to the markers.
+            vln_chartThreadYields();
             drawOn(other);
             done.release();
         });

@@ -251,6 +251,8 @@ void ChartPolarViewItem::reportLabelMargins(const int margins[4])
 void ChartPolarViewItem::layout(const QRect &rect, int axisExtent)
 {
     Q_UNUSED(axisExtent);
+    // The labels are laid out again: a search still running on their places ends first.
+    waitForLabels();
     // The view's titles take their room first.
     QRect r = rect;
     if (m_titlesItem) {
@@ -305,7 +307,7 @@ void ChartPolarViewItem::layout(const QRect &rect, int axisExtent)
             m_labelsForMargins = false;
         }
         if (pass == 1 || !placeOnce)
-            resolveLabelOverlaps();
+            resolveLabelOverlaps(pass == 1); // the last search may run on while the series paint
         // The second pass fits the circle again inside the first square, less what the labels took beyond it.
         if (pass == 1)
             return;
@@ -316,8 +318,10 @@ void ChartPolarViewItem::layout(const QRect &rect, int axisExtent)
 
 void ChartPolarViewItem::paint(QPainter *painter)
 {
-    if (m_radius < 2)
+    if (m_radius < 2) {
+        waitForLabels();
         return;
+    }
     ChartPolarView2D *view = polarView();
     const bool circle = view->type() == ChartPolarView2D::Circle;
     const QColor background = view->backgroundColor();
@@ -339,7 +343,13 @@ void ChartPolarViewItem::paint(QPainter *painter)
         }
     };
     layer(ChartPolarView2DPrivate::UnderSeries)->paint(painter, under);
-    GraphicsItem::paint(painter);
+    // The labels' places may still be worked out beside the series' painting.
+    for (GraphicsItem *child : childItems()) {
+        if (child == m_labelsItem)
+            waitForLabels();
+        child->paint(painter);
+    }
+    waitForLabels();
     for (ChartPolarAxisItem *axis : axes) {
         if (axis)
             axis->paintConstantLines(painter, false);
@@ -355,6 +365,7 @@ ChartPolarLayer *ChartPolarViewItem::layer(int which) const
 
 bool ChartPolarViewItem::hitTest(const QPoint &point, ChartHitInfo *info, unsigned mask)
 {
+    waitForLabels();
     if (m_radius < 2)
         return false;
     if (GraphicsItem::hitTest(point, info, mask))
