@@ -13,6 +13,7 @@
 #include "painter/ChartWideBorder_p.h"
 
 #include <cmath>
+#include <cstring>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -741,6 +742,48 @@ void layStacks(std::vector<StackSeries> &all, double height, double scale)
 }
 } // namespace
 
+quint64 ChartStackedAreaSeries2DPrivate::nextSerial()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+
+ChartStackedAreaSeriesItem::~ChartStackedAreaSeriesItem()
+{
+    if (!m_kept)
+        return;
+    if (m_stackKey.empty() || !m_plotsOwnValues) {
+        m_kept->key.clear();
+        return;
+    }
+    m_kept->key = std::move(m_stackKey);
+    m_kept->starts = std::move(m_stackStarts);
+    m_kept->ends = std::move(m_plotted);
+}
+
+std::vector<quint64> ChartStackedAreaSeriesItem::stackKey(
+        const QList<ChartStackedAreaSeriesItem *> &items, double height) const
+{
+    std::vector<quint64> key;
+    key.reserve(size_t(2 + 3 * items.size()));
+    quint64 bits = 0;
+    std::memcpy(&bits, &height, sizeof(bits));
+    key.push_back(bits);
+    key.push_back(quint64(items.size()));
+    for (ChartStackedAreaSeriesItem *item : items) {
+        auto *series = qobject_cast<ChartStackedAreaSeries2D *>(item->series());
+        // Arguments a scale wrote are not told apart by the table's revision.
+        const ChartTableSummary *summary = item->tableSummary();
+        const int n = item->m_table && item->pointItemsOnDemand() ? item->m_table->count() : 0;
+        if (!series || !summary || summary->count != n)
+            return {};
+        key.push_back(stackedPrivate(series)->serial);
+        key.push_back(summary->revision);
+        key.push_back(quint64(n));
+    }
+    return key;
+}
+
 void ChartStackedAreaSeriesItem::updateStacks()
 {
     const QList<ChartStackedAreaSeriesItem *> items = stackedItemsOf(m_viewItem);
@@ -748,6 +791,39 @@ void ChartStackedAreaSeriesItem::updateStacks()
         return;
     auto *series = qobject_cast<ChartStackedAreaSeries2D *>(this->series());
     const double h = series ? series->stackHeight() : 0;
+    // Laid already at this update (each axis asks), or at the last one from the same points: taken as they are.
+    std::vector<quint64> key = stackKey(items, h);
+    if (!key.empty()) {
+        bool held = true, kept = true;
+        for (ChartStackedAreaSeriesItem *item : items) {
+            const size_t n = size_t(item->m_table->count());
+            const ChartKeptStacks &k = *stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
+            held = held && item->m_stackKey == key && item->m_plotsOwnValues && item->m_plotted.size() == n
+                    && item->m_stackStarts.size() == n;
+            kept = kept && k.key == key && k.ends.size() == n && k.starts.size() == n;
+        }
+        if (held)
+            return;
+        if (kept) {
+            for (ChartStackedAreaSeriesItem *item : items) {
+                std::shared_ptr<ChartKeptStacks> k =
+                        stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
+                item->m_stackStarts = std::move(k->starts);
+                item->m_plotted = std::move(k->ends);
+                k->key.clear();
+                item->m_plotsOwnValues = true;
+                item->m_stackKey = key;
+                item->m_kept = std::move(k);
+                item->showStacks();
+            }
+            return;
+        }
+    }
+    // Stacks kept from other points are of no more use.
+    for (ChartStackedAreaSeriesItem *item : items) {
+        if (auto *s = qobject_cast<ChartStackedAreaSeries2D *>(item->series()))
+            *stackedPrivate(s)->kept = ChartKeptStacks();
+    }
     // The arguments and values of every stacked series' points, in the order they were added.
     std::vector<StackSeries> all(size_t(items.size()));
     QList<QList<double>> arguments, values;
@@ -788,8 +864,12 @@ void ChartStackedAreaSeriesItem::updateStacks()
                         : nullptr);
     }
     layStacks(all, h, scale);
-    for (ChartStackedAreaSeriesItem *item : items)
+    for (ChartStackedAreaSeriesItem *item : items) {
+        item->m_stackKey = key;
+        item->m_kept = key.empty() ? nullptr
+                                   : stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
         item->showStacks();
+    }
 }
 
 void ChartStackedAreaSeriesItem::showStacks()

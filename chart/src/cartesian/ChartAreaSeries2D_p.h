@@ -5,6 +5,9 @@
 #include "ChartLineSeries2D_p.h"
 #include "ChartSeries2D_p.h"
 
+#include <memory>
+#include <vector>
+
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -17,10 +20,25 @@ public:
     ChartFillDrawHelper *fill = nullptr;
 };
 
+// The stacks a series' item laid, handed back when the item goes (the view's items are made anew at each
+// update), with what they were laid from: the next item takes them while none of that changed.
+struct ChartKeptStacks
+{
+    std::vector<quint64> key;
+    std::vector<double> starts, ends;
+};
+
 class VORLIN_CHART_EXPORT ChartStackedAreaSeries2DPrivate : public ChartAreaSeries2DPrivate
 {
 public:
     double stackHeight = 0;
+    // Shared with the item while it lives, so the item never reaches into a series that went before it.
+    std::shared_ptr<ChartKeptStacks> kept = std::make_shared<ChartKeptStacks>();
+    // Tells this series from every other made in the process, also from one made later at the same address.
+    const quint64 serial = nextSerial();
+
+private:
+    static quint64 nextSerial();
 };
 
 // The area's points are those of a point series: markers, labels and hits, read from the table as a line's are,
@@ -91,6 +109,7 @@ class VORLIN_CHART_EXPORT ChartStackedAreaSeriesItem : public ChartAreaSeriesIte
     Q_OBJECT
 public:
     using ChartAreaSeriesItem::ChartAreaSeriesItem;
+    ~ChartStackedAreaSeriesItem() override;
     // The stacks are kept by table index; a point item, made when asked for, shows its point's.
     void updateStacks() override;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
@@ -102,7 +121,11 @@ protected:
 private:
     // Hands the stacks to the point items made so far.
     void showStacks();
+    // What the stacks of all stacked series of the view are laid from now; empty where that cannot be told.
+    std::vector<quint64> stackKey(const QList<ChartStackedAreaSeriesItem *> &items, double height) const;
     std::vector<double> m_stackStarts; // by table index; the ends are the plotted values
+    std::vector<quint64> m_stackKey; // what the stacks held were laid from
+    std::shared_ptr<ChartKeptStacks> m_kept;
 };
 
 class VORLIN_CHART_EXPORT ChartStackedSplineAreaSeriesItem : public ChartStackedAreaSeriesItem
