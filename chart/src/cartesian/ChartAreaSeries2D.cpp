@@ -759,6 +759,20 @@ ChartStackedAreaSeriesItem::~ChartStackedAreaSeriesItem()
     m_kept->key = std::move(m_stackKey);
     m_kept->starts = std::move(m_stackStarts);
     m_kept->ends = std::move(m_plotted);
+    m_kept->worked = std::move(m_worked);
+}
+
+bool ChartStackedAreaSeriesItem::plottedRange(double *low, double *high) const
+{
+    if (!m_worked.rangeKnown) {
+        m_worked.rangeAny = Chart2DViewSeriesItem::plottedRange(&m_worked.low, &m_worked.high);
+        m_worked.rangeKnown = true;
+    }
+    if (m_worked.rangeAny) {
+        *low = m_worked.low;
+        *high = m_worked.high;
+    }
+    return m_worked.rangeAny;
 }
 
 std::vector<quint64> ChartStackedAreaSeriesItem::stackKey(
@@ -810,6 +824,7 @@ void ChartStackedAreaSeriesItem::updateStacks()
                         stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
                 item->m_stackStarts = std::move(k->starts);
                 item->m_plotted = std::move(k->ends);
+                item->m_worked = std::move(k->worked);
                 k->key.clear();
                 item->m_plotsOwnValues = true;
                 item->m_stackKey = key;
@@ -865,6 +880,7 @@ void ChartStackedAreaSeriesItem::updateStacks()
     }
     layStacks(all, h, scale);
     for (ChartStackedAreaSeriesItem *item : items) {
+        item->m_worked = ChartStacksWorkedOut();
         item->m_stackKey = key;
         item->m_kept = key.empty() ? nullptr
                                    : stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
@@ -952,7 +968,6 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
     // along the order the table keeps.
     const ChartTableSummary *summary = tableSummary();
     const double *tops = nullptr, *bases = nullptr;
-    std::vector<double> placeTops, placeBases;
     if (reduce && s_columnWalk && summary && orderedByArgument() && summary->count == n && maps.x.usable
             && maps.y.usable && !maps.x.logarithmic && !maps.y.logarithmic) {
         if (summary->sortedX) {
@@ -960,15 +975,22 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
             bases = m_stackStarts.data();
         } else if (placesFromTable() && summary->hasOrder && summary->order.size() == size_t(n)) {
             xs = summary->placeXs.constData();
-            placeTops.resize(size_t(n));
-            placeBases.resize(size_t(n));
-            for (int place = first; place <= last; ++place) {
-                const size_t i = size_t(summary->order[size_t(place)]);
-                placeTops[size_t(place)] = m_plotted[i];
-                placeBases[size_t(place)] = m_stackStarts[i];
+            // Gathered once for the stacks held, which later updates of the same points take again.
+            ChartStacksWorkedOut &w = m_worked;
+            if (w.placeTops.size() != size_t(n) || w.placeBases.size() != size_t(n) || first < w.placesFrom
+                    || last > w.placesTo) {
+                w.placeTops.resize(size_t(n));
+                w.placeBases.resize(size_t(n));
+                for (int place = first; place <= last; ++place) {
+                    const size_t i = size_t(summary->order[size_t(place)]);
+                    w.placeTops[size_t(place)] = m_plotted[i];
+                    w.placeBases[size_t(place)] = m_stackStarts[i];
+                }
+                w.placesFrom = first;
+                w.placesTo = last;
             }
-            tops = placeTops.data();
-            bases = placeBases.data();
+            tops = w.placeTops.data();
+            bases = w.placeBases.data();
         }
     }
     if (tops) {

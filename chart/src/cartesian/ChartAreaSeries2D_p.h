@@ -22,10 +22,21 @@ public:
 
 // The stacks a series' item laid, handed back when the item goes (the view's items are made anew at each
 // update), with what they were laid from: the next item takes them while none of that changed.
+struct ChartStacksWorkedOut
+{
+    // The stacks' ends and starts in the order of places [placesFrom, placesTo], for arguments out of order.
+    std::vector<double> placeTops, placeBases;
+    int placesFrom = 0, placesTo = -1;
+    // The finite range of the ends, once asked for.
+    bool rangeKnown = false, rangeAny = false;
+    double low = 0, high = 0;
+};
+
 struct ChartKeptStacks
 {
     std::vector<quint64> key;
     std::vector<double> starts, ends;
+    ChartStacksWorkedOut worked;
 };
 
 class VORLIN_CHART_EXPORT ChartStackedAreaSeries2DPrivate : public ChartAreaSeries2DPrivate
@@ -114,6 +125,7 @@ public:
     void updateStacks() override;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
     QList<Run> runs() const override;
+    bool plottedRange(double *low, double *high) const override;
 
 protected:
     void paintArea(QPainter *painter, const Run &run) override;
@@ -126,6 +138,7 @@ private:
     std::vector<double> m_stackStarts; // by table index; the ends are the plotted values
     std::vector<quint64> m_stackKey; // what the stacks held were laid from
     std::shared_ptr<ChartKeptStacks> m_kept;
+    mutable ChartStacksWorkedOut m_worked; // of the stacks held
 };
 
 class VORLIN_CHART_EXPORT ChartStackedSplineAreaSeriesItem : public ChartStackedAreaSeriesItem
