@@ -968,8 +968,10 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
     // along the order the table keeps.
     const ChartTableSummary *summary = tableSummary();
     const double *tops = nullptr, *bases = nullptr;
-    if (reduce && s_columnWalk && summary && orderedByArgument() && summary->count == n && maps.x.usable
-            && maps.y.usable && !maps.x.logarithmic && !maps.y.logarithmic) {
+    // Reduced per column on linear axes only; every point of a curve from the same arrays on any axes.
+    const bool reducing = reduce && !maps.x.logarithmic && !maps.y.logarithmic;
+    if ((reducing || !reduce) && s_columnWalk && summary && orderedByArgument() && summary->count == n
+            && maps.x.usable && maps.y.usable) {
         if (summary->sortedX) {
             tops = m_plotted.data();
             bases = m_stackStarts.data();
@@ -992,6 +994,32 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
             tops = w.placeTops.data();
             bases = w.placeBases.data();
         }
+    }
+    // The pixel maps(argument, value) gives, from the argument's and the value's pixels.
+    auto pixel = [&maps](double along, double across) {
+        return maps.rotated ? QPointF(across, along) : QPointF(along, across);
+    };
+    if (tops && !reduce) {
+        QList<Run> result;
+        Run run;
+        run.top.reserve(last - first + 1);
+        run.base.reserve(last - first + 1);
+        for (int place = first; place <= last; ++place) {
+            const double column = maps.x(xs[place]);
+            const QPointF top = pixel(column, maps.y(tops[place]));
+            const QPointF bottom = pixel(column, maps.y(bases[place]));
+            if (!finitePoint(top) || !finitePoint(bottom)) {
+                if (run.top.size() > 1)
+                    result.append(std::move(run));
+                run = Run();
+                continue;
+            }
+            run.top.append(top);
+            run.base.append(bottom);
+        }
+        if (run.top.size() > 1)
+            result.append(std::move(run));
+        return result;
     }
     if (tops) {
         QList<Run> result = columnRuns(xs, tops, bases, first, last, maps, false);
@@ -1023,10 +1051,6 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
         }
         run = Run();
     };
-    // The pixel maps(argument, value) gives, from the argument's and the value's pixels.
-    auto pixel = [&maps](double along, double across) {
-        return maps.rotated ? QPointF(across, along) : QPointF(along, across);
-    };
     for (int place = first; place <= last; ++place) {
         const size_t i = size_t(m_onDemand->tableIndex(place));
         const double column = maps.x(xs[i]);
@@ -1052,6 +1076,66 @@ void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
     fillRun(painter, s->fillHelper(), polygon, run.reduced, fillColor1(), fillColor2());
 }
 
+static void addMapKey(std::vector<quint64> &key, const ChartAxisPixelMap &map)
+{
+    auto add = [&key](double v) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &v, sizeof(bits));
+        key.push_back(bits);
+    };
+    key.push_back(quint64(map.usable) | quint64(map.logarithmic) << 1 | quint64(map.baseUsable) << 2
+            | quint64(map.vertical) << 3 | quint64(map.reversed) << 4 | quint64(map.huge) << 5);
+    add(map.logOfBase);
+    add(map.scale);
+    add(map.start);
+    add(map.span);
+    key.push_back(quint64(quint32(map.bounds.left())) << 32 | quint32(map.bounds.top()));
+    key.push_back(quint64(quint32(map.bounds.right())) << 32 | quint32(map.bounds.bottom()));
+}
+
+std::vector<quint64> ChartStackedSplineAreaSeriesItem::bandKey(QPainter *painter) const
+{
+    if (m_stackKey.empty() || !m_kept || !m_plotsOwnValues)
+        return {};
+    std::vector<quint64> key = m_stackKey;
+    const Chart2DPixelMaps maps = pixelMaps();
+    addMapKey(key, maps.x);
+    addMapKey(key, maps.y);
+    key.push_back(quint64(maps.rotated) | quint64(isRotated()) << 1 | quint64(s_columnWalk) << 2);
+    key.push_back(quint64(quint32(fastPaths())) << 32 | quint32(ChartCrowdedCurve::wholeScale(painter)));
+    key.push_back(quint64(pointItemCount()));
+    return key;
+}
+
+void ChartStackedSplineAreaSeriesItem::paint(QPainter *painter)
+{
+    ChartAreaSeries2D *s = areaSeries();
+    std::vector<quint64> key = s ? bandKey(painter) : std::vector<quint64>();
+    const ChartKeptBands *kept = m_kept ? &m_kept->bands : nullptr;
+    if (!key.empty() && kept && kept->key == key) {
+        ChartPainter *chartPainter = ChartPainter::painter();
+        chartPainter->beginAntialiasing(painter);
+        for (qsizetype k = 0; k < kept->outlines.size(); ++k) {
+            if (s->border()->isVisible())
+                strokeCrowded(painter, kept->edges.at(k));
+            fillCrowded(painter, kept->outlines.at(k));
+        }
+        paintPoints(painter);
+        chartPainter->endAntialiasing(painter);
+        return;
+    }
+    ChartKeptBands drawn;
+    m_drawing = key.empty() ? nullptr : &drawn;
+    ChartAreaSeriesItem::paint(painter);
+    if (m_drawing && m_kept) {
+        drawn.key = std::move(key);
+        m_kept->bands = std::move(drawn);
+    } else if (m_kept) {
+        m_kept->bands = ChartKeptBands();
+    }
+    m_drawing = nullptr;
+}
+
 void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
     ChartAreaSeries2D *s = areaSeries();
@@ -1065,11 +1149,17 @@ void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &r
         if (curve.follow(run.top, true, &polygon) && curve.follow(base, false, &lower)) {
             if (s->border()->isVisible())
                 strokeCrowded(painter, polygon);
+            if (m_drawing)
+                m_drawing->edges.append(polygon);
             polygon << lower << run.top.first();
             fillCrowded(painter, polygon);
+            if (m_drawing)
+                m_drawing->outlines.append(polygon);
             return;
         }
     }
+    // Bands drawn otherwise are not kept.
+    m_drawing = nullptr;
     paintSplineOutline(painter, run);
     const QList<QPointF> polygon = stackPolygon(run);
     if (run.top.size() < 3)

@@ -32,11 +32,20 @@ struct ChartStacksWorkedOut
     double low = 0, high = 0;
 };
 
+// The crowded bands a stacked spline area drew, each as its upper edge and its closed outline, with what they
+// were drawn from.
+struct ChartKeptBands
+{
+    std::vector<quint64> key;
+    QList<QList<QPointF>> edges, outlines;
+};
+
 struct ChartKeptStacks
 {
     std::vector<quint64> key;
     std::vector<double> starts, ends;
     ChartStacksWorkedOut worked;
+    ChartKeptBands bands;
 };
 
 class VORLIN_CHART_EXPORT ChartStackedAreaSeries2DPrivate : public ChartAreaSeries2DPrivate
@@ -133,6 +142,7 @@ protected:
 private:
     // Hands the stacks to the point items made so far.
     void showStacks();
+    friend class ChartStackedSplineAreaSeriesItem;
     // What the stacks of all stacked series of the view are laid from now; empty where that cannot be told.
     std::vector<quint64> stackKey(const QList<ChartStackedAreaSeriesItem *> &items, double height) const;
     std::vector<double> m_stackStarts; // by table index; the ends are the plotted values
@@ -146,11 +156,17 @@ class VORLIN_CHART_EXPORT ChartStackedSplineAreaSeriesItem : public ChartStacked
     Q_OBJECT
 public:
     using ChartStackedAreaSeriesItem::ChartStackedAreaSeriesItem;
+    // Bands drawn from the same stacks on the same maps and scale are drawn again from what was kept.
+    void paint(QPainter *painter) override;
 
 protected:
     // Both curves bend through all their points, and the band's halves must match.
     bool reducesColumns() const override { return false; }
     void paintArea(QPainter *painter, const Run &run) override;
+
+private:
+    std::vector<quint64> bandKey(QPainter *painter) const;
+    ChartKeptBands *m_drawing = nullptr; // the bands drawn at this paint, while each was crowded
 };
 
 class VORLIN_CHART_EXPORT ChartStackedAreaSeriesPointItem : public ChartPointSeriesPointItem
