@@ -4829,10 +4829,22 @@ void tst_ChartCartesian::stacksKeptAcrossUpdates()
 
     QList<ChartSeries *> series = chart.series();
     auto stacked = [&](int j) { return qobject_cast<ChartStackedAreaSeries2D *>(series.at(j)); };
-    // A value edited in the lowest series moves every stack above it at that argument.
+    // A value edited in the lowest series moves every stack above it at that argument; values edited in the
+    // others, one of them becoming NaN and back, move theirs.
+    auto edit = [&](int j, int i, double y) {
+        stacked(j)->at(i)->setValueY(y);
+        data[j][i].setY(y);
+    };
     const int edited = count / 3;
-    stacked(0)->at(edited)->setValueY(55);
-    data[0][edited].setY(55);
+    edit(0, edited, 55);
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio));
+    QCOMPARE(stacksDiffer(chart, data, height), QString());
+    edit(2, edited + 1, qQNaN());
+    edit(1, edited + 7, -3);
+    edit(0, 2, 40);
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio));
+    QCOMPARE(stacksDiffer(chart, data, height), QString());
+    edit(2, edited + 1, 12);
     QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio));
     QCOMPARE(stacksDiffer(chart, data, height), QString());
     // Appended to the middle one, at an argument the others hold.

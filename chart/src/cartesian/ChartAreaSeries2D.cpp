@@ -12,6 +12,7 @@
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartWideBorder_p.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -798,6 +799,122 @@ std::vector<quint64> ChartStackedAreaSeriesItem::stackKey(
     return key;
 }
 
+bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesItem *> &items,
+        const std::vector<quint64> &was, const std::vector<quint64> &key, double height)
+{
+    // The same series with as many points, only their revisions moved on.
+    if (was.size() != key.size() || key.size() != size_t(2 + 3 * items.size()) || was[0] != key[0]
+            || was[1] != key[1])
+        return false;
+    struct Layer
+    {
+        ChartStackedAreaSeriesItem *item;
+        std::shared_ptr<ChartKeptStacks> kept;
+        const ChartTableSummary *summary;
+        const double *xs; // in the order of places
+        const int *order; // place to table index; null: the same
+        int n;
+    };
+    std::vector<Layer> layers;
+    layers.reserve(size_t(items.size()));
+    // The edited points, as (layer, table index).
+    std::vector<std::pair<int, int>> edited;
+    constexpr size_t kMaxEdited = 64;
+    double scale = 1;
+    for (int k = 0; k < items.size(); ++k) {
+        ChartStackedAreaSeriesItem *item = items.at(k);
+        const size_t at = size_t(2 + 3 * k);
+        if (was[at] != key[at] || was[at + 2] != key[at + 2])
+            return false;
+        std::shared_ptr<ChartKeptStacks> kept =
+                stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
+        const int n = int(key[at + 2]);
+        if (kept->key != was || kept->starts.size() != size_t(n) || kept->ends.size() != size_t(n))
+            return false;
+        scale = kept->scale;
+        const ChartTableSummary *summary = item->tableSummary();
+        if (!summary || summary->count != n)
+            return false;
+        Layer layer{item, kept, summary, summary->xs.constData(), nullptr, n};
+        if (!summary->sortedX) {
+            const ChartTableSummary *ordered = item->m_table->orderedSummary();
+            if (!ordered || ordered->order.size() != size_t(n))
+                return false;
+            layer.xs = ordered->placeXs.constData();
+            layer.order = ordered->order.data();
+        }
+        if (was[at + 1] != key[at + 1]) {
+            const int *from = nullptr, *to = nullptr;
+            if (!summary->editedSince(was[at + 1], &from, &to) || size_t(to - from) + edited.size() > kMaxEdited)
+                return false;
+            for (const int *e = from; e < to; ++e) {
+                const int i = *e < 0 ? ~*e : *e;
+                // A value past the huge range changes the units a full stack is summed in.
+                const double before = summary->valueBefore(e), now = summary->ys.at(i);
+                if ((std::isfinite(before) && std::fabs(before) > vln_hugeRange)
+                        || (std::isfinite(now) && std::fabs(now) > vln_hugeRange))
+                    return false;
+                edited.emplace_back(k, i);
+            }
+        }
+        layers.push_back(layer);
+    }
+    if (scale != 1)
+        return false;
+    for (Layer &layer : layers) {
+        ChartStackedAreaSeriesItem *item = layer.item;
+        item->m_stackStarts = std::move(layer.kept->starts);
+        item->m_plotted = std::move(layer.kept->ends);
+        item->m_worked = std::move(layer.kept->worked);
+        item->m_worked.rangeKnown = false;
+        layer.kept->key.clear();
+        item->m_plotsOwnValues = true;
+        item->m_stackKey = key;
+        item->m_kept = layer.kept;
+    }
+    // The stack of each edited point's argument laid again as layStacks lays it: the series in turn, each
+    // adding its points there in the order of their places.
+    std::vector<std::pair<int, int>> range(layers.size());
+    for (const auto &[k, index] : edited) {
+        const double x = layers[size_t(k)].summary->xs.at(index);
+        double total = 0;
+        for (size_t j = 0; j < layers.size(); ++j) {
+            Layer &l = layers[j];
+            const double *end = l.xs + l.n;
+            const int lo = int(std::lower_bound(l.xs, end, x) - l.xs);
+            const int hi = int(std::upper_bound(l.xs + lo, end, x) - l.xs);
+            range[j] = {lo, hi};
+            const double *ys = l.summary->ys.constData();
+            for (int p = lo; p < hi; ++p) {
+                const size_t i = size_t(l.order ? l.order[p] : p);
+                l.item->m_stackStarts[i] = total;
+                total = height == 0 ? vln_clampedSum(total, ys[i]) : total + ys[i];
+                l.item->m_plotted[i] = total;
+            }
+        }
+        const bool scales = total != 0 && std::isfinite(total);
+        for (size_t j = 0; j < layers.size(); ++j) {
+            Layer &l = layers[j];
+            ChartStacksWorkedOut &w = l.item->m_worked;
+            const bool gathered = l.order && w.placeTops.size() == size_t(l.n) && w.placeBases.size() == size_t(l.n);
+            for (int p = range[j].first; p < range[j].second; ++p) {
+                const size_t i = size_t(l.order ? l.order[p] : p);
+                if (height != 0) {
+                    l.item->m_stackStarts[i] = scales ? l.item->m_stackStarts[i] * height / total : qQNaN();
+                    l.item->m_plotted[i] = scales ? l.item->m_plotted[i] * height / total : qQNaN();
+                }
+                if (gathered && p >= w.placesFrom && p <= w.placesTo) {
+                    w.placeTops[size_t(p)] = l.item->m_plotted[i];
+                    w.placeBases[size_t(p)] = l.item->m_stackStarts[i];
+                }
+            }
+        }
+    }
+    for (Layer &layer : layers)
+        layer.item->showStacks();
+    return true;
+}
+
 void ChartStackedAreaSeriesItem::updateStacks()
 {
     const QList<ChartStackedAreaSeriesItem *> items = stackedItemsOf(m_viewItem);
@@ -817,6 +934,10 @@ void ChartStackedAreaSeriesItem::updateStacks()
             kept = kept && k.key == key && k.ends.size() == n && k.starts.size() == n;
         }
         if (held)
+            return;
+        const std::vector<quint64> &was =
+                stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(items.first()->series()))->kept->key;
+        if (!kept && takeEdited(items, was, key, h))
             return;
         if (kept) {
             for (ChartStackedAreaSeriesItem *item : items) {
@@ -880,6 +1001,8 @@ void ChartStackedAreaSeriesItem::updateStacks()
     }
     layStacks(all, h, scale);
     for (ChartStackedAreaSeriesItem *item : items) {
+        if (auto *s = qobject_cast<ChartStackedAreaSeries2D *>(item->series()))
+            stackedPrivate(s)->kept->scale = scale;
         item->m_worked = ChartStacksWorkedOut();
         item->m_stackKey = key;
         item->m_kept = key.empty() ? nullptr

@@ -44,6 +44,7 @@ struct ChartKeptStacks
 {
     std::vector<quint64> key;
     std::vector<double> starts, ends;
+    double scale = 1; // the units the shares of a full stack were summed in
     ChartStacksWorkedOut worked;
     ChartKeptBands bands;
 };
@@ -145,6 +146,10 @@ private:
     friend class ChartStackedSplineAreaSeriesItem;
     // What the stacks of all stacked series of the view are laid from now; empty where that cannot be told.
     std::vector<quint64> stackKey(const QList<ChartStackedAreaSeriesItem *> &items, double height) const;
+    // Takes the stacks kept under `was` where the points since changed only by a few values edited in place,
+    // laying again the stacks of the edited points' arguments only; false otherwise, nothing taken.
+    static bool takeEdited(const QList<ChartStackedAreaSeriesItem *> &items, const std::vector<quint64> &was,
+            const std::vector<quint64> &key, double height);
     std::vector<double> m_stackStarts; // by table index; the ends are the plotted values
     std::vector<quint64> m_stackKey; // what the stacks held were laid from
     std::shared_ptr<ChartKeptStacks> m_kept;
