@@ -397,13 +397,9 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::columnRuns(const double *xs
         if (bases)
             base.start(u);
     };
-    // A column of finite values taken whole: its extremes found on the values, only the kept points mapped.
-    auto take = [&](EdgeColumn &edge, const double *vs, int i, int end, double c) {
-        double lo = vs[i], hi = vs[i];
-        for (int k = i + 1; k < end; ++k) {
-            lo = qMin(lo, vs[k]);
-            hi = qMax(hi, vs[k]);
-        }
+    // A column of finite values taken whole: its extremes (lo, hi) found on the values, only the kept points
+    // mapped.
+    auto take = [&](EdgeColumn &edge, const double *vs, int i, int end, double c, double lo, double hi) {
         const double rowLo = maps.y(lo), rowHi = maps.y(hi);
         const double low = qMin(rowLo, rowHi), high = qMax(rowLo, rowHi);
         const double lowValue = rowLo <= rowHi ? lo : hi, highValue = rowLo <= rowHi ? hi : lo;
@@ -425,7 +421,8 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::columnRuns(const double *xs
         edge.at[3] = end - 1 - i;
         edge.count = end - i;
     };
-    auto usable = [&](const double *vs, int i, int end) {
+    // Whether a column's values are all finite and map to pixels, with their extremes.
+    auto usable = [&](const double *vs, int i, int end, double *low, double *high) {
         double lo = vs[i], hi = vs[i];
         for (int k = i; k < end; ++k) {
             if (!std::isfinite(vs[k]))
@@ -433,6 +430,8 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::columnRuns(const double *xs
             lo = qMin(lo, vs[k]);
             hi = qMax(hi, vs[k]);
         }
+        *low = lo;
+        *high = hi;
         // Values whose pixels overflow break the run as the point by point walk has it.
         return std::isfinite(maps.y(lo)) && std::isfinite(maps.y(hi));
     };
@@ -440,7 +439,9 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::columnRuns(const double *xs
     while (i <= last) {
         const double c = maps.x(xs[i]);
         const int end = std::isfinite(c) ? columnEnd(xs, i, last, c, maps.x) : i + 1;
-        if (end - i == 1 || !usable(tops, i, end) || (bases && !usable(bases, i, end))) {
+        double topLo = 0, topHi = 0, baseLo = 0, baseHi = 0;
+        if (end - i == 1 || !usable(tops, i, end, &topLo, &topHi)
+                || (bases && !usable(bases, i, end, &baseLo, &baseHi))) {
             for (int k = i; k < end; ++k)
                 feed(k);
             i = end;
@@ -452,9 +453,9 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::columnRuns(const double *xs
         run.lastPlace = end - 1;
         run.points += end - i;
         column = c;
-        take(top, tops, i, end, c);
+        take(top, tops, i, end, c, topLo, topHi);
         if (bases)
-            take(base, bases, i, end, c);
+            take(base, bases, i, end, c, baseLo, baseHi);
         i = end;
     }
     flush();
@@ -1081,6 +1082,27 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
     const QRect plot = plotRect();
     if (reduce && !plot.isEmpty() && n > 4 * qMax(1, rotated ? plot.height() : plot.width()))
         visiblePoints(2, &first, &last);
+    // Reduced runs of the same stacks over the same places on the same maps are those worked out before.
+    std::vector<quint64> key = reduce ? drawKey() : std::vector<quint64>();
+    if (!key.empty()) {
+        key.push_back(quint64(quint32(first)) << 32 | quint32(last));
+        key.push_back(quint64(quint32(plot.width())) << 32 | quint32(plot.height()));
+        if (m_kept->runsKey == key)
+            return m_kept->runs;
+    }
+    QList<Run> result = walkRuns(first, last, maps, reduce);
+    if (!key.empty()) {
+        m_kept->runsKey = std::move(key);
+        m_kept->runs = result;
+    }
+    return result;
+}
+
+QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
+        int first, int last, const Chart2DPixelMaps &maps, bool reduce) const
+{
+    const int n = pointItemCount();
+    const bool rotated = maps.rotated;
     const double *xs = m_arguments.constData();
     // A band crowded with points: both its edges keep, per pixel column, the points the area's upper edge keeps,
     // which change the fill and outline at antialiased edge pixels only. The base is itself an edge of points.
@@ -1216,7 +1238,7 @@ static void addMapKey(std::vector<quint64> &key, const ChartAxisPixelMap &map)
     key.push_back(quint64(quint32(map.bounds.right())) << 32 | quint32(map.bounds.bottom()));
 }
 
-std::vector<quint64> ChartStackedSplineAreaSeriesItem::bandKey(QPainter *painter) const
+std::vector<quint64> ChartStackedAreaSeriesItem::drawKey() const
 {
     if (m_stackKey.empty() || !m_kept || !m_plotsOwnValues)
         return {};
@@ -1225,8 +1247,16 @@ std::vector<quint64> ChartStackedSplineAreaSeriesItem::bandKey(QPainter *painter
     addMapKey(key, maps.x);
     addMapKey(key, maps.y);
     key.push_back(quint64(maps.rotated) | quint64(isRotated()) << 1 | quint64(s_columnWalk) << 2);
-    key.push_back(quint64(quint32(fastPaths())) << 32 | quint32(ChartCrowdedCurve::wholeScale(painter)));
+    key.push_back(quint64(quint32(fastPaths())));
     key.push_back(quint64(pointItemCount()));
+    return key;
+}
+
+std::vector<quint64> ChartStackedSplineAreaSeriesItem::bandKey(QPainter *painter) const
+{
+    std::vector<quint64> key = drawKey();
+    if (!key.empty())
+        key.push_back(quint64(quint32(ChartCrowdedCurve::wholeScale(painter))));
     return key;
 }
 

@@ -20,48 +20,6 @@ public:
     ChartFillDrawHelper *fill = nullptr;
 };
 
-// The stacks a series' item laid, handed back when the item goes (the view's items are made anew at each
-// update), with what they were laid from: the next item takes them while none of that changed.
-struct ChartStacksWorkedOut
-{
-    // The stacks' ends and starts in the order of places [placesFrom, placesTo], for arguments out of order.
-    std::vector<double> placeTops, placeBases;
-    int placesFrom = 0, placesTo = -1;
-    // The finite range of the ends, once asked for.
-    bool rangeKnown = false, rangeAny = false;
-    double low = 0, high = 0;
-};
-
-// The crowded bands a stacked spline area drew, each as its upper edge and its closed outline, with what they
-// were drawn from.
-struct ChartKeptBands
-{
-    std::vector<quint64> key;
-    QList<QList<QPointF>> edges, outlines;
-};
-
-struct ChartKeptStacks
-{
-    std::vector<quint64> key;
-    std::vector<double> starts, ends;
-    double scale = 1; // the units the shares of a full stack were summed in
-    ChartStacksWorkedOut worked;
-    ChartKeptBands bands;
-};
-
-class VORLIN_CHART_EXPORT ChartStackedAreaSeries2DPrivate : public ChartAreaSeries2DPrivate
-{
-public:
-    double stackHeight = 0;
-    // Shared with the item while it lives, so the item never reaches into a series that went before it.
-    std::shared_ptr<ChartKeptStacks> kept = std::make_shared<ChartKeptStacks>();
-    // Tells this series from every other made in the process, also from one made later at the same address.
-    const quint64 serial = nextSerial();
-
-private:
-    static quint64 nextSerial();
-};
-
 // The area's points are those of a point series: markers, labels and hits, read from the table as a line's are,
 // with an item made only for a point that is asked for.
 class VORLIN_CHART_EXPORT ChartAreaSeriesItem : public ChartLineSeriesItem
@@ -114,6 +72,51 @@ protected:
     void strokeCrowded(QPainter *painter, const QList<QPointF> &edge);
 };
 
+// The stacks a series' item laid, handed back when the item goes (the view's items are made anew at each
+// update), with what they were laid from: the next item takes them while none of that changed.
+struct ChartStacksWorkedOut
+{
+    // The stacks' ends and starts in the order of places [placesFrom, placesTo], for arguments out of order.
+    std::vector<double> placeTops, placeBases;
+    int placesFrom = 0, placesTo = -1;
+    // The finite range of the ends, once asked for.
+    bool rangeKnown = false, rangeAny = false;
+    double low = 0, high = 0;
+};
+
+// The crowded bands a stacked spline area drew, each as its upper edge and its closed outline, with what they
+// were drawn from.
+struct ChartKeptBands
+{
+    std::vector<quint64> key;
+    QList<QList<QPointF>> edges, outlines;
+};
+
+struct ChartKeptStacks
+{
+    std::vector<quint64> key;
+    std::vector<double> starts, ends;
+    double scale = 1; // the units the shares of a full stack were summed in
+    ChartStacksWorkedOut worked;
+    ChartKeptBands bands;
+    // The reduced runs of a crowded band and what they were worked out from.
+    std::vector<quint64> runsKey;
+    QList<ChartAreaSeriesItem::Run> runs;
+};
+
+class VORLIN_CHART_EXPORT ChartStackedAreaSeries2DPrivate : public ChartAreaSeries2DPrivate
+{
+public:
+    double stackHeight = 0;
+    // Shared with the item while it lives, so the item never reaches into a series that went before it.
+    std::shared_ptr<ChartKeptStacks> kept = std::make_shared<ChartKeptStacks>();
+    // Tells this series from every other made in the process, also from one made later at the same address.
+    const quint64 serial = nextSerial();
+
+private:
+    static quint64 nextSerial();
+};
+
 class VORLIN_CHART_EXPORT ChartSplineAreaSeriesItem : public ChartAreaSeriesItem
 {
     Q_OBJECT
@@ -146,6 +149,9 @@ private:
     friend class ChartStackedSplineAreaSeriesItem;
     // What the stacks of all stacked series of the view are laid from now; empty where that cannot be told.
     std::vector<quint64> stackKey(const QList<ChartStackedAreaSeriesItem *> &items, double height) const;
+    // What the pictures of the stacks held depend on besides the painter: the stacks, the maps, the short cuts.
+    std::vector<quint64> drawKey() const;
+    QList<Run> walkRuns(int first, int last, const Chart2DPixelMaps &maps, bool reduce) const;
     // Takes the stacks kept under `was` where the points since changed only by a few values edited in place,
     // laying again the stacks of the edited points' arguments only; false otherwise, nothing taken.
     static bool takeEdited(const QList<ChartStackedAreaSeriesItem *> &items, const std::vector<quint64> &was,
