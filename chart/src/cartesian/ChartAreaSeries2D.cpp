@@ -804,8 +804,7 @@ bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesIt
         const std::vector<quint64> &was, const std::vector<quint64> &key, double height)
 {
     // The same series with as many points, only their revisions moved on.
-    if (was.size() != key.size() || key.size() != size_t(2 + 3 * items.size()) || was[0] != key[0]
-            || was[1] != key[1])
+    if (was.size() != key.size() || key.size() != size_t(2 + 3 * items.size()) || was[0] != key[0] || was[1] != key[1])
         return false;
     struct Layer
     {
@@ -827,8 +826,8 @@ bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesIt
         const size_t at = size_t(2 + 3 * k);
         if (was[at] != key[at] || was[at + 2] != key[at + 2])
             return false;
-        std::shared_ptr<ChartKeptStacks> kept =
-                stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
+        std::shared_ptr<ChartKeptStacks> kept
+                = stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
         const int n = int(key[at + 2]);
         if (kept->key != was || kept->starts.size() != size_t(n) || kept->ends.size() != size_t(n))
             return false;
@@ -836,7 +835,7 @@ bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesIt
         const ChartTableSummary *summary = item->tableSummary();
         if (!summary || summary->count != n)
             return false;
-        Layer layer{item, kept, summary, summary->xs.constData(), nullptr, n};
+        Layer layer {item, kept, summary, summary->xs.constData(), nullptr, n};
         if (!summary->sortedX) {
             const ChartTableSummary *ordered = item->m_table->orderedSummary();
             if (!ordered || ordered->order.size() != size_t(n))
@@ -936,14 +935,14 @@ void ChartStackedAreaSeriesItem::updateStacks()
         }
         if (held)
             return;
-        const std::vector<quint64> &was =
-                stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(items.first()->series()))->kept->key;
+        const std::vector<quint64> &was
+                = stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(items.first()->series()))->kept->key;
         if (!kept && takeEdited(items, was, key, h))
             return;
         if (kept) {
             for (ChartStackedAreaSeriesItem *item : items) {
-                std::shared_ptr<ChartKeptStacks> k =
-                        stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
+                std::shared_ptr<ChartKeptStacks> k
+                        = stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
                 item->m_stackStarts = std::move(k->starts);
                 item->m_plotted = std::move(k->ends);
                 item->m_worked = std::move(k->worked);
@@ -1006,8 +1005,8 @@ void ChartStackedAreaSeriesItem::updateStacks()
             stackedPrivate(s)->kept->scale = scale;
         item->m_worked = ChartStacksWorkedOut();
         item->m_stackKey = key;
-        item->m_kept = key.empty() ? nullptr
-                                   : stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
+        item->m_kept
+                = key.empty() ? nullptr : stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
         item->showStacks();
     }
 }
@@ -1115,8 +1114,8 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
     const double *tops = nullptr, *bases = nullptr;
     // Reduced per column on linear axes only; every point of a curve from the same arrays on any axes.
     const bool reducing = reduce && !maps.x.logarithmic && !maps.y.logarithmic;
-    if ((reducing || !reduce) && s_columnWalk && summary && orderedByArgument() && summary->count == n
-            && maps.x.usable && maps.y.usable) {
+    if ((reducing || !reduce) && s_columnWalk && summary && orderedByArgument() && summary->count == n && maps.x.usable
+            && maps.y.usable) {
         if (summary->sortedX) {
             tops = m_plotted.data();
             bases = m_stackStarts.data();

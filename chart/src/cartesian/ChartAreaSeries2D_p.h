@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-
 VORLIN_BEGIN_NAMESPACE
 
 class VORLIN_CHART_EXPORT ChartAreaSeries2DPrivate : public ChartPointSeriesPrivate
