@@ -4670,7 +4670,7 @@ namespace {
 // The points of stacked series, one list of (argument, value) a series.
 using StackData = QList<QList<QPointF>>;
 
-void fillStacked(Chart &chart, const StackData &data, bool spline, double height)
+void fillStacked(Chart &chart, const StackData &data, bool spline, double height, bool rotated)
 {
     for (const QList<QPointF> &points : data) {
         ChartStackedAreaSeries2D *s = spline ? new ChartStackedSplineAreaSeries2D : new ChartStackedAreaSeries2D;
@@ -4681,6 +4681,7 @@ void fillStacked(Chart &chart, const StackData &data, bool spline, double height
         for (const QPointF &p : points)
             s->addXY(p.x(), p.y());
         chart.appendSeries(s);
+        qobject_cast<ChartView2D *>(s->view())->setRotated(rotated);
     }
 }
 
@@ -4696,11 +4697,11 @@ QImage updatedPicture(Chart &chart, qreal ratio)
 }
 
 // The picture of a chart made anew from the same points.
-QImage freshPicture(const QSize &size, const StackData &data, bool spline, double height, qreal ratio)
+QImage freshPicture(const QSize &size, const StackData &data, bool spline, double height, qreal ratio, bool rotated)
 {
     Chart chart;
     chart.resize(size);
-    fillStacked(chart, data, spline, height);
+    fillStacked(chart, data, spline, height, rotated);
     return updatedPicture(chart, ratio);
 }
 
@@ -4762,7 +4763,7 @@ QString stacksDiffer(Chart &chart, const StackData &data, double height)
 void tst_ChartCartesian::stacksKeptAcrossUpdates_data()
 {
     QTest::addColumn<bool>("spline");
-    QTest::addColumn<int>("shape"); // 0 shared arguments, 1 mismatched, 2 NaN, 3 negative, 4 out of order
+    QTest::addColumn<int>("shape"); // 0 shared arguments, 1 mismatched, 2 NaN, 3 negative, 4 out of order, 5 rotated
     QTest::addColumn<double>("height");
     QTest::addColumn<qreal>("ratio");
     for (bool spline : {false, true}) {
@@ -4772,6 +4773,7 @@ void tst_ChartCartesian::stacksKeptAcrossUpdates_data()
         QTest::newRow(qPrintable(name + "NaN in one series")) << spline << 2 << 0.0 << qreal(1);
         QTest::newRow(qPrintable(name + "negative values")) << spline << 3 << 0.0 << qreal(1);
         QTest::newRow(qPrintable(name + "out of order")) << spline << 4 << 0.0 << qreal(1);
+        QTest::newRow(qPrintable(name + "rotated")) << spline << 5 << 0.0 << qreal(1);
         QTest::newRow(qPrintable(name + "full stacked")) << spline << 1 << 100.0 << qreal(1);
         QTest::newRow(qPrintable(name + "full stacked, out of order")) << spline << 4 << 100.0 << qreal(1);
         QTest::newRow(qPrintable(name + "ratio 2")) << spline << 0 << 0.0 << qreal(2);
@@ -4810,7 +4812,8 @@ void tst_ChartCartesian::stacksKeptAcrossUpdates()
     }
     Chart chart;
     chart.resize(size);
-    fillStacked(chart, data, spline, height);
+    const bool rotated = shape == 5;
+    fillStacked(chart, data, spline, height, rotated);
     const QImage first = updatedPicture(chart, ratio);
     QCOMPARE(stacksDiffer(chart, data, height), QString());
     // Laid and drawn again from what was kept.
@@ -4837,36 +4840,41 @@ void tst_ChartCartesian::stacksKeptAcrossUpdates()
     };
     const int edited = count / 3;
     edit(0, edited, 55);
-    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio));
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio, rotated));
     QCOMPARE(stacksDiffer(chart, data, height), QString());
     edit(2, edited + 1, qQNaN());
     edit(1, edited + 7, -3);
     edit(0, 2, 40);
-    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio));
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio, rotated));
     QCOMPARE(stacksDiffer(chart, data, height), QString());
     edit(2, edited + 1, 12);
-    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio));
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio, rotated));
     QCOMPARE(stacksDiffer(chart, data, height), QString());
     // Appended to the middle one, at an argument the others hold.
     stacked(1)->addXY(data[0][10].x(), 30);
     data[1].append(QPointF(data[0][10].x(), 30));
-    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio));
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio, rotated));
     QCOMPARE(stacksDiffer(chart, data, height), QString());
     // The stack height is the first series'.
     const double other = height == 0 ? 100 : 0;
     stacked(0)->setStackHeight(other);
-    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, other, ratio));
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, other, ratio, rotated));
     QCOMPARE(stacksDiffer(chart, data, other), QString());
     stacked(0)->setStackHeight(height);
-    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio));
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio, rotated));
     // Other pixel maps: nothing drawn before is taken again.
     chart.resize(size + QSize(40, 20));
-    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size + QSize(40, 20), data, spline, height, ratio));
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size + QSize(40, 20), data, spline, height, ratio, rotated));
     chart.resize(size);
+    // Turned: the same maps' values, other axes.
+    auto *view = qobject_cast<ChartView2D *>(stacked(0)->view());
+    view->setRotated(!rotated);
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio, !rotated));
+    view->setRotated(rotated);
     // The application deletes the middle series.
     delete series.at(1);
     data.removeAt(1);
-    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio));
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio, rotated));
     QCOMPARE(stacksDiffer(chart, data, height), QString());
 }
 
