@@ -71,8 +71,7 @@ protected:
     void strokeCrowded(QPainter *painter, const QList<QPointF> &edge);
 };
 
-// The stacks a series' item laid, handed back when the item goes (the view's items are made anew at each
-// update), with what they were laid from: the next item takes them while none of that changed.
+// What an item works out of the stacks it holds, kept with them.
 struct ChartStacksWorkedOut
 {
     // The stacks' ends and starts in the order of places [placesFrom, placesTo], for arguments out of order.
@@ -91,6 +90,8 @@ struct ChartKeptBands
     QList<QList<QPointF>> edges, outlines;
 };
 
+// The stacks a series' item laid, handed back when the item goes (the view's items are made anew at each
+// update), with what they were laid from: the next item takes them while none of that changed.
 struct ChartKeptStacks
 {
     std::vector<quint64> key;
