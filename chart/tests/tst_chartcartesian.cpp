@@ -190,6 +190,8 @@ private Q_SLOTS:
     void areaPolygons();
     void areaBreaksAndSplines();
     void stackedAreas();
+    void stacksKeptAcrossUpdates_data();
+    void stacksKeptAcrossUpdates();
     void stackOrder_data();
     void stackOrder();
     void areaColumnWalk_data();
@@ -4662,6 +4664,218 @@ void tst_ChartCartesian::areaColumnWalk()
         // The edges were crowded: far fewer points kept than there are.
         QVERIFY2(kept * 4 < count, qPrintable(QString::number(kept)));
     }
+}
+
+namespace {
+// The points of stacked series, one list of (argument, value) a series.
+using StackData = QList<QList<QPointF>>;
+
+void fillStacked(Chart &chart, const StackData &data, bool spline, double height, bool rotated)
+{
+    for (const QList<QPointF> &points : data) {
+        ChartStackedAreaSeries2D *s = spline ? new ChartStackedSplineAreaSeries2D : new ChartStackedAreaSeries2D;
+        s->setXScaleType(ChartSeries2D::Numerical);
+        s->label()->setVisible(false);
+        s->setMarkerVisible(false);
+        s->setStackHeight(height);
+        for (const QPointF &p : points)
+            s->addXY(p.x(), p.y());
+        chart.appendSeries(s);
+        qobject_cast<ChartView2D *>(s->view())->setRotated(rotated);
+    }
+}
+
+QImage updatedPicture(Chart &chart, qreal ratio)
+{
+    chart.updateView();
+    QImage image(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    chart.render(&painter);
+    return image;
+}
+
+// The picture of a chart made anew from the same points.
+QImage freshPicture(const QSize &size, const StackData &data, bool spline, double height, qreal ratio, bool rotated)
+{
+    Chart chart;
+    chart.resize(size);
+    fillStacked(chart, data, spline, height, rotated);
+    return updatedPicture(chart, ratio);
+}
+
+// Every point's stack as the stacking means it: at each argument the series in turn add their points there in
+// the order they were added; a NaN argument stands alone on 0; with a height, each part is its share of that.
+QString stacksDiffer(Chart &chart, const StackData &data, double height)
+{
+    std::map<double, std::vector<std::pair<int, int>>> at;
+    for (int j = 0; j < data.size(); ++j) {
+        for (int i = 0; i < data.at(j).size(); ++i) {
+            if (!std::isnan(data.at(j).at(i).x()))
+                at[data.at(j).at(i).x()].emplace_back(j, i);
+        }
+    }
+    QList<QList<QPair<double, double>>> want(data.size());
+    for (int j = 0; j < data.size(); ++j) {
+        for (const QPointF &p : data.at(j))
+            want[j].append(height == 0 ? qMakePair(0.0, p.y()) : qMakePair(qQNaN(), qQNaN()));
+    }
+    for (const auto &stack : at) {
+        double total = 0;
+        for (const auto &[j, i] : stack.second) {
+            want[j][i].first = total;
+            total = height == 0 ? vln_clampedSum(total, data.at(j).at(i).y()) : total + data.at(j).at(i).y();
+            want[j][i].second = total;
+        }
+        if (height == 0)
+            continue;
+        const bool scales = total != 0 && std::isfinite(total);
+        for (const auto &[j, i] : stack.second) {
+            want[j][i].first = scales ? want[j][i].first * height / total : qQNaN();
+            want[j][i].second = scales ? want[j][i].second * height / total : qQNaN();
+        }
+    }
+    auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    for (int j = 0; j < data.size(); ++j) {
+        auto *points = qobject_cast<ChartPointsItem *>(areaItemAt(chart, j)->pointsItem());
+        if (!points)
+            return QStringLiteral("series %1 has no points").arg(j);
+        for (int i = 0; i < data.at(j).size(); i += 1 + data.at(j).size() / 400) {
+            auto *point = qobject_cast<ChartStackedAreaSeriesPointItem *>(points->itemOf(i));
+            if (!point)
+                return QStringLiteral("no point %1 of series %2").arg(i).arg(j);
+            if (!same(point->stackStart, want[j][i].first) || !same(point->stackEnd, want[j][i].second)) {
+                return QStringLiteral("series %1 point %2: %3..%4, not %5..%6")
+                        .arg(j)
+                        .arg(i)
+                        .arg(point->stackStart)
+                        .arg(point->stackEnd)
+                        .arg(want[j][i].first)
+                        .arg(want[j][i].second);
+            }
+        }
+    }
+    return {};
+}
+} // namespace
+
+void tst_ChartCartesian::stacksKeptAcrossUpdates_data()
+{
+    QTest::addColumn<bool>("spline");
+    QTest::addColumn<int>("shape"); // 0 shared arguments, 1 mismatched, 2 NaN, 3 negative, 4 out of order, 5 rotated
+    QTest::addColumn<double>("height");
+    QTest::addColumn<qreal>("ratio");
+    for (bool spline : {false, true}) {
+        const QString name = spline ? QStringLiteral("spline, ") : QStringLiteral("straight, ");
+        QTest::newRow(qPrintable(name + "shared arguments")) << spline << 0 << 0.0 << qreal(1);
+        QTest::newRow(qPrintable(name + "mismatched arguments")) << spline << 1 << 0.0 << qreal(1);
+        QTest::newRow(qPrintable(name + "NaN in one series")) << spline << 2 << 0.0 << qreal(1);
+        QTest::newRow(qPrintable(name + "negative values")) << spline << 3 << 0.0 << qreal(1);
+        QTest::newRow(qPrintable(name + "out of order")) << spline << 4 << 0.0 << qreal(1);
+        QTest::newRow(qPrintable(name + "rotated")) << spline << 5 << 0.0 << qreal(1);
+        QTest::newRow(qPrintable(name + "full stacked")) << spline << 1 << 100.0 << qreal(1);
+        QTest::newRow(qPrintable(name + "full stacked, out of order")) << spline << 4 << 100.0 << qreal(1);
+        QTest::newRow(qPrintable(name + "ratio 2")) << spline << 0 << 0.0 << qreal(2);
+        QTest::newRow(qPrintable(name + "out of order, ratio 2")) << spline << 4 << 0.0 << qreal(2);
+    }
+}
+
+void tst_ChartCartesian::stacksKeptAcrossUpdates()
+{
+    // Stacks and crowded bands kept from one update to the next give what a chart made anew from the same points
+    // gives, after edits, appends, a new stack height and a deleted series as well.
+    QFETCH(bool, spline);
+    QFETCH(int, shape);
+    QFETCH(double, height);
+    QFETCH(qreal, ratio);
+    const QSize size(320, 240);
+    const int count = 4000; // crowded: many points to each pixel column
+    StackData data(3);
+    for (int j = 0; j < 3; ++j) {
+        for (int k = 0; k < count; ++k) {
+            const int i = shape == 4 ? (k * 7919 + j * 13) % count : k;
+            double x = i;
+            if (shape == 1 && j == 1)
+                x = i * 1.5; // a third of them meet an argument of the others
+            if (shape == 1 && j == 2)
+                x = i / 2; // two points at each argument
+            double y = 20 + 10 * std::sin(i * (0.03 + 0.02 * j)) + (i % 5);
+            if (shape == 2 && j == 1 && i % 311 == 7)
+                y = qQNaN();
+            if (shape == 2 && j == 0 && i % 733 == 5)
+                x = qQNaN();
+            if (shape == 3 && (i / 50 + j) % 3 == 0)
+                y = -y;
+            data[j].append(QPointF(x, y));
+        }
+    }
+    Chart chart;
+    chart.resize(size);
+    const bool rotated = shape == 5;
+    fillStacked(chart, data, spline, height, rotated);
+    const QImage first = updatedPicture(chart, ratio);
+    QCOMPARE(stacksDiffer(chart, data, height), QString());
+    // Laid and drawn again from what was kept.
+    QCOMPARE(updatedPicture(chart, ratio), first);
+    QCOMPARE(updatedPicture(chart, ratio), first);
+    QCOMPARE(stacksDiffer(chart, data, height), QString());
+    // The bands are drawn in the palette's colours: the picture is not the bare plot.
+    int inked = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QColor c = first.pixelColor(x, y);
+            inked += c.saturation() > 60 ? 1 : 0;
+        }
+    }
+    QVERIFY2(inked > 2000 * ratio * ratio, qPrintable(QString::number(inked)));
+
+    QList<ChartSeries *> series = chart.series();
+    auto stacked = [&](int j) { return qobject_cast<ChartStackedAreaSeries2D *>(series.at(j)); };
+    // A value edited in the lowest series moves every stack above it at that argument; values edited in the
+    // others, one of them becoming NaN and back, move theirs.
+    auto edit = [&](int j, int i, double y) {
+        stacked(j)->at(i)->setValueY(y);
+        data[j][i].setY(y);
+    };
+    const int edited = count / 3;
+    edit(0, edited, 55);
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio, rotated));
+    QCOMPARE(stacksDiffer(chart, data, height), QString());
+    edit(2, edited + 1, qQNaN());
+    edit(1, edited + 7, -3);
+    edit(0, 2, 40);
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio, rotated));
+    QCOMPARE(stacksDiffer(chart, data, height), QString());
+    edit(2, edited + 1, 12);
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio, rotated));
+    QCOMPARE(stacksDiffer(chart, data, height), QString());
+    // Appended to the middle one, at an argument the others hold.
+    stacked(1)->addXY(data[0][10].x(), 30);
+    data[1].append(QPointF(data[0][10].x(), 30));
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio, rotated));
+    QCOMPARE(stacksDiffer(chart, data, height), QString());
+    // The stack height is the first series'.
+    const double other = height == 0 ? 100 : 0;
+    stacked(0)->setStackHeight(other);
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, other, ratio, rotated));
+    QCOMPARE(stacksDiffer(chart, data, other), QString());
+    stacked(0)->setStackHeight(height);
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio, rotated));
+    // Other pixel maps: nothing drawn before is taken again.
+    chart.resize(size + QSize(40, 20));
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size + QSize(40, 20), data, spline, height, ratio, rotated));
+    chart.resize(size);
+    // Turned: the same maps' values, other axes.
+    auto *view = qobject_cast<ChartView2D *>(stacked(0)->view());
+    view->setRotated(!rotated);
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio, !rotated));
+    view->setRotated(rotated);
+    // The application deletes the middle series.
+    delete series.at(1);
+    data.removeAt(1);
+    QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio, rotated));
+    QCOMPARE(stacksDiffer(chart, data, height), QString());
 }
 
 static ChartView2D *zoomChart(Chart &chart, double from, double to)

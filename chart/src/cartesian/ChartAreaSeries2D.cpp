@@ -12,7 +12,9 @@
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartWideBorder_p.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -395,13 +397,9 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::columnRuns(const double *xs
         if (bases)
             base.start(u);
     };
-    // A column of finite values taken whole: its extremes found on the values, only the kept points mapped.
-    auto take = [&](EdgeColumn &edge, const double *vs, int i, int end, double c) {
-        double lo = vs[i], hi = vs[i];
-        for (int k = i + 1; k < end; ++k) {
-            lo = qMin(lo, vs[k]);
-            hi = qMax(hi, vs[k]);
-        }
+    // A column of finite values taken whole: its extremes (lo, hi) found on the values, only the kept points
+    // mapped.
+    auto take = [&](EdgeColumn &edge, const double *vs, int i, int end, double c, double lo, double hi) {
         const double rowLo = maps.y(lo), rowHi = maps.y(hi);
         const double low = qMin(rowLo, rowHi), high = qMax(rowLo, rowHi);
         const double lowValue = rowLo <= rowHi ? lo : hi, highValue = rowLo <= rowHi ? hi : lo;
@@ -423,7 +421,8 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::columnRuns(const double *xs
         edge.at[3] = end - 1 - i;
         edge.count = end - i;
     };
-    auto usable = [&](const double *vs, int i, int end) {
+    // Whether a column's values are all finite and map to pixels, with their extremes.
+    auto usable = [&](const double *vs, int i, int end, double *low, double *high) {
         double lo = vs[i], hi = vs[i];
         for (int k = i; k < end; ++k) {
             if (!std::isfinite(vs[k]))
@@ -431,6 +430,8 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::columnRuns(const double *xs
             lo = qMin(lo, vs[k]);
             hi = qMax(hi, vs[k]);
         }
+        *low = lo;
+        *high = hi;
         // Values whose pixels overflow break the run as the point by point walk has it.
         return std::isfinite(maps.y(lo)) && std::isfinite(maps.y(hi));
     };
@@ -438,7 +439,9 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::columnRuns(const double *xs
     while (i <= last) {
         const double c = maps.x(xs[i]);
         const int end = std::isfinite(c) ? columnEnd(xs, i, last, c, maps.x) : i + 1;
-        if (end - i == 1 || !usable(tops, i, end) || (bases && !usable(bases, i, end))) {
+        double topLo = 0, topHi = 0, baseLo = 0, baseHi = 0;
+        if (end - i == 1 || !usable(tops, i, end, &topLo, &topHi)
+                || (bases && !usable(bases, i, end, &baseLo, &baseHi))) {
             for (int k = i; k < end; ++k)
                 feed(k);
             i = end;
@@ -450,9 +453,9 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::columnRuns(const double *xs
         run.lastPlace = end - 1;
         run.points += end - i;
         column = c;
-        take(top, tops, i, end, c);
+        take(top, tops, i, end, c, topLo, topHi);
         if (bases)
-            take(base, bases, i, end, c);
+            take(base, bases, i, end, c, baseLo, baseHi);
         i = end;
     }
     flush();
@@ -741,6 +744,177 @@ void layStacks(std::vector<StackSeries> &all, double height, double scale)
 }
 } // namespace
 
+quint64 ChartStackedAreaSeries2DPrivate::nextSerial()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+
+ChartStackedAreaSeriesItem::~ChartStackedAreaSeriesItem()
+{
+    if (!m_kept)
+        return;
+    if (m_stackKey.empty() || !m_plotsOwnValues) {
+        m_kept->key.clear();
+        return;
+    }
+    m_kept->key = std::move(m_stackKey);
+    m_kept->starts = std::move(m_stackStarts);
+    m_kept->ends = std::move(m_plotted);
+    m_kept->worked = std::move(m_worked);
+}
+
+bool ChartStackedAreaSeriesItem::plottedRange(double *low, double *high) const
+{
+    if (!m_worked.rangeKnown) {
+        m_worked.rangeAny = Chart2DViewSeriesItem::plottedRange(&m_worked.low, &m_worked.high);
+        m_worked.rangeKnown = true;
+    }
+    if (m_worked.rangeAny) {
+        *low = m_worked.low;
+        *high = m_worked.high;
+    }
+    return m_worked.rangeAny;
+}
+
+std::vector<quint64> ChartStackedAreaSeriesItem::stackKey(
+        const QList<ChartStackedAreaSeriesItem *> &items, double height) const
+{
+    std::vector<quint64> key;
+    key.reserve(size_t(2 + 3 * items.size()));
+    quint64 bits = 0;
+    std::memcpy(&bits, &height, sizeof(bits));
+    key.push_back(bits);
+    key.push_back(quint64(items.size()));
+    for (ChartStackedAreaSeriesItem *item : items) {
+        auto *series = qobject_cast<ChartStackedAreaSeries2D *>(item->series());
+        // Arguments a scale wrote are not told apart by the table's revision.
+        const ChartTableSummary *summary = item->tableSummary();
+        const int n = item->m_table && item->pointItemsOnDemand() ? item->m_table->count() : 0;
+        if (!series || !summary || summary->count != n)
+            return {};
+        key.push_back(stackedPrivate(series)->serial);
+        key.push_back(summary->revision);
+        key.push_back(quint64(n));
+    }
+    return key;
+}
+
+bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesItem *> &items,
+        const std::vector<quint64> &was, const std::vector<quint64> &key, double height)
+{
+    // The same series with as many points, only their revisions moved on.
+    if (was.size() != key.size() || key.size() != size_t(2 + 3 * items.size()) || was[0] != key[0] || was[1] != key[1])
+        return false;
+    struct Layer
+    {
+        ChartStackedAreaSeriesItem *item;
+        std::shared_ptr<ChartKeptStacks> kept;
+        const ChartTableSummary *summary;
+        const double *xs; // in the order of places
+        const int *order; // place to table index; null: the same
+        int n;
+    };
+    std::vector<Layer> layers;
+    layers.reserve(size_t(items.size()));
+    // The edited points, as (layer, table index).
+    std::vector<std::pair<int, int>> edited;
+    constexpr size_t kMaxEdited = 64;
+    double scale = 1;
+    for (int k = 0; k < items.size(); ++k) {
+        ChartStackedAreaSeriesItem *item = items.at(k);
+        const size_t at = size_t(2 + 3 * k);
+        if (was[at] != key[at] || was[at + 2] != key[at + 2])
+            return false;
+        std::shared_ptr<ChartKeptStacks> kept
+                = stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
+        const int n = int(key[at + 2]);
+        if (kept->key != was || kept->starts.size() != size_t(n) || kept->ends.size() != size_t(n))
+            return false;
+        scale = kept->scale;
+        const ChartTableSummary *summary = item->tableSummary();
+        if (!summary || summary->count != n)
+            return false;
+        Layer layer {item, kept, summary, summary->xs.constData(), nullptr, n};
+        if (!summary->sortedX) {
+            const ChartTableSummary *ordered = item->m_table->orderedSummary();
+            if (!ordered || ordered->order.size() != size_t(n))
+                return false;
+            layer.xs = ordered->placeXs.constData();
+            layer.order = ordered->order.data();
+        }
+        if (was[at + 1] != key[at + 1]) {
+            const int *from = nullptr, *to = nullptr;
+            if (!summary->editedSince(was[at + 1], &from, &to) || size_t(to - from) + edited.size() > kMaxEdited)
+                return false;
+            for (const int *e = from; e < to; ++e) {
+                const int i = *e < 0 ? ~*e : *e;
+                // A value past the huge range changes the units a full stack is summed in.
+                const double before = summary->valueBefore(e), now = summary->ys.at(i);
+                if ((std::isfinite(before) && std::fabs(before) > vln_hugeRange)
+                        || (std::isfinite(now) && std::fabs(now) > vln_hugeRange))
+                    return false;
+                edited.emplace_back(k, i);
+            }
+        }
+        layers.push_back(layer);
+    }
+    if (scale != 1)
+        return false;
+    for (Layer &layer : layers) {
+        ChartStackedAreaSeriesItem *item = layer.item;
+        item->m_stackStarts = std::move(layer.kept->starts);
+        item->m_plotted = std::move(layer.kept->ends);
+        item->m_worked = std::move(layer.kept->worked);
+        item->m_worked.rangeKnown = false;
+        layer.kept->key.clear();
+        item->m_plotsOwnValues = true;
+        item->m_stackKey = key;
+        item->m_kept = layer.kept;
+    }
+    // The stack of each edited point's argument laid again as layStacks lays it: the series in turn, each
+    // adding its points there in the order of their places.
+    std::vector<std::pair<int, int>> range(layers.size());
+    for (const auto &[k, index] : edited) {
+        const double x = layers[size_t(k)].summary->xs.at(index);
+        double total = 0;
+        for (size_t j = 0; j < layers.size(); ++j) {
+            Layer &l = layers[j];
+            const double *end = l.xs + l.n;
+            const int lo = int(std::lower_bound(l.xs, end, x) - l.xs);
+            const int hi = int(std::upper_bound(l.xs + lo, end, x) - l.xs);
+            range[j] = {lo, hi};
+            const double *ys = l.summary->ys.constData();
+            for (int p = lo; p < hi; ++p) {
+                const size_t i = size_t(l.order ? l.order[p] : p);
+                l.item->m_stackStarts[i] = total;
+                total = height == 0 ? vln_clampedSum(total, ys[i]) : total + ys[i];
+                l.item->m_plotted[i] = total;
+            }
+        }
+        const bool scales = total != 0 && std::isfinite(total);
+        for (size_t j = 0; j < layers.size(); ++j) {
+            Layer &l = layers[j];
+            ChartStacksWorkedOut &w = l.item->m_worked;
+            const bool gathered = l.order && w.placeTops.size() == size_t(l.n) && w.placeBases.size() == size_t(l.n);
+            for (int p = range[j].first; p < range[j].second; ++p) {
+                const size_t i = size_t(l.order ? l.order[p] : p);
+                if (height != 0) {
+                    l.item->m_stackStarts[i] = scales ? l.item->m_stackStarts[i] * height / total : qQNaN();
+                    l.item->m_plotted[i] = scales ? l.item->m_plotted[i] * height / total : qQNaN();
+                }
+                if (gathered && p >= w.placesFrom && p <= w.placesTo) {
+                    w.placeTops[size_t(p)] = l.item->m_plotted[i];
+                    w.placeBases[size_t(p)] = l.item->m_stackStarts[i];
+                }
+            }
+        }
+    }
+    for (Layer &layer : layers)
+        layer.item->showStacks();
+    return true;
+}
+
 void ChartStackedAreaSeriesItem::updateStacks()
 {
     const QList<ChartStackedAreaSeriesItem *> items = stackedItemsOf(m_viewItem);
@@ -748,6 +922,44 @@ void ChartStackedAreaSeriesItem::updateStacks()
         return;
     auto *series = qobject_cast<ChartStackedAreaSeries2D *>(this->series());
     const double h = series ? series->stackHeight() : 0;
+    // Laid already at this update (each axis asks), or at the last one from the same points: taken as they are.
+    std::vector<quint64> key = stackKey(items, h);
+    if (!key.empty()) {
+        bool held = true, kept = true;
+        for (ChartStackedAreaSeriesItem *item : items) {
+            const size_t n = size_t(item->m_table->count());
+            const ChartKeptStacks &k = *stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
+            held = held && item->m_stackKey == key && item->m_plotsOwnValues && item->m_plotted.size() == n
+                    && item->m_stackStarts.size() == n;
+            kept = kept && k.key == key && k.ends.size() == n && k.starts.size() == n;
+        }
+        if (held)
+            return;
+        const std::vector<quint64> &was
+                = stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(items.first()->series()))->kept->key;
+        if (!kept && takeEdited(items, was, key, h))
+            return;
+        if (kept) {
+            for (ChartStackedAreaSeriesItem *item : items) {
+                std::shared_ptr<ChartKeptStacks> k
+                        = stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
+                item->m_stackStarts = std::move(k->starts);
+                item->m_plotted = std::move(k->ends);
+                item->m_worked = std::move(k->worked);
+                k->key.clear();
+                item->m_plotsOwnValues = true;
+                item->m_stackKey = key;
+                item->m_kept = std::move(k);
+                item->showStacks();
+            }
+            return;
+        }
+    }
+    // Stacks kept from other points are of no more use.
+    for (ChartStackedAreaSeriesItem *item : items) {
+        if (auto *s = qobject_cast<ChartStackedAreaSeries2D *>(item->series()))
+            *stackedPrivate(s)->kept = ChartKeptStacks();
+    }
     // The arguments and values of every stacked series' points, in the order they were added.
     std::vector<StackSeries> all(size_t(items.size()));
     QList<QList<double>> arguments, values;
@@ -788,8 +1000,15 @@ void ChartStackedAreaSeriesItem::updateStacks()
                         : nullptr);
     }
     layStacks(all, h, scale);
-    for (ChartStackedAreaSeriesItem *item : items)
+    for (ChartStackedAreaSeriesItem *item : items) {
+        if (auto *s = qobject_cast<ChartStackedAreaSeries2D *>(item->series()))
+            stackedPrivate(s)->kept->scale = scale;
+        item->m_worked = ChartStacksWorkedOut();
+        item->m_stackKey = key;
+        item->m_kept
+                = key.empty() ? nullptr : stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
         item->showStacks();
+    }
 }
 
 void ChartStackedAreaSeriesItem::showStacks()
@@ -862,6 +1081,27 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
     const QRect plot = plotRect();
     if (reduce && !plot.isEmpty() && n > 4 * qMax(1, rotated ? plot.height() : plot.width()))
         visiblePoints(2, &first, &last);
+    // Reduced runs of the same stacks over the same places on the same maps are those worked out before.
+    std::vector<quint64> key = reduce ? drawKey() : std::vector<quint64>();
+    if (!key.empty()) {
+        key.push_back(quint64(quint32(first)) << 32 | quint32(last));
+        key.push_back(quint64(quint32(plot.width())) << 32 | quint32(plot.height()));
+        if (m_kept->runsKey == key)
+            return m_kept->runs;
+    }
+    QList<Run> result = walkRuns(first, last, maps, reduce);
+    if (!key.empty()) {
+        m_kept->runsKey = std::move(key);
+        m_kept->runs = result;
+    }
+    return result;
+}
+
+QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
+        int first, int last, const Chart2DPixelMaps &maps, bool reduce) const
+{
+    const int n = pointItemCount();
+    const bool rotated = maps.rotated;
     const double *xs = m_arguments.constData();
     // A band crowded with points: both its edges keep, per pixel column, the points the area's upper edge keeps,
     // which change the fill and outline at antialiased edge pixels only. The base is itself an edge of points.
@@ -872,24 +1112,58 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
     // along the order the table keeps.
     const ChartTableSummary *summary = tableSummary();
     const double *tops = nullptr, *bases = nullptr;
-    std::vector<double> placeTops, placeBases;
-    if (reduce && s_columnWalk && summary && orderedByArgument() && summary->count == n && maps.x.usable
-            && maps.y.usable && !maps.x.logarithmic && !maps.y.logarithmic) {
+    // Reduced per column on linear axes only; every point of a curve from the same arrays on any axes.
+    const bool reducing = reduce && !maps.x.logarithmic && !maps.y.logarithmic;
+    if ((reducing || !reduce) && s_columnWalk && summary && orderedByArgument() && summary->count == n && maps.x.usable
+            && maps.y.usable) {
         if (summary->sortedX) {
             tops = m_plotted.data();
             bases = m_stackStarts.data();
         } else if (placesFromTable() && summary->hasOrder && summary->order.size() == size_t(n)) {
             xs = summary->placeXs.constData();
-            placeTops.resize(size_t(n));
-            placeBases.resize(size_t(n));
-            for (int place = first; place <= last; ++place) {
-                const size_t i = size_t(summary->order[size_t(place)]);
-                placeTops[size_t(place)] = m_plotted[i];
-                placeBases[size_t(place)] = m_stackStarts[i];
+            // Gathered once for the stacks held, which later updates of the same points take again.
+            ChartStacksWorkedOut &w = m_worked;
+            if (w.placeTops.size() != size_t(n) || w.placeBases.size() != size_t(n) || first < w.placesFrom
+                    || last > w.placesTo) {
+                w.placeTops.resize(size_t(n));
+                w.placeBases.resize(size_t(n));
+                for (int place = first; place <= last; ++place) {
+                    const size_t i = size_t(summary->order[size_t(place)]);
+                    w.placeTops[size_t(place)] = m_plotted[i];
+                    w.placeBases[size_t(place)] = m_stackStarts[i];
+                }
+                w.placesFrom = first;
+                w.placesTo = last;
             }
-            tops = placeTops.data();
-            bases = placeBases.data();
+            tops = w.placeTops.data();
+            bases = w.placeBases.data();
         }
+    }
+    // The pixel maps(argument, value) gives, from the argument's and the value's pixels.
+    auto pixel = [&maps](double along, double across) {
+        return maps.rotated ? QPointF(across, along) : QPointF(along, across);
+    };
+    if (tops && !reduce) {
+        QList<Run> result;
+        Run run;
+        run.top.reserve(last - first + 1);
+        run.base.reserve(last - first + 1);
+        for (int place = first; place <= last; ++place) {
+            const double column = maps.x(xs[place]);
+            const QPointF top = pixel(column, maps.y(tops[place]));
+            const QPointF bottom = pixel(column, maps.y(bases[place]));
+            if (!finitePoint(top) || !finitePoint(bottom)) {
+                if (run.top.size() > 1)
+                    result.append(std::move(run));
+                run = Run();
+                continue;
+            }
+            run.top.append(top);
+            run.base.append(bottom);
+        }
+        if (run.top.size() > 1)
+            result.append(std::move(run));
+        return result;
     }
     if (tops) {
         QList<Run> result = columnRuns(xs, tops, bases, first, last, maps, false);
@@ -921,10 +1195,6 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
         }
         run = Run();
     };
-    // The pixel maps(argument, value) gives, from the argument's and the value's pixels.
-    auto pixel = [&maps](double along, double across) {
-        return maps.rotated ? QPointF(across, along) : QPointF(along, across);
-    };
     for (int place = first; place <= last; ++place) {
         const size_t i = size_t(m_onDemand->tableIndex(place));
         const double column = maps.x(xs[i]);
@@ -950,6 +1220,74 @@ void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
     fillRun(painter, s->fillHelper(), polygon, run.reduced, fillColor1(), fillColor2());
 }
 
+static void addMapKey(std::vector<quint64> &key, const ChartAxisPixelMap &map)
+{
+    auto add = [&key](double v) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &v, sizeof(bits));
+        key.push_back(bits);
+    };
+    key.push_back(quint64(map.usable) | quint64(map.logarithmic) << 1 | quint64(map.baseUsable) << 2
+            | quint64(map.vertical) << 3 | quint64(map.reversed) << 4 | quint64(map.huge) << 5);
+    add(map.logOfBase);
+    add(map.scale);
+    add(map.start);
+    add(map.span);
+    key.push_back(quint64(quint32(map.bounds.left())) << 32 | quint32(map.bounds.top()));
+    key.push_back(quint64(quint32(map.bounds.right())) << 32 | quint32(map.bounds.bottom()));
+}
+
+std::vector<quint64> ChartStackedAreaSeriesItem::drawKey() const
+{
+    if (m_stackKey.empty() || !m_kept || !m_plotsOwnValues)
+        return {};
+    std::vector<quint64> key = m_stackKey;
+    const Chart2DPixelMaps maps = pixelMaps();
+    addMapKey(key, maps.x);
+    addMapKey(key, maps.y);
+    key.push_back(quint64(maps.rotated) | quint64(isRotated()) << 1 | quint64(s_columnWalk) << 2);
+    key.push_back(quint64(quint32(fastPaths())));
+    key.push_back(quint64(pointItemCount()));
+    return key;
+}
+
+std::vector<quint64> ChartStackedSplineAreaSeriesItem::bandKey(QPainter *painter) const
+{
+    std::vector<quint64> key = drawKey();
+    if (!key.empty())
+        key.push_back(quint64(quint32(ChartCrowdedCurve::wholeScale(painter))));
+    return key;
+}
+
+void ChartStackedSplineAreaSeriesItem::paint(QPainter *painter)
+{
+    ChartAreaSeries2D *s = areaSeries();
+    std::vector<quint64> key = s ? bandKey(painter) : std::vector<quint64>();
+    const ChartKeptBands *kept = m_kept ? &m_kept->bands : nullptr;
+    if (!key.empty() && kept && kept->key == key) {
+        ChartPainter *chartPainter = ChartPainter::painter();
+        chartPainter->beginAntialiasing(painter);
+        for (qsizetype k = 0; k < kept->outlines.size(); ++k) {
+            if (s->border()->isVisible())
+                strokeCrowded(painter, kept->edges.at(k));
+            fillCrowded(painter, kept->outlines.at(k));
+        }
+        paintPoints(painter);
+        chartPainter->endAntialiasing(painter);
+        return;
+    }
+    ChartKeptBands drawn;
+    m_drawing = key.empty() ? nullptr : &drawn;
+    ChartAreaSeriesItem::paint(painter);
+    if (m_drawing && m_kept) {
+        drawn.key = std::move(key);
+        m_kept->bands = std::move(drawn);
+    } else if (m_kept) {
+        m_kept->bands = ChartKeptBands();
+    }
+    m_drawing = nullptr;
+}
+
 void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
     ChartAreaSeries2D *s = areaSeries();
@@ -963,11 +1301,17 @@ void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &r
         if (curve.follow(run.top, true, &polygon) && curve.follow(base, false, &lower)) {
             if (s->border()->isVisible())
                 strokeCrowded(painter, polygon);
+            if (m_drawing)
+                m_drawing->edges.append(polygon);
             polygon << lower << run.top.first();
             fillCrowded(painter, polygon);
+            if (m_drawing)
+                m_drawing->outlines.append(polygon);
             return;
         }
     }
+    // Bands drawn otherwise are not kept.
+    m_drawing = nullptr;
     paintSplineOutline(painter, run);
     const QList<QPointF> polygon = stackPolygon(run);
     if (run.top.size() < 3)

@@ -5,6 +5,8 @@
 #include "ChartLineSeries2D_p.h"
 #include "ChartSeries2D_p.h"
 
+#include <memory>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -15,12 +17,6 @@ public:
     int transparency = 135;
     ChartBorder *border = nullptr;
     ChartFillDrawHelper *fill = nullptr;
-};
-
-class VORLIN_CHART_EXPORT ChartStackedAreaSeries2DPrivate : public ChartAreaSeries2DPrivate
-{
-public:
-    double stackHeight = 0;
 };
 
 // The area's points are those of a point series: markers, labels and hits, read from the table as a line's are,
@@ -75,6 +71,52 @@ protected:
     void strokeCrowded(QPainter *painter, const QList<QPointF> &edge);
 };
 
+// What an item works out of the stacks it holds, kept with them.
+struct ChartStacksWorkedOut
+{
+    // The stacks' ends and starts in the order of places [placesFrom, placesTo], for arguments out of order.
+    std::vector<double> placeTops, placeBases;
+    int placesFrom = 0, placesTo = -1;
+    // The finite range of the ends, once asked for.
+    bool rangeKnown = false, rangeAny = false;
+    double low = 0, high = 0;
+};
+
+// The crowded bands a stacked spline area drew, each as its upper edge and its closed outline, with what they
+// were drawn from.
+struct ChartKeptBands
+{
+    std::vector<quint64> key;
+    QList<QList<QPointF>> edges, outlines;
+};
+
+// The stacks a series' item laid, handed back when the item goes (the view's items are made anew at each
+// update), with what they were laid from: the next item takes them while none of that changed.
+struct ChartKeptStacks
+{
+    std::vector<quint64> key;
+    std::vector<double> starts, ends;
+    double scale = 1; // the units the shares of a full stack were summed in
+    ChartStacksWorkedOut worked;
+    ChartKeptBands bands;
+    // The reduced runs of a crowded band and what they were worked out from.
+    std::vector<quint64> runsKey;
+    QList<ChartAreaSeriesItem::Run> runs;
+};
+
+class VORLIN_CHART_EXPORT ChartStackedAreaSeries2DPrivate : public ChartAreaSeries2DPrivate
+{
+public:
+    double stackHeight = 0;
+    // Shared with the item while it lives, so the item never reaches into a series that went before it.
+    std::shared_ptr<ChartKeptStacks> kept = std::make_shared<ChartKeptStacks>();
+    // Tells this series from every other made in the process, also from one made later at the same address.
+    const quint64 serial = nextSerial();
+
+private:
+    static quint64 nextSerial();
+};
+
 class VORLIN_CHART_EXPORT ChartSplineAreaSeriesItem : public ChartAreaSeriesItem
 {
     Q_OBJECT
@@ -91,10 +133,12 @@ class VORLIN_CHART_EXPORT ChartStackedAreaSeriesItem : public ChartAreaSeriesIte
     Q_OBJECT
 public:
     using ChartAreaSeriesItem::ChartAreaSeriesItem;
+    ~ChartStackedAreaSeriesItem() override;
     // The stacks are kept by table index; a point item, made when asked for, shows its point's.
     void updateStacks() override;
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
     QList<Run> runs() const override;
+    bool plottedRange(double *low, double *high) const override;
 
 protected:
     void paintArea(QPainter *painter, const Run &run) override;
@@ -102,7 +146,20 @@ protected:
 private:
     // Hands the stacks to the point items made so far.
     void showStacks();
+    friend class ChartStackedSplineAreaSeriesItem;
+    // What the stacks of all stacked series of the view are laid from now; empty where that cannot be told.
+    std::vector<quint64> stackKey(const QList<ChartStackedAreaSeriesItem *> &items, double height) const;
+    // What the pictures of the stacks held depend on besides the painter: the stacks, the maps, the short cuts.
+    std::vector<quint64> drawKey() const;
+    QList<Run> walkRuns(int first, int last, const Chart2DPixelMaps &maps, bool reduce) const;
+    // Takes the stacks kept under `was` where the points since changed only by a few values edited in place,
+    // laying again the stacks of the edited points' arguments only; false otherwise, nothing taken.
+    static bool takeEdited(const QList<ChartStackedAreaSeriesItem *> &items, const std::vector<quint64> &was,
+            const std::vector<quint64> &key, double height);
     std::vector<double> m_stackStarts; // by table index; the ends are the plotted values
+    std::vector<quint64> m_stackKey; // what the stacks held were laid from
+    std::shared_ptr<ChartKeptStacks> m_kept;
+    mutable ChartStacksWorkedOut m_worked; // of the stacks held
 };
 
 class VORLIN_CHART_EXPORT ChartStackedSplineAreaSeriesItem : public ChartStackedAreaSeriesItem
@@ -110,11 +167,17 @@ class VORLIN_CHART_EXPORT ChartStackedSplineAreaSeriesItem : public ChartStacked
     Q_OBJECT
 public:
     using ChartStackedAreaSeriesItem::ChartStackedAreaSeriesItem;
+    // Bands drawn from the same stacks on the same maps and scale are drawn again from what was kept.
+    void paint(QPainter *painter) override;
 
 protected:
     // Both curves bend through all their points, and the band's halves must match.
     bool reducesColumns() const override { return false; }
     void paintArea(QPainter *painter, const Run &run) override;
+
+private:
+    std::vector<quint64> bandKey(QPainter *painter) const;
+    ChartKeptBands *m_drawing = nullptr; // the bands drawn at this paint, while each was crowded
 };
 
 class VORLIN_CHART_EXPORT ChartStackedAreaSeriesPointItem : public ChartPointSeriesPointItem

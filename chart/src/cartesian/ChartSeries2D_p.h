@@ -145,7 +145,7 @@ public:
     bool plotsOwnValues() const { return m_plotsOwnValues; }
     double plottedValue(const ChartDataPoint *point) const;
     // The finite range of those values; false when there is none.
-    bool plottedRange(double *low, double *high) const;
+    virtual bool plottedRange(double *low, double *high) const;
     // The point items stand in the order of their arguments, every argument finite: pixel positions along the
     // argument axis then never go back, and a range of them is found by bisection.
     bool orderedByArgument() const { return m_orderedByArgument; }
