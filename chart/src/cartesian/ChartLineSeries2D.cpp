@@ -976,32 +976,43 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     // declines one.
     int runStart = 0, runEnd = 0;
     double runAlong = 0;
+    std::vector<double> rows;
+    // The value axis's map inline, as it maps where its window is not huge.
+    const ChartAxisPixelMap &ymap = maps.y;
+    const double top = ymap.bounds.top(), bottom = ymap.bounds.bottom();
+    const double left = ymap.bounds.left(), right = ymap.bounds.right();
+    const double length = ymap.vertical ? bottom - top + 1 : right - left + 1;
+    auto row = [&](double v) {
+        if (ymap.huge || !std::isfinite(v))
+            return ymap(v);
+        const double f = (v - ymap.start) / ymap.span;
+        const double p = ymap.vertical ? (ymap.reversed ? top + f * length : bottom - f * length)
+                                       : (ymap.reversed ? right - f * length : left + f * length);
+        return vln_chartNearestPixel(p);
+    };
     auto within = [&](int k) {
         if (k - 1 < runStart || k - 1 >= runEnd) {
             runStart = k - 1;
             runAlong = maps.x(xs[k - 1]);
             runEnd = std::isfinite(runAlong) ? columnEnd(xs, k - 1, n - 1, runAlong, maps.x) : k;
         }
-        const int end = qMin(last, runEnd - 2);
+        int end = qMin(last, runEnd - 2);
         if (k >= end)
             return k;
-        double r0 = maps.y(ys[k - 1]), r1 = maps.y(ys[k]), r2 = maps.y(ys[k + 1]);
-        if (!std::isfinite(r0) || !std::isfinite(r1) || !std::isfinite(r2))
-            return k;
-        auto pixel = [&](double a) { return rotated ? QPointF(a, runAlong) : QPointF(runAlong, a); };
-        for (; k < end; ++k) {
-            const double r3 = maps.y(ys[k + 2]);
-            if (!std::isfinite(r3))
-                return k;
-            // The control points lie at the same pixel along the axis, as the general walk makes them.
-            const double a1 = r1 + (r2 - r0) / 6.0, a2 = r2 - (r3 - r1) / 6.0;
-            if (!curve.withinColumn(runAlong, a1, a2, pixel(r2)) && !curve.cubicTo(pixel(a1), pixel(a2), pixel(r2)))
-                return -1;
-            r0 = r1;
-            r1 = r2;
-            r2 = r3;
+        // The rows of points k - 1 to end + 1, up to the first without a pixel; the pieces stop two before it.
+        rows.resize(size_t(end - k + 3));
+        for (int j = k - 1; j <= end + 1; ++j) {
+            const double r = row(ys[j]);
+            if (!std::isfinite(r)) {
+                end = j - 2;
+                break;
+            }
+            rows[size_t(j - k + 1)] = r;
         }
-        return k;
+        if (k >= end)
+            return k;
+        // The control points lie at the same pixel along the axis, as the general walk makes them.
+        return curve.alongColumn(runAlong, rows.data(), end - k) ? end : -1;
     };
     // The pixels of points i - 1 to i + 2, each mapped once.
     QPointF window[4] = {at(first - 1), at(first), at(first + 1), at(first + 2)};

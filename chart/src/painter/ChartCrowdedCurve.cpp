@@ -39,6 +39,8 @@ void ChartCrowdedCurve::feed(const QPointF &p)
     }
     finish();
     m_column = c;
+    m_seenCount = 0;
+    m_seenNext = 0;
     for (int k = 0; k < 4; ++k) {
         m_kept[k] = p;
         m_order[k] = 0;
@@ -74,7 +76,7 @@ bool ChartCrowdedCurve::cubicTo(const QPointF &c1, const QPointF &c2, const QPoi
         // The curve lies within its control points, all in this column: only where it turns along the column
         // matters, at the roots of its derivative there.
         const double a0 = across(from), a1 = across(c1), a2 = across(c2), a3 = across(to);
-        if (qMin(qMin(a0, a1), qMin(a2, a3)) > across(m_kept[1]) && qMax(qMax(a0, a1), qMax(a2, a3)) < across(m_kept[2])) {
+        if (reachesWithin(a0, a1, a2, a3, across(m_kept[1]), across(m_kept[2])) || seenInColumn(a0, a1, a2, a3)) {
             // Strictly inside the column's extent so far: of what the column keeps, the curve moves its last end.
             m_kept[3] = to;
             m_order[3] = m_count++;
@@ -87,6 +89,14 @@ bool ChartCrowdedCurve::cubicTo(const QPointF &c1, const QPointF &c2, const QPoi
                 feed(point(t));
         }
         feed(to);
+        // The same cubic again in this column would move only its last end.
+        double *seen = m_seen[m_seenNext];
+        seen[0] = a0;
+        seen[1] = a1;
+        seen[2] = a2;
+        seen[3] = a3;
+        m_seenNext = (m_seenNext + 1) % 8;
+        m_seenCount = qMax(m_seenCount, m_seenNext == 0 ? 8 : m_seenNext);
         return true;
     }
     // Interpolating a curve linearly at n even steps of t strays from it at most 1/(8 n^2) times its largest
@@ -101,6 +111,39 @@ bool ChartCrowdedCurve::cubicTo(const QPointF &c1, const QPointF &c2, const QPoi
     for (int k = 1; k < n; ++k)
         feed(point(double(k) / n));
     feed(to);
+    return true;
+}
+
+bool ChartCrowdedCurve::alongColumn(double along, const double *rows, int pieces)
+{
+    auto pixel = [&](double a) { return m_rotated ? QPointF(a, along) : QPointF(along, a); };
+    int k = 0;
+    while (k < pieces) {
+        // Where the curve stands in this column already, the pieces inside what it holds move only its last end:
+        // walked on plain values until one reaches past.
+        if (m_count > 0 && std::floor(along * m_scale + 0.5) == m_column && columnOf(m_kept[3]) == m_column) {
+            const double low = across(m_kept[1]), high = across(m_kept[2]);
+            const int from = k;
+            for (; k < pieces; ++k) {
+                const double r0 = rows[k], r1 = rows[k + 1], r2 = rows[k + 2], r3 = rows[k + 3];
+                const double a1 = r1 + (r2 - r0) / 6.0, a2 = r2 - (r3 - r1) / 6.0;
+                if (!reachesWithin(r1, a1, a2, r2, low, high) && !seenInColumn(r1, a1, a2, r2))
+                    break;
+            }
+            if (k > from) {
+                m_kept[3] = pixel(rows[k + 1]);
+                m_count += k - from;
+                m_order[3] = m_count - 1;
+            }
+            if (k == pieces)
+                break;
+        }
+        const double r0 = rows[k], r1 = rows[k + 1], r2 = rows[k + 2], r3 = rows[k + 3];
+        const double a1 = r1 + (r2 - r0) / 6.0, a2 = r2 - (r3 - r1) / 6.0;
+        if (!cubicTo(pixel(a1), pixel(a2), pixel(r2)))
+            return false;
+        ++k;
+    }
     return true;
 }
 
