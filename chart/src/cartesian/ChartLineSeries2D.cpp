@@ -934,8 +934,8 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     // curved pieces costs seconds.
     ChartLineSeries2D *s = lineSeries();
     ChartLineDrawHelper *style = s->lineStyle();
-    if (!(s_fastPaths & CrowdedSplines) || style->dashStyle() != Qt::SolidLine || style->thickness() <= 0
-            || !orderedByArgument())
+    if (!(s_fastPaths & CrowdedSplines) || !ChartCrowdedCurve::enabled() || style->dashStyle() != Qt::SolidLine
+            || style->thickness() <= 0 || !orderedByArgument())
         return false;
     // Scaled by a whole factor (a screen of ratio 2), the columns are the device's.
     const int scale = ChartCrowdedCurve::wholeScale(painter);
@@ -1069,12 +1069,22 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     }
     curve.finish();
     // Piece by piece, as the line draws: the painter strokes a lone straight piece far faster than a polyline
-    // that crosses itself in every column.
+    // that crosses itself in every column. Each kept end stands on its column's middle, as the line's do: the
+    // ends the curve's pieces leave between columns lie less than half a pixel off it, and a column's pieces then
+    // run straight along it, which the painter strokes about twice as fast as ones leaning a fraction of a pixel.
     const QPen saved = painter->pen();
     painter->setPen(ChartPainter::polylinePen(baseColor(), style->thickness()));
+    auto onColumn = [rotated, scale](const QPointF &p) {
+        return rotated ? QPointF(p.x(), std::floor(p.y() * scale + 0.5) / scale)
+                       : QPointF(std::floor(p.x() * scale + 0.5) / scale, p.y());
+    };
     for (const QList<QPointF> &points : runs) {
-        for (int k = 1; k < points.size(); ++k)
-            painter->drawLine(points.at(k - 1), points.at(k));
+        QPointF from = points.isEmpty() ? QPointF() : onColumn(points.first());
+        for (int k = 1; k < points.size(); ++k) {
+            const QPointF to = onColumn(points.at(k));
+            painter->drawLine(from, to);
+            from = to;
+        }
     }
     painter->setPen(saved);
     return true;
