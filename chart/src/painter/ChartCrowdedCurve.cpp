@@ -90,13 +90,7 @@ bool ChartCrowdedCurve::cubicTo(const QPointF &c1, const QPointF &c2, const QPoi
         }
         feed(to);
         // The same cubic again in this column would move only its last end.
-        double *seen = m_seen[m_seenNext];
-        seen[0] = a0;
-        seen[1] = a1;
-        seen[2] = a2;
-        seen[3] = a3;
-        m_seenNext = (m_seenNext + 1) % 8;
-        m_seenCount = qMax(m_seenCount, m_seenNext == 0 ? 8 : m_seenNext);
+        remember(a0, a1, a2, a3);
         return true;
     }
     // Interpolating a curve linearly at n even steps of t strays from it at most 1/(8 n^2) times its largest
@@ -119,24 +113,57 @@ bool ChartCrowdedCurve::alongColumn(double along, const double *rows, int pieces
     auto pixel = [&](double a) { return m_rotated ? QPointF(a, along) : QPointF(along, a); };
     int k = 0;
     while (k < pieces) {
-        // Where the curve stands in this column already, the pieces inside what it holds move only its last end:
-        // walked on plain values until one reaches past.
         if (m_count > 0 && std::floor(along * m_scale + 0.5) == m_column && columnOf(m_kept[3]) == m_column) {
-            const double low = across(m_kept[1]), high = across(m_kept[2]);
-            const int from = k;
+            // Where the curve stands in this column already, every piece stays in it: walked on plain values,
+            // a piece reaching past what the column holds fed through its turns as cubicTo() feeds them.
+            double low = across(m_kept[1]), high = across(m_kept[2]);
+            int lowAt = m_order[1], highAt = m_order[2];
+            bool lowMoved = false, highMoved = false;
+            int count = m_count;
+            auto feedAcross = [&](double v) {
+                if (v < low) {
+                    low = v;
+                    lowAt = count;
+                    lowMoved = true;
+                }
+                if (v > high) {
+                    high = v;
+                    highAt = count;
+                    highMoved = true;
+                }
+                ++count;
+            };
             for (; k < pieces; ++k) {
                 const double r0 = rows[k], r1 = rows[k + 1], r2 = rows[k + 2], r3 = rows[k + 3];
                 const double a1 = r1 + (r2 - r0) / 6.0, a2 = r2 - (r3 - r1) / 6.0;
-                if (!reachesWithin(r1, a1, a2, r2, low, high) && !seenInColumn(r1, a1, a2, r2))
-                    break;
+                if (reachesWithin(r1, a1, a2, r2, low, high) || seenInColumn(r1, a1, a2, r2)) {
+                    ++count;
+                    continue;
+                }
+                double roots[2];
+                vln_cubicTurns(r1, a1, a2, r2, roots);
+                for (double t : roots) {
+                    if (t > 0 && t < 1) {
+                        // The same sum as the point cubicTo() feeds, across the axis.
+                        const double u = 1 - t;
+                        feedAcross(u * u * u * r1 + 3 * u * u * t * a1 + 3 * u * t * t * a2 + t * t * t * r2);
+                    }
+                }
+                feedAcross(r2);
+                remember(r1, a1, a2, r2);
             }
-            if (k > from) {
-                m_kept[3] = pixel(rows[k + 1]);
-                m_count += k - from;
-                m_order[3] = m_count - 1;
+            if (lowMoved) {
+                m_kept[1] = pixel(low);
+                m_order[1] = lowAt;
             }
-            if (k == pieces)
-                break;
+            if (highMoved) {
+                m_kept[2] = pixel(high);
+                m_order[2] = highAt;
+            }
+            m_kept[3] = pixel(rows[k + 1]);
+            m_order[3] = count - 1;
+            m_count = count;
+            break;
         }
         const double r0 = rows[k], r1 = rows[k + 1], r2 = rows[k + 2], r3 = rows[k + 3];
         const double a1 = r1 + (r2 - r0) / 6.0, a2 = r2 - (r3 - r1) / 6.0;

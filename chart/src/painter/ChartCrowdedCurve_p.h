@@ -119,6 +119,17 @@ private:
         return false;
     }
 
+    void remember(double a0, double a1, double a2, double a3)
+    {
+        double *s = m_seen[m_seenNext];
+        s[0] = a0;
+        s[1] = a1;
+        s[2] = a2;
+        s[3] = a3;
+        m_seenNext = (m_seenNext + 1) % 8;
+        m_seenCount = qMax(m_seenCount, m_seenNext == 0 ? 8 : m_seenNext);
+    }
+
     bool m_rotated = false;
     double m_scale = 1;
     QList<QPointF> *m_out = nullptr;
