@@ -988,6 +988,11 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
         const double f = (v - ymap.start) / ymap.span;
         const double p = ymap.vertical ? (ymap.reversed ? top + f * length : bottom - f * length)
                                        : (ymap.reversed ? right - f * length : left + f * length);
+        // Where the pixel and the one after it are exact, the nearer of them is told by the fraction alone.
+        if (p >= 1 && p < 1e15) {
+            const double n = double(qint64(p));
+            return p - n < n + 1 - p ? n : n + 1;
+        }
         return vln_chartNearestPixel(p);
     };
     auto within = [&](int k) {
@@ -1069,21 +1074,29 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     }
     curve.finish();
     // Piece by piece, as the line draws: the painter strokes a lone straight piece far faster than a polyline
-    // that crosses itself in every column. Each kept end stands on its column's middle, as the line's do: the
-    // ends the curve's pieces leave between columns lie less than half a pixel off it, and a column's pieces then
-    // run straight along it, which the painter strokes about twice as fast as ones leaning a fraction of a pixel.
+    // that crosses itself in every column. A piece running four device pixels or more along a column stands on
+    // the column's middle, as the line's do: its ends lie less than half a pixel off it (the curve crossing into
+    // or out of the column), and the painter strokes an upright piece about twice as fast as one leaning a
+    // fraction of a pixel. Scaled, a device column between two logical ones holds the curve's crossing alone,
+    // which keeps its lean.
     const QPen saved = painter->pen();
     painter->setPen(ChartPainter::polylinePen(baseColor(), style->thickness()));
-    auto onColumn = [rotated, scale](const QPointF &p) {
-        return rotated ? QPointF(p.x(), std::floor(p.y() * scale + 0.5) / scale)
-                       : QPointF(std::floor(p.x() * scale + 0.5) / scale, p.y());
+    auto columnOf = [rotated, scale](const QPointF &p) { return std::floor((rotated ? p.y() : p.x()) * scale + 0.5); };
+    auto onColumn = [rotated, scale](const QPointF &p, double column) {
+        return rotated ? QPointF(p.x(), column / scale) : QPointF(column / scale, p.y());
     };
     for (const QList<QPointF> &points : runs) {
-        QPointF from = points.isEmpty() ? QPointF() : onColumn(points.first());
         for (int k = 1; k < points.size(); ++k) {
-            const QPointF to = onColumn(points.at(k));
-            painter->drawLine(from, to);
-            from = to;
+            const QPointF &a = points.at(k - 1), &b = points.at(k);
+            const double column = columnOf(a);
+            if (columnOf(b) == column && std::fabs(across(b) - across(a)) * scale >= 4) {
+                const QPointF a1 = onColumn(a, column), b1 = onColumn(b, column);
+                if (scale == 1 || a1 == a || b1 == b) {
+                    painter->drawLine(a1, b1);
+                    continue;
+                }
+            }
+            painter->drawLine(a, b);
         }
     }
     painter->setPen(saved);

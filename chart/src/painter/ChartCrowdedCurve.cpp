@@ -133,9 +133,13 @@ bool ChartCrowdedCurve::alongColumn(double along, const double *rows, int pieces
                 }
                 ++count;
             };
+            // A sixth of the rise over two points serves two pieces: the end of one, the start of the next.
+            double sixth = k < pieces ? (rows[k + 2] - rows[k]) / 6.0 : 0;
             for (; k < pieces; ++k) {
-                const double r0 = rows[k], r1 = rows[k + 1], r2 = rows[k + 2], r3 = rows[k + 3];
-                const double a1 = r1 + (r2 - r0) / 6.0, a2 = r2 - (r3 - r1) / 6.0;
+                const double r1 = rows[k + 1], r2 = rows[k + 2], r3 = rows[k + 3];
+                const double next = (r3 - r1) / 6.0;
+                const double a1 = r1 + sixth, a2 = r2 - next;
+                sixth = next;
                 if (reachesWithin(r1, a1, a2, r2, low, high) || seenInColumn(r1, a1, a2, r2)) {
                     ++count;
                     continue;

@@ -72,6 +72,9 @@ public:
     // most 4/9 of its part and both together 3/4 of the larger: far nearer the curve than its control points.
     static bool reachesWithin(double a0, double a1, double a2, double a3, double low, double high)
     {
+        // Most lie within it by their control points already.
+        if (qMin(qMin(a0, a1), qMin(a2, a3)) > low && qMax(qMax(a0, a1), qMax(a2, a3)) < high)
+            return true;
         // Beyond the few rounding steps of the curve's points.
         const double margin = 1e-9;
         const double top = qMax(a0, a3), bottom = qMin(a0, a3);
