@@ -982,18 +982,28 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     const double top = ymap.bounds.top(), bottom = ymap.bounds.bottom();
     const double left = ymap.bounds.left(), right = ymap.bounds.right();
     const double length = ymap.vertical ? bottom - top + 1 : right - left + 1;
-    auto row = [&](double v) {
-        if (ymap.huge || !std::isfinite(v))
-            return ymap(v);
+    // Through the inverse of the span, the place may be off by a rounding step: only a place within a hair of a
+    // half pixel, where that could matter, is worked out again through the span itself.
+    const double inverse = 1 / ymap.span;
+    const double origin = ymap.vertical ? (ymap.reversed ? top : bottom) : (ymap.reversed ? right : left);
+    const double slope = (ymap.vertical != ymap.reversed) ? -length : length;
+    auto exactRow = [&](double v) {
         const double f = (v - ymap.start) / ymap.span;
         const double p = ymap.vertical ? (ymap.reversed ? top + f * length : bottom - f * length)
                                        : (ymap.reversed ? right - f * length : left + f * length);
+        return vln_chartNearestPixel(p);
+    };
+    auto row = [&](double v) {
+        if (ymap.huge || !std::isfinite(v))
+            return ymap(v);
+        const double p = origin + (v - ymap.start) * inverse * slope;
         // Where the pixel and the one after it are exact, the nearer of them is told by the fraction alone.
         if (p >= 1 && p < 1e15) {
-            const double n = double(qint64(p));
-            return p - n < n + 1 - p ? n : n + 1;
+            const double n = double(qint64(p)), fraction = p - n;
+            if (std::fabs(fraction - 0.5) > 1e-6)
+                return fraction < 0.5 ? n : n + 1;
         }
-        return vln_chartNearestPixel(p);
+        return exactRow(v);
     };
     auto within = [&](int k) {
         if (k - 1 < runStart || k - 1 >= runEnd) {
