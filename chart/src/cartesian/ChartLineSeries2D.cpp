@@ -1083,32 +1083,11 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
         }
     }
     curve.finish();
-    // Piece by piece, as the line draws: the painter strokes a lone straight piece far faster than a polyline
-    // that crosses itself in every column. A piece running four device pixels or more along a column stands on
-    // the column's middle, as the line's do: its ends lie less than half a pixel off it (the curve crossing into
-    // or out of the column), and the painter strokes an upright piece about twice as fast as one leaning a
-    // fraction of a pixel. Scaled, a device column between two logical ones holds the curve's crossing alone,
-    // which keeps its lean.
+    // Piece by piece, as the line draws, the long ones upright along their columns.
     const QPen saved = painter->pen();
     painter->setPen(ChartPainter::polylinePen(baseColor(), style->thickness()));
-    auto columnOf = [rotated, scale](const QPointF &p) { return std::floor((rotated ? p.y() : p.x()) * scale + 0.5); };
-    auto onColumn = [rotated, scale](const QPointF &p, double column) {
-        return rotated ? QPointF(p.x(), column / scale) : QPointF(column / scale, p.y());
-    };
-    for (const QList<QPointF> &points : runs) {
-        for (int k = 1; k < points.size(); ++k) {
-            const QPointF &a = points.at(k - 1), &b = points.at(k);
-            const double column = columnOf(a);
-            if (columnOf(b) == column && std::fabs(across(b) - across(a)) * scale >= 4) {
-                const QPointF a1 = onColumn(a, column), b1 = onColumn(b, column);
-                if (scale == 1 || a1 == a || b1 == b) {
-                    painter->drawLine(a1, b1);
-                    continue;
-                }
-            }
-            painter->drawLine(a, b);
-        }
-    }
+    for (const QList<QPointF> &points : runs)
+        ChartCrowdedCurve::strokeOnColumns(painter, points, rotated, scale);
     painter->setPen(saved);
     return true;
 }

@@ -249,4 +249,29 @@ void ChartCrowdedCurve::strokePieces(QPainter *painter, const QList<QPointF> &pi
         painter->drawLine(pieces.at(k - 1), pieces.at(k));
 }
 
+void ChartCrowdedCurve::strokeOnColumns(QPainter *painter, const QList<QPointF> &pieces, bool rotated, int scale)
+{
+    // Its ends lie less than half a pixel off the middle (the curve crossing into or out of the column), and the
+    // painter strokes an upright piece about twice as fast as one leaning a fraction of a pixel, as the line's
+    // crowded columns stand. Scaled, a device column between two logical ones holds the curve's crossing alone,
+    // which keeps its lean.
+    auto columnOf = [rotated, scale](const QPointF &p) { return std::floor((rotated ? p.y() : p.x()) * scale + 0.5); };
+    auto across = [rotated](const QPointF &p) { return rotated ? p.x() : p.y(); };
+    auto onColumn = [rotated, scale](const QPointF &p, double column) {
+        return rotated ? QPointF(p.x(), column / scale) : QPointF(column / scale, p.y());
+    };
+    for (qsizetype k = 1; k < pieces.size(); ++k) {
+        const QPointF &a = pieces.at(k - 1), &b = pieces.at(k);
+        const double column = columnOf(a);
+        if (columnOf(b) == column && std::fabs(across(b) - across(a)) * scale >= 4) {
+            const QPointF a1 = onColumn(a, column), b1 = onColumn(b, column);
+            if (scale == 1 || a1 == a || b1 == b) {
+                painter->drawLine(a1, b1);
+                continue;
+            }
+        }
+        painter->drawLine(a, b);
+    }
+}
+
 VORLIN_END_NAMESPACE

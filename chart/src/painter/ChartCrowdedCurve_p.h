@@ -102,6 +102,9 @@ public:
     static bool followCrowded(QPainter *painter, const QList<QPointF> &points, bool startMoved, QList<QPointF> *out);
     // Strokes the followed pieces one by one with the painter's pen, as a line draws its pieces.
     static void strokePieces(QPainter *painter, const QList<QPointF> &pieces);
+    // The same, a piece running four device pixels or more along one column (at a whole `scale`) stood on the
+    // column's middle.
+    static void strokeOnColumns(QPainter *painter, const QList<QPointF> &pieces, bool rotated, int scale);
 
 private:
     void feed(const QPointF &p);
