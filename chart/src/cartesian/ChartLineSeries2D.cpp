@@ -1000,8 +1000,9 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
         // Where the pixel and the one after it are exact, the nearer of them is told by the fraction alone.
         if (p >= 1 && p < 1e15) {
             const double n = double(qint64(p)), fraction = p - n;
+            // Added rather than chosen: values in no order would make a choice a coin toss.
             if (std::fabs(fraction - 0.5) > 1e-6)
-                return fraction < 0.5 ? n : n + 1;
+                return n + double(fraction > 0.5);
         }
         return exactRow(v);
     };
