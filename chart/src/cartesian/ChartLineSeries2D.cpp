@@ -1017,13 +1017,26 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
             return k;
         // The rows of points k - 1 to end + 1, up to the first without a pixel; the pieces stop two before it.
         rows.resize(size_t(end - k + 3));
-        for (int j = k - 1; j <= end + 1; ++j) {
-            const double r = row(ys[j]);
+        // The places first, in one sweep; then each rounded to its pixel by adding and taking away 2^52 (the
+        // nearest, halves to even), checked, and worked out one by one where that is not sure to be right.
+        const double *values = ys + (k - 1);
+        double *out = rows.data();
+        const int count = end - k + 3;
+        const double start = ymap.start;
+        for (int j = 0; j < count; ++j)
+            out[j] = origin + (values[j] - start) * inverse * slope;
+        const double magic = 4503599627370496.0;
+        for (int j = 0; j < count; ++j) {
+            const double p = out[j];
+            const double n = (p + magic) - magic;
+            double r = n;
+            if (ymap.huge || !(p >= 0 && p < 1e15) || !(std::fabs(std::fabs(p - n) - 0.5) > 1e-6))
+                r = row(values[j]);
             if (!std::isfinite(r)) {
-                end = j - 2;
+                end = k - 1 + j - 2;
                 break;
             }
-            rows[size_t(j - k + 1)] = r;
+            out[j] = r;
         }
         if (k >= end)
             return k;
