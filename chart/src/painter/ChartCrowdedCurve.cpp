@@ -3,6 +3,7 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <cmath>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -117,17 +118,20 @@ bool ChartCrowdedCurve::alongColumn(double along, const double *rows, int pieces
             // Where the curve stands in this column already, every piece stays in it: walked on plain values,
             // a piece reaching past what the column holds fed through its turns as cubicTo() feeds them.
             double low = across(m_kept[1]), high = across(m_kept[2]);
+            double lowAlong = along, highAlong = along;
             int lowAt = m_order[1], highAt = m_order[2];
             bool lowMoved = false, highMoved = false;
             int count = m_count;
-            auto feedAcross = [&](double v) {
+            auto feedAcross = [&](double v, double at) {
                 if (v < low) {
                     low = v;
+                    lowAlong = at;
                     lowAt = count;
                     lowMoved = true;
                 }
                 if (v > high) {
                     high = v;
+                    highAlong = at;
                     highAt = count;
                     highMoved = true;
                 }
@@ -149,19 +153,22 @@ bool ChartCrowdedCurve::alongColumn(double along, const double *rows, int pieces
                 for (double t : roots) {
                     if (t > 0 && t < 1) {
                         // The same sum as the point cubicTo() feeds, across the axis.
+                        // Along the axis too, the sum rounds a hair off the column's pixel.
                         const double u = 1 - t;
-                        feedAcross(u * u * u * r1 + 3 * u * u * t * a1 + 3 * u * t * t * a2 + t * t * t * r2);
+                        feedAcross(u * u * u * r1 + 3 * u * u * t * a1 + 3 * u * t * t * a2 + t * t * t * r2,
+                                u * u * u * along + 3 * u * u * t * along + 3 * u * t * t * along + t * t * t * along);
                     }
                 }
-                feedAcross(r2);
+                feedAcross(r2, along);
                 remember(r1, a1, a2, r2);
             }
+            auto point = [&](double at, double a) { return m_rotated ? QPointF(a, at) : QPointF(at, a); };
             if (lowMoved) {
-                m_kept[1] = pixel(low);
+                m_kept[1] = point(lowAlong, low);
                 m_order[1] = lowAt;
             }
             if (highMoved) {
-                m_kept[2] = pixel(high);
+                m_kept[2] = point(highAlong, high);
                 m_order[2] = highAt;
             }
             m_kept[3] = pixel(rows[k + 1]);
@@ -184,11 +191,27 @@ bool ChartCrowdedCurve::follow(const QList<QPointF> &points, bool startMoved, QL
     if (n < 3)
         return false;
     begin(out, startMoved ? points.first() + QPointF(0.5, 0.5) : points.first());
+    std::vector<double> rows;
     for (qsizetype i = 0; i + 1 < n; ++i) {
         const QPointF &p = points.at(i), &next = points.at(i + 1);
         const QPointF &before = points.at(qMax<qsizetype>(0, i - 1)), &after = points.at(qMin(n - 1, i + 2));
         // A piece in one column with its neighbours, inside what the column holds, moves only its last end.
         const double a = along(p);
+        if (i > 0 && along(before) == a && along(next) == a && along(after) == a) {
+            // The pieces on from here whose four points all share that pixel along the axis, walked at once.
+            qsizetype end = i + 1;
+            while (end + 2 < n && along(points.at(end + 2)) == a)
+                ++end;
+            if (end - i >= 4) {
+                rows.resize(size_t(end - i + 3));
+                for (qsizetype k = i - 1; k <= end + 1; ++k)
+                    rows[size_t(k - i + 1)] = across(points.at(k));
+                if (!alongColumn(a, rows.data(), int(end - i)))
+                    return false;
+                i = end - 1;
+                continue;
+            }
+        }
         if (along(before) == a && along(next) == a && along(after) == a
                 && withinColumn(a, across(p) + (across(next) - across(before)) / 6.0,
                         across(next) - (across(after) - across(p)) / 6.0, next))
