@@ -133,6 +133,8 @@ private Q_SLOTS:
     void crowdedSplineColumnWalkKeepsPicture();
     void crowdedCurveFollowsPieceByPiece_data();
     void crowdedCurveFollowsPieceByPiece();
+    void crowdedColumnKeepsEveryTurn_data();
+    void crowdedColumnKeepsEveryTurn();
     void editsAfterPaintShow_data();
     void editsAfterPaintShow();
     void deletedPartsLeaveChartWorking_data();
@@ -2075,6 +2077,119 @@ void tst_ChartCartesian::crowdedCurveFollowsPieceByPiece()
     // Far fewer ends than points, and the same ones.
     QVERIFY(followed.size() < n / 2);
     QCOMPARE(followed, expected);
+}
+
+void tst_ChartCartesian::crowdedColumnKeepsEveryTurn_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<int>("scale");
+    // 0: few values over and over (the same cubics met again), 1: a sawtooth drifting outwards (new extremes all
+    // the time), 2: scattered whole rows, 3: a flat run with lone spikes either way, 4: fractional rows, 5: four
+    // values in no order (the same ends between other neighbours, overshooting by other amounts).
+    QTest::newRow("repeating") << 0 << false << 1;
+    QTest::newRow("drifting sawtooth") << 1 << false << 1;
+    QTest::newRow("scattered, rotated") << 2 << true << 1;
+    QTest::newRow("spikes, scale 2") << 3 << false << 2;
+    QTest::newRow("fractional, rotated, scale 2") << 4 << true << 2;
+    QTest::newRow("few values, scattered") << 5 << false << 1;
+}
+
+void tst_ChartCartesian::crowdedColumnKeepsEveryTurn()
+{
+    QFETCH(int, pattern);
+    QFETCH(bool, rotated);
+    QFETCH(int, scale);
+    // The pieces of one column, whatever is passed over without looking at their turns, keep the first, lowest,
+    // highest and last of all their turns and ends, as every piece followed through its turns gives them.
+    std::vector<double> rows;
+    quint32 seed = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        double r = 0;
+        switch (pattern) {
+        case 0:
+            r = 300 + 40.0 * (i % 7);
+            break;
+        case 1:
+            r = std::floor(400 + i * (i % 2 ? 0.05 : -0.05)) + 9.0 * (i % 5);
+            break;
+        case 2:
+            r = double(seed >> 23);
+            break;
+        case 3:
+            r = i % 211 == 17 ? 100 : i % 307 == 5 ? 700 : 400 + (i % 3);
+            break;
+        case 4:
+            r = 400 + 80 * std::sin(i * 0.05) + (seed >> 20) / 4096.0;
+            break;
+        default:
+            r = 300 + 100.0 * (seed >> 30);
+            break;
+        }
+        rows.push_back(r);
+    }
+    const double along = 57;
+    auto pixel = [&](double a) { return rotated ? QPointF(a, along) : QPointF(along, a); };
+    auto acrossOf = [&](const QPointF &p) { return rotated ? p.x() : p.y(); };
+    const int pieces = int(rows.size()) - 3;
+
+    // Every turn and end in order, then first, the first lowest and first highest in the order met, and last.
+    std::vector<double> met {rows[1]};
+    for (int k = 0; k < pieces; ++k) {
+        const double a0 = rows[k + 1], a1 = rows[k + 1] + (rows[k + 2] - rows[k]) / 6.0;
+        const double a2 = rows[k + 2] - (rows[k + 3] - rows[k + 1]) / 6.0, a3 = rows[k + 2];
+        // The derivative's roots, worked out here on their own.
+        const double qa = a3 - 3 * a2 + 3 * a1 - a0, qb = 2 * (a0 - 2 * a1 + a2), qc = a1 - a0;
+        std::vector<double> turns;
+        if (std::fabs(qa) < 1e-12) {
+            if (qb != 0)
+                turns.push_back(-qc / qb);
+        } else if (qb * qb - 4 * qa * qc >= 0) {
+            const double d = std::sqrt(qb * qb - 4 * qa * qc);
+            turns.push_back((-qb - d) / (2 * qa));
+            turns.push_back((-qb + d) / (2 * qa));
+            std::sort(turns.begin(), turns.end());
+        }
+        for (double t : turns) {
+            if (t > 0 && t < 1) {
+                const double u = 1 - t;
+                met.push_back(u * u * u * a0 + 3 * u * u * t * a1 + 3 * u * t * t * a2 + t * t * t * a3);
+            }
+        }
+        met.push_back(a3);
+    }
+    const size_t low = size_t(std::min_element(met.begin(), met.end()) - met.begin());
+    const size_t high = size_t(std::max_element(met.begin(), met.end()) - met.begin());
+    std::vector<size_t> order {0, qMin(low, high), qMax(low, high), met.size() - 1};
+    order.erase(std::unique(order.begin(), order.end()), order.end());
+
+    QList<QPointF> kept;
+    ChartCrowdedCurve curve(rotated, scale);
+    curve.begin(&kept, pixel(rows[1]));
+    QVERIFY(curve.alongColumn(along, rows.data(), pieces));
+    curve.finish();
+    QCOMPARE(kept.size(), qsizetype(order.size()));
+    for (qsizetype k = 0; k < kept.size(); ++k) {
+        QCOMPARE(rotated ? kept.at(k).y() : kept.at(k).x(), along);
+        QVERIFY2(std::fabs(acrossOf(kept.at(k)) - met[order[size_t(k)]]) < 1e-9,
+                qPrintable(QStringLiteral("end %1: %2, not %3")
+                                   .arg(k)
+                                   .arg(acrossOf(kept.at(k)))
+                                   .arg(met[order[size_t(k)]])));
+    }
+    // The same pieces handed one by one keep the same.
+    QList<QPointF> byPiece;
+    ChartCrowdedCurve one(rotated, scale);
+    one.begin(&byPiece, pixel(rows[1]));
+    for (int k = 0; k < pieces; ++k) {
+        const double a1 = rows[k + 1] + (rows[k + 2] - rows[k]) / 6.0,
+                     a2 = rows[k + 2] - (rows[k + 3] - rows[k + 1]) / 6.0;
+        if (!one.withinColumn(along, a1, a2, pixel(rows[k + 2])))
+            QVERIFY(one.cubicTo(pixel(a1), pixel(a2), pixel(rows[k + 2])));
+    }
+    one.finish();
+    QCOMPARE(byPiece, kept);
 }
 
 void tst_ChartCartesian::stepColumnReductionKeepsPicture_data()

@@ -555,7 +555,7 @@ int ChartAreaSeriesItem::crowdedScale(QPainter *painter, const Run &run) const
 {
     // More than two points to each device pixel column the run spans, on whole pixels of a raster device (or a
     // whole scale of them): the scale, else 0.
-    if (!(fastPaths() & CrowdedSplines) || run.top.size() < 3)
+    if (!(fastPaths() & CrowdedSplines) || !ChartCrowdedCurve::enabled() || run.top.size() < 3)
         return 0;
     const int scale = ChartCrowdedCurve::wholeScale(painter);
     if (scale == 0)

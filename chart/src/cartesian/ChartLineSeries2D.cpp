@@ -934,8 +934,8 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     // curved pieces costs seconds.
     ChartLineSeries2D *s = lineSeries();
     ChartLineDrawHelper *style = s->lineStyle();
-    if (!(s_fastPaths & CrowdedSplines) || style->dashStyle() != Qt::SolidLine || style->thickness() <= 0
-            || !orderedByArgument())
+    if (!(s_fastPaths & CrowdedSplines) || !ChartCrowdedCurve::enabled() || style->dashStyle() != Qt::SolidLine
+            || style->thickness() <= 0 || !orderedByArgument())
         return false;
     // Scaled by a whole factor (a screen of ratio 2), the columns are the device's.
     const int scale = ChartCrowdedCurve::wholeScale(painter);
@@ -976,32 +976,72 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     // declines one.
     int runStart = 0, runEnd = 0;
     double runAlong = 0;
+    std::vector<double> rows;
+    // The value axis's map inline, as it maps where its window is not huge.
+    const ChartAxisPixelMap &ymap = maps.y;
+    const double top = ymap.bounds.top(), bottom = ymap.bounds.bottom();
+    const double left = ymap.bounds.left(), right = ymap.bounds.right();
+    const double length = ymap.vertical ? bottom - top + 1 : right - left + 1;
+    // Through the inverse of the span, the place may be off by a rounding step: only a place within a hair of a
+    // half pixel, where that could matter, is worked out again through the span itself.
+    const double inverse = 1 / ymap.span;
+    const double origin = ymap.vertical ? (ymap.reversed ? top : bottom) : (ymap.reversed ? right : left);
+    const double slope = (ymap.vertical != ymap.reversed) ? -length : length;
+    auto exactRow = [&](double v) {
+        const double f = (v - ymap.start) / ymap.span;
+        const double p = ymap.vertical ? (ymap.reversed ? top + f * length : bottom - f * length)
+                                       : (ymap.reversed ? right - f * length : left + f * length);
+        return vln_chartNearestPixel(p);
+    };
+    auto row = [&](double v) {
+        if (ymap.huge || !std::isfinite(v))
+            return ymap(v);
+        const double p = origin + (v - ymap.start) * inverse * slope;
+        // Where the pixel and the one after it are exact, the nearer of them is told by the fraction alone.
+        if (p >= 1 && p < 1e15) {
+            const double n = double(qint64(p)), fraction = p - n;
+            // Added rather than chosen: values in no order would make a choice a coin toss.
+            if (std::fabs(fraction - 0.5) > 1e-6)
+                return n + double(fraction > 0.5);
+        }
+        return exactRow(v);
+    };
     auto within = [&](int k) {
         if (k - 1 < runStart || k - 1 >= runEnd) {
             runStart = k - 1;
             runAlong = maps.x(xs[k - 1]);
             runEnd = std::isfinite(runAlong) ? columnEnd(xs, k - 1, n - 1, runAlong, maps.x) : k;
         }
-        const int end = qMin(last, runEnd - 2);
+        int end = qMin(last, runEnd - 2);
         if (k >= end)
             return k;
-        double r0 = maps.y(ys[k - 1]), r1 = maps.y(ys[k]), r2 = maps.y(ys[k + 1]);
-        if (!std::isfinite(r0) || !std::isfinite(r1) || !std::isfinite(r2))
-            return k;
-        auto pixel = [&](double a) { return rotated ? QPointF(a, runAlong) : QPointF(runAlong, a); };
-        for (; k < end; ++k) {
-            const double r3 = maps.y(ys[k + 2]);
-            if (!std::isfinite(r3))
-                return k;
-            // The control points lie at the same pixel along the axis, as the general walk makes them.
-            const double a1 = r1 + (r2 - r0) / 6.0, a2 = r2 - (r3 - r1) / 6.0;
-            if (!curve.withinColumn(runAlong, a1, a2, pixel(r2)) && !curve.cubicTo(pixel(a1), pixel(a2), pixel(r2)))
-                return -1;
-            r0 = r1;
-            r1 = r2;
-            r2 = r3;
+        // The rows of points k - 1 to end + 1, up to the first without a pixel; the pieces stop two before it.
+        rows.resize(size_t(end - k + 3));
+        // The places first, in one sweep; then each rounded to its pixel by adding and taking away 2^52 (the
+        // nearest, halves to even), checked, and worked out one by one where that is not sure to be right.
+        const double *values = ys + (k - 1);
+        double *out = rows.data();
+        const int count = end - k + 3;
+        const double start = ymap.start;
+        for (int j = 0; j < count; ++j)
+            out[j] = origin + (values[j] - start) * inverse * slope;
+        const double magic = 4503599627370496.0;
+        for (int j = 0; j < count; ++j) {
+            const double p = out[j];
+            const double n = (p + magic) - magic;
+            double r = n;
+            if (ymap.huge || !(p >= 0 && p < 1e15) || !(std::fabs(std::fabs(p - n) - 0.5) > 1e-6))
+                r = row(values[j]);
+            if (!std::isfinite(r)) {
+                end = k - 1 + j - 2;
+                break;
+            }
+            out[j] = r;
         }
-        return k;
+        if (k >= end)
+            return k;
+        // The control points lie at the same pixel along the axis, as the general walk makes them.
+        return curve.alongColumn(runAlong, rows.data(), end - k) ? end : -1;
     };
     // The pixels of points i - 1 to i + 2, each mapped once.
     QPointF window[4] = {at(first - 1), at(first), at(first + 1), at(first + 2)};
@@ -1057,14 +1097,11 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
         }
     }
     curve.finish();
-    // Piece by piece, as the line draws: the painter strokes a lone straight piece far faster than a polyline
-    // that crosses itself in every column.
+    // Piece by piece, as the line draws, the long ones upright along their columns.
     const QPen saved = painter->pen();
     painter->setPen(ChartPainter::polylinePen(baseColor(), style->thickness()));
-    for (const QList<QPointF> &points : runs) {
-        for (int k = 1; k < points.size(); ++k)
-            painter->drawLine(points.at(k - 1), points.at(k));
-    }
+    for (const QList<QPointF> &points : runs)
+        ChartCrowdedCurve::strokeOnColumns(painter, points, rotated, scale);
     painter->setPen(saved);
     return true;
 }

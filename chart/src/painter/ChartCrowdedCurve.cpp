@@ -3,6 +3,7 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <cmath>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -39,6 +40,8 @@ void ChartCrowdedCurve::feed(const QPointF &p)
     }
     finish();
     m_column = c;
+    m_seenCount = 0;
+    m_seenNext = 0;
     for (int k = 0; k < 4; ++k) {
         m_kept[k] = p;
         m_order[k] = 0;
@@ -74,7 +77,7 @@ bool ChartCrowdedCurve::cubicTo(const QPointF &c1, const QPointF &c2, const QPoi
         // The curve lies within its control points, all in this column: only where it turns along the column
         // matters, at the roots of its derivative there.
         const double a0 = across(from), a1 = across(c1), a2 = across(c2), a3 = across(to);
-        if (qMin(qMin(a0, a1), qMin(a2, a3)) > across(m_kept[1]) && qMax(qMax(a0, a1), qMax(a2, a3)) < across(m_kept[2])) {
+        if (reachesWithin(a0, a1, a2, a3, across(m_kept[1]), across(m_kept[2])) || seenInColumn(a0, a1, a2, a3)) {
             // Strictly inside the column's extent so far: of what the column keeps, the curve moves its last end.
             m_kept[3] = to;
             m_order[3] = m_count++;
@@ -87,6 +90,8 @@ bool ChartCrowdedCurve::cubicTo(const QPointF &c1, const QPointF &c2, const QPoi
                 feed(point(t));
         }
         feed(to);
+        // The same cubic again in this column would move only its last end.
+        remember(a0, a1, a2, a3);
         return true;
     }
     // Interpolating a curve linearly at n even steps of t strays from it at most 1/(8 n^2) times its largest
@@ -104,17 +109,109 @@ bool ChartCrowdedCurve::cubicTo(const QPointF &c1, const QPointF &c2, const QPoi
     return true;
 }
 
+bool ChartCrowdedCurve::alongColumn(double along, const double *rows, int pieces)
+{
+    auto pixel = [&](double a) { return m_rotated ? QPointF(a, along) : QPointF(along, a); };
+    int k = 0;
+    while (k < pieces) {
+        if (m_count > 0 && std::floor(along * m_scale + 0.5) == m_column && columnOf(m_kept[3]) == m_column) {
+            // Where the curve stands in this column already, every piece stays in it: walked on plain values,
+            // a piece reaching past what the column holds fed through its turns as cubicTo() feeds them.
+            double low = across(m_kept[1]), high = across(m_kept[2]);
+            double lowAlong = along, highAlong = along;
+            int lowAt = m_order[1], highAt = m_order[2];
+            bool lowMoved = false, highMoved = false;
+            int count = m_count;
+            auto feedAcross = [&](double v, double at) {
+                if (v < low) {
+                    low = v;
+                    lowAlong = at;
+                    lowAt = count;
+                    lowMoved = true;
+                }
+                if (v > high) {
+                    high = v;
+                    highAlong = at;
+                    highAt = count;
+                    highMoved = true;
+                }
+                ++count;
+            };
+            // A sixth of the rise over two points serves two pieces: the end of one, the start of the next.
+            double sixth = k < pieces ? (rows[k + 2] - rows[k]) / 6.0 : 0;
+            for (; k < pieces; ++k) {
+                const double r1 = rows[k + 1], r2 = rows[k + 2], r3 = rows[k + 3];
+                const double next = (r3 - r1) / 6.0;
+                const double a1 = r1 + sixth, a2 = r2 - next;
+                sixth = next;
+                if (reachesWithin(r1, a1, a2, r2, low, high) || seenInColumn(r1, a1, a2, r2)) {
+                    ++count;
+                    continue;
+                }
+                double roots[2];
+                vln_cubicTurns(r1, a1, a2, r2, roots);
+                for (double t : roots) {
+                    if (t > 0 && t < 1) {
+                        // The same sum as the point cubicTo() feeds, across the axis.
+                        // Along the axis too, the sum rounds a hair off the column's pixel.
+                        const double u = 1 - t;
+                        feedAcross(u * u * u * r1 + 3 * u * u * t * a1 + 3 * u * t * t * a2 + t * t * t * r2,
+                                u * u * u * along + 3 * u * u * t * along + 3 * u * t * t * along + t * t * t * along);
+                    }
+                }
+                feedAcross(r2, along);
+                remember(r1, a1, a2, r2);
+            }
+            auto point = [&](double at, double a) { return m_rotated ? QPointF(a, at) : QPointF(at, a); };
+            if (lowMoved) {
+                m_kept[1] = point(lowAlong, low);
+                m_order[1] = lowAt;
+            }
+            if (highMoved) {
+                m_kept[2] = point(highAlong, high);
+                m_order[2] = highAt;
+            }
+            m_kept[3] = pixel(rows[k + 1]);
+            m_order[3] = count - 1;
+            m_count = count;
+            break;
+        }
+        const double r0 = rows[k], r1 = rows[k + 1], r2 = rows[k + 2], r3 = rows[k + 3];
+        const double a1 = r1 + (r2 - r0) / 6.0, a2 = r2 - (r3 - r1) / 6.0;
+        if (!cubicTo(pixel(a1), pixel(a2), pixel(r2)))
+            return false;
+        ++k;
+    }
+    return true;
+}
+
 bool ChartCrowdedCurve::follow(const QList<QPointF> &points, bool startMoved, QList<QPointF> *out)
 {
     const qsizetype n = points.size();
     if (n < 3)
         return false;
     begin(out, startMoved ? points.first() + QPointF(0.5, 0.5) : points.first());
+    std::vector<double> rows;
     for (qsizetype i = 0; i + 1 < n; ++i) {
         const QPointF &p = points.at(i), &next = points.at(i + 1);
         const QPointF &before = points.at(qMax<qsizetype>(0, i - 1)), &after = points.at(qMin(n - 1, i + 2));
         // A piece in one column with its neighbours, inside what the column holds, moves only its last end.
         const double a = along(p);
+        if (i > 0 && along(before) == a && along(next) == a && along(after) == a) {
+            // The pieces on from here whose four points all share that pixel along the axis, walked at once.
+            qsizetype end = i + 1;
+            while (end + 2 < n && along(points.at(end + 2)) == a)
+                ++end;
+            if (end - i >= 4) {
+                rows.resize(size_t(end - i + 3));
+                for (qsizetype k = i - 1; k <= end + 1; ++k)
+                    rows[size_t(k - i + 1)] = across(points.at(k));
+                if (!alongColumn(a, rows.data(), int(end - i)))
+                    return false;
+                i = end - 1;
+                continue;
+            }
+        }
         if (along(before) == a && along(next) == a && along(after) == a
                 && withinColumn(a, across(p) + (across(next) - across(before)) / 6.0,
                         across(next) - (across(after) - across(p)) / 6.0, next))
@@ -173,6 +270,31 @@ void ChartCrowdedCurve::strokePieces(QPainter *painter, const QList<QPointF> &pi
     // A lone straight piece is stroked far faster than a polyline that crosses itself in every column.
     for (qsizetype k = 1; k < pieces.size(); ++k)
         painter->drawLine(pieces.at(k - 1), pieces.at(k));
+}
+
+void ChartCrowdedCurve::strokeOnColumns(QPainter *painter, const QList<QPointF> &pieces, bool rotated, int scale)
+{
+    // Its ends lie less than half a pixel off the middle (the curve crossing into or out of the column), and the
+    // painter strokes an upright piece about twice as fast as one leaning a fraction of a pixel, as the line's
+    // crowded columns stand. Scaled, a device column between two logical ones holds the curve's crossing alone,
+    // which keeps its lean.
+    auto columnOf = [rotated, scale](const QPointF &p) { return std::floor((rotated ? p.y() : p.x()) * scale + 0.5); };
+    auto across = [rotated](const QPointF &p) { return rotated ? p.x() : p.y(); };
+    auto onColumn = [rotated, scale](const QPointF &p, double column) {
+        return rotated ? QPointF(p.x(), column / scale) : QPointF(column / scale, p.y());
+    };
+    for (qsizetype k = 1; k < pieces.size(); ++k) {
+        const QPointF &a = pieces.at(k - 1), &b = pieces.at(k);
+        const double column = columnOf(a);
+        if (columnOf(b) == column && std::fabs(across(b) - across(a)) * scale >= 4) {
+            const QPointF a1 = onColumn(a, column), b1 = onColumn(b, column);
+            if (scale == 1 || a1 == a || b1 == b) {
+                painter->drawLine(a1, b1);
+                continue;
+            }
+        }
+        painter->drawLine(a, b);
+    }
 }
 
 VORLIN_END_NAMESPACE

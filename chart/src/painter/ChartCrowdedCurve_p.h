@@ -61,13 +61,33 @@ public:
         if (m_count == 0 || std::floor(along * m_scale + 0.5) != m_column || columnOf(m_kept[3]) != m_column)
             return false;
         const double a0 = across(m_kept[3]), a3 = across(to);
-        if (!(qMin(qMin(a0, a1), qMin(a2, a3)) > across(m_kept[1])
-                    && qMax(qMax(a0, a1), qMax(a2, a3)) < across(m_kept[2])))
+        if (!reachesWithin(a0, a1, a2, a3, across(m_kept[1]), across(m_kept[2])) && !seenInColumn(a0, a1, a2, a3))
             return false;
         m_kept[3] = to;
         m_order[3] = m_count++;
         return true;
     }
+    // Whether a cubic across the axis (ends a0, a3, control values a1, a2) lies strictly between low and high.
+    // Past the larger end m it reaches at most 3u^2t (a1 - m) + 3ut^2 (a2 - m) for the parts above it, each at
+    // most 4/9 of its part and both together 3/4 of the larger: far nearer the curve than its control points.
+    static bool reachesWithin(double a0, double a1, double a2, double a3, double low, double high)
+    {
+        // Most lie within it by their control points already.
+        if (qMin(qMin(a0, a1), qMin(a2, a3)) > low && qMax(qMax(a0, a1), qMax(a2, a3)) < high)
+            return true;
+        // Beyond the few rounding steps of the curve's points.
+        const double margin = 1e-9;
+        const double top = qMax(a0, a3), bottom = qMin(a0, a3);
+        const double up1 = qMax(a1 - top, 0.0), up2 = qMax(a2 - top, 0.0);
+        const double down1 = qMax(bottom - a1, 0.0), down2 = qMax(bottom - a2, 0.0);
+        const double up = qMin((4.0 / 9) * (up1 + up2), 0.75 * qMax(up1, up2));
+        const double down = qMin((4.0 / 9) * (down1 + down2), 0.75 * qMax(down1, down2));
+        return bottom - down - margin > low && top + up + margin < high;
+    }
+    // The spline's pieces through rows[0] .. rows[pieces + 2], all at `along` on the argument axis: piece k from
+    // rows[k + 1] to rows[k + 2], its control values from its neighbours, each taken as withinColumn() or else
+    // cubicTo() takes it. The curve stands at rows[1]; false where cubicTo() declines.
+    bool alongColumn(double along, const double *rows, int pieces);
     // Hands over the column in hand.
     void finish();
     // The whole spline of the points (as the painter builds it, ends repeated), its start moved by half a pixel
@@ -82,6 +102,9 @@ public:
     static bool followCrowded(QPainter *painter, const QList<QPointF> &points, bool startMoved, QList<QPointF> *out);
     // Strokes the followed pieces one by one with the painter's pen, as a line draws its pieces.
     static void strokePieces(QPainter *painter, const QList<QPointF> &pieces);
+    // The same, a piece running four device pixels or more along one column (at a whole `scale`) stood on the
+    // column's middle.
+    static void strokeOnColumns(QPainter *painter, const QList<QPointF> &pieces, bool rotated, int scale);
 
 private:
     void feed(const QPointF &p);
@@ -90,6 +113,29 @@ private:
     double columnOf(const QPointF &p) const { return std::floor(along(p) * m_scale + 0.5); }
     double across(const QPointF &p) const { return m_rotated ? p.x() : p.y(); }
 
+    // Whether the same cubic (ends and control values across) was followed in this column already: it then
+    // reaches no further than what the column holds, and moves only its last end.
+    bool seenInColumn(double a0, double a1, double a2, double a3) const
+    {
+        for (int k = 0; k < m_seenCount; ++k) {
+            const double *s = m_seen[k];
+            if (s[0] == a0 && s[1] == a1 && s[2] == a2 && s[3] == a3)
+                return true;
+        }
+        return false;
+    }
+
+    void remember(double a0, double a1, double a2, double a3)
+    {
+        double *s = m_seen[m_seenNext];
+        s[0] = a0;
+        s[1] = a1;
+        s[2] = a2;
+        s[3] = a3;
+        m_seenNext = (m_seenNext + 1) % 8;
+        m_seenCount = qMax(m_seenCount, m_seenNext == 0 ? 8 : m_seenNext);
+    }
+
     bool m_rotated = false;
     double m_scale = 1;
     QList<QPointF> *m_out = nullptr;
@@ -97,6 +143,11 @@ private:
     int m_order[4] = {0, 0, 0, 0};
     int m_count = 0;
     double m_column = 0;
+    // The last few cubics followed through their turns in this column (a value repeating over and over meets the
+    // same few again and again).
+    double m_seen[8][4];
+    int m_seenCount = 0;
+    int m_seenNext = 0;
 };
 
 VORLIN_END_NAMESPACE
