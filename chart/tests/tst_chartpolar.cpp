@@ -252,8 +252,6 @@ private Q_SLOTS:
     void keptPlacesFollowChanges();
     void editedValuesGatheredAgain_data();
     void editedValuesGatheredAgain();
-    void editedSplineGatheredAgain_data();
-    void editedSplineGatheredAgain();
     void editsAfterPaintShow_data();
     void editsAfterPaintShow();
     void editedAreaWideBorderRows_data();
@@ -3390,46 +3388,90 @@ void tst_ChartPolar::pointItemsMadeOnDemand()
 
 void tst_ChartPolar::editedValuesGatheredAgain_data()
 {
-    // A line out of order whose values change a few at a time between paints: where the picture is gathered again
-    // from the edited points' pieces alone, it must still equal a fresh chart's.
+    // A line or spline out of order whose values change a few at a time between paints: where the picture is
+    // gathered again from the pieces the edited points reach (for the spline, the cubics they bend), before and
+    // now, it must still show what a fresh chart shows.
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("shape");
     QTest::addColumn<QString>("edit");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("thickness");
     QTest::addColumn<bool>("regathered");
-    QTest::newRow("one value, a little") << "scrambled" << "a little" << qreal(1) << 2 << true;
-    QTest::newRow("one value, a little, ratio 2") << "scrambled" << "a little" << qreal(2) << 2 << true;
-    QTest::newRow("one value, a little, thick line") << "scrambled" << "a little" << qreal(1) << 4 << true;
-    QTest::newRow("one value to the centre and back") << "scrambled" << "far" << qreal(1) << 2 << true;
-    QTest::newRow("two neighbours") << "scrambled" << "neighbours" << qreal(1) << 2 << true;
-    QTest::newRow("one point twice") << "scrambled" << "twice" << qreal(1) << 2 << true;
-    QTest::newRow("first and last") << "scrambled" << "ends" << qreal(1) << 2 << true;
-    QTest::newRow("beside the break") << "scrambled" << "break" << qreal(1) << 2 << true;
-    QTest::newRow("ringed, one value far") << "ringed" << "far" << qreal(1) << 2 << true;
-    QTest::newRow("ringed, ratio 2") << "ringed" << "a little" << qreal(2) << 2 << true;
-    QTest::newRow("runs on spokes") << "turns" << "far" << qreal(1) << 2 << true;
-    QTest::newRow("runs on spokes, neighbours") << "turns" << "neighbours" << qreal(1) << 2 << true;
+    QTest::newRow("one value, a little") << "line" << "scrambled" << "a little" << qreal(1) << 2 << true;
+    QTest::newRow("one value, a little, ratio 2") << "line" << "scrambled" << "a little" << qreal(2) << 2 << true;
+    QTest::newRow("one value, a little, thick line") << "line" << "scrambled" << "a little" << qreal(1) << 4 << true;
+    QTest::newRow("one value to the centre and back") << "line" << "scrambled" << "far" << qreal(1) << 2 << true;
+    QTest::newRow("two neighbours") << "line" << "scrambled" << "neighbours" << qreal(1) << 2 << true;
+    QTest::newRow("one point twice") << "line" << "scrambled" << "twice" << qreal(1) << 2 << true;
+    QTest::newRow("first and last") << "line" << "scrambled" << "ends" << qreal(1) << 2 << true;
+    QTest::newRow("beside the break") << "line" << "scrambled" << "break" << qreal(1) << 2 << true;
+    QTest::newRow("ringed, one value far") << "line" << "ringed" << "far" << qreal(1) << 2 << true;
+    QTest::newRow("ringed, ratio 2") << "line" << "ringed" << "a little" << qreal(2) << 2 << true;
+    QTest::newRow("runs on spokes") << "line" << "turns" << "far" << qreal(1) << 2 << true;
+    QTest::newRow("runs on spokes, neighbours") << "line" << "turns" << "neighbours" << qreal(1) << 2 << true;
     // Past the largest value the axis and every place move: gathered whole.
-    QTest::newRow("past the largest value") << "scrambled" << "largest" << qreal(1) << 2 << false;
+    QTest::newRow("past the largest value") << "line" << "scrambled" << "largest" << qreal(1) << 2 << false;
+
+    QTest::newRow("spline, one value, a little") << "spline" << "scrambled" << "a little" << qreal(1) << 2 << true;
+    QTest::newRow("spline, one value, a little, ratio 2")
+            << "spline" << "scrambled" << "a little" << qreal(2) << 1 << true;
+    QTest::newRow("spline, one value, a little, thick line")
+            << "spline" << "scrambled" << "a little" << qreal(1) << 5 << true;
+    QTest::newRow("spline, one value to the centre and back")
+            << "spline" << "scrambled" << "far" << qreal(1) << 2 << true;
+    QTest::newRow("spline, one value far, ratio 2") << "spline" << "scrambled" << "far" << qreal(2) << 2 << true;
+    QTest::newRow("spline, several, apart and side by side")
+            << "spline" << "scrambled" << "several" << qreal(1) << 2 << true;
+    QTest::newRow("spline, one point twice") << "spline" << "scrambled" << "twice" << qreal(1) << 2 << true;
+    QTest::newRow("spline, first and last") << "spline" << "scrambled" << "ends" << qreal(1) << 2 << true;
+    QTest::newRow("spline, beside the breaks") << "spline" << "scrambled" << "break" << qreal(1) << 2 << true;
+    QTest::newRow("spline, ringed, one value far") << "spline" << "ringed" << "far" << qreal(1) << 2 << true;
+    // Few cubics on a large disc leave most of it open: ink left where an edited cubic was shows.
+    QTest::newRow("spline, sparse, one value far") << "spline" << "sparse" << "far" << qreal(1) << 2 << true;
+    QTest::newRow("spline, sparse, several") << "spline" << "sparse" << "several" << qreal(1) << 2 << true;
+    // Crowded near the centre, a lone spike to the rim now and then through open space: an edit two points
+    // before or after a spike bends it through the tangents at its ends.
+    QTest::newRow("spline, beside a spike") << "spline" << "spiked" << "beside a spike" << qreal(1) << 2 << true;
+    // A value turned NaN and back splits and joins runs; an appended point, or one past the largest value,
+    // changes what every place is: gathered whole.
+    QTest::newRow("spline, not finite and back") << "spline" << "scrambled" << "nan" << qreal(1) << 2 << false;
+    QTest::newRow("spline, appended") << "spline" << "scrambled" << "append" << qreal(1) << 2 << false;
+    QTest::newRow("spline, past the largest value")
+            << "spline" << "scrambled" << "largest" << qreal(1) << 2 << false;
 }
 
 void tst_ChartPolar::editedValuesGatheredAgain()
 {
+    QFETCH(QString, kind);
     QFETCH(QString, shape);
     QFETCH(QString, edit);
     QFETCH(qreal, ratio);
     QFETCH(int, thickness);
     QFETCH(bool, regathered);
-    const int count = 12000;
-    QList<QPointF> points = shape == "ringed" ? ringedPoints(count) : crowdedPoints(count, true);
+    const bool spline = kind == "spline";
+    const bool spiked = shape == "spiked";
+    const bool sparse = shape == "sparse" || spiked;
+    const int count = !spline ? 12000 : sparse ? 4400 : 6000;
+    QList<QPointF> points = shape == "ringed" || shape == "sparse" ? ringedPoints(count) : crowdedPoints(count, true);
     if (shape == "turns") {
         // Ten points a run along one spoke, a few pixels apart.
         for (int i = 0; i < points.size(); ++i)
             points[i] = QPointF(double((i / 10) * 389 % 1200), i == count / 3 ? qQNaN() : 20.0 + 7 * ((i * 3) % 10));
     }
+    for (int i = 0; spiked && i < count; ++i)
+        points[i].setY(i % 400 == 200 ? 95.0 : 8.0 + i % 3);
+    if (spline) {
+        // Two breaks, one with a lone point between, and a run of two.
+        points[count / 3].setY(qQNaN());
+        points[count / 3 + 2].setY(qQNaN());
+        points[count / 2].setY(qQNaN());
+        points[count / 2 + 3].setY(qQNaN());
+    }
     auto make = [&](Chart &chart) {
-        chart.resize(320, 300);
-        auto *series = addNumbers<ChartPolarLineSeries2D>(chart, points);
+        chart.resize(sparse ? 700 : 320, sparse ? 660 : 300);
+        ChartPolarLineSeries2D *series = spline
+                ? static_cast<ChartPolarLineSeries2D *>(addNumbers<ChartPolarSplineSeries2D>(chart, points))
+                : addNumbers<ChartPolarLineSeries2D>(chart, points);
         series->setMarkerVisible(false);
         series->setColor(QColor(20, 60, 200));
         series->lineHelper()->setThickness(thickness);
@@ -3446,12 +3488,14 @@ void tst_ChartPolar::editedValuesGatheredAgain()
     (void)renderWith(changed, ChartPolarViewSeriesItem::AllFastPaths, ratio);
     ChartStrokeCoverage::takeRegathered();
     int taken = 0;
+    // Edits stay clear of the last points, which the spline's "several" and "break" edits reach past.
+    const int span = spline ? count - 8 : count - 1;
     for (int round = 0; round < 4; ++round) {
         auto set = [&](int i, double y) {
             points[i].setY(y);
             series->at(i)->setValueY(y);
         };
-        const int i = (round * 3989 + 1234) % (count - 1);
+        const int i = (round * 3989 + 1234) % span;
         if (edit == "a little") {
             set(i, points.at(i).y() + (round % 2 ? -0.5 : 0.5));
         } else if (edit == "far") {
@@ -3459,116 +3503,11 @@ void tst_ChartPolar::editedValuesGatheredAgain()
         } else if (edit == "neighbours") {
             set(i, points.at(i).y() + 7);
             set(i + 1, points.at(i + 1).y() - 9);
-        } else if (edit == "twice") {
-            set(i, 15.0);
-            set(i, points.at(i + 1).y());
-        } else if (edit == "ends") {
-            set(0, round % 2 ? 20.0 : 80.0);
-            set(count - 1, round % 2 ? 85.0 : 25.0);
-        } else if (edit == "break") {
-            set(broken - 1, round % 2 ? 30.0 : 70.0);
-            set(broken + 1, round % 2 ? 75.0 : 35.0);
-        } else if (edit == "largest") {
-            set(i, 200.0 + round);
-        }
-        changed.updateView();
-        const QImage after = renderWith(changed, ChartPolarViewSeriesItem::AllFastPaths, ratio);
-        taken += ChartStrokeCoverage::takeRegathered();
-        Chart fresh;
-        make(fresh);
-        const QImage whole = renderWith(fresh,
-                ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepStroke, ratio);
-        int differing = 0;
-        QCOMPARE(largestDifference(after, whole, &differing), 0);
-    }
-    // An edit that reaches the largest value, or a piece left to the painter, gathers a round whole.
-    if (regathered)
-        QVERIFY2(taken >= 3, qPrintable(QString::number(taken)));
-    else
-        QCOMPARE(taken, 0);
-}
-
-void tst_ChartPolar::editedSplineGatheredAgain_data()
-{
-    // A spline out of order whose values change a few at a time between paints: gathered again where the cubics
-    // the edited points bend were and are, it must show what a fresh chart shows.
-    QTest::addColumn<QString>("shape");
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<int>("thickness");
-    QTest::addColumn<bool>("regathered");
-    QTest::newRow("one value, a little") << "scrambled" << "a little" << qreal(1) << 2 << true;
-    QTest::newRow("one value, a little, ratio 2") << "scrambled" << "a little" << qreal(2) << 1 << true;
-    QTest::newRow("one value, a little, thick line") << "scrambled" << "a little" << qreal(1) << 5 << true;
-    QTest::newRow("one value to the centre and back") << "scrambled" << "far" << qreal(1) << 2 << true;
-    QTest::newRow("one value far, ratio 2") << "scrambled" << "far" << qreal(2) << 2 << true;
-    QTest::newRow("several, apart and side by side") << "scrambled" << "several" << qreal(1) << 2 << true;
-    QTest::newRow("one point twice") << "scrambled" << "twice" << qreal(1) << 2 << true;
-    QTest::newRow("first and last") << "scrambled" << "ends" << qreal(1) << 2 << true;
-    QTest::newRow("beside the breaks") << "scrambled" << "break" << qreal(1) << 2 << true;
-    QTest::newRow("ringed, one value far") << "ringed" << "far" << qreal(1) << 2 << true;
-    // Few cubics on a large disc leave most of it open: ink left where an edited cubic was shows.
-    QTest::newRow("sparse, one value far") << "sparse" << "far" << qreal(1) << 2 << true;
-    QTest::newRow("sparse, several") << "sparse" << "several" << qreal(1) << 2 << true;
-    // Crowded near the centre, a lone spike to the rim now and then through open space: an edit two points
-    // before or after a spike bends it through the tangents at its ends.
-    QTest::newRow("beside a spike") << "spiked" << "beside a spike" << qreal(1) << 2 << true;
-    // A value turned NaN and back splits and joins runs; an appended point, or one past the largest value,
-    // changes what every place is: gathered whole.
-    QTest::newRow("not finite and back") << "scrambled" << "nan" << qreal(1) << 2 << false;
-    QTest::newRow("appended") << "scrambled" << "append" << qreal(1) << 2 << false;
-    QTest::newRow("past the largest value") << "scrambled" << "largest" << qreal(1) << 2 << false;
-}
-
-void tst_ChartPolar::editedSplineGatheredAgain()
-{
-    QFETCH(QString, shape);
-    QFETCH(QString, edit);
-    QFETCH(qreal, ratio);
-    QFETCH(int, thickness);
-    QFETCH(bool, regathered);
-    const bool spiked = shape == "spiked";
-    const bool sparse = shape == "sparse" || spiked;
-    const int count = sparse ? 4400 : 6000;
-    QList<QPointF> points = shape == "ringed" || shape == "sparse" ? ringedPoints(count) : crowdedPoints(count, true);
-    for (int i = 0; spiked && i < count; ++i)
-        points[i].setY(i % 400 == 200 ? 95.0 : 8.0 + i % 3);
-    // Two breaks, one with a lone point between, and a run of two.
-    points[count / 3].setY(qQNaN());
-    points[count / 3 + 2].setY(qQNaN());
-    points[count / 2].setY(qQNaN());
-    points[count / 2 + 3].setY(qQNaN());
-    auto make = [&](Chart &chart) {
-        chart.resize(sparse ? 700 : 320, sparse ? 660 : 300);
-        auto *series = addNumbers<ChartPolarSplineSeries2D>(chart, points);
-        series->setMarkerVisible(false);
-        series->setColor(QColor(20, 60, 200));
-        series->lineHelper()->setThickness(thickness);
-        polarView(chart)->axisX()->label()->setVisible(false);
-        polarView(chart)->axisY()->label()->setVisible(false);
-        return series;
-    };
-    FastPathGuard guard;
-    Chart changed;
-    ChartPolarSplineSeries2D *series = make(changed);
-    (void)renderWith(changed, ChartPolarViewSeriesItem::AllFastPaths, ratio);
-    ChartStrokeCoverage::takeRegathered();
-    int taken = 0;
-    for (int round = 0; round < 4; ++round) {
-        auto set = [&](int i, double y) {
-            points[i].setY(y);
-            series->at(i)->setValueY(y);
-        };
-        const int i = (round * 3989 + 1234) % (count - 8);
-        if (edit == "a little") {
-            set(i, points.at(i).y() + (round % 2 ? -0.5 : 0.5));
-        } else if (edit == "far") {
-            set(i, round % 2 ? 90.0 : 12.0);
         } else if (edit == "several") {
             set(i, points.at(i).y() + 7);
             set(i + 1, points.at(i + 1).y() - 9);
             set(i + 3, 50.0);
-            set((i + 5000) % (count - 8), 33.0);
+            set((i + 5000) % span, 33.0);
         } else if (edit == "beside a spike") {
             const int spike = (round * 2 + 2) * 400 + 200;
             set(spike - 2, round % 2 ? 60.0 : 30.0);
@@ -3579,13 +3518,16 @@ void tst_ChartPolar::editedSplineGatheredAgain()
         } else if (edit == "ends") {
             set(0, round % 2 ? 20.0 : 80.0);
             set(count - 1, round % 2 ? 85.0 : 25.0);
+        } else if (edit == "break" && !spline) {
+            set(broken - 1, round % 2 ? 30.0 : 70.0);
+            set(broken + 1, round % 2 ? 75.0 : 35.0);
         } else if (edit == "break") {
             set(count / 3 - 1, round % 2 ? 30.0 : 70.0);
             set(count / 3 + 1, round % 2 ? 75.0 : 35.0);
             set(count / 2 + 1, round % 2 ? 60.0 : 40.0);
             set(count / 2 + 4, round % 2 ? 45.0 : 65.0);
         } else if (edit == "nan") {
-            const int j = ((round / 2) * 3989 + 1234) % (count - 8);
+            const int j = ((round / 2) * 3989 + 1234) % span;
             set(j, round % 2 ? 50.0 : qQNaN());
         } else if (edit == "append") {
             points.append(QPointF(points.at(round).x(), 40.0 + round));
@@ -3600,6 +3542,11 @@ void tst_ChartPolar::editedSplineGatheredAgain()
         make(fresh);
         const QImage whole = renderWith(fresh,
                 ChartPolarViewSeriesItem::AllFastPaths & ~ChartPolarViewSeriesItem::KeepStroke, ratio);
+        int differing = 0;
+        if (!spline) {
+            QCOMPARE(largestDifference(after, whole, &differing), 0);
+            continue;
+        }
         // Followed in other pieces near the cubics gathered again, it stays as near the curve the painter
         // strokes as the fresh chart does, and lays no ink where the edited cubics were.
         ChartCrowdedCurve::setEnabled(false);
@@ -3619,6 +3566,7 @@ void tst_ChartPolar::editedSplineGatheredAgain()
         QVERIFY2(offAfter <= offWhole + offWhole / 10,
                 qPrintable(QStringLiteral("%1 %2").arg(offAfter).arg(offWhole)));
     }
+    // An edit that reaches the largest value, or a piece left to the painter, gathers a round whole.
     if (regathered)
         QVERIFY2(taken >= 3, qPrintable(QString::number(taken)));
     else
