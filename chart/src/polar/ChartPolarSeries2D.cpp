@@ -3059,6 +3059,8 @@ public:
         m_untaken = 0;
         m_passed = 0;
         m_positions.clear();
+        m_kinds.clear();
+        m_walkKept = false;
         m_box = QRect();
         std::vector<uint>().swap(m_under);
         std::vector<uint>().swap(m_over);
@@ -3137,6 +3139,7 @@ public:
             const QRect &box)
     {
         m_box = box;
+        m_walkKept = false;
         m_size = size;
         m_bytesPerLine = wide.bytesPerLine();
         m_matrix = wide.matrix();
@@ -3149,11 +3152,31 @@ public:
         copyRows(wide, box, true, m_under.data());
     }
 
-    // After the pieces were drawn: the pixels they made, kept.
-    void keepOver(const ChartWideLine &wide, const QList<QPointF> &positions)
+    // After the pieces were drawn: the pixels they made, kept, with what else than the places made them.
+    void keepOver(const ChartWideLine &wide, const QList<QPointF> &positions, const QByteArray &kinds = QByteArray())
     {
         m_positions = positions;
+        m_kinds = kinds;
         copyRows(wide, m_box, true, m_over.data());
+    }
+    // The walk, device scale and radius the kept places came of, where the places are a curve's steps.
+    void keepWalk(const ChartPolarWalkKey &walk, double scale, double radius)
+    {
+        m_walk = walk;
+        m_walkScale = scale;
+        m_walkRadius = radius;
+        m_walkKept = true;
+    }
+    bool sameWalk(const ChartPolarWalkKey &walk, double scale, double radius) const
+    {
+        return m_walkKept && !m_box.isEmpty() && walk.sameAs(m_walk) && sameBits(scale, m_walkScale)
+                && sameBits(radius, m_walkRadius);
+    }
+    // Whether the places and what else made the pixels are the ones kept, to the bit.
+    bool samePlaces(const QList<QPointF> &now, const QByteArray &kinds) const
+    {
+        return now.size() == m_positions.size() && kinds == m_kinds
+                && std::memcmp(now.constData(), m_positions.constData(), size_t(now.size()) * sizeof(QPointF)) == 0;
     }
 
     // The kept pixels laid back but in `redrawn`, where the pieces reaching it were drawn again; what they made
@@ -3225,6 +3248,10 @@ private:
     int m_untaken = 0; // paints kept in a row but never taken
     int m_passed = 0;
     QList<QPointF> m_positions;
+    QByteArray m_kinds;
+    ChartPolarWalkKey m_walk;
+    double m_walkScale = 0, m_walkRadius = 0;
+    bool m_walkKept = false;
     QRect m_box; // device pixels
     QSize m_size;
     qsizetype m_bytesPerLine = 0;
@@ -3234,6 +3261,26 @@ private:
     QPainter::RenderHints m_hints;
     std::vector<uint> m_under, m_over; // the box's pixels before and after the line
 };
+
+// The points a curve of steps passes through or bends to, in order, and each step's kind: the steps again, to the
+// bit, without the points a step does not read.
+void stepPlaces(const std::vector<ChartPolarCurveStep> &steps, QList<QPointF> *places, QByteArray *kinds)
+{
+    places->clear();
+    kinds->clear();
+    places->reserve(qsizetype(steps.size()) * 3);
+    kinds->reserve(qsizetype(steps.size()));
+    for (const ChartPolarCurveStep &step : steps) {
+        if (step.kind == ChartPolarCurveStep::Cubic) {
+            places->append(step.c1);
+            places->append(step.c2);
+        } else if (step.kind == ChartPolarCurveStep::Pair) {
+            places->append(step.c1);
+        }
+        places->append(step.to);
+        kinds->append(char(int(step.kind) | (step.last ? 8 : 0)));
+    }
+}
 } // namespace
 
 ChartLineDrawHelper *ChartPolarLineSeriesItem::lineHelper() const
@@ -3937,6 +3984,7 @@ public:
         m_coverage.end();
     }
     bool isGathering() const { return m_coverage.isActive(); }
+    const ChartWideLine &wideLine() const { return m_wide; }
     // Right after begin(true): what, besides the points, decides how the pieces are drawn.
     quint64 terms() const
     {
@@ -4822,10 +4870,41 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
             painter->setPen(saved);
             return taken;
         };
+        // In order, the same walk on the same circle reduces to the same steps: painted again over the same pixels,
+        // the pixels the curve made of them are laid as they were.
+        ChartPolarWalkKey ordered;
+        const bool keepsOrdered = crowded && m_sortedArguments && (s_fastPaths & KeepInOrder)
+                && walkKey(EveryPoint, &ordered);
+        auto layKept = [&] {
+            KeptInOrderLine &kept = KeptInOrderLine::slotFor(series());
+            if (!keepsOrdered || !kept.sameWalk(ordered, scale, radius))
+                return false;
+            const QPen saved = painter->pen();
+            painter->setPen(chartPainter->linePen(color, helper->thickness(), Qt::SolidLine));
+            ChartWideLine wide;
+            wide.begin(painter);
+            bool laid = false;
+            if (wide.isActive()) {
+                vln_chartFlushFills();
+                const QSize size(painter->device()->width(), painter->device()->height());
+                laid = kept.holds(wide, painter->pen(), painter->renderHints(), size, kept.box());
+                if (laid) {
+                    kept.layBack(wide, kept.positions(), QRect());
+                    kept.taken();
+                    ++s_keptInOrder;
+                    ++s_reducedCurves;
+                }
+            }
+            painter->setPen(saved);
+            return laid;
+        };
         // In order, runs along one spoke are reduced as the curve keeps to them.
         static std::vector<ChartPolarCurveStep> steps;
         double reducedLength = 0;
-        if (crowded && reducedCurve(&steps, scale) && PolarCurvePieces::followableSteps(steps, scale, &reducedLength)) {
+        if (layKept()) {
+            // Laid as kept.
+        } else if (crowded && reducedCurve(&steps, scale)
+                && PolarCurvePieces::followableSteps(steps, scale, &reducedLength)) {
             const QPen saved = painter->pen();
             painter->setPen(chartPainter->linePen(color, helper->thickness(), Qt::SolidLine));
             const double device = radius * scale;
@@ -4837,8 +4916,50 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
             PolarCurvePieces pieces(painter, scale, polarViewItem()->center());
             ++s_reducedCurves;
             pieces.begin(gather);
-            pieces.steps(steps);
+            // Painted again with the same steps over the same pixels, the pixels the curve made are laid as they
+            // were: the same steps give the same pieces.
+            KeptInOrderLine *kept = nullptr;
+            bool laidBack = false;
+            static QList<QPointF> places;
+            static QByteArray kinds;
+            const ChartWideLine &wide = pieces.wideLine();
+            if ((s_fastPaths & KeepInOrder) && wide.isActive() && !pieces.isGathering()) {
+                stepPlaces(steps, &places, &kinds);
+                const QRect box = KeptInOrderLine::boxOf(wide, places.constData(), places.size());
+                const QSize size(painter->device()->width(), painter->device()->height());
+                if (!box.isEmpty()) {
+                    // The pixels under the curve are read as they are: what a queue holds goes first.
+                    vln_chartFlushFills();
+                    kept = &KeptInOrderLine::slotFor(series());
+                    laidBack = kept->holds(wide, painter->pen(), painter->renderHints(), size, box)
+                            && kept->samePlaces(places, kinds);
+                    if (!laidBack) {
+                        if (kept->keepsNow())
+                            kept->keepUnder(wide, painter->pen(), painter->renderHints(), size, box);
+                        else
+                            kept = nullptr;
+                    }
+                }
+            }
+            if (!laidBack)
+                pieces.steps(steps);
             pieces.end();
+            if (kept) {
+                if (laidBack) {
+                    kept->layBack(wide, places, QRect());
+                    kept->taken();
+                    ++s_keptInOrder;
+                } else {
+                    kept->keepOver(wide, places, kinds);
+                    kept->kept();
+                }
+                if (keepsOrdered)
+                    kept->keepWalk(ordered, scale, radius);
+            }
+            if (places.capacity() > 4 * places.size() + 4096) {
+                places = QList<QPointF>();
+                kinds = QByteArray();
+            }
             painter->setPen(saved);
             // Kept for the next paint, but not far larger than it needs.
             if (steps.capacity() > 4 * steps.size() + 4096)

@@ -279,7 +279,8 @@ public:
         KeepStroke = 0x8000, // a line or curve out of order painted again with the same places takes the
                              // coverage its pieces gathered the paint before
         KeepInOrder = 0x10000, // a crowded line in order painted again over the same pixels keeps what its
-                               // pieces made of them, but where pieces changed since
+                               // pieces made of them, but where pieces changed since; a crowded curve in order
+                               // painted again with the same steps lays what its pieces made
         AllFastPaths = 0x1FFFF
     };
     static int fastPaths();
