@@ -2555,27 +2555,39 @@ void tst_ChartPolar::inOrderLineKeepsPictureOverEdits_data()
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("thickness");
     QTest::addColumn<bool>("kept"); // whether the paint after the edit lays the pixels kept
+    QTest::addColumn<bool>("spline");
     // One value moved: the pieces reaching where its pieces were and are now are drawn again, from the pixels
     // under them, and the rest laid as they were.
-    QTest::newRow("one value") << "one value" << 1.0 << 2 << true;
-    QTest::newRow("one value, ratio 2") << "one value" << 2.0 << 2 << true;
-    QTest::newRow("one value, wide pen") << "one value" << 1.0 << 4 << true;
-    QTest::newRow("one value, wide pen, ratio 2") << "one value" << 2.0 << 4 << true;
+    QTest::newRow("one value") << "one value" << 1.0 << 2 << true << false;
+    QTest::newRow("one value, ratio 2") << "one value" << 2.0 << 2 << true << false;
+    QTest::newRow("one value, wide pen") << "one value" << 1.0 << 4 << true << false;
+    QTest::newRow("one value, wide pen, ratio 2") << "one value" << 2.0 << 4 << true << false;
     // The line breaks at a value that is not finite, and joins again.
-    QTest::newRow("value not finite") << "not finite" << 1.0 << 2 << true;
-    QTest::newRow("value not finite, ratio 2") << "not finite" << 2.0 << 3 << true;
-    QTest::newRow("a point alone in a gap") << "alone" << 1.0 << 2 << true;
+    QTest::newRow("value not finite") << "not finite" << 1.0 << 2 << true << false;
+    QTest::newRow("value not finite, ratio 2") << "not finite" << 2.0 << 3 << true << false;
+    QTest::newRow("a point alone in a gap") << "alone" << 1.0 << 2 << true << false;
     // The last turn ends half way round; a point appended there goes on from it.
-    QTest::newRow("appended mid-circle") << "appended" << 1.0 << 2 << true;
+    QTest::newRow("appended mid-circle") << "appended" << 1.0 << 2 << true << false;
     // Edits far apart change too many places between them: the line is drawn whole and kept again.
-    QTest::newRow("edits far apart") << "far apart" << 1.0 << 2 << false;
+    QTest::newRow("edits far apart") << "far apart" << 1.0 << 2 << false << false;
     // Other pixels under the line (another line drawn first edited), another colour or another place: drawn
     // whole.
-    QTest::newRow("pixels under changed") << "under" << 1.0 << 2 << false;
-    QTest::newRow("colour") << "colour" << 1.0 << 2 << false;
-    QTest::newRow("radial range") << "radial range" << 1.0 << 2 << false;
+    QTest::newRow("pixels under changed") << "under" << 1.0 << 2 << false << false;
+    QTest::newRow("colour") << "colour" << 1.0 << 2 << false << false;
+    QTest::newRow("radial range") << "radial range" << 1.0 << 2 << false << false;
     // A translucent pen is left to the painter, which lays its overlaps as ever.
-    QTest::newRow("translucent pen") << "translucent" << 1.0 << 2 << false;
+    QTest::newRow("translucent pen") << "translucent" << 1.0 << 2 << false << false;
+    // A curve in order through the same points: painted again unchanged, it lays what it made; edited, it is
+    // drawn whole and kept again.
+    QTest::newRow("spline, one value") << "one value" << 1.0 << 2 << false << true;
+    QTest::newRow("spline, one value, ratio 2") << "one value" << 2.0 << 2 << false << true;
+    QTest::newRow("spline, wide pen, ratio 2") << "one value" << 2.0 << 4 << false << true;
+    QTest::newRow("spline, value not finite") << "not finite" << 1.0 << 2 << false << true;
+    QTest::newRow("spline, appended mid-circle") << "appended" << 1.0 << 2 << false << true;
+    QTest::newRow("spline, pixels under changed") << "under" << 1.0 << 2 << false << true;
+    QTest::newRow("spline, colour") << "colour" << 1.0 << 2 << false << true;
+    QTest::newRow("spline, radial range") << "radial range" << 1.0 << 2 << false << true;
+    QTest::newRow("spline, translucent pen") << "translucent" << 1.0 << 2 << false << true;
 }
 
 void tst_ChartPolar::inOrderLineKeepsPictureOverEdits()
@@ -2586,6 +2598,7 @@ void tst_ChartPolar::inOrderLineKeepsPictureOverEdits()
     QFETCH(qreal, ratio);
     QFETCH(int, thickness);
     QFETCH(bool, kept);
+    QFETCH(bool, spline);
     FastPathGuard guard;
     const int all = ChartPolarViewSeriesItem::AllFastPaths;
     const int whole = all & ~ChartPolarViewSeriesItem::KeepInOrder;
@@ -2606,18 +2619,23 @@ void tst_ChartPolar::inOrderLineKeepsPictureOverEdits()
         below = addNumbers<ChartPolarLineSeries2D>(chart, few);
         below->setMarkerVisible(false);
     }
-    auto *series = addNumbers<ChartPolarLineSeries2D>(chart, points);
+    ChartPolarLineSeries2D *series = spline ? addNumbers<ChartPolarSplineSeries2D>(chart, points)
+                                            : addNumbers<ChartPolarLineSeries2D>(chart, points);
     series->setMarkerVisible(false);
     series->setColor(edit == "translucent" ? QColor(20, 60, 200, 140) : QColor(20, 60, 200));
     series->lineHelper()->setThickness(thickness);
     ChartPolarView2D *view = polarView(chart);
     view->axisX()->setAutoRange(false);
-    view->axisX()->setFixedRange(0, count / 4.5);
+    // A curve winds less often, for runs of many points along each spoke to reduce.
+    view->axisX()->setFixedRange(0, count / (spline ? 1.5 : 4.5));
     view->axisY()->setAutoRange(false);
     view->axisY()->setFixedRange(0, 110);
     chart.updateView();
     auto paintOn = [&](int paths) { return renderWith(chart, paths, ratio); };
+    ChartPolarViewSeriesItem::takeReducedCurves();
     const QImage first = paintOn(all);
+    if (spline) // the curve crowded in order is reduced along its spokes
+        QCOMPARE(ChartPolarViewSeriesItem::takeReducedCurves(), 1);
     QCOMPARE(first, paintOn(whole));
     // (A line painted before at the same address with the same places over the same pixels may be taken too.)
     ChartPolarViewSeriesItem::takeKeptInOrder();
@@ -2654,6 +2672,11 @@ void tst_ChartPolar::inOrderLineKeepsPictureOverEdits()
     QCOMPARE(edited, paintOn(whole));
     int differing = 0;
     QVERIFY(largestDifference(edited, first, &differing) > 0);
+    // Painted again unchanged: what the edited paint made is laid as kept.
+    if (edit != "under" && edit != "translucent") {
+        QCOMPARE(paintOn(all), edited);
+        QCOMPARE(ChartPolarViewSeriesItem::takeKeptInOrder(), 1);
+    }
     if (edit == "under") {
         // The pixels under it changed at every paint: kept only every few paints, each picture still the whole
         // line's; once they stay, the pixels are taken again within a few paints.
@@ -2677,7 +2700,8 @@ void tst_ChartPolar::inOrderLineKeepsPictureOverEdits()
             series->at(i)->setValueY(points.at(i).y());
         chart.updateView();
         QCOMPARE(paintOn(all), first);
-        QCOMPARE(ChartPolarViewSeriesItem::takeKeptInOrder(), 1);
+        // The curve's steps differ from those kept after the edit: drawn whole.
+        QCOMPARE(ChartPolarViewSeriesItem::takeKeptInOrder(), spline ? 0 : 1);
     }
 }
 
