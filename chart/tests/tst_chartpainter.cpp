@@ -2641,20 +2641,27 @@ void tst_ChartPainter::widePolylinesPassOverOnlyWhole_data()
     QTest::addColumn<double>("width");
     QTest::addColumn<QPointF>("hub");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("columns"); // crowded columns, each its first, lowest, highest and last point
     const QPointF none(qQNaN(), qQNaN());
     const QSize small(200, 180), wide(1100, 240);
-    QTest::newRow("scattered, ratio 2") << 20000 << qreal(2) << 1.0 << none << small;
-    QTest::newRow("scattered, ratio 2, round a hub") << 20000 << qreal(2) << 1.0 << QPointF(100, 90) << small;
-    QTest::newRow("scattered, width 3, ratio 1, round a hub") << 20000 << qreal(1) << 3.0 << QPointF(100, 90) << small;
+    QTest::newRow("scattered, ratio 2") << 20000 << qreal(2) << 1.0 << none << small << false;
+    QTest::newRow("scattered, ratio 2, round a hub") << 20000 << qreal(2) << 1.0 << QPointF(100, 90) << small << false;
+    QTest::newRow("scattered, width 3, ratio 1, round a hub") << 20000 << qreal(1) << 3.0 << QPointF(100, 90) << small << false;
     // Rows of more than 64 blocks, whose nearest block not whole may lie in another word than the hub's; hubs
     // beside the box, whose blocks all lie on one side of them.
-    QTest::newRow("wide, round a hub at a word's end") << 40000 << qreal(1) << 3.0 << QPointF(511.5, 120) << wide;
-    QTest::newRow("wide, ratio 2, round a hub") << 40000 << qreal(2) << 2.0 << QPointF(700, 100) << wide;
-    QTest::newRow("wide, hub left of the box") << 40000 << qreal(1) << 3.0 << QPointF(-200, 120) << wide;
-    QTest::newRow("wide, hub right of the box") << 40000 << qreal(1) << 3.0 << QPointF(1500, 60) << wide;
+    QTest::newRow("wide, round a hub at a word's end") << 40000 << qreal(1) << 3.0 << QPointF(511.5, 120) << wide << false;
+    QTest::newRow("wide, ratio 2, round a hub") << 40000 << qreal(2) << 2.0 << QPointF(700, 100) << wide << false;
+    QTest::newRow("wide, hub left of the box") << 40000 << qreal(1) << 3.0 << QPointF(-200, 120) << wide << false;
+    QTest::newRow("wide, hub right of the box") << 40000 << qreal(1) << 3.0 << QPointF(1500, 60) << wide << false;
     // Whole round and right of the hub only, a few pieces left of it after: the nearest pixels not whole lie
     // left, nearer than any right of it.
-    QTest::newRow("wide, whole on one side") << -30000 << qreal(1) << 3.0 << QPointF(550, 120) << wide;
+    QTest::newRow("wide, whole on one side") << -30000 << qreal(1) << 3.0 << QPointF(550, 120) << wide << false;
+    // Upright pieces up and down each column, some on pixel borders and some off them, next to each other or a
+    // pixel or two apart: a row passed over where a pixel it would change is not whole shows.
+    QTest::newRow("columns, ratio 2") << 0 << qreal(2) << 1.0 << none << wide << true;
+    QTest::newRow("columns, width 3") << 0 << qreal(1) << 3.0 << none << wide << true;
+    QTest::newRow("columns, width 2") << 0 << qreal(1) << 2.0 << none << wide << true;
+    QTest::newRow("columns, width 2, ratio 2") << 0 << qreal(2) << 2.0 << none << small << true;
 }
 
 void tst_ChartPainter::widePolylinesPassOverOnlyWhole()
@@ -2666,9 +2673,21 @@ void tst_ChartPainter::widePolylinesPassOverOnlyWhole()
     QFETCH(double, width);
     QFETCH(QPointF, hub);
     QFETCH(QSize, size);
+    QFETCH(bool, columns);
     const QRectF box(10, 10, size.width() - 20, size.height() - 20);
     QList<QPointF> points;
-    if (count > 0) {
+    if (columns) {
+        QRandomGenerator random(7);
+        const double offsets[] = {0.5, 0, 0.25, 0.5, 0.75, 0.5};
+        for (double x = box.left(); x < box.right() - 3; x += random.bounded(3) == 2 ? 2 : 1) {
+            const double c = std::floor(x) + offsets[random.bounded(6)];
+            double v[4];
+            for (double &y : v)
+                y = box.top() + random.bounded(box.height());
+            const double low = *std::min_element(v, v + 4), high = *std::max_element(v, v + 4);
+            points << QPointF(c, v[0]) << QPointF(c, low) << QPointF(c, high) << QPointF(c, v[3]);
+        }
+    } else if (count > 0) {
         points = thinPolylinePoints(count, false, box, true);
     } else {
         const double from = hub.x() - 30;

@@ -427,6 +427,15 @@ public:
         double x1, y1, top, bottom, slope, sign, across; // across: rows per column, infinite upright
     };
 
+    // A band standing upright on pixel borders, as a crowded column's piece at a whole scale: its two sides'
+    // shares cancel exactly at the right one, so only the pixels between them can change.
+    static bool onBorders(const Edge *edges, int count)
+    {
+        return count == 2 && edges[0].slope == 0 && edges[1].slope == 0 && edges[0].x1 != edges[1].x1
+                && std::floor(edges[0].x1) == edges[0].x1 && std::floor(edges[1].x1) == edges[1].x1
+                && edges[0].top == edges[1].top && edges[0].bottom == edges[1].bottom;
+    }
+
     // Whether every pixel the figure's row reaches is whole: a pixel past the right for the share carried on,
     // and one more for a piece split at a border. Kept apart from the laying of rows, which it would slow.
     __attribute__((noinline)) bool rowWhole(const Edge *edges, int count, int row) const
@@ -441,7 +450,11 @@ public:
             left = qMin(left, qMin(xa, xb));
             right = qMax(right, qMax(xa, xb));
         }
-        return left >= 0 && right < m_w - 2 && rowWhole(row, int(left), int(right) + 2);
+        if (!(left >= 0 && right < m_w - 2))
+            return false;
+        // A narrow upright band is looked at pixel by pixel: its runs are seldom whole before its neighbours'.
+        return onBorders(edges, count) ? pixelsWhole(row, int(left), int(right) - 1)
+                                       : rowWhole(row, int(left), int(right) + 2);
     }
 
     // The same for rows r0 to r1 - 1 at once, each over what the figure reaches in all of them: that holds what
@@ -461,8 +474,11 @@ public:
         }
         if (!(left >= 0 && right < m_w - 2))
             return r0;
+        const bool upright = onBorders(edges, count);
         int row = r0;
-        while (row < r1 && rowWhole(row, int(left), int(right) + 2))
+        while (row < r1
+                && (upright ? pixelsWhole(row, int(left), int(right) - 1)
+                            : rowWhole(row, int(left), int(right) + 2)))
             ++row;
         return row;
     }
@@ -681,6 +697,17 @@ private:
         const quint8 *runs = m_b.wholeInRun.data() + size_t(row) * size_t(m_runsPerRow);
         for (int r = lo / kRun; r <= hi / kRun; ++r) {
             if (runs[r] != qMin(kRun, m_w - r * kRun))
+                return false;
+        }
+        return true;
+    }
+
+    // Whether every pixel of the row from lo to hi is whole, pixel by pixel.
+    bool pixelsWhole(int row, int lo, int hi) const
+    {
+        const float *coverage = m_b.coverage.data() + size_t(row) * size_t(m_w);
+        for (int x = lo; x <= hi; ++x) {
+            if (!(coverage[x] >= 1))
                 return false;
         }
         return true;
