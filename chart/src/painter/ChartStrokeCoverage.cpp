@@ -1448,15 +1448,7 @@ bool ChartStrokeCoverage::takeKeptBut(quint64 key, const QLineF *changed, int co
                 m_bits[size_t(y) * size_t(m_words) + size_t(word)] |= held;
         }
     }
-    if (bottom < 0) {
-        m_changedLeft = m_changedTop = 0;
-        m_changedRight = m_changedBottom = -1e300;
-    } else {
-        m_changedLeft = left << kTileShift;
-        m_changedTop = top << kTileShift;
-        m_changedRight = ((right + 1) << kTileShift) - 1;
-        m_changedBottom = ((bottom + 1) << kTileShift) - 1;
-    }
+    setChangedBox(left, top, right, bottom);
     m_openChanged.clear();
     for (int tr = top; tr <= bottom; ++tr) {
         const uint64_t *changedRow = m_changedTiles.data() + size_t(tr) * size_t(m_tileWords);
@@ -1496,6 +1488,20 @@ bool ChartStrokeCoverage::takeKeptBut(quint64 key, const QLineF *changed, int co
     return true;
 }
 
+void ChartStrokeCoverage::setChangedBox(int left, int top, int right, int bottom)
+{
+    // Pixels of the tiles gathered again; no tile at all leaves a box nothing can fall in.
+    if (bottom < 0) {
+        m_changedLeft = m_changedTop = 0;
+        m_changedRight = m_changedBottom = -1e300;
+    } else {
+        m_changedLeft = left << kTileShift;
+        m_changedTop = top << kTileShift;
+        m_changedRight = ((right + 1) << kTileShift) - 1;
+        m_changedBottom = ((bottom + 1) << kTileShift) - 1;
+    }
+}
+
 void ChartStrokeCoverage::sumOpenChanged()
 {
     const size_t across = size_t(m_tilesAcross) + 1;
@@ -1524,15 +1530,7 @@ void ChartStrokeCoverage::sumOpenChanged()
     m_openSummed = m_openChanged.size();
     m_regatherLooks = 0;
     // Tiles gathered again fill up as pieces cross them: filled, they take nothing more, as any tile covered whole.
-    if (bottom < 0) {
-        m_changedLeft = m_changedTop = 0;
-        m_changedRight = m_changedBottom = -1e300;
-    } else {
-        m_changedLeft = left << kTileShift;
-        m_changedTop = top << kTileShift;
-        m_changedRight = ((right + 1) << kTileShift) - 1;
-        m_changedBottom = ((bottom + 1) << kTileShift) - 1;
-    }
+    setChangedBox(left, top, right, bottom);
 }
 
 void ChartStrokeCoverage::siftOpenChanged()

@@ -162,6 +162,7 @@ private:
     // Whether any tile from column `left` to `right` and row `top` to `bottom` is gathered again.
     bool changedTilesIn(int left, int right, int top, int bottom) const;
     // The sums of the tiles gathered again that are not covered whole yet, and the box round them.
+    void setChangedBox(int left, int top, int right, int bottom);
     void sumOpenChanged();
     // Lets go of the tiles gathered again that are covered whole by now; sums them again once many are.
     void siftOpenChanged();
