@@ -33,6 +33,12 @@
 #endif
 
 #include <cstdio>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_TOGGLE_COLLECT CALLGRIND_TOGGLE_COLLECT
+#else
+#define BENCH_TOGGLE_COLLECT
+#endif
 #include <cstdlib>
 #include <functional>
 
@@ -313,6 +319,37 @@ int main(int argc, char **argv)
             const double loadsMs = timer.nsecsElapsed() / 1e6;
             perfControl("disable\n");
             std::printf("%d loads again: %.3f ms each%s\n", loads, loadsMs / loads, ok ? "" : " LOAD FAILED");
+            continue;
+        }
+        // "live" after the shape: one painted grid takes the layout of a fresh grid and the shape's
+        // layout by turns, as a program restores a layout; only the shape's loads are given to the
+        // profiler (BENCH_PROFILE_XML: XML text). Under callgrind started with --collect-atstart=no
+        // only those loads are counted; a perf control fifo lags the paints around them.
+        if (argc > 2 && QByteArray(argv[2]) == "live") {
+            Sheet live(shape);
+            const QByteArray plain = profileXml ? saveXml(live.grid) : saveFi(live.grid);
+            const auto load = [&](const QByteArray &bytes) {
+                return profileXml ? loadXml(live.grid, bytes) : loadFi(live.grid, bytes);
+            };
+            paint(live.grid);
+            const int loads = qEnvironmentVariableIsSet("BENCH_LOADS") ? qEnvironmentVariableIntValue("BENCH_LOADS")
+                                                                       : 200;
+            bool ok = true;
+            double totalMs = 0;
+            QElapsedTimer timer;
+            for (int i = 0; i < loads; ++i) {
+                perfControl("enable\n");
+                BENCH_TOGGLE_COLLECT;
+                timer.start();
+                ok &= load(profileXml ? xml : fi);
+                BENCH_TOGGLE_COLLECT;
+                totalMs += timer.nsecsElapsed() / 1e6;
+                perfControl("disable\n");
+                paint(live.grid);
+                ok &= load(plain);
+                paint(live.grid);
+            }
+            std::printf("%d live loads: %.3f ms each%s\n", loads, totalMs / loads, ok ? "" : " LOAD FAILED");
             continue;
         }
         if (profile) {
