@@ -131,6 +131,8 @@ private Q_SLOTS:
     void crowdedSplineStaysNearCurve();
     void crowdedSplineColumnWalkKeepsPicture_data();
     void crowdedSplineColumnWalkKeepsPicture();
+    void areaFillUnderWideBorder_data();
+    void areaFillUnderWideBorder();
     void crowdedCurveFollowsPieceByPiece_data();
     void crowdedCurveFollowsPieceByPiece();
     void crowdedColumnKeepsEveryTurn_data();
@@ -1973,6 +1975,71 @@ void tst_ChartCartesian::crowdedSplineStaysNearCurve()
             qPrintable(QString::number(largestExtentOverreach(curve, fast, rotated))));
     QVERIFY2(largestExtentOverreach(fast, curve, rotated) <= (ratio == 1 ? 2 : 1),
             qPrintable(QString::number(largestExtentOverreach(fast, curve, rotated))));
+}
+
+void tst_ChartCartesian::areaFillUnderWideBorder_data()
+{
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<bool>("repeating");
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<int>("transparency");
+    QTest::addColumn<bool>("gradient");
+    QTest::addColumn<bool>("clipped");
+    QTest::newRow("in order") << false << false << false << 1 << 255 << false << false;
+    QTest::newRow("scrambled") << false << false << true << 1 << 255 << false << false;
+    QTest::newRow("scrambled, repeating, translucent") << false << true << true << 1 << 128 << false << false;
+    QTest::newRow("rotated, scrambled") << true << false << true << 1 << 255 << false << false;
+    QTest::newRow("thick, scrambled") << false << false << true << 3 << 200 << false << false;
+    QTest::newRow("gradient, scrambled") << false << false << true << 1 << 255 << true << false;
+    // Shifted and clipped through the plot: the border's box is cut, bands at its sides are laid as others.
+    QTest::newRow("shifted, clipped, scrambled") << false << false << true << 1 << 255 << false << true;
+}
+
+void tst_ChartCartesian::areaFillUnderWideBorder()
+{
+    QFETCH(bool, rotated);
+    QFETCH(bool, repeating);
+    QFETCH(bool, scrambled);
+    QFETCH(int, thickness);
+    QFETCH(int, transparency);
+    QFETCH(bool, gradient);
+    QFETCH(bool, clipped);
+    // At ratio 2 a crowded area's border is worked out before its fill, which leaves out what it covers: pixel
+    // for pixel the fill and then the border over it. A pixel left unfilled that the border does not make its
+    // own colour shows the background through it.
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(500, 260);
+    auto *area = new ChartAreaSeries2D;
+    area->setTransparency(transparency);
+    area->border()->setColor(QColor(20, 40, 120));
+    area->border()->setThickness(thickness);
+    area->setMarkerVisible(false);
+    if (gradient)
+        area->fillHelper()->setFillStyle(Qt::LinearGradientPattern);
+    area->setXScaleType(ChartSeries2D::Numerical);
+    area->label()->setVisible(false);
+    area->setColor(QColor(30, 90, 200));
+    const int count = 40000;
+    for (int i = 0; i < count; ++i) {
+        const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
+        const double v = repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x * 37 % 23);
+        area->addXY(x, x % 9000 == 4500 ? qQNaN() : v);
+    }
+    chart.appendSeries(area);
+    if (auto *view = qobject_cast<ChartView2D *>(chart.views().first()))
+        view->setRotated(rotated);
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    const QPoint shift(3, 2);
+    const QImage fill = clipped ? renderShifted(chart, all & ~ChartLineSeriesItem::FillUnderBorder, shift, true,
+                                          QSize(8, 8), 2)
+                                : renderWith(chart, all & ~ChartLineSeriesItem::FillUnderBorder, 2, true);
+    const QImage under = clipped ? renderShifted(chart, all, shift, true, QSize(8, 8), 2)
+                                 : renderWith(chart, all, 2, true);
+    int differing = 0;
+    const int largest = largestDifference(fill, under, &differing);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
 }
 
 void tst_ChartCartesian::crowdedSplineColumnWalkKeepsPicture_data()

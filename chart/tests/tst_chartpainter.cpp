@@ -2641,27 +2641,38 @@ void tst_ChartPainter::widePolylinesPassOverOnlyWhole_data()
     QTest::addColumn<double>("width");
     QTest::addColumn<QPointF>("hub");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("columns"); // crowded columns, each its first, lowest, highest and last point
+    // Crowded columns: 1 each its first, lowest, highest and last point; 2 four points anywhere in it, half of
+    // them on whole device rows.
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("sweeps"); // the columns walked so many times across
     const QPointF none(qQNaN(), qQNaN());
-    const QSize small(200, 180), wide(1100, 240);
-    QTest::newRow("scattered, ratio 2") << 20000 << qreal(2) << 1.0 << none << small << false;
-    QTest::newRow("scattered, ratio 2, round a hub") << 20000 << qreal(2) << 1.0 << QPointF(100, 90) << small << false;
-    QTest::newRow("scattered, width 3, ratio 1, round a hub") << 20000 << qreal(1) << 3.0 << QPointF(100, 90) << small << false;
+    const QSize small(200, 180), wide(1100, 240), tall(1100, 300);
+    QTest::newRow("scattered, ratio 2") << 20000 << qreal(2) << 1.0 << none << small << 0 << 1;
+    QTest::newRow("scattered, ratio 2, round a hub") << 20000 << qreal(2) << 1.0 << QPointF(100, 90) << small << 0 << 1;
+    QTest::newRow("scattered, width 3, ratio 1, round a hub") << 20000 << qreal(1) << 3.0 << QPointF(100, 90) << small << 0 << 1;
     // Rows of more than 64 blocks, whose nearest block not whole may lie in another word than the hub's; hubs
     // beside the box, whose blocks all lie on one side of them.
-    QTest::newRow("wide, round a hub at a word's end") << 40000 << qreal(1) << 3.0 << QPointF(511.5, 120) << wide << false;
-    QTest::newRow("wide, ratio 2, round a hub") << 40000 << qreal(2) << 2.0 << QPointF(700, 100) << wide << false;
-    QTest::newRow("wide, hub left of the box") << 40000 << qreal(1) << 3.0 << QPointF(-200, 120) << wide << false;
-    QTest::newRow("wide, hub right of the box") << 40000 << qreal(1) << 3.0 << QPointF(1500, 60) << wide << false;
+    QTest::newRow("wide, round a hub at a word's end") << 40000 << qreal(1) << 3.0 << QPointF(511.5, 120) << wide << 0 << 1;
+    QTest::newRow("wide, ratio 2, round a hub") << 40000 << qreal(2) << 2.0 << QPointF(700, 100) << wide << 0 << 1;
+    QTest::newRow("wide, hub left of the box") << 40000 << qreal(1) << 3.0 << QPointF(-200, 120) << wide << 0 << 1;
+    QTest::newRow("wide, hub right of the box") << 40000 << qreal(1) << 3.0 << QPointF(1500, 60) << wide << 0 << 1;
     // Whole round and right of the hub only, a few pieces left of it after: the nearest pixels not whole lie
     // left, nearer than any right of it.
-    QTest::newRow("wide, whole on one side") << -30000 << qreal(1) << 3.0 << QPointF(550, 120) << wide << false;
+    QTest::newRow("wide, whole on one side") << -30000 << qreal(1) << 3.0 << QPointF(550, 120) << wide << 0 << 1;
     // Upright pieces up and down each column, some on pixel borders and some off them, next to each other or a
     // pixel or two apart: a row passed over where a pixel it would change is not whole shows.
-    QTest::newRow("columns, ratio 2") << 0 << qreal(2) << 1.0 << none << wide << true;
-    QTest::newRow("columns, width 3") << 0 << qreal(1) << 3.0 << none << wide << true;
-    QTest::newRow("columns, width 2") << 0 << qreal(1) << 2.0 << none << wide << true;
-    QTest::newRow("columns, width 2, ratio 2") << 0 << qreal(2) << 2.0 << none << small << true;
+    QTest::newRow("columns, ratio 2") << 0 << qreal(2) << 1.0 << none << wide << 1 << 1;
+    QTest::newRow("columns, width 3") << 0 << qreal(1) << 3.0 << none << wide << 1 << 1;
+    QTest::newRow("columns, width 2") << 0 << qreal(1) << 2.0 << none << wide << 1 << 1;
+    QTest::newRow("columns, width 2, ratio 2") << 0 << qreal(2) << 2.0 << none << small << 1 << 1;
+    // Upright bands of one column overlapping one another, or one holding another; pieces between columns
+    // reaching past the next column's bands, over rows that band makes whole only in part.
+    QTest::newRow("columns anyhow, ratio 2") << 0 << qreal(2) << 1.0 << none << wide << 2 << 1;
+    QTest::newRow("columns anyhow, width 3") << 0 << qreal(1) << 3.0 << none << wide << 2 << 1;
+    QTest::newRow("columns anyhow, width 2, ratio 2") << 0 << qreal(2) << 2.0 << none << small << 2 << 1;
+    // Walked across again and again, long enough to be laid in halves on two threads.
+    QTest::newRow("columns, ratio 2, in halves") << 0 << qreal(2) << 1.0 << none << tall << 1 << 25;
+    QTest::newRow("columns anyhow, ratio 2, in halves") << 0 << qreal(2) << 1.0 << none << tall << 2 << 25;
 }
 
 void tst_ChartPainter::widePolylinesPassOverOnlyWhole()
@@ -2673,19 +2684,30 @@ void tst_ChartPainter::widePolylinesPassOverOnlyWhole()
     QFETCH(double, width);
     QFETCH(QPointF, hub);
     QFETCH(QSize, size);
-    QFETCH(bool, columns);
+    QFETCH(int, columns);
+    QFETCH(int, sweeps);
     const QRectF box(10, 10, size.width() - 20, size.height() - 20);
     QList<QPointF> points;
     if (columns) {
         QRandomGenerator random(7);
         const double offsets[] = {0.5, 0, 0.25, 0.5, 0.75, 0.5};
-        for (double x = box.left(); x < box.right() - 3; x += random.bounded(3) == 2 ? 2 : 1) {
-            const double c = std::floor(x) + offsets[random.bounded(6)];
-            double v[4];
-            for (double &y : v)
-                y = box.top() + random.bounded(box.height());
-            const double low = *std::min_element(v, v + 4), high = *std::max_element(v, v + 4);
-            points << QPointF(c, v[0]) << QPointF(c, low) << QPointF(c, high) << QPointF(c, v[3]);
+        for (int sweep = 0; sweep < sweeps; ++sweep) {
+            for (double x = box.left(); x < box.right() - 3; x += random.bounded(3) == 2 ? 2 : 1) {
+                const double c = std::floor(x) + offsets[random.bounded(6)];
+                double v[4];
+                for (double &y : v) {
+                    y = box.top() + random.bounded(box.height());
+                    if (columns == 2 && random.bounded(2) == 0)
+                        y = std::floor(y * ratio) / ratio;
+                }
+                if (columns == 2) {
+                    for (const double y : v)
+                        points << QPointF(c, y);
+                    continue;
+                }
+                const double low = *std::min_element(v, v + 4), high = *std::max_element(v, v + 4);
+                points << QPointF(c, v[0]) << QPointF(c, low) << QPointF(c, high) << QPointF(c, v[3]);
+            }
         }
     } else if (count > 0) {
         points = thinPolylinePoints(count, false, box, true);
@@ -2708,8 +2730,11 @@ void tst_ChartPainter::widePolylinesPassOverOnlyWhole()
         return taken ? image : QImage();
     };
     const QImage all = render(false);
+    vln_takeChartWidePolylineSplits();
     const QImage passed = render(true);
     QVERIFY(!all.isNull() && !passed.isNull());
+    if (sweeps > 1)
+        QVERIFY(vln_takeChartWidePolylineSplits() > 0);
     int differing = 0;
     const int largest = largestDifference(all, passed, &differing);
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));

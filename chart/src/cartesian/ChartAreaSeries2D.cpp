@@ -493,10 +493,15 @@ static bool foldsBack(const QList<QPointF> &edge)
 // not take: the painter walks an edge crossing itself in every column again for each band of rows, while the
 // wide writer lays the same band in one pass. Unscaled, or where the edge does not crowd its columns, the
 // painter's picture is kept as it is.
-static void strokeEdge(QPainter *painter, const QList<QPointF> &edge, const QColor &color, int thickness)
+static bool wideEdge(QPainter *painter, const QList<QPointF> &edge)
 {
     const QTransform t = painter->deviceTransform();
-    if (t.type() == QTransform::TxScale && t.m11() == t.m22() && t.m11() > 1 && foldsBack(edge)) {
+    return t.type() == QTransform::TxScale && t.m11() == t.m22() && t.m11() > 1 && foldsBack(edge);
+}
+
+static void strokeEdge(QPainter *painter, const QList<QPointF> &edge, const QColor &color, int thickness)
+{
+    if (wideEdge(painter, edge)) {
         const QPen saved = painter->pen();
         painter->setPen(ChartPainter::polylinePen(color, thickness));
         const bool drawn = vln_chartWidePolyline(painter, edge.constData(), int(edge.size()));
@@ -512,8 +517,21 @@ void ChartAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
     ChartAreaSeries2D *s = areaSeries();
     QList<QPointF> polygon;
     polygon << run.base.first() << run.top << run.base.last();
+    // The wide border over the fill is worked out first where the fill takes it: the pixels it makes its own
+    // colour, most of a crowded plot, are not filled.
+    ChartFillBorder border;
+    const bool under = (fastPaths() & FillUnderBorder) && s->border()->isVisible() && wideEdge(painter, run.top);
+    if (under) {
+        border.points = run.top.constData();
+        border.count = int(run.top.size());
+        border.pen = ChartPainter::polylinePen(outlineColor(), s->border()->thickness());
+        border.wide = true;
+        vln_chartSetFillBorder(&border);
+    }
     fillRun(painter, s->fillHelper(), polygon, run.reduced, fillColor1(), fillColor2());
-    if (s->border()->isVisible())
+    if (under)
+        vln_chartSetFillBorder(nullptr);
+    if (s->border()->isVisible() && !border.drawn)
         strokeEdge(painter, run.top, outlineColor(), s->border()->thickness());
 }
 

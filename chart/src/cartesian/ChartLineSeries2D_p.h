@@ -64,7 +64,10 @@ public:
         // a spline crowded with points drawn as straight pieces, each pixel column reduced as a line's (within
         // a pixel of the curve, not pixel for pixel)
         CrowdedSplines = 0x100,
-        AllFastPaths = 0x1FF
+        // an area's wide border over a crowded edge worked out before its fill, which leaves out the pixels the
+        // border makes its own colour
+        FillUnderBorder = 0x200,
+        AllFastPaths = 0x3FF
     };
     static int fastPaths();
     static void setFastPaths(int paths);

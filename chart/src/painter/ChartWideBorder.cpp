@@ -56,6 +56,10 @@ constexpr int kRun = 8;
 constexpr int kLookRows = 8;
 // Rows looked at together once one was found whole.
 constexpr int kLookGroup = 32;
+// Upright bands on pixel borders wholly over at least this many rows take their shares worked out once.
+constexpr int kUprightRows = 4;
+// The most cells such a band's row reaches: its width and the two pixels right of it.
+constexpr int kUprightSpan = 16;
 
 // When to look whether what comes next lies over whole pixels only: after each look that finds it does not, the
 // next is put off twice as long, up to a limit; after one that finds it does, the next comes at once. Where
@@ -145,6 +149,7 @@ struct Buffers
     std::vector<quint64> open; // per row of blocks: a bit for each block not yet whole
     std::vector<quint8> wholeInRun; // per row and run of kRun pixels: its pixels whole so far
     ZeroedVector<quint8> alpha; // per pixel, once settled, between the pixels touched: the coverage as the blend takes it
+    std::vector<int> destinedTop, destinedBottom, destinedBy; // per pixel column: rows an upright band makes whole
 };
 
 // Coverage buffers larger than this go back once settled: the blend needs a byte a pixel, not four.
@@ -285,6 +290,67 @@ public:
     {
         m_rowFrom = from;
         m_rowTo = to;
+    }
+
+    // Rows of pixel columns that an upright band's rows wholly within it make whole, from `top` to `bottom` of
+    // each (w entries, owned by the caller), are known from now on: another figure's row over such pixels and
+    // whole ones only is passed over, before or after the band is laid. Such a pixel ends whole whatever else
+    // is added to it and when, and a whole pixel shows as the border's colour alone. Null for none.
+    // `by`: the piece whose band does so; another upright band over the same rows passes them over.
+    void watchDestined(int *top, int *bottom, int *by)
+    {
+        m_destTop = top;
+        m_destBottom = bottom;
+        m_destBy = by;
+        if (top) {
+            std::fill_n(top, m_w, 0);
+            std::fill_n(bottom, m_w, 0);
+            std::fill_n(by, m_w, -1);
+        }
+    }
+
+    // The piece whose figures are laid from now on, as destine() was given it.
+    void setPiece(int piece) { m_piece = piece; }
+
+    // Marks the rows the band with these corners, of piece `piece`, makes whole, where it stands upright on pixel
+    // borders. A pixel column keeps one band's rows: the longer where two do not hold one another.
+    void destine(const QPointF corners[4], int piece)
+    {
+        if (!m_destTop || !s_passesOver)
+            return;
+        Edge edges[4];
+        const int count = edgesOf(corners, 4, edges);
+        if (!onBorders(edges, count))
+            return;
+        const double x0 = qMin(edges[0].x1, edges[1].x1), x1 = qMax(edges[0].x1, edges[1].x1);
+        if (!(x0 >= 0 && x1 < m_w - 2 && x1 - x0 + 3 <= kUprightSpan))
+            return;
+        const int top = qMax(0, int(std::ceil(edges[0].top))), bottom = qMin(m_h, int(std::floor(edges[0].bottom)));
+        if (bottom <= top)
+            return;
+        // The shares of each of its rows wholly within it, as upright() works them out: only pixels taking a
+        // whole one are marked.
+        double twiceArea = 0;
+        for (int i = 0; i < 4; ++i)
+            twiceArea += corners[i].x() * corners[(i + 1) % 4].y() - corners[(i + 1) % 4].x() * corners[i].y();
+        const float orientation = twiceArea > 0 ? -1.0f : 1.0f;
+        const int lo = int(x0);
+        float cells[kUprightSpan + 2] = {};
+        int from = INT_MAX, to = -1;
+        for (int e = 0; e < count; ++e)
+            steep(cells, edges[e].x1 - lo, edges[e].x1 - lo, edges[e].sign, 1.0, edges[e].across, &from, &to);
+        float run = 0;
+        for (int k = 0; k <= to; ++k) {
+            run += cells[k];
+            if (run * orientation != 1.0f)
+                continue;
+            int &t = m_destTop[lo + k], &b = m_destBottom[lo + k];
+            if (b <= t || (top <= t && bottom >= b) || (!(t <= top && b >= bottom) && bottom - top > b - t)) {
+                t = top;
+                b = bottom;
+                m_destBy[lo + k] = piece;
+            }
+        }
     }
 
     // Pixels whole round (cx, cy), box pixels, are counted from now on; figures lying there are passed over.
@@ -483,13 +549,9 @@ public:
         return row;
     }
 
-    // The figure's rows from `from` to `to`, laid and added up one at a time in a row of cells that stays in
-    // the cache: a long piece out of order reaches a new row of the coverage at each step.
-    void rows(const QPointF *v, int n, int from, int to, float orientation)
+    // The edges of a figure that are not level, each from its top down.
+    static int edgesOf(const QPointF *v, int n, Edge *edges)
     {
-        if (to <= from)
-            return;
-        Edge edges[4];
         int count = 0;
         for (int i = 0; i < n; ++i) {
             const QPointF &a = v[i], &b = v[(i + 1) % n];
@@ -500,13 +562,64 @@ public:
             const double slope = (q.x() - p.x()) / (q.y() - p.y());
             edges[count++] = {p.x(), p.y(), p.y(), q.y(), slope, down ? 1.0 : -1.0, 1 / std::fabs(slope)};
         }
+        return count;
+    }
+
+    // Whether every pixel the figure's row reaches is whole, or one an upright band makes whole.
+    bool rowDestined(const Edge *edges, int count, int row) const
+    {
+        double left = qInf(), right = -qInf();
+        for (int e = 0; e < count; ++e) {
+            const Edge &edge = edges[e];
+            const double ya = qMax(edge.top, double(row)), yb = qMin(edge.bottom, double(row + 1));
+            if (!(yb > ya))
+                continue;
+            const double xa = edge.x1 + (ya - edge.y1) * edge.slope, xb = edge.x1 + (yb - edge.y1) * edge.slope;
+            left = qMin(left, qMin(xa, xb));
+            right = qMax(right, qMax(xa, xb));
+        }
+        if (!(left >= 0 && right < m_w - 2))
+            return false;
+        const float *coverage = m_b.coverage.data() + size_t(row) * size_t(m_w);
+        for (int x = int(left), last = int(right) + 2; x <= last; ++x) {
+            if (!(coverage[x] >= 1) && !(m_destTop[x] <= row && row < m_destBottom[x]))
+                return false;
+        }
+        return true;
+    }
+
+    // The figure's rows from `from` to `to`, laid and added up one at a time in a row of cells that stays in
+    // the cache: a long piece out of order reaches a new row of the coverage at each step.
+    void rows(const QPointF *v, int n, int from, int to, float orientation)
+    {
+        if (to <= from)
+            return;
+        Edge edges[4];
+        const int count = edgesOf(v, n, edges);
+        if (s_passesOver && onBorders(edges, count)) {
+            // Every row wholly between its ends takes the same shares: worked out once, and added up into each
+            // such row straight away, whose whole pixels pass them over as addUp() does.
+            const int inFrom = qMax(from, int(std::ceil(edges[0].top)));
+            const int inTo = qMin(to, int(std::floor(edges[0].bottom)));
+            const double x0 = qMin(edges[0].x1, edges[1].x1), x1 = qMax(edges[0].x1, edges[1].x1);
+            if (inTo - inFrom >= kUprightRows && x0 >= 0 && x1 < m_w - 2 && x1 - x0 + 3 <= kUprightSpan) {
+                rows(v, n, from, inFrom, orientation);
+                upright(edges, count, inFrom, inTo, orientation);
+                rows(v, n, inTo, to, orientation);
+                return;
+            }
+        }
         float *cells = m_cells;
         // A long figure, as a piece across the plot, may run over many rows already whole; a short one seldom
         // does. Rows found not whole are looked at less and less often, rows found whole at once again.
         const bool lookAtRows = s_passesOver && to - from >= kLookRows;
+        // Never an upright band's own rows: they are the ones that make the pixels whole.
+        const bool destined = lookAtRows && m_destTop && !onBorders(edges, count);
         Looks looks;
         bool lastWhole = false;
         for (int row = from; row < to; ++row) {
+            if (destined && rowDestined(edges, count, row))
+                continue;
             if (lookAtRows && looks.due()) {
                 // Rows whole come in runs: after one, the next few are looked at together.
                 const int end = qMin(to, row + kLookGroup);
@@ -542,6 +655,71 @@ public:
             if (row + kAhead < to && hi >= lo)
                 __builtin_prefetch(m_b.coverage.data() + size_t(row + kAhead) * size_t(m_w) + size_t(lo));
             addUp(row, cells, lo, hi, orientation);
+        }
+    }
+
+    // The rows from `from` to `to` of an upright band on pixel borders, each wholly within it: the shares a row
+    // takes as rows() lays it, added up into the coverage of each row in turn.
+    void upright(const Edge *edges, int count, int from, int to, float orientation)
+    {
+        float *cells = m_cells;
+        int lo = INT_MAX, hi = -1;
+        for (int e = 0; e < count; ++e) {
+            const Edge &edge = edges[e];
+            steep(cells, edge.x1, edge.x1, edge.sign, 1.0, edge.across, &lo, &hi);
+        }
+        // As addUp() sums them, the cells handed back zeroed.
+        float adds[kUprightSpan];
+        const int span = hi - lo + 1;
+        float run = 0;
+        for (int k = 0; k < span; ++k) {
+            run += cells[lo + k];
+            cells[lo + k] = 0;
+            adds[k] = run * orientation;
+        }
+        if (m_destTop) {
+            // The rows another upright band makes whole at every pixel this one makes whole, adding nothing to
+            // the others, are that band's to lay: passed over here.
+            int top = from, bottom = to;
+            for (int k = 0; k < span && top < bottom; ++k) {
+                const int x = lo + k;
+                if (adds[k] == 0)
+                    continue;
+                if (adds[k] != 1.0f || m_destBy[x] == m_piece || m_destBy[x] < 0) {
+                    top = bottom;
+                } else {
+                    top = qMax(top, m_destTop[x]);
+                    bottom = qMin(bottom, m_destBottom[x]);
+                }
+            }
+            if (top < bottom) {
+                uprightRows(adds, lo, hi, from, top);
+                uprightRows(adds, lo, hi, bottom, to);
+                return;
+            }
+        }
+        uprightRows(adds, lo, hi, from, to);
+    }
+
+    void uprightRows(const float *adds, int lo, int hi, int from, int to)
+    {
+        const int span = hi - lo + 1;
+        for (int row = from; row < to; ++row) {
+            float *coverage = m_b.coverage.data() + size_t(row) * size_t(m_w) + size_t(lo);
+            if (row + kAhead < to)
+                __builtin_prefetch(coverage + size_t(kAhead) * size_t(m_w));
+            for (int k = 0; k < span; ++k) {
+                const float before = coverage[k];
+                if (before < 1) {
+                    const float after = before + adds[k];
+                    coverage[k] = after;
+                    if (after >= 1)
+                        becameWhole(lo + k, row);
+                }
+            }
+            int &coveredLo = m_b.coveredLo[size_t(row)], &coveredHi = m_b.coveredHi[size_t(row)];
+            coveredLo = qMin(coveredLo, lo);
+            coveredHi = qMax(coveredHi, hi);
         }
     }
 
@@ -793,6 +971,8 @@ private:
     int m_blocksPerRow = 0, m_blockRows = 0, m_wordsPerRow = 0, m_runsPerRow = 0;
     int m_rowFrom = 0, m_rowTo = 0; // the rows laid
     float *m_cells = nullptr;
+    int *m_destTop = nullptr, *m_destBottom = nullptr, *m_destBy = nullptr;
+    int m_piece = -1; // of the figures laid now
     int m_newlyWhole = 0;
     int m_shapes = 0;
     int m_passed = 0;
@@ -1340,8 +1520,44 @@ void ChartWideBorder::lay(
         return fresh ? wideborder::DevicePoints(points, count, sx, dx, dy)
                      : wideborder::DevicePoints(points, count, sx, dx, dy, m_count, m_lastGiven);
     };
-    wideborder::DevicePoints bands = walker();
+    // The corners of the band from `from` to `to`, the i-th piece.
+    auto bandCorners = [&](int i, const QPointF &from, const QPointF &to, QPointF *a, QPointF *e, QPointF *d) {
+        *d = direction(from, to);
+        const QPointF normal(-d->y() * half, d->x() * half);
+        *a = from;
+        *e = to;
+        if (square) {
+            if (i == 0)
+                *a -= *d * half;
+            if (i + 2 == n && !goOn)
+                *e += *d * half;
+        }
+        corners[0] = place(a->x() + normal.x(), a->y() + normal.y());
+        corners[1] = place(e->x() + normal.x(), e->y() + normal.y());
+        corners[2] = place(e->x() - normal.x(), e->y() - normal.y());
+        corners[3] = place(a->x() - normal.x(), a->y() - normal.y());
+    };
     QPointF from, to = m_lastPoint;
+    if (wideborder::s_passesOver && n - first > 2) {
+        // First the rows upright bands will make whole, for the pieces between them to pass over.
+        b.destinedTop.resize(size_t(m_box.width()));
+        b.destinedBottom.resize(size_t(m_box.width()));
+        b.destinedBy.resize(size_t(m_box.width()));
+        sum.watchDestined(b.destinedTop.data(), b.destinedBottom.data(), b.destinedBy.data());
+        wideborder::DevicePoints ahead = walker();
+        QPointF at = m_lastPoint, next, a, e, d;
+        if (fresh)
+            ahead.next(&at);
+        for (int i = first; i + 1 < n; ++i) {
+            ahead.next(&next);
+            if (next.x() == at.x()) {
+                bandCorners(i, at, next, &a, &e, &d);
+                sum.destine(corners, i);
+            }
+            at = next;
+        }
+    }
+    wideborder::DevicePoints bands = walker();
     if (fresh) {
         bands.next(&to);
         m_firstPoint = to;
@@ -1367,19 +1583,9 @@ void ChartWideBorder::lay(
                 continue;
             }
         }
-        const QPointF d = direction(from, to);
-        const QPointF normal(-d.y() * half, d.x() * half);
-        QPointF a = from, e = to;
-        if (square) {
-            if (i == 0)
-                a -= d * half;
-            if (i + 2 == n && !goOn)
-                e += d * half;
-        }
-        corners[0] = place(a.x() + normal.x(), a.y() + normal.y());
-        corners[1] = place(e.x() + normal.x(), e.y() + normal.y());
-        corners[2] = place(e.x() - normal.x(), e.y() - normal.y());
-        corners[3] = place(a.x() - normal.x(), a.y() - normal.y());
+        QPointF a, e, d;
+        bandCorners(i, from, to, &a, &e, &d);
+        sum.setPiece(i);
         sum.band(QPointF(a.x() - ox, a.y() - oy), QPointF(e.x() - ox, e.y() - oy), corners, half);
         if (i == 0)
             m_firstDirection = d;
@@ -1393,8 +1599,10 @@ void ChartWideBorder::lay(
         corners[1] = place(e.x() + normal.x(), e.y() + normal.y());
         corners[2] = place(e.x() - normal.x(), e.y() - normal.y());
         corners[3] = place(a.x() - normal.x(), a.y() - normal.y());
+        sum.setPiece(-1);
         sum.band(QPointF(a.x() - ox, a.y() - oy), QPointF(e.x() - ox, e.y() - oy), corners, half);
     }
+    sum.setPiece(-1);
     const QPointF lastGiven = bands.last(), lastPoint = to;
     // The joins: a bevel on the outer side of each turn, nothing on the inner one, where the outline runs
     // through the point itself. Along a curve a wide pen's sharper turns are rounded instead, in steps of 30

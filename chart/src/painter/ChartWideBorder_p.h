@@ -162,7 +162,8 @@ private:
 // Tests switch the writer off to compare with the painter.
 VORLIN_CHART_EXPORT bool vln_chartWidePolylineEnabled();
 VORLIN_CHART_EXPORT void vln_setChartWidePolylineEnabled(bool on);
-// Tests switch off passing over what is whole already, to compare: the picture must not change.
+// Tests switch off passing over what is whole already or an upright band makes whole, and the upright bands'
+// shares worked out once, to compare: the picture must not change.
 VORLIN_CHART_EXPORT void vln_setChartWidePolylinePassesOver(bool on);
 // Tests switch off laying a long border's halves on two threads, to compare: the picture must not change. The
 // layings split since the count was last taken.
