@@ -2579,13 +2579,15 @@ void tst_ChartPolar::inOrderLineKeepsPictureOverEdits_data()
     QTest::newRow("radial range") << "radial range" << 1.0 << 2 << false << false;
     // A translucent pen is left to the painter, which lays its overlaps as ever.
     QTest::newRow("translucent pen") << "translucent" << 1.0 << 2 << false << false;
-    // A curve in order through the same points: painted again unchanged, it lays what it made; edited, it is
-    // drawn whole and kept again.
+    // A curve in order through the same points: painted again unchanged, it lays what it made; edited, the
+    // lines its pieces write are written again where they changed, and the rest laid as kept. The spike moved
+    // inwards bends cubics past the pixels kept: drawn whole and kept again, then edited back, written again
+    // where it changed.
     QTest::newRow("spline, one value") << "one value" << 1.0 << 2 << false << true;
     QTest::newRow("spline, one value, ratio 2") << "one value" << 2.0 << 2 << false << true;
     QTest::newRow("spline, wide pen, ratio 2") << "one value" << 2.0 << 4 << false << true;
-    QTest::newRow("spline, value not finite") << "not finite" << 1.0 << 2 << false << true;
-    QTest::newRow("spline, appended mid-circle") << "appended" << 1.0 << 2 << false << true;
+    QTest::newRow("spline, value not finite") << "not finite" << 1.0 << 2 << true << true;
+    QTest::newRow("spline, appended mid-circle") << "appended" << 1.0 << 2 << true << true;
     QTest::newRow("spline, pixels under changed") << "under" << 1.0 << 2 << false << true;
     QTest::newRow("spline, colour") << "colour" << 1.0 << 2 << false << true;
     QTest::newRow("spline, radial range") << "radial range" << 1.0 << 2 << false << true;
@@ -2701,9 +2703,10 @@ void tst_ChartPolar::inOrderLineKeepsPictureOverEdits()
         for (int i = spike - 10; i < spike + 10; ++i)
             series->at(i)->setValueY(points.at(i).y());
         chart.updateView();
+        ChartPolarViewSeriesItem::takeRewrittenCurves();
         QCOMPARE(paintOn(all), first);
-        // The curve's steps differ from those kept after the edit: drawn whole.
-        QCOMPARE(ChartPolarViewSeriesItem::takeKeptInOrder(), spline ? 0 : 1);
+        QCOMPARE(ChartPolarViewSeriesItem::takeKeptInOrder(), 1);
+        QCOMPARE(ChartPolarViewSeriesItem::takeRewrittenCurves(), int(spline));
     }
 }
 

@@ -78,6 +78,7 @@ qsizetype s_wideStretch = qsizetype(1) << 18;
 int s_packedOutlines = 0;
 int s_reducedCurves = 0;
 int s_reducedAgain = 0;
+int s_rewrittenCurves = 0;
 double s_cutShortCrossings = 6;
 
 // Marker images are made for this many places within a pixel along each axis. A copy then sits at most 1/128 of
@@ -2150,6 +2151,11 @@ int ChartPolarViewSeriesItem::takeReducedAgain()
     return std::exchange(s_reducedAgain, 0);
 }
 
+int ChartPolarViewSeriesItem::takeRewrittenCurves()
+{
+    return std::exchange(s_rewrittenCurves, 0);
+}
+
 double ChartPolarViewSeriesItem::cutShortCrossings()
 {
     return s_cutShortCrossings;
@@ -3027,6 +3033,19 @@ void ChartPolarViewSeriesItem::drawLegendMarker(QPainter *painter, const QRect &
 }
 
 namespace {
+// A line a curve's pieces wrote, as the writer was asked to: capped where the pen's caps meet at a turn.
+struct WrittenLine
+{
+    QPointF a, b;
+    double capA = 0, capB = 0;
+    bool capped = false;
+    bool operator==(const WrittenLine &o) const
+    {
+        return capped == o.capped && sameBits(a.x(), o.a.x()) && sameBits(a.y(), o.a.y()) && sameBits(b.x(), o.b.x())
+                && sameBits(b.y(), o.b.y()) && sameBits(capA, o.capA) && sameBits(capB, o.capB);
+    }
+};
+
 // What a crowded line in order made of the pixels under it, kept with those pixels, for the series it was drawn
 // for (the series' address only names it, and is never followed). Painted again over the same pixels with the
 // same pen and places, the pixels it made are laid as they were; with a few places changed, the pixels the
@@ -3071,6 +3090,8 @@ public:
         m_reduction.valid = false;
         std::vector<ChartPolarCurveSpoke>().swap(m_reduction.spokes);
         std::vector<ChartPolarCurveStep>().swap(m_steps);
+        std::vector<WrittenLine>().swap(m_lines);
+        m_linesKept = false;
         std::vector<uint>().swap(m_under);
         std::vector<uint>().swap(m_over);
     }
@@ -3149,6 +3170,7 @@ public:
     {
         m_box = box;
         m_walkKept = false;
+        m_linesKept = false;
         m_size = size;
         m_bytesPerLine = wide.bytesPerLine();
         m_matrix = wide.matrix();
@@ -3220,6 +3242,49 @@ public:
     ChartPolarCurveReduction &reduction() { return m_reduction; }
     const ChartPolarWalkKey &reductionWalk() const { return m_reductionWalk; }
     void keepReduction(const ChartPolarWalkKey &walk) { m_reductionWalk = walk; }
+    // The lines a curve's pieces wrote, in order, where the pixels kept are theirs: set with keepOver() and
+    // layBack(), dropped by keepUnder() until then.
+    std::vector<WrittenLine> &lines() { return m_lines; }
+    bool linesKept() const { return m_linesKept; }
+    void keepLines(std::vector<WrittenLine> *lines)
+    {
+        m_lines.swap(*lines);
+        m_linesKept = true;
+    }
+    void keepPlaces(const QList<QPointF> &positions, const QByteArray &kinds)
+    {
+        m_positions = positions;
+        m_kinds = kinds;
+    }
+    // Where the lines kept and `now` differ: the box of device pixels the lines that differ reach, empty where
+    // none do. False when more differ than a few spokes' worth, or they reach past the box kept.
+    bool linesChanged(const ChartWideLine &wide, const std::vector<WrittenLine> &now, QRect *changed) const
+    {
+        const size_t n = m_lines.size(), m = now.size(), shorter = qMin(n, m);
+        size_t h = 0;
+        while (h < shorter && m_lines[h] == now[h])
+            ++h;
+        size_t t = 0;
+        while (t < shorter - h && m_lines[n - 1 - t] == now[m - 1 - t])
+            ++t;
+        if (n - t - h > kChangedLines || m - t - h > kChangedLines)
+            return false;
+        *changed = QRect();
+        if (h + t == n && h + t == m)
+            return true;
+        QPointF ends[4 * kChangedLines];
+        int count = 0;
+        for (size_t i = h; i < n - t; ++i) {
+            ends[count++] = m_lines[i].a;
+            ends[count++] = m_lines[i].b;
+        }
+        for (size_t i = h; i < m - t; ++i) {
+            ends[count++] = now[i].a;
+            ends[count++] = now[i].b;
+        }
+        *changed = boxOf(wide, ends, count);
+        return !changed->isEmpty() && m_box.contains(*changed);
+    }
 
     // Whether to keep what this paint makes, drawn whole: pixels kept several times over and never taken again
     // (a line whose places or the pixels under it change every time) are kept only every few paints, for the
@@ -3239,6 +3304,7 @@ public:
 
 private:
     static const qsizetype kChangedPlaces = 256;
+    static const size_t kChangedLines = 512;
     static const int kUntakenKeeps = 3;
     static const int kKeepEvery = 8;
 
@@ -3277,6 +3343,8 @@ private:
     QPainter::RenderHints m_hints;
     std::vector<uint> m_under, m_over; // the box's pixels before and after the line
     std::vector<ChartPolarCurveStep> m_steps;
+    std::vector<WrittenLine> m_lines;
+    bool m_linesKept = false;
     ChartPolarCurveReduction m_reduction;
     ChartPolarWalkKey m_reductionWalk;
 };
@@ -4004,6 +4072,21 @@ public:
     }
     bool isGathering() const { return m_coverage.isActive(); }
     const ChartWideLine &wideLine() const { return m_wide; }
+    // The lines the writer is asked for from here on are appended to `lines` (none when null); with `writing`
+    // off they are not written.
+    void recordLines(std::vector<WrittenLine> *lines, bool writing)
+    {
+        m_record = lines;
+        m_writing = writing;
+    }
+    // A line recorded so, written again.
+    void write(const WrittenLine &line)
+    {
+        if (line.capped)
+            m_wide.drawLine(line.a, line.b, line.capA, line.capB);
+        else
+            m_wide.drawLine(line.a, line.b);
+    }
     // Right after begin(true): what, besides the points, decides how the pieces are drawn.
     quint64 terms() const
     {
@@ -4164,7 +4247,10 @@ private:
                 m_coverage.addLine(m_previous, p);
             } else if (m_wide.isActive()) {
                 if (!coveredWhole(m_previous, p)) {
-                    m_wide.drawLine(m_previous, p);
+                    if (m_record)
+                        m_record->push_back({m_previous, p, 0, 0, false});
+                    if (m_writing)
+                        m_wide.drawLine(m_previous, p);
                     m_coverage.keepDrawn(WideLine, true, m_previous, p);
                 }
             } else {
@@ -4245,7 +4331,10 @@ private:
     }
     void wideCapped(const QPointF &a, const QPointF &b, double capA, double capB)
     {
-        m_wide.drawLine(a, b, capA, capB);
+        if (m_record)
+            m_record->push_back({a, b, capA, capB, true});
+        if (m_writing)
+            m_wide.drawLine(a, b, capA, capB);
         m_coverage.keepDrawn(WideCapped, true, a, b, capA, capB);
     }
     // Whether a piece the writer would draw now lies where the gathered coverage is whole already: laid opaque
@@ -4305,6 +4394,8 @@ private:
     bool m_pending = false; // a piece of a wide pen waits for the next, see joined()
     QPointF m_pendingFrom, m_pendingTo;
     double m_pendingCap = 0;
+    std::vector<WrittenLine> *m_record = nullptr;
+    bool m_writing = true;
 };
 
 // Out of order the same places give the same cubics, the same pieces and so the same coverage: a curve painted
@@ -4864,29 +4955,30 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
             for (size_t q = r + 1; q < count && spokes[q].runStart == spokes[r].runStart && spokes[q].k - 2 <= at; ++q)
                 dirty[q] = 1;
         }
+        // The spokes' turns reduced again, their steps one after the other.
         static std::vector<ChartPolarCurveStep> again;
+        struct Redone
+        {
+            size_t spoke;
+            quint32 begin, end; // the steps it replaces
+            size_t from, to; // in `again`
+        };
+        static std::vector<Redone> redone;
         again.clear();
-        again.reserve(steps->size() + 64);
+        redone.clear();
         out = &again;
-        size_t pos = 0;
         // Whether the turn before was reduced again, in the same run: it leaves the curve as `away` tells.
         bool carried = false;
+        bool sameLengths = true;
         for (size_t q = 0; q < count; ++q) {
             ChartPolarCurveSpoke &spoke = spokes[q];
             const bool continues = carried && spokes[q - 1].runStart == spoke.runStart;
             const bool redo = dirty[q]
                     || (continues && (away != spoke.away || (away && !sameBits(awayValue, spoke.awayValue))));
             if (!redo) {
-                const size_t begin = again.size() + (spoke.begin - pos);
-                again.insert(again.end(), steps->begin() + pos, steps->begin() + spoke.end);
-                pos = spoke.end;
-                spoke.begin = quint32(begin);
-                spoke.end = quint32(again.size());
                 carried = false;
                 continue;
             }
-            again.insert(again.end(), steps->begin() + pos, steps->begin() + spoke.begin);
-            pos = spoke.end;
             if (!continues) {
                 away = spoke.away;
                 awayValue = spoke.awayValue;
@@ -4896,7 +4988,7 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
             guess = 0;
             spoke.away = away;
             spoke.awayValue = awayValue;
-            spoke.begin = quint32(again.size());
+            const size_t from = again.size();
             if (!spokeTurn() || !fine)
                 return fail();
             const bool lastOfRun = q + 1 == count || spokes[q + 1].runStart != spoke.runStart;
@@ -4907,15 +4999,40 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
             } else if (k != spokes[q + 1].k) {
                 return fail();
             }
-            spoke.end = quint32(again.size());
+            redone.push_back({q, spoke.begin, spoke.end, from, again.size()});
+            sameLengths = sameLengths && again.size() - from == spoke.end - spoke.begin;
             carried = !lastOfRun;
         }
-        again.insert(again.end(), steps->begin() + pos, steps->end());
-        if (again.size() > size_t(n) / 4 + 64 || again.size() > std::numeric_limits<quint32>::max())
+        if (sameLengths) {
+            // As many steps as before on each: written over the old ones in place.
+            for (const Redone &r : redone)
+                std::copy(again.begin() + r.from, again.begin() + r.to, steps->begin() + r.begin);
+            return true;
+        }
+        static std::vector<ChartPolarCurveStep> spliced;
+        spliced.clear();
+        spliced.reserve(steps->size() + again.size());
+        size_t pos = 0, next = 0;
+        for (size_t q = 0; q < count; ++q) {
+            ChartPolarCurveSpoke &spoke = spokes[q];
+            const quint32 begin = spoke.begin, end = spoke.end;
+            spliced.insert(spliced.end(), steps->begin() + pos, steps->begin() + begin);
+            spoke.begin = quint32(spliced.size());
+            if (next < redone.size() && redone[next].spoke == q) {
+                spliced.insert(spliced.end(), again.begin() + redone[next].from, again.begin() + redone[next].to);
+                ++next;
+            } else {
+                spliced.insert(spliced.end(), steps->begin() + begin, steps->begin() + end);
+            }
+            spoke.end = quint32(spliced.size());
+            pos = end;
+        }
+        spliced.insert(spliced.end(), steps->begin() + pos, steps->end());
+        if (spliced.size() > size_t(n) / 4 + 64 || spliced.size() > std::numeric_limits<quint32>::max())
             return fail();
-        steps->swap(again);
-        if (again.capacity() > 4 * steps->size() + 4096)
-            std::vector<ChartPolarCurveStep>().swap(again);
+        steps->swap(spliced);
+        if (spliced.capacity() > 4 * steps->size() + 4096)
+            std::vector<ChartPolarCurveStep>().swap(spliced);
         return true;
     }
     if (record)
@@ -5112,11 +5229,16 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
             ++s_reducedCurves;
             pieces.begin(gather);
             // Painted again with the same steps over the same pixels, the pixels the curve made are laid as they
-            // were: the same steps give the same pieces.
+            // were: the same steps give the same pieces. With other steps, the lines the pieces write are followed
+            // first: where a few differ from those written the paint before, every line that reaches what they
+            // reach is written again over the pixels under it, in order, and the rest laid as kept. Each pixel
+            // comes out of the same blends in the same order.
             KeptInOrderLine *kept = nullptr;
-            bool laidBack = false;
+            bool laidBack = false, followed = false, rewritten = false;
             static QList<QPointF> places;
             static QByteArray kinds;
+            static std::vector<WrittenLine> fresh;
+            fresh.clear();
             const ChartWideLine &wide = pieces.wideLine();
             if ((s_fastPaths & KeepInOrder) && wide.isActive() && !pieces.isGathering()) {
                 stepPlaces(steps, &places, &kinds);
@@ -5126,9 +5248,37 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
                     // The pixels under the curve are read as they are: what a queue holds goes first.
                     vln_chartFlushFills();
                     kept = &KeptInOrderLine::slotFor(series());
-                    laidBack = kept->holds(wide, painter->pen(), painter->renderHints(), size, box)
-                            && kept->samePlaces(places, kinds);
-                    if (!laidBack) {
+                    const bool holds = kept->holds(wide, painter->pen(), painter->renderHints(), size, box);
+                    laidBack = holds && kept->samePlaces(places, kinds);
+                    QRect changed;
+                    if (!laidBack && holds && kept->linesKept()) {
+                        pieces.recordLines(&fresh, false);
+                        pieces.steps(steps);
+                        pieces.recordLines(nullptr, true);
+                        followed = true;
+                        rewritten = kept->linesChanged(wide, fresh, &changed);
+                    }
+                    if (rewritten && !changed.isEmpty()) {
+                        // The lines whose pixels may reach it, as far as the pen reaches past their ends.
+                        const double e = KeptInOrderLine::margin(wide);
+                        const QRectF reach(changed.left() - e, changed.top() - e, changed.width() + 2 * e,
+                                changed.height() + 2 * e);
+                        const QTransform &m = wide.matrix();
+                        for (const WrittenLine &line : std::as_const(fresh)) {
+                            const QPointF da = m.map(line.a), db = m.map(line.b);
+                            if (qMax(da.x(), db.x()) >= reach.left() && qMin(da.x(), db.x()) <= reach.right()
+                                    && qMax(da.y(), db.y()) >= reach.top() && qMin(da.y(), db.y()) <= reach.bottom())
+                                pieces.write(line);
+                        }
+                    }
+                    if (rewritten) {
+                        kept->layBack(wide, places, changed);
+                        kept->keepPlaces(places, kinds);
+                        kept->keepLines(&fresh);
+                        kept->taken();
+                        ++s_keptInOrder;
+                        ++s_rewrittenCurves;
+                    } else if (!laidBack) {
                         if (kept->keepsNow())
                             kept->keepUnder(wide, painter->pen(), painter->renderHints(), size, box);
                         else
@@ -5136,16 +5286,23 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
                     }
                 }
             }
-            if (!laidBack)
+            if (followed && !rewritten) {
+                for (const WrittenLine &line : std::as_const(fresh))
+                    pieces.write(line);
+            } else if (!laidBack && !rewritten) {
+                pieces.recordLines(kept ? &fresh : nullptr, true);
                 pieces.steps(steps);
+                pieces.recordLines(nullptr, true);
+            }
             pieces.end();
             if (kept) {
                 if (laidBack) {
                     kept->layBack(wide, places, QRect());
                     kept->taken();
                     ++s_keptInOrder;
-                } else {
+                } else if (!rewritten) {
                     kept->keepOver(wide, places, kinds);
+                    kept->keepLines(&fresh);
                     kept->kept();
                 }
                 if (keepsOrdered)
@@ -5155,6 +5312,8 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
                 places = QList<QPointF>();
                 kinds = QByteArray();
             }
+            if (fresh.capacity() > 65536)
+                std::vector<WrittenLine>().swap(fresh);
             painter->setPen(saved);
             // Kept for the next paint, but not far larger than it needs.
             if (!reducedFor && steps.capacity() > 4 * steps.size() + 4096)

@@ -342,6 +342,9 @@ public:
     // Curves in order reduced again only where values edited since are read, since the count was last taken, for
     // tests.
     static int takeReducedAgain();
+    // Paints of a crowded curve in order with other steps that wrote again only the lines reaching where the
+    // lines written changed, since the count was last taken, for tests.
+    static int takeRewrittenCurves();
     // Times over a spline area's border crosses the device before it is laid out to cut the rest short; tests
     // set fewer to cut more.
     static double cutShortCrossings();
