@@ -1045,7 +1045,7 @@ int polarSplines(int argc, char **argv)
     std::printf("device pixel ratio %.1f%s\n", ratio, changing ? ", one value changed before each update" : "");
     std::printf("%-16s %-9s %8s | %10s %10s | %10s %10s | %6s%s\n", "kind", "shape", "points", "cold", "steady",
             "line cold", "steady", "ratio", memory ? " | memory MB, line's" : "");
-    for (int s : {int(Distinct), int(Repeating), int(Unsorted), int(Shuffled), int(Wrapping)}) {
+    for (int s : {int(Distinct), int(Repeating), int(Unsorted), int(Shuffled), int(Wrapping), int(Spiral)}) {
         if (onlyShape && std::strcmp(onlyShape, shapeNames[s]) != 0)
             continue;
         shape = Shape(s);

@@ -230,6 +230,8 @@ private Q_SLOTS:
     void windingLineKeepsPicture();
     void inOrderLineKeepsPictureOverEdits_data();
     void inOrderLineKeepsPictureOverEdits();
+    void inOrderCurveReducedAgainOverEdits_data();
+    void inOrderCurveReducedAgainOverEdits();
     void spokeRunsKeepTheirExtremes_data();
     void spokeRunsKeepTheirExtremes();
     void labelsTogetherKeepPicture();
@@ -2577,13 +2579,15 @@ void tst_ChartPolar::inOrderLineKeepsPictureOverEdits_data()
     QTest::newRow("radial range") << "radial range" << 1.0 << 2 << false << false;
     // A translucent pen is left to the painter, which lays its overlaps as ever.
     QTest::newRow("translucent pen") << "translucent" << 1.0 << 2 << false << false;
-    // A curve in order through the same points: painted again unchanged, it lays what it made; edited, it is
-    // drawn whole and kept again.
+    // A curve in order through the same points: painted again unchanged, it lays what it made; edited, the
+    // lines its pieces write are written again where they changed, and the rest laid as kept. The spike moved
+    // inwards bends cubics past the pixels kept: drawn whole and kept again, then edited back, written again
+    // where it changed.
     QTest::newRow("spline, one value") << "one value" << 1.0 << 2 << false << true;
     QTest::newRow("spline, one value, ratio 2") << "one value" << 2.0 << 2 << false << true;
     QTest::newRow("spline, wide pen, ratio 2") << "one value" << 2.0 << 4 << false << true;
-    QTest::newRow("spline, value not finite") << "not finite" << 1.0 << 2 << false << true;
-    QTest::newRow("spline, appended mid-circle") << "appended" << 1.0 << 2 << false << true;
+    QTest::newRow("spline, value not finite") << "not finite" << 1.0 << 2 << true << true;
+    QTest::newRow("spline, appended mid-circle") << "appended" << 1.0 << 2 << true << true;
     QTest::newRow("spline, pixels under changed") << "under" << 1.0 << 2 << false << true;
     QTest::newRow("spline, colour") << "colour" << 1.0 << 2 << false << true;
     QTest::newRow("spline, radial range") << "radial range" << 1.0 << 2 << false << true;
@@ -2699,10 +2703,116 @@ void tst_ChartPolar::inOrderLineKeepsPictureOverEdits()
         for (int i = spike - 10; i < spike + 10; ++i)
             series->at(i)->setValueY(points.at(i).y());
         chart.updateView();
+        ChartPolarViewSeriesItem::takeRewrittenCurves();
         QCOMPARE(paintOn(all), first);
-        // The curve's steps differ from those kept after the edit: drawn whole.
-        QCOMPARE(ChartPolarViewSeriesItem::takeKeptInOrder(), spline ? 0 : 1);
+        QCOMPARE(ChartPolarViewSeriesItem::takeKeptInOrder(), 1);
+        QCOMPARE(ChartPolarViewSeriesItem::takeRewrittenCurves(), int(spline));
     }
+}
+
+void tst_ChartPolar::inOrderCurveReducedAgainOverEdits_data()
+{
+    QTest::addColumn<QList<int>>("places"); // the points edited before each paint
+    QTest::addColumn<QString>("to"); // what they are set to
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<QList<bool>>(
+            "again"); // at each paint, whether the curve is reduced again only where they are read
+    const QList<int> spike = {19369};
+    const QList<bool> yes = {true, true, true}, no = {false, false, false};
+    QTest::newRow("one value") << spike << "inwards" << 1.0 << 2 << yes;
+    QTest::newRow("one value, ratio 2") << spike << "inwards" << 2.0 << 2 << yes;
+    QTest::newRow("one value, wide pen, ratio 2") << spike << "inwards" << 2.0 << 4 << yes;
+    // The curve's first point starts it: reduced whole. Its second, and its last, are read by the first and
+    // last spokes only.
+    QTest::newRow("first point") << QList<int> {0} << "inwards" << 1.0 << 2 << no;
+    QTest::newRow("second point") << QList<int> {1} << "inwards" << 1.0 << 2 << yes;
+    QTest::newRow("last point") << QList<int> {35999} << "inwards" << 1.0 << 2 << yes;
+    QTest::newRow("last points, ratio 2") << QList<int> {35997, 35998, 35999} << "inwards" << 2.0 << 2 << yes;
+    // Next to a gap: the last point before it ends a run; the first after it starts one.
+    QTest::newRow("before a gap") << QList<int> {2998, 2999} << "inwards" << 1.0 << 2 << yes;
+    QTest::newRow("after a gap") << QList<int> {3010} << "inwards" << 1.0 << 2 << no;
+    // A value that stops being finite splits the run, and one that becomes finite joins two.
+    QTest::newRow("not finite") << spike << "nan" << 1.0 << 2 << QList<bool> {false, false, true};
+    // Many edits, on neighbouring spokes and far apart; past the edits followed, reduced whole.
+    QList<int> many, tooMany;
+    for (int k = 0; k < 40; ++k)
+        many.append(k < 20 ? 19300 + 7 * k : 900 * k);
+    for (int k = 0; k < 70; ++k)
+        tooMany.append(500 * k + 3);
+    QTest::newRow("many edits") << many << "inwards" << 1.0 << 2 << yes;
+    QTest::newRow("many edits, ratio 2") << many << "inwards" << 2.0 << 3 << yes;
+    QTest::newRow("too many edits") << tooMany << "inwards" << 1.0 << 2 << no;
+    // Along its spoke to the centre and out again; past the farthest value, which sets the curve's rim, and
+    // back, the farthest value then one that was not before.
+    QTest::newRow("to the centre") << spike << "centre" << 1.0 << 2 << yes;
+    QTest::newRow("to the centre, ratio 2") << QList<int> {19369, 19370} << "centre" << 2.0 << 2 << yes;
+    QTest::newRow("past the farthest") << spike << "outside" << 1.0 << 2 << QList<bool> {false, false, true};
+}
+
+void tst_ChartPolar::inOrderCurveReducedAgainOverEdits()
+{
+    // A crowded curve in order edited before each paint: its steps are reduced again only on the spokes that
+    // read the edited values, and each picture is the one of the curve reduced whole, byte for byte.
+    QFETCH(QList<int>, places);
+    QFETCH(QString, to);
+    QFETCH(qreal, ratio);
+    QFETCH(int, thickness);
+    QFETCH(QList<bool>, again);
+    FastPathGuard guard;
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    const int whole = all & ~ChartPolarViewSeriesItem::KeepInOrder;
+    Chart chart;
+    chart.resize(300, 300);
+    const int count = 36000;
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i)
+        points.append(QPointF(i, 50 + 40 * std::sin(i * 0.003) + (i % 7)));
+    for (int i = 3000; i < 3010; ++i)
+        points[i].setY(qQNaN());
+    auto *series = addNumbers<ChartPolarSplineSeries2D>(chart, points);
+    series->setMarkerVisible(false);
+    series->setColor(QColor(20, 60, 200));
+    series->lineHelper()->setThickness(thickness);
+    ChartPolarView2D *view = polarView(chart);
+    view->axisX()->setAutoRange(false);
+    view->axisX()->setFixedRange(0, count / 1.5);
+    view->axisY()->setAutoRange(false);
+    view->axisY()->setFixedRange(0, 110);
+    chart.updateView();
+    auto paintOn = [&](int paths) { return renderWith(chart, paths, ratio); };
+    ChartPolarViewSeriesItem::takeReducedCurves();
+    const QImage first = paintOn(all);
+    QCOMPARE(ChartPolarViewSeriesItem::takeReducedCurves(), 1);
+    QCOMPARE(first, paintOn(whole));
+    ChartPolarViewSeriesItem::takeReducedAgain();
+    // Three edits in a row, each paint after one; the last puts the values back as they were.
+    for (int round = 0; round < 3; ++round) {
+        for (int i : std::as_const(places)) {
+            const double was = points.at(i).y();
+            double value = was;
+            if (round < 2) {
+                if (to == "nan")
+                    value = round == 0 ? qQNaN() : 30;
+                else if (to == "centre")
+                    value = round == 0 ? 0 : 60;
+                else if (to == "outside")
+                    value = round == 0 ? 108 : 20;
+                else
+                    value = round == 0 ? was - 25 : was - 12;
+            }
+            series->at(i)->setValueY(value);
+        }
+        chart.updateView();
+        const QImage edited = paintOn(all);
+        QCOMPARE(ChartPolarViewSeriesItem::takeReducedAgain(), int(again.at(round)));
+        QCOMPARE(edited, paintOn(whole));
+        if (round == 0) {
+            int differing = 0;
+            QVERIFY(largestDifference(edited, first, &differing) > 0);
+        }
+    }
+    QCOMPARE(paintOn(all), first);
 }
 
 void tst_ChartPolar::spokeRunsKeepTheirExtremes_data()

@@ -77,6 +77,8 @@ qsizetype s_packedOutlinePoints = qsizetype(1) << 18;
 qsizetype s_wideStretch = qsizetype(1) << 18;
 int s_packedOutlines = 0;
 int s_reducedCurves = 0;
+int s_reducedAgain = 0;
+int s_rewrittenCurves = 0;
 double s_cutShortCrossings = 6;
 
 // Marker images are made for this many places within a pixel along each axis. A copy then sits at most 1/128 of
@@ -2144,6 +2146,16 @@ int ChartPolarViewSeriesItem::takeReducedCurves()
     return std::exchange(s_reducedCurves, 0);
 }
 
+int ChartPolarViewSeriesItem::takeReducedAgain()
+{
+    return std::exchange(s_reducedAgain, 0);
+}
+
+int ChartPolarViewSeriesItem::takeRewrittenCurves()
+{
+    return std::exchange(s_rewrittenCurves, 0);
+}
+
 double ChartPolarViewSeriesItem::cutShortCrossings()
 {
     return s_cutShortCrossings;
@@ -3021,6 +3033,19 @@ void ChartPolarViewSeriesItem::drawLegendMarker(QPainter *painter, const QRect &
 }
 
 namespace {
+// A line a curve's pieces wrote, as the writer was asked to: capped where the pen's caps meet at a turn.
+struct WrittenLine
+{
+    QPointF a, b;
+    double capA = 0, capB = 0;
+    bool capped = false;
+    bool operator==(const WrittenLine &o) const
+    {
+        return capped == o.capped && sameBits(a.x(), o.a.x()) && sameBits(a.y(), o.a.y()) && sameBits(b.x(), o.b.x())
+                && sameBits(b.y(), o.b.y()) && sameBits(capA, o.capA) && sameBits(capB, o.capB);
+    }
+};
+
 // What a crowded line in order made of the pixels under it, kept with those pixels, for the series it was drawn
 // for (the series' address only names it, and is never followed). Painted again over the same pixels with the
 // same pen and places, the pixels it made are laid as they were; with a few places changed, the pixels the
@@ -3062,6 +3087,11 @@ public:
         m_kinds.clear();
         m_walkKept = false;
         m_box = QRect();
+        m_reduction.valid = false;
+        std::vector<ChartPolarCurveSpoke>().swap(m_reduction.spokes);
+        std::vector<ChartPolarCurveStep>().swap(m_steps);
+        std::vector<WrittenLine>().swap(m_lines);
+        m_linesKept = false;
         std::vector<uint>().swap(m_under);
         std::vector<uint>().swap(m_over);
     }
@@ -3140,6 +3170,7 @@ public:
     {
         m_box = box;
         m_walkKept = false;
+        m_linesKept = false;
         m_size = size;
         m_bytesPerLine = wide.bytesPerLine();
         m_matrix = wide.matrix();
@@ -3205,6 +3236,56 @@ public:
 
     const QRect &box() const { return m_box; }
 
+    // A curve's steps and what their reduction went through, with the walk they came of: reduced again after a
+    // few values are edited, only where those are read.
+    std::vector<ChartPolarCurveStep> &steps() { return m_steps; }
+    ChartPolarCurveReduction &reduction() { return m_reduction; }
+    const ChartPolarWalkKey &reductionWalk() const { return m_reductionWalk; }
+    void keepReduction(const ChartPolarWalkKey &walk) { m_reductionWalk = walk; }
+    // The lines a curve's pieces wrote, in order, where the pixels kept are theirs: set with keepOver() and
+    // layBack(), dropped by keepUnder() until then.
+    std::vector<WrittenLine> &lines() { return m_lines; }
+    bool linesKept() const { return m_linesKept; }
+    void keepLines(std::vector<WrittenLine> *lines)
+    {
+        m_lines.swap(*lines);
+        m_linesKept = true;
+    }
+    void keepPlaces(const QList<QPointF> &positions, const QByteArray &kinds)
+    {
+        m_positions = positions;
+        m_kinds = kinds;
+    }
+    // Where the lines kept and `now` differ: the box of device pixels the lines that differ reach, empty where
+    // none do. False when more differ than a few spokes' worth, or they reach past the box kept.
+    bool linesChanged(const ChartWideLine &wide, const std::vector<WrittenLine> &now, QRect *changed) const
+    {
+        const size_t n = m_lines.size(), m = now.size(), shorter = qMin(n, m);
+        size_t h = 0;
+        while (h < shorter && m_lines[h] == now[h])
+            ++h;
+        size_t t = 0;
+        while (t < shorter - h && m_lines[n - 1 - t] == now[m - 1 - t])
+            ++t;
+        if (n - t - h > kChangedLines || m - t - h > kChangedLines)
+            return false;
+        *changed = QRect();
+        if (h + t == n && h + t == m)
+            return true;
+        QPointF ends[4 * kChangedLines];
+        int count = 0;
+        for (size_t i = h; i < n - t; ++i) {
+            ends[count++] = m_lines[i].a;
+            ends[count++] = m_lines[i].b;
+        }
+        for (size_t i = h; i < m - t; ++i) {
+            ends[count++] = now[i].a;
+            ends[count++] = now[i].b;
+        }
+        *changed = boxOf(wide, ends, count);
+        return !changed->isEmpty() && m_box.contains(*changed);
+    }
+
     // Whether to keep what this paint makes, drawn whole: pixels kept several times over and never taken again
     // (a line whose places or the pixels under it change every time) are kept only every few paints, for the
     // copies cost a few times what a paint does of a small line.
@@ -3223,6 +3304,7 @@ public:
 
 private:
     static const qsizetype kChangedPlaces = 256;
+    static const size_t kChangedLines = 512;
     static const int kUntakenKeeps = 3;
     static const int kKeepEvery = 8;
 
@@ -3260,6 +3342,11 @@ private:
     QPen m_pen;
     QPainter::RenderHints m_hints;
     std::vector<uint> m_under, m_over; // the box's pixels before and after the line
+    std::vector<ChartPolarCurveStep> m_steps;
+    std::vector<WrittenLine> m_lines;
+    bool m_linesKept = false;
+    ChartPolarCurveReduction m_reduction;
+    ChartPolarWalkKey m_reductionWalk;
 };
 
 // The points a curve of steps passes through or bends to, in order, and each step's kind: the steps again, to the
@@ -3985,6 +4072,21 @@ public:
     }
     bool isGathering() const { return m_coverage.isActive(); }
     const ChartWideLine &wideLine() const { return m_wide; }
+    // The lines the writer is asked for from here on are appended to `lines` (none when null); with `writing`
+    // off they are not written.
+    void recordLines(std::vector<WrittenLine> *lines, bool writing)
+    {
+        m_record = lines;
+        m_writing = writing;
+    }
+    // A line recorded so, written again.
+    void write(const WrittenLine &line)
+    {
+        if (line.capped)
+            m_wide.drawLine(line.a, line.b, line.capA, line.capB);
+        else
+            m_wide.drawLine(line.a, line.b);
+    }
     // Right after begin(true): what, besides the points, decides how the pieces are drawn.
     quint64 terms() const
     {
@@ -4145,7 +4247,10 @@ private:
                 m_coverage.addLine(m_previous, p);
             } else if (m_wide.isActive()) {
                 if (!coveredWhole(m_previous, p)) {
-                    m_wide.drawLine(m_previous, p);
+                    if (m_record)
+                        m_record->push_back({m_previous, p, 0, 0, false});
+                    if (m_writing)
+                        m_wide.drawLine(m_previous, p);
                     m_coverage.keepDrawn(WideLine, true, m_previous, p);
                 }
             } else {
@@ -4226,7 +4331,10 @@ private:
     }
     void wideCapped(const QPointF &a, const QPointF &b, double capA, double capB)
     {
-        m_wide.drawLine(a, b, capA, capB);
+        if (m_record)
+            m_record->push_back({a, b, capA, capB, true});
+        if (m_writing)
+            m_wide.drawLine(a, b, capA, capB);
         m_coverage.keepDrawn(WideCapped, true, a, b, capA, capB);
     }
     // Whether a piece the writer would draw now lies where the gathered coverage is whole already: laid opaque
@@ -4286,6 +4394,8 @@ private:
     bool m_pending = false; // a piece of a wide pen waits for the next, see joined()
     QPointF m_pendingFrom, m_pendingTo;
     double m_pendingCap = 0;
+    std::vector<WrittenLine> *m_record = nullptr;
+    bool m_writing = true;
 };
 
 // Out of order the same places give the same cubics, the same pieces and so the same coverage: a curve painted
@@ -4460,25 +4570,39 @@ void followCutShort(Curve &curve, const QPointF &p0, const QPointF &p1, const QP
 }
 } // namespace
 
-bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *steps, double scale, bool closed) const
+bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *steps, double scale, bool closed,
+        ChartPolarCurveReduction *record, const std::vector<int> *edited) const
 {
-    steps->clear();
+    if (closed)
+        record = nullptr;
+    if (record && !edited)
+        record->valid = false;
+    if (!edited)
+        steps->clear();
+    // Reduced again where edited, or whole: what the record held stands no more until it is made again.
+    auto fail = [&] {
+        if (record)
+            record->valid = false;
+        return false;
+    };
+    if (edited && (!record || !record->valid))
+        return fail();
     ChartPolarViewItem *view = polarViewItem();
     ChartPolarAxisXItem *axis = view ? view->axisXItem() : nullptr;
     ChartPolarAxisYItem *axisY = view ? view->axisYItem() : nullptr;
     const int n = placeCount();
     if (!axis || !axisY || n < 3 || !m_sortedArguments || !(s_fastPaths & ReduceAngles) || !(scale >= 1))
-        return false;
+        return fail();
     const ChartPolarViewItem::Placer placer = view->placer();
     // Along a spoke the distance from the centre stands for the place: through a logarithm it would cost a call
     // a point.
     if (!placer.usable || placer.distance.logarithmic || placer.distance.empty)
-        return false;
+        return fail();
     const double *xs = m_arguments.constData();
     const double *ys = placeValues();
     const double start = axis->rangeStart(), span = axis->rangeEnd() - start;
     if (!(span != 0) || !std::isfinite(span))
-        return false;
+        return fail();
     // Spokes as the line's walk takes them: within a pixel of each other where the farthest point lies.
     double reach = qMax(1, view->radius());
     const ChartTableSummary &summary = m_table->summary();
@@ -4499,7 +4623,7 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
     const bool cutInParts = partScale > 1;
     const double spokes = std::ceil(2 * M_PI * reach * (scale / partScale) / kSpokePixels);
     if (!(n > 2 * spokes))
-        return false;
+        return fail();
     const double perSpoke = spokes / span;
     // Where a run of the curve starts and ends its ink has a side along the spoke that no neighbouring spoke
     // covers: a run's extremes kept at any place across a pixel wide spoke would move that side by up to the
@@ -4527,7 +4651,7 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
     auto runEnd = [&](int i, double s, int guess, int end) { return spokeRunEnd(xs, i, s, guess, end, spokeOf); };
     // Closed, as an area's outline, the curve goes through every point and back to the first.
     if (closed && firstNotFinite(ys, 0, n) != n)
-        return false;
+        return fail();
     const ChartPolarPlaces *kept = keptPlaces(false);
     bool fine = true;
     // The last few places, each placed once.
@@ -4549,7 +4673,9 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
         return p;
     };
     constexpr double sixth = PolarCurvePieces::kSixth;
-    auto push = [steps](ChartPolarCurveStep::Kind kind, const QPointF &to, const QPointF &c1 = QPointF(),
+    // Where the steps go: the whole curve's, or a spoke's reduced again.
+    std::vector<ChartPolarCurveStep> *out = steps;
+    auto push = [&out](ChartPolarCurveStep::Kind kind, const QPointF &to, const QPointF &c1 = QPointF(),
                         const QPointF &c2 = QPointF(), bool last = false) {
         ChartPolarCurveStep step;
         step.kind = kind;
@@ -4557,9 +4683,360 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
         step.c2 = c2;
         step.to = to;
         step.last = last;
-        steps->push_back(step);
+        out->push_back(step);
     };
-    // Arguments in order are all finite: a value that is not breaks the curve.
+    // Arguments in order are all finite: a value that is not breaks the curve. The run in hand, [s, e), and the
+    // point k the curve has come to in it.
+    int s = 0, e = 0, k = 0, guess = 0;
+    auto setRun = [&](int first, int end) {
+        s = first;
+        e = end;
+        endSpokeFirst = spokeFloor((xs[s] - start) * perSpoke);
+        endSpokeLast = spokeFloor((xs[qMin(e, n) - 1] - start) * perSpoke);
+    };
+    // The cubic from point j to the next, as the painter's spline builds it.
+    auto cubic = [&](int j) {
+        const QPointF p = placed(j), next = placed(j + 1);
+        const QPointF before = placed(qMax(s, j - 1)), after = placed(qMin(e - 1, j + 2));
+        push(ChartPolarCurveStep::Cubic, next, p + (next - before) * sixth, next - (after - p) * sixth, j == e - 2);
+    };
+    auto curveAt = [&](int j, double t) {
+        const QPointF p = placed(j), next = placed(j + 1), before = placed(j - 1), after = placed(j + 2);
+        const QPointF c1 = p + (next - before) * sixth, c2 = next - (after - p) * sixth;
+        const double u = 1 - t;
+        const QPointF at = u * u * u * p + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * next;
+        fine = fine && finitePoint(at); // places near the largest doubles may overflow on the way
+        return at;
+    };
+    // After a spoke cut in parts the curve stays at its last extreme, not at point k: the next spoke goes on
+    // from there, and the curve comes back to point k where it is followed again.
+    bool away = false;
+    double awayValue = 0;
+    auto rejoin = [&] {
+        if (away)
+            push(ChartPolarCurveStep::Straight, placed(k));
+        away = false;
+    };
+    // One spoke's turn from point k, which moves on to the next spoke's first point. It reads the values from k - 1
+    // to one past that point, and where the curve stands. False where the spoke cannot be reduced.
+    auto spokeTurn = [&]() -> bool {
+        const double spoke = spokeOf(xs[k]);
+        const int b = runEnd(k, spoke, guess, qMin(e, n));
+        guess = b - k;
+        // The cubics from lo to hi lie on this spoke. A spoke cut in parts takes in the cubics at its edges
+        // too, the one to the next spoke's first point included: it reaches across by a small part of a
+        // device pixel, and the curve goes on from that point. Elsewhere, and on the spokes of a run's ends,
+        // whose ink has a side of its own, the points on either side of each cubic lie on the spoke as well.
+        const double logical = spokeFloor((xs[k] - start) * perSpoke);
+        const bool parted = cutInParts && logical != endSpokeFirst && logical != endSpokeLast;
+        const int lo = k - 1 >= s && (parted || spokeOf(xs[k - 1]) == spoke) ? k : k + 1;
+        const int hi = parted && b + 1 < qMin(e, n) ? b - 1 : b - 3;
+        if (hi - lo < 2) {
+            rejoin();
+            const int until = qMin(b - 1, e - 2);
+            for (int j = k; j <= until; ++j)
+                cubic(j);
+            k = until + 1;
+            return true;
+        }
+        if (!parted || lo > k)
+            rejoin();
+        for (int j = k; j < lo; ++j)
+            cubic(j);
+        // The extremes of the cubics from `from` to `to` along the spoke, as reached by the curve.
+        auto extremesOf = [&](int from, int to, SpokeExtremes *found) {
+            // Across the spoke the cubics stay within the pixel the spoke is wide, and a sixth of it more; along
+            // it each reaches as far as its distances from the centre do, a cubic of their own: its extremes are
+            // looked for only where its control values pass those found so far. The distance is the value
+            // scaled and shifted, which keeps the cubics' extremes where they are: the values are taken as they
+            // are.
+            // The points' own extremes first, so that few cubics are looked into.
+            int low = from, high = from;
+            if (!valueExtremes(ys, from, to + 2, &low, &high))
+                return false;
+            double least = ys[low], most = ys[high];
+            // Where each lies on the curve: the start of the first cubic, or the end of the one before it.
+            int leastAt = low == from ? from : low - 1, mostAt = high == from ? from : high - 1;
+            double leastT = low == from ? 0 : 1, mostT = high == from ? 0 : 1;
+            // Values met over and over make the same cubics again: one looked into already in this run reaches
+            // no farther than the extremes it set, a few of them are remembered by their four values.
+            double seen[8][4];
+            // What each cubic seen reaches: its least and most where it turns, and there.
+            double seenReach[8][4];
+            int seenCount = 0, nextSeen = 0;
+            int leastLastAt = leastAt, mostLastAt = mostAt;
+            double leastLastT = leastT, mostLastT = mostT;
+            // The cubic j of the values: its extremes where it turns, if they pass those found so far.
+            auto turns = [&](int j) {
+                const double d0 = ys[j], d1 = ys[j + 1];
+                const double c1 = d0 + (d1 - ys[j - 1]) * sixth, c2 = d1 - (ys[j + 2] - d0) * sixth;
+                if (!(qMin(c1, c2) < least || qMax(c1, c2) > most))
+                    return;
+                for (int m = 0; m < seenCount; ++m) {
+                    if (seen[m][0] == ys[j - 1] && seen[m][1] == d0 && seen[m][2] == d1 && seen[m][3] == ys[j + 2]) {
+                        if (seenReach[m][0] == least) {
+                            leastLastAt = j;
+                            leastLastT = seenReach[m][1];
+                        }
+                        if (seenReach[m][2] == most) {
+                            mostLastAt = j;
+                            mostLastT = seenReach[m][3];
+                        }
+                        return;
+                    }
+                }
+                double *reached = seenReach[nextSeen];
+                reached[0] = qInf();
+                reached[2] = -qInf();
+                reached[1] = reached[3] = 0;
+                seen[nextSeen][0] = ys[j - 1];
+                seen[nextSeen][1] = d0;
+                seen[nextSeen][2] = d1;
+                seen[nextSeen][3] = ys[j + 2];
+                nextSeen = (nextSeen + 1) & 7;
+                seenCount = qMin(seenCount + 1, 8);
+                double roots[2];
+                vln_cubicTurns(d0, c1, c2, d1, roots);
+                for (double t : roots) {
+                    if (!(t > 0 && t < 1))
+                        continue;
+                    const double u = 1 - t;
+                    const double v = u * u * u * d0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * d1;
+                    if (v < reached[0]) {
+                        reached[0] = v;
+                        reached[1] = t;
+                    }
+                    if (v > reached[2]) {
+                        reached[2] = v;
+                        reached[3] = t;
+                    }
+                    if (v < least) {
+                        least = v;
+                        leastAt = leastLastAt = j;
+                        leastT = leastLastT = t;
+                    }
+                    if (v > most) {
+                        most = v;
+                        mostAt = mostLastAt = j;
+                        mostT = mostLastT = t;
+                    }
+                }
+            };
+            int j = from;
+#if defined(__SSE2__)
+            // Two cubics a step, looked into one by one only where a control value passes the extremes so far.
+            const __m128d sixths = _mm_set1_pd(sixth);
+            for (; j + 1 <= to; j += 2) {
+                const __m128d before = _mm_loadu_pd(ys + j - 1), d0 = _mm_loadu_pd(ys + j);
+                const __m128d d1 = _mm_loadu_pd(ys + j + 1), d2 = _mm_loadu_pd(ys + j + 2);
+                const __m128d c1 = _mm_add_pd(d0, _mm_mul_pd(_mm_sub_pd(d1, before), sixths));
+                const __m128d c2 = _mm_sub_pd(d1, _mm_mul_pd(_mm_sub_pd(d2, d0), sixths));
+                const __m128d passes = _mm_or_pd(_mm_cmplt_pd(_mm_min_pd(c1, c2), _mm_set1_pd(least)),
+                        _mm_cmpgt_pd(_mm_max_pd(c1, c2), _mm_set1_pd(most)));
+                if (_mm_movemask_pd(passes)) {
+                    turns(j);
+                    turns(j + 1);
+                }
+            }
+#endif
+            for (; j <= to; ++j)
+                turns(j);
+            if (!std::isfinite(least) || !std::isfinite(most))
+                return false;
+            *found = {least, most, leastAt, mostAt, leastT, mostT, leastLastAt, mostLastAt, leastLastT, mostLastT};
+            return true;
+        };
+        // A spoke a logical pixel wide is looked into in parts of the device's pixels, and the curve goes
+        // from extreme to extreme of each part in turn, the nearer one first: each part has a piece along the
+        // spoke as a spoke of device pixels would, and the pieces between them are short.
+        SpokeExtremes parts[kMostSpokeParts] = {};
+        int partCount = 0;
+        for (int from = lo, partGuess = 0; from <= hi && partCount < kMostSpokeParts;) {
+            // The arguments are in order: a part's end is searched for as a spoke's is.
+            int to = hi;
+            if (parted && partCount < kMostSpokeParts - 1) {
+                to = spokeRunEnd(xs, from, devicePart(xs[from]), partGuess, hi + 1, devicePart) - 1;
+                partGuess = to + 1 - from;
+            }
+            if (!extremesOf(from, to, &parts[partCount++]))
+                return false;
+            from = to + 1;
+        }
+        // Where the curve stands, and the value there: point lo unless it stays away.
+        const bool atLo = !away;
+        int lastAt = atLo ? lo : -1;
+        double lastT = 0;
+        double now = atLo ? ys[lo] : awayValue;
+        auto reach = [&](int at, double t) {
+            if ((at == lastAt && t == lastT) || (atLo && at == lo && t == 0))
+                return;
+            push(ChartPolarCurveStep::Straight, curveAt(at, t));
+            lastAt = at;
+            lastT = t;
+        };
+        // On the spoke before the one a run ends on, the curve leaves the edge where it always did: the piece
+        // down from there lies along the side of the run's end.
+        const bool beforeEnd = b < qMin(e, n) && spokeFloor((xs[b] - start) * perSpoke) == endSpokeLast;
+        if (parted) {
+            for (int p = 0; p < partCount; ++p) {
+                const SpokeExtremes &part = parts[p];
+                // At the outer edge the part's farther extreme is followed from the first place it is met
+                // at to the last, so that the edge has a piece along it across the part.
+                const double leastDistance = std::fabs(placer.distance(part.least));
+                const double mostDistance = std::fabs(placer.distance(part.most));
+                const bool edge = !beforeEnd && qMax(leastDistance, mostDistance) >= rimFrom;
+                const bool mostOuter = edge && mostDistance >= leastDistance, leastOuter = edge && !mostOuter;
+                auto reachLeast = [&] {
+                    reach(part.leastAt, part.leastT);
+                    if (leastOuter)
+                        reach(part.leastLastAt, part.leastLastT);
+                };
+                auto reachMost = [&] {
+                    reach(part.mostAt, part.mostT);
+                    if (mostOuter)
+                        reach(part.mostLastAt, part.mostLastT);
+                };
+                if (std::fabs(part.least - now) <= std::fabs(part.most - now)) {
+                    reachLeast();
+                    reachMost();
+                    now = part.most;
+                } else {
+                    reachMost();
+                    reachLeast();
+                    now = part.least;
+                }
+            }
+        } else {
+            // In the order met.
+            const SpokeExtremes &only = parts[0];
+            const bool leastFirst
+                    = only.leastAt < only.mostAt || (only.leastAt == only.mostAt && only.leastT <= only.mostT);
+            reach(leastFirst ? only.leastAt : only.mostAt, leastFirst ? only.leastT : only.mostT);
+            reach(leastFirst ? only.mostAt : only.leastAt, leastFirst ? only.mostT : only.leastT);
+        }
+        k = hi + 1;
+        if (parted) {
+            away = true;
+            awayValue = now;
+        } else {
+            push(ChartPolarCurveStep::Straight, placed(k));
+        }
+        return true;
+    };
+    if (edited) {
+        // Reduced again only where an edited value is read; the other spokes' steps stand.
+        if (record->count != n || !sameBits(record->start, start) || !sameBits(record->span, span)
+                || !sameBits(record->perSpoke, perSpoke) || !sameBits(record->rimFrom, rimFrom)
+                || !sameBits(record->partScale, partScale) || !sameBits(record->scale, scale))
+            return fail();
+        std::vector<ChartPolarCurveSpoke> &spokes = record->spokes;
+        const size_t count = spokes.size();
+        static std::vector<uint8_t> dirty;
+        dirty.assign(count, 0);
+        // The last point a spoke's turn comes to.
+        auto turnEnd = [&](size_t q) {
+            return q + 1 < count && spokes[q + 1].runStart == spokes[q].runStart ? spokes[q + 1].k
+                                                                                 : spokes[q].runEnd - 1;
+        };
+        for (const int at : *edited) {
+            if (at < 0 || at >= n || !std::isfinite(ys[at]))
+                return fail();
+            auto after = std::upper_bound(spokes.begin(), spokes.end(), at,
+                    [](int value, const ChartPolarCurveSpoke &spoke) { return value < spoke.k; });
+            if (after == spokes.begin())
+                return fail();
+            const size_t r = size_t(after - spokes.begin()) - 1;
+            // A run's first point starts it, and a run without turns is not recorded: reduced whole.
+            if (at >= spokes[r].runEnd || at <= spokes[r].runStart)
+                return fail();
+            // With a point to spare each side.
+            for (size_t q = r + 1; q-- > 0 && spokes[q].runStart == spokes[r].runStart && turnEnd(q) + 2 >= at;)
+                dirty[q] = 1;
+            for (size_t q = r + 1; q < count && spokes[q].runStart == spokes[r].runStart && spokes[q].k - 2 <= at; ++q)
+                dirty[q] = 1;
+        }
+        // The spokes' turns reduced again, their steps one after the other.
+        static std::vector<ChartPolarCurveStep> again;
+        struct Redone
+        {
+            size_t spoke;
+            quint32 begin, end; // the steps it replaces
+            size_t from, to; // in `again`
+        };
+        static std::vector<Redone> redone;
+        again.clear();
+        redone.clear();
+        out = &again;
+        // Whether the turn before was reduced again, in the same run: it leaves the curve as `away` tells.
+        bool carried = false;
+        bool sameLengths = true;
+        for (size_t q = 0; q < count; ++q) {
+            ChartPolarCurveSpoke &spoke = spokes[q];
+            const bool continues = carried && spokes[q - 1].runStart == spoke.runStart;
+            const bool redo = dirty[q]
+                    || (continues && (away != spoke.away || (away && !sameBits(awayValue, spoke.awayValue))));
+            if (!redo) {
+                carried = false;
+                continue;
+            }
+            if (!continues) {
+                away = spoke.away;
+                awayValue = spoke.awayValue;
+            }
+            setRun(spoke.runStart, spoke.runEnd);
+            k = spoke.k;
+            guess = 0;
+            spoke.away = away;
+            spoke.awayValue = awayValue;
+            const size_t from = again.size();
+            if (!spokeTurn() || !fine)
+                return fail();
+            const bool lastOfRun = q + 1 == count || spokes[q + 1].runStart != spoke.runStart;
+            if (lastOfRun) {
+                if (k <= e - 2)
+                    return fail();
+                rejoin();
+            } else if (k != spokes[q + 1].k) {
+                return fail();
+            }
+            redone.push_back({q, spoke.begin, spoke.end, from, again.size()});
+            sameLengths = sameLengths && again.size() - from == spoke.end - spoke.begin;
+            carried = !lastOfRun;
+        }
+        if (sameLengths) {
+            // As many steps as before on each: written over the old ones in place.
+            for (const Redone &r : redone)
+                std::copy(again.begin() + r.from, again.begin() + r.to, steps->begin() + r.begin);
+            return true;
+        }
+        static std::vector<ChartPolarCurveStep> spliced;
+        spliced.clear();
+        spliced.reserve(steps->size() + again.size());
+        size_t pos = 0, next = 0;
+        for (size_t q = 0; q < count; ++q) {
+            ChartPolarCurveSpoke &spoke = spokes[q];
+            const quint32 begin = spoke.begin, end = spoke.end;
+            spliced.insert(spliced.end(), steps->begin() + pos, steps->begin() + begin);
+            spoke.begin = quint32(spliced.size());
+            if (next < redone.size() && redone[next].spoke == q) {
+                spliced.insert(spliced.end(), again.begin() + redone[next].from, again.begin() + redone[next].to);
+                ++next;
+            } else {
+                spliced.insert(spliced.end(), steps->begin() + begin, steps->begin() + end);
+            }
+            spoke.end = quint32(spliced.size());
+            pos = end;
+        }
+        spliced.insert(spliced.end(), steps->begin() + pos, steps->end());
+        if (spliced.size() > size_t(n) / 4 + 64 || spliced.size() > std::numeric_limits<quint32>::max())
+            return fail();
+        steps->swap(spliced);
+        if (spliced.capacity() > 4 * steps->size() + 4096)
+            std::vector<ChartPolarCurveStep>().swap(spliced);
+        return true;
+    }
+    if (record)
+        record->spokes.clear();
     int i = 0;
     while (i < n && fine) {
         if (!std::isfinite(ys[i])) {
@@ -4567,257 +5044,62 @@ bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *st
             continue;
         }
         // A run of the curve, up to a break.
-        const int s = i;
-        const int e = closed ? n + 1 : firstNotFinite(ys, i + 1, n);
-        i = e;
-        if (e - s == 1)
+        const int first = i;
+        i = closed ? n + 1 : firstNotFinite(ys, i + 1, n);
+        if (i - first == 1)
             continue;
-        endSpokeFirst = spokeFloor((xs[s] - start) * perSpoke);
-        endSpokeLast = spokeFloor((xs[qMin(e, n) - 1] - start) * perSpoke);
+        setRun(first, i);
         if (e - s == 2) {
             push(ChartPolarCurveStep::Pair, placed(s + 1), placed(s));
             continue;
         }
-        // The cubic from point j to the next, as the painter's spline builds it.
-        auto cubic = [&](int j) {
-            const QPointF p = placed(j), next = placed(j + 1);
-            const QPointF before = placed(qMax(s, j - 1)), after = placed(qMin(e - 1, j + 2));
-            push(ChartPolarCurveStep::Cubic, next, p + (next - before) * sixth, next - (after - p) * sixth, j == e - 2);
-        };
-        auto curveAt = [&](int j, double t) {
-            const QPointF p = placed(j), next = placed(j + 1), before = placed(j - 1), after = placed(j + 2);
-            const QPointF c1 = p + (next - before) * sixth, c2 = next - (after - p) * sixth;
-            const double u = 1 - t;
-            const QPointF at = u * u * u * p + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * next;
-            fine = fine && finitePoint(at); // places near the largest doubles may overflow on the way
-            return at;
-        };
         push(ChartPolarCurveStep::Start, placed(s) + QPointF(0.5, 0.5));
-        int k = s, guess = 0;
-        // After a spoke cut in parts the curve stays at its last extreme, not at point k: the next spoke goes on
-        // from there, and the curve comes back to point k where it is followed again.
-        bool away = false;
-        double awayValue = 0;
-        auto rejoin = [&] {
-            if (away)
-                push(ChartPolarCurveStep::Straight, placed(k));
-            away = false;
-        };
+        k = s;
+        guess = 0;
+        away = false;
+        awayValue = 0;
         while (k <= e - 2 && fine) {
             // Where few runs reduce, the curve is left to the walk through every point.
             if (steps->size() > size_t(n) / 4 + 64) {
                 steps->clear();
-                return false;
+                return fail();
             }
-            const double spoke = spokeOf(xs[k]);
-            const int b = runEnd(k, spoke, guess, qMin(e, n));
-            guess = b - k;
-            // The cubics from lo to hi lie on this spoke. A spoke cut in parts takes in the cubics at its edges
-            // too, the one to the next spoke's first point included: it reaches across by a small part of a
-            // device pixel, and the curve goes on from that point. Elsewhere, and on the spokes of a run's ends,
-            // whose ink has a side of its own, the points on either side of each cubic lie on the spoke as well.
-            const double logical = spokeFloor((xs[k] - start) * perSpoke);
-            const bool parted = cutInParts && logical != endSpokeFirst && logical != endSpokeLast;
-            const int lo = k - 1 >= s && (parted || spokeOf(xs[k - 1]) == spoke) ? k : k + 1;
-            const int hi = parted && b + 1 < qMin(e, n) ? b - 1 : b - 3;
-            if (hi - lo < 2) {
-                rejoin();
-                const int until = qMin(b - 1, e - 2);
-                for (int j = k; j <= until; ++j)
-                    cubic(j);
-                k = until + 1;
-                continue;
+            if (record) {
+                ChartPolarCurveSpoke spoke;
+                spoke.k = k;
+                spoke.runStart = s;
+                spoke.runEnd = e;
+                spoke.begin = spoke.end = quint32(steps->size());
+                spoke.away = away;
+                spoke.awayValue = awayValue;
+                record->spokes.push_back(spoke);
             }
-            if (!parted || lo > k)
-                rejoin();
-            for (int j = k; j < lo; ++j)
-                cubic(j);
-            // The extremes of the cubics from `from` to `to` along the spoke, as reached by the curve.
-            auto extremesOf = [&](int from, int to, SpokeExtremes *found) {
-                // Across the spoke the cubics stay within the pixel the spoke is wide, and a sixth of it more; along
-                // it each reaches as far as its distances from the centre do, a cubic of their own: its extremes are
-                // looked for only where its control values pass those found so far. The distance is the value
-                // scaled and shifted, which keeps the cubics' extremes where they are: the values are taken as they
-                // are.
-                // The points' own extremes first, so that few cubics are looked into.
-                int low = from, high = from;
-                if (!valueExtremes(ys, from, to + 2, &low, &high))
-                    return false;
-                double least = ys[low], most = ys[high];
-                // Where each lies on the curve: the start of the first cubic, or the end of the one before it.
-                int leastAt = low == from ? from : low - 1, mostAt = high == from ? from : high - 1;
-                double leastT = low == from ? 0 : 1, mostT = high == from ? 0 : 1;
-                // Values met over and over make the same cubics again: one looked into already in this run reaches
-                // no farther than the extremes it set, a few of them are remembered by their four values.
-                double seen[8][4];
-                // What each cubic seen reaches: its least and most where it turns, and there.
-                double seenReach[8][4];
-                int seenCount = 0, nextSeen = 0;
-                int leastLastAt = leastAt, mostLastAt = mostAt;
-                double leastLastT = leastT, mostLastT = mostT;
-                // The cubic j of the values: its extremes where it turns, if they pass those found so far.
-                auto turns = [&](int j) {
-                    const double d0 = ys[j], d1 = ys[j + 1];
-                    const double c1 = d0 + (d1 - ys[j - 1]) * sixth, c2 = d1 - (ys[j + 2] - d0) * sixth;
-                    if (!(qMin(c1, c2) < least || qMax(c1, c2) > most))
-                        return;
-                    for (int m = 0; m < seenCount; ++m) {
-                        if (seen[m][0] == ys[j - 1] && seen[m][1] == d0 && seen[m][2] == d1 && seen[m][3] == ys[j + 2]) {
-                            if (seenReach[m][0] == least) {
-                                leastLastAt = j;
-                                leastLastT = seenReach[m][1];
-                            }
-                            if (seenReach[m][2] == most) {
-                                mostLastAt = j;
-                                mostLastT = seenReach[m][3];
-                            }
-                            return;
-                        }
-                    }
-                    double *reached = seenReach[nextSeen];
-                    reached[0] = qInf();
-                    reached[2] = -qInf();
-                    reached[1] = reached[3] = 0;
-                    seen[nextSeen][0] = ys[j - 1];
-                    seen[nextSeen][1] = d0;
-                    seen[nextSeen][2] = d1;
-                    seen[nextSeen][3] = ys[j + 2];
-                    nextSeen = (nextSeen + 1) & 7;
-                    seenCount = qMin(seenCount + 1, 8);
-                    double roots[2];
-                    vln_cubicTurns(d0, c1, c2, d1, roots);
-                    for (double t : roots) {
-                        if (!(t > 0 && t < 1))
-                            continue;
-                        const double u = 1 - t;
-                        const double v = u * u * u * d0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * d1;
-                        if (v < reached[0]) {
-                            reached[0] = v;
-                            reached[1] = t;
-                        }
-                        if (v > reached[2]) {
-                            reached[2] = v;
-                            reached[3] = t;
-                        }
-                        if (v < least) {
-                            least = v;
-                            leastAt = leastLastAt = j;
-                            leastT = leastLastT = t;
-                        }
-                        if (v > most) {
-                            most = v;
-                            mostAt = mostLastAt = j;
-                            mostT = mostLastT = t;
-                        }
-                    }
-                };
-                int j = from;
-#if defined(__SSE2__)
-                // Two cubics a step, looked into one by one only where a control value passes the extremes so far.
-                const __m128d sixths = _mm_set1_pd(sixth);
-                for (; j + 1 <= to; j += 2) {
-                    const __m128d before = _mm_loadu_pd(ys + j - 1), d0 = _mm_loadu_pd(ys + j);
-                    const __m128d d1 = _mm_loadu_pd(ys + j + 1), d2 = _mm_loadu_pd(ys + j + 2);
-                    const __m128d c1 = _mm_add_pd(d0, _mm_mul_pd(_mm_sub_pd(d1, before), sixths));
-                    const __m128d c2 = _mm_sub_pd(d1, _mm_mul_pd(_mm_sub_pd(d2, d0), sixths));
-                    const __m128d passes = _mm_or_pd(_mm_cmplt_pd(_mm_min_pd(c1, c2), _mm_set1_pd(least)),
-                            _mm_cmpgt_pd(_mm_max_pd(c1, c2), _mm_set1_pd(most)));
-                    if (_mm_movemask_pd(passes)) {
-                        turns(j);
-                        turns(j + 1);
-                    }
-                }
-#endif
-                for (; j <= to; ++j)
-                    turns(j);
-                if (!std::isfinite(least) || !std::isfinite(most))
-                    return false;
-                *found = {least, most, leastAt, mostAt, leastT, mostT, leastLastAt, mostLastAt, leastLastT, mostLastT};
-                return true;
-            };
-            // A spoke a logical pixel wide is looked into in parts of the device's pixels, and the curve goes
-            // from extreme to extreme of each part in turn, the nearer one first: each part has a piece along the
-            // spoke as a spoke of device pixels would, and the pieces between them are short.
-            SpokeExtremes parts[kMostSpokeParts] = {};
-            int partCount = 0;
-            for (int from = lo, partGuess = 0; from <= hi && partCount < kMostSpokeParts;) {
-                // The arguments are in order: a part's end is searched for as a spoke's is.
-                int to = hi;
-                if (parted && partCount < kMostSpokeParts - 1) {
-                    to = spokeRunEnd(xs, from, devicePart(xs[from]), partGuess, hi + 1, devicePart) - 1;
-                    partGuess = to + 1 - from;
-                }
-                if (!extremesOf(from, to, &parts[partCount++])) {
-                    steps->clear();
-                    return false;
-                }
-                from = to + 1;
+            if (!spokeTurn()) {
+                steps->clear();
+                return fail();
             }
-            // Where the curve stands, and the value there: point lo unless it stays away.
-            const bool atLo = !away;
-            int lastAt = atLo ? lo : -1;
-            double lastT = 0;
-            double now = atLo ? ys[lo] : awayValue;
-            auto reach = [&](int at, double t) {
-                if ((at == lastAt && t == lastT) || (atLo && at == lo && t == 0))
-                    return;
-                push(ChartPolarCurveStep::Straight, curveAt(at, t));
-                lastAt = at;
-                lastT = t;
-            };
-            // On the spoke before the one a run ends on, the curve leaves the edge where it always did: the piece
-            // down from there lies along the side of the run's end.
-            const bool beforeEnd = b < qMin(e, n) && spokeFloor((xs[b] - start) * perSpoke) == endSpokeLast;
-            if (parted) {
-                for (int p = 0; p < partCount; ++p) {
-                    const SpokeExtremes &part = parts[p];
-                    // At the outer edge the part's farther extreme is followed from the first place it is met
-                    // at to the last, so that the edge has a piece along it across the part.
-                    const double leastDistance = std::fabs(placer.distance(part.least));
-                    const double mostDistance = std::fabs(placer.distance(part.most));
-                    const bool edge = !beforeEnd && qMax(leastDistance, mostDistance) >= rimFrom;
-                    const bool mostOuter = edge && mostDistance >= leastDistance, leastOuter = edge && !mostOuter;
-                    auto reachLeast = [&] {
-                        reach(part.leastAt, part.leastT);
-                        if (leastOuter)
-                            reach(part.leastLastAt, part.leastLastT);
-                    };
-                    auto reachMost = [&] {
-                        reach(part.mostAt, part.mostT);
-                        if (mostOuter)
-                            reach(part.mostLastAt, part.mostLastT);
-                    };
-                    if (std::fabs(part.least - now) <= std::fabs(part.most - now)) {
-                        reachLeast();
-                        reachMost();
-                        now = part.most;
-                    } else {
-                        reachMost();
-                        reachLeast();
-                        now = part.least;
-                    }
-                }
-            } else {
-                // In the order met.
-                const SpokeExtremes &only = parts[0];
-                const bool leastFirst = only.leastAt < only.mostAt
-                        || (only.leastAt == only.mostAt && only.leastT <= only.mostT);
-                reach(leastFirst ? only.leastAt : only.mostAt, leastFirst ? only.leastT : only.mostT);
-                reach(leastFirst ? only.mostAt : only.leastAt, leastFirst ? only.mostT : only.leastT);
-            }
-            k = hi + 1;
-            if (parted) {
-                away = true;
-                awayValue = now;
-            } else {
-                push(ChartPolarCurveStep::Straight, placed(k));
-            }
+            if (record)
+                record->spokes.back().end = quint32(steps->size());
         }
         rejoin();
+        if (record && !record->spokes.empty() && record->spokes.back().runStart == s)
+            record->spokes.back().end = quint32(steps->size());
     }
-    if (!fine)
+    if (!fine) {
         steps->clear();
-    return fine;
+        return fail();
+    }
+    if (record) {
+        record->valid = true;
+        record->count = n;
+        record->start = start;
+        record->span = span;
+        record->perSpoke = perSpoke;
+        record->rimFrom = rimFrom;
+        record->partScale = partScale;
+        record->scale = scale;
+    }
+    return true;
 }
 
 void ChartPolarSplineSeriesItem::paint(QPainter *painter)
@@ -4898,13 +5180,43 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
             painter->setPen(saved);
             return laid;
         };
-        // In order, runs along one spoke are reduced as the curve keeps to them.
-        static std::vector<ChartPolarCurveStep> steps;
+        // In order, runs along one spoke are reduced as the curve keeps to them. Kept with the series' pixels,
+        // the steps are reduced again after a few edits only where the edited values are read.
+        static std::vector<ChartPolarCurveStep> shared;
+        KeptInOrderLine *reducedFor = keepsOrdered ? &KeptInOrderLine::slotFor(series()) : nullptr;
+        std::vector<ChartPolarCurveStep> &steps = reducedFor ? reducedFor->steps() : shared;
+        auto reduce = [&] {
+            if (!reducedFor)
+                return reducedCurve(&steps, scale);
+            static std::vector<int> edits;
+            bool again = false;
+            ChartPolarWalkKey same = reducedFor->reductionWalk();
+            const quint64 was = same.revision;
+            same.revision = ordered.revision;
+            edits.clear();
+            if (reducedFor->reduction().valid && same.sameAs(ordered)) {
+                const ChartTableSummary *summary = tableSummary();
+                const int *from = nullptr, *to = nullptr;
+                again = was == ordered.revision
+                        || (summary && summary->editedSince(was, &from, &to) && to - from <= kFollowedEdits);
+                for (const int *e = from; again && e != to; ++e) {
+                    again = *e >= 0; // a value that became finite or stopped being so splits or joins runs
+                    edits.push_back(*e);
+                }
+            }
+            bool reduced = again && reducedCurve(&steps, scale, false, &reducedFor->reduction(), &edits);
+            if (reduced)
+                ++s_reducedAgain;
+            else
+                reduced = reducedCurve(&steps, scale, false, &reducedFor->reduction());
+            if (reduced)
+                reducedFor->keepReduction(ordered);
+            return reduced;
+        };
         double reducedLength = 0;
         if (layKept()) {
             // Laid as kept.
-        } else if (crowded && reducedCurve(&steps, scale)
-                && PolarCurvePieces::followableSteps(steps, scale, &reducedLength)) {
+        } else if (crowded && reduce() && PolarCurvePieces::followableSteps(steps, scale, &reducedLength)) {
             const QPen saved = painter->pen();
             painter->setPen(chartPainter->linePen(color, helper->thickness(), Qt::SolidLine));
             const double device = radius * scale;
@@ -4917,11 +5229,16 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
             ++s_reducedCurves;
             pieces.begin(gather);
             // Painted again with the same steps over the same pixels, the pixels the curve made are laid as they
-            // were: the same steps give the same pieces.
+            // were: the same steps give the same pieces. With other steps, the lines the pieces write are followed
+            // first: where a few differ from those written the paint before, every line that reaches what they
+            // reach is written again over the pixels under it, in order, and the rest laid as kept. Each pixel
+            // comes out of the same blends in the same order.
             KeptInOrderLine *kept = nullptr;
-            bool laidBack = false;
+            bool laidBack = false, followed = false, rewritten = false;
             static QList<QPointF> places;
             static QByteArray kinds;
+            static std::vector<WrittenLine> fresh;
+            fresh.clear();
             const ChartWideLine &wide = pieces.wideLine();
             if ((s_fastPaths & KeepInOrder) && wide.isActive() && !pieces.isGathering()) {
                 stepPlaces(steps, &places, &kinds);
@@ -4931,9 +5248,37 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
                     // The pixels under the curve are read as they are: what a queue holds goes first.
                     vln_chartFlushFills();
                     kept = &KeptInOrderLine::slotFor(series());
-                    laidBack = kept->holds(wide, painter->pen(), painter->renderHints(), size, box)
-                            && kept->samePlaces(places, kinds);
-                    if (!laidBack) {
+                    const bool holds = kept->holds(wide, painter->pen(), painter->renderHints(), size, box);
+                    laidBack = holds && kept->samePlaces(places, kinds);
+                    QRect changed;
+                    if (!laidBack && holds && kept->linesKept()) {
+                        pieces.recordLines(&fresh, false);
+                        pieces.steps(steps);
+                        pieces.recordLines(nullptr, true);
+                        followed = true;
+                        rewritten = kept->linesChanged(wide, fresh, &changed);
+                    }
+                    if (rewritten && !changed.isEmpty()) {
+                        // The lines whose pixels may reach it, as far as the pen reaches past their ends.
+                        const double e = KeptInOrderLine::margin(wide);
+                        const QRectF reach(changed.left() - e, changed.top() - e, changed.width() + 2 * e,
+                                changed.height() + 2 * e);
+                        const QTransform &m = wide.matrix();
+                        for (const WrittenLine &line : std::as_const(fresh)) {
+                            const QPointF da = m.map(line.a), db = m.map(line.b);
+                            if (qMax(da.x(), db.x()) >= reach.left() && qMin(da.x(), db.x()) <= reach.right()
+                                    && qMax(da.y(), db.y()) >= reach.top() && qMin(da.y(), db.y()) <= reach.bottom())
+                                pieces.write(line);
+                        }
+                    }
+                    if (rewritten) {
+                        kept->layBack(wide, places, changed);
+                        kept->keepPlaces(places, kinds);
+                        kept->keepLines(&fresh);
+                        kept->taken();
+                        ++s_keptInOrder;
+                        ++s_rewrittenCurves;
+                    } else if (!laidBack) {
                         if (kept->keepsNow())
                             kept->keepUnder(wide, painter->pen(), painter->renderHints(), size, box);
                         else
@@ -4941,16 +5286,23 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
                     }
                 }
             }
-            if (!laidBack)
+            if (followed && !rewritten) {
+                for (const WrittenLine &line : std::as_const(fresh))
+                    pieces.write(line);
+            } else if (!laidBack && !rewritten) {
+                pieces.recordLines(kept ? &fresh : nullptr, true);
                 pieces.steps(steps);
+                pieces.recordLines(nullptr, true);
+            }
             pieces.end();
             if (kept) {
                 if (laidBack) {
                     kept->layBack(wide, places, QRect());
                     kept->taken();
                     ++s_keptInOrder;
-                } else {
+                } else if (!rewritten) {
                     kept->keepOver(wide, places, kinds);
+                    kept->keepLines(&fresh);
                     kept->kept();
                 }
                 if (keepsOrdered)
@@ -4960,9 +5312,11 @@ void ChartPolarSplineSeriesItem::paint(QPainter *painter)
                 places = QList<QPointF>();
                 kinds = QByteArray();
             }
+            if (fresh.capacity() > 65536)
+                std::vector<WrittenLine>().swap(fresh);
             painter->setPen(saved);
             // Kept for the next paint, but not far larger than it needs.
-            if (steps.capacity() > 4 * steps.size() + 4096)
+            if (!reducedFor && steps.capacity() > 4 * steps.size() + 4096)
                 std::vector<ChartPolarCurveStep>().swap(steps);
         } else if (crowded && takeKept()) {
             // Laid on as kept.

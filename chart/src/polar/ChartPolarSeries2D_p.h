@@ -151,6 +151,24 @@ struct ChartPolarCurveStep
     bool last = false; // the last cubic of its run
 };
 
+// What reducing a curve in order went through, kept to reduce it again after a few values were edited: each
+// spoke's turn (where it starts, the run it lies in, whether the curve stood away from point k then and at what
+// value) and the steps it gave, and what set the spokes.
+struct ChartPolarCurveSpoke
+{
+    int k = 0, runStart = 0, runEnd = 0;
+    quint32 begin = 0, end = 0; // its steps
+    bool away = false;
+    double awayValue = 0;
+};
+struct ChartPolarCurveReduction
+{
+    bool valid = false;
+    int count = 0;
+    double start = 0, span = 0, perSpoke = 0, rimFrom = 0, partScale = 0, scale = 0;
+    std::vector<ChartPolarCurveSpoke> spokes;
+};
+
 class VORLIN_CHART_EXPORT ChartPolarPointSeries2DPrivate : public ChartPolarSeriesPrivate
 {
 public:
@@ -321,6 +339,12 @@ public:
     static int takeCutShortOutlines();
     // Splines drawn through runs along the spokes reduced since the count was last taken, for tests.
     static int takeReducedCurves();
+    // Curves in order reduced again only where values edited since are read, since the count was last taken, for
+    // tests.
+    static int takeReducedAgain();
+    // Paints of a crowded curve in order with other steps that wrote again only the lines reaching where the
+    // lines written changed, since the count was last taken, for tests.
+    static int takeRewrittenCurves();
     // Times over a spline area's border crosses the device before it is laid out to cut the rest short; tests
     // set fewer to cut more.
     static double cutShortCrossings();
@@ -383,7 +407,11 @@ protected:
     // and one on to the last. False where the arguments are not in order or the curve is not reduced so.
     // Spokes are a device pixel apart at `scale`. `closed`, as an area's outline: through every point (none may
     // be NaN) and back to the first as one run.
-    bool reducedCurve(std::vector<ChartPolarCurveStep> *steps, double scale, bool closed = false) const;
+    // With `record`, what the reduction went through is kept there. With `edited` too, `steps` and `record` hold
+    // a reduction of the points as they were before the values at those indices alone changed: only the spokes
+    // that read them are reduced again, in place; false where that cannot be told (`record` is then invalid).
+    bool reducedCurve(std::vector<ChartPolarCurveStep> *steps, double scale, bool closed = false,
+            ChartPolarCurveReduction *record = nullptr, const std::vector<int> *edited = nullptr) const;
     // The places kept for this update's points, made first when `make`; null when they are not kept (the
     // arguments are not the table's, or the view is not laid out).
     const ChartPolarPlaces *keptPlaces(bool make) const;
