@@ -701,14 +701,21 @@ public:
         uprightRows(adds, lo, hi, from, to);
     }
 
+    // `adds` from pixel lo to hi, all taken as touched.
     void uprightRows(const float *adds, int lo, int hi, int from, int to)
     {
-        const int span = hi - lo + 1;
+        // A coverage is never -0 (it starts +0, and only -0 + -0 gives -0): adding a zero leaves it as it is, and
+        // the pixels taking one need not be visited.
+        int first = 0, last = hi - lo;
+        while (first <= last && adds[first] == 0)
+            ++first;
+        while (last >= first && adds[last] == 0)
+            --last;
         for (int row = from; row < to; ++row) {
             float *coverage = m_b.coverage.data() + size_t(row) * size_t(m_w) + size_t(lo);
             if (row + kAhead < to)
-                __builtin_prefetch(coverage + size_t(kAhead) * size_t(m_w));
-            for (int k = 0; k < span; ++k) {
+                __builtin_prefetch(coverage + size_t(kAhead) * size_t(m_w) + first);
+            for (int k = first; k <= last; ++k) {
                 const float before = coverage[k];
                 if (before < 1) {
                     const float after = before + adds[k];
