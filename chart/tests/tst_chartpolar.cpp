@@ -5324,6 +5324,8 @@ void tst_ChartPolar::editedOutlineFollowedAgain_data()
             row("appended", "append");
             row("past the largest value", "largest");
             row("resized", "resize");
+            // At twice the pixels the outline is not held as floats.
+            row("ratio 2", "ratio 2");
         }
     }
     QTest::newRow("one value, a little, unsorted") << "a little"
@@ -5374,6 +5376,7 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
         QList<QPair<int, double>> values;
         QSize size = QSize(400, 260);
         int spliced = 1;
+        qreal ratio = 1;
     };
     QList<Step> steps;
     const double was = points.at(9000).y();
@@ -5400,6 +5403,9 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
         steps = {Step {{{5000, 120}}, QSize(400, 260), 0}, Step {{{5001, 31}}}};
     } else if (edit == "resize") {
         steps = {Step {{{5000, 31}}, QSize(410, 270), 0}, Step {{{5001, 61}}, QSize(410, 270), 1}};
+    } else if (edit == "ratio 2") {
+        steps = {Step {{{5000, 31}}, QSize(400, 260), 0, 2}, Step {{{5001, 61}}, QSize(400, 260), 0, 2},
+                Step {{{5002, 71}}, QSize(400, 260), 0}, Step {{{5003, 21}}}};
     }
     // The ringed border crosses each pixel too few times for the thin border to settle it: its outline is not
     // held as floats, and is followed whole.
@@ -5427,9 +5433,9 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
         chart.appendSeries(series);
         return series;
     };
-    auto paint = [&](Chart &chart) {
+    auto paint = [&](Chart &chart, qreal ratio) {
         chart.updateView();
-        return renderWith(chart, all);
+        return renderWith(chart, all, ratio);
     };
     auto apply = [](QList<QPointF> &now, const Step &step, ChartPolarSplineAreaSeries2D *series) {
         for (const auto &value : step.values) {
@@ -5451,17 +5457,17 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
         apply(now, step, nullptr);
         Chart chart;
         make(chart, now, step.size);
-        fresh.append(paint(chart));
+        fresh.append(paint(chart, step.ratio));
     }
     Chart chart;
     ChartPolarSplineAreaSeries2D *series = make(chart, points, QSize(400, 260));
-    (void)paint(chart);
+    (void)paint(chart, 1);
     ChartPolarViewSeriesItem::takeSplicedOutlines();
     now = points;
     for (int k = 0; k < steps.size(); ++k) {
         apply(now, steps.at(k), series);
         chart.resize(steps.at(k).size);
-        const QImage image = paint(chart);
+        const QImage image = paint(chart, steps.at(k).ratio);
         const int spliced = ChartPolarViewSeriesItem::takeSplicedOutlines();
         if (steps.at(k).spliced >= 0)
             QCOMPARE(spliced, steps.at(k).spliced);
