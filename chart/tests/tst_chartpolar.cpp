@@ -279,6 +279,8 @@ private Q_SLOTS:
     void crowdedSplineInOrderHugeValues();
     void cutShortOutlineKeepsPicture_data();
     void cutShortOutlineKeepsPicture();
+    void editedOutlineFollowedAgain_data();
+    void editedOutlineFollowedAgain();
     void floatOutlineKeepsPicture_data();
     void floatOutlineKeepsPicture();
     void packedOutlineKeepsPicture_data();
@@ -5402,6 +5404,186 @@ void tst_ChartPolar::cutShortOutlineKeepsPicture()
     }
     QVERIFY(untouched > 1000);
     QCOMPARE(flipped, 0);
+}
+
+void tst_ChartPolar::editedOutlineFollowedAgain_data()
+{
+    // A spline area out of order held as floats, whose values change a few at a time between paints: its outline
+    // is followed again only around the cubics the edits bend, and each paint must be the picture of a fresh
+    // chart of the same points, to the byte. Scrambled across the disc, the border crossing every pixel many
+    // times over decides most of it; ringed, a short turn at a time, and without a border, the fill shows every
+    // piece.
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<bool>("cutShort");
+    for (const char *shape : {"shuffled", "ringed"}) {
+        for (bool border : {true, false}) {
+            const QString tail = QStringLiteral(", %1%2").arg(QLatin1String(shape), border ? "" : ", no border");
+            auto row = [&](const char *name, const char *edit) {
+                QTest::newRow(qPrintable(QLatin1String(name) + tail)) << edit << shape << border << false;
+            };
+            row("one value, a little", "a little");
+            row("one value to the centre and back", "far");
+            row("several, apart and side by side", "several");
+            row("first, last and second", "ends");
+            row("at the stops", "stops");
+            // A gap splits the curve; an appended point or one past the largest value changes every place;
+            // another size places all anew: followed whole, then again around the next edit.
+            row("not finite and back", "nan");
+            row("appended", "append");
+            row("past the largest value", "largest");
+            row("resized", "resize");
+            // At twice the pixels the outline is not held as floats.
+            row("ratio 2", "ratio 2");
+        }
+    }
+    QTest::newRow("one value, a little, unsorted") << "a little"
+                                                   << "unsorted" << true << false;
+    // Cut short where the border settles, the outline is not the curve's whole: the picture stands either way.
+    QTest::newRow("cut short") << "a little"
+                               << "shuffled" << true << true;
+}
+
+void tst_ChartPolar::editedOutlineFollowedAgain()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, shape);
+    QFETCH(bool, border);
+    QFETCH(bool, cutShort);
+    FastPathGuard guard;
+    const int all
+            = ChartPolarViewSeriesItem::AllFastPaths & ~(cutShort ? 0 : int(ChartPolarViewSeriesItem::CutShortOutline));
+    struct Points
+    {
+        const qsizetype points = ChartPolarViewSeriesItem::floatOutlinePoints();
+        ~Points() { ChartPolarViewSeriesItem::setFloatOutlinePoints(points); }
+    } floatPoints;
+    ChartPolarViewSeriesItem::setFloatOutlinePoints(0);
+    struct Layers
+    {
+        const bool on = ChartPolarLayer::enabled();
+        ~Layers() { ChartPolarLayer::setEnabled(on); }
+    } layers;
+    ChartPolarLayer::setEnabled(false);
+    const int count = 24000;
+    QList<QPointF> points;
+    quint32 state = 4242;
+    for (int i = 0; i < count; ++i) {
+        int x = int((qint64(i) * (shape == "ringed" ? 97 : 7919)) % count);
+        if (shape == "shuffled") {
+            state = state * 1664525u + 1013904223u;
+            x = int((state >> 8) % quint32(count));
+        }
+        points.append(QPointF(x,
+                shape == "ringed" ? 60 + 25 * std::sin(x * 0.05) + (x % 7)
+                                  : 50 + 40 * std::sin(x * 12.0 / count) + (x % 7)));
+    }
+    // Each step: the values set (index, value; an index of -1 appends), the chart's size, and whether the
+    // outline is followed again around them alone (-1: either).
+    struct Step
+    {
+        QList<QPair<int, double>> values;
+        QSize size = QSize(400, 260);
+        int spliced = 1;
+        qreal ratio = 1;
+    };
+    QList<Step> steps;
+    const double was = points.at(9000).y();
+    if (edit == "a little") {
+        steps = {Step {{{4321, points.at(4321).y() + 3}}}, Step {{{4321, points.at(4321).y() - 2}}},
+                Step {{{17, points.at(17).y() + 1.5}}}};
+    } else if (edit == "far") {
+        steps = {Step {{{9000, 11}}}, Step {{{9000, was}}}};
+    } else if (edit == "several") {
+        steps = {Step {{{100, 30}, {5000, 70}, {5001, 20}, {5002, 85}, {12000, 12}, {count - 2, 60}}}};
+    } else if (edit == "ends") {
+        steps = {Step {{{0, 20}}}, Step {{{count - 1, 80}}}, Step {{{1, 30}, {count - 1, 15}}}};
+    } else if (edit == "stops") {
+        // Cubics on either side of where the follow's state is kept: an edit two points before a stop bends the
+        // cubic that ends there, where the follow then stands otherwise than before.
+        steps = {Step {{{1022, 25}}}, Step {{{1023, 70}}}, Step {{{1024, 75}, {2046, 15}, {2049, 85}}},
+                Step {{{3 * 1024 + 1, 40}}}};
+    } else if (edit == "nan") {
+        steps = {Step {{{5000, qQNaN()}}, QSize(400, 260), 0}, Step {{{5000, 66}}, QSize(400, 260), 0},
+                Step {{{5000, 30}}}};
+    } else if (edit == "append") {
+        steps = {Step {{{-1, 44}}, QSize(400, 260), 0}, Step {{{6000, 31}}}};
+    } else if (edit == "largest") {
+        steps = {Step {{{5000, 120}}, QSize(400, 260), 0}, Step {{{5001, 31}}}};
+    } else if (edit == "resize") {
+        steps = {Step {{{5000, 31}}, QSize(410, 270), 0}, Step {{{5001, 61}}, QSize(410, 270), 1}};
+    } else if (edit == "ratio 2") {
+        steps = {Step {{{5000, 31}}, QSize(400, 260), 0, 2}, Step {{{5001, 61}}, QSize(400, 260), 0, 2},
+                Step {{{5002, 71}}, QSize(400, 260), 0}, Step {{{5003, 21}}}};
+    }
+    // The ringed border crosses each pixel too few times for the thin border to settle it: its outline is not
+    // held as floats, and is followed whole.
+    if (shape == "ringed" && border) {
+        for (Step &step : steps)
+            step.spliced = 0;
+    }
+    // Cut short, the outline is not the curve's whole and is followed anew; the pictures stand all the same.
+    if (cutShort) {
+        for (Step &step : steps)
+            step.spliced = -1;
+    }
+    auto make = [&](Chart &chart, const QList<QPointF> &now, const QSize &size) {
+        chart.resize(size);
+        auto *series = new ChartPolarSplineAreaSeries2D;
+        series->setTransparency(160);
+        series->setColor(QColor(40, 160, 90));
+        series->border()->setColor(QColor(150, 30, 60));
+        series->border()->setVisible(border);
+        series->setMarkerVisible(false);
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        for (const QPointF &p : now)
+            series->addXY(p.x(), p.y());
+        chart.appendSeries(series);
+        return series;
+    };
+    auto paint = [&](Chart &chart, qreal ratio) {
+        chart.updateView();
+        return renderWith(chart, all, ratio);
+    };
+    auto apply = [](QList<QPointF> &now, const Step &step, ChartPolarSplineAreaSeries2D *series) {
+        for (const auto &value : step.values) {
+            if (value.first < 0) {
+                now.append(QPointF(now.size() + 0.5, value.second));
+                if (series)
+                    series->addXY(now.last().x(), value.second);
+                continue;
+            }
+            now[value.first].setY(value.second);
+            if (series)
+                series->at(value.first)->setValueY(value.second);
+        }
+    };
+    // The fresh pictures first: each chart painted takes the outline held for itself.
+    QList<QImage> fresh;
+    QList<QPointF> now = points;
+    for (const Step &step : steps) {
+        apply(now, step, nullptr);
+        Chart chart;
+        make(chart, now, step.size);
+        fresh.append(paint(chart, step.ratio));
+    }
+    Chart chart;
+    ChartPolarSplineAreaSeries2D *series = make(chart, points, QSize(400, 260));
+    (void)paint(chart, 1);
+    ChartPolarViewSeriesItem::takeSplicedOutlines();
+    now = points;
+    for (int k = 0; k < steps.size(); ++k) {
+        apply(now, steps.at(k), series);
+        chart.resize(steps.at(k).size);
+        const QImage image = paint(chart, steps.at(k).ratio);
+        const int spliced = ChartPolarViewSeriesItem::takeSplicedOutlines();
+        if (steps.at(k).spliced >= 0)
+            QCOMPARE(spliced, steps.at(k).spliced);
+        QCOMPARE(largestDifference(image, fresh.at(k)), 0);
+        QVERIFY(image == fresh.at(k));
+    }
 }
 
 void tst_ChartPolar::floatOutlineKeepsPicture_data()

@@ -79,6 +79,7 @@ int s_packedOutlines = 0;
 int s_reducedCurves = 0;
 int s_reducedAgain = 0;
 int s_rewrittenCurves = 0;
+int s_splicedOutlines = 0;
 double s_cutShortCrossings = 6;
 
 // Marker images are made for this many places within a pixel along each axis. A copy then sits at most 1/128 of
@@ -620,6 +621,19 @@ public:
         m_data[m_size] = x;
         m_data[m_size + 1] = y;
         m_size += 2;
+    }
+    // Floats [from, to) become the n at `with`, the ones after moved up or down.
+    void replace(qsizetype from, qsizetype to, const float *with, qsizetype n)
+    {
+        const qsizetype size = m_size - (to - from) + n;
+        if (size > m_capacity) {
+            reserve(qMax(size, m_capacity + m_capacity / 4));
+            if (size > m_capacity)
+                qBadAlloc();
+        }
+        std::memmove(m_data + from + n, m_data + to, size_t(m_size - to) * sizeof(float));
+        std::copy_n(with, n, m_data + from);
+        m_size = size;
     }
 
 private:
@@ -2141,6 +2155,11 @@ int ChartPolarViewSeriesItem::takeCutShortOutlines()
     return std::exchange(s_cutShortOutlines, 0);
 }
 
+int ChartPolarViewSeriesItem::takeSplicedOutlines()
+{
+    return std::exchange(s_splicedOutlines, 0);
+}
+
 int ChartPolarViewSeriesItem::takeReducedCurves()
 {
     return std::exchange(s_reducedCurves, 0);
@@ -3580,6 +3599,33 @@ void ChartPolarLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &
 }
 
 namespace {
+// A curve follower's state between two cubics; the same bit for bit, it hands over the same pieces after.
+struct PolarFollowerState
+{
+    double d[14];
+    int i[6];
+    bool operator==(const PolarFollowerState &o) const
+    {
+        return std::memcmp(d, o.d, sizeof d) == 0 && std::memcmp(i, o.i, sizeof i) == 0;
+    }
+};
+
+// A spline area's outline out of order, held as floats from one paint to the next with what its follow stood at
+// every kSpliceEvery cubics: where only some values changed, the pieces from the stop before the first cubic they
+// bend are followed again, up to a later stop the follow stands at as it stood there before; the rest is kept.
+constexpr int kSpliceEvery = 1024;
+struct SplicedOutline
+{
+    bool valid = false;
+    FollowedOutline followed; // what the outline was followed for, whatever its lists
+    ChartPolarWalkKey key;
+    int points = 0;
+    qsizetype size = 0; // floats held
+    std::vector<PolarFollowerState> states;
+    std::vector<qsizetype> offsets; // points of the outline handed over at each stop
+};
+SplicedOutline s_splicedOutline;
+
 // Follows a curve of cubics as straight pieces within a sixteenth of a device pixel of it, handed to `sink`. Of
 // ends met one after the other within a strip half a device pixel wide along the spoke through the first of them,
 // only the first, nearest, farthest and last are kept, in the order met: every end passed over lies in the strip
@@ -3650,6 +3696,41 @@ public:
     }
     // A straight piece from where the curve stands.
     void lineTo(const QPointF &to) { feed(to); }
+    // Everything the pieces to come depend on but the cubics: taken back, the follow goes on as it would have.
+    PolarFollowerState state() const
+    {
+        PolarFollowerState s;
+        s.d[0] = m_ux;
+        s.d[1] = m_uy;
+        s.d[2] = m_nearest;
+        s.d[3] = m_farthest;
+        s.d[4] = m_low;
+        s.d[5] = m_high;
+        for (int k = 0; k < 4; ++k) {
+            s.d[6 + 2 * k] = m_kept[k].x();
+            s.d[7 + 2 * k] = m_kept[k].y();
+            s.i[k] = m_order[k];
+        }
+        s.i[4] = m_count;
+        s.i[5] = (m_open ? 1 : 0) | (m_spokePending ? 2 : 0);
+        return s;
+    }
+    void setState(const PolarFollowerState &s)
+    {
+        m_ux = s.d[0];
+        m_uy = s.d[1];
+        m_nearest = s.d[2];
+        m_farthest = s.d[3];
+        m_low = s.d[4];
+        m_high = s.d[5];
+        for (int k = 0; k < 4; ++k) {
+            m_kept[k] = QPointF(s.d[6 + 2 * k], s.d[7 + 2 * k]);
+            m_order[k] = s.i[k];
+        }
+        m_count = s.i[4];
+        m_open = s.i[5] & 1;
+        m_spokePending = s.i[5] & 2;
+    }
     // Hands over the strip in hand.
     void finish()
     {
@@ -5785,7 +5866,37 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         ChartPackedOutline &packedOutline = s_packedOutline;
         const bool floats = followed ? s_followedOutline.floats : compact && !mayPack;
         const bool packed = followed ? s_followedOutline.packed : compact && mayPack;
-        if (!followed) {
+        // Streamed as floats, the outline is kept with its stops for the next paint; with only some values
+        // edited since, and all else as it was, it is followed again around them alone.
+        SplicedOutline &kept = s_splicedOutline;
+        ChartPolarWalkKey spliceKey;
+        const bool recording = !followed && streamed && floats && now.valid && (s_fastPaths & SpliceOutline)
+                && walkKey(EveryPoint, &spliceKey);
+        const int *editsFrom = nullptr, *editsTo = nullptr;
+        bool splicing = false;
+        if (recording && kept.valid && kept.points == placeCount() && kept.points >= 4
+                && kept.size == floatOutline.size()
+                && kept.states.size() == size_t((kept.points + kSpliceEvery - 1) / kSpliceEvery)) {
+            ChartPolarWalkKey same = kept.key;
+            same.revision = spliceKey.revision;
+            FollowedOutline was = kept.followed;
+            was.lists = now.lists;
+            const ChartTableSummary *summary = tableSummary();
+            splicing = same.sameAs(spliceKey) && was.sameAs(now) && summary
+                    && summary->editedSince(kept.key.revision, &editsFrom, &editsTo)
+                    && editsTo - editsFrom <= kFollowedEdits;
+            for (const int *e = editsFrom; splicing && e != editsTo; ++e)
+                splicing = *e >= 0 && *e < kept.points; // not one made a gap or mended
+        }
+        kept.valid = false;
+        if (!splicing) {
+            kept.states.clear();
+            kept.offsets.clear();
+        }
+        if (!followed && splicing) {
+            outline = QList<QPointF>();
+            packedOutline.release();
+        } else if (!followed) {
             outline.clear();
             floatOutline.clear();
             packedOutline.clear();
@@ -5834,6 +5945,28 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             laid = size;
             stretch.clear();
         };
+        // A point of the outline as the floats hold it, into pair[0] and pair[1]. The shift is less than
+        // kFloatReach / 2 (see mayFloat): within the reach on the device, the point held lies within 1.5
+        // kFloatReach, whose 128ths a float holds.
+        auto heldAs = [&](const QPointF &p, float *pair) {
+#if defined(__SSE2__)
+            const __m128d shift = _mm_set_pd(dy, dx);
+            const __m128d u = _mm_mul_pd(
+                    _mm_add_pd(_mm_loadu_pd(reinterpret_cast<const double *>(&p)), shift), _mm_set1_pd(128));
+            const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), u);
+            tooFar |= _mm_movemask_pd(_mm_cmplt_pd(magnitude, _mm_set1_pd(kFloatReach * 128))) != 3;
+            // Towards zero, as std::trunc.
+            const __m128d q
+                    = _mm_sub_pd(_mm_mul_pd(_mm_cvtepi32_pd(_mm_cvttpd_epi32(u)), _mm_set1_pd(1.0 / 128)), shift);
+            _mm_store_ps(pair, _mm_cvtpd_ps(q));
+#else
+            const double ux = (p.x() + dx) * 128, uy = (p.y() + dy) * 128;
+            const bool near = std::fabs(ux) < kFloatReach * 128 && std::fabs(uy) < kFloatReach * 128;
+            tooFar |= !near;
+            pair[0] = float(near ? double(qint64(ux)) / 128 - dx : 0);
+            pair[1] = float(near ? double(qint64(uy)) / 128 - dy : 0);
+#endif
+        };
         auto append = [&](const QPointF &p) {
             if (any)
                 steps += qMax(std::fabs(p.x() - last.x()), std::fabs(p.y() - last.y())) * scale;
@@ -5854,27 +5987,9 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 if (qsizetype(stretch.size()) >= s_wideStretch)
                     layStretch();
             } else if (floats) {
-                // The shift is less than kFloatReach / 2 (see mayFloat): within the reach on the device, the
-                // point held lies within 1.5 kFloatReach, whose 128ths a float holds.
-#if defined(__SSE2__)
-                const __m128d shift = _mm_set_pd(dy, dx);
-                const __m128d u = _mm_mul_pd(
-                        _mm_add_pd(_mm_loadu_pd(reinterpret_cast<const double *>(&p)), shift), _mm_set1_pd(128));
-                const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), u);
-                tooFar |= _mm_movemask_pd(_mm_cmplt_pd(magnitude, _mm_set1_pd(kFloatReach * 128))) != 3;
-                // Towards zero, as std::trunc.
-                const __m128d q
-                        = _mm_sub_pd(_mm_mul_pd(_mm_cvtepi32_pd(_mm_cvttpd_epi32(u)), _mm_set1_pd(1.0 / 128)), shift);
                 alignas(16) float pair[4];
-                _mm_store_ps(pair, _mm_cvtpd_ps(q));
+                heldAs(p, pair);
                 floatOutline.append(pair[0], pair[1]);
-#else
-                const double ux = (p.x() + dx) * 128, uy = (p.y() + dy) * 128;
-                const bool near = std::fabs(ux) < kFloatReach * 128 && std::fabs(uy) < kFloatReach * 128;
-                tooFar |= !near;
-                floatOutline.append(float(near ? double(qint64(ux)) / 128 - dx : 0),
-                        float(near ? double(qint64(uy)) / 128 - dy : 0));
-#endif
             } else {
                 outline.append(p);
             }
@@ -5886,6 +6001,98 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             return packed ? packedOutline.count() : floats ? floatOutline.size() / 2 : outline.size();
         };
         PolarCurveFollower<decltype(append)> curve(hub, scale, append);
+        // The edited values' cubics followed again into the outline kept, each stretch from the stop before the
+        // first cubic a value bends to the first stop past the last the follow stands at as before (or the end).
+        // The stretches go from the last back, so that a stretch's stops ahead are the ones of the outline now.
+        // False where a cubic is not followable so, or a piece lies too far: the whole is then followed anew.
+        auto spliceEdited = [&]() -> bool {
+            const int n = placeCount();
+            const MappedPlaces source {polarViewItem()->placer(), m_arguments.constData(), placeValues()};
+            auto place = [&](int i) { return source.at(i == n ? 0 : i); };
+            // The cubic from point i to the next bends through the one before and the one after it.
+            std::vector<std::pair<int, int>> spans;
+            for (const int *e = editsFrom; e != editsTo; ++e) {
+                spans.emplace_back(qMax(0, *e - 2), qMin(n - 1, *e + 1));
+                if (*e == 0)
+                    spans.emplace_back(n - 2, n - 1); // the curve closes through the first point
+            }
+            std::sort(spans.begin(), spans.end());
+            std::vector<std::pair<int, int>> merged;
+            for (const auto &span : spans) {
+                if (!merged.empty() && span.first <= merged.back().second + 1)
+                    merged.back().second = qMax(merged.back().second, span.second);
+                else
+                    merged.push_back(span);
+            }
+            std::vector<float> pieces;
+            auto sink = [&](const QPointF &p) {
+                alignas(16) float pair[4];
+                heldAs(p, pair);
+                pieces.push_back(pair[0]);
+                pieces.push_back(pair[1]);
+            };
+            PolarCurveFollower<decltype(sink)> again(hub, scale, sink);
+            const double mostBend = 1024.0 * 1024.0 / (0.75 * 16 * scale);
+            struct Stop
+            {
+                int index;
+                PolarFollowerState state;
+                qsizetype offset;
+            };
+            std::vector<Stop> stops;
+            const int stopCount = int(kept.states.size());
+            for (auto span = merged.rbegin(); span != merged.rend(); ++span) {
+                const int first = span->first / kSpliceEvery;
+                pieces.clear();
+                stops.clear();
+                // The curve starts at the first point, which an edit may have moved.
+                const qsizetype start = first == 0 ? 0 : kept.offsets[size_t(first)];
+                if (first == 0) {
+                    const QPointF p = place(0);
+                    again.begin(PolarCurvePieces::startOf(&p, true));
+                    stops.push_back(Stop {0, again.state(), qsizetype(pieces.size() / 2)});
+                } else {
+                    again.setState(kept.states[size_t(first)]);
+                }
+                int standing = -1; // the stop the follow stands at as before; none up to the end
+                for (int i = first * kSpliceEvery; i < n; ++i) {
+                    if (i % kSpliceEvery == 0 && i > first * kSpliceEvery) {
+                        const int j = i / kSpliceEvery;
+                        const PolarFollowerState state = again.state();
+                        if (i > span->second && state == kept.states[size_t(j)]) {
+                            standing = j;
+                            break;
+                        }
+                        stops.push_back(Stop {j, state, start + qsizetype(pieces.size() / 2)});
+                    }
+                    // As PolarCurvePieces::ClosedCubics takes them.
+                    const QPointF p = place(i), next = place(i + 1), before = place(qMax(0, i - 1));
+                    const QPointF after = i + 2 <= n ? place(i + 2) : next;
+                    const QPointF from = i == 0 ? PolarCurvePieces::startOf(&p, true) : p;
+                    const QPointF c1 = p + (next - before) * PolarCurvePieces::kSixth,
+                                  c2 = next - (after - p) * PolarCurvePieces::kSixth;
+                    const QPointF d1 = from - 2 * c1 + c2, d2 = c1 - 2 * c2 + next;
+                    const double bend = qMax(d1.x() * d1.x() + d1.y() * d1.y(), d2.x() * d2.x() + d2.y() * d2.y());
+                    if (!(bend <= mostBend * mostBend) || !finitePoint(p))
+                        return false;
+                    again.cubicTo(c1, c2, next, i == n - 1);
+                }
+                if (standing < 0)
+                    again.finish();
+                if (tooFar)
+                    return false;
+                const qsizetype end = standing < 0 ? floatOutline.size() / 2 : kept.offsets[size_t(standing)];
+                floatOutline.replace(2 * start, 2 * end, pieces.data(), qsizetype(pieces.size()));
+                const qsizetype moved = qsizetype(pieces.size() / 2) - (end - start);
+                for (const Stop &stop : stops) {
+                    kept.states[size_t(stop.index)] = stop.state;
+                    kept.offsets[size_t(stop.index)] = stop.offset;
+                }
+                for (int j = standing; standing >= 0 && j < stopCount; ++j)
+                    kept.offsets[size_t(j)] += moved;
+            }
+            return true;
+        };
         const QPointF *points = m_positions.constData(); // let go of out of order once followed
         // Followed before, the outline may stand without the positions it came from; handed over one at a time,
         // it starts at the first.
@@ -5911,6 +6118,10 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             const qsizetype cubics = reduced ? qsizetype(curveSteps.size()) : count;
             auto cubic =
                     [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to, bool last) {
+                        if (recording && k % kSpliceEvery == 0) {
+                            kept.states.push_back(curve.state());
+                            kept.offsets.push_back(outlineSize());
+                        }
                         if (steps >= enough && 2 * k > cubics) {
                             // Too late: laying out what came before would cost more than cutting the rest saves.
                             enough = qInf();
@@ -5953,7 +6164,16 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                     from = step.to;
                 }
                 letStepsGo();
+            } else if (streamed && splicing && spliceEdited()) {
+                ++s_splicedOutlines;
             } else if (streamed) {
+                if (splicing) {
+                    // Followed whole after all.
+                    floatOutline.clear();
+                    kept.states.clear();
+                    kept.offsets.clear();
+                    splicing = false;
+                }
                 PolarCurvePieces::ClosedCubics stream(scale, cubic);
                 auto to = [&](const QPointF &p) {
                     if (stream.count() == 0)
@@ -5965,6 +6185,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                     walkPositions(EveryPoint, to, gap);
                 stream.close();
                 if (!stream.ok() || stream.count() != count) {
+                    kept.states.clear();
                     outline.clear();
                     floatOutline.clear();
                     settled.reset();
@@ -5990,6 +6211,18 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             }
             cutShort = packed ? looked : settled.has_value();
             s_cutShortOutlines += cutShort ? 1 : 0;
+            // Cut short, the outline is not the curve's whole: it is not followed on from.
+            if (recording && !cutShort
+                    && kept.states.size() == size_t((placeCount() + kSpliceEvery - 1) / kSpliceEvery)) {
+                kept.valid = true;
+                kept.followed = now;
+                kept.key = spliceKey;
+                kept.points = placeCount();
+                kept.size = floatOutline.size();
+            } else {
+                kept.states.clear();
+                kept.offsets.clear();
+            }
             // The settled border's buffers go back before the fill takes its own, but for a wide one's coverage,
             // which the fill's border goes on from.
             if (settled && !settled->wide())
@@ -6051,6 +6284,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             painter->setBrush(savedBrush);
             if (!filled || border.refused) {
                 // Left to the painter, or to the wide border: those take the doubles.
+                s_splicedOutline.valid = false;
                 vln_chartSetFillBorder(nullptr);
                 floatOutline.release();
                 packedOutline.release();

@@ -299,7 +299,9 @@ public:
         KeepInOrder = 0x10000, // a crowded line in order painted again over the same pixels keeps what its
                                // pieces made of them, but where pieces changed since; a crowded curve in order
                                // painted again with the same steps lays what its pieces made
-        AllFastPaths = 0x1FFFF
+        SpliceOutline = 0x20000, // a spline area out of order whose values changed follows again only the
+                                 // cubics they bend, into the outline held from the paint before
+        AllFastPaths = 0x3FFFF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
@@ -345,6 +347,8 @@ public:
     // Paints of a crowded curve in order with other steps that wrote again only the lines reaching where the
     // lines written changed, since the count was last taken, for tests.
     static int takeRewrittenCurves();
+    // Spline area outlines followed again only where edited values bend them, since the count was last taken.
+    static int takeSplicedOutlines();
     // Times over a spline area's border crosses the device before it is laid out to cut the rest short; tests
     // set fewer to cut more.
     static double cutShortCrossings();
