@@ -382,7 +382,7 @@ endfunction()
 # parts start first in a build that has no timings yet, so no long part is left
 # running alone at the end.
 set(VORLIN_TEST_PARTS tst_paintedlooks=4 tst_designs=3 tst_chartdata=2 tst_charthostile=2 tst_samplegallery=2
-    tst_chartpolar=2)
+    tst_chartpolar=4)
 set(_vorlin_cmake_dir "${CMAKE_CURRENT_LIST_DIR}")
 if(VORLIN_BUILD_TESTS)
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
