@@ -1972,7 +1972,11 @@ void tst_ChartPainter::thinSeparatePieces_data()
     // Long pieces cut on every side.
     QTest::newRow("far off the image") << QRectF(-3000, -2000, 6000, 4000) << false << QPoint() << QRect() << blue
                                        << int(Qt::SquareCap) << 1.0 << false;
-    // Wider than a device pixel: the painter's own.
+    // Wider than a device pixel.
+    QTest::newRow("scaled, leaving the image")
+            << QRectF(-20, -20, 140, 120) << true << QPoint() << QRect() << blue << int(Qt::SquareCap) << 2.0 << true;
+    QTest::newRow("wide, clipped") << inside << false << QPoint() << QRect(30, 20, 120, 100) << blue
+                                   << int(Qt::SquareCap) << 3.0 << true;
     QTest::newRow("scaled") << QRectF(5, 5, 90, 70) << false << QPoint() << QRect() << blue << int(Qt::SquareCap) << 2.0
                             << true;
 }

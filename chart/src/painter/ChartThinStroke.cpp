@@ -1,6 +1,7 @@
 #include "ChartThinStroke_p.h"
 #include "ChartPixelMath_p.h"
 #include "ChartDirectBlend_p.h"
+#include "ChartWideLine_p.h"
 
 #include <QtGui/QPainter>
 #include <algorithm>
@@ -870,8 +871,15 @@ void vln_chartStrokeSeparatePieces(QPainter *p, const QPointF *points, int count
     ChartDirectTarget target;
     const QPen pen = p ? p->pen() : QPen();
     if (!thinTarget(p, pen, nullptr, 2, &target, 0)) {
-        for (int i = 1; i < count; ++i)
-            p->drawLine(points[i - 1], points[i]);
+        // A wider pen, as on a screen of ratio 2: its own writer, line by line as the engine lays each.
+        ChartWideLine wide;
+        const bool written = wide.begin(p);
+        for (int i = 1; i < count; ++i) {
+            if (written)
+                wide.drawLine(points[i - 1], points[i]);
+            else
+                p->drawLine(points[i - 1], points[i]);
+        }
         return;
     }
     QPaintDevice *device = p->paintEngine()->paintDevice();
