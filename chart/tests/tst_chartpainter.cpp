@@ -1975,7 +1975,7 @@ void tst_ChartPainter::thinSeparatePieces_data()
     // Wider than a device pixel.
     QTest::newRow("scaled, leaving the image")
             << QRectF(-20, -20, 140, 120) << true << QPoint() << QRect() << blue << int(Qt::SquareCap) << 2.0 << true;
-    QTest::newRow("wide, clipped") << inside << false << QPoint() << QRect(30, 20, 120, 100) << blue
+    QTest::newRow("wide, clipped") << QRectF(5, 5, 55, 45) << false << QPoint() << QRect(10, 8, 40, 30) << blue
                                    << int(Qt::SquareCap) << 3.0 << true;
     QTest::newRow("scaled") << QRectF(5, 5, 90, 70) << false << QPoint() << QRect() << blue << int(Qt::SquareCap) << 2.0
                             << true;
