@@ -2044,29 +2044,43 @@ void tst_ChartCartesian::areaFillUnderWideBorder()
 
 void tst_ChartCartesian::crowdedSplineColumnWalkKeepsPicture_data()
 {
+    // 0: a spline, 1: a spline area with its border, 2: a spline area without one.
+    QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("rotated");
     QTest::addColumn<bool>("repeating");
     QTest::addColumn<bool>("scrambled");
     QTest::addColumn<int>("thickness");
     QTest::addColumn<qreal>("ratio");
-    QTest::newRow("plain") << false << false << false << 2 << qreal(1);
-    QTest::newRow("repeating values") << false << true << false << 2 << qreal(1);
-    QTest::newRow("scrambled") << false << false << true << 2 << qreal(1);
-    QTest::newRow("rotated, repeating") << true << true << false << 1 << qreal(1);
-    QTest::newRow("thick, scrambled, repeating") << false << true << true << 5 << qreal(1);
-    QTest::newRow("ratio 2") << false << false << false << 2 << qreal(2);
-    QTest::newRow("rotated, scrambled, ratio 2") << true << false << true << 2 << qreal(2);
+    // Values from -60 up: the area's base (0) runs through the curve.
+    QTest::addColumn<bool>("negative");
+    QTest::newRow("plain") << 0 << false << false << false << 2 << qreal(1) << false;
+    QTest::newRow("repeating values") << 0 << false << true << false << 2 << qreal(1) << false;
+    QTest::newRow("scrambled") << 0 << false << false << true << 2 << qreal(1) << false;
+    QTest::newRow("rotated, repeating") << 0 << true << true << false << 1 << qreal(1) << false;
+    QTest::newRow("thick, scrambled, repeating") << 0 << false << true << true << 5 << qreal(1) << false;
+    QTest::newRow("ratio 2") << 0 << false << false << false << 2 << qreal(2) << false;
+    QTest::newRow("rotated, scrambled, ratio 2") << 0 << true << false << true << 2 << qreal(2) << false;
+    QTest::newRow("area") << 1 << false << false << false << 1 << qreal(1) << false;
+    QTest::newRow("area, repeating") << 1 << false << true << false << 1 << qreal(1) << false;
+    QTest::newRow("area, scrambled, negative") << 1 << false << false << true << 1 << qreal(1) << true;
+    QTest::newRow("area, rotated, repeating, thick") << 1 << true << true << false << 3 << qreal(1) << false;
+    QTest::newRow("area without border, negative") << 2 << false << true << false << 1 << qreal(1) << true;
+    QTest::newRow("area, ratio 2") << 1 << false << false << false << 1 << qreal(2) << false;
+    QTest::newRow("area, rotated, scrambled, negative, ratio 2") << 1 << true << true << true << 2 << qreal(2) << true;
 }
 
 void tst_ChartCartesian::crowdedSplineColumnWalkKeepsPicture()
 {
+    QFETCH(int, kind);
     QFETCH(bool, rotated);
     QFETCH(bool, repeating);
     QFETCH(bool, scrambled);
     QFETCH(int, thickness);
     QFETCH(qreal, ratio);
+    QFETCH(bool, negative);
     // A crowded spline read column by column from the table is the one followed point by point, pixel for pixel:
-    // gaps alone and in pairs, at a column's start, inside it and at its end, break it in the same places.
+    // gaps alone and in pairs, at a column's start, inside it and at its end, break it in the same places. An
+    // area's runs of one, two and three points between gaps, and its sparse stretch, are drawn as before too.
     FastPathGuard guard;
     struct Restore
     {
@@ -2074,20 +2088,42 @@ void tst_ChartCartesian::crowdedSplineColumnWalkKeepsPicture()
     } restore;
     Chart chart;
     chart.resize(600, 300);
-    auto *spline = new ChartSplineSeries2D;
-    spline->setThickness(thickness);
-    spline->setMarkerVisible(false);
-    spline->setXScaleType(ChartSeries2D::Numerical);
-    spline->label()->setVisible(false);
-    spline->setColor(QColor(30, 90, 200));
+    ChartPointSeries *series = nullptr;
+    const QColor color(30, 90, 200);
+    if (kind == 0) {
+        auto *spline = new ChartSplineSeries2D;
+        spline->setThickness(thickness);
+        series = spline;
+    } else {
+        auto *area = new ChartSplineAreaSeries2D;
+        area->border()->setColor(color.darker(150));
+        area->border()->setThickness(thickness);
+        area->border()->setVisible(kind == 1);
+        series = area;
+    }
+    series->setMarkerVisible(false);
+    series->setXScaleType(ChartSeries2D::Numerical);
+    series->label()->setVisible(false);
+    series->setColor(color);
     const int count = 30000;
     for (int i = 0; i < count; ++i) {
         const int x = scrambled ? int((qint64(i) * 7919) % count) : i;
-        const double v = repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
-        const bool gap = x % 1700 == 850 || x % 3100 == 1 || x % 3100 == 2 || x % 4100 == 4099;
-        spline->addXY(x, gap ? qQNaN() : v);
+        double v = repeating ? 10.0 * (x % 7) : 50 + 40 * std::sin(x * 12.0 / count) + (x % 5);
+        if (negative)
+            v -= 60;
+        bool gap = x % 1700 == 850 || x % 3100 == 1 || x % 3100 == 2 || x % 4100 == 4099;
+        // Between gaps: a point alone (9003), two (9006, 9007) and three (9010 to 9012).
+        if (kind > 0 && x >= 9000 && x < 9015)
+            gap = x != 9003 && x != 9006 && x != 9007 && (x < 9010 || x > 9012);
+        // A run of a point every few pixels, between gaps: it does not crowd its columns.
+        if (kind > 0 && x > 20000 && x < 22000) {
+            gap = x == 20001 || x == 21999;
+            if (!gap && x != 20500 && x != 20800 && x != 21100 && x != 21400)
+                continue;
+        }
+        series->addXY(x, gap ? qQNaN() : v);
     }
-    chart.appendSeries(spline);
+    chart.appendSeries(series);
     if (auto *view = qobject_cast<ChartView2D *>(chart.views().first()))
         view->setRotated(rotated);
     const int all = ChartLineSeriesItem::AllFastPaths;

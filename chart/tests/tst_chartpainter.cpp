@@ -166,6 +166,8 @@ private Q_SLOTS:
     void wideLines();
     void wideLineGuards();
     void thinPolylines_data();
+    void thinSeparatePieces_data();
+    void thinSeparatePieces();
     void thinPolylines();
     void thinPolylineGuards();
     void thinPolygonOutlines_data();
@@ -1936,6 +1938,89 @@ void tst_ChartPainter::thinPolylines()
     const int largest = largestDifference(painted, thin, &differing);
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
     // Something was drawn on the paper (an image made without a fill holds whatever memory it got).
+    QImage paper(painted.size(), painted.format());
+    paper.fill(QColor(250, 240, 230));
+    QVERIFY(painted != paper);
+}
+
+void tst_ChartPainter::thinSeparatePieces_data()
+{
+    QTest::addColumn<QRectF>("box"); // where the points fall; past the image's 200 x 170 for pieces leaving it
+    QTest::addColumn<bool>("repeats"); // every seventh point repeated: pieces without length
+    QTest::addColumn<QPoint>("shift");
+    QTest::addColumn<QRect>("clip");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("walk"); // else scattered over the box
+    const QColor blue(20, 60, 200);
+    const QRectF inside(10, 10, 180, 140);
+    QTest::newRow("inside, square ends") << inside << false << QPoint() << QRect() << blue << int(Qt::SquareCap) << 1.0
+                                         << true;
+    QTest::newRow("flat ends") << inside << false << QPoint() << QRect() << blue << int(Qt::FlatCap) << 1.0 << true;
+    QTest::newRow("pieces without length")
+            << inside << true << QPoint() << QRect() << blue << int(Qt::SquareCap) << 1.0 << true;
+    QTest::newRow("leaving the image") << QRectF(-30, -20, 260, 220) << true << QPoint() << QRect() << blue
+                                       << int(Qt::SquareCap) << 1.0 << true;
+    QTest::newRow("shifted and clipped") << inside << false << QPoint(7, -3) << QRect(30, 20, 120, 100) << blue
+                                         << int(Qt::SquareCap) << 1.0 << true;
+    QTest::newRow("translucent") << inside << false << QPoint() << QRect() << QColor(200, 40, 30, 120)
+                                 << int(Qt::SquareCap) << 1.0 << true;
+    QTest::newRow("leaving the image, shifted and clipped")
+            << QRectF(-30, -20, 260, 220) << false << QPoint(7, -3) << QRect(0, 5, 190, 150) << blue
+            << int(Qt::SquareCap) << 1.0 << true;
+    // Long pieces cut on every side.
+    QTest::newRow("far off the image") << QRectF(-3000, -2000, 6000, 4000) << false << QPoint() << QRect() << blue
+                                       << int(Qt::SquareCap) << 1.0 << false;
+    // Wider than a device pixel.
+    QTest::newRow("scaled, leaving the image")
+            << QRectF(-20, -20, 140, 120) << true << QPoint() << QRect() << blue << int(Qt::SquareCap) << 2.0 << true;
+    QTest::newRow("wide, clipped") << QRectF(5, 5, 55, 45) << false << QPoint() << QRect(10, 8, 40, 30) << blue
+                                   << int(Qt::SquareCap) << 3.0 << true;
+    QTest::newRow("scaled") << QRectF(5, 5, 90, 70) << false << QPoint() << QRect() << blue << int(Qt::SquareCap) << 2.0
+                            << true;
+}
+
+void tst_ChartPainter::thinSeparatePieces()
+{
+    // Pixel for pixel the painter's own lines, one by one: a piece capped, rounded or blended otherwise shows.
+    QFETCH(QRectF, box);
+    QFETCH(bool, repeats);
+    QFETCH(QPoint, shift);
+    QFETCH(QRect, clip);
+    QFETCH(QColor, color);
+    QFETCH(int, cap);
+    QFETCH(double, scale);
+    QFETCH(bool, walk);
+    QList<QPointF> points = thinPolylinePoints(walk ? 3000 : 300, walk, box, false);
+    if (repeats) {
+        for (qsizetype k = points.size() - 1; k > 0; k -= 7)
+            points.insert(k, points.at(k));
+    }
+    auto render = [&](bool pieces) {
+        QImage image(200, 170, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(250, 240, 230));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(shift);
+        p.scale(scale, scale);
+        if (!clip.isNull())
+            p.setClipRect(clip);
+        p.setPen(QPen(QBrush(color), 1.0, Qt::SolidLine, Qt::PenCapStyle(cap), Qt::BevelJoin));
+        if (pieces) {
+            vln_chartStrokeSeparatePieces(&p, points.constData(), int(points.size()));
+        } else {
+            for (qsizetype k = 1; k < points.size(); ++k)
+                p.drawLine(points.at(k - 1), points.at(k));
+        }
+        p.end();
+        return image;
+    };
+    const QImage painted = render(false);
+    const QImage pieces = render(true);
+    int differing = 0;
+    const int largest = largestDifference(painted, pieces, &differing);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
     QImage paper(painted.size(), painted.format());
     paper.fill(QColor(250, 240, 230));
     QVERIFY(painted != paper);

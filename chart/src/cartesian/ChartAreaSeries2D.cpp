@@ -10,6 +10,7 @@
 #include "painter/ChartFillDrawHelper.h"
 #include "painter/ChartPainter.h"
 #include "painter/ChartCoverageFill_p.h"
+#include "painter/ChartThinStroke_p.h"
 #include "painter/ChartWideBorder_p.h"
 
 #include <algorithm>
@@ -607,8 +608,8 @@ void ChartAreaSeriesItem::strokeCrowded(QPainter *painter, const QList<QPointF> 
     ChartAreaSeries2D *s = areaSeries();
     const QPen saved = painter->pen();
     painter->setPen(ChartPainter::polylinePen(outlineColor(), s->border()->thickness()));
-    for (qsizetype k = 1; k < edge.size(); ++k)
-        painter->drawLine(edge.at(k - 1), edge.at(k));
+    // A thin pen's pieces straight into the image, pixel for pixel the painter's without its call per pixel.
+    vln_chartStrokeSeparatePieces(painter, edge.constData(), int(edge.size()));
     painter->setPen(saved);
 }
 
@@ -637,6 +638,155 @@ void ChartSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
     else
         s->fillHelper()->fillSplineArea(painter, polygon, fillColor1(), 0);
     paintSplineOutline(painter, run);
+}
+
+void ChartSplineAreaSeriesItem::paint(QPainter *painter)
+{
+    ChartPainter *chartPainter = ChartPainter::painter();
+    chartPainter->beginAntialiasing(painter);
+    if (areaSeries() && !paintWalked(painter)) {
+        for (const Run &run : runs())
+            paintArea(painter, run);
+    }
+    paintPoints(painter);
+    chartPainter->endAntialiasing(painter);
+}
+
+bool ChartSplineAreaSeriesItem::paintWalked(QPainter *painter)
+{
+    // Straight from the table, as the spline series walks it: the upper edge is followed as the points are read,
+    // without a list of every point's pixel, and the fill and the border share one walk. A run that turns out
+    // not to crowd its columns, or whose curve bends too much, is drawn from its points as before.
+    ChartAreaSeries2D *s = areaSeries();
+    if (!(fastPaths() & CrowdedSplines) || !ChartCrowdedCurve::enabled() || !columnWalkEnabled() || !m_pointsItem
+            || !m_axisItemY)
+        return false;
+    const int scale = ChartCrowdedCurve::wholeScale(painter);
+    if (scale == 0)
+        return false;
+    const Chart2DPixelMaps maps = pixelMaps();
+    const double *xs = nullptr, *ys = nullptr;
+    const int n = pointItemCount();
+    const QRect plot = plotRect();
+    const bool rotated = isRotated();
+    const int columns = (rotated ? plot.height() : plot.width()) * scale;
+    if (n <= 2 * qMax(1, columns) || !columnWalk(maps, &xs, &ys))
+        return false;
+    const double minimum = m_axisItemY->axis()->minValue();
+    const double baseRow = maps.y(minimum > 0 ? minimum : 0);
+    // Without a base row every point breaks the area: nothing to draw, as the runs have it.
+    if (!std::isfinite(baseRow))
+        return false;
+    auto along = [rotated](const QPointF &p) { return rotated ? p.y() : p.x(); };
+    auto across = [rotated](const QPointF &p) { return rotated ? p.x() : p.y(); };
+    auto onBase = [&](const QPointF &p) { return rotated ? QPointF(baseRow, p.y()) : QPointF(p.x(), baseRow); };
+    const bool border = s->border()->isVisible();
+    ChartColumnRows table(xs, ys, n, maps);
+    ChartCrowdedCurve fill(rotated, scale), edge(rotated, scale);
+    // The fill's polygon (its base ends around the upper edge) and the border's start; once the border's curve
+    // stands as the fill's, the rest of the border is the fill's from `joined` on.
+    QList<QPointF> polygon, outline;
+    qsizetype joined = -1;
+    bool apart = false, declined = false;
+    int runFirst = 0;
+    QPointF firstPoint;
+    // One piece, from p to next, to a curve, as the spline series hands it on.
+    auto piece = [&](ChartCrowdedCurve &curve, const QPointF &before, const QPointF &p, const QPointF &next,
+                         const QPointF &after) {
+        const double a = along(p);
+        if (along(before) == a && along(next) == a && along(after) == a
+                && curve.withinColumn(a, across(p) + (across(next) - across(before)) / 6.0,
+                        across(next) - (across(after) - across(p)) / 6.0, next))
+            return true;
+        return curve.cubicTo(p + (next - before) / 6.0, next - (after - p) / 6.0, next);
+    };
+    auto join = [&] {
+        if (apart && fill.standsAs(edge)) {
+            apart = false;
+            joined = polygon.size();
+        }
+    };
+    auto endRun = [&](int runLast, const QPointF &lastPoint) {
+        fill.finish();
+        if (apart)
+            edge.finish();
+        const int count = runLast - runFirst + 1;
+        // As crowdedScale() tells a run's points.
+        const bool crowded = count >= 3 && count > 2 * (std::fabs(along(lastPoint) - along(firstPoint)) * scale + 1);
+        if (crowded && !declined) {
+            if (border && !apart) {
+                outline.reserve(outline.size() + polygon.size() - joined);
+                for (qsizetype k = joined; k < polygon.size(); ++k)
+                    outline.append(polygon.at(k));
+            }
+            polygon.append(onBase(lastPoint));
+            fillCrowded(painter, polygon);
+            if (border)
+                strokeCrowded(painter, outline);
+            return;
+        }
+        Run run;
+        run.firstPlace = runFirst;
+        run.lastPlace = runLast;
+        run.points = count;
+        run.top.reserve(count);
+        for (int k = runFirst; k <= runLast; ++k)
+            run.top.append(table.at(k));
+        run.base = {onBase(firstPoint), onBase(lastPoint)};
+        paintArea(painter, run);
+    };
+    // The pixels of points i - 1 to i + 2, each mapped once.
+    QPointF window[4] = {table.at(-1), table.at(0), table.at(1), table.at(2)};
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) {
+            window[0] = window[1];
+            window[1] = window[2];
+            window[2] = window[3];
+            window[3] = table.at(i + 2);
+        }
+        const QPointF p = window[1], next = window[2];
+        if (!finitePoint(p) || !finitePoint(next))
+            continue;
+        const bool starts = !finitePoint(window[0]);
+        const QPointF before = starts ? p : window[0];
+        const bool ends = !finitePoint(window[3]);
+        const QPointF after = ends ? next : window[3];
+        if (starts) {
+            runFirst = i;
+            firstPoint = p;
+            declined = false;
+            polygon.clear();
+            outline.clear();
+            polygon.append(onBase(p));
+            fill.begin(&polygon, p);
+            // The border starts half a pixel down and right of the first point.
+            apart = border;
+            joined = 1;
+            if (apart)
+                edge.begin(&outline, p + QPointF(0.5, 0.5));
+        }
+        if (!declined) {
+            declined = !piece(fill, before, p, next, after) || (apart && !piece(edge, before, p, next, after));
+            join();
+        }
+        if (ends) {
+            endRun(i + 1, next);
+            continue;
+        }
+        if (!declined && i + 1 < n - 1) {
+            const int end = table.pieces(i + 1, n - 1);
+            if (end > i + 1) {
+                declined = !fill.alongColumn(table.along(), table.rows(), end - i - 1)
+                        || (apart && !edge.alongColumn(table.along(), table.rows(), end - i - 1));
+                join();
+                // The loop goes on at piece `end`, its window shifted in as usual.
+                i = end - 1;
+                for (int k = 0; k < 4; ++k)
+                    window[k] = table.at(i - 1 + k);
+            }
+        }
+    }
+    return true;
 }
 
 void ChartAreaSeriesItem::paintSplineOutline(QPainter *painter, const Run &run)

@@ -122,10 +122,15 @@ class VORLIN_CHART_EXPORT ChartSplineAreaSeriesItem : public ChartAreaSeriesItem
     Q_OBJECT
 public:
     using ChartAreaSeriesItem::ChartAreaSeriesItem;
+    void paint(QPainter *painter) override;
 
 protected:
     bool reducesColumns() const override { return false; }
     void paintArea(QPainter *painter, const Run &run) override;
+
+private:
+    // The runs walked straight from the table; false where that walk does not apply.
+    bool paintWalked(QPainter *painter);
 };
 
 class VORLIN_CHART_EXPORT ChartStackedAreaSeriesItem : public ChartAreaSeriesItem

@@ -242,6 +242,85 @@ int ChartLineSeriesItem::columnEnd(const double *xs, int from, int last, double 
     return outside;
 }
 
+double ChartColumnRows::exactRow(double v) const
+{
+    const ChartAxisPixelMap &ymap = m_maps.y;
+    const double top = ymap.bounds.top(), bottom = ymap.bounds.bottom();
+    const double left = ymap.bounds.left(), right = ymap.bounds.right();
+    const double length = ymap.vertical ? bottom - top + 1 : right - left + 1;
+    const double f = (v - ymap.start) / ymap.span;
+    const double p = ymap.vertical ? (ymap.reversed ? top + f * length : bottom - f * length)
+                                   : (ymap.reversed ? right - f * length : left + f * length);
+    return vln_chartNearestPixel(p);
+}
+
+// The value axis's map inline, as it maps where its window is not huge.
+double ChartColumnRows::row(double v) const
+{
+    const ChartAxisPixelMap &ymap = m_maps.y;
+    if (ymap.huge || !std::isfinite(v))
+        return ymap(v);
+    const double top = ymap.bounds.top(), bottom = ymap.bounds.bottom();
+    const double left = ymap.bounds.left(), right = ymap.bounds.right();
+    const double length = ymap.vertical ? bottom - top + 1 : right - left + 1;
+    const double origin = ymap.vertical ? (ymap.reversed ? top : bottom) : (ymap.reversed ? right : left);
+    const double slope = (ymap.vertical != ymap.reversed) ? -length : length;
+    const double p = origin + (v - ymap.start) * (1 / ymap.span) * slope;
+    // Where the pixel and the one after it are exact, the nearer of them is told by the fraction alone.
+    if (p >= 1 && p < 1e15) {
+        const double n = double(qint64(p)), fraction = p - n;
+        // Added rather than chosen: values in no order would make a choice a coin toss.
+        if (std::fabs(fraction - 0.5) > 1e-6)
+            return n + double(fraction > 0.5);
+    }
+    return exactRow(v);
+}
+
+int ChartColumnRows::pieces(int k, int last)
+{
+    if (k - 1 < m_start || k - 1 >= m_end) {
+        m_start = k - 1;
+        m_along = m_maps.x(m_xs[k - 1]);
+        m_end = std::isfinite(m_along) ? ChartLineSeriesItem::columnEnd(m_xs, k - 1, m_n - 1, m_along, m_maps.x) : k;
+    }
+    int end = qMin(last, m_end - 2);
+    if (k >= end)
+        return k;
+    const ChartAxisPixelMap &ymap = m_maps.y;
+    const double top = ymap.bounds.top(), bottom = ymap.bounds.bottom();
+    const double left = ymap.bounds.left(), right = ymap.bounds.right();
+    const double length = ymap.vertical ? bottom - top + 1 : right - left + 1;
+    // Through the inverse of the span, the place may be off by a rounding step: only a place within a hair of a
+    // half pixel, where that could matter, is worked out again through the span itself.
+    const double inverse = 1 / ymap.span;
+    const double origin = ymap.vertical ? (ymap.reversed ? top : bottom) : (ymap.reversed ? right : left);
+    const double slope = (ymap.vertical != ymap.reversed) ? -length : length;
+    // The rows of points k - 1 to end + 1, up to the first without a pixel; the pieces stop two before it.
+    m_rows.resize(size_t(end - k + 3));
+    // The places first, in one sweep; then each rounded to its pixel by adding and taking away 2^52 (the
+    // nearest, halves to even), checked, and worked out one by one where that is not sure to be right.
+    const double *values = m_ys + (k - 1);
+    double *out = m_rows.data();
+    const int count = end - k + 3;
+    const double start = ymap.start;
+    for (int j = 0; j < count; ++j)
+        out[j] = origin + (values[j] - start) * inverse * slope;
+    const double magic = 4503599627370496.0;
+    for (int j = 0; j < count; ++j) {
+        const double p = out[j];
+        const double n = (p + magic) - magic;
+        double r = n;
+        if (ymap.huge || !(p >= 0 && p < 1e15) || !(std::fabs(std::fabs(p - n) - 0.5) > 1e-6))
+            r = row(values[j]);
+        if (!std::isfinite(r)) {
+            end = k - 1 + j - 2;
+            break;
+        }
+        out[j] = r;
+    }
+    return end;
+}
+
 QList<QPointF> ChartLineSeriesItem::pixels() const
 {
     QList<QPointF> result;
@@ -970,78 +1049,16 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     std::vector<QList<QPointF>> runs;
     ChartCrowdedCurve curve(rotated, scale);
     bool open = false;
-    // From the table, the pieces from `k` on whose four points share one pixel along the argument axis (found by
-    // halving, that pixel mapped once): each value mapped once and each piece handed on as the loop below hands
-    // it, up to the column's end or a value without a pixel. Gives the first piece not taken, -1 where the curve
+    // From the table, the pieces from `k` on that share one pixel along the argument axis, each value mapped once
+    // and each piece handed on as the loop below hands it. Gives the first piece not taken, -1 where the curve
     // declines one.
-    int runStart = 0, runEnd = 0;
-    double runAlong = 0;
-    std::vector<double> rows;
-    // The value axis's map inline, as it maps where its window is not huge.
-    const ChartAxisPixelMap &ymap = maps.y;
-    const double top = ymap.bounds.top(), bottom = ymap.bounds.bottom();
-    const double left = ymap.bounds.left(), right = ymap.bounds.right();
-    const double length = ymap.vertical ? bottom - top + 1 : right - left + 1;
-    // Through the inverse of the span, the place may be off by a rounding step: only a place within a hair of a
-    // half pixel, where that could matter, is worked out again through the span itself.
-    const double inverse = 1 / ymap.span;
-    const double origin = ymap.vertical ? (ymap.reversed ? top : bottom) : (ymap.reversed ? right : left);
-    const double slope = (ymap.vertical != ymap.reversed) ? -length : length;
-    auto exactRow = [&](double v) {
-        const double f = (v - ymap.start) / ymap.span;
-        const double p = ymap.vertical ? (ymap.reversed ? top + f * length : bottom - f * length)
-                                       : (ymap.reversed ? right - f * length : left + f * length);
-        return vln_chartNearestPixel(p);
-    };
-    auto row = [&](double v) {
-        if (ymap.huge || !std::isfinite(v))
-            return ymap(v);
-        const double p = origin + (v - ymap.start) * inverse * slope;
-        // Where the pixel and the one after it are exact, the nearer of them is told by the fraction alone.
-        if (p >= 1 && p < 1e15) {
-            const double n = double(qint64(p)), fraction = p - n;
-            // Added rather than chosen: values in no order would make a choice a coin toss.
-            if (std::fabs(fraction - 0.5) > 1e-6)
-                return n + double(fraction > 0.5);
-        }
-        return exactRow(v);
-    };
+    ChartColumnRows table(xs, ys, n, maps);
     auto within = [&](int k) {
-        if (k - 1 < runStart || k - 1 >= runEnd) {
-            runStart = k - 1;
-            runAlong = maps.x(xs[k - 1]);
-            runEnd = std::isfinite(runAlong) ? columnEnd(xs, k - 1, n - 1, runAlong, maps.x) : k;
-        }
-        int end = qMin(last, runEnd - 2);
-        if (k >= end)
-            return k;
-        // The rows of points k - 1 to end + 1, up to the first without a pixel; the pieces stop two before it.
-        rows.resize(size_t(end - k + 3));
-        // The places first, in one sweep; then each rounded to its pixel by adding and taking away 2^52 (the
-        // nearest, halves to even), checked, and worked out one by one where that is not sure to be right.
-        const double *values = ys + (k - 1);
-        double *out = rows.data();
-        const int count = end - k + 3;
-        const double start = ymap.start;
-        for (int j = 0; j < count; ++j)
-            out[j] = origin + (values[j] - start) * inverse * slope;
-        const double magic = 4503599627370496.0;
-        for (int j = 0; j < count; ++j) {
-            const double p = out[j];
-            const double n = (p + magic) - magic;
-            double r = n;
-            if (ymap.huge || !(p >= 0 && p < 1e15) || !(std::fabs(std::fabs(p - n) - 0.5) > 1e-6))
-                r = row(values[j]);
-            if (!std::isfinite(r)) {
-                end = k - 1 + j - 2;
-                break;
-            }
-            out[j] = r;
-        }
+        const int end = table.pieces(k, last);
         if (k >= end)
             return k;
         // The control points lie at the same pixel along the axis, as the general walk makes them.
-        return curve.alongColumn(runAlong, rows.data(), end - k) ? end : -1;
+        return curve.alongColumn(table.along(), table.rows(), end - k) ? end : -1;
     };
     // The pixels of points i - 1 to i + 2, each mapped once.
     QPointF window[4] = {at(first - 1), at(first), at(first + 1), at(first + 2)};

@@ -109,6 +109,7 @@ protected:
     static int columnEnd(const double *xs, int from, int last, double column, const ChartAxisPixelMap &map);
 
 private:
+    friend class ChartColumnRows;
     QPointF mapPoint(int index, const Chart2DPixelMaps &maps) const;
     // paintPoints for plain points walked column by column: each pixel's markers are counted without mapping
     // a point twice.
@@ -140,6 +141,43 @@ public:
     {
         ChartPointSeriesItem::drawLegendMarker(painter, rect);
     }
+};
+
+// A crowded curve's points read straight from the table (arguments in order, plain linear maps), each value
+// mapped once to the pixel the value axis's map gives it, a pixel column's run of values mapped in one sweep.
+class VORLIN_CHART_EXPORT ChartColumnRows
+{
+public:
+    ChartColumnRows(const double *xs, const double *ys, int n, const Chart2DPixelMaps &maps)
+        : m_xs(xs), m_ys(ys), m_n(n), m_maps(maps)
+    { }
+    // The pixel of place i; NaN beyond the table or where its value has none.
+    QPointF at(int i) const
+    {
+        if (i < 0 || i >= m_n || !std::isfinite(m_ys[i]))
+            return QPointF(qQNaN(), qQNaN());
+        return m_maps(m_xs[i], m_ys[i]);
+    }
+    // The pieces from k on (piece k joins points k and k + 1, its neighbours k - 1 and k + 2 shape it), up to
+    // `last`, whose four points all share the pixel column of point k - 1, stopping two before a point without a
+    // pixel: gives their end (pieces k .. end - 1; k or less where there are none), rows() holding the rows of
+    // points k - 1 .. end + 1 and along() their column.
+    int pieces(int k, int last);
+    const double *rows() const { return m_rows.data(); }
+    double along() const { return m_along; }
+
+private:
+    double row(double v) const;
+    double exactRow(double v) const;
+
+    const double *m_xs;
+    const double *m_ys;
+    int m_n;
+    const Chart2DPixelMaps &m_maps;
+    // The column of the last pieces asked for: places [m_start, m_end) share it.
+    int m_start = 0, m_end = 0;
+    double m_along = 0;
+    std::vector<double> m_rows;
 };
 
 class VORLIN_CHART_EXPORT ChartSplineSeriesItem : public ChartLineSeriesItem

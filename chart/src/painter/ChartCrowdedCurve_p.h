@@ -90,6 +90,27 @@ public:
     bool alongColumn(double along, const double *rows, int pieces);
     // Hands over the column in hand.
     void finish();
+    // Whether this curve stands exactly as `other` does (their outputs aside): from here on the same pieces give
+    // both the same output.
+    bool standsAs(const ChartCrowdedCurve &other) const
+    {
+        if (m_count != other.m_count || m_column != other.m_column || m_seenCount != other.m_seenCount
+                || m_seenNext != other.m_seenNext || m_rotated != other.m_rotated || m_scale != other.m_scale)
+            return false;
+        for (int k = 0; k < 4; ++k) {
+            // Exactly: QPointF's own comparison is fuzzy.
+            if (m_kept[k].x() != other.m_kept[k].x() || m_kept[k].y() != other.m_kept[k].y()
+                    || m_order[k] != other.m_order[k])
+                return false;
+        }
+        for (int k = 0; k < m_seenCount; ++k) {
+            for (int j = 0; j < 4; ++j) {
+                if (m_seen[k][j] != other.m_seen[k][j])
+                    return false;
+            }
+        }
+        return true;
+    }
     // The whole spline of the points (as the painter builds it, ends repeated), its start moved by half a pixel
     // down and right when `startMoved`; false for fewer than three points or where cubicTo() declines.
     bool follow(const QList<QPointF> &points, bool startMoved, QList<QPointF> *out);

@@ -1,6 +1,7 @@
 #include "ChartThinStroke_p.h"
 #include "ChartPixelMath_p.h"
 #include "ChartDirectBlend_p.h"
+#include "ChartWideLine_p.h"
 
 #include <QtGui/QPainter>
 #include <algorithm>
@@ -863,6 +864,85 @@ bool vln_chartThinPolyline(QPainter *p, const QPointF *points, int count)
         stroker.line(points[i - 1].x() + sx, points[i - 1].y() + sy, points[i].x() + sx, points[i].y() + sy, caps);
     }
     return true;
+}
+
+void vln_chartStrokeSeparatePieces(QPainter *p, const QPointF *points, int count)
+{
+    ChartDirectTarget target;
+    const QPen pen = p ? p->pen() : QPen();
+    if (!thinTarget(p, pen, nullptr, 2, &target, 0)) {
+        // A wider pen, as on a screen of ratio 2: its own writer, line by line as the engine lays each.
+        ChartWideLine wide;
+        const bool written = wide.begin(p);
+        for (int i = 1; i < count; ++i) {
+            if (written)
+                wide.drawLine(points[i - 1], points[i]);
+            else
+                p->drawLine(points[i - 1], points[i]);
+        }
+        return;
+    }
+    QPaintDevice *device = p->paintEngine()->paintDevice();
+    const double right = device->width() - 1, bottom = device->height() - 1;
+    auto inside = [&](double x, double y) { return x >= 0 && x <= right && y >= 0 && y <= bottom; };
+    ImageSink sink(target, vln_chartEngineColor(pen.color()));
+    ThinStroker<ImageSink> stroker(sink);
+    const double sx = target.shift.x(), sy = target.shift.y();
+    const int caps = pen.capStyle() != Qt::FlatCap ? CapBegin | CapEnd : 0;
+    // A piece leaving the device is cut where the engine cuts it: a pixel short of its left and top edges and two
+    // past its right and bottom ones, in floating point, in this order.
+    const double xmin = -1, xmax = device->width() + 1, ymin = -1, ymax = device->height() + 1;
+    auto cut = [&](double &x1, double &y1, double &x2, double &y2) {
+        if (x1 < xmin) {
+            if (x2 <= xmin)
+                return false;
+            y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+            x1 = xmin;
+        } else if (x1 > xmax) {
+            if (x2 >= xmax)
+                return false;
+            y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+            x1 = xmax;
+        }
+        if (x2 < xmin) {
+            y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+            x2 = xmin;
+        } else if (x2 > xmax) {
+            y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+            x2 = xmax;
+        }
+        if (y1 < ymin) {
+            if (y2 <= ymin)
+                return false;
+            x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+            y1 = ymin;
+        } else if (y1 > ymax) {
+            if (y2 >= ymax)
+                return false;
+            x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+            y1 = ymax;
+        }
+        if (y2 < ymin) {
+            x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+            y2 = ymin;
+        } else if (y2 > ymax) {
+            x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+            y2 = ymax;
+        }
+        return true;
+    };
+    for (int i = 1; i < count; ++i) {
+        double x1 = points[i - 1].x() + sx, y1 = points[i - 1].y() + sy;
+        double x2 = points[i].x() + sx, y2 = points[i].y() + sy;
+        // The painter's own comparison tells a piece without length. Its pixels go straight on, as the writer's.
+        if (points[i - 1] == points[i] || !std::isfinite(x1 + y1 + x2 + y2)) {
+            p->drawLine(points[i - 1], points[i]);
+        } else if (inside(x1, y1) && inside(x2, y2)) {
+            stroker.line(x1, y1, x2, y2, caps);
+        } else if (cut(x1, y1, x2, y2)) {
+            stroker.line(x1, y1, x2, y2, caps);
+        }
+    }
 }
 
 bool vln_chartThinPolygonOutline(QPainter *p, const QPointF *points, int count)

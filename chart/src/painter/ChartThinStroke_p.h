@@ -28,6 +28,11 @@ VORLIN_CHART_EXPORT void vln_setChartThinStrokePoints(int points);
 // or patterned pen, a transform other than a whole-pixel shift, a clip of more than one rectangle, or a point
 // outside the device.
 VORLIN_CHART_EXPORT bool vln_chartThinPolyline(QPainter *painter, const QPointF *points, int count);
+// Each piece of a polyline apart with the painter's pen, as the painter draws them one by one as lines (each
+// capped as the pen caps a line alone), pixel for pixel: those of a thin pen the same way as
+// vln_chartThinPolyline (one without length, for which the engine draws a dot, left to the painter in its turn),
+// those of a wider one as ChartWideLine writes them.
+VORLIN_CHART_EXPORT void vln_chartStrokeSeparatePieces(QPainter *painter, const QPointF *points, int count);
 // The outline of a small polygon (under 64 points) the same way, whatever its number of points: the engine's thin
 // pen spends a quarter of a millisecond on a long thin slab however small it is.
 VORLIN_CHART_EXPORT bool vln_chartThinPolygonOutline(QPainter *painter, const QPointF *points, int count);
