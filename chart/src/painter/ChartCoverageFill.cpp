@@ -1968,22 +1968,21 @@ bool fillCoverage(
                 memo.indexPoints.resize(size_t(count));
                 memo.indexOuter.clear();
                 memo.indexMoved.clear();
+                // Inside the disc a point's row is inside the box.
+                auto rowOf = [&](const QPointF &at) { return int(qBound(0.0, at.y(), double(h - 1))); };
                 for (int i = 0; i < count; ++i) {
                     const QPointF at = place(points[i]);
                     if (!sums.inDisc(at.x(), at.y()))
                         memo.indexOuter.push_back(i);
-                    // Inside the disc the row is inside the box.
-                    memo.indexPoints[size_t(i)] = int(qBound(0.0, at.y(), double(h - 1)));
-                    ++memo.indexFirst[size_t(memo.indexPoints[size_t(i)]) + 1];
+                    ++memo.indexFirst[size_t(rowOf(at)) + 1];
                 }
                 for (int row = 0; row < h; ++row)
                     memo.indexFirst[size_t(row) + 1] += memo.indexFirst[size_t(row)];
-                // Each row's points in order: the rows are taken from the end of the list back.
-                std::vector<int> &at = memo.followedEdges; // the moved edges are done with
-                at.assign(memo.indexFirst.begin() + 1, memo.indexFirst.end());
-                std::vector<int> rows(memo.indexPoints);
-                for (int i = count - 1; i >= 0; --i)
-                    memo.indexPoints[size_t(--at[size_t(rows[size_t(i)])])] = i;
+                // Each row's points in order, placed again rather than held.
+                std::vector<int> &next = memo.followedEdges; // the moved edges are done with
+                next.assign(memo.indexFirst.begin(), memo.indexFirst.end() - 1);
+                for (int i = 0; i < count; ++i)
+                    memo.indexPoints[size_t(next[size_t(rowOf(place(points[i])))]++)] = i;
                 memo.edgeBits.assign((size_t(count) + 63) / 64, 0);
                 memo.indexed = true;
             } else {
