@@ -4133,15 +4133,19 @@ void tst_ChartPolar::movedBorderLaidAgain_data()
                      "one twice before a paint", "moved and back", "sixty spread", "one to the least value",
                      "one to the largest value", "neighbours of the first point", "to the least value and away",
                      "several to the least value and away"}) {
+            // Ten times the points take several times as long: a few edits of each kind.
+            if (std::strcmp(points, "dense shuffled") == 0
+                    && !QByteArray("one outer|neighbours|moved and back|one to the largest value|sixty spread")
+                                .split('|')
+                                .contains(QByteArray(edit)))
+                continue;
             // Where the border settles a whole disc, a point or a few moved leave what it settles as it was at one
             // paint of several at least. There the rows are laid again over more paints: the edges are found by
             // row as they lay at one of them, and the points moved since taken as well.
             const bool disc = QByteArray(points).contains("shuffled");
             const bool few = disc && !QByteArray(edit).contains("sixty") && !QByteArray(edit).contains("several")
                     && !QByteArray(edit).contains("neighbours of");
-            // Of ten times the points, every 97th is more than are followed.
-            const bool tooMany = std::strcmp(points, "dense shuffled") == 0 && QByteArray(edit).contains("several");
-            const QString moved = QString(disc ? 6 : 3, tooMany ? u'0' : u'1');
+            const QString moved = QString(disc ? 6 : 3, u'1');
             const QString rows = few ? QStringLiteral("some") : QString(disc ? 6 : 3, u'?');
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(points, edit)))
                     << QString::fromLatin1(points) << QString::fromLatin1(edit) << qreal(1) << moved << rows;

@@ -158,9 +158,15 @@ struct FillMemo
     std::vector<int> followedEdges;
     // Which edges may lay fractions in a row, for laying marked rows again: an edge with both ends in the disc
     // lays them only in its ends' rows. The points by the row they lay in (those of a row from indexFirst[row],
-    // in order), those outside the disc, and those moved since; a bit per edge to take.
+    // in order), the edges with an end outside the disc with the rows they lay fractions in, and the points moved
+    // since; a bit per edge to take.
+    struct OuterEdge
+    {
+        int edge, top, upTo, from, bottom;
+    };
     bool indexed = false;
-    std::vector<int> indexFirst, indexPoints, indexOuter, indexMoved;
+    std::vector<int> indexFirst, indexPoints, indexMoved;
+    std::vector<OuterEdge> indexOuter;
     std::vector<quint64> edgeBits;
 };
 
@@ -287,6 +293,42 @@ public:
         const double ax = x - m_discX, ay = y - m_discY;
         return ax * ax + ay * ay < m_discRadius * m_discRadius;
     }
+    // The rows an edge not wholly inside the disc may lay fractions in, as edge() finds them: its rows but the
+    // whole ones the disc counts, [*top, *upTo) and [*from, *bottom), y1 < y2. Of those the disc counts, the last
+    // is kept, as an edge passed over whole takes its share in it.
+    void fractionRows(double x1, double y1, double x2, double y2, int *top, int *upTo, int *from, int *bottom) const
+    {
+        *top = int(qBound(0.0, floorOf(y1), double(m_height)));
+        *bottom = int(qBound(0.0, ceilOf(y2), double(m_height)));
+        *upTo = *from = *bottom;
+        const double end = qMin(y2, double(m_bandBottom));
+        if (!m_discCounts || !(end > 0) || y1 >= end || !(qMin(x1, x2) >= 0 && qMax(x1, x2) < m_width - 1))
+            return;
+        const int row = int(qMax(y1, 0.0)) + 1;
+        const int whole = int(end) - row;
+        if (double(row) >= end || whole < kDiscRows)
+            return;
+        int skipFrom = whole, skipTo = whole;
+        discRows(x1, y1, x2, y2, row, whole, &skipFrom, &skipTo);
+        if (skipTo <= skipFrom)
+            return;
+        *upTo = row + skipFrom;
+        *from = qMin(row + skipTo, *bottom - 1);
+    }
+    // Whether a marked row lies in [top, upTo) or [from, bottom); the last such row is kept in m_lastMarked.
+    bool marksIn(int top, int upTo, int from, int bottom)
+    {
+        if (m_markedAbove[bottom] > m_markedAbove[from]) {
+            m_lastMarked = m_lastMarkedAbove[bottom];
+            return true;
+        }
+        if (m_markedAbove[upTo] > m_markedAbove[top]) {
+            m_lastMarked = m_lastMarkedAbove[upTo];
+            return true;
+        }
+        return false;
+    }
+
     // The rows marked (h + 1 entries); per row, how many are marked above it and the last marked above it, -1 for
     // none (h + 1 entries each).
     void markRows(uint8_t *marked, const int *markedAbove, const int *lastMarkedAbove)
@@ -484,34 +526,17 @@ private:
         else if (M == Counts)
             s_lastRowsPassedOver += rows * m_countSign;
     }
-    // Whether a marked row is among those an edge (y1 < y2) may lay fractions in: its rows but the whole ones the
-    // disc counts, as edge() finds them. The last such row is kept in m_lastMarked.
+    // Whether a marked row is among those an edge (y1 < y2) may lay fractions in; the last such row is kept in
+    // m_lastMarked.
     bool marksWithin(double x1, double y1, double x2, double y2)
     {
         const int top = int(qBound(0.0, floorOf(y1), double(m_height)));
         const int bottom = int(qBound(0.0, ceilOf(y2), double(m_height)));
         if (m_markedAbove[bottom] == m_markedAbove[top])
             return false;
-        m_lastMarked = m_lastMarkedAbove[bottom];
-        const double end = qMin(y2, double(m_bandBottom));
-        if (!m_discCounts || !(end > 0) || y1 >= end || !(qMin(x1, x2) >= 0 && qMax(x1, x2) < m_width - 1))
-            return true;
-        const int row = int(qMax(y1, 0.0)) + 1;
-        const int whole = int(end) - row;
-        if (double(row) >= end || whole < kDiscRows)
-            return true;
-        int skipFrom = whole, skipTo = whole;
-        discRows(x1, y1, x2, y2, row, whole, &skipFrom, &skipTo);
-        if (skipTo <= skipFrom)
-            return true;
-        // Rows [row + skipFrom, row + skipTo) are only counted, but for the last, which an edge passed over whole
-        // takes its share in.
-        if (m_markedAbove[bottom] > m_markedAbove[qMin(row + skipTo, bottom - 1)])
-            return true;
-        if (m_markedAbove[row + skipFrom] == m_markedAbove[top])
-            return false;
-        m_lastMarked = m_lastMarkedAbove[row + skipFrom];
-        return true;
+        int rows[4];
+        fractionRows(x1, y1, x2, y2, &rows[0], &rows[1], &rows[2], &rows[3]);
+        return marksIn(rows[0], rows[1], rows[2], rows[3]);
     }
 
     // Edges crossing fewer whole rows are not looked at against the disc.
@@ -1970,11 +1995,21 @@ bool fillCoverage(
                 memo.indexMoved.clear();
                 // Inside the disc a point's row is inside the box.
                 auto rowOf = [&](const QPointF &at) { return int(qBound(0.0, at.y(), double(h - 1))); };
+                QPointF previous = place(points[count - 1]);
+                bool previousIn = sums.inDisc(previous.x(), previous.y());
                 for (int i = 0; i < count; ++i) {
                     const QPointF at = place(points[i]);
-                    if (!sums.inDisc(at.x(), at.y()))
-                        memo.indexOuter.push_back(i);
+                    const bool in = sums.inDisc(at.x(), at.y());
                     ++memo.indexFirst[size_t(rowOf(at)) + 1];
+                    if ((!in || !previousIn) && previous.y() != at.y()) {
+                        const bool down = previous.y() < at.y();
+                        const QPointF &a = down ? previous : at, &c = down ? at : previous;
+                        FillMemo::OuterEdge edge {i, 0, 0, 0, 0};
+                        sums.fractionRows(a.x(), a.y(), c.x(), c.y(), &edge.top, &edge.upTo, &edge.from, &edge.bottom);
+                        memo.indexOuter.push_back(edge);
+                    }
+                    previous = at;
+                    previousIn = in;
                 }
                 for (int row = 0; row < h; ++row)
                     memo.indexFirst[size_t(row) + 1] += memo.indexFirst[size_t(row)];
@@ -2003,8 +2038,10 @@ bool fillCoverage(
                 for (int k = memo.indexFirst[size_t(row)]; k < memo.indexFirst[size_t(row) + 1]; ++k)
                     take(memo.indexPoints[size_t(k)]);
             }
-            for (int point : memo.indexOuter)
-                take(point);
+            for (const FillMemo::OuterEdge &edge : memo.indexOuter) {
+                if (sums.marksIn(edge.top, edge.upTo, edge.from, edge.bottom))
+                    bits[edge.edge >> 6] |= quint64(1) << (edge.edge & 63);
+            }
             for (int point : memo.indexMoved)
                 take(point);
             for (size_t word = 0; word < memo.edgeBits.size(); ++word) {
