@@ -4236,23 +4236,42 @@ void tst_ChartPolar::movedBorderLaidAgain_data()
     QTest::addColumn<qreal>("ratio");
     // Whether the border is laid again only where the points moved, at each paint after the first (1 or 0).
     QTest::addColumn<QString>("moved");
-    for (const char *points : {"scrambled", "ringed"}) {
+    // Whether the fill lays again only the rows its moved edges reach, from the sums it kept, at each paint after
+    // the first: 1 or 0, or ? where the runs the border settles may change, and the fill then lays all; "some":
+    // at one paint at least. Shuffled, the pieces cross the centre and the border settles a disc round it.
+    QTest::addColumn<QString>("rows");
+    for (const char *points : {"scrambled", "ringed", "shuffled", "dense shuffled"}) {
         for (const char *edit : {"one inner", "one outer", "neighbours", "first point", "last point",
                      "one twice before a paint", "moved and back", "sixty spread", "one to the least value",
                      "one to the largest value", "neighbours of the first point", "to the least value and away",
-                     "several to the least value and away"})
+                     "several to the least value and away"}) {
+            // Ten times the points take several times as long: a few edits of each kind.
+            if (std::strcmp(points, "dense shuffled") == 0
+                    && !QByteArray("one outer|neighbours|moved and back|one to the largest value|sixty spread")
+                                .split('|')
+                                .contains(QByteArray(edit)))
+                continue;
+            // Where the border settles a whole disc, a point or a few moved leave what it settles as it was at one
+            // paint of several at least. There the rows are laid again over more paints: the edges are found by
+            // row as they lay at one of them, and the points moved since taken as well.
+            const bool disc = QByteArray(points).contains("shuffled");
+            const bool few = disc && !QByteArray(edit).contains("sixty") && !QByteArray(edit).contains("several")
+                    && !QByteArray(edit).contains("neighbours of");
+            const QString moved = QString(disc ? 6 : 3, u'1');
+            const QString rows = few ? QStringLiteral("some") : QString(disc ? 6 : 3, u'?');
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(points, edit)))
-                    << QString::fromLatin1(points) << QString::fromLatin1(edit) << qreal(1) << QStringLiteral("111");
+                    << QString::fromLatin1(points) << QString::fromLatin1(edit) << qreal(1) << moved << rows;
+        }
     }
     // Laid out anew: a gap made and mended changes which points the outline holds.
     for (const char *edit : {"more than are followed", "appended", "resized", "radial range"})
         QTest::newRow(edit) << QStringLiteral("scrambled") << QString::fromLatin1(edit) << qreal(1)
-                            << QStringLiteral("000");
+                            << QStringLiteral("000") << QStringLiteral("000");
     QTest::newRow("NaN and back") << QStringLiteral("scrambled") << QStringLiteral("NaN and back") << qreal(1)
-                                  << QStringLiteral("100");
+                                  << QStringLiteral("100") << QStringLiteral("?00");
     // Two device pixels wide, the border is not the thin one.
     QTest::newRow("ratio 2, one outer") << QStringLiteral("scrambled") << QStringLiteral("one outer") << qreal(2)
-                                        << QStringLiteral("000");
+                                        << QStringLiteral("000") << QStringLiteral("000");
 }
 
 void tst_ChartPolar::movedBorderLaidAgain()
@@ -4261,11 +4280,20 @@ void tst_ChartPolar::movedBorderLaidAgain()
     QFETCH(QString, edit);
     QFETCH(qreal, ratio);
     QFETCH(QString, moved);
-    // Few enough that a point moved shows, crowded enough that the border settles.
-    const int count = 3000;
+    QFETCH(QString, rows);
+    // Few enough that a point moved shows, crowded enough that the border settles; many more, some pieces short.
+    const int count = points == "dense shuffled" ? 30000 : 3000;
     auto make = [&](Chart &chart) {
         chart.resize(320, 300);
         QList<QPointF> list = points == "ringed" ? ringedPoints(count) : crowdedPoints(count, true);
+        if (points.endsWith("shuffled")) {
+            // A seeded random order: a piece may run from anywhere round to anywhere.
+            quint64 state = 0x9E3779B97F4A7C15ULL;
+            for (int i = count - 1; i > 0; --i) {
+                state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+                std::swap(list[i], list[int((state >> 33) % quint64(i + 1))]);
+            }
+        }
         for (QPointF &p : list) {
             if (!std::isfinite(p.y()))
                 p.setY(60);
@@ -4284,7 +4312,7 @@ void tst_ChartPolar::movedBorderLaidAgain()
             v = largest ? qMax(v, series->at(i)->valueY()) : qMin(v, series->at(i)->valueY());
         return v;
     };
-    const int steps = 3;
+    const int steps = int(moved.size());
     // The edits before paint `step` (1 to steps), alike on either chart.
     auto apply = [&](Chart &chart, ChartPolarAreaSeries2D *series, int step) {
         // Near the least and the largest value, within them: the spokes stand.
@@ -4361,12 +4389,27 @@ void tst_ChartPolar::movedBorderLaidAgain()
     Chart edited;
     ChartPolarAreaSeries2D *series = make(edited);
     QList<QImage> pictures {paint(edited)};
+    int followed = 0;
     // Every paint before any fresh chart takes the lists the outline is kept in.
     for (int step = 1; step <= steps; ++step) {
         apply(edited, series, step);
         pictures.append(paint(edited));
         QCOMPARE(vln_chartLastFillBorderMoved(), moved.at(step - 1) == u'1');
+        const bool laidAgain = vln_chartLastFillRowsLaidAgain() >= 0;
+        if (rows != "some" && rows.at(step - 1) != u'?')
+            QCOMPARE(laidAgain, rows.at(step - 1) == u'1');
+        followed += laidAgain ? 1 : 0;
+        // The rows laid again take only the edges that may reach them, found by row round the disc.
+        if (laidAgain && points.endsWith("shuffled"))
+            QVERIFY(vln_chartLastFillDisc() > 0);
+        // Painted again unchanged, the picture stands.
+        if (step == 2) {
+            QCOMPARE(largestDifference(paint(edited), pictures.last()), 0);
+            QVERIFY(vln_chartLastFillKept());
+        }
     }
+    if (rows == "some")
+        QVERIFY(followed > 0);
     int shown = 0;
     for (int step = 1; step <= steps; ++step) {
         Chart fresh;
@@ -4380,7 +4423,8 @@ void tst_ChartPolar::movedBorderLaidAgain()
                 qPrintable(QStringLiteral("paint %1: %2 pixels differ").arg(step).arg(differing)));
         shown += largestDifference(pictures.at(step), pictures.at(step - 1), &differing) > 0 ? 1 : 0;
     }
-    QVERIFY(shown > 0);
+    // Among ten times the points a few moved may hide under the others' pieces.
+    QVERIFY(shown > 0 || points == "dense shuffled");
 }
 
 void tst_ChartPolar::thinBorderMovedLaysAsFresh_data()

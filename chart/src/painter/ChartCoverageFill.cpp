@@ -34,6 +34,12 @@ thread_local qint64 s_lastRowsPassedOver = 0;
 // Whether the last fill under a border took its picture from the one before, for tests.
 thread_local bool s_lastKept = false;
 thread_local bool s_lastMoved = false;
+// The rows the last fill under a border laid again from its kept sums, or -1 where it laid all, for tests.
+thread_local int s_lastRowsLaidAgain = -1;
+// Fills whose outline moved at more points than this since the sums were kept lay all again.
+constexpr int kFollowedMoves = 64;
+// Points moved since the edges were indexed by row beyond this index them again.
+constexpr size_t kIndexMoved = 4096;
 // Larger fills are left to the painter rather than held in buffers this big.
 const qint64 kLargestArea = qint64(4096) * 4096;
 // The most cells a fill keeps for the next.
@@ -132,6 +138,36 @@ struct FillMemo
     ChartWideBorder wideBorder;
     // The key of the last fill given one, kept or not.
     quint64 lastKey = 0;
+    // The sums the last fill under a thin border laid, before they were swept into its picture: each row's cells,
+    // its shares per run, the whole-row counts per run and in the disc, the disc's fractions; and the runs the
+    // border settled then, a byte per row (1 where it has runs) and one per run of the box. Kept where the
+    // outline is the border's points, which the caller follows in place: when only some of them moved, the
+    // counts are taken out and put in again, and only the rows the moved edges' fractions reach, before and now,
+    // are laid again, from every edge in turn as a fresh fill lays them, so each sum is the one it adds up to.
+    bool sums = false;
+    quint64 sumsKey = 0;
+    std::vector<float> sumCells, sumShares;
+    std::vector<int> sumColumns, sumDisc;
+    std::vector<double> sumDiscShares;
+    std::vector<uint8_t> sumRuns;
+    bool sumsDisc = false;
+    qint64 sumRowsPassedOver = 0;
+    std::vector<uint8_t> marked;
+    std::vector<int> markedAbove, lastMarkedAbove;
+    std::vector<float *> sumRows;
+    std::vector<int> followedEdges;
+    // Which edges may lay fractions in a row, for laying marked rows again: an edge with both ends in the disc
+    // lays them only in its ends' rows. The points by the row they lay in (those of a row from indexFirst[row],
+    // in order), the edges with an end outside the disc with the rows they lay fractions in, and the points moved
+    // since; a bit per edge to take.
+    struct OuterEdge
+    {
+        int edge, top, upTo, from, bottom;
+    };
+    bool indexed = false;
+    std::vector<int> indexFirst, indexPoints, indexMoved;
+    std::vector<OuterEdge> indexOuter;
+    std::vector<quint64> edgeBits;
 };
 
 FillMemo &fillMemo()
@@ -160,13 +196,21 @@ inline double ceilOf(double v)
 }
 
 // Rounding half away from zero, as std::round does, without the call the library makes of it.
-inline double roundOf(double v)
+inline __attribute__((always_inline)) double roundOf(double v)
 {
     if (!(std::fabs(v) < 1e15))
         return std::round(v);
     const double t = double(qint64(v)), r = v - t;
-    // Without a branch: which way a point rounds is as good as random.
+    // Without a branch: which way a point rounds is as good as random. Inlined, the compiler may make a branch
+    // of a comparison, so the masks are asked for.
+#if defined(__SSE2__)
+    const __m128d one = _mm_set_sd(1.0), rest = _mm_set_sd(r);
+    const double up = _mm_cvtsd_f64(_mm_and_pd(_mm_cmpge_sd(rest, _mm_set_sd(0.5)), one));
+    const double down = _mm_cvtsd_f64(_mm_and_pd(_mm_cmple_sd(rest, _mm_set_sd(-0.5)), one));
+    return t + up - down;
+#else
     return t + double(r >= 0.5) - double(r <= -0.5);
+#endif
 }
 
 // The integral of min(max(u, 0), 1) from 0 to u.
@@ -238,11 +282,67 @@ public:
         m_discCounts = counts;
     }
 
+    // What an edge writes: everything; only its whole-row counts, times countSign(), to take an edge out of kept
+    // cells or put it in; only its fractions in the rows marked, which are laid again from nothing; or nothing,
+    // marking the rows it writes fractions in. Counts add up alike in any order, fractions do not.
+    enum Mode { Full, Counts, MarkedRows, MarkRows };
+    void countSign(int sign) { m_countSign = sign; }
+    // Whether a point lies inside the disc, as edge() finds an edge's ends.
+    bool inDisc(double x, double y) const
+    {
+        const double ax = x - m_discX, ay = y - m_discY;
+        return ax * ax + ay * ay < m_discRadius * m_discRadius;
+    }
+    // The rows an edge not wholly inside the disc may lay fractions in, as edge() finds them: its rows but the
+    // whole ones the disc counts, [*top, *upTo) and [*from, *bottom), y1 < y2. Of those the disc counts, the last
+    // is kept, as an edge passed over whole takes its share in it.
+    void fractionRows(double x1, double y1, double x2, double y2, int *top, int *upTo, int *from, int *bottom) const
+    {
+        *top = int(qBound(0.0, floorOf(y1), double(m_height)));
+        *bottom = int(qBound(0.0, ceilOf(y2), double(m_height)));
+        *upTo = *from = *bottom;
+        const double end = qMin(y2, double(m_bandBottom));
+        if (!m_discCounts || !(end > 0) || y1 >= end || !(qMin(x1, x2) >= 0 && qMax(x1, x2) < m_width - 1))
+            return;
+        const int row = int(qMax(y1, 0.0)) + 1;
+        const int whole = int(end) - row;
+        if (double(row) >= end || whole < kDiscRows)
+            return;
+        int skipFrom = whole, skipTo = whole;
+        discRows(x1, y1, x2, y2, row, whole, &skipFrom, &skipTo);
+        if (skipTo <= skipFrom)
+            return;
+        *upTo = row + skipFrom;
+        *from = qMin(row + skipTo, *bottom - 1);
+    }
+    // Whether a marked row lies in [top, upTo) or [from, bottom); the last such row is kept in m_lastMarked.
+    bool marksIn(int top, int upTo, int from, int bottom)
+    {
+        if (m_markedAbove[bottom] > m_markedAbove[from]) {
+            m_lastMarked = m_lastMarkedAbove[bottom];
+            return true;
+        }
+        if (m_markedAbove[upTo] > m_markedAbove[top]) {
+            m_lastMarked = m_lastMarkedAbove[upTo];
+            return true;
+        }
+        return false;
+    }
+
+    // The rows marked (h + 1 entries); per row, how many are marked above it and the last marked above it, -1 for
+    // none (h + 1 entries each).
+    void markRows(uint8_t *marked, const int *markedAbove, const int *lastMarkedAbove)
+    {
+        m_marked = marked;
+        m_markedAbove = markedAbove;
+        m_lastMarkedAbove = lastMarkedAbove;
+    }
+
     // One edge, in pixels of the buffer. The coverage of pixel i from the edge's piece within a row is the share
     // of the pixel right of the piece, averaged over its height and signed by its direction; only the change from
     // one pixel to the next is stored, so a row's pixels are the running sum of its cells.
     // `Settled`: a border's settled runs or disc are in use; without, no piece is looked at against them.
-    template<bool Settled>
+    template<bool Settled, int M = Full>
     void edge(double x1, double y1, double x2, double y2)
     {
         if (y1 == y2)
@@ -261,17 +361,23 @@ public:
                 // end, the whole rows by count.
                 const int first = int(y1), last = int(y2); // inside the buffer's rows
                 if (first == last) {
-                    m_discShares[first] += sign * (y2 - y1);
+                    if (sharesAt<M>(first))
+                        m_discShares[first] += sign * (y2 - y1);
                 } else {
-                    m_discShares[first] += sign * (first + 1 - y1);
-                    m_discCounts[first + 1] += int(sign);
-                    m_discCounts[last] -= int(sign);
-                    m_discShares[last] += sign * (y2 - last);
+                    if (sharesAt<M>(first))
+                        m_discShares[first] += sign * (first + 1 - y1);
+                    count<M>(m_discCounts[first + 1], int(sign));
+                    count<M>(m_discCounts[last], -int(sign));
+                    if (sharesAt<M>(last))
+                        m_discShares[last] += sign * (y2 - last);
                 }
                 return;
             }
         }
-        if (Settled && m_below && passOverEdge(x1, y1, x2, y2, sign))
+        // Laying marked rows again, an edge that lays no fraction in any of them has nothing to add.
+        if (M == MarkedRows && !marksWithin(x1, y1, x2, y2))
+            return;
+        if (Settled && m_below && passOverEdge<M>(x1, y1, x2, y2, sign))
             return;
         const double end = qMin(y2, double(m_bandBottom));
         if (!(end > 0) || y1 >= end)
@@ -290,13 +396,14 @@ public:
             double yb = qMin(end, double(row + 1));
             double xb = x1 + (yb - y1) * slope;
             const bool narrow = width < 1;
-            if (row >= m_bandTop && !passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya))) {
+            if (row >= m_bandTop && rowWanted<M>(row)
+                    && !passOver<Settled, M>(row, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya)) && sharesAt<M>(row)) {
                 if (narrow)
                     steep(cells, qMin(xa, xb), qMax(xa, xb), sign, yb - ya, across);
                 else
                     within(cells, qMin(xa, xb), qMax(xa, xb), sign * (yb - ya), 0);
             }
-            if (yb >= end)
+            if (yb >= end || (M == MarkedRows && row >= m_lastMarked))
                 return;
             ++row;
             cells = m_rows[row];
@@ -310,16 +417,20 @@ public:
                 const int to = part == 0 ? skipFrom : whole;
                 int k = part == 0 ? 0 : skipTo;
                 if (part == 1 && skipTo > skipFrom) {
-                    m_discCounts[row] += int(sign);
-                    m_discCounts[row + skipTo - skipFrom] -= int(sign);
+                    count<M>(m_discCounts[row], int(sign));
+                    count<M>(m_discCounts[row + skipTo - skipFrom], -int(sign));
                     row += skipTo - skipFrom;
                     cells = m_rows[row];
                     xa = x1 + (row - y1) * slope;
                 }
+                if (M == MarkedRows && row > m_lastMarked)
+                    return;
                 if (narrow) {
                     for (; k < to; ++k, ++row, cells = m_rows[row]) {
+                        if (M == MarkedRows && row > m_lastMarked)
+                            return;
                         if (Settled && m_below) {
-                            const int rows = passOverRows(row, xa, slope, to - k, sign);
+                            const int rows = passOverRows<M>(row, xa, slope, to - k, sign);
                             if (rows > 0) {
                                 // The loop steps over the last of them.
                                 k += rows - 1;
@@ -329,14 +440,17 @@ public:
                             }
                         }
                         xb = xa + slope;
-                        if (row >= m_bandTop && !passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
+                        if (row >= m_bandTop && rowWanted<M>(row)
+                                && !passOver<Settled, M>(row, qMin(xa, xb), qMax(xa, xb), sign) && sharesAt<M>(row))
                             steep(cells, qMin(xa, xb), qMax(xa, xb), sign, 1, across);
                         xa = xb;
                     }
                 } else {
                     for (; k < to; ++k, ++row, cells = m_rows[row]) {
+                        if (M == MarkedRows && row > m_lastMarked)
+                            return;
                         if (Settled && m_below) {
-                            const int rows = passOverRows(row, xa, slope, to - k, sign);
+                            const int rows = passOverRows<M>(row, xa, slope, to - k, sign);
                             if (rows > 0) {
                                 k += rows - 1;
                                 row += rows - 1;
@@ -345,15 +459,16 @@ public:
                             }
                         }
                         xb = xa + slope;
-                        if (row >= m_bandTop && !passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign))
+                        if (row >= m_bandTop && rowWanted<M>(row)
+                                && !passOver<Settled, M>(row, qMin(xa, xb), qMax(xa, xb), sign) && sharesAt<M>(row))
                             within(cells, qMin(xa, xb), qMax(xa, xb), sign, across);
                         xa = xb;
                     }
                 }
             }
-            if (end > row && row >= m_bandTop) {
+            if (end > row && row >= m_bandTop && rowWanted<M>(row)) {
                 xb = x1 + (end - y1) * slope;
-                if (!passOver<Settled>(row, qMin(xa, xb), qMax(xa, xb), sign * (end - row))) {
+                if (!passOver<Settled, M>(row, qMin(xa, xb), qMax(xa, xb), sign * (end - row)) && sharesAt<M>(row)) {
                     if (narrow)
                         steep(cells, qMin(xa, xb), qMax(xa, xb), sign, end - row, across);
                     else
@@ -365,7 +480,7 @@ public:
         for (;;) {
             const double yb = qMin(end, double(row + 1));
             const double xb = x1 + (yb - y1) * slope;
-            if (yb > ya && row >= m_bandTop)
+            if (yb > ya && row >= m_bandTop && sharesAt<M>(row))
                 piece(cells, xa, xb, sign * (yb - ya));
             if (yb >= end)
                 return;
@@ -377,6 +492,53 @@ public:
     }
 
 private:
+    // Whether a row's fractions are to be written, marking it when only marking.
+    template<int M>
+    inline bool sharesAt(int row)
+    {
+        if (M == Full)
+            return true;
+        if (M == MarkedRows)
+            return m_marked[row] != 0;
+        if (M == MarkRows)
+            m_marked[row] = 1;
+        return false;
+    }
+    // Whether a row's piece is to be looked at: counting only, none is.
+    template<int M>
+    inline bool rowWanted(int row) const
+    {
+        return M == Counts ? false : M == MarkedRows ? m_marked[row] != 0 : true;
+    }
+    template<int M>
+    inline void count(int &slot, int change) const
+    {
+        if (M == Full)
+            slot += change;
+        else if (M == Counts)
+            slot += change * m_countSign;
+    }
+    template<int M>
+    inline void passedOver(qint64 rows) const
+    {
+        if (M == Full)
+            s_lastRowsPassedOver += rows;
+        else if (M == Counts)
+            s_lastRowsPassedOver += rows * m_countSign;
+    }
+    // Whether a marked row is among those an edge (y1 < y2) may lay fractions in; the last such row is kept in
+    // m_lastMarked.
+    bool marksWithin(double x1, double y1, double x2, double y2)
+    {
+        const int top = int(qBound(0.0, floorOf(y1), double(m_height)));
+        const int bottom = int(qBound(0.0, ceilOf(y2), double(m_height)));
+        if (m_markedAbove[bottom] == m_markedAbove[top])
+            return false;
+        int rows[4];
+        fractionRows(x1, y1, x2, y2, &rows[0], &rows[1], &rows[2], &rows[3]);
+        return marksIn(rows[0], rows[1], rows[2], rows[3]);
+    }
+
     // Edges crossing fewer whole rows are not looked at against the disc.
     static constexpr int kDiscRows = 6;
     // Fewer whole rows than this are not passed over at once.
@@ -408,6 +570,7 @@ private:
 
     // Whether the whole edge, y1 < y2, lies in runs settled over all its rows: then each row takes its share at
     // the run right of the edge's pixels, the whole rows by count.
+    template<int M>
     bool passOverEdge(double x1, double y1, double x2, double y2, double sign)
     {
         constexpr int n = ChartThinBorder::kSettledRun;
@@ -426,15 +589,18 @@ private:
         }
         const size_t to = size_t(c1 + 1);
         if (first == last) {
-            m_shares[size_t(first) * size_t(m_sharesPerRow) + to] += float(sign * (y2 - y1));
+            if (sharesAt<M>(first))
+                m_shares[size_t(first) * size_t(m_sharesPerRow) + to] += float(sign * (y2 - y1));
         } else {
-            m_shares[size_t(first) * size_t(m_sharesPerRow) + to] += float(sign * (first + 1 - y1));
+            if (sharesAt<M>(first))
+                m_shares[size_t(first) * size_t(m_sharesPerRow) + to] += float(sign * (first + 1 - y1));
             if (last > first + 1) {
-                m_columnCounts[size_t(first + 1) * size_t(m_sharesPerRow) + to] += int(sign);
-                m_columnCounts[size_t(last) * size_t(m_sharesPerRow) + to] -= int(sign);
-                s_lastRowsPassedOver += last - first - 1;
+                count<M>(m_columnCounts[size_t(first + 1) * size_t(m_sharesPerRow) + to], int(sign));
+                count<M>(m_columnCounts[size_t(last) * size_t(m_sharesPerRow) + to], -int(sign));
+                passedOver<M>(last - first - 1);
             }
-            m_shares[size_t(last) * size_t(m_sharesPerRow) + to] += float(sign * (y2 - last));
+            if (sharesAt<M>(last))
+                m_shares[size_t(last) * size_t(m_sharesPerRow) + to] += float(sign * (y2 - last));
         }
         return true;
     }
@@ -443,6 +609,7 @@ private:
     // of them (0 for none) lie in runs settled all the way down, passed over at once. Their count goes to the
     // run right of the last one they reach, which, the runs between being settled, every row's pixels right of
     // its piece take whole.
+    template<int M>
     int passOverRows(int row, double xa, double slope, int most, double sign)
     {
         constexpr int n = ChartThinBorder::kSettledRun;
@@ -458,9 +625,9 @@ private:
             for (int c = c0; c <= c1; ++c)
                 fits = qMin(fits, int(below[c]));
             if (fits >= rows) {
-                m_columnCounts[size_t(row) * size_t(m_sharesPerRow) + size_t(c1 + 1)] += int(sign);
-                m_columnCounts[size_t(row + rows) * size_t(m_sharesPerRow) + size_t(c1 + 1)] -= int(sign);
-                s_lastRowsPassedOver += rows;
+                count<M>(m_columnCounts[size_t(row) * size_t(m_sharesPerRow) + size_t(c1 + 1)], int(sign));
+                count<M>(m_columnCounts[size_t(row + rows) * size_t(m_sharesPerRow) + size_t(c1 + 1)], -int(sign));
+                passedOver<M>(rows);
                 return rows;
             }
             // Fewer rows reach fewer runs: try again with as many as the runs reached allow.
@@ -474,7 +641,7 @@ private:
     // A piece from lo to hi >= lo (buffer columns, inside the buffer) of row `row`, with share d: whether its
     // pixels, int(lo) to int(hi) + 1, all lie in settled runs; its share then goes to the start of the run after
     // int(lo)'s, so that pixels right of the piece take it whole. Only pixels in settled runs come out otherwise.
-    template<bool Settled>
+    template<bool Settled, int M = Full>
     inline bool passOver(int row, double lo, double hi, double d)
     {
         if (!Settled || !m_runs)
@@ -488,7 +655,8 @@ private:
             if (!runs[r])
                 return false;
         }
-        m_shares[size_t(row) * size_t(m_sharesPerRow) + size_t(first + 1 - m_firstRun)] += float(d);
+        if (sharesAt<M>(row))
+            m_shares[size_t(row) * size_t(m_sharesPerRow) + size_t(first + 1 - m_firstRun)] += float(d);
         return true;
     }
 
@@ -549,6 +717,11 @@ private:
     double m_discRadius = 0;
     int *m_discCounts = nullptr;
     double *m_discShares = nullptr;
+    int m_countSign = 1;
+    uint8_t *m_marked = nullptr;
+    const int *m_markedAbove = nullptr;
+    const int *m_lastMarkedAbove = nullptr;
+    int m_lastMarked = 0;
 };
 
 // The coverage of a running sum, folded by the rule, as 0..255.
@@ -575,8 +748,8 @@ using CellPixel = quint32 __attribute__((__may_alias__));
 // coverage as in the plain sweep, with the shares of the pieces passed over added at each run's start.
 // InPlace: `line` lies over `cells`, which are then not handed back zeroed (a plain brush only).
 template<bool InPlace, typename Pixel>
-void sweepUnder(Pixel *line, float *cells, int w, const uint8_t *runs, int ox, float *shares, bool evenOdd,
-        bool plain, quint32 color)
+void sweepUnder(Pixel *line, float *cells, int w, const uint8_t *runs, int ox, float *shares, bool evenOdd, bool plain,
+        quint32 color)
 {
     constexpr int n = ChartThinBorder::kSettledRun;
     const int firstRun = ox / n;
@@ -845,9 +1018,10 @@ struct RadialColours : ChartRadialPlacing
         // what its square holds gives no number at all, which takes the first colour, as every pixel lies at
         // the centre then.
         const double kFar = 1e7;
-        if (r.stepped && !(std::fabs(r.sx) < kFar && std::fabs(r.sy) < kFar && std::fabs(r.dx) < kFar * kFar
-                    && std::fabs(r.dy) < kFar * kFar && std::fabs(r.cx) < kFar * kFar && std::fabs(r.cy) < kFar * kFar
-                    && r.radius > 1e-3))
+        if (r.stepped
+                && !(std::fabs(r.sx) < kFar && std::fabs(r.sy) < kFar && std::fabs(r.dx) < kFar * kFar
+                        && std::fabs(r.dy) < kFar * kFar && std::fabs(r.cx) < kFar * kFar
+                        && std::fabs(r.cy) < kFar * kFar && r.radius > 1e-3))
             return r;
         r.deltaDeltaDet = r.growth();
         r.table = gradientTable(*g, &r.serial);
@@ -1229,6 +1403,11 @@ bool vln_chartLastFillBorderMoved()
     return s_lastMoved;
 }
 
+int vln_chartLastFillRowsLaidAgain()
+{
+    return s_lastRowsLaidAgain;
+}
+
 namespace {
 template<typename Points>
 bool fillCoverage(
@@ -1240,8 +1419,8 @@ bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::Fi
     return vln_chartFillCoverage(p, points, count, rule, brush, ChartCoverageTake::Crowded);
 }
 
-bool vln_chartFillCoverage(QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush,
-        ChartCoverageTake take)
+bool vln_chartFillCoverage(
+        QPainter *p, const QPointF *points, int count, Qt::FillRule rule, const QBrush &brush, ChartCoverageTake take)
 {
     if (fillCoverage(p, points, count, rule, brush, take))
         return true;
@@ -1261,12 +1440,12 @@ bool vln_chartFillCoverage(
     return false;
 }
 
-bool vln_chartFillCoverage(QPainter *p, const ChartPackedPoints &points, Qt::FillRule rule, const QBrush &brush,
-        ChartCoverageTake take)
+bool vln_chartFillCoverage(
+        QPainter *p, const ChartPackedPoints &points, Qt::FillRule rule, const QBrush &brush, ChartCoverageTake take)
 {
     const ChartPackedPoints reading(points);
-    if (fillCoverage(p, reading, int(qMin<qsizetype>(points.count(), std::numeric_limits<int>::max())), rule, brush,
-                take))
+    if (fillCoverage(
+                p, reading, int(qMin<qsizetype>(points.count(), std::numeric_limits<int>::max())), rule, brush, take))
         return true;
     if (ChartFillQueue *queue = ChartFillQueue::current())
         queue->flush();
@@ -1459,6 +1638,7 @@ bool fillCoverage(
         s_lastRowsPassedOver = 0;
         s_lastKept = false;
         s_lastMoved = false;
+        s_lastRowsLaidAgain = -1;
     }
     if (count < 3 || (take == ChartCoverageTake::Crowded && !crowded) || !p->isActive() || !p->paintEngine()
             || p->paintEngine()->type() != QPaintEngine::Raster || !p->testRenderHint(QPainter::Antialiasing)
@@ -1563,8 +1743,7 @@ bool fillCoverage(
     ChartThinBorder &thin = memo.thin;
     ChartWideBorder &wide = memo.wideBorder;
     static_assert(ChartWideBorder::kSettledRun == ChartThinBorder::kSettledRun, "runs of one length");
-    const bool underThin
-            = border && !border->wideGoesOn
+    const bool underThin = border && !border->wideGoesOn
             && (border->moves && border->movedFrom != 0 && key != 0
                             ? thin.settleMoved(p, border->pen, border->points, border->count, border->hub, key,
                                     border->movedFrom, border->moves, border->moveCount)
@@ -1605,8 +1784,18 @@ bool fillCoverage(
             border->drawn = underThin ? thin.stroke(p) : wide.stroke(p);
         return true;
     }
+    // The sums kept stand for this fill's but where the moved points reach, if the runs settled are the same too.
+    const bool outlineIsBorder = underThin && !underWide && key != 0 && addressOf(points) == border->points.address()
+            && count == border->count;
+    const bool mayFollow = outlineIsBorder && memo.sums && border->moves && border->movedFrom == memo.sumsKey
+            && border->moveCount <= kFollowedMoves && memo.count == count && memo.rule == rule && memo.brush == brush
+            && memo.take == take && memo.sx == sx && memo.sy == sy && memo.dx == dx && memo.dy == dy
+            && memo.deviceWidth == device->width() && memo.deviceHeight == device->height() && memo.ratio == ratio
+            && memo.clipping == clipping && sameRect(memo.clipBounds, clipBounds) && memo.box == box && !sliver
+            && !memo.sliver && samePoint(memo.hub, border->hub) && memo.underThin && !memo.underWide;
     // The buffers are about to take another picture.
     memo.valid = false;
+    memo.sums = false;
     const bool plain = brush.style() == Qt::SolidPattern;
     const size_t stride = size_t(w) + 1;
     // Swept into its own cells: the box is held once.
@@ -1616,7 +1805,8 @@ bool fillCoverage(
     const bool keep = key != 0 && (underBorder || memo.lastKey == key);
     memo.lastKey = key;
     // The painter's fill takes points in 64ths of a pixel; rounded alike, slivers and tips come out alike.
-    auto place = [&](const QPointF &point) {
+    auto place = [&](const QPointF &point) __attribute__((always_inline))
+    {
         return QPointF(roundOf((point.x() * sx + dx) * 64) / 64 - ox, roundOf((point.y() * sy + dy) * 64) / 64 - oy);
     };
     // Straight into the painter's image where it is one and the box lies inside its clip: each pixel is blended
@@ -1692,8 +1882,8 @@ bool fillCoverage(
         }
         raster.passOverColumns(b.settledBelow.data(), b.columnCounts.data());
         if (std::isfinite(border->hub.x()) && std::isfinite(border->hub.y())) {
-            const double radius = settledDisc(settledRows.data(), box, border->hub.x() * sx + dx,
-                    border->hub.y() * sy + dy, &b.discRuns);
+            const double radius = settledDisc(
+                    settledRows.data(), box, border->hub.x() * sx + dx, border->hub.y() * sy + dy, &b.discRuns);
             if (radius > 0) {
                 b.discCounts.assign(size_t(h) + 1, 0);
                 b.discShares.assign(size_t(h), 0.0);
@@ -1704,7 +1894,184 @@ bool fillCoverage(
             }
         }
     }
-    {
+    // Each row's settled runs in the box, as kept with the sums.
+    const size_t runBytes = size_t(sharesPerRow);
+    auto sameRuns = [&] {
+        if (memo.sumRuns.size() != runBytes * size_t(h))
+            return false;
+        for (int row = 0; row < h; ++row) {
+            const uint8_t *kept = memo.sumRuns.data() + size_t(row) * runBytes;
+            const uint8_t *runs = settledRows[size_t(row)];
+            if (!runs ? kept[0] != 0 : kept[0] != 1 || std::memcmp(kept + 1, runs + firstRun, runBytes - 1) != 0)
+                return false;
+        }
+        return true;
+    };
+    const size_t cellCount = stride * size_t(h), shareCount = size_t(sharesPerRow) * size_t(h),
+                 columnCount = size_t(sharesPerRow) * (size_t(h) + 1);
+    const bool followed = mayFollow && memo.sumsDisc == (discRadius > 0) && memo.sumCells.size() == cellCount
+            && memo.sumShares.size() == shareCount && memo.sumColumns.size() == columnCount && sameRuns();
+    if (followed) {
+        // The kept sums become this outline's: laid on by a rasterizer of their own, the runs and disc this one's.
+        memo.sumRows.resize(size_t(h) + 1);
+        for (int row = 0; row <= h; ++row)
+            memo.sumRows[size_t(row)] = memo.sumCells.data() + size_t(qMin(row, h - 1)) * stride;
+        Rasterizer sums(b, w, h, memo.sumRows.data());
+        sums.passOverSettled(settledRows.data(), box.x(), memo.sumShares.data(), sharesPerRow);
+        sums.passOverColumns(b.settledBelow.data(), memo.sumColumns.data());
+        if (discRadius > 0)
+            sums.passOverDisc(border->hub.x() * sx + dx - ox, border->hub.y() * sy + dy - oy, discRadius,
+                    memo.sumDisc.data(), memo.sumDiscShares.data());
+        // The edges from a moved point's neighbour before it and to the one after it.
+        std::vector<int> &edges = memo.followedEdges;
+        edges.clear();
+        for (int k = 0; k < border->moveCount; ++k) {
+            const int at = border->moves[k].index;
+            if (at < 0 || at >= count)
+                continue;
+            edges.push_back(at);
+            edges.push_back(at + 1 < count ? at + 1 : 0);
+        }
+        std::sort(edges.begin(), edges.end());
+        edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+        auto was = [&](int at) {
+            for (int k = 0; k < border->moveCount; ++k) {
+                if (border->moves[k].index == at)
+                    return border->moves[k].was;
+            }
+            return QPointF(points[at]);
+        };
+        // Edge e runs from point e - 1 (the last for the first) to point e.
+        auto eachMoved = [&](bool before, auto &&lay) {
+            for (int e : edges) {
+                const int from = e > 0 ? e - 1 : count - 1;
+                const QPointF a = place(before ? was(from) : QPointF(points[from]));
+                const QPointF c = place(before ? was(e) : QPointF(points[e]));
+                lay(a, c);
+            }
+        };
+        memo.marked.assign(size_t(h) + 1, 0);
+        memo.markedAbove.resize(size_t(h) + 1);
+        memo.lastMarkedAbove.resize(size_t(h) + 1);
+        sums.markRows(memo.marked.data(), memo.markedAbove.data(), memo.lastMarkedAbove.data());
+        for (bool before : {true, false}) {
+            eachMoved(before, [&](const QPointF &a, const QPointF &c) {
+                sums.edge<true, Rasterizer::MarkRows>(a.x(), a.y(), c.x(), c.y());
+            });
+        }
+        // Whole rows add up alike in any order: the moved edges' counts are taken out as they were and put in.
+        s_lastRowsPassedOver = memo.sumRowsPassedOver;
+        for (bool before : {true, false}) {
+            sums.countSign(before ? -1 : 1);
+            eachMoved(before, [&](const QPointF &a, const QPointF &c) {
+                sums.edge<true, Rasterizer::Counts>(a.x(), a.y(), c.x(), c.y());
+            });
+        }
+        // The rows the moved edges' fractions reach are laid again from nothing, every edge in its turn.
+        int laidAgain = 0, lastMarked = -1;
+        for (int row = 0; row < h; ++row) {
+            memo.markedAbove[size_t(row)] = laidAgain;
+            memo.lastMarkedAbove[size_t(row)] = lastMarked;
+            if (!memo.marked[size_t(row)])
+                continue;
+            ++laidAgain;
+            lastMarked = row;
+            std::fill_n(memo.sumCells.data() + size_t(row) * stride, stride, 0.0f);
+            std::fill_n(memo.sumShares.data() + size_t(row) * size_t(sharesPerRow), size_t(sharesPerRow), 0.0f);
+            if (discRadius > 0)
+                memo.sumDiscShares[size_t(row)] = 0;
+        }
+        memo.markedAbove[size_t(h)] = laidAgain;
+        memo.lastMarkedAbove[size_t(h)] = lastMarked;
+        memo.marked[size_t(h)] = 0;
+        if (laidAgain > 0 && discRadius > 0) {
+            // Only the edges that may lay fractions in a marked row, in their turn.
+            if (memo.indexMoved.size() + edges.size() > kIndexMoved)
+                memo.indexed = false;
+            if (!memo.indexed) {
+                memo.indexFirst.assign(size_t(h) + 1, 0);
+                memo.indexPoints.resize(size_t(count));
+                memo.indexOuter.clear();
+                memo.indexMoved.clear();
+                // Inside the disc a point's row is inside the box.
+                auto rowOf = [&](const QPointF &at) { return int(qBound(0.0, at.y(), double(h - 1))); };
+                QPointF previous = place(points[count - 1]);
+                bool previousIn = sums.inDisc(previous.x(), previous.y());
+                for (int i = 0; i < count; ++i) {
+                    const QPointF at = place(points[i]);
+                    const bool in = sums.inDisc(at.x(), at.y());
+                    ++memo.indexFirst[size_t(rowOf(at)) + 1];
+                    if ((!in || !previousIn) && previous.y() != at.y()) {
+                        const bool down = previous.y() < at.y();
+                        const QPointF &a = down ? previous : at, &c = down ? at : previous;
+                        FillMemo::OuterEdge edge {i, 0, 0, 0, 0};
+                        sums.fractionRows(a.x(), a.y(), c.x(), c.y(), &edge.top, &edge.upTo, &edge.from, &edge.bottom);
+                        memo.indexOuter.push_back(edge);
+                    }
+                    previous = at;
+                    previousIn = in;
+                }
+                for (int row = 0; row < h; ++row)
+                    memo.indexFirst[size_t(row) + 1] += memo.indexFirst[size_t(row)];
+                // Each row's points in order, placed again rather than held.
+                std::vector<int> &next = memo.followedEdges; // the moved edges are done with
+                next.assign(memo.indexFirst.begin(), memo.indexFirst.end() - 1);
+                for (int i = 0; i < count; ++i)
+                    memo.indexPoints[size_t(next[size_t(rowOf(place(points[i])))]++)] = i;
+                memo.edgeBits.assign((size_t(count) + 63) / 64, 0);
+                memo.indexed = true;
+            } else {
+                for (int k = 0; k < border->moveCount; ++k)
+                    memo.indexMoved.push_back(border->moves[k].index);
+            }
+            quint64 *bits = memo.edgeBits.data();
+            auto take = [&](int point) {
+                if (point < 0 || point >= count)
+                    return;
+                const int next = point + 1 < count ? point + 1 : 0;
+                bits[point >> 6] |= quint64(1) << (point & 63);
+                bits[next >> 6] |= quint64(1) << (next & 63);
+            };
+            for (int row = 0; row < h; ++row) {
+                if (!memo.marked[size_t(row)])
+                    continue;
+                for (int k = memo.indexFirst[size_t(row)]; k < memo.indexFirst[size_t(row) + 1]; ++k)
+                    take(memo.indexPoints[size_t(k)]);
+            }
+            for (const FillMemo::OuterEdge &edge : memo.indexOuter) {
+                if (sums.marksIn(edge.top, edge.upTo, edge.from, edge.bottom))
+                    bits[edge.edge >> 6] |= quint64(1) << (edge.edge & 63);
+            }
+            for (int point : memo.indexMoved)
+                take(point);
+            for (size_t word = 0; word < memo.edgeBits.size(); ++word) {
+                quint64 w = bits[word];
+                bits[word] = 0;
+                while (w) {
+                    const int e = int(word * 64) + __builtin_ctzll(w);
+                    w &= w - 1;
+                    const QPointF a = place(points[e > 0 ? e - 1 : count - 1]), c = place(points[e]);
+                    sums.edge<true, Rasterizer::MarkedRows>(a.x(), a.y(), c.x(), c.y());
+                }
+            }
+        } else if (laidAgain > 0) {
+            QPointF previous = place(points[count - 1]);
+            for (int i = 0; i < count; ++i) {
+                const QPointF next = place(points[i]);
+                sums.edge<true, Rasterizer::MarkedRows>(previous.x(), previous.y(), next.x(), next.y());
+                previous = next;
+            }
+        }
+        s_lastRowsLaidAgain = laidAgain;
+        // Swept as a fresh fill's sums would be, which the sweep uses up.
+        std::memcpy(b.cells.data(), memo.sumCells.data(), cellCount * sizeof(float));
+        std::memcpy(b.runShares.data(), memo.sumShares.data(), shareCount * sizeof(float));
+        std::memcpy(b.columnCounts.data(), memo.sumColumns.data(), columnCount * sizeof(int));
+        if (discRadius > 0) {
+            std::copy(memo.sumDisc.begin(), memo.sumDisc.end(), b.discCounts.begin());
+            std::copy(memo.sumDiscShares.begin(), memo.sumDiscShares.end(), b.discShares.begin());
+        }
+    } else {
         QPointF previous = place(points[count - 1]);
         for (int i = 0; i < count; ++i) {
             const QPointF next = place(points[i]);
@@ -1713,6 +2080,26 @@ bool fillCoverage(
             else
                 raster.edge<false>(previous.x(), previous.y(), next.x(), next.y());
             previous = next;
+        }
+        memo.indexed = false;
+        if (outlineIsBorder) {
+            memo.sumCells.assign(b.cells.begin(), b.cells.begin() + std::ptrdiff_t(cellCount));
+            memo.sumShares.assign(b.runShares.begin(), b.runShares.begin() + std::ptrdiff_t(shareCount));
+            memo.sumColumns.assign(b.columnCounts.begin(), b.columnCounts.begin() + std::ptrdiff_t(columnCount));
+            memo.sumsDisc = discRadius > 0;
+            if (discRadius > 0) {
+                memo.sumDisc = b.discCounts;
+                memo.sumDiscShares = b.discShares;
+            }
+            memo.sumRuns.assign(runBytes * size_t(h), 0);
+            for (int row = 0; row < h; ++row) {
+                uint8_t *kept = memo.sumRuns.data() + size_t(row) * runBytes;
+                if (const uint8_t *runs = settledRows[size_t(row)]) {
+                    kept[0] = 1;
+                    std::memcpy(kept + 1, runs + firstRun, runBytes - 1);
+                }
+            }
+            memo.sumRowsPassedOver = s_lastRowsPassedOver;
         }
     }
 
@@ -1727,10 +2114,10 @@ bool fillCoverage(
         std::vector<quint32>().swap(b.pixels);
     else if (b.pixels.size() < pixelCount)
         b.pixels.resize(pixelCount);
-    QImage image = inCells ? QImage(reinterpret_cast<uchar *>(b.cells.data()), w, h, int(stride) * 4,
-                                     QImage::Format_ARGB32_Premultiplied)
-                           : QImage(reinterpret_cast<uchar *>(b.pixels.data()), w, h, w * 4,
-                                     QImage::Format_ARGB32_Premultiplied);
+    QImage image = inCells
+            ? QImage(reinterpret_cast<uchar *>(b.cells.data()), w, h, int(stride) * 4,
+                    QImage::Format_ARGB32_Premultiplied)
+            : QImage(reinterpret_cast<uchar *>(b.pixels.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
     if (!plain) {
         QPainter brushPainter(&image);
         brushPainter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -1838,6 +2225,9 @@ bool fillCoverage(
         memo.inCells = inCells;
         memo.disc = s_lastDisc;
         memo.rowsPassedOver = s_lastRowsPassedOver;
+        memo.sums = outlineIsBorder;
+        memo.sumsKey = key;
+        memo.sumRowsPassedOver = s_lastRowsPassedOver;
     }
     if (underBorder)
         border->drawn = underThin ? thin.stroke(p) : wide.stroke(p);

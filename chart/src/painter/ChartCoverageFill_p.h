@@ -92,6 +92,9 @@ VORLIN_CHART_EXPORT bool vln_chartLastFillKept();
 // Whether the border of the last fill under one on this thread laid again only where its moved points reach, for
 // tests.
 VORLIN_CHART_EXPORT bool vln_chartLastFillBorderMoved();
+// The rows the last fill under a border laid again from the sums it kept, where its outline moved at some points
+// only; -1 where it laid all. For tests.
+VORLIN_CHART_EXPORT int vln_chartLastFillRowsLaidAgain();
 
 VORLIN_END_NAMESPACE
 
