@@ -18,6 +18,50 @@ inline double vln_chartNearestPixel(double p)
     return std::fabs(n - p) < std::fabs(n + 1 - p) ? n : n + 1;
 }
 
+// A line from (x1, y1) to (x2, y2) cut to the box, sides in this order and in floating point, as the raster
+// engine cuts what leaves its device; false when nothing of it is left.
+inline bool vln_chartCutLine(double &x1, double &y1, double &x2, double &y2, double xmin, double xmax, double ymin,
+        double ymax)
+{
+    if (x1 < xmin) {
+        if (x2 <= xmin)
+            return false;
+        y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+        x1 = xmin;
+    } else if (x1 > xmax) {
+        if (x2 >= xmax)
+            return false;
+        y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+        x1 = xmax;
+    }
+    if (x2 < xmin) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+        x2 = xmin;
+    } else if (x2 > xmax) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+        x2 = xmax;
+    }
+    if (y1 < ymin) {
+        if (y2 <= ymin)
+            return false;
+        x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+        y1 = ymin;
+    } else if (y1 > ymax) {
+        if (y2 >= ymax)
+            return false;
+        x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+        y1 = ymax;
+    }
+    if (y2 < ymin) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+        y2 = ymin;
+    } else if (y2 > ymax) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+        y2 = ymax;
+    }
+    return true;
+}
+
 // A premultiplied pixel times a coverage of 0..255, rounded as the raster engine rounds
 // its antialiased spans; the writers that stand in for the engine share it.
 inline quint32 vln_chartByteMul(quint32 x, uint a)

@@ -892,45 +892,6 @@ void vln_chartStrokeSeparatePieces(QPainter *p, const QPointF *points, int count
     // A piece leaving the device is cut where the engine cuts it: a pixel short of its left and top edges and two
     // past its right and bottom ones, in floating point, in this order.
     const double xmin = -1, xmax = device->width() + 1, ymin = -1, ymax = device->height() + 1;
-    auto cut = [&](double &x1, double &y1, double &x2, double &y2) {
-        if (x1 < xmin) {
-            if (x2 <= xmin)
-                return false;
-            y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
-            x1 = xmin;
-        } else if (x1 > xmax) {
-            if (x2 >= xmax)
-                return false;
-            y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
-            x1 = xmax;
-        }
-        if (x2 < xmin) {
-            y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
-            x2 = xmin;
-        } else if (x2 > xmax) {
-            y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
-            x2 = xmax;
-        }
-        if (y1 < ymin) {
-            if (y2 <= ymin)
-                return false;
-            x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
-            y1 = ymin;
-        } else if (y1 > ymax) {
-            if (y2 >= ymax)
-                return false;
-            x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
-            y1 = ymax;
-        }
-        if (y2 < ymin) {
-            x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
-            y2 = ymin;
-        } else if (y2 > ymax) {
-            x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
-            y2 = ymax;
-        }
-        return true;
-    };
     for (int i = 1; i < count; ++i) {
         double x1 = points[i - 1].x() + sx, y1 = points[i - 1].y() + sy;
         double x2 = points[i].x() + sx, y2 = points[i].y() + sy;
@@ -939,7 +900,7 @@ void vln_chartStrokeSeparatePieces(QPainter *p, const QPointF *points, int count
             p->drawLine(points[i - 1], points[i]);
         } else if (inside(x1, y1) && inside(x2, y2)) {
             stroker.line(x1, y1, x2, y2, caps);
-        } else if (cut(x1, y1, x2, y2)) {
+        } else if (vln_chartCutLine(x1, y1, x2, y2, xmin, xmax, ymin, ymax)) {
             stroker.line(x1, y1, x2, y2, caps);
         }
     }

@@ -87,44 +87,7 @@ bool clipLine(QPointF *p1, QPointF *p2, const QRectF &clip)
     double &x1 = p1->rx(), &y1 = p1->ry(), &x2 = p2->rx(), &y2 = p2->ry();
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return true;
-    const double xmin = clip.left(), xmax = clip.right(), ymin = clip.top(), ymax = clip.bottom();
-    if (x1 < xmin) {
-        if (x2 <= xmin)
-            return true;
-        y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
-        x1 = xmin;
-    } else if (x1 > xmax) {
-        if (x2 >= xmax)
-            return true;
-        y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
-        x1 = xmax;
-    }
-    if (x2 < xmin) {
-        y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
-        x2 = xmin;
-    } else if (x2 > xmax) {
-        y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
-        x2 = xmax;
-    }
-    if (y1 < ymin) {
-        if (y2 <= ymin)
-            return true;
-        x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
-        y1 = ymin;
-    } else if (y1 > ymax) {
-        if (y2 >= ymax)
-            return true;
-        x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
-        y1 = ymax;
-    }
-    if (y2 < ymin) {
-        x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
-        y2 = ymin;
-    } else if (y2 > ymax) {
-        x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
-        y2 = ymax;
-    }
-    return false;
+    return !vln_chartCutLine(x1, y1, x2, y2, clip.left(), clip.right(), clip.top(), clip.bottom());
 }
 
 // The part of pixel column x, between heights top and bottom, left of an edge that crosses the row from
