@@ -156,6 +156,16 @@ QImage renderWith(Chart &chart, int fastPaths, qreal ratio = 1)
 }
 
 
+// Arguments in order, values a slow wave with a small tooth: the winding line of the tests in order.
+QList<QPointF> windingPoints(int count)
+{
+    QList<QPointF> points;
+    points.reserve(count);
+    for (int i = 0; i < count; ++i)
+        points.append(QPointF(i, 50 + 40 * std::sin(i * 0.003) + (i % 7)));
+    return points;
+}
+
 } // namespace
 
 class tst_ChartPolar : public QObject
@@ -2521,9 +2531,7 @@ void tst_ChartPolar::windingLineKeepsPicture()
     Chart chart;
     chart.resize(300, 300);
     const int count = 40000;
-    QList<QPointF> points;
-    for (int i = 0; i < count; ++i)
-        points.append(QPointF(i, 50 + 40 * std::sin(i * 0.003) + (i % 7)));
+    QList<QPointF> points = windingPoints(count);
     if (hostile) {
         for (int i = 500; i < count; i += 4999)
             points[i].setY(i % 2 ? qQNaN() : 1e12);
@@ -2611,9 +2619,7 @@ void tst_ChartPolar::inOrderLineKeepsPictureOverEdits()
     Chart chart;
     chart.resize(300, 300);
     const int count = 36000;
-    QList<QPointF> points;
-    for (int i = 0; i < count; ++i)
-        points.append(QPointF(i, 50 + 40 * std::sin(i * 0.003) + (i % 7)));
+    QList<QPointF> points = windingPoints(count);
     for (int i = 3000; i < 3010; ++i)
         points[i].setY(qQNaN());
     // A few points of another line, drawn first, under it.
@@ -2767,9 +2773,7 @@ void tst_ChartPolar::inOrderCurveReducedAgainOverEdits()
     Chart chart;
     chart.resize(300, 300);
     const int count = 36000;
-    QList<QPointF> points;
-    for (int i = 0; i < count; ++i)
-        points.append(QPointF(i, 50 + 40 * std::sin(i * 0.003) + (i % 7)));
+    QList<QPointF> points = windingPoints(count);
     for (int i = 3000; i < 3010; ++i)
         points[i].setY(qQNaN());
     auto *series = addNumbers<ChartPolarSplineSeries2D>(chart, points);
