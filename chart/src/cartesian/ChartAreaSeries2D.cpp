@@ -13,6 +13,7 @@
 #include "painter/ChartWideBorder_p.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -861,6 +862,8 @@ bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesIt
     }
     if (scale != 1)
         return false;
+    // `was` is the first series' kept key, cleared as it is taken.
+    const std::vector<quint64> editedFrom = was;
     for (Layer &layer : layers) {
         ChartStackedAreaSeriesItem *item = layer.item;
         item->m_stackStarts = std::move(layer.kept->starts);
@@ -871,6 +874,8 @@ bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesIt
         item->m_plotsOwnValues = true;
         item->m_stackKey = key;
         item->m_kept = layer.kept;
+        item->m_editedFrom = editedFrom;
+        item->m_editedPlaces.clear();
     }
     // The stack of each edited point's argument laid again as layStacks lays it: the series in turn, each
     // adding its points there in the order of their places.
@@ -884,6 +889,8 @@ bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesIt
             const int lo = int(std::lower_bound(l.xs, end, x) - l.xs);
             const int hi = int(std::upper_bound(l.xs + lo, end, x) - l.xs);
             range[j] = {lo, hi};
+            for (int p = lo; p < hi; ++p)
+                l.item->m_editedPlaces.push_back(p);
             const double *ys = l.summary->ys.constData();
             for (int p = lo; p < hi; ++p) {
                 const size_t i = size_t(l.order ? l.order[p] : p);
@@ -950,6 +957,7 @@ void ChartStackedAreaSeriesItem::updateStacks()
                 item->m_plotsOwnValues = true;
                 item->m_stackKey = key;
                 item->m_kept = std::move(k);
+                item->m_editedFrom.clear();
                 item->showStacks();
             }
             return;
@@ -1005,6 +1013,7 @@ void ChartStackedAreaSeriesItem::updateStacks()
             stackedPrivate(s)->kept->scale = scale;
         item->m_worked = ChartStacksWorkedOut();
         item->m_stackKey = key;
+        item->m_editedFrom.clear();
         item->m_kept
                 = key.empty() ? nullptr : stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
         item->showStacks();
@@ -1081,33 +1090,85 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
     const QRect plot = plotRect();
     if (reduce && !plot.isEmpty() && n > 4 * qMax(1, rotated ? plot.height() : plot.width()))
         visiblePoints(2, &first, &last);
-    // Reduced runs of the same stacks over the same places on the same maps are those worked out before.
-    std::vector<quint64> key = reduce ? drawKey() : std::vector<quint64>();
+    // Reduced runs of the same stacks over the same places on the same maps are those worked out before; so are
+    // a curve's whole runs, which an edit moves at its places only.
+    std::vector<quint64> key = reduce || !reducesColumns() ? drawKey() : std::vector<quint64>();
     if (!key.empty()) {
         key.push_back(quint64(quint32(first)) << 32 | quint32(last));
         key.push_back(quint64(quint32(plot.width())) << 32 | quint32(plot.height()));
-        if (m_kept->runsKey == key)
+        if (m_kept->runsKey == key || (!reduce && runsEdited(key, first, last, maps)))
             return m_kept->runs;
     }
-    QList<Run> result = walkRuns(first, last, maps, reduce);
+    bool whole = false;
+    QList<Run> result = walkRuns(first, last, maps, reduce, &whole);
     if (!key.empty()) {
         m_kept->runsKey = std::move(key);
         m_kept->runs = result;
+        m_kept->runsWhole = whole;
     }
     return result;
 }
 
-QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
-        int first, int last, const Chart2DPixelMaps &maps, bool reduce) const
+std::vector<quint64> ChartStackedAreaSeriesItem::keyBeforeEdits(const std::vector<quint64> &key) const
+{
+    // Every key of the pictures starts with the stack key.
+    if (m_editedFrom.empty() || m_editedFrom.size() != m_stackKey.size() || key.size() < m_stackKey.size()
+            || !std::equal(m_stackKey.cbegin(), m_stackKey.cend(), key.cbegin()))
+        return {};
+    std::vector<quint64> was = key;
+    std::copy(m_editedFrom.cbegin(), m_editedFrom.cend(), was.begin());
+    return was;
+}
+
+bool ChartStackedAreaSeriesItem::runsEdited(
+        const std::vector<quint64> &key, int first, int last, const Chart2DPixelMaps &maps) const
+{
+    if (!m_kept->runsWhole || m_kept->runsKey.empty() || m_kept->runsKey != keyBeforeEdits(key))
+        return false;
+    const double *xs = nullptr, *tops = nullptr, *bases = nullptr;
+    if (!wholeArrays(first, last, maps, false, &xs, &tops, &bases))
+        return false;
+    QList<Run> &kept = m_kept->runs;
+    auto pixel = [&maps](double along, double across) {
+        return maps.rotated ? QPointF(across, along) : QPointF(along, across);
+    };
+    // All checked before any is moved: a place that breaks a run now, or broke one before, lays them anew.
+    struct Moved
+    {
+        qsizetype run, at;
+        QPointF top, bottom;
+    };
+    std::vector<Moved> moved;
+    moved.reserve(m_editedPlaces.size());
+    for (const int place : m_editedPlaces) {
+        if (place < first || place > last)
+            continue;
+        const auto it = std::upper_bound(
+                kept.cbegin(), kept.cend(), place, [](int p, const Run &run) { return p < run.firstPlace; });
+        if (it == kept.cbegin() || place > (it - 1)->lastPlace)
+            return false;
+        const double column = maps.x(xs[place]);
+        const QPointF top = pixel(column, maps.y(tops[place]));
+        const QPointF bottom = pixel(column, maps.y(bases[place]));
+        if (!finitePoint(top) || !finitePoint(bottom))
+            return false;
+        const qsizetype r = it - 1 - kept.cbegin();
+        moved.push_back({r, qsizetype(place - (it - 1)->firstPlace), top, bottom});
+    }
+    for (const Moved &m : moved) {
+        Run &run = kept[m.run];
+        run.top[m.at] = m.top;
+        run.base[m.at] = m.bottom;
+    }
+    m_kept->runsKey = key;
+    return true;
+}
+
+bool ChartStackedAreaSeriesItem::wholeArrays(int first, int last, const Chart2DPixelMaps &maps, bool reduce,
+        const double **xsOut, const double **topsOut, const double **basesOut) const
 {
     const int n = pointItemCount();
-    const bool rotated = maps.rotated;
     const double *xs = m_arguments.constData();
-    // A band crowded with points: both its edges keep, per pixel column, the points the area's upper edge keeps,
-    // which change the fill and outline at antialiased edge pixels only. The base is itself an edge of points.
-    auto crowded = [&](int points, double from, double to) {
-        return reduce && points > 4 * (std::fabs(to - from) + 1);
-    };
     // Straight from the table, in place order: as they stand when the arguments came in order, else gathered
     // along the order the table keeps.
     const ChartTableSummary *summary = tableSummary();
@@ -1139,11 +1200,30 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
             bases = w.placeBases.data();
         }
     }
+    *xsOut = xs;
+    *topsOut = tops;
+    *basesOut = bases;
+    return tops != nullptr;
+}
+
+QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
+        int first, int last, const Chart2DPixelMaps &maps, bool reduce, bool *whole) const
+{
+    const bool rotated = maps.rotated;
+    *whole = false;
+    // A band crowded with points: both its edges keep, per pixel column, the points the area's upper edge keeps,
+    // which change the fill and outline at antialiased edge pixels only. The base is itself an edge of points.
+    auto crowded
+            = [&](int points, double from, double to) { return reduce && points > 4 * (std::fabs(to - from) + 1); };
+    const double *xs = nullptr, *tops = nullptr, *bases = nullptr;
+    if (!wholeArrays(first, last, maps, reduce, &xs, &tops, &bases))
+        xs = m_arguments.constData();
     // The pixel maps(argument, value) gives, from the argument's and the value's pixels.
     auto pixel = [&maps](double along, double across) {
         return maps.rotated ? QPointF(across, along) : QPointF(along, across);
     };
     if (tops && !reduce) {
+        *whole = true;
         QList<Run> result;
         Run run;
         run.top.reserve(last - first + 1);
@@ -1158,6 +1238,9 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
                 run = Run();
                 continue;
             }
+            if (run.top.isEmpty())
+                run.firstPlace = place;
+            run.lastPlace = place;
             run.top.append(top);
             run.base.append(bottom);
         }
@@ -1276,6 +1359,8 @@ void ChartStackedSplineAreaSeriesItem::paint(QPainter *painter)
         chartPainter->endAntialiasing(painter);
         return;
     }
+    if (!key.empty() && kept && paintEdited(painter, key))
+        return;
     ChartKeptBands drawn;
     m_drawing = key.empty() ? nullptr : &drawn;
     ChartAreaSeriesItem::paint(painter);
@@ -1288,6 +1373,68 @@ void ChartStackedSplineAreaSeriesItem::paint(QPainter *painter)
     m_drawing = nullptr;
 }
 
+bool ChartStackedSplineAreaSeriesItem::paintEdited(QPainter *painter, const std::vector<quint64> &key)
+{
+    ChartKeptBands &kept = m_kept->bands;
+    if (kept.key.empty() || kept.key != keyBeforeEdits(key) || kept.follows.size() != size_t(kept.outlines.size()))
+        return false;
+    const QList<Run> all = runs();
+    if (all.size() != kept.outlines.size())
+        return false;
+    const int scale = ChartCrowdedCurve::wholeScale(painter);
+    for (qsizetype k = 0; k < all.size(); ++k) {
+        const Run &run = all.at(k);
+        const ChartKeptBands::Follows &f = kept.follows[size_t(k)];
+        if (run.firstPlace < 0 || run.firstPlace != f.firstPlace || run.lastPlace != f.lastPlace
+                || run.top.size() != run.base.size() || run.top.size() != run.lastPlace - run.firstPlace + 1
+                || crowdedScale(painter, run) != scale || f.upperMarks.empty() || f.lowerMarks.empty())
+            return false;
+    }
+    // The edited places' span in each band; the rest of its follows holds as it was.
+    std::vector<std::pair<int, int>> spans(size_t(all.size()), {INT_MAX, -1});
+    for (const int place : m_editedPlaces) {
+        for (size_t k = 0; k < spans.size(); ++k) {
+            const ChartKeptBands::Follows &f = kept.follows[k];
+            if (place >= f.firstPlace && place <= f.lastPlace) {
+                spans[k].first = qMin(spans[k].first, place - f.firstPlace);
+                spans[k].second = qMax(spans[k].second, place - f.firstPlace);
+            }
+        }
+    }
+    ChartCrowdedCurve curve(isRotated(), scale);
+    for (qsizetype k = 0; k < all.size(); ++k) {
+        const auto [from, to] = spans[size_t(k)];
+        if (to < 0)
+            continue;
+        const Run &run = all.at(k);
+        ChartKeptBands::Follows &f = kept.follows[size_t(k)];
+        const qsizetype n = run.top.size();
+        QList<QPointF> &upper = kept.edges[k];
+        if (!curve.followAgain(run.top.constData(), n, false, true, from, to, &upper, &f.upperMarks)
+                || !curve.followAgain(
+                        run.base.constData(), n, true, false, n - 1 - to, n - 1 - from, &f.lower, &f.lowerMarks)) {
+            kept = ChartKeptBands();
+            return false;
+        }
+        QList<QPointF> outline;
+        outline.reserve(upper.size() + f.lower.size() + 1);
+        outline << upper << f.lower << run.top.first();
+        kept.outlines[k] = std::move(outline);
+    }
+    kept.key = key;
+    ChartAreaSeries2D *s = areaSeries();
+    ChartPainter *chartPainter = ChartPainter::painter();
+    chartPainter->beginAntialiasing(painter);
+    for (qsizetype k = 0; k < kept.outlines.size(); ++k) {
+        if (s->border()->isVisible())
+            strokeCrowded(painter, kept.edges.at(k));
+        fillCrowded(painter, kept.outlines.at(k));
+    }
+    paintPoints(painter);
+    chartPainter->endAntialiasing(painter);
+    return true;
+}
+
 void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
     ChartAreaSeries2D *s = areaSeries();
@@ -1296,17 +1443,25 @@ void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &r
         // The band between two crowded curves as the spline series follows them: the upper edge from its first
         // point moved by half a pixel, the lower one back from its last point, closed by straight lines.
         ChartCrowdedCurve curve(isRotated(), scale);
-        QList<QPointF> base(run.base.rbegin(), run.base.rend());
-        QList<QPointF> polygon, lower;
-        if (curve.follow(run.top, true, &polygon) && curve.follow(base, false, &lower)) {
+        QList<QPointF> polygon;
+        ChartKeptBands::Follows follows;
+        follows.firstPlace = run.firstPlace;
+        follows.lastPlace = run.lastPlace;
+        const bool keeps = m_drawing && run.firstPlace >= 0;
+        const qsizetype n = run.top.size();
+        if (curve.follow(run.top.constData(), n, false, true, &polygon, keeps ? &follows.upperMarks : nullptr)
+                && curve.follow(
+                        run.base.constData(), n, true, false, &follows.lower, keeps ? &follows.lowerMarks : nullptr)) {
             if (s->border()->isVisible())
                 strokeCrowded(painter, polygon);
             if (m_drawing)
                 m_drawing->edges.append(polygon);
-            polygon << lower << run.top.first();
+            polygon << follows.lower << run.top.first();
             fillCrowded(painter, polygon);
-            if (m_drawing)
+            if (m_drawing) {
                 m_drawing->outlines.append(polygon);
+                m_drawing->follows.push_back(std::move(follows));
+            }
             return;
         }
     }
