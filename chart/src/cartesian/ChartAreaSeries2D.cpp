@@ -869,7 +869,6 @@ bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesIt
         item->m_stackStarts = std::move(layer.kept->starts);
         item->m_plotted = std::move(layer.kept->ends);
         item->m_worked = std::move(layer.kept->worked);
-        item->m_worked.rangeKnown = false;
         layer.kept->key.clear();
         item->m_plotsOwnValues = true;
         item->m_stackKey = key;
@@ -880,6 +879,13 @@ bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesIt
     // The stack of each edited point's argument laid again as layStacks lays it: the series in turn, each
     // adding its points there in the order of their places.
     std::vector<std::pair<int, int>> range(layers.size());
+    // The ends before they moved, by (layer, table index): the range known holds while none was at its edge.
+    struct Before
+    {
+        size_t layer, index;
+        double end;
+    };
+    std::vector<Before> befores;
     for (const auto &[k, index] : edited) {
         const double x = layers[size_t(k)].summary->xs.at(index);
         double total = 0;
@@ -896,6 +902,7 @@ bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesIt
                 const size_t i = size_t(l.order ? l.order[p] : p);
                 l.item->m_stackStarts[i] = total;
                 total = height == 0 ? vln_clampedSum(total, ys[i]) : total + ys[i];
+                befores.push_back({j, i, l.item->m_plotted[i]});
                 l.item->m_plotted[i] = total;
             }
         }
@@ -916,6 +923,18 @@ bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesIt
                 }
             }
         }
+    }
+    for (const Before &b : befores) {
+        ChartStacksWorkedOut &w = layers[b.layer].item->m_worked;
+        if (!w.rangeKnown)
+            continue;
+        const double now = layers[b.layer].item->m_plotted[b.index];
+        const bool holds = w.rangeAny
+                ? (!std::isfinite(b.end) || (b.end > w.low && b.end < w.high))
+                        && (!std::isfinite(now) || (now >= w.low && now <= w.high))
+                : !std::isfinite(now);
+        if (!holds)
+            w.rangeKnown = false;
     }
     for (Layer &layer : layers)
         layer.item->showStacks();
@@ -1096,15 +1115,15 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
     if (!key.empty()) {
         key.push_back(quint64(quint32(first)) << 32 | quint32(last));
         key.push_back(quint64(quint32(plot.width())) << 32 | quint32(plot.height()));
-        if (m_kept->runsKey == key || (!reduce && runsEdited(key, first, last, maps)))
+        if (m_kept->runsKey == key || runsEdited(key, first, last, maps, reduce))
             return m_kept->runs;
     }
-    bool whole = false;
-    QList<Run> result = walkRuns(first, last, maps, reduce, &whole);
+    int made = 0;
+    QList<Run> result = walkRuns(first, last, maps, reduce, &made);
     if (!key.empty()) {
         m_kept->runsKey = std::move(key);
         m_kept->runs = result;
-        m_kept->runsWhole = whole;
+        m_kept->runsMade = made;
     }
     return result;
 }
@@ -1121,44 +1140,116 @@ std::vector<quint64> ChartStackedAreaSeriesItem::keyBeforeEdits(const std::vecto
 }
 
 bool ChartStackedAreaSeriesItem::runsEdited(
-        const std::vector<quint64> &key, int first, int last, const Chart2DPixelMaps &maps) const
+        const std::vector<quint64> &key, int first, int last, const Chart2DPixelMaps &maps, bool reduce) const
 {
-    if (!m_kept->runsWhole || m_kept->runsKey.empty() || m_kept->runsKey != keyBeforeEdits(key))
+    const int made = m_kept->runsMade;
+    if (made != (reduce ? 2 : 1) || m_kept->runsKey.empty() || m_kept->runsKey != keyBeforeEdits(key))
         return false;
     const double *xs = nullptr, *tops = nullptr, *bases = nullptr;
-    if (!wholeArrays(first, last, maps, false, &xs, &tops, &bases))
+    if (!wholeArrays(first, last, maps, reduce, &xs, &tops, &bases))
         return false;
     QList<Run> &kept = m_kept->runs;
     auto pixel = [&maps](double along, double across) {
         return maps.rotated ? QPointF(across, along) : QPointF(along, across);
     };
-    // All checked before any is moved: a place that breaks a run now, or broke one before, lays them anew.
+    auto along = [&maps](const QPointF &p) { return maps.rotated ? p.y() : p.x(); };
+    // All worked out before any is moved: a place that breaks a run now, or broke one before, lays them anew.
     struct Moved
     {
-        qsizetype run, at;
-        QPointF top, bottom;
+        qsizetype run;
+        qsizetype topFrom, topTo, baseFrom, baseTo; // the points [from, to) of the run's edges
+        QList<QPointF> top, base;
     };
     std::vector<Moved> moved;
     moved.reserve(m_editedPlaces.size());
     for (const int place : m_editedPlaces) {
         if (place < first || place > last)
             continue;
-        const auto it = std::upper_bound(
-                kept.cbegin(), kept.cend(), place, [](int p, const Run &run) { return p < run.firstPlace; });
+        const auto it = std::upper_bound(kept.cbegin(), kept.cend(), place,
+                [](int p, const Run &run) { return p < run.firstPlace; });
         if (it == kept.cbegin() || place > (it - 1)->lastPlace)
             return false;
-        const double column = maps.x(xs[place]);
-        const QPointF top = pixel(column, maps.y(tops[place]));
-        const QPointF bottom = pixel(column, maps.y(bases[place]));
-        if (!finitePoint(top) || !finitePoint(bottom))
-            return false;
+        const Run &run = *(it - 1);
         const qsizetype r = it - 1 - kept.cbegin();
-        moved.push_back({r, qsizetype(place - (it - 1)->firstPlace), top, bottom});
+        if (made == 1 || !run.reduced) {
+            const QPointF top = made == 1 ? pixel(maps.x(xs[place]), maps.y(tops[place])) : maps(xs[place], tops[place]);
+            const QPointF bottom
+                    = made == 1 ? pixel(maps.x(xs[place]), maps.y(bases[place])) : maps(xs[place], bases[place]);
+            if (!finitePoint(top) || !finitePoint(bottom) || run.top.size() != run.lastPlace - run.firstPlace + 1)
+                return false;
+            const qsizetype at = place - run.firstPlace;
+            moved.push_back({r, at, at + 1, at, at + 1, {top}, {bottom}});
+            continue;
+        }
+        // A reduced run: the pixel column of the place walked again, as the walk of the whole run walks it.
+        const double c = maps.x(xs[place]);
+        if (!std::isfinite(c))
+            return false;
+        int from = place, step = 1;
+        while (from - step >= run.firstPlace && maps.x(xs[from - step]) == c) {
+            from -= step;
+            step *= 2;
+        }
+        for (; step > 0; step /= 2) {
+            if (from - step >= run.firstPlace && maps.x(xs[from - step]) == c)
+                from -= step;
+        }
+        const int end = columnEnd(xs, place, run.lastPlace, c, maps.x);
+        Moved m {r, 0, 0, 0, 0, {}, {}};
+        if (end - from == 1) {
+            const QPointF top = maps(xs[place], tops[place]), bottom = maps(xs[place], bases[place]);
+            if (!finitePoint(top) || !finitePoint(bottom))
+                return false;
+            m.top = {top};
+            m.base = {bottom};
+        } else {
+            const QList<Run> column = columnRuns(xs, tops, bases, from, end - 1, maps, false);
+            if (column.size() != 1 || column.first().firstPlace != from || column.first().lastPlace != end - 1)
+                return false;
+            m.top = column.first().top;
+            m.base = column.first().base;
+        }
+        // The column's points in the edges, found by where they stand along the axis (all at the column's).
+        auto span = [&](const QList<QPointF> &edge, qsizetype *lo, qsizetype *hi) {
+            const bool down = edge.size() > 1 && along(edge.last()) < along(edge.first());
+            auto before = [&](const QPointF &p, double v) { return down ? along(p) > v : along(p) < v; };
+            auto notAfter = [&](double v, const QPointF &p) { return down ? !(along(p) < v) : !(along(p) > v); };
+            *lo = std::lower_bound(edge.cbegin(), edge.cend(), c, before) - edge.cbegin();
+            *hi = std::upper_bound(edge.cbegin() + *lo, edge.cend(), c,
+                          [&](double v, const QPointF &p) { return !notAfter(v, p); })
+                    - edge.cbegin();
+        };
+        // Each edge keeps its own few points of the column.
+        span(run.top, &m.topFrom, &m.topTo);
+        span(run.base, &m.baseFrom, &m.baseTo);
+        if (m.topFrom >= m.topTo || m.baseFrom >= m.baseTo)
+            return false;
+        moved.push_back(std::move(m));
     }
-    for (const Moved &m : moved) {
+    // Spans found in the edges as they stand: the later ones moved first, each column once.
+    std::sort(moved.begin(), moved.end(), [](const Moved &a, const Moved &b) {
+        return a.run != b.run ? a.run > b.run : a.topFrom > b.topFrom;
+    });
+    for (size_t k = 0; k < moved.size(); ++k) {
+        const Moved &m = moved[k];
+        if (k > 0 && moved[k - 1].run == m.run && moved[k - 1].topFrom == m.topFrom)
+            continue;
         Run &run = kept[m.run];
-        run.top[m.at] = m.top;
-        run.base[m.at] = m.bottom;
+        for (QList<QPointF> *edge : {&run.top, &run.base}) {
+            const bool top = edge == &run.top;
+            const QList<QPointF> &now = top ? m.top : m.base;
+            const qsizetype from = top ? m.topFrom : m.baseFrom, to = top ? m.topTo : m.baseTo;
+            if (to - from == now.size()) {
+                std::copy(now.cbegin(), now.cend(), edge->begin() + from);
+                continue;
+            }
+            QList<QPointF> joined;
+            joined.reserve(edge->size() - (to - from) + now.size());
+            joined.append(QList<QPointF>(edge->cbegin(), edge->cbegin() + from));
+            joined.append(now);
+            joined.append(QList<QPointF>(edge->cbegin() + to, edge->cend()));
+            *edge = std::move(joined);
+        }
     }
     m_kept->runsKey = key;
     return true;
@@ -1207,10 +1298,10 @@ bool ChartStackedAreaSeriesItem::wholeArrays(int first, int last, const Chart2DP
 }
 
 QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
-        int first, int last, const Chart2DPixelMaps &maps, bool reduce, bool *whole) const
+        int first, int last, const Chart2DPixelMaps &maps, bool reduce, int *made) const
 {
     const bool rotated = maps.rotated;
-    *whole = false;
+    *made = 0;
     // A band crowded with points: both its edges keep, per pixel column, the points the area's upper edge keeps,
     // which change the fill and outline at antialiased edge pixels only. The base is itself an edge of points.
     auto crowded
@@ -1223,7 +1314,7 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
         return maps.rotated ? QPointF(across, along) : QPointF(along, across);
     };
     if (tops && !reduce) {
-        *whole = true;
+        *made = 1;
         QList<Run> result;
         Run run;
         run.top.reserve(last - first + 1);
@@ -1249,6 +1340,7 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
         return result;
     }
     if (tops) {
+        *made = 2;
         QList<Run> result = columnRuns(xs, tops, bases, first, last, maps, false);
         for (Run &run : result) {
             if (crowded(run.points, maps.x(xs[run.firstPlace]), maps.x(xs[run.lastPlace]))) {

@@ -111,7 +111,7 @@ struct ChartKeptStacks
     // The reduced runs of a crowded band and what they were worked out from.
     std::vector<quint64> runsKey;
     QList<ChartAreaSeriesItem::Run> runs;
-    bool runsWhole = false; // every place of each run mapped, none reduced
+    int runsMade = 0; // 1: every place of each run mapped; 2: walked a pixel column at a time
 };
 
 class VORLIN_CHART_EXPORT ChartStackedAreaSeries2DPrivate : public ChartAreaSeries2DPrivate
@@ -161,7 +161,7 @@ private:
     std::vector<quint64> stackKey(const QList<ChartStackedAreaSeriesItem *> &items, double height) const;
     // What the pictures of the stacks held depend on besides the painter: the stacks, the maps, the short cuts.
     std::vector<quint64> drawKey() const;
-    QList<Run> walkRuns(int first, int last, const Chart2DPixelMaps &maps, bool reduce, bool *whole) const;
+    QList<Run> walkRuns(int first, int last, const Chart2DPixelMaps &maps, bool reduce, int *made) const;
     // Takes the stacks kept under `was` where the points since changed only by a few values edited in place,
     // laying again the stacks of the edited points' arguments only; false otherwise, nothing taken.
     static bool takeEdited(const QList<ChartStackedAreaSeriesItem *> &items, const std::vector<quint64> &was,
@@ -171,8 +171,10 @@ private:
     std::vector<int> m_editedPlaces;
     // `key` as it stood before those edits.
     std::vector<quint64> keyBeforeEdits(const std::vector<quint64> &key) const;
-    // The kept whole runs moved on to the edited places' points, key and all; false where they cannot be.
-    bool runsEdited(const std::vector<quint64> &key, int first, int last, const Chart2DPixelMaps &maps) const;
+    // The kept runs moved on to the edited places' points (a reduced run's pixel columns of them walked again),
+    // key and all; false where they cannot be.
+    bool runsEdited(
+            const std::vector<quint64> &key, int first, int last, const Chart2DPixelMaps &maps, bool reduce) const;
     // The arrays walkRuns() maps every place from, when it can.
     bool wholeArrays(int first, int last, const Chart2DPixelMaps &maps, bool reduce, const double **xs,
             const double **tops, const double **bases) const;

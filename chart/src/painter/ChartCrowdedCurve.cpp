@@ -306,8 +306,10 @@ bool ChartCrowdedCurve::followAgain(const QPointF *points, qsizetype n, bool rev
     size_t r = marks->size();
     while (r > 0 && (*marks)[r - 1].at > from - 2)
         --r;
-    if (r == 0 || n < 3 || (*marks)[r - 1].outSize > out->size())
+    if (r == 0 || n < 3 || (*marks)[r - 1].outSize > out->size()) {
+        out->clear();
         return follow(points, n, reversed, startMoved, out, marks);
+    }
     --r;
     const std::vector<Mark> old = std::move(*marks);
     const QList<QPointF> oldOut = std::move(*out);
