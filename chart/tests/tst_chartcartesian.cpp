@@ -5037,14 +5037,14 @@ void tst_ChartCartesian::editedSiblingsMatchFresh_data()
     const double nan = qQNaN();
     const int third = 1333;
     const QList<std::pair<const char *, Steps>> edits = {
-        {"one edit", {{0, third, -5}, {0, -1, 0}, {0, third, 0}, {0, -1, 0}}},
-        {"several edits", {{0, third, -5}, {0, third + 3, 4}, {0, 3 * third, -6}, {0, -1, 0}}},
-        // An edit that rises past the range, and one in the upper series only.
-        {"range moves", {{0, 2 * third, 60}, {0, -1, 0}, {0, 2 * third, 0}, {1, third, -4}, {0, -1, 0}}},
-        {"NaN and back", {{0, third, nan}, {0, -1, 0}, {0, third, 0}, {0, -1, 0}}},
-        {"first arguments", {{0, 0, -5}, {0, -1, 0}, {0, 1, 4}, {0, -1, 0}, {0, 3, -5}, {0, -1, 0}}},
-        {"last arguments", {{0, 3999, -5}, {0, -1, 0}, {0, 3998, 4}, {0, -1, 0}, {1, 3996, -5}, {0, -1, 0}}},
-        {"edits in neighbouring columns", {{0, 400, -5}, {0, -1, 0}, {0, 412, 4}, {0, 430, -6}, {0, -1, 0}}},
+            {"one edit", {{0, third, -5}, {0, -1, 0}, {0, third, 0}, {0, -1, 0}}},
+            {"several edits", {{0, third, -5}, {0, third + 3, 4}, {0, 3 * third, -6}, {0, -1, 0}}},
+            // An edit that rises past the range, and one in the upper series only.
+            {"range moves", {{0, 2 * third, 60}, {0, -1, 0}, {0, 2 * third, 0}, {1, third, -4}, {0, -1, 0}}},
+            {"NaN and back", {{0, third, nan}, {0, -1, 0}, {0, third, 0}, {0, -1, 0}}},
+            {"first arguments", {{0, 0, -5}, {0, -1, 0}, {0, 1, 4}, {0, -1, 0}, {0, 3, -5}, {0, -1, 0}}},
+            {"last arguments", {{0, 3999, -5}, {0, -1, 0}, {0, 3998, 4}, {0, -1, 0}, {1, 3996, -5}, {0, -1, 0}}},
+            {"edits in neighbouring columns", {{0, 400, -5}, {0, -1, 0}, {0, 412, 4}, {0, 430, -6}, {0, -1, 0}}},
     };
     const char *const kinds[] = {"stacked", "stacked spline", "area", "spline"};
     for (int kind = 0; kind < 4; ++kind) {

@@ -929,10 +929,9 @@ bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesIt
         if (!w.rangeKnown)
             continue;
         const double now = layers[b.layer].item->m_plotted[b.index];
-        const bool holds = w.rangeAny
-                ? (!std::isfinite(b.end) || (b.end > w.low && b.end < w.high))
+        const bool holds = w.rangeAny ? (!std::isfinite(b.end) || (b.end > w.low && b.end < w.high))
                         && (!std::isfinite(now) || (now >= w.low && now <= w.high))
-                : !std::isfinite(now);
+                                      : !std::isfinite(now);
         if (!holds)
             w.rangeKnown = false;
     }
@@ -1165,14 +1164,15 @@ bool ChartStackedAreaSeriesItem::runsEdited(
     for (const int place : m_editedPlaces) {
         if (place < first || place > last)
             continue;
-        const auto it = std::upper_bound(kept.cbegin(), kept.cend(), place,
-                [](int p, const Run &run) { return p < run.firstPlace; });
+        const auto it = std::upper_bound(
+                kept.cbegin(), kept.cend(), place, [](int p, const Run &run) { return p < run.firstPlace; });
         if (it == kept.cbegin() || place > (it - 1)->lastPlace)
             return false;
         const Run &run = *(it - 1);
         const qsizetype r = it - 1 - kept.cbegin();
         if (made == 1 || !run.reduced) {
-            const QPointF top = made == 1 ? pixel(maps.x(xs[place]), maps.y(tops[place])) : maps(xs[place], tops[place]);
+            const QPointF top
+                    = made == 1 ? pixel(maps.x(xs[place]), maps.y(tops[place])) : maps(xs[place], tops[place]);
             const QPointF bottom
                     = made == 1 ? pixel(maps.x(xs[place]), maps.y(bases[place])) : maps(xs[place], bases[place]);
             if (!finitePoint(top) || !finitePoint(bottom) || run.top.size() != run.lastPlace - run.firstPlace + 1)
@@ -1215,9 +1215,9 @@ bool ChartStackedAreaSeriesItem::runsEdited(
             auto before = [&](const QPointF &p, double v) { return down ? along(p) > v : along(p) < v; };
             auto notAfter = [&](double v, const QPointF &p) { return down ? !(along(p) < v) : !(along(p) > v); };
             *lo = std::lower_bound(edge.cbegin(), edge.cend(), c, before) - edge.cbegin();
-            *hi = std::upper_bound(edge.cbegin() + *lo, edge.cend(), c,
-                          [&](double v, const QPointF &p) { return !notAfter(v, p); })
-                    - edge.cbegin();
+            *hi = std::upper_bound(edge.cbegin() + *lo, edge.cend(), c, [&](double v, const QPointF &p) {
+                return !notAfter(v, p);
+            }) - edge.cbegin();
         };
         // Each edge keeps its own few points of the column.
         span(run.top, &m.topFrom, &m.topTo);
@@ -1227,9 +1227,8 @@ bool ChartStackedAreaSeriesItem::runsEdited(
         moved.push_back(std::move(m));
     }
     // Spans found in the edges as they stand: the later ones moved first, each column once.
-    std::sort(moved.begin(), moved.end(), [](const Moved &a, const Moved &b) {
-        return a.run != b.run ? a.run > b.run : a.topFrom > b.topFrom;
-    });
+    std::sort(moved.begin(), moved.end(),
+            [](const Moved &a, const Moved &b) { return a.run != b.run ? a.run > b.run : a.topFrom > b.topFrom; });
     for (size_t k = 0; k < moved.size(); ++k) {
         const Moved &m = moved[k];
         if (k > 0 && moved[k - 1].run == m.run && moved[k - 1].topFrom == m.topFrom)
