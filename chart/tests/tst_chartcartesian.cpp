@@ -19,6 +19,7 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QWheelEvent>
+#include <array>
 #include <map>
 #include <QtTest/QtTest>
 
@@ -196,6 +197,8 @@ private Q_SLOTS:
     void stackedAreas();
     void stacksKeptAcrossUpdates_data();
     void stacksKeptAcrossUpdates();
+    void editedSiblingsMatchFresh_data();
+    void editedSiblingsMatchFresh();
     void stackOrder_data();
     void stackOrder();
     void areaColumnWalk_data();
@@ -5094,6 +5097,130 @@ void tst_ChartCartesian::stacksKeptAcrossUpdates()
     data.removeAt(1);
     QCOMPARE(updatedPicture(chart, ratio), freshPicture(size, data, spline, height, ratio, rotated));
     QCOMPARE(stacksDiffer(chart, data, height), QString());
+}
+
+namespace {
+// 0 stacked, 1 stacked spline, 2 area, 3 spline: the series of one kind, one a list of points.
+void fillSiblings(Chart &chart, const StackData &data, int kind)
+{
+    if (kind < 2) {
+        fillStacked(chart, data, kind == 1, 0, false);
+        return;
+    }
+    for (const QList<QPointF> &points : data) {
+        ChartSeries2D *s = nullptr;
+        if (kind == 2) {
+            auto *area = new ChartAreaSeries2D;
+            area->setMarkerVisible(false);
+            s = area;
+        } else {
+            auto *spline = new ChartSplineSeries2D;
+            spline->setMarkerVisible(false);
+            s = spline;
+        }
+        s->setXScaleType(ChartSeries2D::Numerical);
+        s->label()->setVisible(false);
+        for (const QPointF &p : points)
+            s->addXY(p.x(), p.y());
+        chart.appendSeries(s);
+    }
+}
+} // namespace
+
+void tst_ChartCartesian::editedSiblingsMatchFresh_data()
+{
+    // Each step: series, argument, the value's move from where it started (NaN: made NaN); a step with argument
+    // -1 is an update and paint compared with a fresh chart of the same points. Moves of a few units take a
+    // point past its pixel column's extremes.
+    using Steps = QList<std::array<double, 3>>;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("shuffled");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<Steps>("steps");
+    const double nan = qQNaN();
+    const int third = 1333;
+    const QList<std::pair<const char *, Steps>> edits = {
+            {"one edit", {{0, third, -5}, {0, -1, 0}, {0, third, 0}, {0, -1, 0}}},
+            {"several edits", {{0, third, -5}, {0, third + 3, 4}, {0, 3 * third, -6}, {0, -1, 0}}},
+            // An edit that rises past the range, and one in the upper series only.
+            {"range moves", {{0, 2 * third, 60}, {0, -1, 0}, {0, 2 * third, 0}, {1, third, -4}, {0, -1, 0}}},
+            {"NaN and back", {{0, third, nan}, {0, -1, 0}, {0, third, 0}, {0, -1, 0}}},
+            {"first arguments", {{0, 0, -5}, {0, -1, 0}, {0, 1, 4}, {0, -1, 0}, {0, 3, -5}, {0, -1, 0}}},
+            {"last arguments", {{0, 3999, -5}, {0, -1, 0}, {0, 3998, 4}, {0, -1, 0}, {1, 3996, -5}, {0, -1, 0}}},
+            {"edits in neighbouring columns", {{0, 400, -5}, {0, -1, 0}, {0, 412, 4}, {0, 430, -6}, {0, -1, 0}}},
+    };
+    const char *const kinds[] = {"stacked", "stacked spline", "area", "spline"};
+    for (int kind = 0; kind < 4; ++kind) {
+        for (const auto &[name, steps] : edits) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kinds[kind]), QLatin1String(name))))
+                    << kind << false << qreal(1) << steps;
+        }
+        QTest::newRow(qPrintable(QStringLiteral("%1, out of order").arg(QLatin1String(kinds[kind]))))
+                << kind << true << qreal(1) << edits.at(1).second;
+        QTest::newRow(qPrintable(QStringLiteral("%1, ratio 2").arg(QLatin1String(kinds[kind]))))
+                << kind << false << qreal(2) << edits.at(1).second;
+        QTest::newRow(qPrintable(QStringLiteral("%1, NaN and back, ratio 2").arg(QLatin1String(kinds[kind]))))
+                << kind << false << qreal(2) << edits.at(3).second;
+    }
+}
+
+void tst_ChartCartesian::editedSiblingsMatchFresh()
+{
+    // A few values moved between updates: every paint is the paint of a chart made anew from the same points,
+    // whatever the chart kept from the paint before.
+    using Steps = QList<std::array<double, 3>>;
+    QFETCH(int, kind);
+    QFETCH(bool, shuffled);
+    QFETCH(qreal, ratio);
+    QFETCH(Steps, steps);
+    const QSize size(320, 240);
+    const int count = 4000; // crowded: many points to each pixel column
+    const int layers = kind < 2 ? 2 : 1;
+    StackData data(layers);
+    for (int j = 0; j < layers; ++j) {
+        for (int k = 0; k < count; ++k) {
+            // Shuffled, the point added k-th stands at argument i.
+            const int i = shuffled ? (k * 7919 + j * 13) % count : k;
+            data[j].append(QPointF(i, 15 + 8 * std::sin(i * (0.02 + 0.01 * j)) + (i % 7) * 0.5));
+        }
+    }
+    const StackData start = data;
+    // With the arguments shuffled an edit at argument i moves the point added there.
+    auto pointAt = [&](int j, int i) {
+        for (int k = 0; k < count; ++k) {
+            if (data[j][k].x() == i)
+                return k;
+        }
+        return -1;
+    };
+    Chart chart;
+    chart.resize(size);
+    fillSiblings(chart, data, kind);
+    auto fresh = [&]() {
+        Chart other;
+        other.resize(size);
+        fillSiblings(other, data, kind);
+        return updatedPicture(other, ratio);
+    };
+    QCOMPARE(updatedPicture(chart, ratio), fresh());
+    int compared = 0;
+    for (const auto &step : steps) {
+        if (step[1] < 0) {
+            const QImage want = fresh();
+            QCOMPARE(updatedPicture(chart, ratio), want);
+            // And again from what this paint kept.
+            QCOMPARE(updatedPicture(chart, ratio), want);
+            ++compared;
+            continue;
+        }
+        // One series alone takes the upper series' edits too.
+        const int j = qMin(int(step[0]), layers - 1), k = pointAt(j, int(step[1]));
+        QVERIFY(k >= 0);
+        const double y = std::isnan(step[2]) ? step[2] : start[j][k].y() + step[2];
+        qobject_cast<ChartSeries2D *>(chart.series().at(j))->at(k)->setValueY(y);
+        data[j][k].setY(y);
+    }
+    QVERIFY(compared > 0);
 }
 
 static ChartView2D *zoomChart(Chart &chart, double from, double to)

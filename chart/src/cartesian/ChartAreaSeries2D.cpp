@@ -14,6 +14,7 @@
 #include "painter/ChartWideBorder_p.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -1029,20 +1030,30 @@ bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesIt
     }
     if (scale != 1)
         return false;
+    // `was` is the first series' kept key, cleared as it is taken.
+    const std::vector<quint64> editedFrom = was;
     for (Layer &layer : layers) {
         ChartStackedAreaSeriesItem *item = layer.item;
         item->m_stackStarts = std::move(layer.kept->starts);
         item->m_plotted = std::move(layer.kept->ends);
         item->m_worked = std::move(layer.kept->worked);
-        item->m_worked.rangeKnown = false;
         layer.kept->key.clear();
         item->m_plotsOwnValues = true;
         item->m_stackKey = key;
         item->m_kept = layer.kept;
+        item->m_editedFrom = editedFrom;
+        item->m_editedPlaces.clear();
     }
     // The stack of each edited point's argument laid again as layStacks lays it: the series in turn, each
     // adding its points there in the order of their places.
     std::vector<std::pair<int, int>> range(layers.size());
+    // The ends before they moved, by (layer, table index): the range known holds while none was at its edge.
+    struct Before
+    {
+        size_t layer, index;
+        double end;
+    };
+    std::vector<Before> befores;
     for (const auto &[k, index] : edited) {
         const double x = layers[size_t(k)].summary->xs.at(index);
         double total = 0;
@@ -1052,11 +1063,14 @@ bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesIt
             const int lo = int(std::lower_bound(l.xs, end, x) - l.xs);
             const int hi = int(std::upper_bound(l.xs + lo, end, x) - l.xs);
             range[j] = {lo, hi};
+            for (int p = lo; p < hi; ++p)
+                l.item->m_editedPlaces.push_back(p);
             const double *ys = l.summary->ys.constData();
             for (int p = lo; p < hi; ++p) {
                 const size_t i = size_t(l.order ? l.order[p] : p);
                 l.item->m_stackStarts[i] = total;
                 total = height == 0 ? vln_clampedSum(total, ys[i]) : total + ys[i];
+                befores.push_back({j, i, l.item->m_plotted[i]});
                 l.item->m_plotted[i] = total;
             }
         }
@@ -1077,6 +1091,17 @@ bool ChartStackedAreaSeriesItem::takeEdited(const QList<ChartStackedAreaSeriesIt
                 }
             }
         }
+    }
+    for (const Before &b : befores) {
+        ChartStacksWorkedOut &w = layers[b.layer].item->m_worked;
+        if (!w.rangeKnown)
+            continue;
+        const double now = layers[b.layer].item->m_plotted[b.index];
+        const bool holds = w.rangeAny ? (!std::isfinite(b.end) || (b.end > w.low && b.end < w.high))
+                        && (!std::isfinite(now) || (now >= w.low && now <= w.high))
+                                      : !std::isfinite(now);
+        if (!holds)
+            w.rangeKnown = false;
     }
     for (Layer &layer : layers)
         layer.item->showStacks();
@@ -1118,6 +1143,7 @@ void ChartStackedAreaSeriesItem::updateStacks()
                 item->m_plotsOwnValues = true;
                 item->m_stackKey = key;
                 item->m_kept = std::move(k);
+                item->m_editedFrom.clear();
                 item->showStacks();
             }
             return;
@@ -1173,6 +1199,7 @@ void ChartStackedAreaSeriesItem::updateStacks()
             stackedPrivate(s)->kept->scale = scale;
         item->m_worked = ChartStacksWorkedOut();
         item->m_stackKey = key;
+        item->m_editedFrom.clear();
         item->m_kept
                 = key.empty() ? nullptr : stackedPrivate(static_cast<ChartStackedAreaSeries2D *>(item->series()))->kept;
         item->showStacks();
@@ -1249,33 +1276,157 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::runs() const
     const QRect plot = plotRect();
     if (reduce && !plot.isEmpty() && n > 4 * qMax(1, rotated ? plot.height() : plot.width()))
         visiblePoints(2, &first, &last);
-    // Reduced runs of the same stacks over the same places on the same maps are those worked out before.
-    std::vector<quint64> key = reduce ? drawKey() : std::vector<quint64>();
+    // Reduced runs of the same stacks over the same places on the same maps are those worked out before; so are
+    // a curve's whole runs, which an edit moves at its places only.
+    std::vector<quint64> key = reduce || !reducesColumns() ? drawKey() : std::vector<quint64>();
     if (!key.empty()) {
         key.push_back(quint64(quint32(first)) << 32 | quint32(last));
         key.push_back(quint64(quint32(plot.width())) << 32 | quint32(plot.height()));
-        if (m_kept->runsKey == key)
+        if (m_kept->runsKey == key || runsEdited(key, first, last, maps, reduce))
             return m_kept->runs;
     }
-    QList<Run> result = walkRuns(first, last, maps, reduce);
+    int made = 0;
+    QList<Run> result = walkRuns(first, last, maps, reduce, &made);
     if (!key.empty()) {
         m_kept->runsKey = std::move(key);
         m_kept->runs = result;
+        m_kept->runsMade = made;
     }
     return result;
 }
 
-QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
-        int first, int last, const Chart2DPixelMaps &maps, bool reduce) const
+std::vector<quint64> ChartStackedAreaSeriesItem::keyBeforeEdits(const std::vector<quint64> &key) const
+{
+    // Every key of the pictures starts with the stack key.
+    if (m_editedFrom.empty() || m_editedFrom.size() != m_stackKey.size() || key.size() < m_stackKey.size()
+            || !std::equal(m_stackKey.cbegin(), m_stackKey.cend(), key.cbegin()))
+        return {};
+    std::vector<quint64> was = key;
+    std::copy(m_editedFrom.cbegin(), m_editedFrom.cend(), was.begin());
+    return was;
+}
+
+bool ChartStackedAreaSeriesItem::runsEdited(
+        const std::vector<quint64> &key, int first, int last, const Chart2DPixelMaps &maps, bool reduce) const
+{
+    const int made = m_kept->runsMade;
+    if (made != (reduce ? 2 : 1) || m_kept->runsKey.empty() || m_kept->runsKey != keyBeforeEdits(key))
+        return false;
+    const double *xs = nullptr, *tops = nullptr, *bases = nullptr;
+    if (!wholeArrays(first, last, maps, reduce, &xs, &tops, &bases))
+        return false;
+    QList<Run> &kept = m_kept->runs;
+    auto pixel = [&maps](double along, double across) {
+        return maps.rotated ? QPointF(across, along) : QPointF(along, across);
+    };
+    auto along = [&maps](const QPointF &p) { return maps.rotated ? p.y() : p.x(); };
+    // All worked out before any is moved: a place that breaks a run now, or broke one before, lays them anew.
+    struct Moved
+    {
+        qsizetype run;
+        qsizetype topFrom, topTo, baseFrom, baseTo; // the points [from, to) of the run's edges
+        QList<QPointF> top, base;
+    };
+    std::vector<Moved> moved;
+    moved.reserve(m_editedPlaces.size());
+    for (const int place : m_editedPlaces) {
+        if (place < first || place > last)
+            continue;
+        const auto it = std::upper_bound(
+                kept.cbegin(), kept.cend(), place, [](int p, const Run &run) { return p < run.firstPlace; });
+        if (it == kept.cbegin() || place > (it - 1)->lastPlace)
+            return false;
+        const Run &run = *(it - 1);
+        const qsizetype r = it - 1 - kept.cbegin();
+        if (made == 1 || !run.reduced) {
+            const QPointF top
+                    = made == 1 ? pixel(maps.x(xs[place]), maps.y(tops[place])) : maps(xs[place], tops[place]);
+            const QPointF bottom
+                    = made == 1 ? pixel(maps.x(xs[place]), maps.y(bases[place])) : maps(xs[place], bases[place]);
+            if (!finitePoint(top) || !finitePoint(bottom) || run.top.size() != run.lastPlace - run.firstPlace + 1)
+                return false;
+            const qsizetype at = place - run.firstPlace;
+            moved.push_back({r, at, at + 1, at, at + 1, {top}, {bottom}});
+            continue;
+        }
+        // A reduced run: the pixel column of the place walked again, as the walk of the whole run walks it.
+        const double c = maps.x(xs[place]);
+        if (!std::isfinite(c))
+            return false;
+        int from = place, step = 1;
+        while (from - step >= run.firstPlace && maps.x(xs[from - step]) == c) {
+            from -= step;
+            step *= 2;
+        }
+        for (; step > 0; step /= 2) {
+            if (from - step >= run.firstPlace && maps.x(xs[from - step]) == c)
+                from -= step;
+        }
+        const int end = columnEnd(xs, place, run.lastPlace, c, maps.x);
+        Moved m {r, 0, 0, 0, 0, {}, {}};
+        if (end - from == 1) {
+            const QPointF top = maps(xs[place], tops[place]), bottom = maps(xs[place], bases[place]);
+            if (!finitePoint(top) || !finitePoint(bottom))
+                return false;
+            m.top = {top};
+            m.base = {bottom};
+        } else {
+            const QList<Run> column = columnRuns(xs, tops, bases, from, end - 1, maps, false);
+            if (column.size() != 1 || column.first().firstPlace != from || column.first().lastPlace != end - 1)
+                return false;
+            m.top = column.first().top;
+            m.base = column.first().base;
+        }
+        // The column's points in the edges, found by where they stand along the axis (all at the column's).
+        auto span = [&](const QList<QPointF> &edge, qsizetype *lo, qsizetype *hi) {
+            const bool down = edge.size() > 1 && along(edge.last()) < along(edge.first());
+            auto before = [&](const QPointF &p, double v) { return down ? along(p) > v : along(p) < v; };
+            auto notAfter = [&](double v, const QPointF &p) { return down ? !(along(p) < v) : !(along(p) > v); };
+            *lo = std::lower_bound(edge.cbegin(), edge.cend(), c, before) - edge.cbegin();
+            *hi = std::upper_bound(edge.cbegin() + *lo, edge.cend(), c, [&](double v, const QPointF &p) {
+                return !notAfter(v, p);
+            }) - edge.cbegin();
+        };
+        // Each edge keeps its own few points of the column.
+        span(run.top, &m.topFrom, &m.topTo);
+        span(run.base, &m.baseFrom, &m.baseTo);
+        if (m.topFrom >= m.topTo || m.baseFrom >= m.baseTo)
+            return false;
+        moved.push_back(std::move(m));
+    }
+    // Spans found in the edges as they stand: the later ones moved first, each column once.
+    std::sort(moved.begin(), moved.end(),
+            [](const Moved &a, const Moved &b) { return a.run != b.run ? a.run > b.run : a.topFrom > b.topFrom; });
+    for (size_t k = 0; k < moved.size(); ++k) {
+        const Moved &m = moved[k];
+        if (k > 0 && moved[k - 1].run == m.run && moved[k - 1].topFrom == m.topFrom)
+            continue;
+        Run &run = kept[m.run];
+        for (QList<QPointF> *edge : {&run.top, &run.base}) {
+            const bool top = edge == &run.top;
+            const QList<QPointF> &now = top ? m.top : m.base;
+            const qsizetype from = top ? m.topFrom : m.baseFrom, to = top ? m.topTo : m.baseTo;
+            if (to - from == now.size()) {
+                std::copy(now.cbegin(), now.cend(), edge->begin() + from);
+                continue;
+            }
+            QList<QPointF> joined;
+            joined.reserve(edge->size() - (to - from) + now.size());
+            joined.append(QList<QPointF>(edge->cbegin(), edge->cbegin() + from));
+            joined.append(now);
+            joined.append(QList<QPointF>(edge->cbegin() + to, edge->cend()));
+            *edge = std::move(joined);
+        }
+    }
+    m_kept->runsKey = key;
+    return true;
+}
+
+bool ChartStackedAreaSeriesItem::wholeArrays(int first, int last, const Chart2DPixelMaps &maps, bool reduce,
+        const double **xsOut, const double **topsOut, const double **basesOut) const
 {
     const int n = pointItemCount();
-    const bool rotated = maps.rotated;
     const double *xs = m_arguments.constData();
-    // A band crowded with points: both its edges keep, per pixel column, the points the area's upper edge keeps,
-    // which change the fill and outline at antialiased edge pixels only. The base is itself an edge of points.
-    auto crowded = [&](int points, double from, double to) {
-        return reduce && points > 4 * (std::fabs(to - from) + 1);
-    };
     // Straight from the table, in place order: as they stand when the arguments came in order, else gathered
     // along the order the table keeps.
     const ChartTableSummary *summary = tableSummary();
@@ -1307,11 +1458,30 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
             bases = w.placeBases.data();
         }
     }
+    *xsOut = xs;
+    *topsOut = tops;
+    *basesOut = bases;
+    return tops != nullptr;
+}
+
+QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
+        int first, int last, const Chart2DPixelMaps &maps, bool reduce, int *made) const
+{
+    const bool rotated = maps.rotated;
+    *made = 0;
+    // A band crowded with points: both its edges keep, per pixel column, the points the area's upper edge keeps,
+    // which change the fill and outline at antialiased edge pixels only. The base is itself an edge of points.
+    auto crowded
+            = [&](int points, double from, double to) { return reduce && points > 4 * (std::fabs(to - from) + 1); };
+    const double *xs = nullptr, *tops = nullptr, *bases = nullptr;
+    if (!wholeArrays(first, last, maps, reduce, &xs, &tops, &bases))
+        xs = m_arguments.constData();
     // The pixel maps(argument, value) gives, from the argument's and the value's pixels.
     auto pixel = [&maps](double along, double across) {
         return maps.rotated ? QPointF(across, along) : QPointF(along, across);
     };
     if (tops && !reduce) {
+        *made = 1;
         QList<Run> result;
         Run run;
         run.top.reserve(last - first + 1);
@@ -1326,6 +1496,9 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
                 run = Run();
                 continue;
             }
+            if (run.top.isEmpty())
+                run.firstPlace = place;
+            run.lastPlace = place;
             run.top.append(top);
             run.base.append(bottom);
         }
@@ -1334,6 +1507,7 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
         return result;
     }
     if (tops) {
+        *made = 2;
         QList<Run> result = columnRuns(xs, tops, bases, first, last, maps, false);
         for (Run &run : result) {
             if (crowded(run.points, maps.x(xs[run.firstPlace]), maps.x(xs[run.lastPlace]))) {
@@ -1444,6 +1618,8 @@ void ChartStackedSplineAreaSeriesItem::paint(QPainter *painter)
         chartPainter->endAntialiasing(painter);
         return;
     }
+    if (!key.empty() && kept && paintEdited(painter, key))
+        return;
     ChartKeptBands drawn;
     m_drawing = key.empty() ? nullptr : &drawn;
     ChartAreaSeriesItem::paint(painter);
@@ -1456,6 +1632,68 @@ void ChartStackedSplineAreaSeriesItem::paint(QPainter *painter)
     m_drawing = nullptr;
 }
 
+bool ChartStackedSplineAreaSeriesItem::paintEdited(QPainter *painter, const std::vector<quint64> &key)
+{
+    ChartKeptBands &kept = m_kept->bands;
+    if (kept.key.empty() || kept.key != keyBeforeEdits(key) || kept.follows.size() != size_t(kept.outlines.size()))
+        return false;
+    const QList<Run> all = runs();
+    if (all.size() != kept.outlines.size())
+        return false;
+    const int scale = ChartCrowdedCurve::wholeScale(painter);
+    for (qsizetype k = 0; k < all.size(); ++k) {
+        const Run &run = all.at(k);
+        const ChartKeptBands::Follows &f = kept.follows[size_t(k)];
+        if (run.firstPlace < 0 || run.firstPlace != f.firstPlace || run.lastPlace != f.lastPlace
+                || run.top.size() != run.base.size() || run.top.size() != run.lastPlace - run.firstPlace + 1
+                || crowdedScale(painter, run) != scale || f.upperMarks.empty() || f.lowerMarks.empty())
+            return false;
+    }
+    // The edited places' span in each band; the rest of its follows holds as it was.
+    std::vector<std::pair<int, int>> spans(size_t(all.size()), {INT_MAX, -1});
+    for (const int place : m_editedPlaces) {
+        for (size_t k = 0; k < spans.size(); ++k) {
+            const ChartKeptBands::Follows &f = kept.follows[k];
+            if (place >= f.firstPlace && place <= f.lastPlace) {
+                spans[k].first = qMin(spans[k].first, place - f.firstPlace);
+                spans[k].second = qMax(spans[k].second, place - f.firstPlace);
+            }
+        }
+    }
+    ChartCrowdedCurve curve(isRotated(), scale);
+    for (qsizetype k = 0; k < all.size(); ++k) {
+        const auto [from, to] = spans[size_t(k)];
+        if (to < 0)
+            continue;
+        const Run &run = all.at(k);
+        ChartKeptBands::Follows &f = kept.follows[size_t(k)];
+        const qsizetype n = run.top.size();
+        QList<QPointF> &upper = kept.edges[k];
+        if (!curve.followAgain(run.top.constData(), n, false, true, from, to, &upper, &f.upperMarks)
+                || !curve.followAgain(
+                        run.base.constData(), n, true, false, n - 1 - to, n - 1 - from, &f.lower, &f.lowerMarks)) {
+            kept = ChartKeptBands();
+            return false;
+        }
+        QList<QPointF> outline;
+        outline.reserve(upper.size() + f.lower.size() + 1);
+        outline << upper << f.lower << run.top.first();
+        kept.outlines[k] = std::move(outline);
+    }
+    kept.key = key;
+    ChartAreaSeries2D *s = areaSeries();
+    ChartPainter *chartPainter = ChartPainter::painter();
+    chartPainter->beginAntialiasing(painter);
+    for (qsizetype k = 0; k < kept.outlines.size(); ++k) {
+        if (s->border()->isVisible())
+            strokeCrowded(painter, kept.edges.at(k));
+        fillCrowded(painter, kept.outlines.at(k));
+    }
+    paintPoints(painter);
+    chartPainter->endAntialiasing(painter);
+    return true;
+}
+
 void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
     ChartAreaSeries2D *s = areaSeries();
@@ -1464,17 +1702,25 @@ void ChartStackedSplineAreaSeriesItem::paintArea(QPainter *painter, const Run &r
         // The band between two crowded curves as the spline series follows them: the upper edge from its first
         // point moved by half a pixel, the lower one back from its last point, closed by straight lines.
         ChartCrowdedCurve curve(isRotated(), scale);
-        QList<QPointF> base(run.base.rbegin(), run.base.rend());
-        QList<QPointF> polygon, lower;
-        if (curve.follow(run.top, true, &polygon) && curve.follow(base, false, &lower)) {
+        QList<QPointF> polygon;
+        ChartKeptBands::Follows follows;
+        follows.firstPlace = run.firstPlace;
+        follows.lastPlace = run.lastPlace;
+        const bool keeps = m_drawing && run.firstPlace >= 0;
+        const qsizetype n = run.top.size();
+        if (curve.follow(run.top.constData(), n, false, true, &polygon, keeps ? &follows.upperMarks : nullptr)
+                && curve.follow(
+                        run.base.constData(), n, true, false, &follows.lower, keeps ? &follows.lowerMarks : nullptr)) {
             if (s->border()->isVisible())
                 strokeCrowded(painter, polygon);
             if (m_drawing)
                 m_drawing->edges.append(polygon);
-            polygon << lower << run.top.first();
+            polygon << follows.lower << run.top.first();
             fillCrowded(painter, polygon);
-            if (m_drawing)
+            if (m_drawing) {
                 m_drawing->outlines.append(polygon);
+                m_drawing->follows.push_back(std::move(follows));
+            }
             return;
         }
     }

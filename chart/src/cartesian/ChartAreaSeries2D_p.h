@@ -4,6 +4,7 @@
 #include "ChartAreaSeries2D.h"
 #include "ChartLineSeries2D_p.h"
 #include "ChartSeries2D_p.h"
+#include "painter/ChartCrowdedCurve_p.h"
 
 #include <memory>
 #include <vector>
@@ -88,6 +89,14 @@ struct ChartKeptBands
 {
     std::vector<quint64> key;
     QList<QList<QPointF>> edges, outlines;
+    // Per band: the places it spans, its lower edge as followed, and where both follows can be taken up again.
+    struct Follows
+    {
+        int firstPlace = -1, lastPlace = -1;
+        QList<QPointF> lower;
+        std::vector<ChartCrowdedCurve::Mark> upperMarks, lowerMarks;
+    };
+    std::vector<Follows> follows;
 };
 
 // The stacks a series' item laid, handed back when the item goes (the view's items are made anew at each
@@ -102,6 +111,7 @@ struct ChartKeptStacks
     // The reduced runs of a crowded band and what they were worked out from.
     std::vector<quint64> runsKey;
     QList<ChartAreaSeriesItem::Run> runs;
+    int runsMade = 0; // 1: every place of each run mapped; 2: walked a pixel column at a time
 };
 
 class VORLIN_CHART_EXPORT ChartStackedAreaSeries2DPrivate : public ChartAreaSeries2DPrivate
@@ -156,11 +166,23 @@ private:
     std::vector<quint64> stackKey(const QList<ChartStackedAreaSeriesItem *> &items, double height) const;
     // What the pictures of the stacks held depend on besides the painter: the stacks, the maps, the short cuts.
     std::vector<quint64> drawKey() const;
-    QList<Run> walkRuns(int first, int last, const Chart2DPixelMaps &maps, bool reduce) const;
+    QList<Run> walkRuns(int first, int last, const Chart2DPixelMaps &maps, bool reduce, int *made) const;
     // Takes the stacks kept under `was` where the points since changed only by a few values edited in place,
     // laying again the stacks of the edited points' arguments only; false otherwise, nothing taken.
     static bool takeEdited(const QList<ChartStackedAreaSeriesItem *> &items, const std::vector<quint64> &was,
             const std::vector<quint64> &key, double height);
+    // The places of the stacks laid again since the stacks of key `m_editedFrom` (empty: laid whole).
+    std::vector<quint64> m_editedFrom;
+    std::vector<int> m_editedPlaces;
+    // `key` as it stood before those edits.
+    std::vector<quint64> keyBeforeEdits(const std::vector<quint64> &key) const;
+    // The kept runs moved on to the edited places' points (a reduced run's pixel columns of them walked again),
+    // key and all; false where they cannot be.
+    bool runsEdited(
+            const std::vector<quint64> &key, int first, int last, const Chart2DPixelMaps &maps, bool reduce) const;
+    // The arrays walkRuns() maps every place from, when it can.
+    bool wholeArrays(int first, int last, const Chart2DPixelMaps &maps, bool reduce, const double **xs,
+            const double **tops, const double **bases) const;
     std::vector<double> m_stackStarts; // by table index; the ends are the plotted values
     std::vector<quint64> m_stackKey; // what the stacks held were laid from
     std::shared_ptr<ChartKeptStacks> m_kept;
@@ -182,6 +204,8 @@ protected:
 
 private:
     std::vector<quint64> bandKey(QPainter *painter) const;
+    // The kept bands followed again only around the edited places and drawn; false where they cannot be.
+    bool paintEdited(QPainter *painter, const std::vector<quint64> &key);
     ChartKeptBands *m_drawing = nullptr; // the bands drawn at this paint, while each was crowded
 };
 

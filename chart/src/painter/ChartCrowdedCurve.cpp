@@ -2,7 +2,9 @@
 
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 VORLIN_BEGIN_NAMESPACE
@@ -185,27 +187,40 @@ bool ChartCrowdedCurve::alongColumn(double along, const double *rows, int pieces
     return true;
 }
 
-bool ChartCrowdedCurve::follow(const QList<QPointF> &points, bool startMoved, QList<QPointF> *out)
+template<typename At>
+bool ChartCrowdedCurve::walk(const At &at, qsizetype n, qsizetype i, std::vector<Mark> *marks,
+        const std::vector<Mark> *old, size_t oldNext, qsizetype settled, size_t *joined)
 {
-    const qsizetype n = points.size();
-    if (n < 3)
-        return false;
-    begin(out, startMoved ? points.first() + QPointF(0.5, 0.5) : points.first());
+    // Marks stand where the walk's top meets these steps; a walk taken up again meets the same places.
+    constexpr qsizetype kMarkEvery = 256;
+    qsizetype nextMark = i;
     std::vector<double> rows;
-    for (qsizetype i = 0; i + 1 < n; ++i) {
-        const QPointF &p = points.at(i), &next = points.at(i + 1);
-        const QPointF &before = points.at(qMax<qsizetype>(0, i - 1)), &after = points.at(qMin(n - 1, i + 2));
+    for (; i + 1 < n; ++i) {
+        if (marks && i >= nextMark) {
+            if (old && i >= settled) {
+                while (oldNext < old->size() && (*old)[oldNext].at < i)
+                    ++oldNext;
+                if (oldNext < old->size() && (*old)[oldNext].at == i && holdsAsAt((*old)[oldNext])) {
+                    *joined = oldNext;
+                    return true;
+                }
+            }
+            marks->push_back(mark(i));
+            nextMark = i + kMarkEvery;
+        }
+        const QPointF &p = at(i), &next = at(i + 1);
+        const QPointF &before = at(qMax<qsizetype>(0, i - 1)), &after = at(qMin(n - 1, i + 2));
         // A piece in one column with its neighbours, inside what the column holds, moves only its last end.
         const double a = along(p);
         if (i > 0 && along(before) == a && along(next) == a && along(after) == a) {
             // The pieces on from here whose four points all share that pixel along the axis, walked at once.
             qsizetype end = i + 1;
-            while (end + 2 < n && along(points.at(end + 2)) == a)
+            while (end + 2 < n && along(at(end + 2)) == a)
                 ++end;
             if (end - i >= 4) {
                 rows.resize(size_t(end - i + 3));
                 for (qsizetype k = i - 1; k <= end + 1; ++k)
-                    rows[size_t(k - i + 1)] = across(points.at(k));
+                    rows[size_t(k - i + 1)] = across(at(k));
                 if (!alongColumn(a, rows.data(), int(end - i)))
                     return false;
                 i = end - 1;
@@ -220,6 +235,104 @@ bool ChartCrowdedCurve::follow(const QList<QPointF> &points, bool startMoved, QL
             return false;
     }
     finish();
+    return true;
+}
+
+ChartCrowdedCurve::Mark ChartCrowdedCurve::mark(qsizetype at) const
+{
+    Mark m;
+    m.at = at;
+    m.outSize = m_out ? m_out->size() : 0;
+    std::copy(m_kept, m_kept + 4, m.kept);
+    std::copy(m_order, m_order + 4, m.order);
+    m.count = m_count;
+    m.column = m_column;
+    std::memcpy(m.seen, m_seen, sizeof(m_seen));
+    m.seenCount = m_seenCount;
+    m.seenNext = m_seenNext;
+    return m;
+}
+
+void ChartCrowdedCurve::restore(const Mark &m)
+{
+    std::copy(m.kept, m.kept + 4, m_kept);
+    std::copy(m.order, m.order + 4, m_order);
+    m_count = m.count;
+    m_column = m.column;
+    std::memcpy(m_seen, m.seen, sizeof(m_seen));
+    m_seenCount = m.seenCount;
+    m_seenNext = m.seenNext;
+}
+
+bool ChartCrowdedCurve::holdsAsAt(const Mark &m) const
+{
+    // Bit for bit: the walk from here then leaves exactly what it left before.
+    if (m.count != m_count || m.seenCount != m_seenCount || m.seenNext != m_seenNext
+            || std::memcmp(&m.column, &m_column, sizeof(double)) != 0
+            || std::memcmp(m.order, m_order, sizeof(m_order)) != 0)
+        return false;
+    for (int k = 0; k < 4; ++k) {
+        const double mine[2] = {m_kept[k].x(), m_kept[k].y()}, theirs[2] = {m.kept[k].x(), m.kept[k].y()};
+        if (std::memcmp(mine, theirs, sizeof(mine)) != 0)
+            return false;
+    }
+    return std::memcmp(m.seen, m_seen, sizeof(double) * 4 * size_t(m_seenCount)) == 0;
+}
+
+bool ChartCrowdedCurve::follow(const QList<QPointF> &points, bool startMoved, QList<QPointF> *out)
+{
+    return follow(points.constData(), points.size(), false, startMoved, out, nullptr);
+}
+
+bool ChartCrowdedCurve::follow(const QPointF *points, qsizetype n, bool reversed, bool startMoved, QList<QPointF> *out,
+        std::vector<Mark> *marks)
+{
+    if (n < 3)
+        return false;
+    if (marks)
+        marks->clear();
+    const QPointF first = reversed ? points[n - 1] : points[0];
+    begin(out, startMoved ? first + QPointF(0.5, 0.5) : first);
+    if (reversed)
+        return walk([points, n](qsizetype k) -> const QPointF & { return points[n - 1 - k]; }, n, 0, marks, nullptr, 0,
+                0, nullptr);
+    return walk([points](qsizetype k) -> const QPointF & { return points[k]; }, n, 0, marks, nullptr, 0, 0, nullptr);
+}
+
+bool ChartCrowdedCurve::followAgain(const QPointF *points, qsizetype n, bool reversed, bool startMoved, qsizetype from,
+        qsizetype to, QList<QPointF> *out, std::vector<Mark> *marks)
+{
+    // The piece at i reads points i - 1 .. i + 2, a walk up to i read none past i + 1.
+    size_t r = marks->size();
+    while (r > 0 && (*marks)[r - 1].at > from - 2)
+        --r;
+    if (r == 0 || n < 3 || (*marks)[r - 1].outSize > out->size()) {
+        out->clear();
+        return follow(points, n, reversed, startMoved, out, marks);
+    }
+    --r;
+    const std::vector<Mark> old = std::move(*marks);
+    const QList<QPointF> oldOut = std::move(*out);
+    out->clear();
+    out->reserve(oldOut.size());
+    out->append(QList<QPointF>(oldOut.cbegin(), oldOut.cbegin() + old[r].outSize));
+    marks->assign(old.cbegin(), old.cbegin() + qsizetype(r));
+    m_out = out;
+    restore(old[r]);
+    size_t joined = old.size();
+    const bool ok = reversed ? walk([points, n](qsizetype k) -> const QPointF & { return points[n - 1 - k]; }, n,
+                            old[r].at, marks, &old, r + 1, to + 2, &joined)
+                             : walk([points](qsizetype k) -> const QPointF & { return points[k]; }, n, old[r].at, marks,
+                                     &old, r + 1, to + 2, &joined);
+    if (!ok || joined == old.size())
+        return ok;
+    // Past the change the walk goes on as it went: what it left from there, moved by what the change added.
+    const qsizetype shift = out->size() - old[joined].outSize;
+    out->append(QList<QPointF>(oldOut.cbegin() + old[joined].outSize, oldOut.cend()));
+    for (size_t k = joined; k < old.size(); ++k) {
+        marks->push_back(old[k]);
+        marks->back().outSize += shift;
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -115,6 +116,30 @@ public:
     // down and right when `startMoved`; false for fewer than three points or where cubicTo() declines.
     bool follow(const QList<QPointF> &points, bool startMoved, QList<QPointF> *out);
 
+    // Where a follow stood at the top of its walk, with everything the curve held there: a walk taken up again
+    // from it leaves what the first walk left.
+    struct Mark
+    {
+        qsizetype at = 0; // the point the walk stood at
+        qsizetype outSize = 0;
+        QPointF kept[4];
+        int order[4] = {0, 0, 0, 0};
+        int count = 0;
+        double column = 0;
+        double seen[8][4];
+        int seenCount = 0;
+        int seenNext = 0;
+    };
+    // follow() of `n` points (read backwards when `reversed`), leaving marks every few hundred points.
+    bool follow(const QPointF *points, qsizetype n, bool reversed, bool startMoved, QList<QPointF> *out,
+            std::vector<Mark> *marks);
+    // The same follow of points of which only those at [from, to] (in the order followed) changed since `out`
+    // and `marks` were left by it: walked again from the last mark before them, joined to what was left at the
+    // first mark after them where the curve holds the same. As a fresh follow() leaves it, false where it
+    // declines.
+    bool followAgain(const QPointF *points, qsizetype n, bool reversed, bool startMoved, qsizetype from, qsizetype to,
+            QList<QPointF> *out, std::vector<Mark> *marks);
+
     // Whether crowded curves are followed so (tests switch it off to compare with the painter's curves).
     static bool enabled();
     static void setEnabled(bool on);
@@ -128,6 +153,12 @@ public:
     static void strokeOnColumns(QPainter *painter, const QList<QPointF> &pieces, bool rotated, int scale);
 
 private:
+    template<typename At>
+    bool walk(const At &at, qsizetype n, qsizetype i, std::vector<Mark> *marks, const std::vector<Mark> *old,
+            size_t oldNext, qsizetype settled, size_t *joined);
+    Mark mark(qsizetype at) const;
+    void restore(const Mark &m);
+    bool holdsAsAt(const Mark &m) const;
     void feed(const QPointF &p);
     double along(const QPointF &p) const { return m_rotated ? p.y() : p.x(); }
     // The device column of a point along the argument axis.
