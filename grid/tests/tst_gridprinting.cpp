@@ -2495,8 +2495,9 @@ void mixedValues(QStandardItemModel &model)
     for (int r = 0; r < model.rowCount(); ++r)
         for (int c = 0; c < model.columnCount(); ++c)
             model.setData(model.index(r, c),
-                    r % 3 == 0 ? QStringLiteral("w%1").arg(c) : r % 3 == 1 ? QStringLiteral("wide value %1-%2").arg(r).arg(c)
-                                                                            : QStringLiteral("v%1\nnext").arg(c));
+                    r % 3 == 0           ? QStringLiteral("w%1").arg(c)
+                            : r % 3 == 1 ? QStringLiteral("wide value %1-%2").arg(r).arg(c)
+                                         : QStringLiteral("v%1\nnext").arg(c));
     QCoreApplication::processEvents();
 }
 
