@@ -2412,7 +2412,7 @@ void tst_GridPrinting::captionsAllowAnimationAtEveryPrint()
 void tst_GridPrinting::keptBoxesAndPicturesPrintTheSame_data()
 {
     QTest::addColumn<bool>("cards");
-    QTest::newRow("table") << false << true;
+    QTest::newRow("table") << false;
     QTest::newRow("cards") << true;
 }
 

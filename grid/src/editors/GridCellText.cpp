@@ -132,6 +132,7 @@ struct GridElideAhead::Sheet
     QFont font; // the print thread's, compared with the painter's
     int dpi = 0;
     int mode = 0;
+    bool skipped = false;
     QList<std::shared_ptr<Part>> parts;
 };
 
@@ -168,10 +169,12 @@ GridElideAhead::~GridElideAhead()
 void GridElideAhead::beginSheet(const QFont &font, int dpi, Qt::TextElideMode mode)
 {
     m_open.reset();
-    // Small capitals share a second font between copies.
-    if (m_workers <= 0 || font.capitalization() != QFont::MixedCase)
+    if (m_workers <= 0)
         return;
+    // A sheet for every page, so that the oldest dropped is the page painted; small capitals share
+    // a second font between copies, so they are worked out on the painting thread.
     m_open = std::make_shared<Sheet>();
+    m_open->skipped = font.capitalization() != QFont::MixedCase;
     m_open->font = font;
     m_open->dpi = dpi;
     m_open->mode = int(mode);
@@ -179,7 +182,7 @@ void GridElideAhead::beginSheet(const QFont &font, int dpi, Qt::TextElideMode mo
 
 void GridElideAhead::add(const QString &text, int width)
 {
-    if (!m_open || width <= 0 || text.isEmpty() || text.size() > kElideLongest)
+    if (!m_open || m_open->skipped || width <= 0 || text.isEmpty() || text.size() > kElideLongest)
         return;
     if (m_open->parts.isEmpty() || qsizetype(m_open->parts.last()->texts.size()) >= kAheadPart) {
         auto part = std::make_shared<Part>();
