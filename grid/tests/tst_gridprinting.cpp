@@ -39,6 +39,7 @@
 #include <VorlinBase/StyleOption.h>
 #include "views/GridColumn.h"
 
+#include "editors/GridCellText_p.h"
 #include "views/GridPrinting_p.h"
 #include "graphics/GraphicsHelpers_p.h"
 #include "style/drawing/StyleShapedText_p.h"
@@ -292,6 +293,9 @@ private Q_SLOTS:
     void cardPicturesUnclippedDifferAtTheirEdges();
     void keptBoxesAndPicturesPrintTheSame_data();
     void keptBoxesAndPicturesPrintTheSame();
+    void elidedAheadPrintsTheSamePdf_data();
+    void elidedAheadPrintsTheSamePdf();
+    void elidedAheadAfterModelChange();
 };
 
 void tst_GridPrinting::plan_data()
@@ -2468,6 +2472,129 @@ void tst_GridPrinting::keptBoxesAndPicturesPrintTheSame()
         QVERIFY(prints[kept].ok);
     }
     comparePrints(prints[0], prints[1], rows);
+}
+
+namespace {
+// The inflated streams of the view printed to `name`.pdf in `dir` (empty when it did not print).
+QList<QByteArray> printedStreams(GridViewBase *view, const QTemporaryDir &dir, const QString &name)
+{
+    const QString path = dir.filePath(name + QStringLiteral(".pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(path);
+    QList<QByteArray> streams;
+    if (view->print(&printer))
+        forEachPdfStream(path, [&](const QByteArray &plain) { streams << plain; });
+    return streams;
+}
+
+// Values of many widths: short ones, long ones cut at many places, and a few with a line break.
+void mixedValues(QStandardItemModel &model)
+{
+    for (int r = 0; r < model.rowCount(); ++r)
+        for (int c = 0; c < model.columnCount(); ++c)
+            model.setData(model.index(r, c),
+                    r % 3 == 0           ? QStringLiteral("w%1").arg(c)
+                            : r % 3 == 1 ? QStringLiteral("wide value %1-%2").arg(r).arg(c)
+                                         : QStringLiteral("v%1\nnext").arg(c));
+    QCoreApplication::processEvents();
+}
+
+// Puts the elide workers' test settings back at the end of a test.
+struct ElideAheadSettings
+{
+    ~ElideAheadSettings()
+    {
+        vln_gridElideAheadWorkers = -1;
+        vln_gridElideAheadWidthSkew = 0;
+        vln_gridElideAheadWait = false;
+    }
+};
+} // namespace
+
+void tst_GridPrinting::elidedAheadPrintsTheSamePdf_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("fields");
+    QTest::addColumn<int>("skew");
+    QTest::addColumn<bool>("wait");
+    QTest::addColumn<bool>("mixed");
+    // Every answer ready before its page: the page is painted from the workers' answers alone.
+    QTest::newRow("table, answers ready") << QStringLiteral("table") << 6 << 0 << true << true;
+    QTest::newRow("table, column strips, answers ready") << QStringLiteral("table") << 40 << 0 << true << true;
+    QTest::newRow("banded, answers ready") << QStringLiteral("banded") << 6 << 0 << true << true;
+    QTest::newRow("tree, answers ready") << QStringLiteral("tree") << 6 << 0 << true << false;
+    QTest::newRow("groups and footer, answers ready") << QStringLiteral("groups") << 6 << 0 << true << false;
+    // Answers taken as they come: some cells find theirs, others work them out.
+    QTest::newRow("table, column strips, not waited") << QStringLiteral("table") << 40 << 0 << false << true;
+    // A gather that gets the room wrong hands over answers no cell asks for.
+    QTest::newRow("table, rooms wrong") << QStringLiteral("table") << 40 << 3 << true << true;
+    QTest::newRow("tree, rooms wrong") << QStringLiteral("tree") << 6 << -5 << true << false;
+}
+
+// Texts elided by the workers ahead of the paint print the very pages the painting thread prints
+// by itself, whether their answers are ready, late, or for the wrong rooms.
+void tst_GridPrinting::elidedAheadPrintsTheSamePdf()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, fields);
+    QFETCH(int, skew);
+    QFETCH(bool, wait);
+    QFETCH(bool, mixed);
+    const ElideAheadSettings restore;
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(kind, fields, model);
+    GridViewBase *view = grid->rootView();
+    if (mixed)
+        mixedValues(model);
+    QTemporaryDir dir;
+    vln_gridElideAheadWorkers = 0;
+    const QList<QByteArray> alone = printedStreams(view, dir, QStringLiteral("alone"));
+    QVERIFY(!alone.isEmpty());
+    vln_gridElideAheadWorkers = -1;
+    vln_gridElideAheadWidthSkew = skew;
+    vln_gridElideAheadWait = wait;
+    const quint64 taken = vln_gridElideAheadTaken;
+    const quint64 missed = vln_gridElideAheadMissed;
+    const QList<QByteArray> ahead = printedStreams(view, dir, QStringLiteral("ahead"));
+    QCOMPARE(ahead.size(), alone.size());
+    for (qsizetype i = 0; i < alone.size(); ++i)
+        QVERIFY2(ahead.at(i) == alone.at(i), qPrintable(QStringLiteral("stream %1 differs").arg(i)));
+    // The workers' answers were what the cells drew: with every answer ready and the rooms right,
+    // no cell of a plain table works out its own (a tree's first column is narrowed by the indent).
+    if (QThread::idealThreadCount() >= 2 && wait && skew == 0) {
+        QVERIFY(vln_gridElideAheadTaken - taken >= quint64(60 * (fields - 1)));
+        if (kind != QLatin1String("tree"))
+            QCOMPARE(vln_gridElideAheadMissed - missed, quint64(0));
+    }
+    if (QThread::idealThreadCount() < 2)
+        QCOMPARE(vln_gridElideAheadTaken, taken);
+}
+
+// Answers of one print are not taken for the next: the model's values changed in between print as
+// they would print with no workers at all.
+void tst_GridPrinting::elidedAheadAfterModelChange()
+{
+    const ElideAheadSettings restore;
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = gatheringGrid(QStringLiteral("table"), 40, model);
+    GridViewBase *view = grid->rootView();
+    QTemporaryDir dir;
+    vln_gridElideAheadWait = true;
+    const QList<QByteArray> before = printedStreams(view, dir, QStringLiteral("before"));
+    QVERIFY(!before.isEmpty());
+    mixedValues(model);
+    const quint64 taken = vln_gridElideAheadTaken;
+    const QList<QByteArray> after = printedStreams(view, dir, QStringLiteral("after"));
+    if (QThread::idealThreadCount() >= 2)
+        QVERIFY(vln_gridElideAheadTaken > taken);
+    vln_gridElideAheadWorkers = 0;
+    const QList<QByteArray> alone = printedStreams(view, dir, QStringLiteral("alone"));
+    QVERIFY(after != before);
+    QCOMPARE(after.size(), alone.size());
+    for (qsizetype i = 0; i < alone.size(); ++i)
+        QVERIFY2(after.at(i) == alone.at(i), qPrintable(QStringLiteral("stream %1 differs").arg(i)));
 }
 
 QTEST_MAIN(tst_GridPrinting)

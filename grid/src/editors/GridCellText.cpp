@@ -3,6 +3,8 @@
 #include "style/drawing/StyleShapedText_p.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QThread>
+#include <QtCore/QThreadPool>
 #include <QtGui/QFont>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPaintDevice>
@@ -10,7 +12,10 @@
 #include <QtGui/QRegion>
 #include <QtWidgets/QStyle>
 
+#include <atomic>
 #include <bitset>
+#include <optional>
+#include <vector>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -51,6 +56,248 @@ constexpr size_t kElideMarks = size_t(1) << 16;
 
 } // namespace
 
+int vln_gridElideAheadWorkers = -1;
+int vln_gridElideAheadWidthSkew = 0;
+bool vln_gridElideAheadWait = false;
+quint64 vln_gridElideAheadTaken = 0;
+quint64 vln_gridElideAheadMissed = 0;
+
+struct GridElideAheadKey
+{
+    QString text;
+    int width;
+    bool operator==(const GridElideAheadKey &o) const { return width == o.width && text == o.text; }
+};
+
+size_t qHash(const GridElideAheadKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.width, k.text);
+}
+
+namespace {
+thread_local GridElideAhead *t_elideAhead = nullptr;
+
+// Stands for a device of a given resolution, to build fonts of it.
+class DpiDevice : public QPaintDevice
+{
+public:
+    explicit DpiDevice(int dpi) : m_dpi(dpi) { }
+    QPaintEngine *paintEngine() const override { return nullptr; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return m_dpi;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    int m_dpi;
+};
+
+// A font of the resolution sharing nothing with font: built from a copy at another resolution,
+// as Qt does when it measures a font for a device.
+QFont ownFont(const QFont &font, int dpi)
+{
+    const DpiDevice other(dpi + 1);
+    const DpiDevice device(dpi);
+    return QFont(QFont(font, &other), &device);
+}
+
+constexpr qsizetype kAheadPart = 4096;
+} // namespace
+
+struct GridElideAhead::Part
+{
+    // Touched by the worker only, from its start until ready is set; then read by the print thread.
+    std::optional<QFont> font;
+    int mode = 0;
+    std::vector<GridElideAheadKey> texts;
+    QHash<GridElideAheadKey, QString> shown;
+    std::atomic<bool> ready {false};
+    std::atomic<bool> dropped {false};
+};
+
+struct GridElideAhead::Sheet
+{
+    QFont font; // the print thread's, compared with the painter's
+    int dpi = 0;
+    int mode = 0;
+    bool skipped = false;
+    QList<std::shared_ptr<Part>> parts;
+};
+
+GridElideAhead::GridElideAhead() : m_previous(t_elideAhead)
+{
+    const int ideal = QThread::idealThreadCount();
+    m_workers = ideal < 2 ? 0 : qBound(1, ideal - 1, 2);
+    if (vln_gridElideAheadWorkers >= 0)
+        m_workers = qMin(m_workers, vln_gridElideAheadWorkers);
+    if (m_workers > 0) {
+        m_pool = new QThreadPool;
+        m_pool->setMaxThreadCount(m_workers);
+        // The paint waits for what they do.
+        m_pool->setThreadPriority(QThread::NormalPriority);
+        t_elideAhead = this;
+    }
+}
+
+GridElideAhead::~GridElideAhead()
+{
+    if (m_workers > 0)
+        t_elideAhead = m_previous;
+    for (const std::shared_ptr<Sheet> &sheet : std::as_const(m_sheets))
+        for (const std::shared_ptr<Part> &part : std::as_const(sheet->parts))
+            part->dropped.store(true, std::memory_order_relaxed);
+    m_sheets.clear();
+    if (m_pool) {
+        m_pool->clear();
+        m_pool->waitForDone();
+        delete m_pool;
+    }
+}
+
+void GridElideAhead::beginSheet(const QFont &font, int dpi, Qt::TextElideMode mode)
+{
+    m_open.reset();
+    if (m_workers <= 0)
+        return;
+    // A sheet for every page, so that the oldest dropped is the page painted; small capitals share
+    // a second font between copies, so they are worked out on the painting thread.
+    m_open = std::make_shared<Sheet>();
+    m_open->skipped = font.capitalization() != QFont::MixedCase;
+    m_open->font = font;
+    m_open->dpi = dpi;
+    m_open->mode = int(mode);
+}
+
+void GridElideAhead::add(const QString &text, int width)
+{
+    if (!m_open || m_open->skipped || width <= 0 || text.isEmpty() || text.size() > kElideLongest)
+        return;
+    if (m_open->parts.isEmpty() || qsizetype(m_open->parts.last()->texts.size()) >= kAheadPart) {
+        auto part = std::make_shared<Part>();
+        part->mode = m_open->mode;
+        part->texts.reserve(256);
+        m_open->parts.append(std::move(part));
+    }
+    m_open->parts.last()->texts.push_back(GridElideAheadKey {text, width + vln_gridElideAheadWidthSkew});
+}
+
+void GridElideAhead::endSheet()
+{
+    if (!m_open)
+        return;
+    std::shared_ptr<Sheet> sheet = std::move(m_open);
+    m_open.reset();
+    // Split evenly among the workers, each part its own task.
+    if (m_workers > 1 && sheet->parts.size() == 1 && sheet->parts.first()->texts.size() > 64) {
+        std::vector<GridElideAheadKey> &all = sheet->parts.first()->texts;
+        auto second = std::make_shared<Part>();
+        second->mode = sheet->mode;
+        const size_t half = all.size() / 2;
+        second->texts.assign(std::make_move_iterator(all.begin() + half), std::make_move_iterator(all.end()));
+        all.resize(half);
+        sheet->parts.append(std::move(second));
+    }
+    for (const std::shared_ptr<Part> &part : std::as_const(sheet->parts)) {
+        part->font.emplace(ownFont(sheet->font, sheet->dpi));
+        part->shown.reserve(qsizetype(part->texts.size()));
+        std::shared_ptr<Part> held = part;
+        m_pool->start([held]() {
+            {
+                const QFontMetrics fm(*held->font);
+                for (const GridElideAheadKey &key : held->texts) {
+                    if (held->dropped.load(std::memory_order_relaxed))
+                        break;
+                    if (!held->shown.contains(key))
+                        held->shown.insert(key, fm.elidedText(key.text, Qt::TextElideMode(held->mode), key.width));
+                }
+            }
+            // The font and its engines belong to this thread's caches: they go here.
+            held->font.reset();
+            held->texts = std::vector<GridElideAheadKey>();
+            held->ready.store(true, std::memory_order_release);
+        });
+    }
+    m_sheets.append(std::move(sheet));
+}
+
+void GridElideAhead::dropOldest()
+{
+    if (m_sheets.isEmpty())
+        return;
+    for (const std::shared_ptr<Part> &part : std::as_const(m_sheets.first()->parts))
+        part->dropped.store(true, std::memory_order_relaxed);
+    m_sheets.removeFirst();
+}
+
+void GridElideAhead::waitReady()
+{
+    for (const std::shared_ptr<Sheet> &sheet : std::as_const(m_sheets))
+        for (const std::shared_ptr<Part> &part : std::as_const(sheet->parts))
+            while (!part->ready.load(std::memory_order_acquire))
+                QThread::yieldCurrentThread();
+}
+
+void GridElideAhead::observe(int width)
+{
+    for (Seen &seen : m_seen) {
+        if (seen.count == 0)
+            seen.width = width;
+        if (seen.width == width) {
+            ++seen.count;
+            return;
+        }
+    }
+}
+
+int GridElideAhead::takeCommonWidth()
+{
+    Seen best {0, 0};
+    for (Seen &seen : m_seen) {
+        if (seen.count > best.count)
+            best = seen;
+        seen = Seen {0, 0};
+    }
+    return best.width;
+}
+
+const QString *GridElideAhead::find(const QFont &font, int dpi, int mode, int width, const QString &text)
+{
+    observe(width);
+    for (const std::shared_ptr<Sheet> &sheet : std::as_const(m_sheets)) {
+        if (sheet->dpi != dpi || sheet->mode != mode)
+            continue;
+        bool fontChecked = false;
+        for (const std::shared_ptr<Part> &part : std::as_const(sheet->parts)) {
+            if (!part->ready.load(std::memory_order_acquire))
+                continue;
+            if (!fontChecked) {
+                if (!(sheet->font == font))
+                    break;
+                fontChecked = true;
+            }
+            const auto found = part->shown.constFind(GridElideAheadKey {text, width});
+            if (found != part->shown.constEnd()) {
+                ++vln_gridElideAheadTaken;
+                return &found.value();
+            }
+        }
+    }
+    ++vln_gridElideAheadMissed;
+    return nullptr;
+}
+
 QString vln_paintedElidedText(
         const QPainter *painter, const QString &text, Qt::TextElideMode mode, int width, GridElidedTextMemo *memo)
 {
@@ -63,6 +310,19 @@ QString vln_paintedElidedText(
     if (memo && memo->width == width && memo->mode == int(mode) && memo->dpi == dpi && memo->text == text
             && memo->font == font)
         return memo->shown;
+    if (t_elideAhead) {
+        if (const QString *ahead = t_elideAhead->find(font, dpi, int(mode), width, text)) {
+            if (memo) {
+                memo->font = font;
+                memo->dpi = dpi;
+                memo->mode = int(mode);
+                memo->width = width;
+                memo->text = text;
+                memo->shown = *ahead;
+            }
+            return *ahead;
+        }
+    }
     // Only the painting thread's own texts: the table is not shared between threads.
     thread_local QHash<ElideKey, ElideAnswer> shown;
     // A text is kept from its second sighting on: a page of distinct values would fill the table

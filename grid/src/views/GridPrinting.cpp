@@ -14,9 +14,13 @@
 #include <algorithm>
 #include <memory>
 
+#include <VorlinBase/DPIHelper.h>
+
 #include "graphics/GraphicsHelpers_p.h"
+#include "style/drawing/StyleShapedText_p.h"
 #include "../controller/GridModelDataBinding.h"
 #include "../editors/GridEditor.h"
+#include "../editors/GridCellText_p.h"
 #include "../editors/GridEditorRepository.h"
 #include "../filter/GridSummary.h"
 #include "GridBase.h"
@@ -359,6 +363,38 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
     int laidCount = -1;
     // Group rows span the page at least, as they span the view on screen.
     const int cross = qMax(totalWidth, page.width());
+    // The cells' texts of the next sheet are elided by workers while this one is painted. Only
+    // texts and fonts are handed over: the model is read here, and nothing of it reaches them.
+    GridElideAhead ahead;
+    QFont aheadFont;
+    const int aheadDpi = vln_deviceMetrics(painter.device()).dpiY;
+    // The text's room against its column: the editor's margins, until the cells tell.
+    int aheadRoom = -2 * vln_DPIScaled(4, grid) - 1;
+    int gathered = 0;
+    const auto gather = [&](int s) {
+        const GridPrintPage &sheet = pages.at(s);
+        const qint64 stripEnd = qint64(sheet.stripOffset) + page.width();
+        ahead.beginSheet(aheadFont, aheadDpi, Qt::ElideRight);
+        QVariant value;
+        for (int r = sheet.firstRow; r < sheet.firstRow + sheet.rowCount; ++r) {
+            const GridRow row = controller->getGridRow(r);
+            for (const GridPrintLeaf &leaf : leaves) {
+                const qint64 left = qint64(leading) + leaf.rect.left();
+                GridModelDataBinding *binding = leaf.column ? leaf.column->dataBinding() : nullptr;
+                if (left >= stripEnd || left + leaf.rect.width() <= sheet.stripOffset || !binding)
+                    continue;
+                value.clear();
+                if (!binding->getValue(row, binding->displayRole(), value))
+                    continue;
+                QString text = value.toString();
+                const qsizetype nl = text.indexOf(QLatin1Char('\n'));
+                if (nl >= 0)
+                    text.truncate(nl);
+                ahead.add(text, leaf.rect.width() + aheadRoom);
+            }
+        }
+        ahead.endSheet();
+    };
     for (int p = 0; p < pages.size() && ok; ++p) {
         const GridPrintPage &sheet = pages.at(p);
         // The style's answers hold for the page: asked once, not again for every cell.
@@ -386,6 +422,15 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
             rowsExtent = int(qMin<qint64>(qint64(rowsExtent) + in.rowExtents.at(r), 1 << 29));
         painter.translate(-sheet.stripOffset, 0);
         painter.setFont(cellFont);
+        if (ahead.active()) {
+            // The cells draw in the painter's font as it stands here, built for the device.
+            if (p == 0)
+                aheadFont = painter.font();
+            while (gathered < pages.size() && gathered <= p + 1)
+                gather(gathered++);
+            if (vln_gridElideAheadWait)
+                ahead.waitReady();
+        }
         // Only the cells that reach into this strip: the others fall outside its clip.
         const qint64 stripEnd = qint64(sheet.stripOffset) + page.width();
         const auto onStrip = [&](const GridPrintLeaf &leaf) {
@@ -456,6 +501,27 @@ bool GridViewPrimitiveBase::printArea(QPrinter *printer)
             }
         }
         painter.restore();
+        if (ahead.active()) {
+            ahead.dropOldest();
+            // The room the cells measured most against the commonest column width of the strip.
+            const int common = ahead.takeCommonWidth();
+            if (common > 0) {
+                QHash<int, int> widths;
+                int best = 0;
+                int bestCount = 0;
+                for (const GridPrintLeaf &leaf : leaves) {
+                    if (!onStrip(leaf))
+                        continue;
+                    const int count = ++widths[leaf.rect.width()];
+                    if (count > bestCount) {
+                        best = leaf.rect.width();
+                        bestCount = count;
+                    }
+                }
+                if (bestCount > 0)
+                    aheadRoom = common - best;
+            }
+        }
     }
     painter.end();
     grid->setAttribute(Qt::WA_WState_InPaintEvent, false);
