@@ -381,7 +381,7 @@ endfunction()
 # PARTS argument of vorlin_add_test does the same. Being the long ones, their
 # parts start first in a build that has no timings yet, so no long part is left
 # running alone at the end.
-set(VORLIN_TEST_PARTS tst_paintedlooks=4 tst_designs=3 tst_chartdata=2 tst_charthostile=2 tst_samplegallery=2
+set(VORLIN_TEST_PARTS tst_paintedlooks=4 tst_designs=3 tst_chartdata=2 tst_charthostile=3 tst_samplegallery=2
     tst_chartpolar=4)
 set(_vorlin_cmake_dir "${CMAKE_CURRENT_LIST_DIR}")
 if(VORLIN_BUILD_TESTS)

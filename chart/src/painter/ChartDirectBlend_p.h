@@ -362,7 +362,9 @@ struct ChartWidePenTarget
                 || matrix.m11() != matrix.m22())
             return t;
         const double penWidth = pen.widthF();
-        if (pen.isCosmetic() ? penWidth <= 1 : penWidth * scale <= 1)
+        const double width = pen.isCosmetic() ? penWidth : penWidth * scale;
+        // Pens wider than any device go to the engine: the writers' fixed point holds device-sized numbers.
+        if (!(width > 1) || !(width < 65536))
             return t;
         QRect clip = image->rect();
         if (painter->hasClipping()) {
@@ -384,7 +386,7 @@ struct ChartWidePenTarget
         t.image = image;
         t.engine = engine;
         t.matrix = matrix;
-        t.width = pen.isCosmetic() ? penWidth : penWidth * scale;
+        t.width = width;
         t.clip = clip;
         return t;
     }
