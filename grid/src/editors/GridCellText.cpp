@@ -310,18 +310,20 @@ QString vln_paintedElidedText(
     if (memo && memo->width == width && memo->mode == int(mode) && memo->dpi == dpi && memo->text == text
             && memo->font == font)
         return memo->shown;
-    if (t_elideAhead) {
-        if (const QString *ahead = t_elideAhead->find(font, dpi, int(mode), width, text)) {
-            if (memo) {
-                memo->font = font;
-                memo->dpi = dpi;
-                memo->mode = int(mode);
-                memo->width = width;
-                memo->text = text;
-                memo->shown = *ahead;
-            }
-            return *ahead;
+    const auto remembered = [&](const QString &answer) {
+        if (memo) {
+            memo->font = font;
+            memo->dpi = dpi;
+            memo->mode = int(mode);
+            memo->width = width;
+            memo->text = text;
+            memo->shown = answer;
         }
+        return answer;
+    };
+    if (t_elideAhead) {
+        if (const QString *ahead = t_elideAhead->find(font, dpi, int(mode), width, text))
+            return remembered(*ahead);
     }
     // Only the painting thread's own texts: the table is not shared between threads.
     thread_local QHash<ElideKey, ElideAnswer> shown;
@@ -354,15 +356,7 @@ QString vln_paintedElidedText(
         }
         answer = slot.shown;
     }
-    if (memo) {
-        memo->font = font;
-        memo->dpi = dpi;
-        memo->mode = int(mode);
-        memo->width = width;
-        memo->text = text;
-        memo->shown = answer;
-    }
-    return answer;
+    return remembered(answer);
 }
 
 namespace {
