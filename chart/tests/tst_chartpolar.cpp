@@ -156,13 +156,16 @@ QImage renderWith(Chart &chart, int fastPaths, qreal ratio = 1)
 }
 
 
-// Arguments in order, values a slow wave with a small tooth: the winding line of the tests in order.
-QList<QPointF> windingPoints(int count)
+// Arguments in order, values a slow wave with a small tooth: the winding line of the tests in order; with a
+// gap, ten values from there on are NaN.
+QList<QPointF> windingPoints(int count, int gap = -1)
 {
     QList<QPointF> points;
     points.reserve(count);
-    for (int i = 0; i < count; ++i)
-        points.append(QPointF(i, 50 + 40 * std::sin(i * 0.003) + (i % 7)));
+    for (int i = 0; i < count; ++i) {
+        const bool missing = gap >= 0 && gap <= i && i < gap + 10;
+        points.append(QPointF(i, missing ? qQNaN() : 50 + 40 * std::sin(i * 0.003) + (i % 7)));
+    }
     return points;
 }
 
@@ -2619,9 +2622,7 @@ void tst_ChartPolar::inOrderLineKeepsPictureOverEdits()
     Chart chart;
     chart.resize(300, 300);
     const int count = 36000;
-    QList<QPointF> points = windingPoints(count);
-    for (int i = 3000; i < 3010; ++i)
-        points[i].setY(qQNaN());
+    QList<QPointF> points = windingPoints(count, 3000);
     // A few points of another line, drawn first, under it.
     ChartPolarLineSeries2D *below = nullptr;
     if (edit == "under") {
@@ -2773,9 +2774,7 @@ void tst_ChartPolar::inOrderCurveReducedAgainOverEdits()
     Chart chart;
     chart.resize(300, 300);
     const int count = 36000;
-    QList<QPointF> points = windingPoints(count);
-    for (int i = 3000; i < 3010; ++i)
-        points[i].setY(qQNaN());
+    QList<QPointF> points = windingPoints(count, 3000);
     auto *series = addNumbers<ChartPolarSplineSeries2D>(chart, points);
     series->setMarkerVisible(false);
     series->setColor(QColor(20, 60, 200));

@@ -502,21 +502,31 @@ public:
                 && edges[0].top == edges[1].top && edges[0].bottom == edges[1].bottom;
     }
 
+    // What the figure's edges reach across rows r0 to r1 - 1, in left and right; false when that leaves the
+    // room the looks below read (a pixel past the right for the share carried on, and one for a split).
+    bool reachInside(const Edge *edges, int count, int r0, int r1, double *left, double *right) const
+    {
+        double l = qInf(), r = -qInf();
+        for (int e = 0; e < count; ++e) {
+            const Edge &edge = edges[e];
+            const double ya = qMax(edge.top, double(r0)), yb = qMin(edge.bottom, double(r1));
+            if (!(yb > ya))
+                continue;
+            const double xa = edge.x1 + (ya - edge.y1) * edge.slope, xb = edge.x1 + (yb - edge.y1) * edge.slope;
+            l = qMin(l, qMin(xa, xb));
+            r = qMax(r, qMax(xa, xb));
+        }
+        *left = l;
+        *right = r;
+        return l >= 0 && r < m_w - 2;
+    }
+
     // Whether every pixel the figure's row reaches is whole: a pixel past the right for the share carried on,
     // and one more for a piece split at a border. Kept apart from the laying of rows, which it would slow.
     __attribute__((noinline)) bool rowWhole(const Edge *edges, int count, int row) const
     {
-        double left = qInf(), right = -qInf();
-        for (int e = 0; e < count; ++e) {
-            const Edge &edge = edges[e];
-            const double ya = qMax(edge.top, double(row)), yb = qMin(edge.bottom, double(row + 1));
-            if (!(yb > ya))
-                continue;
-            const double xa = edge.x1 + (ya - edge.y1) * edge.slope, xb = edge.x1 + (yb - edge.y1) * edge.slope;
-            left = qMin(left, qMin(xa, xb));
-            right = qMax(right, qMax(xa, xb));
-        }
-        if (!(left >= 0 && right < m_w - 2))
+        double left, right;
+        if (!reachInside(edges, count, row, row + 1, &left, &right))
             return false;
         // A narrow upright band is looked at pixel by pixel: its runs are seldom whole before its neighbours'.
         return onBorders(edges, count) ? pixelsWhole(row, int(left), int(right) - 1)
@@ -528,17 +538,8 @@ public:
     // row from r0 on that is not found whole, r1 when none is.
     __attribute__((noinline)) int rowsWhole(const Edge *edges, int count, int r0, int r1) const
     {
-        double left = qInf(), right = -qInf();
-        for (int e = 0; e < count; ++e) {
-            const Edge &edge = edges[e];
-            const double ya = qMax(edge.top, double(r0)), yb = qMin(edge.bottom, double(r1));
-            if (!(yb > ya))
-                continue;
-            const double xa = edge.x1 + (ya - edge.y1) * edge.slope, xb = edge.x1 + (yb - edge.y1) * edge.slope;
-            left = qMin(left, qMin(xa, xb));
-            right = qMax(right, qMax(xa, xb));
-        }
-        if (!(left >= 0 && right < m_w - 2))
+        double left, right;
+        if (!reachInside(edges, count, r0, r1, &left, &right))
             return r0;
         const bool upright = onBorders(edges, count);
         int row = r0;
@@ -568,17 +569,8 @@ public:
     // Whether every pixel the figure's row reaches is whole, or one an upright band makes whole.
     bool rowDestined(const Edge *edges, int count, int row) const
     {
-        double left = qInf(), right = -qInf();
-        for (int e = 0; e < count; ++e) {
-            const Edge &edge = edges[e];
-            const double ya = qMax(edge.top, double(row)), yb = qMin(edge.bottom, double(row + 1));
-            if (!(yb > ya))
-                continue;
-            const double xa = edge.x1 + (ya - edge.y1) * edge.slope, xb = edge.x1 + (yb - edge.y1) * edge.slope;
-            left = qMin(left, qMin(xa, xb));
-            right = qMax(right, qMax(xa, xb));
-        }
-        if (!(left >= 0 && right < m_w - 2))
+        double left, right;
+        if (!reachInside(edges, count, row, row + 1, &left, &right))
             return false;
         const float *coverage = m_b.coverage.data() + size_t(row) * size_t(m_w);
         for (int x = int(left), last = int(right) + 2; x <= last; ++x) {
