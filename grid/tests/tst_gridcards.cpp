@@ -23,6 +23,9 @@
 #include "editors/GridCheckBox.h"
 #include "primitives/GridCardColumnTabPrimitive.h"
 #include "primitives/GridCardRows_p.h"
+#include "filter/GridSummary.h"
+#include "primitives/GridGroupRowPrimitive.h"
+#include "primitives/GridSummaryCellPrimitive.h"
 #include "primitives/GridCheckBoxPrimitive.h"
 #include "primitives/GridColumnDragObjects.h"
 #include "primitives/GridColumnPrimitive.h"
@@ -142,6 +145,8 @@ private Q_SLOTS:
     void minimumCountScrolls();
     void recordStartOfTheView();
     void groupRowOpensALine();
+    void groupSummariesBesideTheCaption_data();
+    void groupSummariesBesideTheCaption();
     void titleAndRemoveButton();
     void arrowKeys_data();
     void arrowKeys();
@@ -519,6 +524,66 @@ void tst_GridCards::groupRowOpensALine()
     int count = 0;
     QCOMPARE(root->recordStart(5, &count), 4);
     QCOMPARE(count, 2);
+}
+
+void tst_GridCards::groupSummariesBesideTheCaption_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::newRow("in the group row") << 1;
+    QTest::newRow("under the caption") << 2;
+}
+
+// Summaries in a card's group row stand in a column at its right, one under another in the order of
+// the card's lines; the row still names its group beside them.
+void tst_GridCards::groupSummariesBesideTheCaption()
+{
+    QFETCH(int, place);
+    CardFixture f(4, QSize(700, 600));
+    for (int r = 0; r < 4; ++r)
+        f.model->setData(f.model->index(r, 0), r < 2 ? QStringLiteral("A") : QStringLiteral("B"));
+    GridModelController *c = f.view()->modelController();
+    GridSummary *summary = c->summary();
+    for (int i = 0; i < 3; ++i) {
+        auto *column = qobject_cast<GridColumn *>(f.view()->column(i));
+        QVERIFY(column);
+        summary->setDefaultGroupSetting(column->dataBinding(), Qt::DisplayRole, GridSummary::Count);
+    }
+    // Age's line comes first.
+    f.view()->column(2)->setVisualIndex(0);
+    f.view()->options()->setGroupSummaryPlace(GridViewOptions::GroupSummaryPlace(place));
+    f.view()->beginUpdate();
+    c->setGroupOrder(c->getDataBinding(0), 0, SortAscending);
+    f.view()->endUpdate();
+    f.view()->expandAll();
+    f.settle();
+    QCOMPARE(f.view()->getRow(0).type(), GridRow::GroupRow);
+    QCOMPARE(f.view()->getRow(3).type(), GridRow::GroupRow);
+    const QImage image = f.root()->control()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image.devicePixelRatio();
+    QImage captions[2];
+    for (int k = 0; k < 2; ++k) {
+        GridCardRowLayoutItem *item = f.item(k == 0 ? 0 : 3);
+        QVERIFY(item && item->groupRowPrimitive() && item->summaryLayoutEngine());
+        GridSummaryLayoutEngine *engine = item->summaryLayoutEngine();
+        QList<int> tops;
+        for (int column : {2, 0, 1}) {
+            GridSummaryCellPrimitive *cell = engine->cell(f.view()->column(column));
+            QVERIFY(cell && cell->visibility());
+            tops.append(cell->GraphicPrimitive::rect().top());
+        }
+        QVERIFY2(tops.at(0) < tops.at(1) && tops.at(1) < tops.at(2),
+                qPrintable(QStringLiteral("summary tops %1 %2 %3").arg(tops.at(0)).arg(tops.at(1)).arg(tops.at(2))));
+        GridGroupRowPrimitive *row = item->groupRowPrimitive();
+        const int from = row->branchButton()->GraphicPrimitive::rect().right() + 2;
+        const int to = engine->cell(f.view()->column(2))->GraphicPrimitive::rect().left() - 1;
+        QVERIFY(to - from > 40);
+        const QPoint at = row->mapToSite(QPoint(from, 0));
+        captions[k] = image.copy(QRect(QPointF(at.x() * ratio, at.y() * ratio).toPoint(),
+                QSizeF((to - from) * ratio, row->height() * ratio).toSize()));
+    }
+    // Rows of groups A and B differ beside the summaries only by what names them.
+    QVERIFY(!captions[0].isNull() && captions[0].size() == captions[1].size());
+    QVERIFY2(captions[0] != captions[1], "no caption beside the summaries");
 }
 
 void tst_GridCards::titleAndRemoveButton()

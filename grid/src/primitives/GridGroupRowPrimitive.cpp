@@ -15,6 +15,7 @@
 #include "graphics/GraphicControl.h"
 #include "primitives/GridRowsPrimitiveAbstract.h"
 #include "primitives/GridRowsViewLayout_p.h"
+#include "primitives/GridSummaryCellPrimitive.h"
 #include "views/GridColumn.h"
 #include "views/GridEventArgs.h"
 #include "views/GridRowLayoutItem.h"
@@ -98,19 +99,40 @@ void GridGroupRowPrimitive::paintEvent(QPainter &painter)
         text = QBrush(vln_gridBlackOrWhite(shadeBack));
     drawRowBackground(&painter, option);
 
-    // Without summary cells in its place the caption names the group.
-    if (int(o->groupSummaryPlace()) != 1) {
-        const double zoom = o->zoomFactor() > 0 ? o->zoomFactor() : 1.0;
-        QWidget *grid = vln_gridWidget(view());
-        const int margin = vln_roundHalfAway(zoom * vln_getPixelMetric(QStyle::PM_HeaderMargin, grid));
-        QRect textRect = option.rect.adjusted(margin, margin, -margin, -margin);
-        const bool horizontal = layout->orientation() == 1;
-        if (m_branch) {
-            if (horizontal)
-                textRect.setLeft(m_branch->rect().right() + 1 + 1);
-            else
-                textRect.setTop(m_branch->rect().bottom() + 1 + 1);
+    // Summary cells in the caption's place paint the caption when the layout gave it to one of them;
+    // a card's summaries stand in a column of their own, so there the row names its group beside them.
+    const bool inRow = int(o->groupSummaryPlace()) == 1;
+    bool cellPaintsCaption = false;
+    QRect cells;
+    if (inRow) {
+        if (GridSummaryLayoutEngine *engine = it->summaryLayoutEngine()) {
+            for (const GridSummaryCellPrimitive *cell : engine->cells()) {
+                if (!cell || !cell->visibility())
+                    continue;
+                cellPaintsCaption = cellPaintsCaption || cell->isGroupCaption();
+                cells |= cell->rect();
+            }
         }
+    }
+    const double zoom = o->zoomFactor() > 0 ? o->zoomFactor() : 1.0;
+    const bool horizontal = layout->orientation() == 1;
+    QWidget *grid = vln_gridWidget(view());
+    const int margin = vln_roundHalfAway(zoom * vln_getPixelMetric(QStyle::PM_HeaderMargin, grid));
+    QRect textRect = option.rect.adjusted(margin, margin, -margin, -margin);
+    if (m_branch) {
+        if (horizontal)
+            textRect.setLeft(m_branch->rect().right() + 1 + 1);
+        else
+            textRect.setTop(m_branch->rect().bottom() + 1 + 1);
+    }
+    // Beside summary cells the caption ends before the cells it runs into.
+    if (!cells.isEmpty()) {
+        if (horizontal && cells.top() <= textRect.bottom() && cells.bottom() >= textRect.top())
+            textRect.setRight(qMin(textRect.right(), cells.left() - 1 - margin));
+        else if (!horizontal && cells.left() <= textRect.right() && cells.right() >= textRect.left())
+            textRect.setTop(qMax(textRect.top(), cells.bottom() + 1 + margin));
+    }
+    if (!cellPaintsCaption && (!inRow || !textRect.isEmpty())) {
         QFont font = o->groupRowFont(depth);
         if (int(o->groupSummaryPlace()) == 2)
             font = vln_scaledFont(font, 0.75);

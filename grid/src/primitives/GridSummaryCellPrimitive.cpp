@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include <QtCore/QVarLengthArray>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -382,6 +383,14 @@ void GridCardSummaryLayoutEngine::layoutCells()
     const int h = qMax(1, itemHeight());
     const int width = m_parent->width();
     qint64 y = captionHeight() + 4;
+    // Stacked in the order of the card's lines: the hash's own order changes from run to run.
+    struct Shown
+    {
+        int visualIndex;
+        int index;
+        GridSummaryCellPrimitive *cell;
+    };
+    QVarLengthArray<Shown, 16> shown;
     for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it) {
         GridSummaryCellPrimitive *cell = it.value();
         GridColumn *column = qobject_cast<GridColumn *>(it.key());
@@ -389,8 +398,14 @@ void GridCardSummaryLayoutEngine::layoutCells()
         const bool visible = summary && binding
                 && (isGroupSummary() ? summary->groupSettingsExists(binding) : summary->footerSettingsExists(binding));
         cell->setVisibility(visible);
-        if (!visible)
-            continue;
+        if (visible)
+            shown.append({column->visualIndex(), column->index(), cell});
+    }
+    std::sort(shown.begin(), shown.end(), [](const Shown &a, const Shown &b) {
+        return a.visualIndex != b.visualIndex ? a.visualIndex < b.visualIndex : a.index < b.index;
+    });
+    for (const Shown &entry : shown) {
+        GridSummaryCellPrimitive *cell = entry.cell;
         const int top = int(qMin<qint64>(y, INT_MAX / 2));
         cell->setRect(QRect(QPoint(width - 174, top), QPoint(width - 5, top + h - 1)));
         cell->setGroupCaption(false);
