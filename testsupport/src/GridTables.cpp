@@ -156,7 +156,8 @@ QList<GalleryCase> gridGalleryCases()
     GalleryCase gridFocused = grid;
     gridFocused.state = QStringLiteral("focused row");
     gridFocused.ink.clear();
-    gridFocused.enter = [rowRect](QWidget *w) { press(w, rowRect(w, 1).center()); };
+    // Clicked, not held: a held button near the edge scrolls the rows on a timer.
+    gridFocused.enter = [rowRect](QWidget *w) { click(w, rowRect(w, 1).center()); };
     gridFocused.differs = {
             {QStringLiteral("normal"), QStringLiteral("focused row"), [rowRect](QWidget *w) { return rowRect(w, 1); }}};
     // The pointer over the second column's header: its filter button shows beside the caption.
@@ -267,7 +268,7 @@ QList<GalleryCase> gridGalleryCases()
     GalleryCase cardsFocused = cards;
     cardsFocused.state = QStringLiteral("focused row");
     cardsFocused.ink.clear();
-    cardsFocused.enter = [rowRect](QWidget *w) { press(w, rowRect(w, 1).center()); };
+    cardsFocused.enter = [rowRect](QWidget *w) { click(w, rowRect(w, 1).center()); };
     cardsFocused.differs = {{QStringLiteral("normal"), QStringLiteral("focused card"),
             [rowRect](QWidget *w) { return rowRect(w, 1); }}};
     // Grouped by the first column, the last one hidden and listed in the open field chooser.

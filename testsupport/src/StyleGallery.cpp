@@ -235,6 +235,15 @@ void press(QWidget *widget, const QPoint &pos)
     QCoreApplication::processEvents();
 }
 
+void click(QWidget *widget, const QPoint &pos)
+{
+    press(widget, pos);
+    QWidget *window = widget->window();
+    QTest::mouseRelease(
+            window->windowHandle(), Qt::LeftButton, Qt::NoModifier, widget->mapTo(window, centerOf(widget, pos)));
+    QCoreApplication::processEvents();
+}
+
 void releaseOutside(QWidget *widget)
 {
     QWidget *window = widget->window();

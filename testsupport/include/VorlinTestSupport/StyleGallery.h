@@ -120,6 +120,8 @@ GalleryResult runGalleryCases(const QString &name, const QString &outputDir, con
 // Input through the window system, as a user's mouse and keyboard would give it.
 void hover(QWidget *widget, const QPoint &pos = QPoint(-1, -1));
 void press(QWidget *widget, const QPoint &pos = QPoint(-1, -1));
+// A press and its release at one place: the pointer stays there, no button held.
+void click(QWidget *widget, const QPoint &pos = QPoint(-1, -1));
 void releaseOutside(QWidget *widget);
 void giveKeyboardFocus(QWidget *widget);
 
