@@ -351,6 +351,8 @@ private Q_SLOTS:
     void bandIdIsItsPlace();
     void hostileBands_data();
     void hostileBands();
+    void bandsAnnouncedOnlyWhenMoved_data();
+    void bandsAnnouncedOnlyWhenMoved();
     void javaPeerReadsFastInfoset();
     void findPanelElement();
     void namesFollowTheModel_data();
@@ -1248,6 +1250,86 @@ void tst_GridLayoutFile::hostileBands()
     s.grid.resize(300, 200);
     s.grid.show();
     s.grid.grab();
+}
+
+void tst_GridLayoutFile::bandsAnnouncedOnlyWhenMoved_data()
+{
+    QTest::addColumn<bool>("fastInfoset");
+    QTest::addColumn<int>("arrangement");
+    // The bands that move while loading, in order: caption and the visual index each left.
+    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<int>("columnsUpdates");
+    for (const bool fi : {false, true}) {
+        const char *encoding = fi ? "fast infoset" : "xml";
+        QTest::addRow("%s, nothing differs", encoding) << fi << 0 << QStringList() << 0;
+        QTest::addRow("%s, a band's width", encoding) << fi << 1 << QStringList() << 0;
+        // Bands are set in ascending visual order, each one only when it stands elsewhere.
+        QTest::addRow("%s, last band first", encoding) << fi << 2 << QStringList {QStringLiteral("Third 2")} << 1;
+        QTest::addRow("%s, first band last", encoding)
+                << fi << 3 << QStringList {QStringLiteral("Second 1"), QStringLiteral("Third 2")} << 1;
+        // A band that goes under another changes its parent, which no visual index says.
+        QTest::addRow("%s, a band under another", encoding) << fi << 4 << QStringList() << 1;
+    }
+}
+
+// A band is announced as moved only when the load moves it, and a load that changes nothing
+// changes no columns; what is loaded is still the saved layout, laid out as the grid it came from.
+void tst_GridLayoutFile::bandsAnnouncedOnlyWhenMoved()
+{
+    QFETCH(bool, fastInfoset);
+    QFETCH(int, arrangement);
+    QFETCH(QStringList, moves);
+    QFETCH(int, columnsUpdates);
+    const auto shape = [](Sheet &s) {
+        auto *view = qobject_cast<GridBandedTableView *>(s.view());
+        view->getBand(0)->setCaption(QStringLiteral("First"));
+        view->addBand(QStringLiteral("Second"));
+        view->addBand(QStringLiteral("Third"));
+        s.grid.resize(500, 300);
+        return view;
+    };
+    Sheet from(3, Grid::BandedTableView);
+    GridBandedTableView *source = shape(from);
+    switch (arrangement) {
+    case 1:
+        from.view()->layout()->columnHeaderLayout()->findItem(source->getBand(1))->setWidthValue(150);
+        break;
+    case 2:
+        source->getBand(2)->setVisualIndex(0);
+        break;
+    case 3:
+        source->getBand(0)->setVisualIndex(2);
+        break;
+    case 4:
+        source->getBand(1)->setBandIndex(0);
+        break;
+    default:
+        break;
+    }
+    from.grid.grab();
+    const QByteArray bytes = fastInfoset ? from.saveFastInfoset() : from.save();
+
+    Sheet to(3, Grid::BandedTableView);
+    GridBandedTableView *target = shape(to);
+    to.grid.grab();
+    QStringList moved;
+    connect(target, &GridViewBase::columnMoved, this, [&moved](const GridColumnBase *column, int from) {
+        moved << QStringLiteral("%1 %2").arg(column->caption()).arg(from);
+    });
+    QSignalSpy updates(target, &GridViewBase::columnsUpdated);
+    QVERIFY(fastInfoset ? to.loadFastInfoset(bytes) : to.load(bytes));
+    QCOMPARE(moved, moves);
+    QCOMPARE(updates.count(), columnsUpdates);
+
+    to.grid.grab();
+    QCOMPARE(to.save(), from.save());
+    GridColumnHeaderLayout *header = to.view()->layout()->columnHeaderLayout();
+    GridColumnHeaderLayout *reference = from.view()->layout()->columnHeaderLayout();
+    for (int b = 0; b < 3; ++b)
+        QCOMPARE(header->findItem(target->getBand(b))->geometry(), reference->findItem(source->getBand(b))->geometry());
+    for (int c = 0; c < 3; ++c)
+        QCOMPARE(to.item(c)->geometry(), from.item(c)->geometry());
+    QCOMPARE(to.grid.grab().toImage(), from.grid.grab().toImage());
 }
 
 void tst_GridLayoutFile::javaPeerReadsFastInfoset()
