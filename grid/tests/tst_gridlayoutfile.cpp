@@ -1315,11 +1315,14 @@ void tst_GridLayoutFile::bandsAnnouncedOnlyWhenMoved()
     GridBandedTableView *target = shape(to);
     to.grid.grab();
     QStringList moved;
-    connect(target, &GridViewBase::columnMoved, this, [&moved](const GridColumnBase *column, int from) {
-        moved << QStringLiteral("%1 %2").arg(column->caption()).arg(from);
-    });
+    const QMetaObject::Connection spy = connect(target, &GridViewBase::columnMoved, this,
+            [&moved](const GridColumnBase *column, int from) {
+                moved << QStringLiteral("%1 %2").arg(column->caption()).arg(from);
+            });
     QSignalSpy updates(target, &GridViewBase::columnsUpdated);
-    QVERIFY(fastInfoset ? to.loadFastInfoset(bytes) : to.load(bytes));
+    const bool loaded = fastInfoset ? to.loadFastInfoset(bytes) : to.load(bytes);
+    disconnect(spy);
+    QVERIFY(loaded);
     QCOMPARE(moved, moves);
     QCOMPARE(updates.count(), columnsUpdates);
 
