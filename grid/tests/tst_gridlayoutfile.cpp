@@ -1315,10 +1315,10 @@ void tst_GridLayoutFile::bandsAnnouncedOnlyWhenMoved()
     GridBandedTableView *target = shape(to);
     to.grid.grab();
     QStringList moved;
-    const QMetaObject::Connection spy = connect(target, &GridViewBase::columnMoved, this,
-            [&moved](const GridColumnBase *column, int from) {
-                moved << QStringLiteral("%1 %2").arg(column->caption()).arg(from);
-            });
+    const QMetaObject::Connection spy
+            = connect(target, &GridViewBase::columnMoved, this, [&moved](const GridColumnBase *column, int from) {
+                  moved << QStringLiteral("%1 %2").arg(column->caption()).arg(from);
+              });
     QSignalSpy updates(target, &GridViewBase::columnsUpdated);
     const bool loaded = fastInfoset ? to.loadFastInfoset(bytes) : to.load(bytes);
     disconnect(spy);
