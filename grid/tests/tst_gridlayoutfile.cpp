@@ -351,12 +351,16 @@ private Q_SLOTS:
     void bandIdIsItsPlace();
     void hostileBands_data();
     void hostileBands();
+    void bandsAnnouncedOnlyWhenMoved_data();
+    void bandsAnnouncedOnlyWhenMoved();
     void javaPeerReadsFastInfoset();
     void findPanelElement();
     void namesFollowTheModel_data();
     void namesFollowTheModel();
     void laidOutOncePerLoad_data();
     void laidOutOncePerLoad();
+    void headerKeptAcrossPasses_data();
+    void headerKeptAcrossPasses();
     void focusKeptInSight_data();
     void focusKeptInSight();
     void roomLeftByTheLoadsScrollBar_data();
@@ -1250,6 +1254,89 @@ void tst_GridLayoutFile::hostileBands()
     s.grid.grab();
 }
 
+void tst_GridLayoutFile::bandsAnnouncedOnlyWhenMoved_data()
+{
+    QTest::addColumn<bool>("fastInfoset");
+    QTest::addColumn<int>("arrangement");
+    // The bands that move while loading, in order: caption and the visual index each left.
+    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<int>("columnsUpdates");
+    for (const bool fi : {false, true}) {
+        const char *encoding = fi ? "fast infoset" : "xml";
+        QTest::addRow("%s, nothing differs", encoding) << fi << 0 << QStringList() << 0;
+        QTest::addRow("%s, a band's width", encoding) << fi << 1 << QStringList() << 0;
+        // Bands are set in ascending visual order, each one only when it stands elsewhere.
+        QTest::addRow("%s, last band first", encoding) << fi << 2 << QStringList {QStringLiteral("Third 2")} << 1;
+        QTest::addRow("%s, first band last", encoding)
+                << fi << 3 << QStringList {QStringLiteral("Second 1"), QStringLiteral("Third 2")} << 1;
+        // A band that goes under another changes its parent, which no visual index says.
+        QTest::addRow("%s, a band under another", encoding) << fi << 4 << QStringList() << 1;
+    }
+}
+
+// A band is announced as moved only when the load moves it, and a load that changes nothing
+// changes no columns; what is loaded is still the saved layout, laid out as the grid it came from.
+void tst_GridLayoutFile::bandsAnnouncedOnlyWhenMoved()
+{
+    QFETCH(bool, fastInfoset);
+    QFETCH(int, arrangement);
+    QFETCH(QStringList, moves);
+    QFETCH(int, columnsUpdates);
+    const auto shape = [](Sheet &s) {
+        auto *view = qobject_cast<GridBandedTableView *>(s.view());
+        view->getBand(0)->setCaption(QStringLiteral("First"));
+        view->addBand(QStringLiteral("Second"));
+        view->addBand(QStringLiteral("Third"));
+        s.grid.resize(500, 300);
+        return view;
+    };
+    Sheet from(3, Grid::BandedTableView);
+    GridBandedTableView *source = shape(from);
+    switch (arrangement) {
+    case 1:
+        from.view()->layout()->columnHeaderLayout()->findItem(source->getBand(1))->setWidthValue(150);
+        break;
+    case 2:
+        source->getBand(2)->setVisualIndex(0);
+        break;
+    case 3:
+        source->getBand(0)->setVisualIndex(2);
+        break;
+    case 4:
+        source->getBand(1)->setBandIndex(0);
+        break;
+    default:
+        break;
+    }
+    from.grid.grab();
+    const QByteArray bytes = fastInfoset ? from.saveFastInfoset() : from.save();
+
+    Sheet to(3, Grid::BandedTableView);
+    GridBandedTableView *target = shape(to);
+    to.grid.grab();
+    QStringList moved;
+    const QMetaObject::Connection spy
+            = connect(target, &GridViewBase::columnMoved, this, [&moved](const GridColumnBase *column, int from) {
+                  moved << QStringLiteral("%1 %2").arg(column->caption()).arg(from);
+              });
+    QSignalSpy updates(target, &GridViewBase::columnsUpdated);
+    const bool loaded = fastInfoset ? to.loadFastInfoset(bytes) : to.load(bytes);
+    disconnect(spy);
+    QVERIFY(loaded);
+    QCOMPARE(moved, moves);
+    QCOMPARE(updates.count(), columnsUpdates);
+
+    to.grid.grab();
+    QCOMPARE(to.save(), from.save());
+    GridColumnHeaderLayout *header = to.view()->layout()->columnHeaderLayout();
+    GridColumnHeaderLayout *reference = from.view()->layout()->columnHeaderLayout();
+    for (int b = 0; b < 3; ++b)
+        QCOMPARE(header->findItem(target->getBand(b))->geometry(), reference->findItem(source->getBand(b))->geometry());
+    for (int c = 0; c < 3; ++c)
+        QCOMPARE(to.item(c)->geometry(), from.item(c)->geometry());
+    QCOMPARE(to.grid.grab().toImage(), from.grid.grab().toImage());
+}
+
 void tst_GridLayoutFile::javaPeerReadsFastInfoset()
 {
     // The independent Fast Infoset implementation reads our binary layout as the same infoset as our XML.
@@ -1543,6 +1630,141 @@ void tst_GridLayoutFile::laidOutOncePerLoad()
     QVERIFY(footer > 0 && footer < a.height());
     QCOMPARE(a.copy(0, 0, a.width(), footer), b.copy(0, 0, b.width(), footer));
     QCOMPARE(a, b);
+}
+
+namespace {
+enum HeaderInput {
+    NoInput,
+    SameLayoutLoaded,
+    WidthValue,
+    BandWidthValue,
+    ColumnWidth,
+    RowSpan,
+    RowIndex,
+    FixedPosition,
+    Zoom,
+    ColumnsHeaderHidden,
+    Room,
+    VisualIndex,
+    Hidden
+};
+} // namespace
+
+void tst_GridLayoutFile::headerKeptAcrossPasses_data()
+{
+    QTest::addColumn<bool>("banded");
+    QTest::addColumn<bool>("autoWidth");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<bool>("laidOut");
+    QTest::addColumn<bool>("moved");
+    for (const bool banded : {false, true}) {
+        const char *view = banded ? "banded" : "table";
+        QTest::addRow("%s, nothing", view) << banded << false << int(NoInput) << false << false;
+        QTest::addRow("%s, the same layout loaded", view) << banded << false << int(SameLayoutLoaded) << false << false;
+        QTest::addRow("%s, a width value", view) << banded << false << int(WidthValue) << true << true;
+        QTest::addRow("%s, a column's width", view) << banded << false << int(ColumnWidth) << true << true;
+        QTest::addRow("%s, zoom", view) << banded << false << int(Zoom) << true << true;
+        QTest::addRow("%s, no column headers", view) << banded << false << int(ColumnsHeaderHidden) << true << true;
+        // Nothing here is spread over the room: the same places in another one.
+        QTest::addRow("%s, room", view) << banded << false << int(Room) << true << false;
+        QTest::addRow("%s, a column moved", view) << banded << false << int(VisualIndex) << true << true;
+        QTest::addRow("%s, a column hidden", view) << banded << false << int(Hidden) << true << true;
+        // A header that shares its room out is laid out on every pass.
+        QTest::addRow("%s, auto width, nothing", view) << banded << true << int(NoInput) << true << false;
+        QTest::addRow("%s, auto width, room", view) << banded << true << int(Room) << true << true;
+    }
+    QTest::newRow("table, a fixed column") << false << false << int(FixedPosition) << true << true;
+    QTest::newRow("banded, a band's width value") << true << false << int(BandWidthValue) << true << true;
+    QTest::newRow("banded, a row span") << true << false << int(RowSpan) << true << true;
+    QTest::newRow("banded, a row index") << true << false << int(RowIndex) << true << true;
+}
+
+// A layout pass keeps the header's last layout when nothing it reads has changed since; a change of
+// any of its inputs between two passes lays it out again, as a layout from scratch would.
+void tst_GridLayoutFile::headerKeptAcrossPasses()
+{
+    QFETCH(bool, banded);
+    QFETCH(bool, autoWidth);
+    QFETCH(int, input);
+    QFETCH(bool, laidOut);
+    QFETCH(bool, moved);
+    Sheet s(3, banded ? Grid::BandedTableView : Grid::TableView);
+    s.grid.resize(500, 300);
+    s.view()->options()->setZoomIndicatorActive(false);
+    qobject_cast<GridTableView *>(s.view())->tableOptions()->setColumnAutoWidth(autoWidth);
+    auto *bandedView = qobject_cast<GridBandedTableView *>(s.view());
+    GridColumnHeaderLayout *header = s.view()->layout()->columnHeaderLayout();
+    if (bandedView)
+        header->findItem(bandedView->getBand(0))->setWidthValue(300);
+    s.view()->requestUpdateLayout(false);
+    s.grid.grab();
+    const QByteArray saved = s.save();
+    s.view()->requestUpdateLayout(false);
+
+    QList<GridColumnBase *> items;
+    for (int i = 0; i < 3; ++i)
+        items << s.view()->column(i);
+    if (bandedView)
+        items << bandedView->getBand(0);
+    const auto geometry = [&] {
+        QList<QRect> rects;
+        for (GridColumnBase *item : std::as_const(items))
+            rects << header->findItem(item)->geometry();
+        rects << QRect(QPoint(), header->totalSize());
+        return rects;
+    };
+    const QList<QRect> before = geometry();
+    const int generation = header->layoutGeneration();
+    switch (input) {
+    case SameLayoutLoaded:
+        QVERIFY(s.load(saved));
+        break;
+    case WidthValue:
+        s.item(1)->setWidthValue(90);
+        break;
+    case BandWidthValue:
+        header->findItem(bandedView->getBand(0))->setWidthValue(360);
+        break;
+    case ColumnWidth:
+        s.column(0)->setWidth(140);
+        break;
+    case RowSpan:
+        // As the header's sizing edge does it.
+        s.item(2)->setRowSpan(2);
+        break;
+    case RowIndex:
+        s.item(2)->setRowIndex(1);
+        break;
+    case FixedPosition:
+        s.column(2)->setFixedPosition(ItemPositionStart);
+        break;
+    case Zoom:
+        s.view()->options()->setZoomFactor(1.5);
+        break;
+    case ColumnsHeaderHidden:
+        qobject_cast<GridTableView *>(s.view())->tableOptions()->setColumnsHeader(false);
+        break;
+    case Room:
+        s.grid.resize(700, 300);
+        break;
+    case VisualIndex:
+        s.column(2)->setVisualIndex(0);
+        break;
+    case Hidden:
+        s.column(1)->setVisible(false);
+        break;
+    default:
+        break;
+    }
+    // The pass a paint or a load of the application's brings.
+    s.view()->requestUpdateLayout(false);
+    s.grid.grab();
+    QCOMPARE(header->layoutGeneration() != generation, laidOut);
+    const QList<QRect> kept = geometry();
+    QCOMPARE(kept != before, moved);
+    // What the same inputs give when laid out afresh.
+    header->layoutItems(header->availableSize());
+    QCOMPARE(kept, geometry());
 }
 
 void tst_GridLayoutFile::focusKeptInSight_data()

@@ -276,15 +276,23 @@ bool GridBandedTableView::loadLayoutFromXML(IXmlStreamReader *reader)
         GridTableBand *band = getBand(id);
         if (!band)
             return false;
-        if (attributes.has(QLatin1String("bid")))
-            band->setBandIndex(attributes.integer(QLatin1String("bid")));
+        // Only what differs is set, as for the columns: a band left in place is not announced as
+        // moved, and a layout that changes nothing marks no columns changed.
+        if (attributes.has(QLatin1String("bid"))) {
+            const int bid = attributes.integer(QLatin1String("bid"));
+            if (getBand(bid) != band->parentBand())
+                band->setBandIndex(bid);
+        }
         if (attributes.has(QLatin1String("width"))) {
             const double width = attributes.real(QLatin1String("width"), nullptr);
             if (GridColumnHeaderItem *item = header ? header->findItem(band) : nullptr)
                 item->setWidthValue(boundedWidth(band, width));
         }
-        if (attributes.has(QLatin1String("visual")))
-            band->setVisualIndex(attributes.integer(QLatin1String("visual")));
+        if (attributes.has(QLatin1String("visual"))) {
+            const int visual = attributes.integer(QLatin1String("visual"));
+            if (visual != band->visualIndex())
+                band->setVisualIndex(visual);
+        }
         loadColumnBaseLayout(band, reader);
         reader->skipCurrentElement();
     }

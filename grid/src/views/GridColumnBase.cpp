@@ -67,6 +67,9 @@ void relayout(GridViewBase *view, bool columns)
         return;
     if (columns)
         view->markColumnsChanged();
+    // What the header reads of its columns (auto width, fixed position, limits) changed.
+    if (GridColumnHeaderLayout *header = headerLayoutOf(view))
+        header->noteInputChanged();
     view->requestUpdateLayout(false);
 }
 } // namespace

@@ -58,7 +58,34 @@ void GridColumnHeaderItem::setWidthValue(double width)
     // A stored width comes from files and callers; keep it a finite, sane number.
     if (!std::isfinite(width))
         return;
-    m_width = qBound(0.0, width, 1.0e7);
+    const double bounded = qBound(0.0, width, 1.0e7);
+    if (bounded == m_width)
+        return;
+    m_width = bounded;
+    m_layout->noteInputChanged();
+}
+
+void GridColumnHeaderItem::setRowIndex(int index)
+{
+    if (m_rowIndex == index)
+        return;
+    m_rowIndex = index;
+    m_layout->noteInputChanged();
+}
+
+void GridColumnHeaderItem::setRowSpan(int span)
+{
+    span = span <= 0 ? 1 : span;
+    if (m_rowSpan == span)
+        return;
+    m_rowSpan = span;
+    m_layout->noteInputChanged();
+}
+
+void GridColumnHeaderItem::setDirty()
+{
+    m_dirty = true;
+    m_layout->noteInputChanged();
 }
 
 void GridColumnHeaderItem::setGeometry(const QRect &rect)
@@ -176,6 +203,7 @@ void GridColumnHeaderItem::moveTo(int index)
     const int to = qBound(0, index, int(list.size()) - 1);
     if (from != to) {
         list.move(from, to);
+        m_layout->noteInputChanged();
         // The items between shifted by one place: their places are known, and a load that
         // reorders a wide header asks every column's place next.
         for (int i = qMin(from, to), last = qMax(from, to); i <= last; ++i)
@@ -266,6 +294,7 @@ bool GridColumnHeaderItem::setWidth(int w)
         return false;
     const double zoom = m_layout->zoomFactor();
     m_width = zoom > 0 ? w / zoom : double(w);
+    m_layout->noteInputChanged();
     return true;
 }
 
@@ -636,6 +665,7 @@ void GridColumnHeaderLayout::markColumnsChanged()
     if (m_view)
         m_view->markColumnsChanged();
     m_rebuildOrder = true;
+    ++m_inputSerial;
 }
 
 const GridLayoutMetrics *GridColumnHeaderLayout::metrics() const
@@ -750,6 +780,7 @@ void GridColumnHeaderLayout::setVertical(bool vertical)
     if (m_vertical == vertical)
         return;
     m_vertical = vertical;
+    ++m_inputSerial;
     for (GridColumnHeaderItem *item : std::as_const(m_items))
         item->m_dirty = true;
 }
@@ -759,6 +790,7 @@ void GridColumnHeaderLayout::setMeasuredHeaderHeights(int columnHeight, int band
     m_columnHeaderHeight = columnHeight;
     m_bandHeaderHeight = bandHeight;
     m_heightsPending = false;
+    ++m_inputSerial;
 }
 
 void GridColumnHeaderLayout::addColumn(GridColumnBase *column)
@@ -833,6 +865,7 @@ void GridColumnHeaderLayout::setParentItem(GridColumnHeaderItem *item, GridGroup
         return;
     if (item->isGroup() && target == item)
         return;
+    ++m_inputSerial;
     GridGroupColumnHeaderItem *oldParent = item->m_parent;
     // The bands on both sides get new limits; inside an update batch a band width is set before the
     // next invalidation, and must not be clamped by the children the band had before.
@@ -1314,6 +1347,7 @@ void GridColumnHeaderLayout::restoreWidths()
         if (item->isVisible() && item->m_savedWidth >= 0)
             item->m_width = item->m_savedWidth;
     }
+    ++m_inputSerial;
 }
 
 void GridColumnHeaderLayout::invalidate(bool columnsChanged)
@@ -1328,6 +1362,7 @@ void GridColumnHeaderLayout::invalidate(bool columnsChanged)
                 m_maxBandDepth = qMax(m_maxBandDepth, item->depth());
         }
     }
+    ++m_inputSerial;
     // Measured when first asked for: one batch of changes invalidates more than once.
     m_columnHeaderHeight = -1;
     m_bandHeaderHeight = -1;

@@ -38,12 +38,12 @@ public:
     double widthValue() const { return m_width; }
     void setWidthValue(double width);
     int rowIndex() const { return m_rowIndex; }
-    void setRowIndex(int index) { m_rowIndex = index; }
-    void setRowSpan(int span) { m_rowSpan = span <= 0 ? 1 : span; }
+    void setRowIndex(int index);
+    void setRowSpan(int span);
     int line() const { return m_line; }
     int cellRow() const { return m_cellRow; }
     bool isDirty() const { return m_dirty; }
-    void setDirty() { m_dirty = true; }
+    void setDirty();
 
     const QList<GridColumnHeaderItem *> &siblings() const;
     int depth() const;
@@ -164,7 +164,12 @@ public:
     int bestFitAll(int mode);
     void saveWidths();
     void restoreWidths();
-    void setSizingItem(GridColumnHeaderItem *item) { m_sizingItem = item; }
+    void setSizingItem(GridColumnHeaderItem *item)
+    {
+        if (m_sizingItem != item)
+            ++m_inputSerial;
+        m_sizingItem = item;
+    }
     GridColumnHeaderItem *sizingItem() const { return m_sizingItem; }
     void invalidate(bool columnsChanged);
     void measureHeaderHeights() const;
@@ -172,6 +177,12 @@ public:
     bool isLayoutPending() const { return m_layoutPending; }
     // Counts the layout passes: geometry read after a pass is current while this stays.
     int layoutGeneration() const { return m_layoutGeneration; }
+    // Counts the changes to what a layout pass reads of the items and of its columns (widths,
+    // spans, lines, places, parents, fixed positions, auto width) made without an invalidation:
+    // while it stays, with the same room, zoom and orientation, a pass would place everything
+    // where the last one did.
+    quint32 inputSerial() const { return m_inputSerial; }
+    void noteInputChanged() { ++m_inputSerial; }
     void layoutItems();
     void layoutItems(const QSize &available);
     GridColumnHeaderLayout *clone() const;
@@ -252,6 +263,7 @@ private:
     // cannot change within one layout of the items.
     double m_passZoom = 0;
     int m_layoutGeneration = 0;
+    quint32 m_inputSerial = 0;
     bool m_vertical = false;
     bool m_rebuildOrder = true;
     Q_DISABLE_COPY(GridColumnHeaderLayout)

@@ -415,19 +415,31 @@ bool GridTableViewPrimitive::columnsScrollRange(int &min, int &max, int &page, i
     // is another than at the last time; a side-by-side header reads only the width of its room.
     // A header whose pass reads nothing of its room (the scroll bars a pass brings change only
     // that) is not laid out again for another one.
-    const bool sameRoom
-            = m_columnHeaderLayout->isVertical() ? m_rangeSize == size : m_rangeSize.width() == size.width();
-    const bool same = m_inLayoutPass && m_rangeLaidOut
-            && m_rangeGeneration == m_columnHeaderLayout->layoutGeneration()
-            && !m_columnHeaderLayout->isLayoutPending()
-            && (sameRoom || m_columnHeaderLayout->placesAlikeInAnyRoom());
+    GridColumnHeaderLayout *header = m_columnHeaderLayout;
+    const bool sameRoom = header->isVertical() ? m_rangeSize == size : m_rangeSize.width() == size.width();
+    const bool lastLayout = m_rangeGeneration == header->layoutGeneration() && !header->isLayoutPending();
+    bool same = m_inLayoutPass && m_rangeLaidOut && lastLayout && (sameRoom || header->placesAlikeInAnyRoom());
+    // A later pass keeps the last layout too when nothing it read has changed since and the room is
+    // the very same; a header that spreads widths over its room, or holds items at its end, is laid
+    // out every pass as before. An item comes to be held at the end only by a change counted.
+    if (!same && lastLayout && m_rangeSize == size && m_rangeInputs == header->inputSerial()
+            && m_rangeZoom == header->zoomFactor() && m_rangeVertical == header->isVertical()
+            && m_rangeColumnsHeader == header->isColumnsHeaderVisible() && m_rangePlacesAlike
+            && !header->isAutoWidthView())
+        same = true;
     if (same) {
-        m_columnHeaderLayout->setAvailableSize(size);
+        header->setAvailableSize(size);
     } else {
-        m_columnHeaderLayout->layoutItems(size);
+        header->layoutItems(size);
         m_rangeLaidOut = true;
         m_rangeSize = size;
-        m_rangeGeneration = m_columnHeaderLayout->layoutGeneration();
+        m_rangeGeneration = header->layoutGeneration();
+        // Taken after the pass: the pass itself sets the widths it shares out.
+        m_rangeInputs = header->inputSerial();
+        m_rangeZoom = header->zoomFactor();
+        m_rangeVertical = header->isVertical();
+        m_rangeColumnsHeader = header->isColumnsHeaderVisible();
+        m_rangePlacesAlike = header->placesAlikeInAnyRoom();
     }
     const bool o1 = m_orientation != 2;
     const int available

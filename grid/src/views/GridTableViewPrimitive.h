@@ -75,6 +75,12 @@ private:
     bool m_rangeLaidOut = false;
     QSize m_rangeSize;
     int m_rangeGeneration = -1;
+    // What else the header's last layout for the scroll range read, to keep it for later passes.
+    quint32 m_rangeInputs = 0;
+    double m_rangeZoom = 0;
+    bool m_rangeVertical = false;
+    bool m_rangeColumnsHeader = true;
+    bool m_rangePlacesAlike = false;
     Q_DISABLE_COPY(GridTableViewPrimitive)
 };
 

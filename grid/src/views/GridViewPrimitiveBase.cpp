@@ -1002,6 +1002,9 @@ void GridViewPrimitiveBase::updateMetrics()
     if (!m_view)
         return;
     m_layoutMetrics = vln_computeLayoutMetrics(m_view, m_orientation);
+    // The header's cells are cut from these.
+    if (m_columnHeaderLayout)
+        m_columnHeaderLayout->noteInputChanged();
 }
 
 void GridViewPrimitiveBase::zoomFactorChanged()
