@@ -134,6 +134,133 @@ void drawPiece(QPainter *painter, QPointF a, QPointF b)
         painter->drawLine(a, b);
 }
 
+// Zero-length pieces of the pen on a device scaled by a whole factor, as the painter draws them: each a box of
+// device pixels around its point, filled solid. A run of them along a column whose neighbours stand no further
+// apart than the box reaches covers one box over all of them, filled here as one rectangle.
+class DotRuns
+{
+public:
+    DotRuns() = default;
+    // Found by drawing the pieces on the side, with the painter's pen and hints: unusable where a piece leaves
+    // a pixel partly covered or the filled box would come out otherwise.
+    DotRuns(QPainter *painter, bool rotated)
+    {
+        const QTransform t = painter->deviceTransform();
+        const double scale = t.m11();
+        // Halving is exact: the rectangle's corners land back on the very device pixels.
+        if (t.type() != QTransform::TxScale || scale != t.m22() || !(scale >= 2 && scale <= 8)
+                || (int(scale) & (int(scale) - 1)) != 0 || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+            return;
+        const QPen pen = painter->pen();
+        if (!(pen.widthF() > 0 && pen.widthF() <= 64) || pen.brush().style() != Qt::SolidPattern
+                || !pen.brush().isOpaque())
+            return;
+        m_scale = int(scale);
+        m_dx = t.dx();
+        m_dy = t.dy();
+        m_brush = pen.brush();
+        const int half = 2 * int(std::ceil(pen.widthF())) + 4;
+        const QPointF at(half, half);
+        const QImage one = drawn(painter, half, [&](QPainter *p) { p->drawLine(at, at); });
+        const QRgb solid = qPremultiply(pen.brush().color().rgba());
+        QRect box;
+        for (int y = 0; y < one.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(one.constScanLine(y));
+            for (int x = 0; x < one.width(); ++x) {
+                if (line[x] == 0)
+                    continue;
+                if (line[x] != solid)
+                    return;
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+        if (box.isEmpty())
+            return;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(one.constScanLine(y));
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (line[x] != solid)
+                    return;
+            }
+        }
+        m_box = box.translated(-half * m_scale, -half * m_scale);
+        m_mergeRows = (rotated ? m_box.width() : m_box.height()) / m_scale;
+        if (m_mergeRows < 1)
+            return;
+        // Two pieces as far apart as a run lets them, against the one rectangle over both.
+        const QPointF far = rotated ? at + QPointF(m_mergeRows, 0) : at + QPointF(0, m_mergeRows);
+        const QImage two = drawn(painter, half, [&](QPainter *p) {
+            p->drawLine(at, at);
+            p->drawLine(far, far);
+        });
+        const QImage filled = drawn(painter, half, [&](QPainter *p) { fill(p, at, far, 0, 0); });
+        QImage boxed = drawn(painter, half, [](QPainter *) {});
+        const QRect both
+                = QRect(at.toPoint() * m_scale + m_box.topLeft(), far.toPoint() * m_scale + m_box.bottomRight());
+        for (int y = both.top(); y <= both.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(boxed.scanLine(y)) + both.left(), both.width(), solid);
+        m_usable = two == filled && two == boxed;
+        // On an image, written straight into its pixels as the engine would fill them.
+        m_solid = solid;
+        if (m_usable)
+            m_target = ChartDirectTarget::ofDevice(painter);
+    }
+
+    bool usable() const { return m_usable; }
+    // How many rows apart two pieces of a run may stand.
+    int mergeRows() const { return m_usable ? m_mergeRows : 0; }
+    // The pieces of a run from `from` to `to` on the painter.
+    void fill(QPainter *painter, const QPointF &from, const QPointF &to) const { fill(painter, from, to, m_dx, m_dy); }
+
+private:
+    template<typename Draw>
+    QImage drawn(QPainter *painter, int half, Draw draw) const
+    {
+        const int side = 3 * half * m_scale;
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        QPainter p(&image);
+        p.setRenderHints(painter->renderHints());
+        p.setTransform(QTransform::fromScale(m_scale, m_scale));
+        p.setPen(painter->pen());
+        draw(&p);
+        p.end();
+        return image;
+    }
+
+    void fill(QPainter *painter, const QPointF &from, const QPointF &to, double dx, double dy) const
+    {
+        // On the device, cut to a reach beyond any device: the pixels left out are on none.
+        const double reach = 1 << 22;
+        const double left = qBound(-reach, qMin(from.x(), to.x()) * m_scale + dx + m_box.left(), reach);
+        const double right = qBound(-reach, qMax(from.x(), to.x()) * m_scale + dx + m_box.right() + 1, reach);
+        const double top = qBound(-reach, qMin(from.y(), to.y()) * m_scale + dy + m_box.top(), reach);
+        const double bottom = qBound(-reach, qMax(from.y(), to.y()) * m_scale + dy + m_box.bottom() + 1, reach);
+        if (!(left < right && top < bottom))
+            return;
+        if (m_target.usable()) {
+            const QRect box
+                    = QRect(QPoint(int(left), int(top)), QPoint(int(right) - 1, int(bottom) - 1)) & m_target.clip;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb *>(m_target.bits + y * m_target.bytesPerLine) + box.left(),
+                        box.width(), m_solid);
+            return;
+        }
+        painter->fillRect(
+                QRectF((left - dx) / m_scale, (top - dy) / m_scale, (right - left) / m_scale, (bottom - top) / m_scale),
+                m_brush);
+    }
+
+    QRect m_box; // around the point's device pixel
+    QBrush m_brush;
+    QRgb m_solid = 0;
+    ChartDirectTarget m_target;
+    double m_dx = 0, m_dy = 0;
+    int m_scale = 0;
+    int m_mergeRows = 0;
+    bool m_usable = false;
+};
+
 } // namespace
 
 int ChartLineSeriesItem::fastPaths()
@@ -321,6 +448,32 @@ int ChartColumnRows::pieces(int k, int last)
     return end;
 }
 
+void ChartColumnRows::rowsOf(const double *values, int count, double *out) const
+{
+    const ChartAxisPixelMap &ymap = m_maps.y;
+    if (ymap.huge) {
+        for (int j = 0; j < count; ++j)
+            out[j] = ymap(values[j]);
+        return;
+    }
+    const double top = ymap.bounds.top(), bottom = ymap.bounds.bottom();
+    const double left = ymap.bounds.left(), right = ymap.bounds.right();
+    const double length = ymap.vertical ? bottom - top + 1 : right - left + 1;
+    const double inverse = 1 / ymap.span, start = ymap.start;
+    const double origin = ymap.vertical ? (ymap.reversed ? top : bottom) : (ymap.reversed ? right : left);
+    const double slope = (ymap.vertical != ymap.reversed) ? -length : length;
+    for (int j = 0; j < count; ++j)
+        out[j] = origin + (values[j] - start) * inverse * slope;
+    // Within a million pixels the place through the inverse is off by far less than a millionth: away from a
+    // half it rounds as the map's own place does.
+    const double magic = 4503599627370496.0;
+    for (int j = 0; j < count; ++j) {
+        const double p = out[j];
+        const double n = (p + magic) - magic;
+        out[j] = std::fabs(p) < 1e6 && std::fabs(std::fabs(p - n) - 0.5) > 1e-6 ? n : ymap(values[j]);
+    }
+}
+
 QList<QPointF> ChartLineSeriesItem::pixels() const
 {
     QList<QPointF> result;
@@ -461,8 +614,7 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
         }
         return;
     }
-    const double ratio
-            = scaled.usable() ? scale : painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const double ratio = scaled.usable() ? scale : painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const int side = int(qMin(std::ceil((2.0 * half + 1) * ratio), double(INT_MAX)));
     std::vector<MarkerImage> images;
     // Pixels are whole and so is the device shift: markers of one colour copied k times to one pixel make the
@@ -486,7 +638,7 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     // Markers in their own order, all of the series' colours, blended straight into the image: those that later
     // ones cover wholly are left out, which leaves every pixel as it was.
     std::vector<char> shows;
-    const ChartDirectTarget direct = scaled.usable()    ? scaled
+    const ChartDirectTarget direct = scaled.usable()        ? scaled
             : (s_fastPaths & BlendDirectly) && ratio == 1.0 ? ChartDirectTarget::of(painter)
                                                             : ChartDirectTarget();
     // A marker's corner on the device, where it is a whole pixel there.
@@ -694,7 +846,7 @@ ChartLineSeriesItem::ColumnReduction ChartLineSeriesItem::reducesColumns(
 // column's pieces, once per pixel).
 template<typename LineTo, typename BreakLine, typename DotAt>
 void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, ZeroPieces zeros,
-        const Chart2DPixelMaps &maps, LineTo &lineTo, BreakLine &breakLine, DotAt &dotAt) const
+        const Chart2DPixelMaps &maps, LineTo &lineTo, BreakLine &breakLine, DotAt &dotAt, int mergeRows) const
 {
     const bool rotated = isRotated();
     if (reduce == EveryPoint) {
@@ -718,6 +870,9 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
     unsigned stamp = 1;
     std::vector<double> dotRows;
     bool beyond = false;
+    // The marked rows of the column, for runs: whole rows in the table's reach only.
+    bool wholeRows = true;
+    double dotLow = 0, dotHigh = -1;
     auto addDot = [&](double row) {
         if (!std::isfinite(row)) // a pixel out of reach draws nothing
             return;
@@ -726,10 +881,47 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
             if (mark == stamp)
                 return;
             mark = stamp;
+            wholeRows = wholeRows && row == std::floor(row);
+            if (dotLow > dotHigh) {
+                dotLow = dotHigh = row;
+            } else {
+                dotLow = qMin(dotLow, row);
+                dotHigh = qMax(dotHigh, row);
+            }
         } else {
             beyond = true;
         }
         dotRows.push_back(row);
+    };
+    // The column's dots as runs of rows in order, each handed on whole; rows beyond the table one by one.
+    auto drawRuns = [&](double c) {
+        const size_t span = dotLow <= dotHigh ? size_t(dotHigh - dotLow) + 1 : 0;
+        if (!beyond && dotRows.size() * 8 >= span) {
+            // Crowded: the marks in order are the rows sorted.
+            dotRows.clear();
+            const size_t from = size_t(dotLow - markLow);
+            for (size_t k = 0; k < span; ++k) {
+                if (marks[from + k] == stamp)
+                    dotRows.push_back(double(markLow) + double(from + k));
+            }
+        } else {
+            std::sort(dotRows.begin(), dotRows.end());
+            dotRows.erase(std::unique(dotRows.begin(), dotRows.end()), dotRows.end());
+        }
+        size_t k = 0;
+        while (k < dotRows.size()) {
+            const double row = dotRows[k];
+            if (row < markLow || row > markHigh) {
+                dotAt(pixel(c, row), pixel(c, row));
+                ++k;
+                continue;
+            }
+            size_t j = k;
+            while (j + 1 < dotRows.size() && dotRows[j + 1] <= markHigh && dotRows[j + 1] - dotRows[j] <= mergeRows)
+                ++j;
+            dotAt(pixel(c, row), pixel(c, dotRows[j]));
+            k = j + 1;
+        }
     };
     // A point joining a column at `row`, the one before it at `before`.
     auto joins = [&](double before, double row) {
@@ -739,14 +931,22 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
             addDot(before);
     };
     auto drawDots = [&](double c) {
-        if (beyond) {
-            std::sort(dotRows.begin(), dotRows.end());
-            dotRows.erase(std::unique(dotRows.begin(), dotRows.end()), dotRows.end());
+        // Runs stand on whole pixels, where the pieces all come out alike.
+        if (mergeRows > 0 && wholeRows && c == std::floor(c) && !dotRows.empty()) {
+            drawRuns(c);
+        } else {
+            if (beyond) {
+                std::sort(dotRows.begin(), dotRows.end());
+                dotRows.erase(std::unique(dotRows.begin(), dotRows.end()), dotRows.end());
+            }
+            for (double row : dotRows)
+                dotAt(pixel(c, row), pixel(c, row));
         }
-        for (double row : dotRows)
-            dotAt(pixel(c, row));
         dotRows.clear();
         beyond = false;
+        wholeRows = true;
+        dotLow = 0;
+        dotHigh = -1;
         if (++stamp == 0) {
             std::fill(marks.begin(), marks.end(), 0u);
             stamp = 1;
@@ -831,6 +1031,8 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
         double near = std::fabs(maps.y.span / maps.y.scale / length) * 1.5;
         if (!std::isfinite(near) || !(near > 0))
             near = std::numeric_limits<double>::infinity();
+        const ChartColumnRows table(xs, ys, last + 1, maps);
+        std::vector<double> columnRows;
         int i = first;
         while (i <= last) {
             const double c = maps.x(xs[i]);
@@ -874,13 +1076,12 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
                     }
                 }
             } else if (dots) {
-                double value = ys[i], row = maps.y(value);
-                for (int k = i + 1; k < end; ++k) {
-                    const double next = ys[k] == value ? row : maps.y(ys[k]);
-                    joins(row, next);
-                    value = ys[k];
-                    row = next;
-                }
+                // Every point but the first (or the last) leaves its dot: all the rows, in one sweep.
+                columnRows.resize(size_t(end - i));
+                table.rowsOf(ys + i, end - i, columnRows.data());
+                const int from = zeros == AllButFirst ? 1 : 0, to = zeros == AllButFirst ? end - i : end - i - 1;
+                for (int k = from; k < to; ++k)
+                    addDot(columnRows[size_t(k)]);
             }
             const int order[4] = {i, qMin(atLow, atHigh), qMax(atLow, atHigh), end - 1};
             const double rows[4]
@@ -939,7 +1140,7 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
         zeroDrawn = false;
     };
 
-    auto dotAt = [&](const QPointF &p) { drawPiece(painter, p, p); };
+    auto dotAt = [&](const QPointF &p, const QPointF &) { drawPiece(painter, p, p); };
     walkLine(first, last, reduce, RepeatedPixels, maps, lineTo, breakLine, dotAt);
     painter->setPen(saved);
 }
@@ -1216,6 +1417,10 @@ void ChartStepLineSeriesItem::paintLines(QPainter *painter)
     // point when inverted, else at its earlier one.
     const ColumnReduction reduce = reducesColumns(first, last, style, painter, true);
     const ZeroPieces zeros = s->invertedStep() ? AllButFirst : AllButLast;
+    // Scaled, nearly every point of a crowded column leaves a zero-length piece of its own: those of neighbouring
+    // rows are filled together.
+    const DotRuns runs
+            = reduce == ExtremesAndDots && (s_fastPaths & MergeDots) ? DotRuns(painter, maps.rotated) : DotRuns();
     QPointF previous;
     bool started = false;
     auto stepTo = [&](const QPointF &p) {
@@ -1228,8 +1433,13 @@ void ChartStepLineSeriesItem::paintLines(QPainter *painter)
         started = true;
     };
     auto breakLine = [&] { started = false; };
-    auto dotAt = [&](const QPointF &p) { drawPiece(painter, p, p); };
-    walkLine(first, last, reduce, zeros, maps, stepTo, breakLine, dotAt);
+    auto dotAt = [&](const QPointF &from, const QPointF &to) {
+        if (runs.usable())
+            runs.fill(painter, from, to);
+        else
+            drawPiece(painter, from, from);
+    };
+    walkLine(first, last, reduce, zeros, maps, stepTo, breakLine, dotAt, runs.mergeRows());
     painter->setPen(saved);
 }
 
