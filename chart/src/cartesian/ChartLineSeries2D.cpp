@@ -614,7 +614,8 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
         }
         return;
     }
-    const double ratio = scaled.usable() ? scale : painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const double ratio
+            = scaled.usable() ? scale : painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const int side = int(qMin(std::ceil((2.0 * half + 1) * ratio), double(INT_MAX)));
     std::vector<MarkerImage> images;
     // Pixels are whole and so is the device shift: markers of one colour copied k times to one pixel make the
@@ -638,7 +639,7 @@ void ChartLineSeriesItem::paintPoints(QPainter *painter)
     // Markers in their own order, all of the series' colours, blended straight into the image: those that later
     // ones cover wholly are left out, which leaves every pixel as it was.
     std::vector<char> shows;
-    const ChartDirectTarget direct = scaled.usable()        ? scaled
+    const ChartDirectTarget direct = scaled.usable()    ? scaled
             : (s_fastPaths & BlendDirectly) && ratio == 1.0 ? ChartDirectTarget::of(painter)
                                                             : ChartDirectTarget();
     // A marker's corner on the device, where it is a whole pixel there.

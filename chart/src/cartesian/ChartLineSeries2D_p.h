@@ -117,9 +117,9 @@ private:
     QPointF mapPoint(int index, const Chart2DPixelMaps &maps) const;
     // paintPoints for plain points walked column by column: each pixel's markers are counted without mapping
     // a point twice.
-    void paintStackedMarkers(QPainter *painter, int first, int last, const QRect &plot, const Chart2DPixelMaps &maps,
-            const double *xs, const double *ys, ChartMarker *marker, int half, int side, double ratio,
-            const QColor &start, const QColor &final);
+    void paintStackedMarkers(QPainter *painter, int first, int last, const QRect &plot,
+            const Chart2DPixelMaps &maps, const double *xs, const double *ys, ChartMarker *marker, int half,
+            int side, double ratio, const QColor &start, const QColor &final);
     // Sets times[i - first] to how often point i's marker is drawn: 0 for a marker another one of the same
     // colours covers on the same pixel, more for the one drawn in their place. False when `byColumn` finds the
     // points out of column order.
