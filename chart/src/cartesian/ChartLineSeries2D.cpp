@@ -21,6 +21,9 @@
 #include <cstring>
 #include <limits>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -462,15 +465,41 @@ void ChartColumnRows::rowsOf(const double *values, int count, double *out) const
     const double inverse = 1 / ymap.span, start = ymap.start;
     const double origin = ymap.vertical ? (ymap.reversed ? top : bottom) : (ymap.reversed ? right : left);
     const double slope = (ymap.vertical != ymap.reversed) ? -length : length;
-    for (int j = 0; j < count; ++j)
-        out[j] = origin + (values[j] - start) * inverse * slope;
     // Within a million pixels the place through the inverse is off by far less than a millionth: away from a
-    // half it rounds as the map's own place does.
+    // half it rounds as the map's own place does. The others, rare, are mapped again after the sweep.
     const double magic = 4503599627370496.0;
-    for (int j = 0; j < count; ++j) {
-        const double p = out[j];
+    auto sure = [](double p, double n) { return std::fabs(p) < 1e6 && std::fabs(std::fabs(p - n) - 0.5) > 1e-6; };
+    bool all = true;
+    int j = 0;
+#if defined(__SSE2__)
+    {
+        const __m128d o = _mm_set1_pd(origin), s = _mm_set1_pd(start), i = _mm_set1_pd(inverse);
+        const __m128d k = _mm_set1_pd(slope), m = _mm_set1_pd(magic);
+        const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+        const __m128d reach = _mm_set1_pd(1e6), half = _mm_set1_pd(0.5), margin = _mm_set1_pd(1e-6);
+        __m128d ok = _mm_castsi128_pd(_mm_set1_epi32(-1));
+        for (; j + 2 <= count; j += 2) {
+            const __m128d p = _mm_add_pd(o, _mm_mul_pd(_mm_mul_pd(_mm_sub_pd(_mm_loadu_pd(values + j), s), i), k));
+            const __m128d n = _mm_sub_pd(_mm_add_pd(p, m), m);
+            const __m128d off = _mm_and_pd(_mm_sub_pd(_mm_and_pd(_mm_sub_pd(p, n), magnitude), half), magnitude);
+            ok = _mm_and_pd(ok, _mm_and_pd(_mm_cmplt_pd(_mm_and_pd(p, magnitude), reach), _mm_cmpgt_pd(off, margin)));
+            _mm_storeu_pd(out + j, n);
+        }
+        all = _mm_movemask_pd(ok) == 3;
+    }
+#endif
+    for (; j < count; ++j) {
+        const double p = origin + (values[j] - start) * inverse * slope;
         const double n = (p + magic) - magic;
-        out[j] = std::fabs(p) < 1e6 && std::fabs(std::fabs(p - n) - 0.5) > 1e-6 ? n : ymap(values[j]);
+        all = all & sure(p, n);
+        out[j] = n;
+    }
+    if (all)
+        return;
+    for (j = 0; j < count; ++j) {
+        const double p = origin + (values[j] - start) * inverse * slope;
+        const double n = (p + magic) - magic;
+        out[j] = sure(p, n) ? n : ymap(values[j]);
     }
 }
 
@@ -874,6 +903,17 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
     // The marked rows of the column, for runs: whole rows in the table's reach only.
     bool wholeRows = true;
     double dotLow = 0, dotHigh = -1;
+    // A row of the table marked for the first time in the column.
+    auto addMarked = [&](double row) {
+        wholeRows = wholeRows && row == std::floor(row);
+        if (dotLow > dotHigh) {
+            dotLow = dotHigh = row;
+        } else {
+            dotLow = qMin(dotLow, row);
+            dotHigh = qMax(dotHigh, row);
+        }
+        dotRows.push_back(row);
+    };
     auto addDot = [&](double row) {
         if (!std::isfinite(row)) // a pixel out of reach draws nothing
             return;
@@ -882,17 +922,11 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
             if (mark == stamp)
                 return;
             mark = stamp;
-            wholeRows = wholeRows && row == std::floor(row);
-            if (dotLow > dotHigh) {
-                dotLow = dotHigh = row;
-            } else {
-                dotLow = qMin(dotLow, row);
-                dotHigh = qMax(dotHigh, row);
-            }
+            addMarked(row);
         } else {
             beyond = true;
+            dotRows.push_back(row);
         }
-        dotRows.push_back(row);
     };
     // The column's dots as runs of rows in order, each handed on whole; rows beyond the table one by one.
     auto drawRuns = [&](double c) {
@@ -1038,6 +1072,55 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
         while (i <= last) {
             const double c = maps.x(xs[i]);
             const int end = columnEnd(xs, i, last, c, maps.x);
+            if (dots && zeros != RepeatedPixels && end - i > 1) {
+                // Every point but the first (or the last) leaves its dot, so every row is needed: all are mapped
+                // in one sweep, and the extremes and their first places read from the rows (the map keeps the
+                // order of values, so the lowest row is the least value's or the largest's).
+                const int count = end - i;
+                columnRows.resize(size_t(count));
+                double *rows = columnRows.data();
+                table.rowsOf(ys + i, count, rows);
+                double low = rows[0], high = rows[0];
+                int atLow = 0, atHigh = 0;
+                bool finite = true;
+                for (int k = 0; k < count; ++k) {
+                    const double row = rows[k];
+                    finite = finite && std::isfinite(row);
+                    if (row < low) {
+                        low = row;
+                        atLow = k;
+                    }
+                    if (row > high) {
+                        high = row;
+                        atHigh = k;
+                    }
+                }
+                if (finite) {
+                    flush();
+                    const int from = zeros == AllButFirst ? 1 : 0, to = zeros == AllButFirst ? count : count - 1;
+                    for (int k = from; k < to; ++k) {
+                        // Most rows of a crowded column are met again: only the mark is looked at.
+                        const double row = rows[k];
+                        if (row >= markLow && row <= markHigh) {
+                            unsigned &mark = marks[size_t(row - markLow)];
+                            if (mark != stamp) {
+                                mark = stamp;
+                                addMarked(row);
+                            }
+                        } else {
+                            addDot(row);
+                        }
+                    }
+                    const int order[4] = {i, i + qMin(atLow, atHigh), i + qMax(atLow, atHigh), end - 1};
+                    const double kept[4]
+                            = {rows[0], atLow <= atHigh ? low : high, atLow <= atHigh ? high : low, rows[count - 1]};
+                    const QPointF keptPixels[4]
+                            = {pixel(c, kept[0]), pixel(c, kept[1]), pixel(c, kept[2]), pixel(c, kept[3])};
+                    emitColumn(order, keptPixels, c);
+                    i = end;
+                    continue;
+                }
+            }
             double lo = ys[i], hi = ys[i];
             bool finite = true;
             for (int k = i; k < end && finite; ++k) {
@@ -1076,13 +1159,6 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
                             addDot(row);
                     }
                 }
-            } else if (dots) {
-                // Every point but the first (or the last) leaves its dot: all the rows, in one sweep.
-                columnRows.resize(size_t(end - i));
-                table.rowsOf(ys + i, end - i, columnRows.data());
-                const int from = zeros == AllButFirst ? 1 : 0, to = zeros == AllButFirst ? end - i : end - i - 1;
-                for (int k = from; k < to; ++k)
-                    addDot(columnRows[size_t(k)]);
             }
             const int order[4] = {i, qMin(atLow, atHigh), qMax(atLow, atHigh), end - 1};
             const double rows[4]
