@@ -129,6 +129,8 @@ private Q_SLOTS:
     void stepColumnReductionKeepsPicture_data();
     void stepMergedDotsKeepPicture();
     void stepMergedDotsKeepPicture_data();
+    void columnRowsMatchValueMap();
+    void columnRowsMatchValueMap_data();
     void stepColumnReductionKeepsPicture();
     void crowdedSplineStaysNearCurve_data();
     void crowdedSplineStaysNearCurve();
@@ -2496,6 +2498,63 @@ void tst_ChartCartesian::stepMergedDotsKeepPicture()
         // And the same as each dot drawn by itself.
         QCOMPARE(largestDifference(render(fresh, all & ~ChartLineSeriesItem::MergeDots), merged), 0);
     }
+}
+
+void tst_ChartCartesian::columnRowsMatchValueMap_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("span");
+    QTest::newRow("upright") << true << false << 0.0 << 100.0;
+    QTest::newRow("upright, reversed") << true << true << -40.0 << 0.37;
+    QTest::newRow("across") << false << false << 1e6 << 3.0;
+    QTest::newRow("across, reversed") << false << true << 0.0 << 1e-3;
+}
+
+void tst_ChartCartesian::columnRowsMatchValueMap()
+{
+    QFETCH(bool, vertical);
+    QFETCH(bool, reversed);
+    QFETCH(double, start);
+    QFETCH(double, span);
+    // A column's rows mapped in one sweep must be the rows the value axis's own map gives, one by one: inside
+    // the plot, far beyond it on either side (places below zero), at half pixels and past a million pixels.
+    Chart2DPixelMaps maps;
+    ChartAxisPixelMap &y = maps.y;
+    y.usable = true;
+    y.vertical = vertical;
+    y.reversed = reversed;
+    y.start = start;
+    y.span = span;
+    y.bounds = QRect(40, 25, 700, 400);
+    const double length = vertical ? 400 : 700;
+    std::vector<double> values;
+    // Each pixel's value and those a quarter, a half and three quarters on, from far before the plot to far past.
+    for (double place = -2.5 * length; place <= 3.5 * length; place += 0.25)
+        values.push_back(start + span * place / length);
+    for (double far : {-1e6, -2e6, 5e6, 1e9})
+        values.push_back(start + span * far / length);
+    values.push_back(qQNaN());
+    // An odd count, so the sweep's last value is taken alone.
+    if (values.size() % 2 == 0)
+        values.push_back(start + span * 0.3);
+    const ChartColumnRows table(nullptr, values.data(), int(values.size()), maps);
+    std::vector<double> rows(values.size());
+    table.rowsOf(values.data(), int(values.size()), rows.data());
+    int wrong = 0;
+    QString first;
+    for (size_t k = 0; k < values.size(); ++k) {
+        const double expected = y(values[k]);
+        if (rows[k] == expected || (std::isnan(rows[k]) && std::isnan(expected)))
+            continue;
+        if (wrong++ == 0)
+            first = QStringLiteral("value %1: row %2, the map gives %3")
+                            .arg(values[k], 0, 'g', 17)
+                            .arg(rows[k])
+                            .arg(expected);
+    }
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 rows differ; first %2").arg(wrong).arg(first)));
 }
 
 void tst_ChartCartesian::editsAfterPaintShow_data()

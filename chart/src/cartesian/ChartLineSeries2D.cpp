@@ -466,8 +466,9 @@ void ChartColumnRows::rowsOf(const double *values, int count, double *out) const
     const double origin = ymap.vertical ? (ymap.reversed ? top : bottom) : (ymap.reversed ? right : left);
     const double slope = (ymap.vertical != ymap.reversed) ? -length : length;
     // Within a million pixels the place through the inverse is off by far less than a millionth: away from a
-    // half it rounds as the map's own place does. The others, rare, are mapped again after the sweep.
-    const double magic = 4503599627370496.0;
+    // half it rounds as the map's own place does. The others, rare, are mapped again after the sweep. Rounded by
+    // adding and taking away 1.5 * 2^52, which keeps whole steps for places below zero too.
+    const double magic = 6755399441055744.0;
     auto sure = [](double p, double n) { return std::fabs(p) < 1e6 && std::fabs(std::fabs(p - n) - 0.5) > 1e-6; };
     bool all = true;
     int j = 0;
