@@ -897,6 +897,7 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
     const QRect b = maps.y.bounds;
     const int markLow = (maps.y.vertical ? b.top() : b.left()) - 64;
     const int markHigh = (maps.y.vertical ? b.bottom() : b.right()) + 64;
+    const double markFrom = markLow, markTo = markHigh;
     std::vector<unsigned> marks(dots ? size_t(qMax(0, markHigh - markLow + 1)) : 0, 0);
     unsigned stamp = 1;
     std::vector<double> dotRows;
@@ -966,6 +967,18 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
         else if (zeros == AllButLast)
             addDot(before);
     };
+    // The marked rows of a column, dropped once drawn or when it is walked again another way.
+    auto forgetDots = [&] {
+        dotRows.clear();
+        beyond = false;
+        wholeRows = true;
+        dotLow = 0;
+        dotHigh = -1;
+        if (++stamp == 0) {
+            std::fill(marks.begin(), marks.end(), 0u);
+            stamp = 1;
+        }
+    };
     auto drawDots = [&](double c) {
         // Runs stand on whole pixels, where the pieces all come out alike.
         if (mergeRows > 0 && wholeRows && c == std::floor(c) && !dotRows.empty()) {
@@ -978,15 +991,7 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
             for (double row : dotRows)
                 dotAt(pixel(c, row), pixel(c, row));
         }
-        dotRows.clear();
-        beyond = false;
-        wholeRows = true;
-        dotLow = 0;
-        dotHigh = -1;
-        if (++stamp == 0) {
-            std::fill(marks.begin(), marks.end(), 0u);
-            stamp = 1;
-        }
+        forgetDots();
     };
     // The kept points of a column in their order: one met twice is given once, and with dots a pixel met twice in
     // a row is given once too (its zero-length piece comes as a dot, if the full walk has it).
@@ -1075,8 +1080,10 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
             const int end = columnEnd(xs, i, last, c, maps.x);
             if (dots && zeros != RepeatedPixels && end - i > 1) {
                 // Every point but the first (or the last) leaves its dot, so every row is needed: all are mapped
-                // in one sweep, and the extremes and their first places read from the rows (the map keeps the
-                // order of values, so the lowest row is the least value's or the largest's).
+                // in one sweep, then one pass marks the dots and finds the extremes and their first places (the
+                // map keeps the order of values, so the lowest row is the least value's or the largest's). The
+                // column before is done first, as the first point of this one would do it.
+                flush();
                 const int count = end - i;
                 columnRows.resize(size_t(count));
                 double *rows = columnRows.data();
@@ -1084,9 +1091,10 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
                 double low = rows[0], high = rows[0];
                 int atLow = 0, atHigh = 0;
                 bool finite = true;
+                const int from = zeros == AllButFirst ? 1 : 0, to = zeros == AllButFirst ? count : count - 1;
                 for (int k = 0; k < count; ++k) {
                     const double row = rows[k];
-                    finite = finite && std::isfinite(row);
+                    finite &= std::isfinite(row);
                     if (row < low) {
                         low = row;
                         atLow = k;
@@ -1095,23 +1103,20 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
                         high = row;
                         atHigh = k;
                     }
+                    if (k < from || k >= to)
+                        continue;
+                    // Most rows of a crowded column are met again: only the mark is looked at.
+                    if (row >= markFrom && row <= markTo) {
+                        unsigned &mark = marks[size_t(row - markFrom)];
+                        if (mark != stamp) {
+                            mark = stamp;
+                            addMarked(row);
+                        }
+                    } else {
+                        addDot(row);
+                    }
                 }
                 if (finite) {
-                    flush();
-                    const int from = zeros == AllButFirst ? 1 : 0, to = zeros == AllButFirst ? count : count - 1;
-                    for (int k = from; k < to; ++k) {
-                        // Most rows of a crowded column are met again: only the mark is looked at.
-                        const double row = rows[k];
-                        if (row >= markLow && row <= markHigh) {
-                            unsigned &mark = marks[size_t(row - markLow)];
-                            if (mark != stamp) {
-                                mark = stamp;
-                                addMarked(row);
-                            }
-                        } else {
-                            addDot(row);
-                        }
-                    }
                     const int order[4] = {i, i + qMin(atLow, atHigh), i + qMax(atLow, atHigh), end - 1};
                     const double kept[4]
                             = {rows[0], atLow <= atHigh ? low : high, atLow <= atHigh ? high : low, rows[count - 1]};
@@ -1121,6 +1126,8 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
                     i = end;
                     continue;
                 }
+                // A break inside: the dots marked are dropped, and the column is walked point by point.
+                forgetDots();
             }
             double lo = ys[i], hi = ys[i];
             bool finite = true;
