@@ -127,6 +127,10 @@ private Q_SLOTS:
     void crowdedColumnsFarValues_data();
     void crowdedColumnsFarValues();
     void stepColumnReductionKeepsPicture_data();
+    void stepMergedDotsKeepPicture();
+    void stepMergedDotsKeepPicture_data();
+    void columnRowsMatchValueMap();
+    void columnRowsMatchValueMap_data();
     void stepColumnReductionKeepsPicture();
     void crowdedSplineStaysNearCurve_data();
     void crowdedSplineStaysNearCurve();
@@ -2361,6 +2365,196 @@ void tst_ChartCartesian::stepColumnReductionKeepsPicture()
     // Without any short cut the steps are the ones the points give (markers copied from images may differ).
     if (!markers)
         QCOMPARE(largestDifference(render(0), reduced), 0);
+}
+
+void tst_ChartCartesian::stepMergedDotsKeepPicture_data()
+{
+    // 0 repeating values, 1 arguments added out of order, 2 shuffled arguments, 3 a slow wave.
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<bool>("gaps"); // NaN values now and then
+    QTest::addColumn<bool>("inverted");
+    QTest::addColumn<bool>("rotated");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("deviceRatio"); // the scale as the image's ratio, else the painter's
+    QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<bool>("cut"); // a fixed value range the columns reach past
+    QTest::addColumn<bool>("markers");
+    QTest::newRow("repeating, ratio 2") << 0 << false << false << false << 2.0 << true << false << 2 << false << false;
+    QTest::newRow("unsorted, ratio 2, gaps")
+            << 1 << true << false << false << 2.0 << true << false << 2 << false << false;
+    QTest::newRow("shuffled, ratio 2, inverted")
+            << 2 << false << true << false << 2.0 << true << false << 2 << false << false;
+    QTest::newRow("wave, ratio 2, gaps, markers")
+            << 3 << true << false << false << 2.0 << true << false << 2 << false << true;
+    QTest::newRow("unsorted, painter scale 2, rotated")
+            << 1 << false << false << true << 2.0 << false << false << 2 << false << false;
+    QTest::newRow("shuffled, ratio 2, rotated, inverted, gaps")
+            << 2 << true << true << true << 2.0 << true << false << 2 << false << false;
+    QTest::newRow("unsorted, ratio 2, antialiased")
+            << 1 << false << false << false << 2.0 << true << true << 2 << false << false;
+    QTest::newRow("unsorted, ratio 2, cut")
+            << 1 << true << false << false << 2.0 << true << false << 2 << true << false;
+    QTest::newRow("repeating, ratio 2, cut, inverted")
+            << 0 << false << true << false << 2.0 << true << false << 2 << true << false;
+    QTest::newRow("unsorted, ratio 2, thickness 4")
+            << 1 << false << false << false << 2.0 << true << false << 4 << false << false;
+    QTest::newRow("unsorted, ratio 4") << 1 << false << false << false << 4.0 << true << false << 2 << false << false;
+    // Not a power of two: drawn piece by piece as before.
+    QTest::newRow("unsorted, ratio 3") << 1 << true << false << false << 3.0 << true << false << 2 << false << false;
+}
+
+void tst_ChartCartesian::stepMergedDotsKeepPicture()
+{
+    QFETCH(int, shape);
+    QFETCH(bool, gaps);
+    QFETCH(bool, inverted);
+    QFETCH(bool, rotated);
+    QFETCH(qreal, scale);
+    QFETCH(bool, deviceRatio);
+    QFETCH(bool, antialiased);
+    QFETCH(int, thickness);
+    QFETCH(bool, cut);
+    QFETCH(bool, markers);
+    // Scaled, nearly every point of a crowded column leaves a zero-length piece wider than the line; those on
+    // neighbouring rows are filled as one box. Each picture must be the one every step through every point draws,
+    // on a chart made fresh, also after an edit of the values.
+    FastPathGuard guard;
+    const int count = 40000;
+    auto valueAt = [&](int i) {
+        const int x = shape == 1 ? int((qint64(i) * 7919) % count) : shape == 2 ? int((qint64(i) * 104729) % count) : i;
+        if (gaps && x % 1500 == 700)
+            return qQNaN();
+        if (shape == 0)
+            return 10.0 * (x % 7);
+        if (shape == 3)
+            return 50 + 40 * std::sin(x * 0.0005);
+        return 50 + 40 * std::sin(x * 0.002) + (x % 7);
+    };
+    auto argumentAt = [&](int i) {
+        return shape == 1    ? double((qint64(i) * 7919) % count)
+                : shape == 2 ? double((qint64(i) * 104729) % count)
+                             : double(i);
+    };
+    // The edit: a spike in a crowded column, a gap opened, a value moved to where another column's rows lie.
+    auto edit = [](ChartStepLineSeries2D *series) {
+        series->at(12000)->setValueY(400);
+        series->at(20000)->setValueY(qQNaN());
+        series->at(28001)->setValueY(-35);
+    };
+    auto made = [&](Chart &chart, bool edited) {
+        chart.resize(500, 260);
+        auto *series = new ChartStepLineSeries2D;
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        series->setMarkerVisible(markers);
+        series->setInvertedStep(inverted);
+        series->setThickness(thickness);
+        series->setColor(QColor(30, 90, 200));
+        series->reserve(count);
+        for (int i = 0; i < count; ++i)
+            series->addXY(argumentAt(i), valueAt(i));
+        if (edited)
+            edit(series);
+        chart.appendSeries(series);
+        auto *view = qobject_cast<ChartView2D *>(series->view());
+        view->setRotated(rotated);
+        if (cut) {
+            ChartAxis *axis = view->axisY();
+            axis->setAutoRange(false);
+            axis->setViewAutoRange(false);
+            axis->setFixedRange(20, 70);
+            axis->setFixedViewRange(20, 70);
+        }
+        return series;
+    };
+    auto render = [&](Chart &chart, int fastPaths) {
+        ChartLineSeriesItem::setFastPaths(fastPaths);
+        QImage image(chart.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        if (deviceRatio)
+            image.setDevicePixelRatio(scale);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        if (!deviceRatio)
+            painter.scale(scale, scale);
+        chart.render(&painter);
+        return image;
+    };
+    const int all = ChartLineSeriesItem::AllFastPaths;
+    Chart chart;
+    ChartStepLineSeries2D *series = made(chart, false);
+    for (bool edited : {false, true}) {
+        if (edited) {
+            edit(series);
+            chart.updateView();
+        }
+        const QImage merged = render(chart, all);
+        Chart fresh;
+        made(fresh, edited);
+        const QImage every = render(fresh, all & ~ChartLineSeriesItem::ReduceColumns);
+        const QString difference = pictureDifference(every, merged);
+        QVERIFY2(difference.isEmpty(), qPrintable((edited ? QStringLiteral("edited: ") : QString()) + difference));
+        // And the same as each dot drawn by itself.
+        QCOMPARE(largestDifference(render(fresh, all & ~ChartLineSeriesItem::MergeDots), merged), 0);
+    }
+}
+
+void tst_ChartCartesian::columnRowsMatchValueMap_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("span");
+    QTest::newRow("upright") << true << false << 0.0 << 100.0;
+    QTest::newRow("upright, reversed") << true << true << -40.0 << 0.37;
+    QTest::newRow("across") << false << false << 1e6 << 3.0;
+    QTest::newRow("across, reversed") << false << true << 0.0 << 1e-3;
+}
+
+void tst_ChartCartesian::columnRowsMatchValueMap()
+{
+    QFETCH(bool, vertical);
+    QFETCH(bool, reversed);
+    QFETCH(double, start);
+    QFETCH(double, span);
+    // A column's rows mapped in one sweep must be the rows the value axis's own map gives, one by one: inside
+    // the plot, far beyond it on either side (places below zero), at half pixels and past a million pixels.
+    Chart2DPixelMaps maps;
+    ChartAxisPixelMap &y = maps.y;
+    y.usable = true;
+    y.vertical = vertical;
+    y.reversed = reversed;
+    y.start = start;
+    y.span = span;
+    y.bounds = QRect(40, 25, 700, 400);
+    const double length = vertical ? 400 : 700;
+    std::vector<double> values;
+    // Each pixel's value and those a quarter, a half and three quarters on, from far before the plot to far past.
+    for (double place = -2.5 * length; place <= 3.5 * length; place += 0.25)
+        values.push_back(start + span * place / length);
+    for (double far : {-1e6, -2e6, 5e6, 1e9})
+        values.push_back(start + span * far / length);
+    values.push_back(qQNaN());
+    // An odd count, so the sweep's last value is taken alone.
+    if (values.size() % 2 == 0)
+        values.push_back(start + span * 0.3);
+    const ChartColumnRows table(nullptr, values.data(), int(values.size()), maps);
+    std::vector<double> rows(values.size());
+    table.rowsOf(values.data(), int(values.size()), rows.data());
+    int wrong = 0;
+    QString first;
+    for (size_t k = 0; k < values.size(); ++k) {
+        const double expected = y(values[k]);
+        if (rows[k] == expected || (std::isnan(rows[k]) && std::isnan(expected)))
+            continue;
+        if (wrong++ == 0)
+            first = QStringLiteral("value %1: row %2, the map gives %3")
+                            .arg(values[k], 0, 'g', 17)
+                            .arg(rows[k])
+                            .arg(expected);
+    }
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 rows differ; first %2").arg(wrong).arg(first)));
 }
 
 void tst_ChartCartesian::editsAfterPaintShow_data()

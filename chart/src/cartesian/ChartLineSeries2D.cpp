@@ -21,6 +21,9 @@
 #include <cstring>
 #include <limits>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -133,6 +136,133 @@ void drawPiece(QPainter *painter, QPointF a, QPointF b)
     if (cutToReach(a, b))
         painter->drawLine(a, b);
 }
+
+// Zero-length pieces of the pen on a device scaled by a whole factor, as the painter draws them: each a box of
+// device pixels around its point, filled solid. A run of them along a column whose neighbours stand no further
+// apart than the box reaches covers one box over all of them, filled here as one rectangle.
+class DotRuns
+{
+public:
+    DotRuns() = default;
+    // Found by drawing the pieces on the side, with the painter's pen and hints: unusable where a piece leaves
+    // a pixel partly covered or the filled box would come out otherwise.
+    DotRuns(QPainter *painter, bool rotated)
+    {
+        const QTransform t = painter->deviceTransform();
+        const double scale = t.m11();
+        // Halving is exact: the rectangle's corners land back on the very device pixels.
+        if (t.type() != QTransform::TxScale || scale != t.m22() || !(scale >= 2 && scale <= 8)
+                || (int(scale) & (int(scale) - 1)) != 0 || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+            return;
+        const QPen pen = painter->pen();
+        if (!(pen.widthF() > 0 && pen.widthF() <= 64) || pen.brush().style() != Qt::SolidPattern
+                || !pen.brush().isOpaque())
+            return;
+        m_scale = int(scale);
+        m_dx = t.dx();
+        m_dy = t.dy();
+        m_brush = pen.brush();
+        const int half = 2 * int(std::ceil(pen.widthF())) + 4;
+        const QPointF at(half, half);
+        const QImage one = drawn(painter, half, [&](QPainter *p) { p->drawLine(at, at); });
+        const QRgb solid = qPremultiply(pen.brush().color().rgba());
+        QRect box;
+        for (int y = 0; y < one.height(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(one.constScanLine(y));
+            for (int x = 0; x < one.width(); ++x) {
+                if (line[x] == 0)
+                    continue;
+                if (line[x] != solid)
+                    return;
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+        if (box.isEmpty())
+            return;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(one.constScanLine(y));
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (line[x] != solid)
+                    return;
+            }
+        }
+        m_box = box.translated(-half * m_scale, -half * m_scale);
+        m_mergeRows = (rotated ? m_box.width() : m_box.height()) / m_scale;
+        if (m_mergeRows < 1)
+            return;
+        // Two pieces as far apart as a run lets them, against the one rectangle over both.
+        const QPointF far = rotated ? at + QPointF(m_mergeRows, 0) : at + QPointF(0, m_mergeRows);
+        const QImage two = drawn(painter, half, [&](QPainter *p) {
+            p->drawLine(at, at);
+            p->drawLine(far, far);
+        });
+        const QImage filled = drawn(painter, half, [&](QPainter *p) { fill(p, at, far, 0, 0); });
+        QImage boxed = drawn(painter, half, [](QPainter *) {});
+        const QRect both
+                = QRect(at.toPoint() * m_scale + m_box.topLeft(), far.toPoint() * m_scale + m_box.bottomRight());
+        for (int y = both.top(); y <= both.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(boxed.scanLine(y)) + both.left(), both.width(), solid);
+        m_usable = two == filled && two == boxed;
+        // On an image, written straight into its pixels as the engine would fill them.
+        m_solid = solid;
+        if (m_usable)
+            m_target = ChartDirectTarget::ofDevice(painter);
+    }
+
+    bool usable() const { return m_usable; }
+    // How many rows apart two pieces of a run may stand.
+    int mergeRows() const { return m_usable ? m_mergeRows : 0; }
+    // The pieces of a run from `from` to `to` on the painter.
+    void fill(QPainter *painter, const QPointF &from, const QPointF &to) const { fill(painter, from, to, m_dx, m_dy); }
+
+private:
+    template<typename Draw>
+    QImage drawn(QPainter *painter, int half, Draw draw) const
+    {
+        const int side = 3 * half * m_scale;
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        QPainter p(&image);
+        p.setRenderHints(painter->renderHints());
+        p.setTransform(QTransform::fromScale(m_scale, m_scale));
+        p.setPen(painter->pen());
+        draw(&p);
+        p.end();
+        return image;
+    }
+
+    void fill(QPainter *painter, const QPointF &from, const QPointF &to, double dx, double dy) const
+    {
+        // On the device, cut to a reach beyond any device: the pixels left out are on none.
+        const double reach = 1 << 22;
+        const double left = qBound(-reach, qMin(from.x(), to.x()) * m_scale + dx + m_box.left(), reach);
+        const double right = qBound(-reach, qMax(from.x(), to.x()) * m_scale + dx + m_box.right() + 1, reach);
+        const double top = qBound(-reach, qMin(from.y(), to.y()) * m_scale + dy + m_box.top(), reach);
+        const double bottom = qBound(-reach, qMax(from.y(), to.y()) * m_scale + dy + m_box.bottom() + 1, reach);
+        if (!(left < right && top < bottom))
+            return;
+        if (m_target.usable()) {
+            const QRect box
+                    = QRect(QPoint(int(left), int(top)), QPoint(int(right) - 1, int(bottom) - 1)) & m_target.clip;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb *>(m_target.bits + y * m_target.bytesPerLine) + box.left(),
+                        box.width(), m_solid);
+            return;
+        }
+        painter->fillRect(
+                QRectF((left - dx) / m_scale, (top - dy) / m_scale, (right - left) / m_scale, (bottom - top) / m_scale),
+                m_brush);
+    }
+
+    QRect m_box; // around the point's device pixel
+    QBrush m_brush;
+    QRgb m_solid = 0;
+    ChartDirectTarget m_target;
+    double m_dx = 0, m_dy = 0;
+    int m_scale = 0;
+    int m_mergeRows = 0;
+    bool m_usable = false;
+};
 
 } // namespace
 
@@ -319,6 +449,59 @@ int ChartColumnRows::pieces(int k, int last)
         out[j] = r;
     }
     return end;
+}
+
+void ChartColumnRows::rowsOf(const double *values, int count, double *out) const
+{
+    const ChartAxisPixelMap &ymap = m_maps.y;
+    if (ymap.huge) {
+        for (int j = 0; j < count; ++j)
+            out[j] = ymap(values[j]);
+        return;
+    }
+    const double top = ymap.bounds.top(), bottom = ymap.bounds.bottom();
+    const double left = ymap.bounds.left(), right = ymap.bounds.right();
+    const double length = ymap.vertical ? bottom - top + 1 : right - left + 1;
+    const double inverse = 1 / ymap.span, start = ymap.start;
+    const double origin = ymap.vertical ? (ymap.reversed ? top : bottom) : (ymap.reversed ? right : left);
+    const double slope = (ymap.vertical != ymap.reversed) ? -length : length;
+    // Within a million pixels the place through the inverse is off by far less than a millionth: away from a
+    // half it rounds as the map's own place does. The others, rare, are mapped again after the sweep. Rounded by
+    // adding and taking away 1.5 * 2^52, which keeps whole steps for places below zero too.
+    const double magic = 6755399441055744.0;
+    auto sure = [](double p, double n) { return std::fabs(p) < 1e6 && std::fabs(std::fabs(p - n) - 0.5) > 1e-6; };
+    bool all = true;
+    int j = 0;
+#if defined(__SSE2__)
+    {
+        const __m128d o = _mm_set1_pd(origin), s = _mm_set1_pd(start), i = _mm_set1_pd(inverse);
+        const __m128d k = _mm_set1_pd(slope), m = _mm_set1_pd(magic);
+        const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+        const __m128d reach = _mm_set1_pd(1e6), half = _mm_set1_pd(0.5), margin = _mm_set1_pd(1e-6);
+        __m128d ok = _mm_castsi128_pd(_mm_set1_epi32(-1));
+        for (; j + 2 <= count; j += 2) {
+            const __m128d p = _mm_add_pd(o, _mm_mul_pd(_mm_mul_pd(_mm_sub_pd(_mm_loadu_pd(values + j), s), i), k));
+            const __m128d n = _mm_sub_pd(_mm_add_pd(p, m), m);
+            const __m128d off = _mm_and_pd(_mm_sub_pd(_mm_and_pd(_mm_sub_pd(p, n), magnitude), half), magnitude);
+            ok = _mm_and_pd(ok, _mm_and_pd(_mm_cmplt_pd(_mm_and_pd(p, magnitude), reach), _mm_cmpgt_pd(off, margin)));
+            _mm_storeu_pd(out + j, n);
+        }
+        all = _mm_movemask_pd(ok) == 3;
+    }
+#endif
+    for (; j < count; ++j) {
+        const double p = origin + (values[j] - start) * inverse * slope;
+        const double n = (p + magic) - magic;
+        all = all & sure(p, n);
+        out[j] = n;
+    }
+    if (all)
+        return;
+    for (j = 0; j < count; ++j) {
+        const double p = origin + (values[j] - start) * inverse * slope;
+        const double n = (p + magic) - magic;
+        out[j] = sure(p, n) ? n : ymap(values[j]);
+    }
 }
 
 QList<QPointF> ChartLineSeriesItem::pixels() const
@@ -694,7 +877,7 @@ ChartLineSeriesItem::ColumnReduction ChartLineSeriesItem::reducesColumns(
 // column's pieces, once per pixel).
 template<typename LineTo, typename BreakLine, typename DotAt>
 void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, ZeroPieces zeros,
-        const Chart2DPixelMaps &maps, LineTo &lineTo, BreakLine &breakLine, DotAt &dotAt) const
+        const Chart2DPixelMaps &maps, LineTo &lineTo, BreakLine &breakLine, DotAt &dotAt, int mergeRows) const
 {
     const bool rotated = isRotated();
     if (reduce == EveryPoint) {
@@ -714,10 +897,25 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
     const QRect b = maps.y.bounds;
     const int markLow = (maps.y.vertical ? b.top() : b.left()) - 64;
     const int markHigh = (maps.y.vertical ? b.bottom() : b.right()) + 64;
+    const double markFrom = markLow, markTo = markHigh;
     std::vector<unsigned> marks(dots ? size_t(qMax(0, markHigh - markLow + 1)) : 0, 0);
     unsigned stamp = 1;
     std::vector<double> dotRows;
     bool beyond = false;
+    // The marked rows of the column, for runs: whole rows in the table's reach only.
+    bool wholeRows = true;
+    double dotLow = 0, dotHigh = -1;
+    // A row of the table marked for the first time in the column.
+    auto addMarked = [&](double row) {
+        wholeRows = wholeRows && row == std::floor(row);
+        if (dotLow > dotHigh) {
+            dotLow = dotHigh = row;
+        } else {
+            dotLow = qMin(dotLow, row);
+            dotHigh = qMax(dotHigh, row);
+        }
+        dotRows.push_back(row);
+    };
     auto addDot = [&](double row) {
         if (!std::isfinite(row)) // a pixel out of reach draws nothing
             return;
@@ -726,10 +924,41 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
             if (mark == stamp)
                 return;
             mark = stamp;
+            addMarked(row);
         } else {
             beyond = true;
+            dotRows.push_back(row);
         }
-        dotRows.push_back(row);
+    };
+    // The column's dots as runs of rows in order, each handed on whole; rows beyond the table one by one.
+    auto drawRuns = [&](double c) {
+        const size_t span = dotLow <= dotHigh ? size_t(dotHigh - dotLow) + 1 : 0;
+        if (!beyond && dotRows.size() * 8 >= span) {
+            // Crowded: the marks in order are the rows sorted.
+            dotRows.clear();
+            const size_t from = size_t(dotLow - markLow);
+            for (size_t k = 0; k < span; ++k) {
+                if (marks[from + k] == stamp)
+                    dotRows.push_back(double(markLow) + double(from + k));
+            }
+        } else {
+            std::sort(dotRows.begin(), dotRows.end());
+            dotRows.erase(std::unique(dotRows.begin(), dotRows.end()), dotRows.end());
+        }
+        size_t k = 0;
+        while (k < dotRows.size()) {
+            const double row = dotRows[k];
+            if (row < markLow || row > markHigh) {
+                dotAt(pixel(c, row), pixel(c, row));
+                ++k;
+                continue;
+            }
+            size_t j = k;
+            while (j + 1 < dotRows.size() && dotRows[j + 1] <= markHigh && dotRows[j + 1] - dotRows[j] <= mergeRows)
+                ++j;
+            dotAt(pixel(c, row), pixel(c, dotRows[j]));
+            k = j + 1;
+        }
     };
     // A point joining a column at `row`, the one before it at `before`.
     auto joins = [&](double before, double row) {
@@ -738,19 +967,31 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
         else if (zeros == AllButLast)
             addDot(before);
     };
-    auto drawDots = [&](double c) {
-        if (beyond) {
-            std::sort(dotRows.begin(), dotRows.end());
-            dotRows.erase(std::unique(dotRows.begin(), dotRows.end()), dotRows.end());
-        }
-        for (double row : dotRows)
-            dotAt(pixel(c, row));
+    // The marked rows of a column, dropped once drawn or when it is walked again another way.
+    auto forgetDots = [&] {
         dotRows.clear();
         beyond = false;
+        wholeRows = true;
+        dotLow = 0;
+        dotHigh = -1;
         if (++stamp == 0) {
             std::fill(marks.begin(), marks.end(), 0u);
             stamp = 1;
         }
+    };
+    auto drawDots = [&](double c) {
+        // Runs stand on whole pixels, where the pieces all come out alike.
+        if (mergeRows > 0 && wholeRows && c == std::floor(c) && !dotRows.empty()) {
+            drawRuns(c);
+        } else {
+            if (beyond) {
+                std::sort(dotRows.begin(), dotRows.end());
+                dotRows.erase(std::unique(dotRows.begin(), dotRows.end()), dotRows.end());
+            }
+            for (double row : dotRows)
+                dotAt(pixel(c, row), pixel(c, row));
+        }
+        forgetDots();
     };
     // The kept points of a column in their order: one met twice is given once, and with dots a pixel met twice in
     // a row is given once too (its zero-length piece comes as a dot, if the full walk has it).
@@ -831,10 +1072,63 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
         double near = std::fabs(maps.y.span / maps.y.scale / length) * 1.5;
         if (!std::isfinite(near) || !(near > 0))
             near = std::numeric_limits<double>::infinity();
+        const ChartColumnRows table(xs, ys, last + 1, maps);
+        std::vector<double> columnRows;
         int i = first;
         while (i <= last) {
             const double c = maps.x(xs[i]);
             const int end = columnEnd(xs, i, last, c, maps.x);
+            if (dots && zeros != RepeatedPixels && end - i > 1) {
+                // Every point but the first (or the last) leaves its dot, so every row is needed: all are mapped
+                // in one sweep, then one pass marks the dots and finds the extremes and their first places (the
+                // map keeps the order of values, so the lowest row is the least value's or the largest's). The
+                // column before is done first, as the first point of this one would do it.
+                flush();
+                const int count = end - i;
+                columnRows.resize(size_t(count));
+                double *rows = columnRows.data();
+                table.rowsOf(ys + i, count, rows);
+                double low = rows[0], high = rows[0];
+                int atLow = 0, atHigh = 0;
+                bool finite = true;
+                const int from = zeros == AllButFirst ? 1 : 0, to = zeros == AllButFirst ? count : count - 1;
+                for (int k = 0; k < count; ++k) {
+                    const double row = rows[k];
+                    finite &= std::isfinite(row);
+                    if (row < low) {
+                        low = row;
+                        atLow = k;
+                    }
+                    if (row > high) {
+                        high = row;
+                        atHigh = k;
+                    }
+                    if (k < from || k >= to)
+                        continue;
+                    // Most rows of a crowded column are met again: only the mark is looked at.
+                    if (row >= markFrom && row <= markTo) {
+                        unsigned &mark = marks[size_t(row - markFrom)];
+                        if (mark != stamp) {
+                            mark = stamp;
+                            addMarked(row);
+                        }
+                    } else {
+                        addDot(row);
+                    }
+                }
+                if (finite) {
+                    const int order[4] = {i, i + qMin(atLow, atHigh), i + qMax(atLow, atHigh), end - 1};
+                    const double kept[4]
+                            = {rows[0], atLow <= atHigh ? low : high, atLow <= atHigh ? high : low, rows[count - 1]};
+                    const QPointF keptPixels[4]
+                            = {pixel(c, kept[0]), pixel(c, kept[1]), pixel(c, kept[2]), pixel(c, kept[3])};
+                    emitColumn(order, keptPixels, c);
+                    i = end;
+                    continue;
+                }
+                // A break inside: the dots marked are dropped, and the column is walked point by point.
+                forgetDots();
+            }
             double lo = ys[i], hi = ys[i];
             bool finite = true;
             for (int k = i; k < end && finite; ++k) {
@@ -872,14 +1166,6 @@ void ChartLineSeriesItem::walkLine(int first, int last, ColumnReduction reduce, 
                         if (row == maps.y(ys[k - 1]))
                             addDot(row);
                     }
-                }
-            } else if (dots) {
-                double value = ys[i], row = maps.y(value);
-                for (int k = i + 1; k < end; ++k) {
-                    const double next = ys[k] == value ? row : maps.y(ys[k]);
-                    joins(row, next);
-                    value = ys[k];
-                    row = next;
                 }
             }
             const int order[4] = {i, qMin(atLow, atHigh), qMax(atLow, atHigh), end - 1};
@@ -939,7 +1225,7 @@ void ChartLineSeriesItem::paintLines(QPainter *painter)
         zeroDrawn = false;
     };
 
-    auto dotAt = [&](const QPointF &p) { drawPiece(painter, p, p); };
+    auto dotAt = [&](const QPointF &p, const QPointF &) { drawPiece(painter, p, p); };
     walkLine(first, last, reduce, RepeatedPixels, maps, lineTo, breakLine, dotAt);
     painter->setPen(saved);
 }
@@ -1216,6 +1502,10 @@ void ChartStepLineSeriesItem::paintLines(QPainter *painter)
     // point when inverted, else at its earlier one.
     const ColumnReduction reduce = reducesColumns(first, last, style, painter, true);
     const ZeroPieces zeros = s->invertedStep() ? AllButFirst : AllButLast;
+    // Scaled, nearly every point of a crowded column leaves a zero-length piece of its own: those of neighbouring
+    // rows are filled together.
+    const DotRuns runs
+            = reduce == ExtremesAndDots && (s_fastPaths & MergeDots) ? DotRuns(painter, maps.rotated) : DotRuns();
     QPointF previous;
     bool started = false;
     auto stepTo = [&](const QPointF &p) {
@@ -1228,8 +1518,13 @@ void ChartStepLineSeriesItem::paintLines(QPainter *painter)
         started = true;
     };
     auto breakLine = [&] { started = false; };
-    auto dotAt = [&](const QPointF &p) { drawPiece(painter, p, p); };
-    walkLine(first, last, reduce, zeros, maps, stepTo, breakLine, dotAt);
+    auto dotAt = [&](const QPointF &from, const QPointF &to) {
+        if (runs.usable())
+            runs.fill(painter, from, to);
+        else
+            drawPiece(painter, from, from);
+    };
+    walkLine(first, last, reduce, zeros, maps, stepTo, breakLine, dotAt, runs.mergeRows());
     painter->setPen(saved);
 }
 

@@ -67,7 +67,9 @@ public:
         // an area's wide border over a crowded edge worked out before its fill, which leaves out the pixels the
         // border makes its own colour
         FillUnderBorder = 0x200,
-        AllFastPaths = 0x3FF
+        // a step's zero-length pieces on neighbouring rows of a scaled column filled as one box
+        MergeDots = 0x400,
+        AllFastPaths = 0x7FF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
@@ -97,10 +99,12 @@ protected:
     ColumnReduction reducesColumns(
             int first, int last, const ChartLineDrawHelper *style, QPainter *painter, bool exactOnly) const;
     // Feeds lineTo with the pixels of points first..last in order (reduced per column as `reduce` says), breakLine
-    // at each point that breaks the line, and dotAt with each pixel that needs its zero-length piece apart.
+    // at each point that breaks the line, and dotAt(from, to) with the pixels that need their zero-length piece
+    // apart: one pixel (from == to), or with `mergeRows` > 0 a run of them along the column, from the lowest row
+    // to the highest, none more than `mergeRows` rows from the next.
     template<typename LineTo, typename BreakLine, typename DotAt>
     void walkLine(int first, int last, ColumnReduction reduce, ZeroPieces zeros, const Chart2DPixelMaps &maps,
-            LineTo &lineTo, BreakLine &breakLine, DotAt &dotAt) const;
+            LineTo &lineTo, BreakLine &breakLine, DotAt &dotAt, int mergeRows = 0) const;
 
     // The arguments and values of the places in table order, when the points are walked column by column
     // straight from the table: in order, with plain linear maps. False otherwise.
@@ -164,6 +168,8 @@ public:
     // points k - 1 .. end + 1 and along() their column.
     int pieces(int k, int last);
     const double *rows() const { return m_rows.data(); }
+    // The rows the value axis's map gives `count` finite values, in one sweep.
+    void rowsOf(const double *values, int count, double *out) const;
     double along() const { return m_along; }
 
 private:
