@@ -245,6 +245,8 @@ private Q_SLOTS:
     void inOrderLineKeepsPictureOverEdits();
     void inOrderCurveReducedAgainOverEdits_data();
     void inOrderCurveReducedAgainOverEdits();
+    void inOrderOutlineReducedAgainOverEdits_data();
+    void inOrderOutlineReducedAgainOverEdits();
     void spokeRunsKeepTheirExtremes_data();
     void spokeRunsKeepTheirExtremes();
     void labelsTogetherKeepPicture();
@@ -2818,6 +2820,118 @@ void tst_ChartPolar::inOrderCurveReducedAgainOverEdits()
         }
     }
     QCOMPARE(paintOn(all), first);
+}
+
+void tst_ChartPolar::inOrderOutlineReducedAgainOverEdits_data()
+{
+    QTest::addColumn<QList<int>>("places"); // the points the edits move
+    QTest::addColumn<QStringList>("rounds"); // what is done before each paint
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QList<bool>>("again"); // at each paint, whether the outline is reduced again only in part
+    const QList<int> spike = {19369};
+    QList<int> many, tooMany;
+    for (int k = 0; k < 40; ++k)
+        many.append(k < 20 ? 19300 + 7 * k : 900 * k + 1);
+    for (int k = 0; k < 70; ++k)
+        tooMany.append(500 * k + 3);
+    const QStringList inAndBack = {"in", "further", "back"};
+    const QList<bool> yes = {true, true, true}, no = {false, false, false};
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QByteArray r = ratio == 1 ? "" : ", ratio 2";
+        QTest::newRow("one value" + r) << spike << inAndBack << ratio << yes;
+        QTest::newRow("several apart" + r) << QList<int> {500, 9001, 19369, 30002} << inAndBack << ratio << yes;
+        QTest::newRow("side by side" + r) << QList<int> {19369, 19370, 19371} << inAndBack << ratio << yes;
+        // The outline starts at the first point and closes through it: reduced whole. Its second and its last
+        // are read by the first and last spokes only.
+        QTest::newRow("first point" + r) << QList<int> {0} << inAndBack << ratio << no;
+        QTest::newRow("second and last points" + r) << QList<int> {1, 47998, 47999} << inAndBack << ratio << yes;
+        QTest::newRow("to the centre and out" + r) << spike << QStringList {"centre", "back", "in"} << ratio << yes;
+        // Past the farthest value, which sets the spokes, and back: reduced whole both times.
+        QTest::newRow("past the farthest and back" + r)
+                << spike << QStringList {"outside", "back", "in"} << ratio << QList<bool> {false, false, true};
+        QTest::newRow("many edits" + r) << many << inAndBack << ratio << yes;
+        QTest::newRow("too many edits" + r) << tooMany << inAndBack << ratio << no;
+        // A NaN leaves the outline unreduced, and the one mended after it is reduced whole; the next edit in part.
+        QTest::newRow("NaN and back" + r)
+                << spike << QStringList {"nan", "back", "in"} << ratio << QList<bool> {false, false, true};
+        // More points, or another size, reduce whole once.
+        QTest::newRow("appended" + r) << spike << QStringList {"append", "in", "back"} << ratio
+                                      << QList<bool> {false, true, true};
+        QTest::newRow("resized" + r) << spike << QStringList {"in", "resize", "back"} << ratio
+                                     << QList<bool> {true, false, true};
+    }
+}
+
+void tst_ChartPolar::inOrderOutlineReducedAgainOverEdits()
+{
+    // A crowded spline area in order winding twice round, edited before each paint: its outline is reduced
+    // again only on the spokes that read the edited values, and each picture is a fresh chart's of the same points
+    // painted with that keep off, byte for byte.
+    QFETCH(QList<int>, places);
+    QFETCH(QStringList, rounds);
+    QFETCH(qreal, ratio);
+    QFETCH(QList<bool>, again);
+    FastPathGuard guard;
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    const int unkept = all & ~ChartPolarViewSeriesItem::KeepInOrder;
+    QList<QPointF> points = windingPoints(48000);
+    const QList<QPointF> original = points;
+    QSize size(300, 300);
+    auto setUp = [&](Chart &chart) {
+        chart.resize(size);
+        auto *series = addNumbers<ChartPolarSplineAreaSeries2D>(chart, points);
+        series->setMarkerVisible(false);
+        ChartPolarView2D *view = polarView(chart);
+        view->axisX()->setAutoRange(false);
+        view->axisX()->setFixedRange(0, 24000);
+        view->axisY()->setAutoRange(false);
+        view->axisY()->setFixedRange(0, 110);
+        chart.updateView();
+        return series;
+    };
+    auto fresh = [&] {
+        Chart chart;
+        setUp(chart);
+        return renderWith(chart, unkept, ratio);
+    };
+    Chart chart;
+    auto *series = setUp(chart);
+    ChartPolarViewSeriesItem::takeReducedCurves();
+    const QImage first = renderWith(chart, all, ratio);
+    QCOMPARE(ChartPolarViewSeriesItem::takeReducedCurves(), 1);
+    QCOMPARE(first, fresh());
+    ChartPolarViewSeriesItem::takeReducedAgain();
+    for (int round = 0; round < rounds.size(); ++round) {
+        const QString &step = rounds.at(round);
+        if (step == "append") {
+            points.append(QPointF(points.size(), 70));
+            series->addXY(points.last().x(), points.last().y());
+        } else if (step == "resize") {
+            size = QSize(320, 300);
+            chart.resize(size);
+        } else {
+            for (int i : std::as_const(places)) {
+                const double was = original.at(i).y();
+                const double value = step == "in" ? was - 25
+                        : step == "further"       ? was - 12
+                        : step == "centre"        ? 0
+                        : step == "outside"       ? 108
+                        : step == "nan"           ? qQNaN()
+                                                  : was;
+                points[i].setY(value);
+                series->at(i)->setValueY(value);
+            }
+        }
+        chart.updateView();
+        const QImage edited = renderWith(chart, all, ratio);
+        const int reducedAgain = ChartPolarViewSeriesItem::takeReducedAgain();
+        QCOMPARE(edited, fresh());
+        QCOMPARE(reducedAgain, int(again.at(round)));
+        if (round == 0 && step == "in") {
+            int differing = 0;
+            QVERIFY(largestDifference(edited, first, &differing) > 0);
+        }
+    }
 }
 
 void tst_ChartPolar::spokeRunsKeepTheirExtremes_data()

@@ -192,7 +192,9 @@ private:
     QPointF m_last;
 };
 
-Buffers &buffers()
+// Not inlined: a caller holds the address it gives as a plain pointer, where the compiler would otherwise work
+// out the thread's copy again at each use in the laying's loops.
+Q_NEVER_INLINE Buffers &buffers()
 {
     static thread_local Buffers b;
     return b;

@@ -4654,8 +4654,6 @@ void followCutShort(Curve &curve, const QPointF &p0, const QPointF &p1, const QP
 bool ChartPolarViewSeriesItem::reducedCurve(std::vector<ChartPolarCurveStep> *steps, double scale, bool closed,
         ChartPolarCurveReduction *record, const std::vector<int> *edited) const
 {
-    if (closed)
-        record = nullptr;
     if (record && !edited)
         record->valid = false;
     if (!edited)
@@ -5731,6 +5729,53 @@ bool ChartPolarSplineAreaSeriesItem::walkEveryPlaceAhead(To to, Gap gap) const
     return true;
 }
 
+// The steps a spline area in order was reduced to last, and what reducing them went through: one for the
+// process, as the outline is, named by the series' walk, not its address.
+struct KeptOutlineSteps
+{
+    std::vector<ChartPolarCurveStep> steps;
+    std::vector<ChartPolarCurveStep> unkept; // reduced with the keep off, which leaves the kept ones be
+    ChartPolarCurveReduction reduction;
+    ChartPolarWalkKey walk;
+    std::vector<int> edits;
+};
+KeptOutlineSteps s_outlineSteps;
+
+bool ChartPolarSplineAreaSeriesItem::reducedOutline(std::vector<ChartPolarCurveStep> *steps, double scale) const
+{
+    KeptOutlineSteps &kept = s_outlineSteps;
+    if (steps != &kept.steps)
+        return reducedCurve(steps, scale, true);
+    ChartPolarWalkKey walk;
+    if (!walkKey(EveryPoint, &walk)) {
+        kept.reduction.valid = false;
+        return reducedCurve(steps, scale, true);
+    }
+    ChartPolarWalkKey same = kept.walk;
+    const quint64 was = same.revision;
+    same.revision = walk.revision;
+    bool again = false;
+    kept.edits.clear();
+    if (kept.reduction.valid && same.sameAs(walk)) {
+        const ChartTableSummary *summary = tableSummary();
+        const int *from = nullptr, *to = nullptr;
+        again = was == walk.revision
+                || (summary && summary->editedSince(was, &from, &to) && to - from <= kFollowedEdits);
+        for (const int *e = from; again && e != to; ++e) {
+            again = *e >= 0; // a value made NaN or mended breaks or joins the outline
+            kept.edits.push_back(*e);
+        }
+    }
+    bool reduced = again && reducedCurve(steps, scale, true, &kept.reduction, &kept.edits);
+    if (reduced)
+        ++s_reducedAgain;
+    else
+        reduced = reducedCurve(steps, scale, true, &kept.reduction);
+    kept.walk = walk;
+    kept.reduction.valid = kept.reduction.valid && reduced;
+    return reduced;
+}
+
 void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarAreaSeries2DPrivate *d)
 {
     // The spline area is filled in the first colour only, and bends through every point.
@@ -5782,24 +5827,31 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     bool followed = crowdedCurve() && held && (s_fastPaths & KeepFill) && now.sameAs(s_followedOutline);
     if (!followed)
         s_followedOutline.valid = false;
-    // In order, runs along one spoke are reduced as the curve keeps to them.
-    static std::vector<ChartPolarCurveStep> curveSteps;
+    // In order, runs along one spoke are reduced as the curve keeps to them; after a few edits, again only where
+    // the edited values are read.
+    std::vector<ChartPolarCurveStep> &curveSteps
+            = s_fastPaths & KeepInOrder ? s_outlineSteps.steps : s_outlineSteps.unkept;
     // Steps given back after a long curve are taken again at once as many as the last time, not grown.
     static size_t lastSteps = 0;
     double stepsLength = 0;
     if (!followed && m_sortedArguments && crowdedCurve() && curveSteps.capacity() < lastSteps)
         curveSteps.reserve(lastSteps);
-    const bool reduced = !followed && m_sortedArguments && crowdedCurve()
-            && reducedCurve(&curveSteps, scale, true)
+    const bool reduced = !followed && m_sortedArguments && crowdedCurve() && reducedOutline(&curveSteps, scale)
             && PolarCurvePieces::followableSteps(curveSteps, scale, &stepsLength);
     if (reduced)
         lastSteps = curveSteps.size();
     // Kept for the next paint where small; a long curve's steps go back before the fill takes its buffers, as
-    // nothing after the follow reads them.
-    auto letStepsGo = [] {
+    // nothing after the follow reads them. Those kept with their reduction stay, to be reduced again in part.
+    auto letStepsGo = [&curveSteps] {
+        const bool keeps = &curveSteps == &s_outlineSteps.steps;
+        if (keeps && s_outlineSteps.reduction.valid && curveSteps.capacity() <= 4 * curveSteps.size() + 4096)
+            return;
         if (curveSteps.capacity() * sizeof(ChartPolarCurveStep) > kKeptCurveSteps
-                || curveSteps.capacity() > 4 * curveSteps.size() + 4096)
+                || curveSteps.capacity() > 4 * curveSteps.size() + 4096) {
             std::vector<ChartPolarCurveStep>().swap(curveSteps);
+            if (keeps)
+                s_outlineSteps.reduction.valid = false;
+        }
     };
     if (!reduced)
         letStepsGo();

@@ -298,7 +298,8 @@ public:
                              // coverage its pieces gathered the paint before
         KeepInOrder = 0x10000, // a crowded line in order painted again over the same pixels keeps what its
                                // pieces made of them, but where pieces changed since; a crowded curve in order
-                               // painted again with the same steps lays what its pieces made
+                               // painted again with the same steps lays what its pieces made; a crowded
+                               // spline area in order reduces again only the spokes that read edited values
         SpliceOutline = 0x20000, // a spline area out of order whose values changed follows again only the
                                  // cubics they bend, into the outline held from the paint before
         AllFastPaths = 0x3FFFF
@@ -514,6 +515,10 @@ private:
     // false, with nothing handed on, where they are not.
     template<typename To, typename Gap>
     bool walkEveryPlaceAhead(To to, Gap gap) const;
+    // reducedCurve(steps, scale, true) with the reduction kept for this series' walk: after a few values alone
+    // were edited, only the spokes that read them are reduced again. Other steps than the kept ones are reduced
+    // whole, and the keep left as it is.
+    bool reducedOutline(std::vector<ChartPolarCurveStep> *steps, double scale) const;
 };
 
 class VORLIN_CHART_EXPORT ChartPolarPointSeriesPointItem : public ChartSeriesPointItem
