@@ -10,6 +10,7 @@
 #include "cartesian/ChartView2D_p.h"
 #include "chart/Chart_p.h"
 #include "painter/ChartAliasedRects_p.h"
+#include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartCrowdedCurve_p.h"
 #include "painter/ChartWideBorder_p.h"
 #include "legend/ChartLegend_p.h"
@@ -5355,6 +5356,9 @@ void tst_ChartCartesian::editedSiblingsMatchFresh_data()
                 << kind << false << qreal(2) << edits.at(1).second;
         QTest::newRow(qPrintable(QStringLiteral("%1, NaN and back, ratio 2").arg(QLatin1String(kinds[kind]))))
                 << kind << false << qreal(2) << edits.at(3).second;
+        QTest::newRow(
+                qPrintable(QStringLiteral("%1, out of order, NaN and back, ratio 2").arg(QLatin1String(kinds[kind]))))
+                << kind << true << qreal(2) << edits.at(3).second;
     }
 }
 
@@ -5390,11 +5394,16 @@ void tst_ChartCartesian::editedSiblingsMatchFresh()
     Chart chart;
     chart.resize(size);
     fillSiblings(chart, data, kind);
+    // Made anew and filled edge by edge, each upright piece of a crowded column on its own: the fills that lay a
+    // column's upright pieces together, row by row, give the same pixels.
     auto fresh = [&]() {
         Chart other;
         other.resize(size);
         fillSiblings(other, data, kind);
-        return updatedPicture(other, ratio);
+        vln_setChartUprightRuns(false);
+        const QImage picture = updatedPicture(other, ratio);
+        vln_setChartUprightRuns(true);
+        return picture;
     };
     QCOMPARE(updatedPicture(chart, ratio), fresh());
     int compared = 0;

@@ -6,6 +6,7 @@
 #include "painter/ChartCurveStroke_p.h"
 #include "painter/ChartDirectBlend_p.h"
 #include "painter/ChartEngineFill_p.h"
+#include "painter/ChartFillQueue_p.h"
 #include "painter/ChartPainter_p.h"
 #include "painter/ChartStrokeCoverage_p.h"
 #include "painter/ChartThinStroke_p.h"
@@ -198,6 +199,8 @@ private Q_SLOTS:
     void wideBorderKeptAlike_data();
     void wideBorderKeptAlike();
     void largeFillsAlike();
+    void uprightRunsLaidAlike_data();
+    void uprightRunsLaidAlike();
     void fillsSweptIntoCellsAlike_data();
     void fillsSweptIntoCellsAlike();
     void packedPointsReadBack_data();
@@ -2554,6 +2557,127 @@ void tst_ChartPainter::packedPointsReadBack()
     outline.readAs(scale, dx, dy);
     QCOMPARE(onDevice(outline[0]), QPointF(5, 6));
     QCOMPARE(onDevice(outline[1]), QPointF(7, 8));
+}
+
+namespace {
+// A crowded column's outline, as an area reduces its values: in each column at x, its first value, then its
+// lowest and highest in either order, then its last, all upright; a slanted piece on to the next column. `spread`
+// is how far the values of a column reach; some columns hold a sliver within one row, some a long run of values.
+QList<QPointF> crowdedColumns(double left, double step, int columns, double middle, double spread, quint32 seed)
+{
+    QList<QPointF> points;
+    quint32 state = seed;
+    auto next = [&](double lo, double hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + (hi - lo) * double(state >> 8) / double(1u << 24);
+    };
+    for (int c = 0; c < columns; ++c) {
+        const double x = left + c * step;
+        const int kind = int(next(0, 6));
+        if (kind == 0) {
+            // A sliver: every value in one row.
+            const double y = std::floor(middle + next(-spread, spread)) + 0.25;
+            points << QPointF(x, y) << QPointF(x, y + 0.5) << QPointF(x, y + 0.125) << QPointF(x, y + 0.375);
+            continue;
+        }
+        const double low = middle - next(0, spread), high = middle + next(0, spread);
+        const double first = next(low, high), last = next(low, high);
+        points << QPointF(x, first);
+        if (kind == 1) {
+            // Up and down many times over the same rows, more than are laid together.
+            for (int k = 0; k < 11; ++k)
+                points << QPointF(x, k % 2 ? low : high);
+        } else if (kind % 2) {
+            points << QPointF(x, low) << QPointF(x, high);
+        } else {
+            points << QPointF(x, high) << QPointF(x, low);
+        }
+        points << QPointF(x, last);
+    }
+    return points;
+}
+} // namespace
+
+void tst_ChartPainter::uprightRunsLaidAlike_data()
+{
+    QTest::addColumn<QList<QList<QPointF>>>("outlines");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("how"); // 0 straight into the image, 1 held by a fill queue, 2 clipped: in its own cells
+    // An area: one crowded edge over a straight base; a band: a crowded top and a crowded base back.
+    auto area = [](QList<QPointF> top, double base) {
+        top << QPointF(top.last().x(), base) << QPointF(top.first().x(), base);
+        return top;
+    };
+    auto band = [](QList<QPointF> top, QList<QPointF> bottom) {
+        std::reverse(bottom.begin(), bottom.end());
+        return top << bottom;
+    };
+    const QList<QPointF> centred = crowdedColumns(0.5, 1, 240, 60, 30, 11);
+    const QList<QPointF> quarters = crowdedColumns(0.25, 1, 240, 60, 30, 12);
+    const QList<QPointF> halves = crowdedColumns(0.5, 0.5, 480, 70, 40, 13);
+    const QList<QPointF> below = crowdedColumns(0.5, 1, 240, 130, 20, 14);
+    // Spikes out past the top and bottom, columns past the left and right edges.
+    const QList<QPointF> spikes = crowdedColumns(-3.5, 1, 248, 80, 120, 15);
+    const QList<QPointF> steep = crowdedColumns(0.5, 1, 240, 80, 3, 16);
+    for (qreal ratio : {qreal(1), qreal(2)}) {
+        for (int how = 0; how < 3; ++how) {
+            const char *path = how == 0 ? "straight" : how == 1 ? "queued" : "clipped";
+            auto row = [&](const char *name) {
+                return &QTest::newRow(qPrintable(
+                        QStringLiteral("%1, %2, ratio %3").arg(QLatin1String(name), QLatin1String(path)).arg(ratio)));
+            };
+            *row("area, pixel centres") << QList<QList<QPointF>> {area(centred, 150)} << ratio << how;
+            *row("area, quarter pixels") << QList<QList<QPointF>> {area(quarters, 150)} << ratio << how;
+            *row("area, half pixel steps") << QList<QList<QPointF>> {area(halves, 155)} << ratio << how;
+            *row("band") << QList<QList<QPointF>> {band(centred, below)} << ratio << how;
+            *row("band, spikes past every edge") << QList<QList<QPointF>> {band(spikes, below)} << ratio << how;
+            *row("band, steep columns") << QList<QList<QPointF>> {band(steep, below)} << ratio << how;
+            // A gap breaks the area into runs, each its own fill, one after another in the same cells.
+            *row("runs between gaps") << QList<QList<QPointF>> {area(centred.mid(0, 300), 150),
+                    area(centred.mid(320, 280), 140), area(quarters.mid(700), 150)}
+                                      << ratio << how;
+        }
+    }
+}
+
+void tst_ChartPainter::uprightRunsLaidAlike()
+{
+    // A crowded column's upright pieces laid together, row by row, where they cancel not at all, against each
+    // edge laid on its own: byte for byte, cells a slanted piece reached too, and whole or partial rows alike.
+    QFETCH(QList<QList<QPointF>>, outlines);
+    QFETCH(qreal, ratio);
+    QFETCH(int, how);
+    const QSize size(240, 160);
+    auto render = [&](bool runs) {
+        vln_setChartUprightRuns(runs);
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(250, 250, 240));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        if (how == 2)
+            p.setClipRect(QRectF(2.5, 1, 235, 157));
+        int filled = 0;
+        {
+            std::unique_ptr<ChartFillQueue> queue(how == 1 ? new ChartFillQueue(&p) : nullptr);
+            for (int k = 0; k < outlines.size(); ++k) {
+                const QBrush brush(QColor(40 + 60 * k, 90, 200 - 50 * k, 170 + 40 * k));
+                p.setBrush(brush);
+                const QList<QPointF> &outline = outlines.at(k);
+                filled += vln_chartFillCoverage(&p, outline.constData(), int(outline.size()), Qt::OddEvenFill, brush,
+                                  ChartCoverageTake::Always)
+                        ? 1
+                        : 0;
+            }
+        }
+        vln_setChartUprightRuns(true);
+        return filled == outlines.size() ? image : QImage();
+    };
+    const QImage edgeByEdge = render(false), together = render(true);
+    QVERIFY(!edgeByEdge.isNull() && !together.isNull());
+    QCOMPARE(largestDifference(edgeByEdge, together), 0);
+    QVERIFY(together != QImage(together.size(), together.format()));
 }
 
 void tst_ChartPainter::fillsSweptIntoCellsAlike_data()

@@ -9,6 +9,7 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -25,6 +26,8 @@ VORLIN_BEGIN_NAMESPACE
 
 namespace {
 int s_coveragePoints = 1024;
+// Runs of upright edges laid row by row (tests turn it off for the edge by edge reference).
+std::atomic<bool> s_uprightRuns {true};
 // The border the next fill on this thread strokes over itself.
 thread_local ChartFillBorder *s_pendingBorder = nullptr;
 // The disc the last fill under a border passed over, for tests.
@@ -85,6 +88,14 @@ struct CoverageBuffers
     std::vector<size_t> rowAt;
     std::vector<float *> rows;
     std::vector<QPointF> placed;
+    // Per box column, the rows a slanted edge may have put shares in so far (two spans, as a crowded area's top
+    // and base cross each column), and the upright runs laid into it: see Rasterizer::uprightRun().
+    struct Slanted
+    {
+        int from[2], to[2];
+        int runs;
+    };
+    std::vector<Slanted> slanted;
 };
 
 CoverageBuffers &buffers()
@@ -491,6 +502,242 @@ public:
         }
     }
 
+    // The most upright edges laid together; a longer run is laid in pieces of this many, one after another.
+    static constexpr int kUprightRun = 8;
+    // Upright runs one column takes before its cells are looked at whatever slanted edges did: a float holds
+    // whole 4096ths exactly up to 4096, and a run adds at most kUprightRun to a cell.
+    static constexpr int kWholeRuns = 256;
+    // Whether edges upright at x take the path inside the buffer, which uprightRun() lays.
+    bool uprightInside(double x) const { return x >= 0 && x < m_width - 1; }
+    // Upright runs lay straight into cells no slanted edge reached: from here on, edges laid one by one are
+    // marked by slanted() first.
+    void followSlanted()
+    {
+        m_b.slanted.assign(size_t(m_width) + 1, CoverageBuffers::Slanted {{1, 1}, {0, 0}, 0});
+        m_slanted = m_b.slanted.data();
+    }
+    // Marks the cells an edge laid by edge() may put shares in. A piece from lo to hi within a row writes the
+    // cells of floor(lo) to floor(hi) + 1 (a third one takes nothing): so column c takes shares only from the
+    // rows where the edge runs between c - 1 and c + 1, a row to spare each way for how its x is stepped.
+    void slanted(double x1, double y1, double x2, double y2)
+    {
+        if (y1 == y2)
+            return;
+        const double top = qMin(y1, y2), bottom = qMax(y1, y2), left = qMin(x1, x2), right = qMax(x1, x2);
+        // Not a number anywhere, or far out: every cell, as whatever it does is not followed here.
+        if (!(std::fabs(top) < 1e9 && std::fabs(bottom) < 1e9 && std::fabs(left) < 1e9 && std::fabs(right) < 1e9)) {
+            for (int c = 0; c <= m_width; ++c)
+                markSlanted(c, 0, m_height - 1);
+            return;
+        }
+        if (bottom < 0 || top >= m_height || left > m_width)
+            return;
+        const int r0 = int(qMax(0.0, top)), r1 = int(qMin(double(m_height - 1), bottom));
+        const int c0 = int(qMax(0.0, left)), c1 = int(qMin(double(m_width), right + 1));
+        // Pieces left of the buffer put their whole share in its first cell.
+        if (left < 1)
+            markSlanted(0, r0, r1);
+        if (right < 0)
+            return;
+        if (c1 - c0 <= 2 || x1 == x2) {
+            for (int c = c0; c <= c1; ++c)
+                markSlanted(c, r0, r1);
+            return;
+        }
+        const double dx = x2 - x1, dy = y2 - y1;
+        for (int c = c0; c <= c1; ++c) {
+            const double ta = qBound(0.0, (c - 1 - x1) / dx, 1.0), tb = qBound(0.0, (c + 1 - x1) / dx, 1.0);
+            const double ya = y1 + qMin(ta, tb) * dy, yb = y1 + qMax(ta, tb) * dy;
+            const double lo = qMin(ya, yb), hi = qMax(ya, yb);
+            markSlanted(c, qMax(r0, int(qMax(0.0, lo)) - 1), qMin(r1, int(qMax(0.0, hi)) + 1));
+        }
+    }
+    void markSlanted(int c, int r0, int r1)
+    {
+        if (r0 > r1)
+            return;
+        CoverageBuffers::Slanted &s = m_slanted[c];
+        int k = 0;
+        // Into the span it meets or touches, else an empty one, else the nearer one.
+        if (s.from[0] <= s.to[0] && r0 <= s.to[0] + 1 && r1 + 1 >= s.from[0])
+            k = 0;
+        else if (s.from[1] <= s.to[1] && r0 <= s.to[1] + 1 && r1 + 1 >= s.from[1])
+            k = 1;
+        else if (s.from[0] > s.to[0])
+            k = 0;
+        else if (s.from[1] > s.to[1])
+            k = 1;
+        else
+            k = qMin(std::abs(r0 - s.to[0]), std::abs(s.from[0] - r1))
+                            <= qMin(std::abs(r0 - s.to[1]), std::abs(s.from[1] - r1))
+                    ? 0
+                    : 1;
+        if (s.from[k] > s.to[k]) {
+            s.from[k] = r0;
+            s.to[k] = r1;
+        } else {
+            s.from[k] = qMin(s.from[k], r0);
+            s.to[k] = qMax(s.to[k], r1);
+        }
+    }
+
+    // Edges upright at x (uprightInside), one after another from ys[0] to ys[n] (finite, n <= kUprightRun), laid
+    // as edge<false>() lays them edge after edge, but only over the rows where they do not cancel: a crowded
+    // column folds up and down over the same rows again and again. An upright piece puts height * (1 - f) in
+    // its pixel's cell and height * f in the next, f = x - floor(x): with points on 64ths of a pixel, whole
+    // 4096ths, which floats add without rounding. So a cell holding such a number (small enough) ends where all
+    // the pieces added one by one would leave it once their net sum is added, and up and down cancel exactly.
+    // Cells no slanted edge reached hold such numbers; others are looked at, and one holding anything else
+    // takes each piece in turn, as edge after edge gives them.
+    void uprightRun(double x, const double *ys, int n)
+    {
+        double tops[kUprightRun], ends[kUprightRun], signs[kUprightRun];
+        int firsts[kUprightRun], lasts[kUprightRun];
+        int marks[2 * kUprightRun + 2];
+        int m = 0, events = 0, from = m_height, to = -1;
+        for (int k = 0; k < n; ++k) {
+            double y1 = ys[k], y2 = ys[k + 1];
+            if (y1 == y2)
+                continue;
+            double sign = 1;
+            if (y1 > y2) {
+                std::swap(y1, y2);
+                sign = -1;
+            }
+            const double end = qMin(y2, double(m_bandBottom));
+            if (!(end > 0) || y1 >= end)
+                continue;
+            const double top = qMax(y1, 0.0);
+            // Its rows: the one it starts in, those it crosses whole, the one it ends in part of.
+            const int first = int(top), last = int(end) - (double(int(end)) < end ? 0 : 1);
+            from = qMin(from, first);
+            to = qMax(to, last);
+            tops[m] = top;
+            ends[m] = end;
+            signs[m] = sign;
+            firsts[m] = first;
+            lasts[m] = last;
+            marks[events++] = first;
+            marks[events++] = last;
+            ++m;
+        }
+        from = qMax(from, m_bandTop);
+        if (m == 0 || from > to)
+            return;
+        const int x0 = int(x); // x >= 0
+        const double f = x - x0;
+        // The rows slanted edges reached in the cells this run writes, as spans in order, none overlapping.
+        int spanFrom[4], spanTo[4], spans = 0;
+        auto addSpan = [&](int a, int b) {
+            a = qMax(a, from);
+            b = qMin(b, to);
+            if (a > b)
+                return;
+            int k = spans++;
+            for (; k > 0 && spanFrom[k - 1] > a; --k) {
+                spanFrom[k] = spanFrom[k - 1];
+                spanTo[k] = spanTo[k - 1];
+            }
+            spanFrom[k] = a;
+            spanTo[k] = b;
+        };
+        const CoverageBuffers::Slanted &here = m_slanted[x0], &next = m_slanted[x0 + 1];
+        // So many runs in one column could add up past the numbers kept whole: every cell is looked at.
+        if (here.runs > kWholeRuns || (f != 0 && next.runs > kWholeRuns)) {
+            addSpan(from, to);
+        } else {
+            for (int k = 0; k < 2; ++k) {
+                addSpan(here.from[k], here.to[k]);
+                if (f != 0)
+                    addSpan(next.from[k], next.to[k]);
+            }
+        }
+        int joined = 0;
+        for (int k = 0; k < spans; ++k) {
+            if (joined > 0 && spanFrom[k] <= spanTo[joined - 1] + 1) {
+                spanTo[joined - 1] = qMax(spanTo[joined - 1], spanTo[k]);
+            } else {
+                spanFrom[joined] = spanFrom[k];
+                spanTo[joined] = spanTo[k];
+                ++joined;
+            }
+        }
+        spans = joined;
+        m_slanted[x0].runs += 1;
+        if (f != 0)
+            m_slanted[x0 + 1].runs += 1;
+
+        const double across = std::numeric_limits<double>::infinity();
+        auto exact = [](float v) { return std::fabs(v) < 1024.0f && float(int(v * 4096.0f)) == v * 4096.0f; };
+        auto netOf = [&](int row) {
+            double net = 0;
+            for (int k = 0; k < m; ++k)
+                net += signs[k] * qMax(0.0, qMin(ends[k], double(row + 1)) - qMax(tops[k], double(row)));
+            return net;
+        };
+        // A row of cells known to hold whole 4096ths, and one to look at first.
+        auto whole = [&](int row, double net) {
+            float *cells = m_rows[row];
+            cells[x0] += float(net - net * f);
+            if (f != 0)
+                cells[x0 + 1] += float(net * f);
+        };
+        auto lookedAt = [&](int row, double net) {
+            float *cells = m_rows[row];
+            if (exact(cells[x0]) && exact(cells[x0 + 1])) {
+                // The pieces' third share, nothing, leaves its cell as it is.
+                if (net != 0)
+                    whole(row, net);
+                return;
+            }
+            for (int k = 0; k < m; ++k) {
+                const double height = qMin(ends[k], double(row + 1)) - qMax(tops[k], double(row));
+                if (height > 0)
+                    steep(cells, x, x, signs[k], height, across);
+            }
+        };
+        // Rows a to b, each piece whole in them, with the same net.
+        int span = 0;
+        auto rows = [&](int a, int b, double net) {
+            while (a <= b) {
+                while (span < spans && spanTo[span] < a)
+                    ++span;
+                const int cleanTo = span < spans ? qMin(b, spanFrom[span] - 1) : b;
+                if (net != 0) {
+                    for (; a <= cleanTo; ++a)
+                        whole(a, net);
+                }
+                a = qMax(a, cleanTo + 1);
+                if (a > b)
+                    break;
+                const int lookTo = qMin(b, spanTo[span]);
+                for (; a <= lookTo; ++a)
+                    lookedAt(a, net);
+            }
+        };
+        // The rows some piece starts or ends in are laid one by one; between them the net is the same.
+        std::sort(marks, marks + events);
+        events = int(std::unique(marks, marks + events) - marks);
+        int row = from;
+        for (int e = 0; e <= events && row <= to; ++e) {
+            const int mark = e < events ? marks[e] : to + 1;
+            if (mark < row)
+                continue;
+            if (mark > row) {
+                const int b = qMin(to, mark - 1);
+                double net = 0;
+                for (int k = 0; k < m; ++k)
+                    net += firsts[k] < row && row < lasts[k] ? signs[k] : 0.0;
+                rows(row, b, net);
+                row = b + 1;
+            }
+            if (mark == row && row <= to) {
+                rows(row, row, netOf(row));
+                ++row;
+            }
+        }
+    }
+
 private:
     // Whether a row's fractions are to be written, marking it when only marking.
     template<int M>
@@ -702,6 +949,7 @@ private:
     int m_width;
     int m_height;
     float *const *m_rows; // per row and one more, its cells indexed by pixel
+    CoverageBuffers::Slanted *m_slanted = nullptr;
     // The rows of the box in the band of rows being blended; rows above it are stepped through unwritten.
     int m_bandTop = 0;
     int m_bandBottom = 0;
@@ -1361,7 +1609,72 @@ private:
 #endif
     }
 };
+
+// Whether a placed coordinate lies on the 64ths of a pixel it is rounded to (and is a number at all).
+inline bool onSixtyFourths(double v)
+{
+    const double t = v * 64;
+    return std::fabs(t) < 1e15 && t == floorOf(t);
+}
+
+// A closed outline's edges laid in order, from its last point to its first and on (`at` gives a point placed on
+// the buffer). Runs of two or more edges upright at one x inside the buffer, as each column of a crowded area
+// gives (its first, lowest, highest and last values), are laid together by uprightRun().
+template<typename At>
+void layOutline(Rasterizer &raster, int count, At at)
+{
+    // Outlines with no run at all, as most of them, are laid as ever, without marking where their edges reach.
+    bool runs = false;
+    if (s_uprightRuns.load(std::memory_order_relaxed)) {
+        double before = qQNaN(), last = at(0).x();
+        for (int i = 1; i < count && !runs; ++i) {
+            const double x = at(i).x();
+            runs = x == last && x == before;
+            before = last;
+            last = x;
+        }
+    }
+    if (runs)
+        raster.followSlanted();
+    QPointF previous = at(count - 1);
+    double ys[Rasterizer::kUprightRun + 1];
+    int i = 0;
+    while (i < count) {
+        const QPointF next = at(i);
+        if (runs && next.x() == previous.x() && i + 1 < count && raster.uprightInside(next.x())
+                && onSixtyFourths(next.x()) && onSixtyFourths(previous.y()) && onSixtyFourths(next.y())) {
+            const double x = next.x();
+            ys[0] = previous.y();
+            ys[1] = next.y();
+            int n = 1, j = i + 1;
+            QPointF last = next;
+            for (; j < count && n < Rasterizer::kUprightRun; ++j) {
+                const QPointF point = at(j);
+                if (point.x() != x || !onSixtyFourths(point.y()))
+                    break;
+                ys[++n] = point.y();
+                last = point;
+            }
+            if (n >= 2) {
+                raster.uprightRun(x, ys, n);
+                previous = last;
+                i = j;
+                continue;
+            }
+        }
+        if (runs)
+            raster.slanted(previous.x(), previous.y(), next.x(), next.y());
+        raster.edge<false>(previous.x(), previous.y(), next.x(), next.y());
+        previous = next;
+        ++i;
+    }
+}
 } // namespace
+
+void vln_setChartUprightRuns(bool on)
+{
+    s_uprightRuns.store(on, std::memory_order_relaxed);
+}
 
 int vln_chartCoverageFillPoints()
 {
@@ -2072,14 +2385,16 @@ bool fillCoverage(
             std::copy(memo.sumDiscShares.begin(), memo.sumDiscShares.end(), b.discShares.begin());
         }
     } else {
-        QPointF previous = place(points[count - 1]);
-        for (int i = 0; i < count; ++i) {
-            const QPointF next = place(points[i]);
-            if (underBorder)
+        if (underBorder) {
+            QPointF previous = place(points[count - 1]);
+            for (int i = 0; i < count; ++i) {
+                const QPointF next = place(points[i]);
                 raster.edge<true>(previous.x(), previous.y(), next.x(), next.y());
-            else
-                raster.edge<false>(previous.x(), previous.y(), next.x(), next.y());
-            previous = next;
+                previous = next;
+            }
+        } else {
+            layOutline(
+                    raster, count, [&](int i) __attribute__((always_inline)) { return place(points[i]); });
         }
         memo.indexed = false;
         if (outlineIsBorder) {
@@ -2278,12 +2593,7 @@ void vln_chartBlendHeldCoverage(
     Rasterizer raster = packed ? Rasterizer(b, w, h, b.rows.data()) : Rasterizer(b, w, h);
     if (bandTop > 0 || bandBottom < h)
         raster.onlyRows(bandTop, bandBottom);
-    QPointF previous = placed[count - 1];
-    for (int i = 0; i < count; ++i) {
-        const QPointF next = placed[i];
-        raster.edge<false>(previous.x(), previous.y(), next.x(), next.y());
-        previous = next;
-    }
+    layOutline(raster, count, [placed](int i) { return placed[i]; });
 
     const bool plain = fill.colours == ChartHeldCoverage::Plain;
     const quint32 color = fill.color;

@@ -21,6 +21,8 @@ VORLIN_CHART_EXPORT int vln_chartCoverageFillPoints();
 VORLIN_CHART_EXPORT void vln_setChartCoverageFillPoints(int points);
 // Tests set false to step a radial gradient's rows four at a time, as where the processor lacks wide registers.
 VORLIN_CHART_EXPORT void vln_setChartWideSteps(bool on);
+// Tests set false to lay upright edges one by one, as any other edge, rather than a run of them row by row.
+VORLIN_CHART_EXPORT void vln_setChartUprightRuns(bool on);
 
 // Fills a polygon on a raster device from the exact area each pixel has inside it, as the painter's antialiased
 // fill does, in one pass over the edges and one over the covered rows. The painter's own fill slows down badly on
