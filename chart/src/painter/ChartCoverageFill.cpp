@@ -2179,12 +2179,13 @@ bool fillCoverage(
             // An edge whose rows hold no marked one, a row to spare past either end for the rounding, lays
             // nothing: it is passed over before it is placed.
             const int *above = memo.markedAbove.data();
+            // Cut to the box first, truncation is the floor.
             auto rowAt = [&](double y) { return int(qBound(0.0, y, double(h))); };
             double previousY = points[count - 1].y() * sy + dy - oy;
             for (int i = 0; i < count; ++i) {
                 const double y = points[i].y() * sy + dy - oy;
-                const int top = rowAt(std::floor(qMin(previousY, y)) - 1);
-                const int bottom = rowAt(std::ceil(qMax(previousY, y)) + 1);
+                const int top = qMax(0, rowAt(qMin(previousY, y)) - 1);
+                const int bottom = qMin(h, rowAt(qMax(previousY, y)) + 2);
                 previousY = y;
                 if (above[bottom] == above[top])
                     continue;

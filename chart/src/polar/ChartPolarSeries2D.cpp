@@ -6024,6 +6024,9 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         // The stretches go from the last back, so that a stretch's stops ahead are the ones of the outline now.
         // False where a cubic is not followable so, or a piece lies too far: the whole is then followed anew.
         auto spliceEdited = [&]() -> bool {
+            s_outlineSplices.clear();
+            s_splicedOut.clear();
+            s_splicesValid = false;
             const int n = placeCount();
             const MappedPlaces source {polarViewItem()->placer(), m_arguments.constData(), placeValues()};
             auto place = [&](int i) { return source.at(i == n ? 0 : i); };
@@ -6216,7 +6219,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                     from = step.to;
                 }
                 letStepsGo();
-            } else if (streamed && splicing && (s_outlineSplices.clear(), s_splicedOut.clear(), spliceEdited())) {
+            } else if (streamed && splicing && spliceEdited()) {
                 ++s_splicedOutlines;
             } else if (streamed) {
                 if (splicing) {
