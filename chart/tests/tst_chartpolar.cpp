@@ -5464,11 +5464,13 @@ void tst_ChartPolar::editedOutlineFollowedAgain_data()
     QTest::addColumn<QString>("shape");
     QTest::addColumn<bool>("border");
     QTest::addColumn<bool>("cutShort");
+    // Settled however few times the border crosses a pixel: a ringed border then shows each piece taken out.
+    QTest::addColumn<bool>("settleAll");
     for (const char *shape : {"shuffled", "ringed"}) {
         for (bool border : {true, false}) {
             const QString tail = QStringLiteral(", %1%2").arg(QLatin1String(shape), border ? "" : ", no border");
             auto row = [&](const char *name, const char *edit) {
-                QTest::newRow(qPrintable(QLatin1String(name) + tail)) << edit << shape << border << false;
+                QTest::newRow(qPrintable(QLatin1String(name) + tail)) << edit << shape << border << false << false;
             };
             row("one value, a little", "a little");
             row("one value to the centre and back", "far");
@@ -5486,11 +5488,14 @@ void tst_ChartPolar::editedOutlineFollowedAgain_data()
             row("ratio 2", "ratio 2");
         }
     }
+    for (const char *edit : {"a little", "far", "several a little", "ends", "nan", "append", "resize"})
+        QTest::newRow(qPrintable(QStringLiteral("%1, ringed, settled").arg(QLatin1String(edit))))
+                << edit << "ringed" << true << false << true;
     QTest::newRow("one value, a little, unsorted") << "a little"
-                                                   << "unsorted" << true << false;
+                                                   << "unsorted" << true << false << false;
     // Cut short where the border settles, the outline is not the curve's whole: the picture stands either way.
     QTest::newRow("cut short") << "a little"
-                               << "shuffled" << true << true;
+                               << "shuffled" << true << true << false;
 }
 
 void tst_ChartPolar::editedOutlineFollowedAgain()
@@ -5499,9 +5504,17 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
     QFETCH(QString, shape);
     QFETCH(bool, border);
     QFETCH(bool, cutShort);
+    QFETCH(bool, settleAll);
     FastPathGuard guard;
     const int all
             = ChartPolarViewSeriesItem::AllFastPaths & ~(cutShort ? 0 : int(ChartPolarViewSeriesItem::CutShortOutline));
+    struct Crossings
+    {
+        const double settle = ChartThinBorder::settleCrossings();
+        ~Crossings() { ChartThinBorder::setSettleCrossings(settle); }
+    } crossings;
+    if (settleAll)
+        ChartThinBorder::setSettleCrossings(0);
     struct Points
     {
         const qsizetype points = ChartPolarViewSeriesItem::floatOutlinePoints();
@@ -5572,7 +5585,7 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
     }
     // The ringed border crosses each pixel too few times for the thin border to settle it: its outline is not
     // held as floats, and is followed whole.
-    if (shape == "ringed" && border) {
+    if (shape == "ringed" && border && !settleAll) {
         for (Step &step : steps)
             step.spliced = 0;
     }
@@ -5641,11 +5654,10 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
         const bool fillFollowed = border && vln_chartLastFillRowsLaidAgain() >= 0;
         if (steps.at(k).spliced >= 0)
             QCOMPARE(spliced, steps.at(k).spliced);
-        if (shape == "shuffled" && border && !cutShort
-                && (edit == "a little" || edit == "far" || edit == "ends" || edit == "several a little"))
+        const bool settles = (shape == "shuffled" || settleAll) && border && !cutShort;
+        if (settles && (edit == "a little" || edit == "far" || edit == "ends" || edit == "several a little"))
             QCOMPARE(borderSpliced, spliced);
-        if (shape == "shuffled" && border && !cutShort
-                && (edit == "a little" || edit == "far" || edit == "several a little"))
+        if (settles && (edit == "a little" || edit == "far" || edit == "several a little"))
             QCOMPARE(int(fillFollowed), spliced);
         QVERIFY(borderSpliced <= spliced);
         if (spliced)
