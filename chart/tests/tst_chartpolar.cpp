@@ -5578,15 +5578,18 @@ void tst_ChartPolar::editedOutlineFollowedAgain_data()
     QTest::addColumn<QString>("shape");
     QTest::addColumn<bool>("border");
     QTest::addColumn<bool>("cutShort");
+    // Settled however few times the border crosses a pixel: a ringed border then shows each piece taken out.
+    QTest::addColumn<bool>("settleAll");
     for (const char *shape : {"shuffled", "ringed"}) {
         for (bool border : {true, false}) {
             const QString tail = QStringLiteral(", %1%2").arg(QLatin1String(shape), border ? "" : ", no border");
             auto row = [&](const char *name, const char *edit) {
-                QTest::newRow(qPrintable(QLatin1String(name) + tail)) << edit << shape << border << false;
+                QTest::newRow(qPrintable(QLatin1String(name) + tail)) << edit << shape << border << false << false;
             };
             row("one value, a little", "a little");
             row("one value to the centre and back", "far");
             row("several, apart and side by side", "several");
+            row("several a little, apart", "several a little");
             row("first, last and second", "ends");
             row("at the stops", "stops");
             // A gap splits the curve; an appended point or one past the largest value changes every place;
@@ -5599,11 +5602,14 @@ void tst_ChartPolar::editedOutlineFollowedAgain_data()
             row("ratio 2", "ratio 2");
         }
     }
+    for (const char *edit : {"a little", "far", "several a little", "ends", "nan", "append", "resize"})
+        QTest::newRow(qPrintable(QStringLiteral("%1, ringed, settled").arg(QLatin1String(edit))))
+                << edit << "ringed" << true << false << true;
     QTest::newRow("one value, a little, unsorted") << "a little"
-                                                   << "unsorted" << true << false;
+                                                   << "unsorted" << true << false << false;
     // Cut short where the border settles, the outline is not the curve's whole: the picture stands either way.
     QTest::newRow("cut short") << "a little"
-                               << "shuffled" << true << true;
+                               << "shuffled" << true << true << false;
 }
 
 void tst_ChartPolar::editedOutlineFollowedAgain()
@@ -5612,9 +5618,17 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
     QFETCH(QString, shape);
     QFETCH(bool, border);
     QFETCH(bool, cutShort);
+    QFETCH(bool, settleAll);
     FastPathGuard guard;
     const int all
             = ChartPolarViewSeriesItem::AllFastPaths & ~(cutShort ? 0 : int(ChartPolarViewSeriesItem::CutShortOutline));
+    struct Crossings
+    {
+        const double settle = ChartThinBorder::settleCrossings();
+        ~Crossings() { ChartThinBorder::setSettleCrossings(settle); }
+    } crossings;
+    if (settleAll)
+        ChartThinBorder::setSettleCrossings(0);
     struct Points
     {
         const qsizetype points = ChartPolarViewSeriesItem::floatOutlinePoints();
@@ -5658,6 +5672,11 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
         steps = {Step {{{9000, 11}}}, Step {{{9000, was}}}};
     } else if (edit == "several") {
         steps = {Step {{{100, 30}, {5000, 70}, {5001, 20}, {5002, 85}, {12000, 12}, {count - 2, 60}}}};
+    } else if (edit == "several a little") {
+        // Stretches in three stops between kept ones, then two of them again.
+        steps = {Step {{{3000, points.at(3000).y() + 1.5}, {7000, points.at(7000).y() - 2},
+                         {7001, points.at(7001).y() + 1}, {15000, points.at(15000).y() + 2.5}}},
+                Step {{{3001, points.at(3001).y() - 1}, {15002, points.at(15002).y() + 1}}}};
     } else if (edit == "ends") {
         steps = {Step {{{0, 20}}}, Step {{{count - 1, 80}}}, Step {{{1, 30}, {count - 1, 15}}}};
     } else if (edit == "stops") {
@@ -5680,7 +5699,7 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
     }
     // The ringed border crosses each pixel too few times for the thin border to settle it: its outline is not
     // held as floats, and is followed whole.
-    if (shape == "ringed" && border) {
+    if (shape == "ringed" && border && !settleAll) {
         for (Step &step : steps)
             step.spliced = 0;
     }
@@ -5734,17 +5753,38 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
     ChartPolarSplineAreaSeries2D *series = make(chart, points, QSize(400, 260));
     (void)paint(chart, 1);
     ChartPolarViewSeriesItem::takeSplicedOutlines();
+    ChartPolarViewSeriesItem::takeSplicedBorders();
     now = points;
+    int change = 0;
     for (int k = 0; k < steps.size(); ++k) {
         apply(now, steps.at(k), series);
         chart.resize(steps.at(k).size);
         const QImage image = paint(chart, steps.at(k).ratio);
         const int spliced = ChartPolarViewSeriesItem::takeSplicedOutlines();
+        // Scrambled, the thin border settles the disc, and lays again only where the stretches spliced in reach,
+        // where the points' bounds stand: values kept inside the range of the others leave them.
+        const int borderSpliced = ChartPolarViewSeriesItem::takeSplicedBorders();
+        // So does the fill, from the sums it kept, where the stretches keep clear of the outline's ends.
+        const bool fillFollowed = border && vln_chartLastFillRowsLaidAgain() >= 0;
         if (steps.at(k).spliced >= 0)
             QCOMPARE(spliced, steps.at(k).spliced);
+        const bool settles = (shape == "shuffled" || settleAll) && border && !cutShort;
+        if (settles && (edit == "a little" || edit == "far" || edit == "ends" || edit == "several a little"))
+            QCOMPARE(borderSpliced, spliced);
+        if (settles && (edit == "a little" || edit == "far" || edit == "several a little"))
+            QCOMPARE(int(fillFollowed), spliced);
+        QVERIFY(borderSpliced <= spliced);
+        if (spliced)
+            change += ChartPolarViewSeriesItem::lastSplicedChange();
         QCOMPARE(largestDifference(image, fresh.at(k)), 0);
         QVERIFY(image == fresh.at(k));
+        // To the centre, the cubics through the point shorten to other counts of pieces; back, the outline is
+        // the first one again: a splice that shrinks or grows it, then its opposite.
+        if (edit == "far" && k == 0 && spliced)
+            QVERIFY(change != 0);
     }
+    if (edit == "far")
+        QCOMPARE(change, 0);
 }
 
 void tst_ChartPolar::floatOutlineKeepsPicture_data()

@@ -157,6 +157,12 @@ struct FillMemo
     // are laid again, from every edge in turn as a fresh fill lays them, so each sum is the one it adds up to.
     bool sums = false;
     quint64 sumsKey = 0;
+    // The device bounds of the last keyed fill's points, found whole or followed, for a fill of them but for
+    // stretches spliced in.
+    quint64 boundsKey = 0;
+    int boundsCount = 0;
+    double bounds[4] = {0, 0, 0, 0};
+    double boundsTransform[4] = {0, 0, 0, 0};
     std::vector<float> sumCells, sumShares;
     std::vector<int> sumColumns, sumDisc;
     std::vector<double> sumDiscShares;
@@ -1991,8 +1997,33 @@ bool fillCoverage(
         // swept only where it reaches.
         double twiceArea = 0;
         const double x0 = points[0].x() * sx + dx, y0 = points[0].y() * sy + dy;
-        // Packed points know their bounds on the device, within reach, and are never few.
-        if (!knownBounds(points, count, sx, sy, dx, dy, &minX, &minY, &maxX, &maxY)) {
+        // Spliced into, the bounds stand where no point taken out lay on them and none put in lies past them; the
+        // area is not wanted of so many points.
+        bool followed = border && border->splices && !border->moves && border->spliceCount > 0 && key != 0
+                && border->movedFrom != 0 && memo.boundsKey == border->movedFrom && count >= kThinPoints
+                && memo.boundsTransform[0] == sx && memo.boundsTransform[1] == sy && memo.boundsTransform[2] == dx
+                && memo.boundsTransform[3] == dy;
+        int earlierCount = count;
+        for (int k = 0; followed && k < border->spliceCount; ++k) {
+            const ChartThinSplice &splice = border->splices[k];
+            followed = splice.from >= 0 && splice.removed >= 0 && splice.added >= 0
+                    && splice.from + splice.added <= count && (splice.removed == 0 || splice.was);
+            for (int j = 0; followed && j < splice.removed; ++j) {
+                const double x = splice.was[j].x() * sx + dx, y = splice.was[j].y() * sy + dy;
+                followed = x > memo.bounds[0] && x < memo.bounds[2] && y > memo.bounds[1] && y < memo.bounds[3];
+            }
+            for (int j = 0; followed && j < splice.added; ++j) {
+                const double x = points[splice.from + j].x() * sx + dx, y = points[splice.from + j].y() * sy + dy;
+                followed = x >= memo.bounds[0] && x <= memo.bounds[2] && y >= memo.bounds[1] && y <= memo.bounds[3];
+            }
+            earlierCount -= splice.added - splice.removed;
+        }
+        if (followed && earlierCount == memo.boundsCount) {
+            minX = memo.bounds[0];
+            minY = memo.bounds[1];
+            maxX = memo.bounds[2];
+            maxY = memo.bounds[3];
+        } else if (!knownBounds(points, count, sx, sy, dx, dy, &minX, &minY, &maxX, &maxY)) {
             for (int i = 0; i < count; ++i) {
                 const double x = points[i].x() * sx + dx, y = points[i].y() * sy + dy;
                 // Beyond this the 64ths a point is placed in are lost, and the differences of two points may overflow.
@@ -2008,6 +2039,16 @@ bool fillCoverage(
                 }
             }
         }
+        memo.boundsKey = key;
+        memo.boundsCount = count;
+        memo.bounds[0] = minX;
+        memo.bounds[1] = minY;
+        memo.bounds[2] = maxX;
+        memo.bounds[3] = maxY;
+        memo.boundsTransform[0] = sx;
+        memo.boundsTransform[1] = sy;
+        memo.boundsTransform[2] = dx;
+        memo.boundsTransform[3] = dy;
         sliver = count < kThinPoints && 16 * std::fabs(twiceArea) < (maxX - minX) * (maxY - minY);
         if (!(take == ChartCoverageTake::Always || (take != ChartCoverageTake::Thin && crowded) || sliver))
             return false;
@@ -2056,11 +2097,18 @@ bool fillCoverage(
     ChartThinBorder &thin = memo.thin;
     ChartWideBorder &wide = memo.wideBorder;
     static_assert(ChartWideBorder::kSettledRun == ChartThinBorder::kSettledRun, "runs of one length");
-    const bool underThin = border && !border->wideGoesOn
-            && (border->moves && border->movedFrom != 0 && key != 0
-                            ? thin.settleMoved(p, border->pen, border->points, border->count, border->hub, key,
-                                    border->movedFrom, border->moves, border->moveCount)
-                            : thin.settle(p, border->pen, border->points, border->count, border->hub, key));
+    bool underThin = false;
+    if (border && !border->wideGoesOn) {
+        const bool following = border->movedFrom != 0 && key != 0;
+        if (following && border->moves)
+            underThin = thin.settleMoved(p, border->pen, border->points, border->count, border->hub, key,
+                    border->movedFrom, border->moves, border->moveCount);
+        else if (following && border->splices)
+            underThin = thin.settleSpliced(p, border->pen, border->points, border->count, border->hub, key,
+                    border->movedFrom, border->splices, border->spliceCount);
+        else
+            underThin = thin.settle(p, border->pen, border->points, border->count, border->hub, key);
+    }
     s_lastMoved = underThin && thin.movedLast();
     if (border && border->thinOnly && !underThin) {
         border->refused = true;
@@ -2100,8 +2148,24 @@ bool fillCoverage(
     // The sums kept stand for this fill's but where the moved points reach, if the runs settled are the same too.
     const bool outlineIsBorder = underThin && !underWide && key != 0 && addressOf(points) == border->points.address()
             && count == border->count;
-    const bool mayFollow = outlineIsBorder && memo.sums && border->moves && border->movedFrom == memo.sumsKey
-            && border->moveCount <= kFollowedMoves && memo.count == count && memo.rule == rule && memo.brush == brush
+    // Or where stretches were spliced in, clear of the outline's ends (its closing edge stands), and short of
+    // the whole: their edges are taken out and put in the same way.
+    int splicedCount = count;
+    bool splicedIn = border && !border->moves && border->splices && border->spliceCount > 0
+            && border->spliceCount <= kFollowedMoves;
+    qint64 splicedPoints = 0;
+    for (int k = 0, after = 1; splicedIn && k < border->spliceCount; ++k) {
+        const ChartThinSplice &splice = border->splices[k];
+        splicedIn = splice.from >= after && splice.removed >= 0 && splice.added >= 0
+                && splice.from + splice.added < count && (splice.removed == 0 || splice.was);
+        after = splice.from + splice.added + 1;
+        splicedCount -= splice.added - splice.removed;
+        splicedPoints += splice.added + splice.removed;
+    }
+    splicedIn = splicedIn && 8 * splicedPoints < count;
+    const bool mayFollow = outlineIsBorder && memo.sums && (border->moves || splicedIn)
+            && border->movedFrom == memo.sumsKey && border->moveCount <= kFollowedMoves
+            && memo.count == (splicedIn ? splicedCount : count) && memo.rule == rule && memo.brush == brush
             && memo.take == take && memo.sx == sx && memo.sy == sy && memo.dx == dx && memo.dy == dy
             && memo.deviceWidth == device->width() && memo.deviceHeight == device->height() && memo.ratio == ratio
             && memo.clipping == clipping && sameRect(memo.clipBounds, clipBounds) && memo.box == box && !sliver
@@ -2238,7 +2302,7 @@ bool fillCoverage(
         // The edges from a moved point's neighbour before it and to the one after it.
         std::vector<int> &edges = memo.followedEdges;
         edges.clear();
-        for (int k = 0; k < border->moveCount; ++k) {
+        for (int k = 0; !splicedIn && k < border->moveCount; ++k) {
             const int at = border->moves[k].index;
             if (at < 0 || at >= count)
                 continue;
@@ -2256,6 +2320,18 @@ bool fillCoverage(
         };
         // Edge e runs from point e - 1 (the last for the first) to point e.
         auto eachMoved = [&](bool before, auto &&lay) {
+            // A stretch's edges, from the point before it to the one after it, as they were or are.
+            for (int k = 0; splicedIn && k < border->spliceCount; ++k) {
+                const ChartThinSplice &splice = border->splices[k];
+                QPointF a = place(QPointF(points[splice.from - 1]));
+                const int n = before ? splice.removed : splice.added;
+                for (int j = 0; j < n; ++j) {
+                    const QPointF c = place(before ? splice.was[j] : QPointF(points[splice.from + j]));
+                    lay(a, c);
+                    a = c;
+                }
+                lay(a, place(QPointF(points[splice.from + splice.added])));
+            }
             for (int e : edges) {
                 const int from = e > 0 ? e - 1 : count - 1;
                 const QPointF a = place(before ? was(from) : QPointF(points[from]));
@@ -2297,6 +2373,51 @@ bool fillCoverage(
         memo.markedAbove[size_t(h)] = laidAgain;
         memo.lastMarkedAbove[size_t(h)] = lastMarked;
         memo.marked[size_t(h)] = 0;
+        if (splicedIn && memo.indexed) {
+            // The index moves along with the points: a point or edge of a stretch taken out stands for one near
+            // where it was, an edge more to lay, which lays nothing outside the rows it reaches.
+            int added = 0;
+            for (int k = 0; k < border->spliceCount; ++k)
+                added += border->splices[k].added + 1;
+            if (memo.indexMoved.size() + size_t(added) > kIndexMoved) {
+                memo.indexed = false;
+            } else {
+                const ChartThinSplice *splices = border->splices;
+                const int spliceCount = border->spliceCount;
+                auto along = [&](int i) {
+                    int shift = 0;
+                    for (int k = 0; k < spliceCount; ++k) {
+                        const int from = splices[k].from - shift;
+                        if (i < from)
+                            break;
+                        if (i < from + splices[k].removed)
+                            return splices[k].from;
+                        shift += splices[k].added - splices[k].removed;
+                    }
+                    return i + shift;
+                };
+                if (spliceCount == 1) {
+                    const int from = splices[0].from, end = from + splices[0].removed;
+                    const int shift = splices[0].added - splices[0].removed;
+                    for (int &i : memo.indexPoints)
+                        i = i < from ? i : i < end ? from : i + shift;
+                } else {
+                    for (int &i : memo.indexPoints)
+                        i = along(i);
+                }
+                for (FillMemo::OuterEdge &edge : memo.indexOuter)
+                    edge.edge = along(edge.edge);
+                for (int &i : memo.indexMoved)
+                    i = along(i);
+                for (int k = 0; k < spliceCount; ++k) {
+                    for (int i = splices[k].from - 1; i < splices[k].from + splices[k].added; ++i)
+                        memo.indexMoved.push_back(i);
+                }
+                memo.edgeBits.assign((size_t(count) + 63) / 64, 0);
+            }
+        } else if (splicedIn) {
+            memo.indexed = false;
+        }
         if (laidAgain > 0 && discRadius > 0) {
             // Only the edges that may lay fractions in a marked row, in their turn.
             if (memo.indexMoved.size() + edges.size() > kIndexMoved)
@@ -2334,7 +2455,7 @@ bool fillCoverage(
                 memo.edgeBits.assign((size_t(count) + 63) / 64, 0);
                 memo.indexed = true;
             } else {
-                for (int k = 0; k < border->moveCount; ++k)
+                for (int k = 0; !splicedIn && k < border->moveCount; ++k)
                     memo.indexMoved.push_back(border->moves[k].index);
             }
             quint64 *bits = memo.edgeBits.data();
@@ -2368,11 +2489,21 @@ bool fillCoverage(
                 }
             }
         } else if (laidAgain > 0) {
-            QPointF previous = place(points[count - 1]);
+            // An edge whose rows hold no marked one, a row to spare past either end for the rounding, lays
+            // nothing: it is passed over before it is placed.
+            const int *above = memo.markedAbove.data();
+            // Cut to the box first, truncation is the floor.
+            auto rowAt = [&](double y) { return int(qBound(0.0, y, double(h))); };
+            double previousY = points[count - 1].y() * sy + dy - oy;
             for (int i = 0; i < count; ++i) {
-                const QPointF next = place(points[i]);
-                sums.edge<true, Rasterizer::MarkedRows>(previous.x(), previous.y(), next.x(), next.y());
-                previous = next;
+                const double y = points[i].y() * sy + dy - oy;
+                const int top = qMax(0, rowAt(qMin(previousY, y)) - 1);
+                const int bottom = qMin(h, rowAt(qMax(previousY, y)) + 2);
+                previousY = y;
+                if (above[bottom] == above[top])
+                    continue;
+                const QPointF a = place(points[i > 0 ? i - 1 : count - 1]), c = place(points[i]);
+                sums.edge<true, Rasterizer::MarkedRows>(a.x(), a.y(), c.x(), c.y());
             }
         }
         s_lastRowsLaidAgain = laidAgain;

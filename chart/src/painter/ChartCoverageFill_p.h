@@ -14,6 +14,7 @@ VORLIN_BEGIN_NAMESPACE
 
 class ChartWideBorder;
 struct ChartThinMove;
+struct ChartThinSplice;
 
 // Polygons of at least this many points are filled by vln_chartFillCoverage where it applies.
 VORLIN_CHART_EXPORT int vln_chartCoverageFillPoints();
@@ -70,6 +71,10 @@ struct ChartFillBorder
     quint64 movedFrom = 0;
     const ChartThinMove *moves = nullptr;
     int moveCount = 0;
+    // Or, with `movedFrom`, the border's points are those of that fill but for stretches spliced in, their count
+    // with them (see ChartThinBorder::settleSpliced()).
+    const ChartThinSplice *splices = nullptr;
+    int spliceCount = 0;
     // A wide border that laid the first of these points out already, kept going on: the rest are laid after
     // them (see ChartWideBorder::settleAfter()).
     ChartWideBorder *wideBefore = nullptr;

@@ -972,6 +972,39 @@ size_t ChartThinBorder::PieceMarks::countOf(unsigned mark) const
     return n;
 }
 
+size_t ChartThinBorder::PieceMarks::onesBefore(size_t end) const
+{
+    const quint64 low = 0x5555555555555555ull;
+    size_t n = 0;
+    const size_t whole = end >> 5;
+    for (size_t k = 0; k < whole; ++k)
+        n += size_t(qPopulationCount(m_words[k] & ~(m_words[k] >> 1) & low));
+    if (end & 31) {
+        const quint64 w = m_words[whole] & ((quint64(1) << (2 * (end & 31))) - 1);
+        n += size_t(qPopulationCount(w & ~(w >> 1) & low));
+    }
+    return n;
+}
+
+void ChartThinBorder::PieceMarks::copyFrom(const PieceMarks &other, size_t from, size_t to, size_t n)
+{
+    // Two bits a mark, a word at a time.
+    size_t source = 2 * from, target = 2 * to, bits = 2 * n;
+    while (bits > 0) {
+        const size_t targetBit = target & 63, sourceBit = source & 63;
+        const size_t take = qMin<size_t>(bits, 64 - targetBit);
+        quint64 v = other.m_words[source >> 6] >> sourceBit;
+        if (sourceBit + take > 64)
+            v |= other.m_words[(source >> 6) + 1] << (64 - sourceBit);
+        const quint64 mask = take == 64 ? ~quint64(0) : (quint64(1) << take) - 1;
+        quint64 &word = m_words[target >> 6];
+        word = (word & ~(mask << targetBit)) | ((v & mask) << targetBit);
+        source += take;
+        target += take;
+        bits -= take;
+    }
+}
+
 ChartThinBorder::ChartThinBorder() = default;
 ChartThinBorder::~ChartThinBorder() = default;
 
@@ -999,8 +1032,15 @@ bool ChartThinBorder::settleMoved(QPainter *p, const QPen &pen, ChartPoints poin
     return settleOn(p, pen, points, count, hub, key, earlierKey, moves, moveCount);
 }
 
+bool ChartThinBorder::settleSpliced(QPainter *p, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
+        quint64 key, quint64 earlierKey, const ChartThinSplice *splices, int spliceCount)
+{
+    return settleOn(p, pen, points, count, hub, key, earlierKey, nullptr, 0, splices, spliceCount);
+}
+
 bool ChartThinBorder::settleOn(QPainter *p, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
-        quint64 key, quint64 earlierKey, const ChartThinMove *moves, int moveCount)
+        quint64 key, quint64 earlierKey, const ChartThinMove *moves, int moveCount, const ChartThinSplice *splices,
+        int spliceCount)
 {
     m_keptLast = false;
     m_movedLast = false;
@@ -1035,14 +1075,30 @@ bool ChartThinBorder::settleOn(QPainter *p, const QPen &pen, ChartPoints points,
     bool inRange = moves && moveCount > 0;
     for (int k = 0; inRange && k < moveCount; ++k)
         inRange = moves[k].index >= 0 && moves[k].index < count;
+    // Stretches in order, each clear of the next by a point that stands, within the points then and now.
+    int earlierCount = count;
+    bool spliced = !moves && splices && spliceCount > 0;
+    for (int k = 0, after = 0; spliced && k < spliceCount; ++k) {
+        const ChartThinSplice &splice = splices[k];
+        spliced = splice.from >= after && splice.removed >= 0 && splice.added >= 0
+                && splice.from + splice.added <= count && (splice.removed == 0 || splice.was);
+        after = splice.from + splice.added + 1;
+        earlierCount -= splice.added - splice.removed;
+    }
+    spliced = spliced && earlierCount >= 2 && earlierCount == m_count;
+    inRange |= spliced;
     // The images hold the earlier laying of these points but the moved ones, over the same pixels: only where
     // the moved pieces reach, before and now, can it come out otherwise.
-    const bool canMove = inRange && earlierKey != 0 && wasSettled && earlierKey == m_key && count == m_count
-            && pen == m_pen && target.shift == m_shift && clip == m_clip && width == m_width && height == m_height
-            && sameHub(hub, m_hubGiven) && s_settleCrossings == m_crossings && b.laid == m_laid && m_box == b.box
-            && m_boundsKept;
+    const bool canMove = inRange && earlierKey != 0 && wasSettled && earlierKey == m_key
+            && (spliced || count == m_count) && pen == m_pen && target.shift == m_shift && clip == m_clip
+            && width == m_width && height == m_height && sameHub(hub, m_hubGiven) && s_settleCrossings == m_crossings
+            && b.laid == m_laid && m_box == b.box && m_boundsKept;
     const double crossed = s_settleCrossings * double(clip.width()) * double(clip.height());
-    if (canMove && followBounds(points, count, moves, moveCount, target.shift, width, height, crossed, &steps)) {
+    if (canMove
+            && (spliced ? followSplicedBounds(
+                        points, count, splices, spliceCount, target.shift, width, height, crossed, &steps)
+                        : followBounds(
+                                points, count, moves, moveCount, target.shift, width, height, crossed, &steps))) {
         minX = m_bounds[0];
         minY = m_bounds[1];
         maxX = m_bounds[2];
@@ -1083,7 +1139,10 @@ bool ChartThinBorder::settleOn(QPainter *p, const QPen &pen, ChartPoints points,
     if (canMove && reachOf(minX, minY, maxX, maxY, clip) == b.box) {
         keepLaying(pen, target.shift, points, count, width, height, clip);
         ++b.laid;
-        layMoved(hub, key, moves, moveCount);
+        if (spliced)
+            laySpliced(hub, key, splices, spliceCount, earlierCount);
+        else
+            layMoved(hub, key, moves, moveCount);
         m_movedLast = true;
         m_boundsKept = true;
         return true;
@@ -1421,6 +1480,84 @@ bool ChartThinBorder::followBounds(ChartPoints points, int count, const ChartThi
     return true;
 }
 
+namespace {
+
+// Marks the blocks a piece between these points (logical, moved by the shift) may touch, a pixel to spare past
+// its reach, row of blocks by row.
+void markReach(
+        uint8_t *moved, int blocksPerRow, int blockRows, double sx, double sy, const QPointF &a, const QPointF &c)
+{
+    const int blockSize = 1 << kSettleBlockShift;
+    const double reach = kPieceReach + 1;
+    const double x1 = a.x() + sx, y1 = a.y() + sy, x2 = c.x() + sx, y2 = c.y() + sy;
+    const double low = qMin(y1, y2), high = qMax(y1, y2);
+    const bool level = high - low < 1e-9;
+    const double slope = level ? 0 : (x2 - x1) / (y2 - y1);
+    const int by0 = qMax(0, int(std::floor(low - reach)) >> kSettleBlockShift);
+    const int by1 = qMin(blockRows - 1, int(std::floor(high + reach)) >> kSettleBlockShift);
+    for (int by = by0; by <= by1; ++by) {
+        double xa = qMin(x1, x2), xb = qMax(x1, x2);
+        if (!level) {
+            const double ya = qBound(low, by * blockSize - reach, high);
+            const double yb = qBound(low, (by + 1) * blockSize + reach, high);
+            xa = x1 + (ya - y1) * slope;
+            xb = x1 + (yb - y1) * slope;
+            if (xa > xb)
+                std::swap(xa, xb);
+        }
+        const int bx0 = qMax(0, int(std::floor(xa - reach)) >> kSettleBlockShift);
+        const int bx1 = qMin(blocksPerRow - 1, int(std::floor(xb + reach)) >> kSettleBlockShift);
+        for (int bx = bx0; bx <= bx1; ++bx)
+            moved[size_t(by) * size_t(blocksPerRow) + size_t(bx)] = 1;
+    }
+}
+
+} // namespace
+
+bool ChartThinBorder::followSplicedBounds(ChartPoints points, int count, const ChartThinSplice *splices,
+        int spliceCount, const QPoint &shift, int width, int height, double crossed, double *steps) const
+{
+    const double right = width - 1, bottom = height - 1;
+    const double sx = shift.x(), sy = shift.y();
+    auto inside = [&](const QPointF &p) {
+        return p.x() > m_bounds[0] && p.x() < m_bounds[2] && p.y() > m_bounds[1] && p.y() < m_bounds[3];
+    };
+    // As for moves: the bounds stand where no point was on them and none is past them now.
+    double change = 0;
+    for (int k = 0; k < spliceCount; ++k) {
+        const ChartThinSplice &splice = splices[k];
+        const int end = splice.from + splice.added;
+        for (int pass = 0; pass < 2; ++pass) {
+            const int n = pass == 0 ? splice.removed : splice.added;
+            const double sign = pass == 0 ? -1 : 1;
+            bool any = splice.from > 0;
+            QPointF last = any ? QPointF(points[splice.from - 1]) : QPointF();
+            for (int j = 0; j < n; ++j) {
+                const QPointF p = pass == 0 ? splice.was[j] : QPointF(points[splice.from + j]);
+                if (pass == 0 ? !inside(p)
+                              : !(p.x() >= m_bounds[0] && p.x() <= m_bounds[2] && p.y() >= m_bounds[1]
+                                      && p.y() <= m_bounds[3] && p.x() + sx >= 0 && p.x() + sx <= right
+                                      && p.y() + sy >= 0 && p.y() + sy <= bottom))
+                    return false;
+                if (any)
+                    change += sign * qMax(std::fabs(p.x() - last.x()), std::fabs(p.y() - last.y()));
+                any = true;
+                last = p;
+            }
+            if (any && end < count) {
+                const QPointF p = points[end];
+                change += sign * qMax(std::fabs(p.x() - last.x()), std::fabs(p.y() - last.y()));
+            }
+        }
+    }
+    // The steps summed in another order round otherwise: only a sum clear of the bar tells the same.
+    const double followed = m_steps + change;
+    if (!(std::fabs(followed - crossed) > 1e-6 * qMax(std::fabs(followed), std::fabs(crossed))))
+        return false;
+    *steps = followed;
+    return true;
+}
+
 bool ChartThinBorder::reachesWithin(const QPointF &a, const QPointF &c) const
 {
     const double x1 = a.x() + m_shift.x(), y1 = a.y() + m_shift.y(), x2 = c.x() + m_shift.x(), y2 = c.y() + m_shift.y();
@@ -1435,35 +1572,11 @@ void ChartThinBorder::layMoved(const QPointF &hub, quint64 key, const ChartThinM
     const ChartPoints points = m_points;
     const int blocksPerRow = (m_width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
     const int blockRows = (m_height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
-    const int blockSize = 1 << kSettleBlockShift;
-    const int wordsPerRow = bitWordsPerRow(blocksPerRow);
     const double sx = m_shift.x(), sy = m_shift.y();
     std::vector<uint8_t> &moved = b.moved;
     moved.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
-    // The blocks a piece may touch, a pixel to spare past its reach, row of blocks by row.
-    const double reach = kPieceReach + 1;
-    auto markPiece = [&](QPointF a, QPointF c) {
-        const double x1 = a.x() + sx, y1 = a.y() + sy, x2 = c.x() + sx, y2 = c.y() + sy;
-        const double low = qMin(y1, y2), high = qMax(y1, y2);
-        const bool level = high - low < 1e-9;
-        const double slope = level ? 0 : (x2 - x1) / (y2 - y1);
-        const int by0 = qMax(0, int(std::floor(low - reach)) >> kSettleBlockShift);
-        const int by1 = qMin(blockRows - 1, int(std::floor(high + reach)) >> kSettleBlockShift);
-        for (int by = by0; by <= by1; ++by) {
-            double xa = qMin(x1, x2), xb = qMax(x1, x2);
-            if (!level) {
-                const double ya = qBound(low, by * blockSize - reach, high);
-                const double yb = qBound(low, (by + 1) * blockSize + reach, high);
-                xa = x1 + (ya - y1) * slope;
-                xb = x1 + (yb - y1) * slope;
-                if (xa > xb)
-                    std::swap(xa, xb);
-            }
-            const int bx0 = qMax(0, int(std::floor(xa - reach)) >> kSettleBlockShift);
-            const int bx1 = qMin(blocksPerRow - 1, int(std::floor(xb + reach)) >> kSettleBlockShift);
-            for (int bx = bx0; bx <= bx1; ++bx)
-                moved[size_t(by) * size_t(blocksPerRow) + size_t(bx)] = 1;
-        }
+    auto markPiece = [&](const QPointF &a, const QPointF &c) {
+        markReach(moved.data(), blocksPerRow, blockRows, sx, sy, a, c);
     };
     // Where a point was: the first move of it names its place before any of them.
     auto wasAt = [&](int i) {
@@ -1486,6 +1599,85 @@ void ChartThinBorder::layMoved(const QPointF &hub, quint64 key, const ChartThinM
             m_drawn.set(size_t(piece), 0);
         }
     }
+    layMarked(hub, key);
+}
+
+void ChartThinBorder::laySpliced(
+        const QPointF &hub, quint64 key, const ChartThinSplice *splices, int spliceCount, int earlierCount)
+{
+    SettleBuffers &b = settleBuffers();
+    const int count = m_count;
+    const ChartPoints points = m_points;
+    const int blocksPerRow = (m_width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blockRows = (m_height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const double sx = m_shift.x(), sy = m_shift.y();
+    std::vector<uint8_t> &moved = b.moved;
+    moved.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
+    // Each stretch's pieces as they were and as they are, with the pieces joining it to the points either side.
+    for (int k = 0; k < spliceCount; ++k) {
+        const ChartThinSplice &splice = splices[k];
+        const int end = splice.from + splice.added;
+        for (int pass = 0; pass < 2; ++pass) {
+            const int n = pass == 0 ? splice.removed : splice.added;
+            auto at = [&](int j) { return pass == 0 ? splice.was[j] : QPointF(points[splice.from + j]); };
+            bool any = splice.from > 0;
+            QPointF last = any ? QPointF(points[splice.from - 1]) : QPointF();
+            for (int j = 0; j < n; ++j) {
+                const QPointF p = at(j);
+                if (any)
+                    markReach(moved.data(), blocksPerRow, blockRows, sx, sy, last, p);
+                any = true;
+                last = p;
+            }
+            if (any && end < count)
+                markReach(moved.data(), blocksPerRow, blockRows, sx, sy, last, points[end]);
+        }
+    }
+    // The marks of the pieces between the stretches move along with them; the stretches' own pieces, and the
+    // ones joining them on, are looked at afresh, and their runs go.
+    m_drawnBefore.assign(size_t(count));
+    int earlierFrom = 0, from = 0; // where the pieces standing since the last stretch begin, then and now
+    std::vector<quint32> &was = b.leftOutKept;
+    was.clear();
+    auto keep = [&](int earlierEnd) {
+        const int n = earlierEnd - earlierFrom;
+        if (n <= 0)
+            return;
+        m_drawnBefore.copyFrom(m_drawn, size_t(earlierFrom), size_t(from), size_t(n));
+        if (m_runsFound) {
+            const size_t first = m_drawn.onesBefore(size_t(earlierFrom)), last = m_drawn.onesBefore(size_t(earlierEnd));
+            const size_t upTo = qMin(last, m_leftOut.size());
+            if (first < upTo)
+                was.insert(
+                        was.end(), m_leftOut.begin() + std::ptrdiff_t(first), m_leftOut.begin() + std::ptrdiff_t(upTo));
+        }
+    };
+    int shift = 0;
+    for (int k = 0; k < spliceCount; ++k) {
+        const ChartThinSplice &splice = splices[k];
+        const int earlierAt = splice.from - shift;
+        keep(earlierAt);
+        // Pieces earlierAt .. earlierAt + removed then, from .. from + added now.
+        earlierFrom = earlierAt + splice.removed + 1;
+        shift += splice.added - splice.removed;
+        from = splice.from + splice.added + 1;
+    }
+    keep(earlierCount);
+    m_leftOut.swap(was);
+    m_drawn = m_drawnBefore;
+    layMarked(hub, key);
+}
+
+void ChartThinBorder::layMarked(const QPointF &hub, quint64 key)
+{
+    SettleBuffers &b = settleBuffers();
+    const int count = m_count;
+    const ChartPoints points = m_points;
+    const int blocksPerRow = (m_width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blockRows = (m_height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blockSize = 1 << kSettleBlockShift;
+    const int wordsPerRow = bitWordsPerRow(blocksPerRow);
+    const std::vector<uint8_t> &moved = b.moved;
     // The laying sees only those blocks, open and in their first colours again; every other one is closed to it,
     // as it stands whatever piece comes.
     b.openKept = b.open;

@@ -61,6 +61,18 @@ struct ChartThinMove
     QPointF was;
 };
 
+// A stretch of a border's points that changed since an earlier laying, its count with it: `removed` points of
+// that laying, from index `from` (of this one's: the points before it are the same), became the `added` points
+// from `from` on, and those after it are the same again. `was` holds the removed points (logical coordinates).
+// Stretches are given in order, each beginning past the point after the one before.
+struct ChartThinSplice
+{
+    int from;
+    int removed;
+    int added;
+    const QPointF *was;
+};
+
 // A polyline of the thin pen laid over a fill, in two steps around it. An opaque pen crossing the same pixels
 // many times makes most of them its own colour whatever lay below, as an area's border out of order does over
 // the whole ring: the fill need not be worked out there, and pieces over pixels already so are passed over.
@@ -92,6 +104,10 @@ public:
     // settle() gives. Where the laying it left is not at hand as it left it, all are laid out anew.
     bool settleMoved(QPainter *painter, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
             quint64 key, quint64 earlierKey, const ChartThinMove *moves, int moveCount);
+    // As settleMoved(), where these points are the earlier laying's but for `splices`: the blocks the pieces of
+    // the stretches reach, as they were and as they are, are laid again, and what the others found is moved along.
+    bool settleSpliced(QPainter *painter, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
+            quint64 key, quint64 earlierKey, const ChartThinSplice *splices, int spliceCount);
     // Device pixel (x, y) of the two images as the last settle() laid it out, the one from 0 in the low half, the
     // one from 255 in the high half; 0 outside the pixels held. For tests, while no other settle() has laid since.
     quint64 laidAt(int x, int y) const;
@@ -120,8 +136,9 @@ public:
     bool wentOn() const { return m_wentOn; }
 
 private:
-    bool settleOn(QPainter *painter, const QPen &pen, ChartPoints points, int count, const QPointF &hub,
-            quint64 key, quint64 earlierKey, const ChartThinMove *moves, int moveCount);
+    bool settleOn(QPainter *painter, const QPen &pen, ChartPoints points, int count, const QPointF &hub, quint64 key,
+            quint64 earlierKey, const ChartThinMove *moves, int moveCount, const ChartThinSplice *splices = nullptr,
+            int spliceCount = 0);
     // Lays pieces `from` on of the points taken onto the images, and finds what they settle.
     void lay(const QPointF &hub, int from, quint64 key);
     // Lays pieces `from` on onto the images.
@@ -130,6 +147,14 @@ private:
     void findSettled(const QPointF &hub, quint64 key, const uint8_t *only = nullptr);
     // Lays again the blocks the moved points' pieces reach, before and now, and finds what the images settle.
     void layMoved(const QPointF &hub, quint64 key, const ChartThinMove *moves, int moveCount);
+    // The same where stretches were spliced in: the marks and runs of the pieces after each move along.
+    void laySpliced(const QPointF &hub, quint64 key, const ChartThinSplice *splices, int spliceCount, int earlierCount);
+    // Lays again the blocks marked in the settle buffers' `moved`, every piece over them in its turn, with
+    // m_drawnBefore the marks before (0 for pieces looked at afresh), and finds what they settle.
+    void layMarked(const QPointF &hub, quint64 key);
+    // As followBounds() where stretches were spliced in.
+    bool followSplicedBounds(ChartPoints points, int count, const ChartThinSplice *splices, int spliceCount,
+            const QPoint &shift, int width, int height, double crossed, double *steps) const;
     // The steps and bounds of these points, followed from the last laying's where only the moved points moved
     // and the bounds stand; false where they must be found anew.
     bool followBounds(ChartPoints points, int count, const ChartThinMove *moves, int moveCount, const QPoint &shift,
@@ -187,6 +212,10 @@ private:
         // The word of pieces 32 k to 32 k + 31; nonzero where any is marked.
         quint64 word(size_t k) const { return m_words[k]; }
         size_t countOf(unsigned mark) const;
+        // Of marks [0, end), those equal to 1.
+        size_t onesBefore(size_t end) const;
+        // Marks [from, from + n) of `other` become marks [to, to + n) of these.
+        void copyFrom(const PieceMarks &other, size_t from, size_t to, size_t n);
 
     private:
         std::vector<quint64> m_words;

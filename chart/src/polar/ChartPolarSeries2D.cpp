@@ -80,6 +80,8 @@ int s_reducedCurves = 0;
 int s_reducedAgain = 0;
 int s_rewrittenCurves = 0;
 int s_splicedOutlines = 0;
+int s_splicedBorders = 0;
+int s_lastSplicedChange = 0;
 double s_cutShortCrossings = 6;
 
 // Marker images are made for this many places within a pixel along each axis. A copy then sits at most 1/128 of
@@ -2160,6 +2162,16 @@ int ChartPolarViewSeriesItem::takeSplicedOutlines()
     return std::exchange(s_splicedOutlines, 0);
 }
 
+int ChartPolarViewSeriesItem::takeSplicedBorders()
+{
+    return std::exchange(s_splicedBorders, 0);
+}
+
+int ChartPolarViewSeriesItem::lastSplicedChange()
+{
+    return s_lastSplicedChange;
+}
+
 int ChartPolarViewSeriesItem::takeReducedCurves()
 {
     return std::exchange(s_reducedCurves, 0);
@@ -3623,8 +3635,14 @@ struct SplicedOutline
     qsizetype size = 0; // floats held
     std::vector<PolarFollowerState> states;
     std::vector<qsizetype> offsets; // points of the outline handed over at each stop
+    quint64 fillKey = 0; // the outline's key for the fill it was last given to
 };
 SplicedOutline s_splicedOutline;
+// What the last splice changed of the outline held, for the fill's border: the stretches, and the points they
+// took out.
+std::vector<ChartThinSplice> s_outlineSplices;
+std::vector<QPointF> s_splicedOut;
+bool s_splicesValid = false;
 
 // Follows a curve of cubics as straight pieces within a sixteenth of a device pixel of it, handed to `sink`. Of
 // ends met one after the other within a strip half a device pixel wide along the spoke through the first of them,
@@ -6058,6 +6076,9 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         // The stretches go from the last back, so that a stretch's stops ahead are the ones of the outline now.
         // False where a cubic is not followable so, or a piece lies too far: the whole is then followed anew.
         auto spliceEdited = [&]() -> bool {
+            s_outlineSplices.clear();
+            s_splicedOut.clear();
+            s_splicesValid = false;
             const int n = placeCount();
             const MappedPlaces source {polarViewItem()->placer(), m_arguments.constData(), placeValues()};
             auto place = [&](int i) { return source.at(i == n ? 0 : i); };
@@ -6134,6 +6155,27 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 if (tooFar)
                     return false;
                 const qsizetype end = standing < 0 ? floatOutline.size() / 2 : kept.offsets[size_t(standing)];
+                {
+                    // Only the points that differ from the ones held are a change for the border, bit for bit.
+                    const float *held = floatOutline.data() + 2 * start;
+                    const qsizetype was = end - start, now = qsizetype(pieces.size() / 2);
+                    auto same = [&](qsizetype i, qsizetype j) {
+                        return std::memcmp(held + 2 * i, pieces.data() + 2 * j, 2 * sizeof(float)) == 0;
+                    };
+                    qsizetype head = 0, tail = 0;
+                    while (head < was && head < now && same(head, head))
+                        ++head;
+                    while (tail < was - head && tail < now - head && same(was - 1 - tail, now - 1 - tail))
+                        ++tail;
+                    const int removed = int(was - head - tail), added = int(now - head - tail);
+                    if (removed > 0 || added > 0) {
+                        // `was` is an offset into s_splicedOut until all are in.
+                        s_outlineSplices.push_back(ChartThinSplice {int(start + head), removed, added,
+                                reinterpret_cast<const QPointF *>(quintptr(s_splicedOut.size()))});
+                        for (qsizetype i = head; i < head + removed; ++i)
+                            s_splicedOut.emplace_back(held[2 * i], held[2 * i + 1]);
+                    }
+                }
                 floatOutline.replace(2 * start, 2 * end, pieces.data(), qsizetype(pieces.size()));
                 const qsizetype moved = qsizetype(pieces.size() / 2) - (end - start);
                 for (const Stop &stop : stops) {
@@ -6142,6 +6184,19 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 }
                 for (int j = standing; standing >= 0 && j < stopCount; ++j)
                     kept.offsets[size_t(j)] += moved;
+            }
+            // Made last to first: in order, each moved along by the ones before it, and clear of the next.
+            std::reverse(s_outlineSplices.begin(), s_outlineSplices.end());
+            int along = 0, after = 0;
+            s_lastSplicedChange = 0;
+            s_splicesValid = true;
+            for (ChartThinSplice &splice : s_outlineSplices) {
+                splice.from += along;
+                splice.was = s_splicedOut.data() + quintptr(splice.was);
+                along += splice.added - splice.removed;
+                s_lastSplicedChange = along;
+                s_splicesValid &= splice.from >= after;
+                after = splice.from + splice.added + 1;
             }
             return true;
         };
@@ -6315,6 +6370,14 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         border.wide = true;
         border.curve = true;
         border.outlineKey = s_fastPaths & KeepFill ? s_listsMade : 0;
+        // Spliced into, the border lays again only where the stretches reach.
+        if (splicing && s_splicesValid && kept.valid && kept.fillKey != 0 && border.outlineKey != 0
+                && (s_fastPaths & SpliceBorder)) {
+            border.movedFrom = kept.fillKey;
+            border.splices = s_outlineSplices.data();
+            border.spliceCount = int(s_outlineSplices.size());
+        }
+        kept.fillKey = kept.valid ? border.outlineKey : 0;
         border.wideBefore = settled ? settled->wide() : nullptr;
         border.thinOnly = floats;
         border.wideGoesOn = packed;
@@ -6334,6 +6397,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                             painter, held, int(size), Qt::OddEvenFill, brush, ChartCoverageTake::CrowdedOrThin);
             painter->setPen(savedPen);
             painter->setBrush(savedBrush);
+            s_splicedBorders += filled && border.splices && vln_chartLastFillBorderMoved() ? 1 : 0;
             if (!filled || border.refused) {
                 // Left to the painter, or to the wide border: those take the doubles.
                 s_splicedOutline.valid = false;

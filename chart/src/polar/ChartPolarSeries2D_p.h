@@ -302,7 +302,9 @@ public:
                                // spline area in order reduces again only the spokes that read edited values
         SpliceOutline = 0x20000, // a spline area out of order whose values changed follows again only the
                                  // cubics they bend, into the outline held from the paint before
-        AllFastPaths = 0x3FFFF
+        SpliceBorder = 0x40000, // the thin border of an outline spliced so lays again only where the stretches
+                                // spliced in reach, as they were and are
+        AllFastPaths = 0x7FFFF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
@@ -350,6 +352,10 @@ public:
     static int takeRewrittenCurves();
     // Spline area outlines followed again only where edited values bend them, since the count was last taken.
     static int takeSplicedOutlines();
+    // Paints since the count was last taken whose border laid again only where such a splice reached, for tests.
+    static int takeSplicedBorders();
+    // The points the last splice added to the outline held, less those it took out, for tests.
+    static int lastSplicedChange();
     // Times over a spline area's border crosses the device before it is laid out to cut the rest short; tests
     // set fewer to cut more.
     static double cutShortCrossings();
