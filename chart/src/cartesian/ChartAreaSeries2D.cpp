@@ -702,7 +702,8 @@ void ChartAreaSeriesItem::paintOutline(QPainter *painter, const Run &run, const 
         border.count = int(run.top.size());
         border.pen = ChartPainter::polylinePen(outlineColor(), s->border()->thickness());
         border.wide = true;
-        border.outlineKey = key;
+        // A shadow's fill is given moved copies of the points, which no key can vouch for.
+        border.outlineKey = ChartPainter::painter()->isShadowMode() ? 0 : key;
         vln_chartSetFillBorder(&border);
     }
     fillRun(painter, s->fillHelper(), polygon, run.reduced, fillColor1(), fillColor2());
