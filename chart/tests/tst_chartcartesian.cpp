@@ -5324,7 +5324,7 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh()
         return updatedPicture(other, ratio);
     };
     for (const auto &step : steps) {
-        const int a = int(step[1]), b = int(step[2]);
+        const int a = int(step[1]), b = std::isnan(step[2]) ? 0 : int(step[2]);
         switch (int(step[0])) {
         case 0: {
             const QImage want = fresh();
