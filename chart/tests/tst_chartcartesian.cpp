@@ -5267,9 +5267,10 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh_data()
     // Each step: what (0 paint and compare, 1 move value a by b from its start (NaN: made NaN), 2 append a points,
     // 3 remove point a, 4 grow by (a, b), 5 fix the value range at (a, b), a == b: automatic again, 6 border
     // thickness a, 7 transparency a, 8 border colour (a, b, a), 9 turn the view, 10 move the values of arguments
-    // a to b down, 11 and back), a, b.
+    // a to b down, 11 and back, 12 move value a (an index) by b), a, b. `repeats`: places a argument takes.
     using Steps = QList<std::array<double, 3>>;
     QTest::addColumn<bool>("shuffled");
+    QTest::addColumn<int>("repeats");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<Steps>("steps");
     const double nan = qQNaN();
@@ -5290,12 +5291,19 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh_data()
     for (const qreal ratio : {qreal(1), qreal(2)}) {
         for (const auto &[name, steps] : cases) {
             QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2").arg(QLatin1String(name)).arg(ratio)))
-                    << false << ratio << steps;
+                    << false << 1 << ratio << steps;
         }
         QTest::newRow(qPrintable(QStringLiteral("out of order, edit and back, ratio %1").arg(ratio)))
-                << true << ratio << cases.at(1).second;
+                << true << 1 << ratio << cases.at(1).second;
         QTest::newRow(qPrintable(QStringLiteral("out of order, NaN and back, ratio %1").arg(ratio)))
-                << true << ratio << cases.at(3).second;
+                << true << 1 << ratio << cases.at(3).second;
+        // Three places to an argument, the middle one NaN: the run breaks inside the column, and an edit of the
+        // last place moves the first point of the run after the break, not the one before.
+        const Steps between = {compare, {12, 3001, nan}, compare, {12, 3002, -5}, compare, {12, 3000, -5}, compare};
+        QTest::newRow(qPrintable(QStringLiteral("shared arguments, NaN between, ratio %1").arg(ratio)))
+                << false << 3 << ratio << between;
+        QTest::newRow(qPrintable(QStringLiteral("out of order, shared arguments, NaN between, ratio %1").arg(ratio)))
+                << true << 3 << ratio << between;
     }
 }
 
@@ -5305,14 +5313,18 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh()
     // points: every paint is the paint of an area made anew, whatever changed since the one before.
     using Steps = QList<std::array<double, 3>>;
     QFETCH(bool, shuffled);
+    QFETCH(int, repeats);
     QFETCH(qreal, ratio);
     QFETCH(Steps, steps);
     FastPathGuard guard;
     const int count = 4000; // crowded: many points to each pixel column
     QList<QPointF> points, start;
     for (int k = 0; k < count; ++k) {
-        const int i = shuffled ? int((qint64(k) * 7919) % count) : k;
-        points.append(QPointF(i, 15 + 8 * std::sin(i * 0.02) + (i % 7) * 0.5));
+        // Shuffled, whole groups of places sharing an argument are, the group's order kept.
+        const int groups = (count + repeats - 1) / repeats;
+        const int g = shuffled ? int((qint64(k / repeats) * 7919) % groups) : k / repeats;
+        const int i = g * repeats + k % repeats;
+        points.append(QPointF(i / repeats, 15 + 8 * std::sin(i * 0.02) + (i % 7) * 0.5));
     }
     start = points;
     AreaLook look;
@@ -5357,6 +5369,12 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh()
                 }
             }
             break;
+        case 12: {
+            const double y = std::isnan(step[2]) ? step[2] : start[a].y() + step[2];
+            area->at(a)->setValueY(y);
+            points[a].setY(y);
+            break;
+        }
         case 2:
             for (int k = 0; k < a; ++k) {
                 const QPointF p(points.size(), 20 + (k % 5));

@@ -278,7 +278,7 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
             run.reduced = true;
         }
         if (d) {
-            // Made anew rather than changed: an item of an earlier update may still hold the lists.
+            // A new keep: whoever still holds the old one keeps its lists as they were.
             auto kept = std::make_shared<ChartKeptAreaRuns>();
             kept->key = std::move(key);
             kept->runs = result;
@@ -390,9 +390,23 @@ bool ChartAreaSeriesItem::keptEdited(ChartKeptAreaRuns &kept, const std::vector<
         if (*e < 0 || *e >= summary->xs.size())
             return false;
         const double x = summary->xs.at(*e);
-        // The places of that argument stand together in one pixel column; outside those walked they change none.
-        const int place = int(std::lower_bound(xs + first, xs + last + 1, x) - xs);
-        if (place > last || xs[place] != x)
+        // The point's own place: places of one argument may lie in runs a NaN between them breaks. Outside the
+        // places walked, it changes none.
+        int place = *e;
+        if (!summary->sortedX) {
+            if (!summary->hasOrder || summary->order.size() != size_t(summary->count))
+                return false;
+            const double *lo = std::lower_bound(xs, xs + summary->count, x);
+            const double *hi = std::upper_bound(lo, xs + summary->count, x);
+            place = -1;
+            for (const double *at = lo; at < hi && place < 0; ++at) {
+                if (summary->order[size_t(at - xs)] == *e)
+                    place = int(at - xs);
+            }
+            if (place < 0)
+                return false;
+        }
+        if (place < first || place > last)
             continue;
         const auto it = std::upper_bound(
                 kept.runs.cbegin(), kept.runs.cend(), place, [](int p, const Run &run) { return p < run.firstPlace; });
