@@ -160,6 +160,13 @@ static bool s_columnWalk = true;
 // Outline keys handed out so far, one a kept run: never 0, never the same twice.
 static std::atomic<quint64> s_outlinesMade {0};
 
+// The first of `count` new outline keys. The fill and border take keys from other series kinds too (the polar
+// ones count theirs from 1): the top bit keeps these apart.
+static quint64 newOutlineKeys(qsizetype count)
+{
+    return (s_outlinesMade.fetch_add(quint64(count) + 1) + 1) | quint64(1) << 63;
+}
+
 quint64 ChartAreaSeries2DPrivate::nextRunsSerial()
 {
     static std::atomic<quint64> last {0};
@@ -289,7 +296,7 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
                 outline << run.base.first() << run.top << run.base.last();
                 kept->outlines.append(std::move(outline));
             }
-            kept->firstOutline = s_outlinesMade.fetch_add(quint64(result.size()) + 1) + 1;
+            kept->firstOutline = newOutlineKeys(result.size());
             d->keptRuns = kept;
             m_keptRuns = std::move(kept);
         }
@@ -479,7 +486,7 @@ bool ChartAreaSeriesItem::keptEdited(ChartKeptAreaRuns &kept, const std::vector<
     }
     kept.key = key;
     // Other points under new keys: nothing drawn from the old ones is taken as it stands.
-    kept.firstOutline = s_outlinesMade.fetch_add(quint64(kept.runs.size()) + 1) + 1;
+    kept.firstOutline = newOutlineKeys(kept.runs.size());
     return true;
 }
 
