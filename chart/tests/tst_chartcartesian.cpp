@@ -204,6 +204,8 @@ private Q_SLOTS:
     void stacksKeptAcrossUpdates();
     void editedSiblingsMatchFresh_data();
     void editedSiblingsMatchFresh();
+    void areaKeptRunsMatchFresh_data();
+    void areaKeptRunsMatchFresh();
     void stackOrder_data();
     void stackOrder();
     void areaColumnWalk_data();
@@ -5424,6 +5426,202 @@ void tst_ChartCartesian::editedSiblingsMatchFresh()
         data[j][k].setY(y);
     }
     QVERIFY(compared > 0);
+}
+
+namespace {
+// What a crowded area is drawn from, besides its points.
+struct AreaLook
+{
+    QSize size {320, 240};
+    int thickness = 1;
+    int transparency = 135;
+    QColor border;
+    bool fixedRange = false;
+    double low = 0, high = 0;
+    bool rotated = false;
+};
+
+ChartAreaSeries2D *lookedArea(Chart &chart, const QList<QPointF> &points, const AreaLook &look)
+{
+    chart.resize(look.size);
+    auto *area = new ChartAreaSeries2D;
+    area->setMarkerVisible(false);
+    area->setXScaleType(ChartSeries2D::Numerical);
+    area->label()->setVisible(false);
+    for (const QPointF &p : points)
+        area->addXY(p.x(), p.y());
+    chart.appendSeries(area);
+    auto *view = qobject_cast<ChartView2D *>(area->view());
+    view->setRotated(look.rotated);
+    area->border()->setThickness(look.thickness);
+    area->border()->setColor(look.border);
+    area->setTransparency(look.transparency);
+    if (look.fixedRange) {
+        view->axisY()->setAutoRange(false);
+        view->axisY()->setFixedRange(look.low, look.high);
+    }
+    return area;
+}
+} // namespace
+
+void tst_ChartCartesian::areaKeptRunsMatchFresh_data()
+{
+    // Each step: what (0 paint and compare, 1 move value a by b from its start (NaN: made NaN), 2 append a points,
+    // 3 remove point a, 4 grow by (a, b), 5 fix the value range at (a, b), a == b: automatic again, 6 border
+    // thickness a, 7 transparency a, 8 border colour (a, b, a), 9 turn the view, 10 move the values of arguments
+    // a to b down, 11 and back, 12 move value a (an index) by b), a, b. `repeats`: places a argument takes.
+    using Steps = QList<std::array<double, 3>>;
+    QTest::addColumn<bool>("shuffled");
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<Steps>("steps");
+    const double nan = qQNaN();
+    const std::array<double, 3> compare = {0, 0, 0};
+    const QList<std::pair<const char *, Steps>> cases = {
+            {"painted again", {compare, compare}},
+            {"edit and back", {compare, {1, 1333, -5}, compare, {1, 1333, 0}, compare}},
+            // Every point of a few pixel columns, their first and last too, which the fill's outline passes.
+            {"edits across columns", {compare, {10, 1320, 1350}, compare, {11, 1320, 1350}, compare}},
+            {"NaN and back", {{1, 1333, nan}, compare, {1, 1333, 0}, compare, {1, 0, nan}, compare}},
+            {"appends", {compare, {2, 7, 0}, compare, {2, 400, 0}, compare}},
+            {"removed point", {compare, {3, 2000, 0}, compare, {3, 0, 0}, compare}},
+            {"resized and back", {compare, {4, 40, 20}, compare, {4, -40, -20}, compare}},
+            {"range fixed and back", {compare, {5, 5, 30}, compare, {5, 0, 0}, compare}},
+            {"border and fill", {compare, {6, 3, 0}, compare, {7, 200, 0}, compare, {8, 200, 20}, compare}},
+            {"turned and back", {compare, {9, 0, 0}, compare, {9, 0, 0}, compare}},
+    };
+    for (const qreal ratio : {qreal(1), qreal(2)}) {
+        for (const auto &[name, steps] : cases) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2").arg(QLatin1String(name)).arg(ratio)))
+                    << false << 1 << ratio << steps;
+        }
+        QTest::newRow(qPrintable(QStringLiteral("out of order, edit and back, ratio %1").arg(ratio)))
+                << true << 1 << ratio << cases.at(1).second;
+        QTest::newRow(qPrintable(QStringLiteral("out of order, NaN and back, ratio %1").arg(ratio)))
+                << true << 1 << ratio << cases.at(3).second;
+        // Three places to an argument, the middle one NaN: the run breaks inside the column, and an edit of the
+        // last place moves the first point of the run after the break, not the one before.
+        const Steps between = {compare, {12, 3001, nan}, compare, {12, 3002, -5}, compare, {12, 3000, -5}, compare};
+        QTest::newRow(qPrintable(QStringLiteral("shared arguments, NaN between, ratio %1").arg(ratio)))
+                << false << 3 << ratio << between;
+        QTest::newRow(qPrintable(QStringLiteral("out of order, shared arguments, NaN between, ratio %1").arg(ratio)))
+                << true << 3 << ratio << between;
+    }
+}
+
+void tst_ChartCartesian::areaKeptRunsMatchFresh()
+{
+    // A crowded area keeps its reduced runs, and hands its fill and border the promise that they are the same
+    // points: every paint is the paint of an area made anew, whatever changed since the one before.
+    using Steps = QList<std::array<double, 3>>;
+    QFETCH(bool, shuffled);
+    QFETCH(int, repeats);
+    QFETCH(qreal, ratio);
+    QFETCH(Steps, steps);
+    FastPathGuard guard;
+    const int count = 4000; // crowded: many points to each pixel column
+    QList<QPointF> points, start;
+    for (int k = 0; k < count; ++k) {
+        // Shuffled, whole groups of places sharing an argument are, the group's order kept.
+        const int groups = (count + repeats - 1) / repeats;
+        const int g = shuffled ? int((qint64(k / repeats) * 7919) % groups) : k / repeats;
+        const int i = g * repeats + k % repeats;
+        points.append(QPointF(i / repeats, 15 + 8 * std::sin(i * 0.02) + (i % 7) * 0.5));
+    }
+    start = points;
+    AreaLook look;
+    Chart chart;
+    ChartAreaSeries2D *area = lookedArea(chart, points, look);
+    auto fresh = [&] {
+        Chart other;
+        lookedArea(other, points, look);
+        return updatedPicture(other, ratio);
+    };
+    for (const auto &step : steps) {
+        const int a = int(step[1]), b = std::isnan(step[2]) ? 0 : int(step[2]);
+        switch (int(step[0])) {
+        case 0: {
+            const QImage want = fresh();
+            QCOMPARE(updatedPicture(chart, ratio), want);
+            // And again from what this paint kept, which its fill takes as it stands where the border lies over
+            // it.
+            QCOMPARE(updatedPicture(chart, ratio), want);
+            const bool oneRun
+                    = std::none_of(points.cbegin(), points.cend(), [](const QPointF &p) { return std::isnan(p.y()); });
+            if (ratio == 2 && oneRun)
+                QVERIFY(vln_chartLastFillKept());
+            break;
+        }
+        case 1: {
+            int k = 0;
+            while (points[k].x() != a)
+                ++k;
+            const double y = std::isnan(step[2]) ? step[2] : start[k].y() + step[2];
+            area->at(k)->setValueY(y);
+            points[k].setY(y);
+            break;
+        }
+        case 10:
+        case 11:
+            for (int k = 0; k < points.size(); ++k) {
+                if (points[k].x() >= a && points[k].x() <= b) {
+                    const double y = start[k].y() + (int(step[0]) == 10 ? -4 - int(points[k].x()) % 3 : 0);
+                    area->at(k)->setValueY(y);
+                    points[k].setY(y);
+                }
+            }
+            break;
+        case 12: {
+            const double y = std::isnan(step[2]) ? step[2] : start[a].y() + step[2];
+            area->at(a)->setValueY(y);
+            points[a].setY(y);
+            break;
+        }
+        case 2:
+            for (int k = 0; k < a; ++k) {
+                const QPointF p(points.size(), 20 + (k % 5));
+                area->addXY(p.x(), p.y());
+                points.append(p);
+                start.append(p);
+            }
+            break;
+        case 3:
+            area->remove(a);
+            points.removeAt(a);
+            start.removeAt(a);
+            break;
+        case 4:
+            look.size += QSize(a, b);
+            chart.resize(look.size);
+            break;
+        case 5: {
+            auto *view = qobject_cast<ChartView2D *>(area->view());
+            look.fixedRange = a != b;
+            look.low = a;
+            look.high = b;
+            view->axisY()->setAutoRange(!look.fixedRange);
+            if (look.fixedRange)
+                view->axisY()->setFixedRange(a, b);
+            break;
+        }
+        case 6:
+            look.thickness = a;
+            area->border()->setThickness(a);
+            break;
+        case 7:
+            look.transparency = a;
+            area->setTransparency(a);
+            break;
+        case 8:
+            look.border = QColor(a, b, a);
+            area->border()->setColor(look.border);
+            break;
+        case 9:
+            look.rotated = !look.rotated;
+            qobject_cast<ChartView2D *>(area->view())->setRotated(look.rotated);
+            break;
+        }
+    }
 }
 
 static ChartView2D *zoomChart(Chart &chart, double from, double to)

@@ -14,6 +14,7 @@
 #include "painter/ChartWideBorder_p.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -156,6 +157,50 @@ ChartSeriesPointItem *ChartAreaSeriesItem::createPointItem(ChartDataPoint *point
 
 static bool s_columnWalk = true;
 
+// Outline keys handed out so far, one a kept run: never 0, never the same twice.
+static std::atomic<quint64> s_outlinesMade {0};
+
+// The first of `count` new outline keys. The fill and border take keys from other series kinds too (the polar
+// ones count theirs from 1): the top bit keeps these apart.
+static quint64 newOutlineKeys(qsizetype count)
+{
+    return (s_outlinesMade.fetch_add(quint64(count) + 1) + 1) | quint64(1) << 63;
+}
+
+quint64 ChartAreaSeries2DPrivate::nextRunsSerial()
+{
+    static std::atomic<quint64> last {0};
+    return ++last;
+}
+
+static void addMapKey(std::vector<quint64> &key, const ChartAxisPixelMap &map);
+
+std::vector<quint64> ChartAreaSeriesItem::runsKey(const Chart2DPixelMaps &maps, double base, int first, int last) const
+{
+    ChartAreaSeries2D *s = areaSeries();
+    const ChartTableSummary *summary = tableSummary();
+    // Values the item plots of its own are not told apart by the table's revision.
+    if (!s || !summary || plotsOwnValues())
+        return {};
+    std::vector<quint64> key;
+    key.reserve(24);
+    key.push_back(areaPrivate(s)->runsSerial);
+    key.push_back(summary->revision);
+    key.push_back(quint64(quint32(summary->count)) << 1 | quint64(summary->sortedX));
+    key.push_back(quint64(quint32(first)) << 32 | quint32(last));
+    addMapKey(key, maps.x);
+    addMapKey(key, maps.y);
+    quint64 bits = 0;
+    std::memcpy(&bits, &base, sizeof(bits));
+    key.push_back(bits);
+    const QRect plot = plotRect();
+    key.push_back(quint64(quint32(plot.x())) << 32 | quint32(plot.y()));
+    key.push_back(quint64(quint32(plot.width())) << 32 | quint32(plot.height()));
+    key.push_back(quint64(maps.rotated) | quint64(isRotated()) << 1);
+    key.push_back(quint64(quint32(fastPaths())));
+    return key;
+}
+
 bool ChartAreaSeriesItem::columnWalkEnabled()
 {
     return s_columnWalk;
@@ -168,6 +213,7 @@ void ChartAreaSeriesItem::setColumnWalkEnabled(bool on)
 
 QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
 {
+    m_keptRuns.reset();
     if (!m_pointsItem || !m_axisItemY)
         return {};
     const double minimum = m_axisItemY->axis()->minValue();
@@ -226,10 +272,33 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
     visiblePoints(2, &first, &last);
     const double *xs = nullptr, *ys = nullptr;
     if (s_columnWalk && columnWalk(maps, &xs, &ys)) {
+        // The same points over the same places on the same maps reduce to the runs worked out before.
+        std::vector<quint64> key = runsKey(maps, base, first, last);
+        ChartAreaSeries2DPrivate *d = key.empty() ? nullptr : areaPrivate(areaSeries());
+        if (d && d->keptRuns && (d->keptRuns->key == key || keptEdited(*d->keptRuns, key, xs, ys, first, last, maps))) {
+            m_keptRuns = d->keptRuns;
+            return m_keptRuns->runs;
+        }
         QList<Run> result = columnRuns(xs, ys, nullptr, first, last, maps, true);
         for (Run &run : result) {
             run.base = {maps(xs[run.firstPlace], base), maps(xs[run.lastPlace], base)};
             run.reduced = true;
+        }
+        if (d) {
+            // A new keep: whoever still holds the old one keeps its lists as they were.
+            auto kept = std::make_shared<ChartKeptAreaRuns>();
+            kept->key = std::move(key);
+            kept->runs = result;
+            kept->outlines.reserve(result.size());
+            for (const Run &run : result) {
+                QList<QPointF> outline;
+                outline.reserve(run.top.size() + 2);
+                outline << run.base.first() << run.top << run.base.last();
+                kept->outlines.append(std::move(outline));
+            }
+            kept->firstOutline = newOutlineKeys(result.size());
+            d->keptRuns = kept;
+            m_keptRuns = std::move(kept);
         }
         return result;
     }
@@ -298,6 +367,127 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
     emitColumn();
     flush();
     return result;
+}
+
+bool ChartAreaSeriesItem::keptEdited(ChartKeptAreaRuns &kept, const std::vector<quint64> &key, const double *xs,
+        const double *ys, int first, int last, const Chart2DPixelMaps &maps) const
+{
+    // All alike but the revision (second in the key), the points changed since by values edited in place only.
+    constexpr size_t kMaxEdited = 64;
+    if (kept.key.size() != key.size() || kept.runs.size() != kept.outlines.size() || key.size() < 2)
+        return false;
+    for (size_t k = 0; k < key.size(); ++k) {
+        if (k != 1 && kept.key[k] != key[k])
+            return false;
+    }
+    const ChartTableSummary *summary = tableSummary();
+    const int *from = nullptr, *to = nullptr;
+    if (!summary || !summary->editedSince(kept.key[1], &from, &to) || size_t(to - from) > kMaxEdited)
+        return false;
+    auto along = [&maps](const QPointF &p) { return maps.rotated ? p.y() : p.x(); };
+    // All worked out before any is moved: a value that became finite or stopped being so breaks or joins runs.
+    struct Moved
+    {
+        qsizetype run, topFrom, topTo; // the points [from, to) of the run's upper edge
+        QList<QPointF> top;
+    };
+    std::vector<Moved> moved;
+    moved.reserve(size_t(to - from));
+    for (const int *e = from; e < to; ++e) {
+        if (*e < 0 || *e >= summary->xs.size())
+            return false;
+        const double x = summary->xs.at(*e);
+        // The point's own place: places of one argument may lie in runs a NaN between them breaks. Outside the
+        // places walked, it changes none.
+        int place = *e;
+        if (!summary->sortedX) {
+            if (!summary->hasOrder || summary->order.size() != size_t(summary->count))
+                return false;
+            const double *lo = std::lower_bound(xs, xs + summary->count, x);
+            const double *hi = std::upper_bound(lo, xs + summary->count, x);
+            place = -1;
+            for (const double *at = lo; at < hi && place < 0; ++at) {
+                if (summary->order[size_t(at - xs)] == *e)
+                    place = int(at - xs);
+            }
+            if (place < 0)
+                return false;
+        }
+        if (place < first || place > last)
+            continue;
+        const auto it = std::upper_bound(
+                kept.runs.cbegin(), kept.runs.cend(), place, [](int p, const Run &run) { return p < run.firstPlace; });
+        if (it == kept.runs.cbegin() || place > (it - 1)->lastPlace)
+            return false;
+        const Run &run = *(it - 1);
+        const double c = maps.x(x);
+        if (!std::isfinite(c))
+            return false;
+        // The column's places within the run, walked again as the walk of the whole run walks them.
+        int start = place, step = 1;
+        while (start - step >= run.firstPlace && maps.x(xs[start - step]) == c) {
+            start -= step;
+            step *= 2;
+        }
+        for (; step > 0; step /= 2) {
+            if (start - step >= run.firstPlace && maps.x(xs[start - step]) == c)
+                start -= step;
+        }
+        const int end = columnEnd(xs, place, run.lastPlace, c, maps.x);
+        Moved m {it - 1 - kept.runs.cbegin(), 0, 0, {}};
+        if (end - start == 1) {
+            const QPointF top = std::isfinite(ys[place]) ? maps(xs[place], ys[place]) : QPointF(qQNaN(), qQNaN());
+            if (!finitePoint(top))
+                return false;
+            m.top = {top};
+        } else {
+            const QList<Run> column = columnRuns(xs, ys, nullptr, start, end - 1, maps, true);
+            if (column.size() != 1 || column.first().firstPlace != start || column.first().lastPlace != end - 1)
+                return false;
+            m.top = column.first().top;
+        }
+        // The column's points in the edge, found by where they stand along the axis (all at the column's).
+        const QList<QPointF> &edge = run.top;
+        const bool down = edge.size() > 1 && along(edge.last()) < along(edge.first());
+        m.topFrom = std::lower_bound(edge.cbegin(), edge.cend(), c, [&](const QPointF &p, double v) {
+            return down ? along(p) > v : along(p) < v;
+        }) - edge.cbegin();
+        m.topTo = std::upper_bound(edge.cbegin() + m.topFrom, edge.cend(), c, [&](double v, const QPointF &p) {
+            return down ? along(p) < v : along(p) > v;
+        }) - edge.cbegin();
+        if (m.topFrom >= m.topTo)
+            return false;
+        moved.push_back(std::move(m));
+    }
+    // Spans found in the edges as they stand: the later ones moved first, each column once. Moved in place where
+    // a column keeps as many points, so the border finds its points where they were and lays only what moved.
+    std::sort(moved.begin(), moved.end(),
+            [](const Moved &a, const Moved &b) { return a.run != b.run ? a.run > b.run : a.topFrom > b.topFrom; });
+    for (size_t k = 0; k < moved.size(); ++k) {
+        const Moved &m = moved[k];
+        if (k > 0 && moved[k - 1].run == m.run && moved[k - 1].topFrom == m.topFrom)
+            continue;
+        QList<QPointF> &top = kept.runs[m.run].top;
+        QList<QPointF> &outline = kept.outlines[m.run];
+        if (m.topTo - m.topFrom == m.top.size()) {
+            std::copy(m.top.cbegin(), m.top.cend(), top.begin() + m.topFrom);
+            std::copy(m.top.cbegin(), m.top.cend(), outline.begin() + m.topFrom + 1);
+            continue;
+        }
+        for (QList<QPointF> *list : {&top, &outline}) {
+            const qsizetype shift = list == &top ? 0 : 1;
+            QList<QPointF> joined;
+            joined.reserve(list->size() - (m.topTo - m.topFrom) + m.top.size());
+            joined.append(QList<QPointF>(list->cbegin(), list->cbegin() + m.topFrom + shift));
+            joined.append(m.top);
+            joined.append(QList<QPointF>(list->cbegin() + m.topTo + shift, list->cend()));
+            *list = std::move(joined);
+        }
+    }
+    kept.key = key;
+    // Other points under new keys: nothing drawn from the old ones is taken as it stands.
+    kept.firstOutline = newOutlineKeys(kept.runs.size());
+    return true;
 }
 
 namespace {
@@ -516,9 +706,14 @@ static void strokeEdge(QPainter *painter, const QList<QPointF> &edge, const QCol
 
 void ChartAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
-    ChartAreaSeries2D *s = areaSeries();
     QList<QPointF> polygon;
     polygon << run.base.first() << run.top << run.base.last();
+    paintOutline(painter, run, polygon, 0);
+}
+
+void ChartAreaSeriesItem::paintOutline(QPainter *painter, const Run &run, const QList<QPointF> &polygon, quint64 key)
+{
+    ChartAreaSeries2D *s = areaSeries();
     // The wide border over the fill is worked out first where the fill takes it: the pixels it makes its own
     // colour, most of a crowded plot, are not filled.
     ChartFillBorder border;
@@ -528,6 +723,8 @@ void ChartAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
         border.count = int(run.top.size());
         border.pen = ChartPainter::polylinePen(outlineColor(), s->border()->thickness());
         border.wide = true;
+        // A shadow's fill is given moved copies of the points, which no key can vouch for.
+        border.outlineKey = ChartPainter::painter()->isShadowMode() ? 0 : key;
         vln_chartSetFillBorder(&border);
     }
     fillRun(painter, s->fillHelper(), polygon, run.reduced, fillColor1(), fillColor2());
@@ -542,8 +739,17 @@ void ChartAreaSeriesItem::paint(QPainter *painter)
     ChartPainter *chartPainter = ChartPainter::painter();
     chartPainter->beginAntialiasing(painter);
     if (areaSeries()) {
-        for (const Run &run : runs())
-            paintArea(painter, run);
+        const QList<Run> all = runs();
+        // Runs kept from an earlier paint come with their outlines, which the fill may know.
+        const std::shared_ptr<ChartKeptAreaRuns> kept = std::move(m_keptRuns);
+        m_keptRuns.reset();
+        const bool known = kept && kept->outlines.size() == all.size();
+        for (qsizetype k = 0; k < all.size(); ++k) {
+            if (known)
+                paintOutline(painter, all.at(k), kept->outlines.at(k), kept->firstOutline + quint64(k));
+            else
+                paintArea(painter, all.at(k));
+        }
     }
     // The markers over the area, in the order of the places.
     paintPoints(painter);

@@ -11,6 +11,8 @@
 
 VORLIN_BEGIN_NAMESPACE
 
+struct ChartKeptAreaRuns;
+
 class VORLIN_CHART_EXPORT ChartAreaSeries2DPrivate : public ChartPointSeriesPrivate
 {
 public:
@@ -18,6 +20,14 @@ public:
     int transparency = 135;
     ChartBorder *border = nullptr;
     ChartFillDrawHelper *fill = nullptr;
+    // The reduced runs an item worked out last, shared with the item while it lives (the view's items are made
+    // anew at each update); made when first asked for.
+    std::shared_ptr<ChartKeptAreaRuns> keptRuns;
+    // Tells this series from every other made in the process, also from one made later at the same address.
+    const quint64 runsSerial = nextRunsSerial();
+
+private:
+    static quint64 nextRunsSerial();
 };
 
 // The area's points are those of a point series: markers, labels and hits, read from the table as a line's are,
@@ -56,6 +66,9 @@ protected:
     // last point, which change the fill and outline at antialiased edge pixels only; a curve bends through all.
     virtual bool reducesColumns() const { return true; }
     virtual void paintArea(QPainter *painter, const Run &run);
+    // paintArea() with the run's outline made; `key` (0 for none): the outline key the fill is given, whose
+    // promise the caller keeps.
+    void paintOutline(QPainter *painter, const Run &run, const QList<QPointF> &polygon, quint64 key);
     // The runs of places first..last (arguments `xs` in order, upper edge values `tops`, lower edge values `bases`
     // or none), each pixel column of an edge kept as its first, lowest, highest and last point in the order met,
     // exactly as a walk that maps every point keeps them; only the kept points are mapped. `samePoints` drops a
@@ -70,6 +83,28 @@ protected:
     void fillCrowded(QPainter *painter, const QList<QPointF> &polygon);
     // The border along a crowded curve's pieces.
     void strokeCrowded(QPainter *painter, const QList<QPointF> &edge);
+
+private:
+    // What the reduced runs of the table's points depend on: the points, the places walked, the maps, the
+    // plot, the short cuts; empty where that cannot be told.
+    std::vector<quint64> runsKey(const Chart2DPixelMaps &maps, double base, int first, int last) const;
+    // The kept runs moved on to the values edited in place since they were worked out (the pixel columns of
+    // those walked again), key and all; false where they cannot be, nothing changed.
+    bool keptEdited(ChartKeptAreaRuns &kept, const std::vector<quint64> &key, const double *xs, const double *ys,
+            int first, int last, const Chart2DPixelMaps &maps) const;
+    // The kept runs runs() gave last at this paint, or null where it worked them out without keeping them.
+    mutable std::shared_ptr<ChartKeptAreaRuns> m_keptRuns;
+};
+
+// The reduced runs of a crowded area and what they were worked out from, with each run's outline for the fill.
+// While the key stands, the lists are not changed: the fill and the border are promised, by `firstOutline` + the
+// run's index, the very points they were last given under it.
+struct ChartKeptAreaRuns
+{
+    std::vector<quint64> key;
+    QList<ChartAreaSeriesItem::Run> runs;
+    QList<QList<QPointF>> outlines;
+    quint64 firstOutline = 0;
 };
 
 // What an item works out of the stacks it holds, kept with them.
