@@ -45,6 +45,8 @@
 #include <VorlinGrid/GridEditorRepository.h>
 #include <VorlinGrid/GridEventArgs.h>
 #include <VorlinGrid/GridMemoEditor.h>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextLayout>
 #include <VorlinGrid/GridNumericEditor.h>
 #include <VorlinGrid/GridProgressBar.h>
 #include <VorlinGrid/GridProgressEditor.h>
@@ -149,6 +151,8 @@ private Q_SLOTS:
     void memoHtmlAndPlain();
     void memoRefusesExternalResources();
     void memoLinks();
+    void memoKeepsShapedGlyphs_data();
+    void memoKeepsShapedGlyphs();
 
     void numericText_data();
     void numericText();
@@ -792,6 +796,59 @@ void tst_GridEditors::memoLinks()
     s->editor->mouseClickEvent(&click);
     s->editor->mouseClickEvent(&offLink);
     QCOMPARE(s->links, QStringList {QStringLiteral("go:there")});
+}
+
+void tst_GridEditors::memoKeepsShapedGlyphs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("html");
+    QTest::addColumn<bool>("kept");
+    const QString lines = QStringLiteral("first line of words\nsecond line, wrapped in a narrow cell\nthird");
+    QTest::newRow("plain") << lines << false << true;
+    QTest::newRow("html with a link") << QStringLiteral(
+            "<p><b>bold</b> <a href=\"x\">link</a></p><p>more words here</p>")
+                                      << true << true;
+    // A long text's glyphs would hold many times its size: shaped again when drawn.
+    QTest::newRow("long plain") << QString(lines + QLatin1Char('\n')).repeated(80) << false << false;
+}
+
+// The shown document keeps the glyphs its layout shaped, for the drawing, and is laid out as a
+// document that keeps none (Qt's own) is.
+void tst_GridEditors::memoKeepsShapedGlyphs()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, html);
+    QFETCH(bool, kept);
+    GridFixture f;
+    QScopedPointer<GridMemoEditorRepository> r(new GridMemoEditorRepository);
+    r->setHTML(html);
+    TestEditorSite *s = f.site(r.data());
+    s->resize(90, 400);
+    // A text shown before it: the document it loads into is laid out already.
+    s->load(QStringLiteral("earlier"));
+    render(s);
+    s->load(text);
+    render(s);
+    QTextDocument *document = static_cast<GridMemoEditor *>(s->editor.data())->document();
+    QVERIFY(document->blockCount() > 1);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.layout()->cacheEnabled(), kept);
+    QTextDocument reference;
+    reference.setDocumentMargin(document->documentMargin());
+    reference.setDefaultFont(document->defaultFont());
+    reference.setDefaultTextOption(document->defaultTextOption());
+    reference.setTextWidth(document->textWidth());
+    if (html)
+        reference.setHtml(text);
+    else
+        reference.setPlainText(text);
+    QCOMPARE(document->size(), reference.size());
+    QCOMPARE(document->blockCount(), reference.blockCount());
+    for (QTextBlock a = document->begin(), b = reference.begin(); a.isValid() && b.isValid();
+            a = a.next(), b = b.next()) {
+        QCOMPARE(a.layout()->lineCount(), b.layout()->lineCount());
+        QCOMPARE(a.layout()->boundingRect(), b.layout()->boundingRect());
+    }
 }
 
 void tst_GridEditors::numericText_data()

@@ -34,6 +34,7 @@
 #include <VorlinGrid/GridViewBase.h>
 #include <VorlinGrid/GridViewOptions.h>
 #include <VorlinGrid/GridViewPrimitiveBase.h>
+#include "editors/GridMemoEditor_p.h"
 #include "editors/GridPictureEditor.h"
 #include "editors/GridStringEditor.h"
 #include <VorlinBase/StyleOption.h>
@@ -296,6 +297,10 @@ private Q_SLOTS:
     void elidedAheadPrintsTheSamePdf_data();
     void elidedAheadPrintsTheSamePdf();
     void elidedAheadAfterModelChange();
+    void memoKeptGlyphsPrintTheSamePdf_data();
+    void memoKeptGlyphsPrintTheSamePdf();
+    void memoKeptGlyphsAfterChanges_data();
+    void memoKeptGlyphsAfterChanges();
 };
 
 void tst_GridPrinting::plan_data()
@@ -2595,6 +2600,153 @@ void tst_GridPrinting::elidedAheadAfterModelChange()
     QCOMPARE(after.size(), alone.size());
     for (qsizetype i = 0; i < alone.size(); ++i)
         QVERIFY2(after.at(i) == alone.at(i), qPrintable(QStringLiteral("stream %1 differs").arg(i)));
+}
+
+namespace {
+// Memo values of several lines, some of them wrapped in narrow columns, one with a link when html.
+void memoValues(QStandardItemModel &model, bool html, const QString &word)
+{
+    for (int r = 0; r < model.rowCount(); ++r) {
+        for (int c = 0; c < model.columnCount(); ++c) {
+            QString t = QStringLiteral("Memo %1.%2").arg(r).arg(c);
+            for (int i = 0; i < (r * 3 + c) % 4; ++i)
+                t += QStringLiteral("\n%1 line %2 of record %3").arg(word).arg(i + 2).arg(r);
+            if (html)
+                t = QStringLiteral("<b>%1</b> <a href=\"x\">link</a><br>%2")
+                            .arg(r)
+                            .arg(t.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+            model.setData(model.index(r, c), t);
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+// A table or card grid of memo columns that grow their rows to the texts.
+std::unique_ptr<GridBase> memoGrid(const QString &kind, bool html, QStandardItemModel &model)
+{
+    model.clear();
+    model.setColumnCount(4);
+    model.setRowCount(30);
+    memoValues(model, html, QStringLiteral("further"));
+    std::unique_ptr<GridBase> grid = printedGrid(kind == QLatin1String("cards"), Grid::TableView);
+    GridViewBase *view = grid->rootView();
+    view->setModel(&model);
+    view->beginUpdate();
+    for (int i = 0; i < view->columnCount(); ++i) {
+        auto *column = qobject_cast<GridColumn *>(view->column(i));
+        if (!column)
+            continue;
+        column->setEditorType(GridEditor::Memo);
+        if (auto *memo = qobject_cast<GridMemoEditorRepository *>(column->editorRepository()))
+            memo->setHTML(html);
+        // One narrow column wraps its words anywhere.
+        if (i == 1)
+            column->setWidth(34);
+    }
+    view->options()->setRowAutoHeight(true);
+    view->endUpdate();
+    grid->resize(600, 400);
+    grid->show();
+    QCoreApplication::processEvents();
+    return grid;
+}
+
+// Puts the memo glyphs back on at the end of a test.
+struct MemoGlyphsSetting
+{
+    ~MemoGlyphsSetting() { vln_memoKeepsGlyphs = true; }
+};
+
+void compareStreams(const QList<QByteArray> &got, const QList<QByteArray> &expected)
+{
+    QCOMPARE(got.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(got.at(i) == expected.at(i), qPrintable(QStringLiteral("stream %1 differs").arg(i)));
+}
+} // namespace
+
+void tst_GridPrinting::memoKeptGlyphsPrintTheSamePdf_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("html");
+    QTest::newRow("table, plain") << QStringLiteral("table") << false;
+    QTest::newRow("table, html with links") << QStringLiteral("table") << true;
+    QTest::newRow("cards, plain") << QStringLiteral("cards") << false;
+    QTest::newRow("cards, html with links") << QStringLiteral("cards") << true;
+}
+
+// Memo cells drawn from the glyphs their layout kept print the file that shaping them again for the
+// drawing prints, twice over (the second print finds the documents of the first).
+void tst_GridPrinting::memoKeptGlyphsPrintTheSamePdf()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, html);
+    const MemoGlyphsSetting restore;
+    QTemporaryDir dir;
+    QStandardItemModel plainModel;
+    vln_memoKeepsGlyphs = false;
+    std::unique_ptr<GridBase> plain = memoGrid(kind, html, plainModel);
+    const QList<QByteArray> expected = printedStreams(plain->rootView(), dir, QStringLiteral("shaped"));
+    QVERIFY(!expected.isEmpty());
+    vln_memoKeepsGlyphs = true;
+    QStandardItemModel model;
+    std::unique_ptr<GridBase> grid = memoGrid(kind, html, model);
+    compareStreams(printedStreams(grid->rootView(), dir, QStringLiteral("kept")), expected);
+    compareStreams(printedStreams(grid->rootView(), dir, QStringLiteral("again")), expected);
+}
+
+void tst_GridPrinting::memoKeptGlyphsAfterChanges_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("change");
+    for (const char *kind : {"table", "cards"}) {
+        for (const char *change : {"values", "font", "width", "model deleted"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kind), QLatin1String(change))))
+                    << QString::fromLatin1(kind) << QString::fromLatin1(change);
+    }
+}
+
+// A change between two prints prints what a grid made after it prints: the documents and glyphs the
+// first print kept are not drawn for other texts, fonts or widths, nor for a model that is gone.
+void tst_GridPrinting::memoKeptGlyphsAfterChanges()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, change);
+    const MemoGlyphsSetting restore;
+    QTemporaryDir dir;
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    const auto apply = [&](GridBase &grid, QStandardItemModel *&model) {
+        GridViewBase *view = grid.rootView();
+        if (change == QLatin1String("values")) {
+            memoValues(*model, false, QStringLiteral("other"));
+        } else if (change == QLatin1String("font")) {
+            view->options()->setCellFont(font);
+        } else if (change == QLatin1String("width")) {
+            if (GridColumnBase *column = view->column(0))
+                column->setWidth(52);
+        } else {
+            delete model;
+            model = nullptr;
+        }
+        QCoreApplication::processEvents();
+    };
+    auto *model = new QStandardItemModel;
+    const auto cleanup = qScopeGuard([&] { delete model; });
+    std::unique_ptr<GridBase> grid = memoGrid(kind, false, *model);
+    QVERIFY(!printedStreams(grid->rootView(), dir, QStringLiteral("first")).isEmpty());
+    apply(*grid, model);
+    const QList<QByteArray> after = printedStreams(grid->rootView(), dir, QStringLiteral("after"));
+
+    vln_memoKeepsGlyphs = false;
+    auto *freshModel = new QStandardItemModel;
+    const auto freshCleanup = qScopeGuard([&] { delete freshModel; });
+    std::unique_ptr<GridBase> fresh = memoGrid(kind, false, *freshModel);
+    apply(*fresh, freshModel);
+    const QList<QByteArray> expected = printedStreams(fresh->rootView(), dir, QStringLiteral("fresh"));
+    if (change != QLatin1String("model deleted"))
+        QVERIFY(!expected.isEmpty());
+    compareStreams(after, expected);
 }
 
 QTEST_MAIN(tst_GridPrinting)

@@ -5,6 +5,8 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextLayout>
 
 #include <VorlinBase/StyleOption.h>
 
@@ -175,11 +177,25 @@ QString GridMemoEditorRepository::convertToText(const QVariant &value)
     return document.toRawText();
 }
 
+bool vln_memoKeepsGlyphs = true;
+
 namespace {
 // Documents a memo cell keeps laid out, the shown one included, and the longest text it keeps.
 constexpr int kKeptDocuments = 3;
 constexpr int kKeptTextLength = 4096;
 } // namespace
+
+// A block's layout drops its shaped glyphs once laid out, and drawing it shapes the text again;
+// a shown document is drawn at least once, often on two pages. Its blocks keep the glyphs: set on
+// them while the document has no layout, before the one made after the load lays them out.
+static void loadKeepingGlyphs(QTextDocument *document, const QString &text, bool html)
+{
+    document->setDocumentLayout(nullptr);
+    loadText(document, text, html);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+    document->documentLayout();
+}
 
 QTextDocument *GridMemoEditorPrivate::newDocument(QObject *owner) const
 {
@@ -217,7 +233,11 @@ void GridMemoEditorPrivate::show(QObject *owner, const QString &text, bool html)
             found = int(shown.size()) - 1;
         }
         Shown &entry = shown[found];
-        loadText(entry.document, text, html);
+        // A long text's glyphs would hold many times its size.
+        if (text.size() > kKeptTextLength || !vln_memoKeepsGlyphs)
+            loadText(entry.document, text, html);
+        else
+            loadKeepingGlyphs(entry.document, text, html);
         entry.text = text.size() > kKeptTextLength ? QString() : text;
         entry.html = html;
         entry.loaded = text.size() <= kKeptTextLength;

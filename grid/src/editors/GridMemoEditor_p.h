@@ -52,6 +52,9 @@ public:
     QRect paintedRect;
 };
 
+// Shown documents keep their shaped glyphs for the drawing; tests turn it off to compare pages.
+VORLIN_GRID_EXPORT extern bool vln_memoKeepsGlyphs;
+
 VORLIN_END_NAMESPACE
 
 #endif // VORLIN_GRIDMEMOEDITOR_P_H
