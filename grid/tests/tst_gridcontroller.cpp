@@ -1874,6 +1874,19 @@ void tst_GridController::rowsFromIndexList()
     for (const QModelIndex &i : rows)
         QCOMPARE(i.column(), 0);
     QVERIFY(rows.contains(model.index(0, 0)) && rows.contains(model.index(1, 0)));
+    // The rows come in the order they are first met, forwards or backwards.
+    for (int i = 0; i < 14; ++i)
+        model.appendRow({i, i, i});
+    QModelIndexList cells;
+    QModelIndexList expected;
+    for (int r = 0; r < 16; ++r) {
+        cells << model.index(r, 2) << model.index(r, 1);
+        expected << model.index(r, 0);
+    }
+    QCOMPARE(vln_getRowsFromIndexList(cells), expected);
+    std::reverse(cells.begin(), cells.end());
+    std::reverse(expected.begin(), expected.end());
+    QCOMPARE(vln_getRowsFromIndexList(cells), expected);
 }
 
 void tst_GridController::itemDataListDropsOnStandardModel()
