@@ -1,3 +1,6 @@
+#include <memory>
+#include <vector>
+
 #include <QtTest/QtTest>
 
 #include <VorlinBase/BackstageWidget.h>
@@ -293,6 +296,41 @@ private Q_SLOTS:
                 reported |= r.toAlignedRect();
         QVERIFY(reported.contains(QRect(105, 12, 10, 10)));
         QVERIFY(QRect(100, 10, 60, 20).contains(reported.boundingRect()));
+    }
+
+    // Hosts sharing a window hear of one repaint in the order they joined it, whatever their addresses.
+    void repaintsReachHostsInJoiningOrder_data()
+    {
+        QTest::addColumn<bool>("reversed");
+        QTest::newRow("first made joins first") << false;
+        QTest::newRow("last made joins first") << true;
+    }
+    void repaintsReachHostsInJoiningOrder()
+    {
+        QFETCH(bool, reversed);
+        QWidget *top = view();
+        const int n = 8;
+        std::vector<std::unique_ptr<BackstageWidget>> hosts;
+        QList<Probe *> hosted;
+        QList<int> heard;
+        for (int i = 0; i < n; ++i) {
+            hosts.push_back(std::make_unique<BackstageWidget>(top));
+            hosted.append(new Probe);
+            hosts.back()->setWidget(hosted.back(), QRect(i * 40, 0, 30, 20));
+            connect(hosts.back().get(), &BackstageWidgetBase::changed, this, [&heard, i]() { heard.append(i); });
+        }
+        QList<int> joined;
+        for (int k = 0; k < n; ++k)
+            joined.append(reversed ? n - 1 - k : k);
+        for (int i : joined)
+            hosts[size_t(i)]->syncToView();
+        QCoreApplication::processEvents();
+        heard.clear();
+        for (Probe *p : hosted)
+            p->update();
+        // The scene may report the repaint in more than one turn; each turn walks the hosts.
+        QTRY_VERIFY(heard.size() >= n);
+        QCOMPARE(heard.mid(0, n), joined);
     }
 
     void hostedWidgetDestroyedElsewhere()

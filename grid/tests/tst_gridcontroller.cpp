@@ -237,6 +237,8 @@ private Q_SLOTS:
     void treeNodesFollowMoves();
     void treeNodesReplaced();
     void bindingsAfterReset();
+    void bindingsGoneInColumnOrder_data();
+    void bindingsGoneInColumnOrder();
     void grouping();
     void nestedGroupNumbering();
     void rowArithmetic();
@@ -261,6 +263,8 @@ private Q_SLOTS:
     void submitFlows();
     void newRowFlows();
     void insertModelRowDefaults();
+    void insertModelRowDefaultsByRole_data();
+    void insertModelRowDefaultsByRole();
     void indexListVector();
     void indexListDecoding_data();
     void indexListDecoding();
@@ -998,6 +1002,34 @@ void tst_GridController::bindingsAfterReset()
     QVERIFY(f.view->removed.contains(b) && f.view->removed.contains(c));
 }
 
+// The bindings whose names a reset dropped leave in their old column order, whatever the names.
+void tst_GridController::bindingsGoneInColumnOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("names rising") << QStringList({"A", "B", "C", "D", "E", "F", "G", "H"});
+    QTest::newRow("names falling") << QStringList({"H", "G", "F", "E", "D", "C", "B", "A"});
+    QTest::newRow("kept between") << QStringList({"K", "B", "K2", "D", "E", "K3", "G", "A"});
+}
+
+void tst_GridController::bindingsGoneInColumnOrder()
+{
+    QFETCH(QStringList, names);
+    Fixture f(int(names.size()));
+    f.model.headers = names;
+    f.model.appendRow(QList<QVariant>(names.size(), 1));
+    f.bind();
+    QList<GridModelDataBinding *> expected;
+    QStringList kept;
+    for (int c = 0; c < names.size(); ++c) {
+        if (names.at(c).startsWith(QLatin1Char('K')))
+            kept << names.at(c);
+        else
+            expected << f.controller.getDataBinding(c);
+    }
+    f.model.resetTo({QList<QVariant>(kept.size(), 2)}, kept);
+    QCOMPARE(f.view->removed, expected);
+}
+
 // ---- grouping
 
 void tst_GridController::grouping()
@@ -1714,6 +1746,47 @@ void tst_GridController::newRowFlows()
     QVERIFY(!f.controller.isNewRowMode());
 }
 
+// A new row's default values reach the model by rising role, whatever order they were given in.
+void tst_GridController::insertModelRowDefaultsByRole_data()
+{
+    QTest::addColumn<QList<int>>("given");
+    const QList<int> rising = {Qt::DisplayRole, Qt::DecorationRole, Qt::EditRole, Qt::ToolTipRole, Qt::StatusTipRole,
+            Qt::WhatsThisRole, Qt::FontRole, Qt::UserRole, Qt::UserRole + 1, Qt::UserRole + 7};
+    QTest::newRow("rising") << rising;
+    QTest::newRow("falling") << QList<int>(rising.crbegin(), rising.crend());
+    QTest::newRow("mixed") << QList<int>({Qt::UserRole + 7, Qt::DisplayRole, Qt::FontRole, Qt::EditRole, Qt::UserRole,
+            Qt::ToolTipRole, Qt::DecorationRole, Qt::UserRole + 1, Qt::WhatsThisRole, Qt::StatusTipRole});
+}
+
+void tst_GridController::insertModelRowDefaultsByRole()
+{
+    QFETCH(QList<int>, given);
+    // Takes every role and writes down the order they came in.
+    struct RoleLog : TreeModel
+    {
+        using TreeModel::TreeModel;
+        QList<int> roles;
+        bool setData(const QModelIndex &index, const QVariant &value, int role) override
+        {
+            roles << role;
+            return role == Qt::EditRole ? TreeModel::setData(index, value, role) : index.isValid();
+        }
+    };
+    RoleLog model(2);
+    model.headers = QStringList({"a", "b"});
+    model.appendRow({1, 1});
+    RecordingView *view = makeView(false);
+    GridModelController controller(view);
+    controller.setModel(&model);
+    for (int role : given)
+        controller.getDataBinding(1)->setDefaultValue(role, Qt::ItemDataRole(role));
+    QList<int> expected = given;
+    std::sort(expected.begin(), expected.end());
+    QVERIFY(controller.insertModelRow(QModelIndex(), 1));
+    QCOMPARE(model.roles, expected);
+    QCOMPARE(model.index(1, 1).data().toInt(), int(Qt::EditRole));
+}
+
 void tst_GridController::insertModelRowDefaults()
 {
     Fixture f(3);
@@ -1801,6 +1874,19 @@ void tst_GridController::rowsFromIndexList()
     for (const QModelIndex &i : rows)
         QCOMPARE(i.column(), 0);
     QVERIFY(rows.contains(model.index(0, 0)) && rows.contains(model.index(1, 0)));
+    // The rows come in the order they are first met, forwards or backwards.
+    for (int i = 0; i < 14; ++i)
+        model.appendRow({i, i, i});
+    QModelIndexList cells;
+    QModelIndexList expected;
+    for (int r = 0; r < 16; ++r) {
+        cells << model.index(r, 2) << model.index(r, 1);
+        expected << model.index(r, 0);
+    }
+    QCOMPARE(vln_getRowsFromIndexList(cells), expected);
+    std::reverse(cells.begin(), cells.end());
+    std::reverse(expected.begin(), expected.end());
+    QCOMPARE(vln_getRowsFromIndexList(cells), expected);
 }
 
 void tst_GridController::itemDataListDropsOnStandardModel()

@@ -206,6 +206,7 @@ private Q_SLOTS:
 
     // Menus and actions.
     void actionTable();
+    void actionsGoByKind();
     void contextMenuStates_data();
     void contextMenuStates();
     void contextMenuHandledAndExtended();
@@ -1064,6 +1065,21 @@ void tst_GridOperations::pasteFailures()
 }
 
 // --- Menus and actions ---------------------------------------------------------------------
+
+// A view that goes deletes its actions by rising kind, whatever the table's order.
+void tst_GridOperations::actionsGoByKind()
+{
+    Fixture f(2, 2);
+    const QHash<int, QAction *> actions = f.view()->actions();
+    QList<int> kinds = actions.keys();
+    std::sort(kinds.begin(), kinds.end());
+    QVERIFY(kinds.size() > 20);
+    QList<int> gone;
+    for (int kind : std::as_const(kinds))
+        QObject::connect(actions.value(kind), &QObject::destroyed, [&gone, kind]() { gone << kind; });
+    f.grid.setViewType(Grid::BandedTableView);
+    QCOMPARE(gone, kinds);
+}
 
 void tst_GridOperations::actionTable()
 {

@@ -52,7 +52,7 @@ BackstageSharedWindow::BackstageSharedWindow(QWidget *keyWindow)
     keyWindow->installEventFilter(this);
     // The key window may go away without a Destroy event reaching us first.
     connect(keyWindow, &QObject::destroyed, this, [this]() {
-        const QSet<BackstageWidget *> hosts = m_hosts;
+        const QList<BackstageWidget *> hosts = m_hosts;
         for (BackstageWidget *host : hosts)
             host->detach();
         release();
@@ -123,7 +123,8 @@ void BackstageSharedWindow::deactivateScene()
 
 void BackstageSharedWindow::attach(BackstageWidget *host)
 {
-    m_hosts.insert(host);
+    if (!m_hosts.contains(host))
+        m_hosts.append(host);
     host->m_sharedWindow = this;
     if (QWidget *w = host->m_widget) {
         if (host->m_childProxy) {
@@ -139,7 +140,7 @@ void BackstageSharedWindow::attach(BackstageWidget *host)
 
 void BackstageSharedWindow::detach(BackstageWidget *host)
 {
-    if (!m_hosts.remove(host))
+    if (!m_hosts.removeOne(host))
         return;
     if (host->m_childProxy) {
         host->m_childProxy->setWidget(nullptr);
@@ -170,7 +171,7 @@ bool BackstageSharedWindow::eventFilter(QObject *watched, QEvent *event)
             hide();
             break;
         case QEvent::Destroy: {
-            const QSet<BackstageWidget *> hosts = m_hosts;
+            const QList<BackstageWidget *> hosts = m_hosts;
             for (BackstageWidget *host : hosts)
                 host->detach();
             return false;
@@ -190,7 +191,7 @@ void BackstageSharedWindow::sceneChanged(const QList<QRectF> &region)
     QRegion changed;
     for (const QRectF &r : region)
         changed |= m_ownProxy->mapRectFromScene(r).toAlignedRect();
-    const QSet<BackstageWidget *> hosts = m_hosts;
+    const QList<BackstageWidget *> hosts = m_hosts;
     for (BackstageWidget *host : hosts) {
         if (host->m_widget && m_hosts.contains(host))
             host->emitScene(changed & host->m_widget->geometry());

@@ -2,7 +2,7 @@
 #define VORLIN_BACKSTAGEWIDGET_P_H
 
 #include <QtCore/QHash>
-#include <QtCore/QSet>
+#include <QtCore/QList>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QWidget>
 
@@ -42,7 +42,7 @@ public:
     QGraphicsSceneEx *scene() { return &m_scene; }
     QGraphicsProxyWidget *ownProxy() const { return m_ownProxy; }
     QWidget *keyWindow() const { return m_keyWindow; }
-    const QSet<BackstageWidget *> &hosts() const { return m_hosts; }
+    const QList<BackstageWidget *> &hosts() const { return m_hosts; }
 
     void attach(BackstageWidget *host);
     void detach(BackstageWidget *host);
@@ -59,7 +59,7 @@ private Q_SLOTS:
 
 private:
     QGraphicsSceneEx m_scene;
-    QSet<BackstageWidget *> m_hosts;
+    QList<BackstageWidget *> m_hosts; // in attach order, the order their repaints are reported in
     QGraphicsProxyWidget *m_ownProxy = nullptr;
     QWidget *m_keyWindow = nullptr;
     bool m_released = false;

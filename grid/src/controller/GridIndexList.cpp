@@ -93,13 +93,17 @@ QList<QModelIndex> vln_dataToIndexList(const QAbstractItemModel *model, const QB
 
 QList<QModelIndex> vln_getRowsFromIndexList(const QList<QModelIndex> &indexes)
 {
-    QSet<QModelIndex> rows;
+    // In the order the rows are first met: the set's own order changes from run to run.
+    QSet<QModelIndex> seen;
+    QList<QModelIndex> rows;
     for (const QModelIndex &index : indexes) {
         const QModelIndex first = index.siblingAtColumn(0);
-        if (first.isValid())
-            rows.insert(first);
+        if (first.isValid() && !seen.contains(first)) {
+            seen.insert(first);
+            rows.append(first);
+        }
     }
-    return QList<QModelIndex>(rows.cbegin(), rows.cend());
+    return rows;
 }
 
 void vln_setIndexListMimeData(QMimeData *mimeData, const QByteArray &indexList)

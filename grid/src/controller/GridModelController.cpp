@@ -879,10 +879,12 @@ void GridModelController::modelAboutToBeReset()
     VORLIN_D(GridModelController);
     ++d->headerGeneration;
     d->savedBindings.clear();
+    d->savedBindingOrder.clear();
     for (GridModelDataBinding *b : std::as_const(d->dataBindings)) {
         if (!b)
             continue;
         d->savedBindings.insert(b->columnName(), b);
+        d->savedBindingOrder.append({b->columnName(), b});
         b->setColumn(-1);
     }
     d->dataBindings.clear();
@@ -907,6 +909,16 @@ void GridModelController::modelReset()
         d->savedBindings.erase(it);
         d->dataBindings[i] = b;
         b->setColumn(i);
+    }
+    // Found by name and address together: a binding forgotten meanwhile is no longer parked, and is not read.
+    const QList<QPair<QString, GridModelDataBinding *>> order = std::exchange(d->savedBindingOrder, {});
+    for (const auto &[name, b] : order) {
+        const auto it = d->savedBindings.find(name, b);
+        if (it == d->savedBindings.end())
+            continue;
+        d->savedBindings.erase(it);
+        if (d->view)
+            d->view->dataBindingRemoved(b);
     }
     while (!d->savedBindings.isEmpty()) {
         auto it = d->savedBindings.begin();

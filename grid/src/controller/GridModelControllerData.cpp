@@ -1,5 +1,7 @@
 #include "controller/GridModelController_p.h"
 
+#include <algorithm>
+
 #include <QtCore/QDataStream>
 #include <QtCore/QIODevice>
 #include <QtCore/QMimeData>
@@ -64,8 +66,11 @@ bool GridModelController::insertModelRow(const QModelIndex &parent, int row)
         if (!b || b->isAutoValue() || b->column() < 0)
             continue;
         const QHash<int, QVariant> defaults = b->defaultValues();
-        for (auto it = defaults.constBegin(); it != defaults.constEnd(); ++it) {
-            if (!setModelValue(model->index(row, b->column(), parent), Qt::ItemDataRole(it.key()), it.value()))
+        // By rising role: the hash's own order changes from run to run, and the model sees the writes.
+        QList<int> roles = defaults.keys();
+        std::sort(roles.begin(), roles.end());
+        for (int role : std::as_const(roles)) {
+            if (!setModelValue(model->index(row, b->column(), parent), Qt::ItemDataRole(role), defaults.value(role)))
                 refused = true;
         }
     }

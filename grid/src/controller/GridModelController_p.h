@@ -75,6 +75,8 @@ public:
     // is left of them when it goes, whether a view column ever took them or not.
     QSet<GridModelDataBinding *> ownedBindings;
     QMultiHash<QString, GridModelDataBinding *> savedBindings;
+    // The same parked bindings in their old column order, the order the leftovers are removed in.
+    QList<QPair<QString, GridModelDataBinding *>> savedBindingOrder;
     QMap<GridPersistentRow *, QPersistentModelIndex> savedIndexes;
     GridModelRecords *records = nullptr;
     int gridRowCount = 0;

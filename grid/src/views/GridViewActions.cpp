@@ -2,6 +2,8 @@
 #include "GridViewBase.h"
 #include "GridViewBase_p.h"
 
+#include <algorithm>
+
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QBitmap>
@@ -159,9 +161,12 @@ void GridViewBase::removeActions()
     d->actions.clear();
     QMenu *menu = d->alignmentMenu;
     d->alignmentMenu = nullptr;
-    // The table is empty already: the destroyed handlers find nothing to drop.
-    for (auto it = actions.cbegin(); it != actions.cend(); ++it)
-        delete it.value();
+    // The table is empty already: the destroyed handlers find nothing to drop. By kind: the application
+    // hears each action go, and the table's own order changes from run to run.
+    QList<int> kinds = actions.keys();
+    std::sort(kinds.begin(), kinds.end());
+    for (int kind : std::as_const(kinds))
+        delete actions.value(kind);
     delete menu;
 }
 
