@@ -424,15 +424,7 @@ bool ChartAreaSeriesItem::keptEdited(ChartKeptAreaRuns &kept, const std::vector<
         if (!std::isfinite(c))
             return false;
         // The column's places within the run, walked again as the walk of the whole run walks them.
-        int start = place, step = 1;
-        while (start - step >= run.firstPlace && maps.x(xs[start - step]) == c) {
-            start -= step;
-            step *= 2;
-        }
-        for (; step > 0; step /= 2) {
-            if (start - step >= run.firstPlace && maps.x(xs[start - step]) == c)
-                start -= step;
-        }
+        const int start = columnStart(xs, place, run.firstPlace, c, maps.x);
         const int end = columnEnd(xs, place, run.lastPlace, c, maps.x);
         Moved m {it - 1 - kept.runs.cbegin(), 0, 0, {}};
         if (end - start == 1) {
@@ -1559,15 +1551,7 @@ bool ChartStackedAreaSeriesItem::runsEdited(
         const double c = maps.x(xs[place]);
         if (!std::isfinite(c))
             return false;
-        int from = place, step = 1;
-        while (from - step >= run.firstPlace && maps.x(xs[from - step]) == c) {
-            from -= step;
-            step *= 2;
-        }
-        for (; step > 0; step /= 2) {
-            if (from - step >= run.firstPlace && maps.x(xs[from - step]) == c)
-                from -= step;
-        }
+        const int from = columnStart(xs, place, run.firstPlace, c, maps.x);
         const int end = columnEnd(xs, place, run.lastPlace, c, maps.x);
         Moved m {r, 0, 0, 0, 0, {}, {}};
         if (end - from == 1) {

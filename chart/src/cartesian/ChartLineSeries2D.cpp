@@ -372,6 +372,20 @@ int ChartLineSeriesItem::columnEnd(const double *xs, int from, int last, double 
     return outside;
 }
 
+int ChartLineSeriesItem::columnStart(const double *xs, int to, int first, double column, const ChartAxisPixelMap &map)
+{
+    int start = to, step = 1;
+    while (start - step >= first && map(xs[start - step]) == column) {
+        start -= step;
+        step *= 2;
+    }
+    for (; step > 0; step /= 2) {
+        if (start - step >= first && map(xs[start - step]) == column)
+            start -= step;
+    }
+    return start;
+}
+
 double ChartColumnRows::exactRow(double v) const
 {
     const ChartAxisPixelMap &ymap = m_maps.y;

@@ -111,6 +111,8 @@ protected:
     bool columnWalk(const Chart2DPixelMaps &maps, const double **xs, const double **ys) const;
     // The first place after `from`, up to last + 1, whose argument lands in another pixel column than `column`.
     static int columnEnd(const double *xs, int from, int last, double column, const ChartAxisPixelMap &map);
+    // The first place, down to `first`, from which every argument up to `to` lands in `column`.
+    static int columnStart(const double *xs, int to, int first, double column, const ChartAxisPixelMap &map);
 
 private:
     friend class ChartColumnRows;

@@ -670,6 +670,12 @@ const quint32 kFindRun = ~quint32(0);
 double s_settleCrossings = 4;
 
 // The buffers of the last settling on this thread, kept so that a repaint neither allocates nor faults in pages.
+// Blocks of settled pixels across a length of pixels, the last one part filled.
+constexpr int settleBlocks(int pixels)
+{
+    return (pixels + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+}
+
 struct SettleBuffers
 {
     // Per pixel of `box`, row by row: the image from 0 in the low half, from 255 in the high half. Pixels outside
@@ -724,7 +730,7 @@ public:
         : m_clip(clip), m_color(color), m_both(quint64(color) | (quint64(color) << 32)),
           m_pixels(b.pixels.data()), m_left(b.box.left()), m_top(b.box.top()), m_stride(b.box.width()),
           m_open(b.open.data()), m_closed(b.closed.data()),
-          m_blocksPerRow((width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift),
+          m_blocksPerRow(settleBlocks(width)),
           m_wordsPerRow(bitWordsPerRow(m_blocksPerRow))
     {
         for (uint a = 0; a < 256; ++a) {
@@ -1153,8 +1159,8 @@ bool ChartThinBorder::settleOn(QPainter *p, const QPen &pen, ChartPoints points,
     const size_t pixels = size_t(b.box.width()) * size_t(b.box.height());
     if (b.pixels.size() < pixels)
         b.pixels.resize(pixels);
-    const int blocksPerRow = (width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
-    const int blockRows = (height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blocksPerRow = settleBlocks(width);
+    const int blockRows = settleBlocks(height);
     // Every block starts open with all its pixels; those outside the clip are never stroked, so a block they
     // share never closes.
     b.open.assign(size_t(blocksPerRow) * size_t(blockRows), uint8_t(1 << (2 * kSettleBlockShift)));
@@ -1264,8 +1270,8 @@ void ChartThinBorder::layPieces(const QPointF &hub, int from)
     const QPen &pen = m_pen;
     const ChartPoints points = m_points;
     const int count = m_count;
-    const int blocksPerRow = (width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
-    const int blockRows = (height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blocksPerRow = settleBlocks(width);
+    const int blockRows = settleBlocks(height);
     SettleSink sink(clip, width, vln_chartEngineColor(pen.color()), b);
     ThinStroker<SettleSink> stroker(sink);
     const double sx = m_shift.x(), sy = m_shift.y();
@@ -1343,8 +1349,8 @@ void ChartThinBorder::findSettled(const QPointF &hub, quint64 key, const uint8_t
     SettleBuffers &b = settleBuffers();
     const QRect clip = m_clip;
     const int width = m_width, height = m_height;
-    const int blocksPerRow = (width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
-    const int blockRows = (height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blocksPerRow = settleBlocks(width);
+    const int blockRows = settleBlocks(height);
     const double sx = m_shift.x(), sy = m_shift.y();
     const bool hasHub = std::isfinite(hub.x()) && std::isfinite(hub.y());
     const double hx = hub.x() + sx, hy = hub.y() + sy;
@@ -1570,8 +1576,8 @@ void ChartThinBorder::layMoved(const QPointF &hub, quint64 key, const ChartThinM
     SettleBuffers &b = settleBuffers();
     const int count = m_count;
     const ChartPoints points = m_points;
-    const int blocksPerRow = (m_width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
-    const int blockRows = (m_height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blocksPerRow = settleBlocks(m_width);
+    const int blockRows = settleBlocks(m_height);
     const double sx = m_shift.x(), sy = m_shift.y();
     std::vector<uint8_t> &moved = b.moved;
     moved.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
@@ -1608,8 +1614,8 @@ void ChartThinBorder::laySpliced(
     SettleBuffers &b = settleBuffers();
     const int count = m_count;
     const ChartPoints points = m_points;
-    const int blocksPerRow = (m_width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
-    const int blockRows = (m_height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blocksPerRow = settleBlocks(m_width);
+    const int blockRows = settleBlocks(m_height);
     const double sx = m_shift.x(), sy = m_shift.y();
     std::vector<uint8_t> &moved = b.moved;
     moved.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
@@ -1673,8 +1679,8 @@ void ChartThinBorder::layMarked(const QPointF &hub, quint64 key)
     SettleBuffers &b = settleBuffers();
     const int count = m_count;
     const ChartPoints points = m_points;
-    const int blocksPerRow = (m_width + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
-    const int blockRows = (m_height + (1 << kSettleBlockShift) - 1) >> kSettleBlockShift;
+    const int blocksPerRow = settleBlocks(m_width);
+    const int blockRows = settleBlocks(m_height);
     const int blockSize = 1 << kSettleBlockShift;
     const int wordsPerRow = bitWordsPerRow(blocksPerRow);
     const std::vector<uint8_t> &moved = b.moved;
