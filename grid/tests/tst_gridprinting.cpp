@@ -272,6 +272,8 @@ private Q_SLOTS:
     void picturesKeptOnce();
     void owedClipsPrintAsClipped_data();
     void owedClipsPrintAsClipped();
+    void cutCellsOwingTheirClipPrintAsClipped_data();
+    void cutCellsOwingTheirClipPrintAsClipped();
     void gatheredLinesPrintTheSame_data();
     void gatheredLinesPrintTheSame();
     void gatheredPrintsTheSamePdf_data();
@@ -1627,6 +1629,9 @@ void tst_GridPrinting::gatheredLinesPrintTheSame()
     vln_gatheredTextEnabled = false;
     // Lines drawn one by one are drawn in their cells' places, to be told from gathered ones.
     vln_gridPaperLinesUnmoved = false;
+    // A cell cut at a strip's edge gathers its lines cut to the strip: the same pixels, other fills.
+    vln_gridPaperOwedCuts = false;
+    const auto cuts = qScopeGuard([] { vln_gridPaperOwedCuts = true; });
     for (int gathered = 0; gathered < 2; ++gathered) {
         vln_gridPaperGatheredLines = gathered == 1;
         papers[gathered].engine.asPrinter = true;
@@ -1766,6 +1771,7 @@ void comparePrints(const RenderedPdf &was, const RenderedPdf &now, int values = 
 
 namespace {
 QList<QList<QRectF>> pdfPageClips(const QString &path);
+qsizetype pdfStateBlocks(const QString &path);
 void comparePagesBesideClips(
         const RenderedPdf &was, const RenderedPdf &now, const QList<QList<QRectF>> &clips, int dpi);
 } // namespace
@@ -1788,6 +1794,9 @@ void tst_GridPrinting::gatheredPrintsTheSamePdf()
     GridViewBase *view = grid->rootView();
     QTemporaryDir dir;
     RenderedPdf prints[2];
+    // Cells cut at a strip's edge are compared on their own (cutCellsOwingTheirClipPrintAsClipped).
+    vln_gridPaperOwedCuts = false;
+    const auto cuts = qScopeGuard([] { vln_gridPaperOwedCuts = true; });
     for (int gathered = 0; gathered < 2; ++gathered) {
         vln_gridPaperGatheredLines = gathered == 1;
         vln_gatheredTextEnabled = gathered == 1;
@@ -1803,6 +1812,117 @@ void tst_GridPrinting::gatheredPrintsTheSamePdf()
     } else {
         comparePrints(prints[0], prints[1]);
     }
+}
+
+void tst_GridPrinting::cutCellsOwingTheirClipPrintAsClipped_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<bool>("fewerBlocks"); // most cut cells hold what they draw to the part in sight
+    QTest::newRow("table") << QStringLiteral("table") << QString() << true;
+    QTest::newRow("banded") << QStringLiteral("banded") << QString() << true;
+    QTest::newRow("tree") << QStringLiteral("tree") << QString() << true;
+    QTest::newRow("groups and footer") << QStringLiteral("groups") << QString() << true;
+    // Texts running out of the part in sight set the clip.
+    QTest::newRow("texts longer than their cells") << QStringLiteral("table") << QStringLiteral("long") << false;
+    // A picture larger than its cell, a check box: cut by the strip, they set the clip.
+    QTest::newRow("pictures larger than their cells") << QStringLiteral("table") << QStringLiteral("pictures") << false;
+    QTest::newRow("wide grid lines") << QStringLiteral("table") << QStringLiteral("wide lines") << true;
+    // The first columns are printed on every strip, the others scroll past them.
+    QTest::newRow("fixed columns") << QStringLiteral("table") << QStringLiteral("fixed") << true;
+    QTest::newRow("an editor of the application's") << QStringLiteral("spilling") << QString() << false;
+}
+
+// A cell cut by a strip's edge that leaves its clip owed, the part of it in sight, prints as it printed
+// clipped: the same picture at the grid's resolution, the same pages but within a pixel of the clips'
+// edges between its pixels (its lines are cut to the clip), the same text. What it cannot tell stays
+// in sight is drawn clipped.
+void tst_GridPrinting::cutCellsOwingTheirClipPrintAsClipped()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, shape);
+    QFETCH(bool, fewerBlocks);
+    if (!popplerTools())
+        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
+    QStandardItemModel model;
+    // Wider than a page: strips of columns, each cutting a cell of every row.
+    std::unique_ptr<GridBase> grid = gatheringGrid(kind, 40, model);
+    GridViewBase *view = grid->rootView();
+    const int rows = model.rowCount();
+    if (shape == QLatin1String("long")) {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < 40; ++c)
+                model.setData(
+                        model.index(r, c), QStringLiteral("v%1-%2 a value far longer than its cell").arg(r).arg(c));
+    } else if (shape == QLatin1String("pictures")) {
+        QImage picture(48, 48, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::darkGreen);
+        for (int c = 0; c < 40; c += 3) {
+            auto *column = qobject_cast<GridColumn *>(view->column(c));
+            QVERIFY(column);
+            column->setEditorType(GridEditor::Picture);
+            for (int r = 0; r < rows; ++r)
+                model.setData(model.index(r, c), picture);
+            if (c + 1 < 39) {
+                for (int r = 0; r < rows; ++r)
+                    model.setData(model.index(r, c + 1), r % 2 == 0);
+            }
+        }
+    } else if (shape == QLatin1String("wide lines")) {
+        view->options()->setGridLineWidth(3);
+    } else if (shape == QLatin1String("fixed")) {
+        view->column(0)->setFixedPosition(ItemPositionStart);
+        view->column(1)->setFixedPosition(ItemPositionStart);
+    }
+    view->requestUpdateLayout(true);
+    QCoreApplication::processEvents();
+
+    QTemporaryDir dir;
+    RenderedPdf prints[2];
+    QImage sheets[2];
+    qsizetype blocks[2] = {0, 0};
+    for (int cuts = 0; cuts < 2; ++cuts) {
+        vln_gridPaperOwedCuts = cuts == 1;
+        const QString name = QStringLiteral("cut%1").arg(cuts);
+        prints[cuts] = printRendered(view, dir, name, {QStringLiteral("96"), QStringLiteral("300")});
+        blocks[cuts] = pdfStateBlocks(dir.filePath(name + QStringLiteral(".pdf")));
+        // The pages one over another at the grid's resolution, ink off the page too.
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(dir.filePath(name + QStringLiteral("-sheet.pdf")));
+        sheets[cuts] = QImage(printer.pageRect(QPrinter::DevicePixel).toRect().size() * 2, QImage::Format_ARGB32);
+        sheets[cuts].fill(Qt::white);
+        vln_gridPrintCanvas = &sheets[cuts];
+        vln_gridPrintCanvasPages = 0;
+        const bool printed = view->print(&printer);
+        vln_gridPrintCanvas = nullptr;
+        vln_gridPaperOwedCuts = true;
+        QVERIFY(printed);
+        QVERIFY(prints[cuts].ok);
+    }
+    QVERIFY(sheets[1] == sheets[0]);
+    QCOMPARE(prints[1].text, prints[0].text);
+    const QList<QList<QRectF>> clips = pdfPageClips(dir.filePath(QStringLiteral("cut0.pdf")));
+    // The renders come at 96 dpi and then at 300 dpi, a file each page.
+    RenderedPdf at96[2];
+    RenderedPdf at300[2];
+    for (int cuts = 0; cuts < 2; ++cuts) {
+        const qsizetype pages = prints[cuts].pages.size() / 2;
+        at300[cuts].pages = prints[cuts].pages.mid(0, pages); // "-300-" sorts before "-96-"
+        at96[cuts].pages = prints[cuts].pages.mid(pages);
+    }
+    comparePagesBesideClips(at96[0], at96[1], clips, 96);
+    if (QTest::currentTestFailed())
+        return;
+    comparePagesBesideClips(at300[0], at300[1], clips, 300);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(blocks[1] > 0 && blocks[1] <= blocks[0],
+            qPrintable(QStringLiteral("%1 state blocks, %2 with cut cells clipped").arg(blocks[1]).arg(blocks[0])));
+    if (fewerBlocks)
+        QVERIFY2(blocks[1] < blocks[0],
+                qPrintable(QStringLiteral("%1 state blocks, %2 with cut cells clipped").arg(blocks[1]).arg(blocks[0])));
 }
 
 namespace {
@@ -2082,6 +2202,9 @@ void tst_GridPrinting::treeBlankBranchesPrintTheSamePdf()
     if (branchLines)
         QApplication::setStyle(new BranchLines);
     const auto fusion = qScopeGuard([] { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); });
+    // The borders of cells cut at a strip's edge are cut with them (cutCellsOwingTheirClipPrintAsClipped).
+    vln_gridPaperOwedCuts = false;
+    const auto cuts = qScopeGuard([] { vln_gridPaperOwedCuts = true; });
     QStandardItemModel model;
     std::unique_ptr<GridBase> grid = gatheringGrid(QStringLiteral("tree"), 6, model);
     QTemporaryDir dir;

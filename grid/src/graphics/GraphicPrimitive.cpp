@@ -755,6 +755,7 @@ QRect GraphicPrimitive::paintedRectIn(const GraphicPrimitive *ancestor) const
 
 QPainter *vln_gridPaperPainter = nullptr;
 bool vln_gridPaperOwedClips = true;
+bool vln_gridPaperOwedCuts = true;
 bool vln_gridScreenOwedClips = true;
 
 namespace {
@@ -880,8 +881,13 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
     // Each clip on paper is a state block in the file, and so is each restore; a node that keeps
     // inside its whole rectangle owes its clip instead, and its state is put back by hand.
     const QRect whole(data.offset, p->m_rect.size());
+    const QRect shown = data.clip.boundingRect();
+    // A leaf cut by the page's edge owes the part in sight when all it draws is held to the owed
+    // clip, not only to its rectangle: its lines are cut to that part.
+    const bool cut = shown != whole && vln_gridPaperOwedCuts && vln_gridPaperClippedBorders && p->m_children.isEmpty()
+            && p->keepsToOwedClip();
     const bool owe = (p->m_state & KeepsInside) && painter == vln_gridPaperPainter && vln_gridPaperOwedClips
-            && !painter->hasClipping() && data.clip.rectCount() == 1 && data.clip.boundingRect() == whole
+            && !painter->hasClipping() && data.clip.rectCount() == 1 && (shown == whole || cut)
             && painter->combinedTransform().type() <= QTransform::TxScale;
     if (!owe) {
         // This node draws anything, clipped: what the cells before it kept comes first.
@@ -918,17 +924,27 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
     painter->translate(QPointF(data.offset));
     VlnOwedClip owed;
     owed.painter = painter;
-    owed.clip = QRect(QPoint(0, 0), whole.size());
+    owed.clip = shown.translated(-data.offset);
     owed.transform = painter->combinedTransform();
     owed.device = owed.transform.mapRect(QRectF(owed.clip));
-    owed.saveOnPay = true;
+    // A cut cell pays its clip as often as not: then the state is put back by hand, as when clipped
+    // from the start, without a save that a restore would write again.
+    owed.saveOnPay = !(cut && vln_gridPaperPutsBack && painter->paintEngine()
+            && painter->paintEngine()->type() == QPaintEngine::Pdf);
     const VlnOwedClip outer = vln_exchangeOwedClip(owed);
     if (data.opacity != 1.0)
         painter->setOpacity(data.opacity);
     p->paintEvent(*painter);
-    const bool borderClipped = t_borderUnderClip == painter;
-    if (borderClipped)
+    const bool borderClipped = t_borderUnderClip == painter || cut;
+    if (t_borderUnderClip == painter)
         t_borderUnderClip = nullptr;
+    // A cut cell whose value paid the clip for itself is under it now: its border is drawn there too,
+    // not paid for again.
+    if (cut && vln_clipOwed(painter) && painter->hasClipping()) {
+        VlnOwedClip paid = vln_exchangeOwedClip(VlnOwedClip());
+        paid.painter = nullptr;
+        vln_exchangeOwedClip(paid);
+    }
     if (vln_clipOwed(painter)
             && (p->borderLeft() > 0 || p->borderRight() > 0 || p->borderTop() > 0 || p->borderBottom() > 0)) {
         // The border's lines lie half a pen width inside and their caps reach half a width out: inside

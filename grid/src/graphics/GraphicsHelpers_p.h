@@ -18,6 +18,8 @@ VORLIN_BEGIN_NAMESPACE
 // their clip owed while what they draw stays inside it; tests turn that off to compare pictures.
 VORLIN_GRID_EXPORT extern QPainter *vln_gridPaperPainter;
 VORLIN_GRID_EXPORT extern bool vln_gridPaperOwedClips;
+// A leaf cut by the page's edge may owe the part of it in sight (tests compare with it off).
+VORLIN_GRID_EXPORT extern bool vln_gridPaperOwedCuts;
 // On screen a whole leaf in sight that keeps inside owes its clip as well (tests compare with it off).
 VORLIN_GRID_EXPORT extern bool vln_gridScreenOwedClips;
 

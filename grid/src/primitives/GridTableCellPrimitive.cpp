@@ -1,5 +1,6 @@
 #include "primitives/GridTableCellPrimitive.h"
 
+#include <typeinfo>
 #include <QtGui/QEnterEvent>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QHelpEvent>
@@ -39,6 +40,13 @@ GridTableCellPrimitive::GridTableCellPrimitive(GridViewBase *view, GraphicPrimit
     setId(8);
     setVisibility(false);
     setStateBit(KeepsInside, true);
+}
+
+bool GridTableCellPrimitive::keepsToOwedClip() const
+{
+    // Its background, value, editor and tree branches each test the owed clip or pay it; what a
+    // subclass draws is its own.
+    return typeid(*this) == typeid(GridTableCellPrimitive) || typeid(*this) == typeid(GridTreeCellPrimitive);
 }
 
 GridTableCellPrimitive::~GridTableCellPrimitive()

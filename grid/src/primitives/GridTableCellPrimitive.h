@@ -42,6 +42,7 @@ public:
 
 protected:
     void prepareWidgetPlace() override;
+    bool keepsToOwedClip() const override;
 
 private:
     // Where the style puts an item's text in the bounds.
