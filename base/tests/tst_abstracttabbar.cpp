@@ -61,6 +61,15 @@ public:
     QSize minimumSizeHint() const override { return QSize(40, 20); }
 };
 
+// A side widget whose hint the test changes, as a button's does when its text or style changes.
+class HintWidget : public QWidget
+{
+public:
+    HintWidget() { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
+    QSize sizeHint() const override { return QSize(hintWidth, 20); }
+    int hintWidth = 30;
+};
+
 class TestBar : public AbstractTabBar
 {
 public:
@@ -156,6 +165,8 @@ private slots:
     void sideWidgets();
     void deletedSideWidget_data();
     void deletedSideWidget();
+    void sideWidgetHintChange_data();
+    void sideWidgetHintChange();
     void scrollable();
 };
 
@@ -685,6 +696,52 @@ void tst_AbstractTabBar::sideWidgets()
     QCOMPARE(right3->parentWidget(), &bar);
     bar.updateLayout(true);
     QCOMPARE(bar.calcCenterRect().right(), 500 - 25 - 20 - 1);
+}
+
+void tst_AbstractTabBar::sideWidgetHintChange_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("styleFirst");
+    // A shown bar hears of the new hint from the widget itself.
+    QTest::newRow("shown") << true << false;
+    // The application's style can reach the bar before its side widget: the bar lays out while the widget
+    // still answers its old hint, and a hidden bar is not told when the widget learns the new one.
+    QTest::newRow("hidden, style reaches the bar first") << false << true;
+    QTest::newRow("shown, style reaches the bar first") << true << true;
+}
+
+void tst_AbstractTabBar::sideWidgetHintChange()
+{
+    QFETCH(bool, shown);
+    QFETCH(bool, styleFirst);
+    TestBar bar;
+    fill(bar, 2);
+    auto *edge = new QLabel(QStringLiteral("E"));
+    edge->setFixedWidth(20);
+    auto *growing = new HintWidget;
+    bar.addWidgetToRightSide(edge);
+    bar.addWidgetToRightSide(growing);
+    if (shown) {
+        showBar(bar, 500);
+    } else {
+        bar.resize(500, 30);
+        QApplication::sendPostedEvents();
+    }
+    bar.updateLayout(true);
+    QCOMPARE(growing->geometry().left(), 500 - 20 - 30);
+
+    growing->hintWidth = 40;
+    if (styleFirst) {
+        QEvent change(QEvent::StyleChange);
+        QApplication::sendEvent(&bar, &change);
+    }
+    growing->updateGeometry();
+    QApplication::sendPostedEvents();
+    // Laid out by the new hint, against the edge widget, as a bar made with it would be.
+    QCOMPARE(growing->geometry().left(), 500 - 20 - 40);
+    QCOMPARE(growing->width(), 40);
+    QCOMPARE(edge->geometry().left(), 500 - 20);
+    QCOMPARE(bar.calcCenterRect().right(), 500 - 20 - 40 - 1);
 }
 
 void tst_AbstractTabBar::deletedSideWidget_data()

@@ -1489,6 +1489,13 @@ bool AbstractTabBar::event(QEvent *event)
     } else if (event->type() == QEvent::ChildRemoved) {
         if (d->forgetSideWidget(static_cast<QChildEvent *>(event)->child()))
             updateLayout(true);
+    } else if (event->type() == QEvent::LayoutRequest) {
+        // A side widget's size hint changed: the side layout is no widget's layout, so nothing else
+        // tells it, and it would keep placing the widgets by their old hints.
+        if (!d->sideWidgets.isEmpty()) {
+            d->sideLayout->invalidate();
+            updateLayout(true);
+        }
     } else if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         if (AbstractTab *tab = tabAt(help->pos())) {
@@ -1546,6 +1553,10 @@ void AbstractTabBar::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         vln_d_func()->sideLayout->invalidate();
         updateLayout(true);
+        // The application's style reaches its widgets in no fixed order: side widgets told after us
+        // still answered their old hints just now. Lay out again once every widget has the change.
+        if (!vln_d_func()->sideWidgets.isEmpty())
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     }
     QWidget::changeEvent(event);
 }
