@@ -885,7 +885,7 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
     // A leaf cut by the page's edge owes the part in sight when all it draws is held to the owed
     // clip, not only to its rectangle: its lines are cut to that part.
     const bool cut = shown != whole && vln_gridPaperOwedCuts && vln_gridPaperClippedBorders && p->m_children.isEmpty()
-            && p->keepsToOwedClip();
+            && vln_gridKeepsToOwedClip(p);
     const bool owe = (p->m_state & KeepsInside) && painter == vln_gridPaperPainter && vln_gridPaperOwedClips
             && !painter->hasClipping() && data.clip.rectCount() == 1 && (shown == whole || cut)
             && painter->combinedTransform().type() <= QTransform::TxScale;

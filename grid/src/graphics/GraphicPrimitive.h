@@ -212,9 +212,6 @@ public:
     QRect paintedRectIn(const GraphicPrimitive *ancestor) const;
 
 protected:
-    // On paper, all it draws is held to an owed clip (paid where it cannot tell), not only to its
-    // rectangle: a part of it in sight may owe its clip as well.
-    virtual bool keepsToOwedClip() const { return false; }
     // Translation of a rectangle toward (true) or from (false) the site, with or without this node's scroll.
     QRect translate(const QRect &rect, bool toSite, bool viewport) const;
     void setStateBit(StateBit bit, bool on)

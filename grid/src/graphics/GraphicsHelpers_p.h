@@ -14,12 +14,17 @@ QT_END_NAMESPACE
 
 VORLIN_BEGIN_NAMESPACE
 
+class GraphicPrimitive;
+
 // The painter of the print pass under way (null otherwise). On it, nodes marked KeepsInside leave
 // their clip owed while what they draw stays inside it; tests turn that off to compare pictures.
 VORLIN_GRID_EXPORT extern QPainter *vln_gridPaperPainter;
 VORLIN_GRID_EXPORT extern bool vln_gridPaperOwedClips;
 // A leaf cut by the page's edge may owe the part of it in sight (tests compare with it off).
 VORLIN_GRID_EXPORT extern bool vln_gridPaperOwedCuts;
+// On paper, all the primitive draws is held to an owed clip (paid where it cannot tell), not only to
+// its rectangle: a part of it in sight may owe its clip as well. Only the plain table and tree cells.
+bool vln_gridKeepsToOwedClip(const GraphicPrimitive *primitive);
 // On screen a whole leaf in sight that keeps inside owes its clip as well (tests compare with it off).
 VORLIN_GRID_EXPORT extern bool vln_gridScreenOwedClips;
 

@@ -1,4 +1,5 @@
 #include "primitives/GridTableCellPrimitive.h"
+#include "graphics/GraphicsHelpers_p.h"
 
 #include <typeinfo>
 #include <QtGui/QEnterEvent>
@@ -42,11 +43,13 @@ GridTableCellPrimitive::GridTableCellPrimitive(GridViewBase *view, GraphicPrimit
     setStateBit(KeepsInside, true);
 }
 
-bool GridTableCellPrimitive::keepsToOwedClip() const
+bool vln_gridKeepsToOwedClip(const GraphicPrimitive *primitive)
 {
-    // Its background, value, editor and tree branches each test the owed clip or pay it; what a
-    // subclass draws is its own.
-    return typeid(*this) == typeid(GridTableCellPrimitive) || typeid(*this) == typeid(GridTreeCellPrimitive);
+    // A table or tree cell's background, value, editor and branches each test the owed clip or pay
+    // it; what a subclass draws is its own.
+    return primitive
+            && (typeid(*primitive) == typeid(GridTableCellPrimitive)
+                    || typeid(*primitive) == typeid(GridTreeCellPrimitive));
 }
 
 GridTableCellPrimitive::~GridTableCellPrimitive()

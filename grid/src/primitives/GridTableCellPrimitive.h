@@ -42,7 +42,6 @@ public:
 
 protected:
     void prepareWidgetPlace() override;
-    bool keepsToOwedClip() const override;
 
 private:
     // Where the style puts an item's text in the bounds.
