@@ -206,6 +206,8 @@ private Q_SLOTS:
     void editedSiblingsMatchFresh();
     void areaKeptRunsMatchFresh_data();
     void areaKeptRunsMatchFresh();
+    void splineKeptCurveMatchesFresh_data();
+    void splineKeptCurveMatchesFresh();
     void stackOrder_data();
     void stackOrder();
     void areaColumnWalk_data();
@@ -5619,6 +5621,155 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh()
         case 9:
             look.rotated = !look.rotated;
             qobject_cast<ChartView2D *>(area->view())->setRotated(look.rotated);
+            break;
+        }
+    }
+}
+
+namespace {
+struct SplineLook
+{
+    QSize size {320, 240};
+    int thickness = 1;
+    bool fixedRange = false;
+    double low = 0, high = 0;
+    bool rotated = false;
+};
+
+ChartSplineSeries2D *lookedSpline(Chart &chart, const QList<QPointF> &points, const SplineLook &look)
+{
+    chart.resize(look.size);
+    auto *spline = new ChartSplineSeries2D;
+    spline->setMarkerVisible(false);
+    spline->setXScaleType(ChartSeries2D::Numerical);
+    spline->label()->setVisible(false);
+    spline->setThickness(look.thickness);
+    for (const QPointF &p : points)
+        spline->addXY(p.x(), p.y());
+    chart.appendSeries(spline);
+    auto *view = qobject_cast<ChartView2D *>(spline->view());
+    view->setRotated(look.rotated);
+    if (look.fixedRange) {
+        view->axisY()->setAutoRange(false);
+        view->axisY()->setFixedRange(look.low, look.high);
+    }
+    return spline;
+}
+} // namespace
+
+void tst_ChartCartesian::splineKeptCurveMatchesFresh_data()
+{
+    // Each step: what (0 paint and compare, 1 move value a by b from its start (NaN: made NaN), 2 append a points,
+    // 3 remove point a, 4 grow by (a, b), 5 fix the value range at (a, b), a == b: automatic again, 6 thickness a,
+    // 7 turn the view), a, b.
+    using Steps = QList<std::array<double, 3>>;
+    QTest::addColumn<bool>("shuffled");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<Steps>("steps");
+    const double nan = qQNaN();
+    const std::array<double, 3> compare = {0, 0, 0};
+    const QList<std::pair<const char *, Steps>> cases = {
+            {"painted again", {compare, compare}},
+            {"edit and back", {compare, {1, 1333, -5}, compare, {1, 1333, 0}, compare}},
+            {"NaN and back", {{1, 1333, nan}, compare, {1, 1333, 0}, compare, {1, 0, nan}, compare}},
+            {"appends", {compare, {2, 7, 0}, compare, {2, 400, 0}, compare}},
+            {"removed point", {compare, {3, 2000, 0}, compare, {3, 0, 0}, compare}},
+            {"resized and back", {compare, {4, 40, 20}, compare, {4, -40, -20}, compare}},
+            {"range fixed and back", {compare, {5, 5, 30}, compare, {5, 0, 0}, compare}},
+            {"thickness", {compare, {6, 3, 0}, compare, {6, 1, 0}, compare}},
+            {"turned and back", {compare, {7, 0, 0}, compare, {7, 0, 0}, compare}},
+    };
+    for (const qreal ratio : {qreal(1), qreal(2)}) {
+        for (const auto &[name, steps] : cases) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2").arg(QLatin1String(name)).arg(ratio)))
+                    << false << ratio << steps;
+        }
+        QTest::newRow(qPrintable(QStringLiteral("out of order, edit and back, ratio %1").arg(ratio)))
+                << true << ratio << cases.at(1).second;
+        QTest::newRow(qPrintable(QStringLiteral("out of order, NaN and back, ratio %1").arg(ratio)))
+                << true << ratio << cases.at(2).second;
+    }
+}
+
+void tst_ChartCartesian::splineKeptCurveMatchesFresh()
+{
+    // A crowded spline keeps the pieces it followed between paints: every paint is the paint of a spline made
+    // anew, whatever changed since the one before.
+    using Steps = QList<std::array<double, 3>>;
+    QFETCH(bool, shuffled);
+    QFETCH(qreal, ratio);
+    QFETCH(Steps, steps);
+    FastPathGuard guard;
+    const int count = 4000; // crowded: many points to each pixel column
+    QList<QPointF> points, start;
+    for (int k = 0; k < count; ++k) {
+        const int i = shuffled ? int((qint64(k) * 7919) % count) : k;
+        points.append(QPointF(i, 15 + 8 * std::sin(i * 0.02) + (i % 7) * 0.5));
+    }
+    start = points;
+    SplineLook look;
+    Chart chart;
+    ChartSplineSeries2D *spline = lookedSpline(chart, points, look);
+    const auto *d = static_cast<ChartLineSeries2DPrivate *>(spline->seriesPrivate());
+    auto fresh = [&] {
+        Chart other;
+        lookedSpline(other, points, look);
+        return updatedPicture(other, ratio);
+    };
+    for (const auto &step : steps) {
+        const int a = int(step[1]), b = std::isnan(step[2]) ? 0 : int(step[2]);
+        switch (int(step[0])) {
+        case 0: {
+            const QImage want = fresh();
+            QCOMPARE(updatedPicture(chart, ratio), want);
+            // Again from what this paint kept.
+            QVERIFY(!d->keptCurveKey.empty());
+            QCOMPARE(updatedPicture(chart, ratio), want);
+            break;
+        }
+        case 1: {
+            int k = 0;
+            while (points[k].x() != a)
+                ++k;
+            const double y = std::isnan(step[2]) ? step[2] : start[k].y() + step[2];
+            spline->at(k)->setValueY(y);
+            points[k].setY(y);
+            break;
+        }
+        case 2:
+            for (int k = 0; k < a; ++k) {
+                const QPointF p(points.size(), 20 + (k % 5));
+                spline->addXY(p.x(), p.y());
+                points.append(p);
+                start.append(p);
+            }
+            break;
+        case 3:
+            spline->remove(a);
+            points.removeAt(a);
+            start.removeAt(a);
+            break;
+        case 4:
+            look.size += QSize(a, b);
+            chart.resize(look.size);
+            break;
+        case 5: {
+            auto *view = qobject_cast<ChartView2D *>(spline->view());
+            look.fixedRange = a != b;
+            look.low = a;
+            look.high = b;
+            view->axisY()->setAutoRange(!look.fixedRange);
+            if (look.fixedRange)
+                view->axisY()->setFixedRange(a, b);
+            break;
+        }
+        case 6:
+            look.thickness = a;
+            spline->setThickness(a);
+            break;
+        case 7:
+            look.rotated = !look.rotated;
+            qobject_cast<ChartView2D *>(spline->view())->setRotated(look.rotated);
             break;
         }
     }

@@ -173,8 +173,6 @@ quint64 ChartAreaSeries2DPrivate::nextRunsSerial()
     return ++last;
 }
 
-static void addMapKey(std::vector<quint64> &key, const ChartAxisPixelMap &map);
-
 std::vector<quint64> ChartAreaSeriesItem::runsKey(const Chart2DPixelMaps &maps, double base, int first, int last) const
 {
     ChartAreaSeries2D *s = areaSeries();
@@ -1752,7 +1750,7 @@ void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
     fillRun(painter, s->fillHelper(), polygon, run.reduced, fillColor1(), fillColor2());
 }
 
-static void addMapKey(std::vector<quint64> &key, const ChartAxisPixelMap &map)
+void addMapKey(std::vector<quint64> &key, const ChartAxisPixelMap &map)
 {
     auto add = [&key](double v) {
         quint64 bits = 0;

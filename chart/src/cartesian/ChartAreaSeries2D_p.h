@@ -13,6 +13,9 @@ VORLIN_BEGIN_NAMESPACE
 
 struct ChartKeptAreaRuns;
 
+// Every field of `map` that moves a pixel, appended to a keep's key.
+void addMapKey(std::vector<quint64> &key, const ChartAxisPixelMap &map);
+
 class VORLIN_CHART_EXPORT ChartAreaSeries2DPrivate : public ChartPointSeriesPrivate
 {
 public:

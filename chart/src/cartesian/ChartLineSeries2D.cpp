@@ -17,6 +17,7 @@
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -1346,6 +1347,40 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
     auto along = [rotated](const QPointF &p) { return rotated ? p.y() : p.x(); };
     auto across = [rotated](const QPointF &p) { return rotated ? p.x() : p.y(); };
 
+    // The same table read over the same places on the same maps follows into the same pieces: those of the last
+    // follow are stroked again. Values the item plots of its own are not told apart by the table's revision.
+    auto *d = static_cast<ChartLineSeries2DPrivate *>(s->seriesPrivate());
+    const ChartTableSummary *summary = straight && !plotsOwnValues() ? tableSummary() : nullptr;
+    std::vector<quint64> key;
+    if (summary) {
+        key.reserve(24);
+        key.push_back(d->curveSerial);
+        key.push_back(summary->revision);
+        key.push_back(quint64(quint32(summary->count)) << 1 | quint64(summary->sortedX));
+        key.push_back(quint64(quint32(first)) << 32 | quint32(last));
+        key.push_back(quint64(quint32(n)) << 32 | quint32(scale));
+        addMapKey(key, maps.x);
+        addMapKey(key, maps.y);
+        key.push_back(quint64(quint32(plot.x())) << 32 | quint32(plot.y()));
+        key.push_back(quint64(quint32(plot.width())) << 32 | quint32(plot.height()));
+        key.push_back(quint64(maps.rotated) | quint64(rotated) << 1);
+        key.push_back(quint64(quint32(fastPaths())) << 32 | quint32(style->thickness()));
+    }
+    const QPen saved = painter->pen();
+    auto stroke = [&](const std::vector<QList<QPointF>> &runs) {
+        // Piece by piece, as the line draws, the long ones upright along their columns.
+        painter->setPen(ChartPainter::polylinePen(baseColor(), style->thickness()));
+        for (const QList<QPointF> &points : runs)
+            ChartCrowdedCurve::strokeOnColumns(painter, points, rotated, scale);
+        painter->setPen(saved);
+    };
+    if (summary && d->keptCurveKey == key) {
+        stroke(d->keptCurve);
+        return true;
+    }
+    d->keptCurveKey.clear();
+    d->keptCurve.clear();
+
     std::vector<QList<QPointF>> runs;
     ChartCrowdedCurve curve(rotated, scale);
     bool open = false;
@@ -1414,12 +1449,11 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
         }
     }
     curve.finish();
-    // Piece by piece, as the line draws, the long ones upright along their columns.
-    const QPen saved = painter->pen();
-    painter->setPen(ChartPainter::polylinePen(baseColor(), style->thickness()));
-    for (const QList<QPointF> &points : runs)
-        ChartCrowdedCurve::strokeOnColumns(painter, points, rotated, scale);
-    painter->setPen(saved);
+    stroke(runs);
+    if (summary) {
+        d->keptCurveKey = std::move(key);
+        d->keptCurve = std::move(runs);
+    }
     return true;
 }
 
@@ -1553,6 +1587,12 @@ void ChartStepLineSeriesItem::drawLegendMarker(QPainter *painter, const QRect &r
     if (ChartMarker *m = marker())
         m->paint(
                 painter, QPointF((rect.left() + rect.right()) / 2 + 1, cy), 8, color, secondColor(), color.darker(200));
+}
+
+quint64 ChartLineSeries2DPrivate::nextCurveSerial()
+{
+    static std::atomic<quint64> last {0};
+    return ++last;
 }
 
 ChartSeriesItem *ChartLineSeries2DPrivate::createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem)

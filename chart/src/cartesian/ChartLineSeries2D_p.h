@@ -22,6 +22,15 @@ class VORLIN_CHART_EXPORT ChartLineSeries2DPrivate : public ChartPointSeriesPriv
 public:
     ChartSeriesItem *createSeriesItem(ChartDataTablePrivate *table, ChartViewItem *viewItem) override;
     ChartLineDrawHelper *lineStyle = nullptr;
+    // A spline's crowded follow as its item made it last, under the exact terms it was made on (empty: none);
+    // the view's items are made anew at each update.
+    std::vector<quint64> keptCurveKey;
+    std::vector<QList<QPointF>> keptCurve;
+    // Tells this series from every other made in the process, also from one made later at the same address.
+    const quint64 curveSerial = nextCurveSerial();
+
+private:
+    static quint64 nextCurveSerial();
 };
 
 class VORLIN_CHART_EXPORT ChartStepLineSeries2DPrivate : public ChartLineSeries2DPrivate
