@@ -5443,6 +5443,45 @@ struct AreaLook
     bool rotated = false;
 };
 
+// The edits the kept-picture tables share: 2 append a points, 3 remove point a, 4 grow by (a, b), 5 fix the
+// value range at (a, b), a == b: automatic again.
+template<typename Series, typename Look>
+void sharedKeepStep(Series *series, Chart &chart, Look &look, QList<QPointF> &points, QList<QPointF> &start,
+        int what, int a, int b)
+{
+    switch (what) {
+    case 2:
+        for (int k = 0; k < a; ++k) {
+            const QPointF p(points.size(), 20 + (k % 5));
+            series->addXY(p.x(), p.y());
+            points.append(p);
+            start.append(p);
+        }
+        break;
+    case 3:
+        series->remove(a);
+        points.removeAt(a);
+        start.removeAt(a);
+        break;
+    case 4:
+        look.size += QSize(a, b);
+        chart.resize(look.size);
+        break;
+    case 5: {
+        auto *view = qobject_cast<ChartView2D *>(series->view());
+        look.fixedRange = a != b;
+        look.low = a;
+        look.high = b;
+        view->axisY()->setAutoRange(!look.fixedRange);
+        if (look.fixedRange)
+            view->axisY()->setFixedRange(a, b);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 ChartAreaSeries2D *lookedArea(Chart &chart, const QList<QPointF> &points, const AreaLook &look)
 {
     chart.resize(look.size);
@@ -5580,32 +5619,11 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh()
             break;
         }
         case 2:
-            for (int k = 0; k < a; ++k) {
-                const QPointF p(points.size(), 20 + (k % 5));
-                area->addXY(p.x(), p.y());
-                points.append(p);
-                start.append(p);
-            }
-            break;
         case 3:
-            area->remove(a);
-            points.removeAt(a);
-            start.removeAt(a);
-            break;
         case 4:
-            look.size += QSize(a, b);
-            chart.resize(look.size);
+        case 5:
+            sharedKeepStep(area, chart, look, points, start, int(step[0]), a, b);
             break;
-        case 5: {
-            auto *view = qobject_cast<ChartView2D *>(area->view());
-            look.fixedRange = a != b;
-            look.low = a;
-            look.high = b;
-            view->axisY()->setAutoRange(!look.fixedRange);
-            if (look.fixedRange)
-                view->axisY()->setFixedRange(a, b);
-            break;
-        }
         case 6:
             look.thickness = a;
             area->border()->setThickness(a);
@@ -5737,32 +5755,11 @@ void tst_ChartCartesian::splineKeptCurveMatchesFresh()
             break;
         }
         case 2:
-            for (int k = 0; k < a; ++k) {
-                const QPointF p(points.size(), 20 + (k % 5));
-                spline->addXY(p.x(), p.y());
-                points.append(p);
-                start.append(p);
-            }
-            break;
         case 3:
-            spline->remove(a);
-            points.removeAt(a);
-            start.removeAt(a);
-            break;
         case 4:
-            look.size += QSize(a, b);
-            chart.resize(look.size);
+        case 5:
+            sharedKeepStep(spline, chart, look, points, start, int(step[0]), a, b);
             break;
-        case 5: {
-            auto *view = qobject_cast<ChartView2D *>(spline->view());
-            look.fixedRange = a != b;
-            look.low = a;
-            look.high = b;
-            view->axisY()->setAutoRange(!look.fixedRange);
-            if (look.fixedRange)
-                view->axisY()->setFixedRange(a, b);
-            break;
-        }
         case 6:
             look.thickness = a;
             spline->setThickness(a);
