@@ -145,8 +145,9 @@ void timeRounds(Result &r, int rounds, Round round)
         r.paintMs = r.worstMs = r.coldMs;
 }
 
-// The point moved before each update of the changing runs, and its value then: one place a round, the value
-// going up and back so that every round changes something.
+// The point moved before each update of the changing runs, and its value then: a new place each round, moved
+// well off its neighbours, up and down by turns, so that every round changes what is drawn (a place is met once in
+// `count` rounds, so each write really moves its value).
 int editedPlace(int round, int count)
 {
     return int((qint64(round) * 7919 + 13) % count);
@@ -154,7 +155,7 @@ int editedPlace(int round, int count)
 
 double editedValue(int place, int round)
 {
-    return value(place) + (round % 2 == 0 ? 0.25 : 0.0);
+    return value(place) + (round % 2 == 0 ? 20.0 : -20.0);
 }
 
 // Times `rounds` full updates of our chart into `image`; changing, one value of `edited` moves before each.
