@@ -5510,7 +5510,9 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh_data()
     // Each step: what (0 paint and compare, 1 move value a by b from its start (NaN: made NaN), 2 append a points,
     // 3 remove point a, 4 grow by (a, b), 5 fix the value range at (a, b), a == b: automatic again, 6 border
     // thickness a, 7 transparency a, 8 border colour (a, b, a), 9 turn the view, 10 move the values of arguments
-    // a to b down, 11 and back, 12 move value a (an index) by b), a, b. `repeats`: places a argument takes.
+    // a to b down, 11 and back, 12 move value a (an index) by b, 13 as 0, the first paint's fill (ratio 2, one
+    // run) taken as it was, 14 move value a (an index) to the mean of its neighbours' first values), a, b.
+    // `repeats`: places a argument takes.
     using Steps = QList<std::array<double, 3>>;
     QTest::addColumn<bool>("shuffled");
     QTest::addColumn<int>("repeats");
@@ -5530,6 +5532,9 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh_data()
             {"range fixed and back", {compare, {5, 5, 30}, compare, {5, 0, 0}, compare}},
             {"border and fill", {compare, {6, 3, 0}, compare, {7, 200, 0}, compare, {8, 200, 20}, compare}},
             {"turned and back", {compare, {9, 0, 0}, compare, {9, 0, 0}, compare}},
+            // The same value written again moves no point: the fill and border stand as they were.
+            {"same value again",
+                    {compare, {12, 1333, 0}, {13, 0, 0}, {1, 1333, -5}, compare, {1, 1333, -5}, {13, 0, 0}}},
     };
     for (const qreal ratio : {qreal(1), qreal(2)}) {
         for (const auto &[name, steps] : cases) {
@@ -5547,6 +5552,14 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh_data()
                 << false << 3 << ratio << between;
         QTest::newRow(qPrintable(QStringLiteral("out of order, shared arguments, NaN between, ratio %1").arg(ratio)))
                 << true << 3 << ratio << between;
+        // Between the places before and after it of its own argument, in its column, a value is none of the
+        // column's first, lowest, highest and last: the picture stands.
+        const Steps inside = {compare, {14, 3001, 0}, {13, 0, 0}, {12, 3001, 0}, compare};
+        QTest::newRow(qPrintable(QStringLiteral("shared arguments, inside the column, ratio %1").arg(ratio)))
+                << false << 3 << ratio << inside;
+        QTest::newRow(
+                qPrintable(QStringLiteral("out of order, shared arguments, inside the column, ratio %1").arg(ratio)))
+                << true << 3 << ratio << inside;
     }
 }
 
@@ -5581,16 +5594,31 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh()
     for (const auto &step : steps) {
         const int a = int(step[1]), b = std::isnan(step[2]) ? 0 : int(step[2]);
         switch (int(step[0])) {
-        case 0: {
-            const QImage want = fresh();
-            QCOMPARE(updatedPicture(chart, ratio), want);
-            // And again from what this paint kept, which its fill takes as it stands where the border lies over
-            // it.
-            QCOMPARE(updatedPicture(chart, ratio), want);
+        case 0:
+        case 13: {
             const bool oneRun
                     = std::none_of(points.cbegin(), points.cend(), [](const QPointF &p) { return std::isnan(p.y()); });
+            // Taking what the paint before kept, painted before the fresh chart, whose fill the fills' memo would
+            // hold otherwise (a step of this kind follows one that painted this chart last).
+            const bool first = step[0] == 13;
+            const QImage early = first ? QImage() : fresh();
+            const QImage got = updatedPicture(chart, ratio);
+            if (first && ratio == 2 && oneRun)
+                QVERIFY(vln_chartLastFillKept());
+            // And again from what this paint kept, which its fill takes as it stands where the border lies over
+            // it.
+            const QImage again = updatedPicture(chart, ratio);
             if (ratio == 2 && oneRun)
                 QVERIFY(vln_chartLastFillKept());
+            const QImage want = first ? fresh() : early;
+            QCOMPARE(got, want);
+            QCOMPARE(again, want);
+            break;
+        }
+        case 14: {
+            const double y = (start[a - 1].y() + start[a + 1].y()) / 2;
+            area->at(a)->setValueY(y);
+            points[a].setY(y);
             break;
         }
         case 1: {
