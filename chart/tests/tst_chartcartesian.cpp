@@ -5510,7 +5510,9 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh_data()
     // Each step: what (0 paint and compare, 1 move value a by b from its start (NaN: made NaN), 2 append a points,
     // 3 remove point a, 4 grow by (a, b), 5 fix the value range at (a, b), a == b: automatic again, 6 border
     // thickness a, 7 transparency a, 8 border colour (a, b, a), 9 turn the view, 10 move the values of arguments
-    // a to b down, 11 and back, 12 move value a (an index) by b), a, b. `repeats`: places a argument takes.
+    // a to b down, 11 and back, 12 move value a (an index) by b, 13 as 0, the first paint's fill (ratio 2, one
+    // run) taken as it was, 14 move value a (an index) to the mean of its neighbours' first values), a, b.
+    // `repeats`: places a argument takes.
     using Steps = QList<std::array<double, 3>>;
     QTest::addColumn<bool>("shuffled");
     QTest::addColumn<int>("repeats");
@@ -5530,6 +5532,9 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh_data()
             {"range fixed and back", {compare, {5, 5, 30}, compare, {5, 0, 0}, compare}},
             {"border and fill", {compare, {6, 3, 0}, compare, {7, 200, 0}, compare, {8, 200, 20}, compare}},
             {"turned and back", {compare, {9, 0, 0}, compare, {9, 0, 0}, compare}},
+            // The same value written again moves no point: the fill and border stand as they were.
+            {"same value again",
+                    {compare, {12, 1333, 0}, {13, 0, 0}, {1, 1333, -5}, compare, {1, 1333, -5}, {13, 0, 0}}},
     };
     for (const qreal ratio : {qreal(1), qreal(2)}) {
         for (const auto &[name, steps] : cases) {
@@ -5547,6 +5552,14 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh_data()
                 << false << 3 << ratio << between;
         QTest::newRow(qPrintable(QStringLiteral("out of order, shared arguments, NaN between, ratio %1").arg(ratio)))
                 << true << 3 << ratio << between;
+        // Between the places before and after it of its own argument, in its column, a value is none of the
+        // column's first, lowest, highest and last: the picture stands.
+        const Steps inside = {compare, {14, 3001, 0}, {13, 0, 0}, {12, 3001, 0}, compare};
+        QTest::newRow(qPrintable(QStringLiteral("shared arguments, inside the column, ratio %1").arg(ratio)))
+                << false << 3 << ratio << inside;
+        QTest::newRow(
+                qPrintable(QStringLiteral("out of order, shared arguments, inside the column, ratio %1").arg(ratio)))
+                << true << 3 << ratio << inside;
     }
 }
 
@@ -5581,16 +5594,31 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh()
     for (const auto &step : steps) {
         const int a = int(step[1]), b = std::isnan(step[2]) ? 0 : int(step[2]);
         switch (int(step[0])) {
-        case 0: {
-            const QImage want = fresh();
-            QCOMPARE(updatedPicture(chart, ratio), want);
-            // And again from what this paint kept, which its fill takes as it stands where the border lies over
-            // it.
-            QCOMPARE(updatedPicture(chart, ratio), want);
+        case 0:
+        case 13: {
             const bool oneRun
                     = std::none_of(points.cbegin(), points.cend(), [](const QPointF &p) { return std::isnan(p.y()); });
+            // Taking what the paint before kept, painted before the fresh chart, whose fill the fills' memo would
+            // hold otherwise (a step of this kind follows one that painted this chart last).
+            const bool first = step[0] == 13;
+            const QImage early = first ? QImage() : fresh();
+            const QImage got = updatedPicture(chart, ratio);
+            if (first && ratio == 2 && oneRun)
+                QVERIFY(vln_chartLastFillKept());
+            // And again from what this paint kept, which its fill takes as it stands where the border lies over
+            // it.
+            const QImage again = updatedPicture(chart, ratio);
             if (ratio == 2 && oneRun)
                 QVERIFY(vln_chartLastFillKept());
+            const QImage want = first ? fresh() : early;
+            QCOMPARE(got, want);
+            QCOMPARE(again, want);
+            break;
+        }
+        case 14: {
+            const double y = (start[a - 1].y() + start[a + 1].y()) / 2;
+            area->at(a)->setValueY(y);
+            points[a].setY(y);
             break;
         }
         case 1: {
@@ -5679,13 +5707,18 @@ void tst_ChartCartesian::splineKeptCurveMatchesFresh_data()
 {
     // Each step: what (0 paint and compare, 1 move value a by b from its start (NaN: made NaN), 2 append a points,
     // 3 remove point a, 4 grow by (a, b), 5 fix the value range at (a, b), a == b: automatic again, 6 thickness a,
-    // 7 turn the view), a, b.
+    // 7 turn the view, 8 move the values of arguments a to b down, 9 and back, 10 move value a (an index) by b,
+    // 11 as 0, the first paint followed again only around the edits, 12 move the value at place a from the b-th
+    // mark of the last follow towards the middle, 13 the same to a spike), a, b. `repeats`: places an argument
+    // takes.
     using Steps = QList<std::array<double, 3>>;
     QTest::addColumn<bool>("shuffled");
+    QTest::addColumn<int>("repeats");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<Steps>("steps");
     const double nan = qQNaN();
     const std::array<double, 3> compare = {0, 0, 0};
+    const std::array<double, 3> rejoined = {11, 0, 0};
     const QList<std::pair<const char *, Steps>> cases = {
             {"painted again", {compare, compare}},
             {"edit and back", {compare, {1, 1333, -5}, compare, {1, 1333, 0}, compare}},
@@ -5696,16 +5729,54 @@ void tst_ChartCartesian::splineKeptCurveMatchesFresh_data()
             {"range fixed and back", {compare, {5, 5, 30}, compare, {5, 0, 0}, compare}},
             {"thickness", {compare, {6, 3, 0}, compare, {6, 1, 0}, compare}},
             {"turned and back", {compare, {7, 0, 0}, compare, {7, 0, 0}, compare}},
+            // Followed again from a mark before the edits and joined to the kept pieces after them.
+            {"edits across columns", {compare, {8, 1320, 1350}, rejoined, {9, 1320, 1350}, rejoined}},
+            {"edits far apart", {compare, {1, 700, -5}, {1, 3300, 4}, rejoined, {1, 700, 0}, {1, 3300, 0}, rejoined}},
+            {"edits one by one",
+                    {compare, {1, 511, -3}, rejoined, {1, 512, -3}, rejoined, {1, 1024, 2}, rejoined, {1, 1023, -6},
+                            rejoined, {1, 511, 0}, {1, 512, 0}, {1, 1024, 0}, {1, 1023, 0}, rejoined}},
+            // Near the ends there is no mark before, or no kept piece after, to join.
+            {"first and last places",
+                    {compare, {1, 0, -5}, compare, {1, 3999, -5}, compare, {1, 1, 3}, {1, 3998, 3}, compare}},
+            // The marks of a walk made whole after other changes.
+            {"edit after appends",
+                    {compare, {2, 7, 0}, compare, {1, 1333, -5}, rejoined, {2, 1, 0}, {1, 1333, 0}, compare,
+                            {1, 1200, 4}, rejoined}},
+            {"edit after a resize", {compare, {4, 40, 20}, compare, {1, 1333, -5}, rejoined}},
+            // Where the walk is taken up again and joined: the piece at a place reads its two neighbours on
+            // either side.
+            {"edits beside marks",
+                    {compare, {12, 1, 2}, rejoined, {12, 2, 3}, rejoined, {12, -1, 4}, rejoined, {12, -2, 5}, rejoined,
+                            {12, 0, 6}, rejoined, {12, 3, 1}, {12, -3, 1}, rejoined}},
+            // A spike bends its neighbours' pieces out of their columns (the range fixed, so that it stays put).
+            {"spikes beside marks",
+                    {{5, -100, 100}, compare, {13, 1, 2}, rejoined, {13, 2, 3}, rejoined, {13, -1, 4}, rejoined,
+                            {13, -2, 5}, rejoined, {13, 0, 6}, rejoined}},
+            // Two pieces of curve: a join past the gap, and edits in the second piece.
+            {"edits beside a gap",
+                    {{1, 2000, nan}, compare, {1, 1333, -5}, rejoined, {1, 2500, -5}, rejoined, {1, 1999, -3}, rejoined,
+                            {1, 2001, -3}, rejoined, {1, 2000, 0}, compare}},
     };
     for (const qreal ratio : {qreal(1), qreal(2)}) {
         for (const auto &[name, steps] : cases) {
             QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2").arg(QLatin1String(name)).arg(ratio)))
-                    << false << ratio << steps;
+                    << false << 1 << ratio << steps;
         }
-        QTest::newRow(qPrintable(QStringLiteral("out of order, edit and back, ratio %1").arg(ratio)))
-                << true << ratio << cases.at(1).second;
-        QTest::newRow(qPrintable(QStringLiteral("out of order, NaN and back, ratio %1").arg(ratio)))
-                << true << ratio << cases.at(2).second;
+        for (const auto &[name, steps] : cases) {
+            const QLatin1String title(name);
+            if (title == "edit and back" || title == "NaN and back" || title == "edits across columns"
+                    || title == "edits one by one" || title == "edits beside a gap") {
+                QTest::newRow(qPrintable(QStringLiteral("out of order, %1, ratio %2").arg(title).arg(ratio)))
+                        << true << 1 << ratio << steps;
+            }
+        }
+        // Three places to an argument: an edit moves its own place, found among those of its argument.
+        const Steps shared = {compare, {10, 3001, -5}, rejoined, {10, 3002, -5}, rejoined, {10, 3000, 4}, rejoined,
+                {10, 3001, 0}, {10, 3002, 0}, {10, 3000, 0}, rejoined};
+        QTest::newRow(qPrintable(QStringLiteral("shared arguments, ratio %1").arg(ratio)))
+                << false << 3 << ratio << shared;
+        QTest::newRow(qPrintable(QStringLiteral("out of order, shared arguments, ratio %1").arg(ratio)))
+                << true << 3 << ratio << shared;
     }
 }
 
@@ -5715,14 +5786,18 @@ void tst_ChartCartesian::splineKeptCurveMatchesFresh()
     // anew, whatever changed since the one before.
     using Steps = QList<std::array<double, 3>>;
     QFETCH(bool, shuffled);
+    QFETCH(int, repeats);
     QFETCH(qreal, ratio);
     QFETCH(Steps, steps);
     FastPathGuard guard;
     const int count = 4000; // crowded: many points to each pixel column
     QList<QPointF> points, start;
     for (int k = 0; k < count; ++k) {
-        const int i = shuffled ? int((qint64(k) * 7919) % count) : k;
-        points.append(QPointF(i, 15 + 8 * std::sin(i * 0.02) + (i % 7) * 0.5));
+        // Shuffled, whole groups of places sharing an argument are, the group's order kept.
+        const int groups = (count + repeats - 1) / repeats;
+        const int g = shuffled ? int((qint64(k / repeats) * 7919) % groups) : k / repeats;
+        const int i = g * repeats + k % repeats;
+        points.append(QPointF(i / repeats, 15 + 8 * std::sin(i * 0.02) + (i % 7) * 0.5));
     }
     start = points;
     SplineLook look;
@@ -5737,9 +5812,12 @@ void tst_ChartCartesian::splineKeptCurveMatchesFresh()
     for (const auto &step : steps) {
         const int a = int(step[1]), b = std::isnan(step[2]) ? 0 : int(step[2]);
         switch (int(step[0])) {
-        case 0: {
+        case 0:
+        case 11: {
             const QImage want = fresh();
             QCOMPARE(updatedPicture(chart, ratio), want);
+            if (step[0] == 11)
+                QVERIFY(d->keptCurveRejoined);
             // Again from what this paint kept.
             QVERIFY(!d->keptCurveKey.empty());
             QCOMPARE(updatedPicture(chart, ratio), want);
@@ -5750,6 +5828,34 @@ void tst_ChartCartesian::splineKeptCurveMatchesFresh()
             while (points[k].x() != a)
                 ++k;
             const double y = std::isnan(step[2]) ? step[2] : start[k].y() + step[2];
+            spline->at(k)->setValueY(y);
+            points[k].setY(y);
+            break;
+        }
+        case 8:
+        case 9:
+            for (int k = 0; k < points.size(); ++k) {
+                if (points[k].x() >= a && points[k].x() <= b) {
+                    const double y = start[k].y() + (int(step[0]) == 8 ? -4 - int(points[k].x()) % 3 : 0);
+                    spline->at(k)->setValueY(y);
+                    points[k].setY(y);
+                }
+            }
+            break;
+        case 10: {
+            const double y = start[a].y() + step[2];
+            spline->at(a)->setValueY(y);
+            points[a].setY(y);
+            break;
+        }
+        case 12:
+        case 13: {
+            QVERIFY(size_t(b) < d->keptCurveMarks.size());
+            const int place = d->keptCurveMarks[size_t(b)].at + a;
+            int k = 0;
+            while (points[k].x() != place)
+                ++k;
+            const double y = step[0] == 13 ? 80 : 0.8 * start[k].y() + 0.2 * 15;
             spline->at(k)->setValueY(y);
             points[k].setY(y);
             break;

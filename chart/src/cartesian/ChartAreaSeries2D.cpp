@@ -449,6 +449,24 @@ bool ChartAreaSeriesItem::keptEdited(ChartKeptAreaRuns &kept, const std::vector<
             return false;
         moved.push_back(std::move(m));
     }
+    // Every column walked again keeps the points it had, bit for bit (most edits in a crowded column move none of
+    // its first, lowest, highest and last): the lists and their keys stand, and the fill and the border take what
+    // they kept as it is.
+    const bool same = std::all_of(moved.cbegin(), moved.cend(), [&](const Moved &m) {
+        const QList<QPointF> &top = kept.runs.at(m.run).top;
+        if (m.topTo - m.topFrom != m.top.size())
+            return false;
+        for (qsizetype k = 0; k < m.top.size(); ++k) {
+            const QPointF &a = top.at(m.topFrom + k), &b = m.top.at(k);
+            if (a.x() != b.x() || a.y() != b.y())
+                return false;
+        }
+        return true;
+    });
+    if (same) {
+        kept.key = key;
+        return true;
+    }
     // Spans found in the edges as they stand: the later ones moved first, each column once. Moved in place where
     // a column keeps as many points, so the border finds its points where they were and lays only what moved.
     std::sort(moved.begin(), moved.end(),

@@ -1378,12 +1378,56 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
         stroke(d->keptCurve);
         return true;
     }
+    // Values edited in place since: the piece at i reads places i - 1 .. i + 2, so the walk is taken up again at
+    // the last mark two places or more before the first of them, and joined to the kept pieces at a mark two
+    // places or more past the last where it stands bit for bit as it stood.
+    int editFrom = 0, editTo = -1;
+    const bool edited = summary && !d->keptCurveMarks.empty()
+            && keptEdits(d->keptCurveKey, key, xs, first, last, &editFrom, &editTo);
+    if (edited && editFrom > editTo) {
+        d->keptCurveKey = std::move(key);
+        stroke(d->keptCurve);
+        return true;
+    }
+    using CurveMark = ChartLineSeries2DPrivate::CurveMark;
+    d->keptCurveRejoined = false;
+    std::vector<QList<QPointF>> old = std::move(d->keptCurve);
+    std::vector<CurveMark> oldMarks = std::move(d->keptCurveMarks);
     d->keptCurveKey.clear();
     d->keptCurve.clear();
+    d->keptCurveMarks.clear();
+    auto fits = [&](const CurveMark &m) {
+        return m.runs >= 0 && size_t(m.runs) <= old.size()
+                && (m.runs == 0 ? m.curve.outSize == 0 : m.curve.outSize <= old[size_t(m.runs - 1)].size());
+    };
+    size_t resume = 0; // one past the mark taken up again; 0: from the start
+    if (edited) {
+        resume = oldMarks.size();
+        while (resume > 0 && oldMarks[resume - 1].at > editFrom - 2)
+            --resume;
+        if (resume > 0 && !fits(oldMarks[resume - 1]))
+            resume = 0;
+    }
 
     std::vector<QList<QPointF>> runs;
+    std::vector<CurveMark> marks;
     ChartCrowdedCurve curve(rotated, scale);
     bool open = false;
+    int start = first;
+    if (resume > 0) {
+        const CurveMark &m = oldMarks[resume - 1];
+        runs.reserve(old.size() + 1);
+        runs.assign(old.cbegin(), old.cbegin() + m.runs);
+        if (m.runs > 0)
+            runs.back() = old[size_t(m.runs - 1)].first(m.curve.outSize);
+        marks.reserve(oldMarks.size() + 8);
+        marks.assign(oldMarks.cbegin(), oldMarks.cbegin() + qsizetype(resume - 1));
+        curve.standAgain(m.curve, runs.empty() ? nullptr : &runs.back());
+        open = m.open;
+        start = m.at;
+    } else if (summary) {
+        marks.reserve(oldMarks.size() + 8);
+    }
     // From the table, the pieces from `k` on that share one pixel along the argument axis, each value mapped once
     // and each piece handed on as the loop below hands it. Gives the first piece not taken, -1 where the curve
     // declines one.
@@ -1395,14 +1439,41 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
         // The control points lie at the same pixel along the axis, as the general walk makes them.
         return curve.alongColumn(table.along(), table.rows(), end - k) ? end : -1;
     };
-    // The pixels of points i - 1 to i + 2, each mapped once.
-    QPointF window[4] = {at(first - 1), at(first), at(first + 1), at(first + 2)};
-    for (int i = first; i < last; ++i) {
+    // The pixels of points i - 1 to i + 2, each mapped once; taken up again, shifted in at the top as usual.
+    const int back = start > first ? 1 : 0;
+    QPointF window[4] = {at(start - 1 - back), at(start - back), at(start + 1 - back), at(start + 2 - back)};
+    constexpr int kMarkEvery = 512;
+    const int settled = editTo + 2;
+    size_t oldNext = resume, joined = oldMarks.size();
+    int nextMark = start;
+    for (int i = start; i < last; ++i) {
         if (i > first) {
             window[0] = window[1];
             window[1] = window[2];
             window[2] = window[3];
             window[3] = at(i + 2);
+        }
+        if (resume > 0 && i >= settled && oldNext < oldMarks.size()) {
+            while (oldNext < oldMarks.size() && oldMarks[oldNext].at < i)
+                ++oldNext;
+            if (oldNext < oldMarks.size() && oldMarks[oldNext].at == i) {
+                const CurveMark &m = oldMarks[oldNext];
+                if (m.runs == int(runs.size()) && m.open == open && curve.standsAsAt(m.curve) && fits(m)) {
+                    joined = oldNext;
+                    break;
+                }
+            }
+        }
+        if (summary && i >= nextMark) {
+            CurveMark m;
+            m.at = i;
+            m.runs = int(runs.size());
+            m.open = open;
+            m.curve = curve.standing();
+            m.curve.at = i;
+            m.curve.outSize = runs.empty() ? 0 : runs.back().size();
+            marks.push_back(m);
+            nextMark = i + kMarkEvery;
         }
         const QPointF p = window[1], next = window[2];
         if (!finitePoint(p) || !finitePoint(next))
@@ -1448,11 +1519,78 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
             }
         }
     }
-    curve.finish();
+    if (joined < oldMarks.size()) {
+        // From the join on the walk goes as it went: what it left from there, the marks moved by what the edit
+        // added to the piece in hand.
+        const CurveMark &m = oldMarks[joined];
+        qsizetype shift = 0;
+        if (m.runs > 0) {
+            const QList<QPointF> &tail = old[size_t(m.runs - 1)];
+            shift = runs.back().size() - m.curve.outSize;
+            runs.back().append(tail.sliced(m.curve.outSize));
+        }
+        for (size_t k = size_t(m.runs); k < old.size(); ++k)
+            runs.push_back(std::move(old[k]));
+        const int joinedRuns = m.runs;
+        for (size_t k = joined; k < oldMarks.size(); ++k) {
+            marks.push_back(oldMarks[k]);
+            if (marks.back().runs == joinedRuns)
+                marks.back().curve.outSize += shift;
+        }
+        d->keptCurveRejoined = true;
+    } else {
+        curve.finish();
+    }
     stroke(runs);
     if (summary) {
         d->keptCurveKey = std::move(key);
         d->keptCurve = std::move(runs);
+        d->keptCurveMarks = std::move(marks);
+    }
+    return true;
+}
+
+bool ChartSplineSeriesItem::keptEdits(const std::vector<quint64> &kept, const std::vector<quint64> &key,
+        const double *xs, int first, int last, int *from, int *to) const
+{
+    // All alike but the revision (second in the key); a value that became finite or stopped being so breaks or
+    // joins pieces, which the whole walk finds again.
+    constexpr size_t kMostEdits = 64;
+    if (kept.size() != key.size() || key.size() < 2)
+        return false;
+    for (size_t k = 0; k < key.size(); ++k) {
+        if (k != 1 && kept[k] != key[k])
+            return false;
+    }
+    const ChartTableSummary *summary = tableSummary();
+    const int *begin = nullptr, *end = nullptr;
+    if (!summary || !summary->editedSince(kept[1], &begin, &end) || size_t(end - begin) > kMostEdits)
+        return false;
+    *from = std::numeric_limits<int>::max();
+    *to = -1;
+    for (const int *e = begin; e < end; ++e) {
+        if (*e < 0 || *e >= summary->count)
+            return false;
+        // Out of order, the point's place among those of its argument, by the summary's order.
+        int place = *e;
+        if (!summary->sortedX) {
+            if (!summary->hasOrder || summary->order.size() != size_t(summary->count))
+                return false;
+            const double x = summary->xs.at(*e);
+            const double *lo = std::lower_bound(xs, xs + summary->count, x);
+            const double *hi = std::upper_bound(lo, xs + summary->count, x);
+            place = -1;
+            for (const double *p = lo; p < hi && place < 0; ++p) {
+                if (summary->order[size_t(p - xs)] == *e)
+                    place = int(p - xs);
+            }
+            if (place < 0)
+                return false;
+        }
+        if (place < first - 1 || place > last + 1)
+            continue;
+        *from = qMin(*from, place);
+        *to = qMax(*to, place);
     }
     return true;
 }

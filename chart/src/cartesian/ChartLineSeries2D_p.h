@@ -6,6 +6,7 @@
 #include "ChartSeries2D_p.h"
 #include "ChartTrendDataFormula.h"
 #include "data/ChartDataPoint.h"
+#include "painter/ChartCrowdedCurve_p.h"
 #include "painter/ChartLineDrawHelper.h"
 #include "painter/ChartPainter.h"
 #include "series/ChartDataFormula.h"
@@ -26,6 +27,18 @@ public:
     // the view's items are made anew at each update.
     std::vector<quint64> keptCurveKey;
     std::vector<QList<QPointF>> keptCurve;
+    // Where that follow stood every few hundred places, at the top of its walk: an edit is followed again from
+    // the last mark before it and joined to the kept pieces at the first mark after it where the walk stands the
+    // same.
+    struct CurveMark
+    {
+        int at = 0; // the place
+        int runs = 0; // pieces begun by then, the last of them `curve.outSize` long
+        bool open = false;
+        ChartCrowdedCurve::Mark curve;
+    };
+    std::vector<CurveMark> keptCurveMarks;
+    bool keptCurveRejoined = false; // the last follow was taken up again at a mark and joined to the kept pieces
     // Tells this series from every other made in the process, also from one made later at the same address.
     const quint64 curveSerial = nextCurveSerial();
 
@@ -206,6 +219,10 @@ public:
 
 private:
     bool paintCrowded(QPainter *painter);
+    // Where the kept follow's key differs from `key` only by edits of values in place: the first and last place
+    // of [first - 1, last + 1] edited since (from > to where none is), in the walk's order of `xs`.
+    bool keptEdits(const std::vector<quint64> &kept, const std::vector<quint64> &key, const double *xs, int first,
+            int last, int *from, int *to) const;
 };
 
 class VORLIN_CHART_EXPORT ChartStepLineSeriesPointItem : public ChartPointSeriesPointItem

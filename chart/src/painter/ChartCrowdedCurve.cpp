@@ -243,14 +243,19 @@ ChartCrowdedCurve::Mark ChartCrowdedCurve::mark(qsizetype at) const
     Mark m;
     m.at = at;
     m.outSize = m_out ? m_out->size() : 0;
-    std::copy(m_kept, m_kept + 4, m.kept);
-    std::copy(m_order, m_order + 4, m.order);
-    m.count = m_count;
-    m.column = m_column;
-    std::memcpy(m.seen, m_seen, sizeof(m_seen));
-    m.seenCount = m_seenCount;
-    m.seenNext = m_seenNext;
+    keep(&m);
     return m;
+}
+
+void ChartCrowdedCurve::keep(Mark *m) const
+{
+    std::copy(m_kept, m_kept + 4, m->kept);
+    std::copy(m_order, m_order + 4, m->order);
+    m->count = m_count;
+    m->column = m_column;
+    std::memcpy(m->seen, m_seen, sizeof(m_seen));
+    m->seenCount = m_seenCount;
+    m->seenNext = m_seenNext;
 }
 
 void ChartCrowdedCurve::restore(const Mark &m)
