@@ -99,6 +99,9 @@ public:
     GridRecordsPinnedRowsRule *pinned() { return &m_pinned; }
     // Drops the typed rule values; every structural change of the top level calls it.
     void invalidateKeys() { m_keys.clear(); }
+    // True while the list is the one the last rebuild made: every other change of it clears this.
+    bool isAsRebuilt() const { return m_asRebuilt; }
+    void keepAsRebuilt() { m_asRebuilt = true; }
 
     void rebuild() override;
     int count() const override { return int(m_list.size()); }
@@ -189,6 +192,7 @@ protected:
     GridSortKeys m_keys;
     int m_expanding = 0;
     bool m_expandPending = false;
+    bool m_asRebuilt = false;
     // While expanding: the children of a parent by row, for parents with many of them.
     mutable QHash<const GridModelRecordsNode *, QHash<int, GridModelRecordsNode *>> m_childLookup;
 };

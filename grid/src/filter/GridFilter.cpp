@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include <VorlinFastInfoset/XmlStreamReader.h>
@@ -659,6 +660,55 @@ void vln_gridFilterForgetAll(GridFilter *filter)
         d->kept.clear();
 }
 
+bool vln_gridPlainConditions(const GridFilterCondition *condition)
+{
+    if (!condition || typeid(*condition) == typeid(GridFilterValueCondition))
+        return true;
+    if (typeid(*condition) != typeid(GridFilterGroupCondition))
+        return false;
+    const auto *group = static_cast<const GridFilterGroupCondition *>(condition);
+    for (int i = 0; i < group->count(); ++i) {
+        if (!vln_gridPlainConditions(group->getCondition(i)))
+            return false;
+    }
+    return true;
+}
+
+bool vln_gridSameConditions(const GridFilterCondition *a, const GridFilterCondition *b)
+{
+    if (!a || !b)
+        return a == b;
+    // Exactly these two kinds: a subclass may test otherwise.
+    if (typeid(*a) != typeid(*b) || a->typeId() != b->typeId())
+        return false;
+    if (typeid(*a) == typeid(GridFilterGroupCondition)) {
+        const auto *ga = static_cast<const GridFilterGroupCondition *>(a);
+        const auto *gb = static_cast<const GridFilterGroupCondition *>(b);
+        if (ga->groupOperator() != gb->groupOperator() || ga->count() != gb->count())
+            return false;
+        for (int i = 0; i < ga->count(); ++i) {
+            if (!vln_gridSameConditions(ga->getCondition(i), gb->getCondition(i)))
+                return false;
+        }
+        return true;
+    }
+    if (typeid(*a) != typeid(GridFilterValueCondition))
+        return false;
+    const auto *va = static_cast<const GridFilterValueCondition *>(a);
+    const auto *vb = static_cast<const GridFilterValueCondition *>(b);
+    if (va->modelColumn() != vb->modelColumn() || va->modelRole() != vb->modelRole()
+            || va->valueOperator() != vb->valueOperator() || va->values().size() != vb->values().size())
+        return false;
+    // Of one type as well: a number and its text compare equal yet may test otherwise.
+    const QList<QVariant> &x = va->values();
+    const QList<QVariant> &y = vb->values();
+    for (qsizetype i = 0; i < x.size(); ++i) {
+        if (x.at(i).metaType() != y.at(i).metaType() || x.at(i) != y.at(i))
+            return false;
+    }
+    return true;
+}
+
 void GridFilter::filterRows(const QModelIndex &parent, int count, std::vector<char> &accepted)
 {
     VORLIN_D(GridFilter);
@@ -919,7 +969,7 @@ bool GridFilter::loadDataFromXML(IXmlStreamReader *reader)
         d->condition->setFilter(this);
     if (d->active == active) {
         if (d->active && d->controller)
-            GridModelControllerPrivate::refreshRecords(d->controller);
+            GridModelControllerPrivate::refreshRecordsFor(d->controller, this);
     } else {
         setActive(active);
     }
