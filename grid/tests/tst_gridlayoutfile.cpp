@@ -296,10 +296,7 @@ struct LiveSheet
     }
     GridViewBase *view() const { return grid.rootView(); }
     GridModelController *controller() const { return view()->modelController(); }
-    GridModelDataBinding *binding(int i) const
-    {
-        return qobject_cast<GridColumn *>(view()->column(i))->dataBinding();
-    }
+    GridModelDataBinding *binding(int i) const { return qobject_cast<GridColumn *>(view()->column(i))->dataBinding(); }
     // Kind other than `hidden`, by Qty in `order`, grouped by City (and Name), a sum of Qty or a
     // count of City in the footer.
     void arrange(const QString &hidden, SortOrder order, bool byName, bool countCity)
@@ -310,8 +307,8 @@ struct LiveSheet
         c->setGroupOrder(binding(1), 0, SortAscending);
         c->setGroupOrder(binding(0), byName ? 1 : -1, SortAscending);
         c->summary()->clear();
-        c->summary()->setFooterSetting(binding(countCity ? 1 : 2), Qt::DisplayRole,
-                countCity ? GridSummary::Count : GridSummary::Sum);
+        c->summary()->setFooterSetting(
+                binding(countCity ? 1 : 2), Qt::DisplayRole, countCity ? GridSummary::Count : GridSummary::Sum);
         auto *group = new GridFilterGroupCondition(c->filter());
         group->addValue(3, Qt::DisplayRole, hidden, GridFilterCondition::NotEqual);
         c->filter()->setCondition(group, false);
@@ -2332,8 +2329,8 @@ void tst_GridLayoutFile::equalFilterKeepsTheRecords()
     QFETCH(bool, kept);
     // The document's grid.
     LiveSheet source;
-    source.arrange(change == FilterDiffers || change == ConditionEditedInPlace ? QStringLiteral("k2")
-                                                                               : QStringLiteral("k1"),
+    source.arrange(
+            change == FilterDiffers || change == ConditionEditedInPlace ? QStringLiteral("k2") : QStringLiteral("k1"),
             change == SortDiffers || change == SortCancelledSince ? SortAscending : SortDescending,
             change == GroupsDiffer, change == SummaryDiffers);
     const QByteArray doc = layoutOf(&source.grid, fastInfoset);
@@ -2347,14 +2344,15 @@ void tst_GridLayoutFile::equalFilterKeepsTheRecords()
         QVERIFY(loadLayout(&s->grid, layoutOf(&s->grid, fastInfoset), fastInfoset));
         s->grid.grab();
         if (change == ConditionEditedInPlace) {
-            auto *value = static_cast<GridFilterValueCondition *>(s->controller()->filter()->condition()->getCondition(0));
+            auto *value
+                    = static_cast<GridFilterValueCondition *>(s->controller()->filter()->condition()->getCondition(0));
             value->clearValues();
             value->addValue(QStringLiteral("k2"));
         } else if (change == CellEditedSince) {
             s->model.setData(s->model.index(0, 3), QStringLiteral("k1"));
         } else if (change == SortCancelledSince) {
-            const QMetaObject::Connection cancel = QObject::connect(s->controller(),
-                    &GridModelController::aboutToBeSorted, s->controller(), [](bool &c) { c = true; });
+            const QMetaObject::Connection cancel = QObject::connect(
+                    s->controller(), &GridModelController::aboutToBeSorted, s->controller(), [](bool &c) { c = true; });
             s->controller()->setSortOrder(s->binding(2), -1, SortAscending);
             QObject::disconnect(cancel);
         }
