@@ -2290,6 +2290,7 @@ enum LiveChange {
     SummaryDiffers,
     ConditionEditedInPlace,
     CellEditedSince,
+    ColumnInsertedSince,
     SortCancelledSince
 };
 
@@ -2313,6 +2314,8 @@ void tst_GridLayoutFile::equalFilterKeepsTheRecords_data()
             {"condition edited in place", ConditionEditedInPlace, false},
             // A Kind cell made k1: the records were changed since they were built.
             {"cell edited since", CellEditedSince, false},
+            // A model column put first: the conditions' column numbers name other cells now.
+            {"column inserted since", ColumnInsertedSince, false},
             // Qty made ascending while a handler cancelled the sort: the records are out of the
             // rules' order, which a rebuild would put them in.
             {"sort cancelled since", SortCancelledSince, true}};
@@ -2350,6 +2353,8 @@ void tst_GridLayoutFile::equalFilterKeepsTheRecords()
             value->addValue(QStringLiteral("k2"));
         } else if (change == CellEditedSince) {
             s->model.setData(s->model.index(0, 3), QStringLiteral("k1"));
+        } else if (change == ColumnInsertedSince) {
+            s->model.insertColumn(0);
         } else if (change == SortCancelledSince) {
             const QMetaObject::Connection cancel = QObject::connect(
                     s->controller(), &GridModelController::aboutToBeSorted, s->controller(), [](bool &c) { c = true; });
@@ -2383,6 +2388,8 @@ void tst_GridLayoutFile::equalFilterKeepsTheRecords()
     LiveSheet fresh;
     if (change == CellEditedSince)
         fresh.model.setData(fresh.model.index(0, 3), QStringLiteral("k1"));
+    else if (change == ColumnInsertedSince)
+        fresh.model.insertColumn(0);
     QVERIFY(loadLayout(&fresh.grid, doc, fastInfoset));
     QCOMPARE(kept1.records(), fresh.records());
     QCOMPARE(keptReads == 0, kept);

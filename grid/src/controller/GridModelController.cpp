@@ -21,6 +21,8 @@ void GridModelControllerPrivate::forgetKeptValues()
     vln_gridSummaryForgetAll(summary);
     for (GridFilter *f : {relationFilter, filter, findFilter})
         vln_gridFilterForgetAll(f);
+    // Columns that moved or came and went put other cells under the conditions' column numbers.
+    records->forgetRebuilt();
 }
 
 GridViewInterface::~GridViewInterface() = default;

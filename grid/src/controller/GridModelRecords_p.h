@@ -101,7 +101,7 @@ public:
     void invalidateKeys() { m_keys.clear(); }
     // True while the list is the one the last rebuild made: every other change of it clears this.
     bool isAsRebuilt() const { return m_asRebuilt; }
-    void keepAsRebuilt() { m_asRebuilt = true; }
+    void forgetRebuilt() { m_asRebuilt = false; }
 
     void rebuild() override;
     int count() const override { return int(m_list.size()); }
