@@ -264,10 +264,10 @@ void GridModelController::applyChanges()
         if (d->rebuildRequired || adding || !records->isAsRebuilt() || !records->isFlat()
                 || records->pinned()->hasEntries()) {
             records->rebuild();
-            GridFilterGroupCondition *tree = d->filter->condition();
             d->builtComparable = !adding && d->filter->isActive() && !d->relationFilter->isActive()
-                    && !d->findFilter->isActive() && vln_gridPlainConditions(tree);
-            d->builtCondition.reset(d->builtComparable && tree ? tree->clone() : nullptr);
+                    && !d->findFilter->isActive() && d->builtTree.take(d->filter->condition());
+            if (!d->builtComparable)
+                d->builtTree.clear();
         } else {
             if (records->rules()->count() > 0)
                 records->sort(0, records->count() - 1, nullptr);
@@ -337,7 +337,7 @@ void GridModelControllerPrivate::refreshRecordsFor(GridModelController *controll
 {
     GridModelControllerPrivate *d = controller->vln_d_func();
     const bool same = filter == d->filter && d->builtComparable && filter->isActive() && !d->relationFilter->isActive()
-            && !d->findFilter->isActive() && vln_gridSameConditions(d->builtCondition.get(), filter->condition());
+            && !d->findFilter->isActive() && d->builtTree.sameAs(filter->condition());
     if (!same)
         d->rebuildRequired = true;
     d->changes |= GridModelController::ChangeRefresh | GridModelController::ChangeRows;

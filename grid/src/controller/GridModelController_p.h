@@ -8,13 +8,11 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 
-#include <memory>
-
 #include "controller/GridCellSelectionRange.h"
 #include "controller/GridModelController.h"
 #include "controller/GridModelGroup.h"
 #include "controller/GridModelRecords_p.h"
-#include "filter/GridFilterCondition.h"
+#include "filter/GridFilter_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -111,7 +109,7 @@ public:
     // tree, taken while no other filter was on and no row was being added (the filters let that
     // row through whatever it holds).
     bool builtComparable = false;
-    std::unique_ptr<GridFilterCondition> builtCondition;
+    GridFilterTreeCopy builtTree;
     bool regroupPending = false;
     bool groupRulesChanged = false;
     bool modified = false;

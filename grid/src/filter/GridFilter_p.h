@@ -1,7 +1,11 @@
 #ifndef VORLIN_GRIDFILTER_P_H
 #define VORLIN_GRIDFILTER_P_H
 
+#include <QtCore/QList>
 #include <QtCore/QModelIndex>
+#include <QtCore/QVariant>
+
+#include <vector>
 
 #include <VorlinGlobal/VorlinGlobal.h>
 
@@ -16,9 +20,34 @@ void vln_gridFilterForgetCells(GridFilter *filter, const QModelIndex &topLeft, c
 // Rows or columns inserted, removed or moved, a layout change, a reset, another model:
 void vln_gridFilterForgetAll(GridFilter *filter);
 
-// Whether a tree is made of group and value conditions only, the kinds a layout file makes.
-bool vln_gridPlainConditions(const GridFilterCondition *condition);
-bool vln_gridSameConditions(const GridFilterCondition *a, const GridFilterCondition *b);
+// The values of a condition tree, node by node in pre-order: enough to tell later, by value,
+// whether another tree lets the same records through. Only the group and value conditions a
+// layout file makes are kept; value lists are shared with the tree until either changes.
+class GridFilterTreeCopy
+{
+public:
+    // False, keeping nothing, when the tree holds any other kind.
+    bool take(const GridFilterCondition *root);
+    void clear() { m_nodes.clear(); m_taken = false; }
+    // Whether it holds a tree (or none) equal to this one.
+    bool sameAs(const GridFilterCondition *root) const;
+
+private:
+    struct Node
+    {
+        bool group = false;
+        int op = 0;
+        int column = -1;
+        int role = 0;
+        int typeId = -1;
+        int children = 0;
+        QList<QVariant> values;
+    };
+    bool add(const GridFilterCondition *condition);
+    bool same(const GridFilterCondition *condition, size_t &at) const;
+    std::vector<Node> m_nodes; // room kept from one tree to the next
+    bool m_taken = false;
+};
 
 VORLIN_END_NAMESPACE
 
