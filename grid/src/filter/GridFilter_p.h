@@ -28,7 +28,11 @@ class GridFilterTreeCopy
 public:
     // False, keeping nothing, when the tree holds any other kind.
     bool take(const GridFilterCondition *root);
-    void clear() { m_nodes.clear(); m_taken = false; }
+    void clear()
+    {
+        m_nodes.clear();
+        m_taken = false;
+    }
     // Whether it holds a tree (or none) equal to this one.
     bool sameAs(const GridFilterCondition *root) const;
 
