@@ -264,6 +264,7 @@ void GridModelController::applyChanges()
         if (d->rebuildRequired || adding || !records->isAsRebuilt() || !records->isFlat()
                 || records->pinned()->hasEntries()) {
             records->rebuild();
+            records->markAsRebuilt();
             d->builtComparable = !adding && d->filter->isActive() && !d->relationFilter->isActive()
                     && !d->findFilter->isActive() && d->builtTree.take(d->filter->condition());
             if (!d->builtComparable)

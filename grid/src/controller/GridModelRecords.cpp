@@ -727,10 +727,8 @@ void GridModelRecords::rebuild()
 {
     m_list.clear();
     m_keys.clear();
-    if (!m_model || !m_rootNode) {
-        m_asRebuilt = true;
+    if (!m_model || !m_rootNode)
         return;
-    }
     m_rootNode->expanded = false;
     const QList<QModelIndex> pinned = m_pinned.pinnedIndexes();
     for (const QModelIndex &index : pinned)
@@ -738,7 +736,6 @@ void GridModelRecords::rebuild()
     m_rootNode->expanded = true;
     insertRows(m_root, -1, -1);
     insertChildrenOf(m_rootNode);
-    m_asRebuilt = true;
 }
 
 void GridModelRecords::beginExpanding()

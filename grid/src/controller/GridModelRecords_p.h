@@ -99,8 +99,11 @@ public:
     GridRecordsPinnedRowsRule *pinned() { return &m_pinned; }
     // Drops the typed rule values; every structural change of the top level calls it.
     void invalidateKeys() { m_keys.clear(); }
-    // True while the list is the one the last rebuild made: every other change of it clears this.
+    // True while the list is the one the controller's last rebuild made (it marks it so, with what
+    // the filters were then): every other change of the list, a rebuild from inside included,
+    // clears this.
     bool isAsRebuilt() const { return m_asRebuilt; }
+    void markAsRebuilt() { m_asRebuilt = true; }
     void forgetRebuilt() { m_asRebuilt = false; }
 
     void rebuild() override;
