@@ -305,18 +305,33 @@ int main(int argc, char **argv)
         }
         // "again" after the shape: the same layout loaded over and over into one painted grid that
         // holds it already, for a profiler of a load's fixed work (BENCH_PROFILE_XML: XML text).
+        // BENCH_PAINT set: the grid is painted between the loads, as in the full run, and only the
+        // loads are timed and counted (callgrind started with --collect-atstart=no).
         if (argc > 2 && QByteArray(argv[2]) == "again") {
             Sheet live(shape);
             bool ok = profileXml ? loadXml(live.grid, xml) : loadFi(live.grid, fi);
             paint(live.grid);
             const int loads = qEnvironmentVariableIsSet("BENCH_LOADS") ? qEnvironmentVariableIntValue("BENCH_LOADS")
                                                                        : 400;
+            const bool painted = qEnvironmentVariableIsSet("BENCH_PAINT");
             QElapsedTimer timer;
+            double loadsMs = 0;
             perfControl("enable\n");
-            timer.start();
-            for (int i = 0; i < loads; ++i)
-                ok &= profileXml ? loadXml(live.grid, xml) : loadFi(live.grid, fi);
-            const double loadsMs = timer.nsecsElapsed() / 1e6;
+            if (painted) {
+                for (int i = 0; i < loads; ++i) {
+                    BENCH_TOGGLE_COLLECT;
+                    timer.start();
+                    ok &= profileXml ? loadXml(live.grid, xml) : loadFi(live.grid, fi);
+                    loadsMs += timer.nsecsElapsed() / 1e6;
+                    BENCH_TOGGLE_COLLECT;
+                    paint(live.grid);
+                }
+            } else {
+                timer.start();
+                for (int i = 0; i < loads; ++i)
+                    ok &= profileXml ? loadXml(live.grid, xml) : loadFi(live.grid, fi);
+                loadsMs = timer.nsecsElapsed() / 1e6;
+            }
             perfControl("disable\n");
             std::printf("%d loads again: %.3f ms each%s\n", loads, loadsMs / loads, ok ? "" : " LOAD FAILED");
             continue;

@@ -10,6 +10,7 @@
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <VorlinFastInfoset/FastInfosetStreamReader.h>
@@ -215,6 +216,135 @@ bool loadLayout(GridBase *grid, const QByteArray &bytes, bool fastInfoset)
     return grid->loadLayoutFromDevice(&buffer);
 }
 
+// Writes the name of one signal into a log shared by all, in the order they come.
+class Tally : public QObject
+{
+    Q_OBJECT
+public:
+    Tally(QByteArray name, QStringList *log) : m_name(std::move(name)), m_log(log) { }
+public Q_SLOTS:
+    void hit() { m_log->append(QString::fromLatin1(m_name)); }
+
+private:
+    QByteArray m_name;
+    QStringList *m_log;
+};
+
+// Every signal of these objects in one log; the arguments of the focus moves as well.
+struct SignalLog
+{
+    QStringList entries;
+    std::vector<std::unique_ptr<Tally>> tallies;
+    void watch(QObject *object, const char *prefix)
+    {
+        const QMetaObject *meta = object->metaObject();
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() != QMetaMethod::Signal)
+                continue;
+            auto tally = std::make_unique<Tally>(prefix + method.methodSignature(), &entries);
+            const QMetaMethod hit = tally->metaObject()->method(tally->metaObject()->indexOfSlot("hit()"));
+            QObject::connect(object, method, tally.get(), hit);
+            tallies.push_back(std::move(tally));
+        }
+    }
+    void watchFocus(GridViewBase *view)
+    {
+        QObject::connect(view, &GridViewBase::focusRowChanged, tallies.front().get(),
+                [this](int from, int to) { entries << QStringLiteral("row %1 -> %2").arg(from).arg(to); });
+        QObject::connect(view, &GridViewBase::focusColumnChanged, tallies.front().get(),
+                [this](int from, int to) { entries << QStringLiteral("column %1 -> %2").arg(from).arg(to); });
+    }
+};
+
+// Counts the reads of one column: during a load only the filter reads the column it tests.
+class CountingModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+    int watched = -1;
+    mutable int reads = 0;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (index.column() == watched)
+            ++reads;
+        return QStandardItemModel::data(index, role);
+    }
+};
+
+// A painted table of twelve rows: Name n0..n2, City c0..c1, Qty the row, Kind k0..k3.
+struct LiveSheet
+{
+    CountingModel model {12, 4};
+    Grid grid;
+    LiveSheet()
+    {
+        model.setHorizontalHeaderLabels(
+                {QStringLiteral("Name"), QStringLiteral("City"), QStringLiteral("Qty"), QStringLiteral("Kind")});
+        for (int r = 0; r < model.rowCount(); ++r) {
+            model.setData(model.index(r, 0), QStringLiteral("n%1").arg(r % 3));
+            model.setData(model.index(r, 1), QStringLiteral("c%1").arg(r % 2));
+            model.setData(model.index(r, 2), r);
+            model.setData(model.index(r, 3), QStringLiteral("k%1").arg(r % 4));
+        }
+        model.watched = 3;
+        grid.setViewType(Grid::TableView);
+        view()->setModel(&model);
+        grid.resize(500, 400);
+        grid.show();
+        grid.grab();
+    }
+    GridViewBase *view() const { return grid.rootView(); }
+    GridModelController *controller() const { return view()->modelController(); }
+    GridModelDataBinding *binding(int i) const { return qobject_cast<GridColumn *>(view()->column(i))->dataBinding(); }
+    // Kind other than `hidden`, by Qty in `order`, grouped by City (and Name), a sum of Qty or a
+    // count of City in the footer.
+    void arrange(const QString &hidden, SortOrder order, bool byName, bool countCity)
+    {
+        GridModelController *c = controller();
+        view()->beginUpdate();
+        c->setSortOrder(binding(2), -1, order);
+        c->setGroupOrder(binding(1), 0, SortAscending);
+        c->setGroupOrder(binding(0), byName ? 1 : -1, SortAscending);
+        c->summary()->clear();
+        c->summary()->setFooterSetting(
+                binding(countCity ? 1 : 2), Qt::DisplayRole, countCity ? GridSummary::Count : GridSummary::Sum);
+        auto *group = new GridFilterGroupCondition(c->filter());
+        group->addValue(3, Qt::DisplayRole, hidden, GridFilterCondition::NotEqual);
+        c->filter()->setCondition(group, false);
+        c->filter()->setActive(true);
+        view()->endUpdate();
+    }
+    // Records, grid rows with their groups, footer values and focus: what the apply leaves.
+    QStringList records() const
+    {
+        QStringList rows;
+        for (int r = 0; r < controller()->getRecordCount(); ++r)
+            rows << QString::number(controller()->recordModelIndex(r, 0).row());
+        for (int c = 0; c < 4; ++c) {
+            const GridSummary::SummaryValue &v = controller()->summary()->getFooterSummaryValue(binding(c));
+            rows << QStringLiteral("footer %1: %2 %3").arg(c).arg(int(v.type)).arg(v.value.toString());
+        }
+        return rows;
+    }
+    QStringList state() const
+    {
+        QStringList s = records();
+        GridModelController *c = controller();
+        for (int i = 0; i < c->getGridRowCount(); ++i) {
+            const GridRow row = c->getGridRow(i);
+            s << QStringLiteral("row %1: type %2 depth %3 model %4 open %5")
+                            .arg(i)
+                            .arg(row.type())
+                            .arg(row.depth())
+                            .arg(row.modelIndex(0).row())
+                            .arg(row.type() == 1 && row.isGroupExpanded());
+        }
+        s << QStringLiteral("focus %1 %2").arg(c->focusedRowIndex()).arg(c->focusedColumnIndex());
+        return s;
+    }
+};
+
 // Hands out every text of a token from one buffer that it writes over on the next token, as a
 // reader that reuses its storage may: whatever a loader keeps of a token it must copy.
 class ReusingReader : public IXmlStreamReader
@@ -370,6 +500,8 @@ private Q_SLOTS:
     void footerSettingsOfALoad_data();
     void footerSettingsOfALoad();
     void keptSumsFollowTheirColumns();
+    void equalFilterKeepsTheRecords_data();
+    void equalFilterKeepsTheRecords();
 };
 
 void tst_GridLayoutFile::defaultColumnExactly()
@@ -2148,4 +2280,117 @@ void tst_GridLayoutFile::keptSumsFollowTheirColumns()
     s.view()->endUpdate();
     QCOMPARE(sumOf(1), 53.0);
     QCOMPARE(sumOf(2), 31.0);
+}
+
+enum LiveChange {
+    NothingDiffers,
+    FilterDiffers,
+    SortDiffers,
+    GroupsDiffer,
+    SummaryDiffers,
+    ConditionEditedInPlace,
+    CellEditedSince,
+    ColumnInsertedSince,
+    SortCancelledSince
+};
+
+void tst_GridLayoutFile::equalFilterKeepsTheRecords_data()
+{
+    // A painted grid with Kind != k1, Qty descending, grouped by City, summing Qty, loads a
+    // layout. Whether the filter is kept (its column not read again), and what happened to the
+    // grid before the load.
+    QTest::addColumn<bool>("fastInfoset");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("kept");
+    const struct
+    {
+        const char *name;
+        LiveChange change;
+        bool kept;
+    } rows[] = {{"nothing differs", NothingDiffers, true}, {"another filter value", FilterDiffers, false},
+            {"another sort order", SortDiffers, true}, {"one more group", GroupsDiffer, true},
+            {"another footer summary", SummaryDiffers, true},
+            // The grid's own condition edited without a refresh: its records no longer answer to it.
+            {"condition edited in place", ConditionEditedInPlace, false},
+            // A Kind cell made k1: the records were changed since they were built.
+            {"cell edited since", CellEditedSince, false},
+            // A model column put first: the conditions' column numbers name other cells now.
+            {"column inserted since", ColumnInsertedSince, false},
+            // Qty made ascending while a handler cancelled the sort: the records are out of the
+            // rules' order, which a rebuild would put them in.
+            {"sort cancelled since", SortCancelledSince, true}};
+    for (const bool fastInfoset : {false, true}) {
+        for (const auto &row : rows)
+            QTest::addRow("%s, %s", fastInfoset ? "fi" : "xml", row.name) << fastInfoset << int(row.change) << row.kept;
+    }
+}
+
+void tst_GridLayoutFile::equalFilterKeepsTheRecords()
+{
+    QFETCH(bool, fastInfoset);
+    QFETCH(int, change);
+    QFETCH(bool, kept);
+    // The document's grid.
+    LiveSheet source;
+    source.arrange(
+            change == FilterDiffers || change == ConditionEditedInPlace ? QStringLiteral("k2") : QStringLiteral("k1"),
+            change == SortDiffers || change == SortCancelledSince ? SortAscending : SortDescending,
+            change == GroupsDiffer, change == SummaryDiffers);
+    const QByteArray doc = layoutOf(&source.grid, fastInfoset);
+    QVERIFY(!doc.isEmpty());
+
+    // Two grids with one history: the first may keep its records, the second builds them again,
+    // because the model told of a change to its records since (of a role nothing shows).
+    LiveSheet kept1, full;
+    for (LiveSheet *s : {&kept1, &full}) {
+        s->arrange(QStringLiteral("k1"), SortDescending, false, false);
+        QVERIFY(loadLayout(&s->grid, layoutOf(&s->grid, fastInfoset), fastInfoset));
+        s->grid.grab();
+        if (change == ConditionEditedInPlace) {
+            auto *value
+                    = static_cast<GridFilterValueCondition *>(s->controller()->filter()->condition()->getCondition(0));
+            value->clearValues();
+            value->addValue(QStringLiteral("k2"));
+        } else if (change == CellEditedSince) {
+            s->model.setData(s->model.index(0, 3), QStringLiteral("k1"));
+        } else if (change == ColumnInsertedSince) {
+            s->model.insertColumn(0);
+        } else if (change == SortCancelledSince) {
+            const QMetaObject::Connection cancel = QObject::connect(
+                    s->controller(), &GridModelController::aboutToBeSorted, s->controller(), [](bool &c) { c = true; });
+            s->controller()->setSortOrder(s->binding(2), -1, SortAscending);
+            QObject::disconnect(cancel);
+        }
+        s->grid.grab();
+    }
+    full.model.setData(full.model.index(0, 3), 1, Qt::UserRole + 7);
+    SignalLog keptLog, fullLog;
+    for (auto [s, log] : {std::pair(&kept1, &keptLog), std::pair(&full, &fullLog)}) {
+        log->watch(s->view(), "view ");
+        log->watch(s->controller(), "controller ");
+        log->watch(s->controller()->filter(), "filter ");
+        log->watch(s->controller()->summary(), "summary ");
+        log->watchFocus(s->view());
+    }
+
+    const int keptBefore = kept1.model.reads;
+    QVERIFY(loadLayout(&kept1.grid, doc, fastInfoset));
+    const int keptReads = kept1.model.reads - keptBefore;
+    const int fullBefore = full.model.reads;
+    QVERIFY(loadLayout(&full.grid, doc, fastInfoset));
+    QVERIFY(full.model.reads > fullBefore);
+
+    QCOMPARE(keptLog.entries, fullLog.entries);
+    QCOMPARE(kept1.state(), full.state());
+    QCOMPARE(kept1.grid.grab().toImage(), full.grid.grab().toImage());
+    QCOMPARE(layoutOf(&kept1.grid, false), layoutOf(&full.grid, false));
+    // And the records of a grid that never had a filter, given the same model and document.
+    LiveSheet fresh;
+    if (change == CellEditedSince)
+        fresh.model.setData(fresh.model.index(0, 3), QStringLiteral("k1"));
+    else if (change == ColumnInsertedSince)
+        fresh.model.insertColumn(0);
+    QVERIFY(loadLayout(&fresh.grid, doc, fastInfoset));
+    QCOMPARE(kept1.records(), fresh.records());
+    QCOMPARE(keptReads == 0, kept);
 }

@@ -8,6 +8,7 @@
 #include "controller/GridSelection.h"
 #include "controller/GridViewInterface.h"
 #include "filter/GridFilter.h"
+#include "filter/GridFilterGroupCondition.h"
 #include "filter/GridFilterHistory.h"
 #include "filter/GridSummary.h"
 #include "filter/GridFilter_p.h"
@@ -20,6 +21,8 @@ void GridModelControllerPrivate::forgetKeptValues()
     vln_gridSummaryForgetAll(summary);
     for (GridFilter *f : {relationFilter, filter, findFilter})
         vln_gridFilterForgetAll(f);
+    // Columns that moved or came and went put other cells under the conditions' column numbers.
+    records->forgetRebuilt();
 }
 
 GridViewInterface::~GridViewInterface() = default;
@@ -81,6 +84,7 @@ void GridModelControllerPrivate::makeFilter(GridFilter *GridModelControllerPriva
             return;
         // A new, inactive filter in its place; the records it hid come back.
         makeFilter(slot, withHistory);
+        rebuildRequired = true;
         changes |= GridModelController::ChangeRefresh | GridModelController::ChangeRows;
         regroupPending = true;
         summary->markChanged();
@@ -199,6 +203,7 @@ void GridModelController::setModel(QAbstractItemModel *model, const QModelIndex 
     if (d->view)
         d->view->modelChanged();
     d->regroupPending = true;
+    d->rebuildRequired = true;
     d->changes |= ChangeRefresh | ChangeRows;
     d->summary->markChanged();
     applyChanges();
@@ -248,8 +253,28 @@ void GridModelController::applyChanges()
         cursor = false;
     };
 
-    if (d->changes & ChangeRefresh)
-        d->records->rebuild();
+    if (d->changes & ChangeRefresh) {
+        // Kept only when a rebuild would find the same records: asked for by a filter equal to
+        // the one they were built from, nothing changed them since, no row is being added, and
+        // the list is one flat run, as a rebuild lays it out. They are put in the order of the
+        // rules as they are now, by the typed rule values a sort would use (the model's changes
+        // keep those up to date).
+        const bool adding = d->newRow && d->newRow->isValid();
+        GridModelRecords *records = d->records;
+        if (d->rebuildRequired || adding || !records->isAsRebuilt() || !records->isFlat()
+                || records->pinned()->hasEntries()) {
+            records->rebuild();
+            records->markAsRebuilt();
+            d->builtComparable = !adding && d->filter->isActive() && !d->relationFilter->isActive()
+                    && !d->findFilter->isActive() && d->builtTree.take(d->filter->condition());
+            if (!d->builtComparable)
+                d->builtTree.clear();
+        } else {
+            if (records->rules()->count() > 0)
+                records->sort(0, records->count() - 1, nullptr);
+        }
+        d->rebuildRequired = false;
+    }
     if (d->changes & ChangeSorting) {
         bool cancel = false;
         Q_EMIT aboutToBeSorted(cancel);
@@ -302,6 +327,20 @@ void GridModelController::refresh()
 void GridModelControllerPrivate::refreshRecords(GridModelController *controller)
 {
     GridModelControllerPrivate *d = controller->vln_d_func();
+    d->rebuildRequired = true;
+    d->changes |= GridModelController::ChangeRefresh | GridModelController::ChangeRows;
+    d->regroupPending = true;
+    d->summary->markChanged();
+    controller->applyChanges();
+}
+
+void GridModelControllerPrivate::refreshRecordsFor(GridModelController *controller, GridFilter *filter)
+{
+    GridModelControllerPrivate *d = controller->vln_d_func();
+    const bool same = filter == d->filter && d->builtComparable && filter->isActive() && !d->relationFilter->isActive()
+            && !d->findFilter->isActive() && d->builtTree.sameAs(filter->condition());
+    if (!same)
+        d->rebuildRequired = true;
     d->changes |= GridModelController::ChangeRefresh | GridModelController::ChangeRows;
     d->regroupPending = true;
     d->summary->markChanged();
@@ -731,6 +770,7 @@ void GridModelController::modelLayoutChanged()
     d->forgetKeptValues();
     restoreIndexes();
     d->records->restoreNodes();
+    d->rebuildRequired = true;
     d->changes |= ChangeRefresh | ChangeRows;
     d->regroupPending = true;
 }
@@ -930,6 +970,7 @@ void GridModelController::modelReset()
     resetPersistRows();
     d->records->reset();
     d->regroupPending = true;
+    d->rebuildRequired = true;
     d->changes |= ChangeRefresh;
     d->summary->markChanged();
     if (d->view)

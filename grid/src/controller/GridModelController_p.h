@@ -12,6 +12,7 @@
 #include "controller/GridModelController.h"
 #include "controller/GridModelGroup.h"
 #include "controller/GridModelRecords_p.h"
+#include "filter/GridFilter_p.h"
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -64,6 +65,9 @@ public:
     // refresh() for the filters: the records are built again, the values the summary keeps
     // (which follow the model's signals) stay.
     static void refreshRecords(GridModelController *controller);
+    // The same for a filter that loaded its tree again: the records stay when they were built
+    // from a tree equal to it by value and nothing has touched them since.
+    static void refreshRecordsFor(GridModelController *controller, GridFilter *filter);
     void makeFilter(GridFilter *GridModelControllerPrivate::*slot, bool withHistory);
     void forgetDataBinding(GridModelDataBinding *binding);
     // What the summary and the filters kept of the model's cells is read again.
@@ -98,6 +102,14 @@ public:
     QSet<GridPersistentRow *> movingRows;
     GridViewInterface *view = nullptr;
     bool resetPending = false;
+    // A refresh that must build the records again; the one of a filter that came back equal
+    // does not set it.
+    bool rebuildRequired = false;
+    // What the records were last built from, when a load may meet it again: a copy of the filter's
+    // tree, taken while no other filter was on and no row was being added (the filters let that
+    // row through whatever it holds).
+    bool builtComparable = false;
+    GridFilterTreeCopy builtTree;
     bool regroupPending = false;
     bool groupRulesChanged = false;
     bool modified = false;

@@ -171,6 +171,7 @@ void GridModelRecords::bind(GridModelController *controller, QAbstractItemModel 
 
 void GridModelRecords::reset()
 {
+    m_asRebuilt = false;
     m_childLookup.clear();
     m_list.clear();
     m_list.squeeze();
@@ -592,6 +593,7 @@ int GridModelRecords::compareEntries(const GridRecordEntry &a, const GridRecordE
 
 void GridModelRecords::insertRows(const QModelIndex &parent, int first, int last)
 {
+    m_asRebuilt = false;
     GridModelRecordsNode *node = findNode(parent);
     if (!node || !m_model)
         return;
@@ -689,6 +691,7 @@ void GridModelRecords::insertRows(const QModelIndex &parent, int first, int last
 
 void GridModelRecords::removeRows(const QModelIndex &parent, int first, int last)
 {
+    m_asRebuilt = false;
     if (!m_model)
         return;
     if (first == -1) {
@@ -742,6 +745,7 @@ void GridModelRecords::beginExpanding()
 
 void GridModelRecords::endExpanding()
 {
+    m_asRebuilt = false;
     if (m_expanding <= 0 || --m_expanding > 0)
         return;
     m_childLookup.clear();
@@ -783,6 +787,7 @@ void GridModelRecords::endExpanding()
 
 bool GridModelRecords::expand(const QModelIndex &index)
 {
+    m_asRebuilt = false;
     if (!m_model || !canExpand(index))
         return false;
     GridModelRecordsNode *node = findNode(index);
@@ -812,6 +817,7 @@ bool GridModelRecords::expand(const QModelIndex &index)
 
 bool GridModelRecords::collapse(const QModelIndex &index)
 {
+    m_asRebuilt = false;
     GridModelRecordsNode *node = findNode(index);
     if (!node || !node->expanded)
         return false;
@@ -836,6 +842,7 @@ void GridModelRecords::saveNodes()
 
 void GridModelRecords::restoreNodes()
 {
+    m_asRebuilt = false;
     m_childLookup.clear();
     for (auto it = m_savedNodes.constBegin(); it != m_savedNodes.constEnd(); ++it) {
         if (it.key() == m_rootNode)
@@ -849,6 +856,7 @@ void GridModelRecords::restoreNodes()
 
 void GridModelRecords::removeEntriesOf(GridModelRecordsNode *node, int first, int last, bool renumber)
 {
+    m_asRebuilt = false;
     m_childLookup.clear();
     const int count = last - first + 1;
     QList<GridModelRecordsNode *> doomed;
@@ -882,6 +890,7 @@ void GridModelRecords::removeEntriesOf(GridModelRecordsNode *node, int first, in
 
 void GridModelRecords::rowsInserted(const QModelIndex &parent, int first, int last)
 {
+    m_asRebuilt = false;
     m_childLookup.clear();
     GridModelRecordsNode *node = findNode(parent);
     if (!node)
@@ -900,6 +909,7 @@ void GridModelRecords::rowsInserted(const QModelIndex &parent, int first, int la
 
 void GridModelRecords::rowsRemoved(const QModelIndex &parent, int first, int last)
 {
+    m_asRebuilt = false;
     m_childLookup.clear();
     GridModelRecordsNode *node = findNode(parent);
     if (!node)
@@ -950,6 +960,7 @@ bool GridModelRecords::movedWithKeys(int row)
 
 void GridModelRecords::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
+    m_asRebuilt = false;
     if (!m_model || topLeft.model() != m_model)
         return;
     const QModelIndex parent = topLeft.parent();
@@ -976,6 +987,7 @@ void GridModelRecords::dataChanged(const QModelIndex &topLeft, const QModelIndex
 
 void GridModelRecords::placeRows(const QModelIndex &parent, GridModelRecordsNode *node, int first, int last)
 {
+    m_asRebuilt = false;
     int parentPos = -1;
     const bool open = locate(parent, parentPos) && node->expanded;
     if (!open && !m_pinned.hasEntries())
@@ -1052,6 +1064,7 @@ void GridModelRecords::placeRows(const QModelIndex &parent, GridModelRecordsNode
 void GridModelRecords::rowsAboutToBeMoved(
         const QModelIndex &sourceParent, int first, int last, const QModelIndex &destinationParent, int destinationRow)
 {
+    m_asRebuilt = false;
     m_childLookup.clear();
     m_keys.clear();
     GridModelRecordsNode *source = findNode(sourceParent);
@@ -1097,6 +1110,7 @@ void GridModelRecords::rowsAboutToBeMoved(
 
 void GridModelRecords::rowsMoved(const QModelIndex &, int, int, const QModelIndex &, int)
 {
+    m_asRebuilt = false;
     m_childLookup.clear();
     const QList<GridModelRecordsNode *> nodes = m_movedNodes;
     m_movedNodes.clear();
@@ -1115,6 +1129,7 @@ void GridModelRecords::rowsMoved(const QModelIndex &, int, int, const QModelInde
 
 void GridModelRecords::setIndexPinnedPosition(const QModelIndex &index, ItemPosition position)
 {
+    m_asRebuilt = false;
     // Rows that can have children are never pinned.
     if (!index.isValid() || index.model() != m_model || canExpand(index))
         return;

@@ -99,6 +99,12 @@ public:
     GridRecordsPinnedRowsRule *pinned() { return &m_pinned; }
     // Drops the typed rule values; every structural change of the top level calls it.
     void invalidateKeys() { m_keys.clear(); }
+    // True while the list is the one the controller's last rebuild made (it marks it so, with what
+    // the filters were then): every other change of the list, a rebuild from inside included,
+    // clears this.
+    bool isAsRebuilt() const { return m_asRebuilt; }
+    void markAsRebuilt() { m_asRebuilt = true; }
+    void forgetRebuilt() { m_asRebuilt = false; }
 
     void rebuild() override;
     int count() const override { return int(m_list.size()); }
@@ -189,6 +195,7 @@ protected:
     GridSortKeys m_keys;
     int m_expanding = 0;
     bool m_expandPending = false;
+    bool m_asRebuilt = false;
     // While expanding: the children of a parent by row, for parents with many of them.
     mutable QHash<const GridModelRecordsNode *, QHash<int, GridModelRecordsNode *>> m_childLookup;
 };

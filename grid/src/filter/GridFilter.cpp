@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include <VorlinFastInfoset/XmlStreamReader.h>
@@ -659,6 +660,88 @@ void vln_gridFilterForgetAll(GridFilter *filter)
         d->kept.clear();
 }
 
+bool GridFilterTreeCopy::add(const GridFilterCondition *condition)
+{
+    // Exactly these two kinds: a subclass may test otherwise.
+    Node &node = m_nodes.emplace_back();
+    node.typeId = condition->typeId();
+    if (typeid(*condition) == typeid(GridFilterGroupCondition)) {
+        const auto *group = static_cast<const GridFilterGroupCondition *>(condition);
+        node.group = true;
+        node.op = int(group->groupOperator());
+        node.children = group->count();
+        for (int i = 0; i < group->count(); ++i) {
+            const GridFilterCondition *child = group->getCondition(i);
+            if (!child || !add(child))
+                return false;
+        }
+        return true;
+    }
+    if (typeid(*condition) != typeid(GridFilterValueCondition))
+        return false;
+    const auto *value = static_cast<const GridFilterValueCondition *>(condition);
+    node.op = int(value->valueOperator());
+    node.column = value->modelColumn();
+    node.role = int(value->modelRole());
+    node.values = value->values();
+    return true;
+}
+
+bool GridFilterTreeCopy::take(const GridFilterCondition *root)
+{
+    m_nodes.clear();
+    m_taken = !root || add(root);
+    if (!m_taken)
+        m_nodes.clear();
+    return m_taken;
+}
+
+bool GridFilterTreeCopy::same(const GridFilterCondition *condition, size_t &at) const
+{
+    if (!condition || at >= m_nodes.size())
+        return false;
+    const Node &node = m_nodes[at++];
+    if (condition->typeId() != node.typeId)
+        return false;
+    if (node.group) {
+        if (typeid(*condition) != typeid(GridFilterGroupCondition))
+            return false;
+        const auto *group = static_cast<const GridFilterGroupCondition *>(condition);
+        if (int(group->groupOperator()) != node.op || group->count() != node.children)
+            return false;
+        for (int i = 0; i < group->count(); ++i) {
+            if (!same(group->getCondition(i), at))
+                return false;
+        }
+        return true;
+    }
+    if (typeid(*condition) != typeid(GridFilterValueCondition))
+        return false;
+    const auto *value = static_cast<const GridFilterValueCondition *>(condition);
+    if (int(value->valueOperator()) != node.op || value->modelColumn() != node.column
+            || int(value->modelRole()) != node.role)
+        return false;
+    const QList<QVariant> &values = value->values();
+    if (values.size() != node.values.size())
+        return false;
+    // Of one type as well: a number and its text compare equal yet may test otherwise.
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (values.at(i).metaType() != node.values.at(i).metaType() || values.at(i) != node.values.at(i))
+            return false;
+    }
+    return true;
+}
+
+bool GridFilterTreeCopy::sameAs(const GridFilterCondition *root) const
+{
+    if (!m_taken)
+        return false;
+    if (!root)
+        return m_nodes.empty();
+    size_t at = 0;
+    return same(root, at) && at == m_nodes.size();
+}
+
 void GridFilter::filterRows(const QModelIndex &parent, int count, std::vector<char> &accepted)
 {
     VORLIN_D(GridFilter);
@@ -919,7 +1002,7 @@ bool GridFilter::loadDataFromXML(IXmlStreamReader *reader)
         d->condition->setFilter(this);
     if (d->active == active) {
         if (d->active && d->controller)
-            GridModelControllerPrivate::refreshRecords(d->controller);
+            GridModelControllerPrivate::refreshRecordsFor(d->controller, this);
     } else {
         setActive(active);
     }
