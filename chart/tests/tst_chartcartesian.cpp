@@ -208,6 +208,8 @@ private Q_SLOTS:
     void areaKeptRunsMatchFresh();
     void splineKeptCurveMatchesFresh_data();
     void splineKeptCurveMatchesFresh();
+    void splineAreaKeptBandsMatchFresh_data();
+    void splineAreaKeptBandsMatchFresh();
     void stackOrder_data();
     void stackOrder();
     void areaColumnWalk_data();
@@ -5441,6 +5443,7 @@ struct AreaLook
     bool fixedRange = false;
     double low = 0, high = 0;
     bool rotated = false;
+    bool borderVisible = true;
 };
 
 // The edits the kept-picture tables share: 2 append a points, 3 remove point a, 4 grow by (a, b), 5 fix the
@@ -5873,6 +5876,165 @@ void tst_ChartCartesian::splineKeptCurveMatchesFresh()
         case 7:
             look.rotated = !look.rotated;
             qobject_cast<ChartView2D *>(spline->view())->setRotated(look.rotated);
+            break;
+        }
+    }
+}
+
+namespace {
+ChartSplineAreaSeries2D *lookedSplineArea(Chart &chart, const QList<QPointF> &points, const AreaLook &look)
+{
+    chart.resize(look.size);
+    auto *area = new ChartSplineAreaSeries2D;
+    area->setMarkerVisible(false);
+    area->setXScaleType(ChartSeries2D::Numerical);
+    area->label()->setVisible(false);
+    for (const QPointF &p : points)
+        area->addXY(p.x(), p.y());
+    chart.appendSeries(area);
+    auto *view = qobject_cast<ChartView2D *>(area->view());
+    view->setRotated(look.rotated);
+    area->border()->setThickness(look.thickness);
+    area->border()->setColor(look.border);
+    area->border()->setVisible(look.borderVisible);
+    if (look.fixedRange) {
+        view->axisY()->setAutoRange(false);
+        view->axisY()->setFixedRange(look.low, look.high);
+    }
+    return area;
+}
+} // namespace
+
+void tst_ChartCartesian::splineAreaKeptBandsMatchFresh_data()
+{
+    // Each step: what (0 paint and compare, 1 the same and the keep walked again where it stood, 2 append a
+    // points, 3 remove point a, 4 grow by (a, b), 5 fix the value range at (a, b), a == b: automatic again,
+    // 6 border thickness a, 7 border hidden (a 0) or shown, 8 turn the view, 9 move value a (an argument) by b
+    // from its start (NaN: made NaN), 10 move the values of arguments a to b down, 11 move the value a places
+    // past the walk's second mark by b), a, b.
+    using Steps = QList<std::array<double, 3>>;
+    QTest::addColumn<bool>("shuffled");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<Steps>("steps");
+    const double nan = qQNaN();
+    const std::array<double, 3> compare = {0, 0, 0}, again = {1, 0, 0};
+    const QList<std::pair<const char *, Steps>> cases = {
+            {"painted again", {compare, compare}},
+            {"edit and back", {compare, {9, 1333, -5}, again, {9, 1333, 0}, again}},
+            // Every point of a few pixel columns, and edits far apart, each walked again on its own.
+            {"edits across columns", {compare, {10, 1320, 1350}, again, {9, 300, 6}, {9, 3500, -6}, again}},
+            // Before the first mark (the walk from the run's start, where the border joins the fill) and after
+            // the last (to the run's end), and at the ends themselves.
+            {"edits at the ends", {compare, {9, 0, 4}, again, {9, 3999, -4}, again, {9, 2, -3}, {9, 3990, 3}, again}},
+            // Beside a place the walk is taken up again from: just past it the mark no longer holds.
+            {"edits beside a mark",
+                    {compare, {11, 1, -8}, again, {11, -1, -8}, again, {11, 2, 8}, again, {11, -2, 8}, again}},
+            {"NaN and back", {{9, 1333, nan}, compare, {9, 2600, -5}, {9, 1340, -5}, again, {9, 1333, 0}, compare}},
+            {"appends", {compare, {2, 7, 0}, compare, {2, 400, 0}, compare}},
+            {"removed point", {compare, {3, 2000, 0}, compare, {3, 0, 0}, compare}},
+            {"resized and back", {compare, {4, 40, 20}, compare, {4, -40, -20}, compare}},
+            {"range fixed and back", {compare, {5, 5, 30}, compare, {9, 1333, -5}, again, {5, 0, 0}, compare}},
+            {"border", {compare, {6, 3, 0}, compare, {7, 0, 0}, compare, {9, 1333, -5}, again, {7, 1, 0}, compare}},
+            {"turned and back", {compare, {8, 0, 0}, compare, {9, 1333, -5}, again, {8, 0, 0}, compare}},
+    };
+    for (const qreal ratio : {qreal(1), qreal(2)}) {
+        for (const auto &[name, steps] : cases) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, ratio %2").arg(QLatin1String(name)).arg(ratio)))
+                    << false << ratio << steps;
+        }
+        QTest::newRow(qPrintable(QStringLiteral("out of order, edit and back, ratio %1").arg(ratio)))
+                << true << ratio << cases.at(1).second;
+        QTest::newRow(qPrintable(QStringLiteral("out of order, NaN and back, ratio %1").arg(ratio)))
+                << true << ratio << cases.at(4).second;
+    }
+}
+
+void tst_ChartCartesian::splineAreaKeptBandsMatchFresh()
+{
+    // A crowded spline area keeps the bands its walk over the table followed, and walks an edited one again only
+    // around the edits: every paint is the paint of a spline area made anew, whatever changed since.
+    using Steps = QList<std::array<double, 3>>;
+    QFETCH(bool, shuffled);
+    QFETCH(qreal, ratio);
+    QFETCH(Steps, steps);
+    FastPathGuard guard;
+    const int count = 4000; // crowded: many points to each pixel column
+    QList<QPointF> points, start;
+    for (int k = 0; k < count; ++k) {
+        const int i = shuffled ? int((qint64(k) * 7919) % count) : k;
+        points.append(QPointF(i, 15 + 8 * std::sin(i * 0.02) + (i % 7) * 0.5));
+    }
+    start = points;
+    AreaLook look;
+    look.border = QColor(20, 60, 160);
+    Chart chart;
+    ChartSplineAreaSeries2D *area = lookedSplineArea(chart, points, look);
+    const auto *d = static_cast<ChartAreaSeries2DPrivate *>(area->seriesPrivate());
+    const ChartKeptSplineArea *kept = nullptr;
+    auto fresh = [&] {
+        Chart other;
+        lookedSplineArea(other, points, look);
+        return updatedPicture(other, ratio);
+    };
+    for (const auto &step : steps) {
+        const int a = int(step[1]), b = std::isnan(step[2]) ? 0 : int(step[2]);
+        switch (int(step[0])) {
+        case 0:
+        case 1: {
+            const QImage want = fresh();
+            QCOMPARE(updatedPicture(chart, ratio), want);
+            QVERIFY(d->keptSpline);
+            // Values edited in place move the bands kept, not a keep made anew.
+            if (int(step[0]) == 1)
+                QCOMPARE(d->keptSpline.get(), kept);
+            kept = d->keptSpline.get();
+            // Again from what this paint kept.
+            QCOMPARE(updatedPicture(chart, ratio), want);
+            QCOMPARE(d->keptSpline.get(), kept);
+            break;
+        }
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            sharedKeepStep(area, chart, look, points, start, int(step[0]), a, b);
+            break;
+        case 6:
+            look.thickness = a;
+            area->border()->setThickness(a);
+            break;
+        case 7:
+            look.borderVisible = a != 0;
+            area->border()->setVisible(look.borderVisible);
+            break;
+        case 8:
+            look.rotated = !look.rotated;
+            qobject_cast<ChartView2D *>(area->view())->setRotated(look.rotated);
+            break;
+        case 11: {
+            // The places are the arguments here, which are 0 to count - 1.
+            QVERIFY(d->keptSpline && !d->keptSpline->bands.empty() && d->keptSpline->bands[0].marks.size() > 1);
+            const int place = int(d->keptSpline->bands[0].marks[1].at) + a;
+            for (int k = 0; k < points.size(); ++k) {
+                if (points[k].x() == place) {
+                    const double y = start[k].y() + step[2];
+                    area->at(k)->setValueY(y);
+                    points[k].setY(y);
+                }
+            }
+            break;
+        }
+        case 9:
+        case 10:
+            for (int k = 0; k < points.size(); ++k) {
+                if (points[k].x() >= a && points[k].x() <= (int(step[0]) == 9 ? a : b)) {
+                    const double y = int(step[0]) == 10 ? start[k].y() - 4 - int(points[k].x()) % 3
+                            : std::isnan(step[2])       ? step[2]
+                                                        : start[k].y() + step[2];
+                    area->at(k)->setValueY(y);
+                    points[k].setY(y);
+                }
+            }
             break;
         }
     }

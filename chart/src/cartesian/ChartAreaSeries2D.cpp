@@ -867,11 +867,255 @@ void ChartSplineAreaSeriesItem::paint(QPainter *painter)
     chartPainter->endAntialiasing(painter);
 }
 
+namespace {
+// The spline area's walk over the table, as the spline series walks it: each run's upper edge followed as its
+// points are read, for the fill and, half a pixel moved, for the border, until the border's curve stands as the
+// fill's and takes the fill's pieces from there. A run that turns out not to crowd its columns, or whose curve
+// bends too much, keeps its points to be drawn as any run.
+class SplineAreaWalk
+{
+public:
+    using Band = ChartKeptSplineArea::Band;
+    using Mark = ChartCrowdedCurve::Mark;
+    // Marks stand where the walk's top meets these steps from a run's start; a walk taken up again meets the same.
+    static constexpr int kMarkEvery = 1024;
+
+    SplineAreaWalk(ChartColumnRows &table, int n, bool rotated, int scale, bool border, double baseRow)
+        : m_table(table), m_n(n), m_rotated(rotated), m_scale(scale), m_border(border), m_baseRow(baseRow),
+          m_fill(rotated, scale), m_edge(rotated, scale)
+    { }
+
+    // Every run from the first place on, into `bands`.
+    void walkAll(std::vector<Band> *bands)
+    {
+        m_bands = bands;
+        m_old = nullptr;
+        walk(0);
+    }
+
+    // Band `band` walked again where its places from..to changed since: from its last mark before them (or its
+    // start), joined to what it left at the first mark after them where the fill's curve holds the same.
+    void walkAgain(Band *band, int from, int to)
+    {
+        const Band old = std::move(*band);
+        *band = Band();
+        std::vector<Band> one;
+        m_bands = &one;
+        m_old = &old;
+        m_oldNext = 0;
+        m_settled = to + 2;
+        // The piece at i reads places i - 1 .. i + 2: a walk up to i read none past i + 1.
+        size_t r = old.marks.size();
+        while (r > 0 && old.marks[r - 1].at > from - 2)
+            --r;
+        if (r == 0) {
+            walk(old.firstPlace);
+        } else {
+            const Mark &m = old.marks[r - 1];
+            m_band = Band();
+            m_band.firstPlace = old.firstPlace;
+            m_band.joined = old.joined;
+            m_band.edgeBefore = old.edgeBefore;
+            m_band.polygon = QList<QPointF>(old.polygon.cbegin(), old.polygon.cbegin() + m.outSize);
+            m_band.outline = QList<QPointF>(old.outline.cbegin(), old.outline.cbegin() + old.edgeBefore);
+            m_band.marks.assign(old.marks.cbegin(), old.marks.cbegin() + qsizetype(r - 1));
+            m_firstPoint = m_table.at(old.firstPlace);
+            m_apart = false;
+            m_declined = false;
+            m_fill.takeUp(&m_band.polygon, m);
+            m_oldNext = r;
+            walk(int(m.at), true);
+        }
+        if (one.size() == 1)
+            *band = std::move(one.front());
+    }
+
+private:
+    double along(const QPointF &p) const { return m_rotated ? p.y() : p.x(); }
+    double across(const QPointF &p) const { return m_rotated ? p.x() : p.y(); }
+    QPointF onBase(const QPointF &p) const { return m_rotated ? QPointF(m_baseRow, p.y()) : QPointF(p.x(), m_baseRow); }
+
+    // One piece, from p to next, to a curve, as the spline series hands it on.
+    bool piece(ChartCrowdedCurve &curve, const QPointF &before, const QPointF &p, const QPointF &next,
+            const QPointF &after)
+    {
+        const double a = along(p);
+        if (along(before) == a && along(next) == a && along(after) == a
+                && curve.withinColumn(a, across(p) + (across(next) - across(before)) / 6.0,
+                        across(next) - (across(after) - across(p)) / 6.0, next))
+            return true;
+        return curve.cubicTo(p + (next - before) / 6.0, next - (after - p) / 6.0, next);
+    }
+
+    void join()
+    {
+        if (m_apart && m_fill.standsAs(m_edge)) {
+            m_apart = false;
+            m_band.joined = m_band.polygon.size();
+            m_band.edgeBefore = m_band.outline.size();
+        }
+    }
+
+    // The border's pieces: its own, then the fill's from where it joined, but the base's end.
+    void closeOutline()
+    {
+        if (!m_border || m_band.joined < 0)
+            return;
+        m_band.outline.resize(m_band.edgeBefore);
+        m_band.outline.reserve(m_band.edgeBefore + m_band.polygon.size() - 1 - m_band.joined);
+        for (qsizetype k = m_band.joined; k + 1 < m_band.polygon.size(); ++k)
+            m_band.outline.append(m_band.polygon.at(k));
+    }
+
+    void endRun(int runLast, const QPointF &lastPoint)
+    {
+        m_fill.finish();
+        if (m_apart)
+            m_edge.finish();
+        Band &band = m_band;
+        band.lastPlace = runLast;
+        const int count = runLast - band.firstPlace + 1;
+        // As crowdedScale() tells a run's points.
+        band.crowded = !m_declined && count >= 3
+                && count > 2 * (std::fabs(along(lastPoint) - along(m_firstPoint)) * m_scale + 1);
+        if (band.crowded) {
+            band.polygon.append(onBase(lastPoint));
+            if (m_apart) {
+                // Never joined: the border's pieces are its own.
+                band.joined = -1;
+                band.edgeBefore = band.outline.size();
+            }
+            closeOutline();
+        } else {
+            band.polygon.clear();
+            band.outline.clear();
+            band.marks.clear();
+            band.joined = -1;
+            ChartAreaSeriesItem::Run &run = band.points;
+            run.firstPlace = band.firstPlace;
+            run.lastPlace = runLast;
+            run.points = count;
+            run.top.reserve(count);
+            for (int k = band.firstPlace; k <= runLast; ++k)
+                run.top.append(m_table.at(k));
+            run.base = {onBase(m_firstPoint), onBase(lastPoint)};
+        }
+        m_bands->push_back(std::move(band));
+        band = Band();
+    }
+
+    // Where the walk taken up again meets the one before in the same state: the rest is the one before's.
+    bool rejoined(int i)
+    {
+        if (!m_old || i < m_settled)
+            return false;
+        const std::vector<Mark> &old = m_old->marks;
+        while (m_oldNext < old.size() && old[m_oldNext].at < i)
+            ++m_oldNext;
+        if (m_oldNext == old.size() || old[m_oldNext].at != i || !m_fill.holdsAsAt(old[m_oldNext]))
+            return false;
+        const Mark &m = old[m_oldNext];
+        const qsizetype shift = m_band.polygon.size() - m.outSize;
+        m_band.polygon.append(QList<QPointF>(m_old->polygon.cbegin() + m.outSize, m_old->polygon.cend()));
+        for (size_t k = m_oldNext; k < old.size(); ++k) {
+            m_band.marks.push_back(old[k]);
+            m_band.marks.back().outSize += shift;
+        }
+        m_band.lastPlace = m_old->lastPlace;
+        m_band.crowded = true;
+        closeOutline();
+        m_bands->push_back(std::move(m_band));
+        m_band = Band();
+        return true;
+    }
+
+    // The walk from place i; `takenUp` where the curve stands there already. Walked again, it ends with its run.
+    void walk(int i, bool takenUp = false)
+    {
+        // The pixels of points i - 1 to i + 2, each mapped once.
+        QPointF window[4] = {m_table.at(i - 1), m_table.at(i), m_table.at(i + 1), m_table.at(i + 2)};
+        int nextMark = takenUp ? i : 0;
+        for (bool shift = false; i < m_n; ++i, shift = true) {
+            if (shift) {
+                window[0] = window[1];
+                window[1] = window[2];
+                window[2] = window[3];
+                window[3] = m_table.at(i + 2);
+            }
+            const QPointF p = window[1], next = window[2];
+            if (!finitePoint(p) || !finitePoint(next))
+                continue;
+            const bool starts = !finitePoint(window[0]);
+            const QPointF before = starts ? p : window[0];
+            const bool ends = !finitePoint(window[3]);
+            const QPointF after = ends ? next : window[3];
+            if (starts) {
+                m_band = Band();
+                m_band.firstPlace = i;
+                m_firstPoint = p;
+                m_declined = false;
+                m_band.polygon.append(onBase(p));
+                m_fill.begin(&m_band.polygon, p);
+                // The border starts half a pixel down and right of the first point.
+                m_apart = m_border;
+                m_band.joined = m_border ? -1 : 1;
+                if (m_apart)
+                    m_edge.begin(&m_band.outline, p + QPointF(0.5, 0.5));
+                nextMark = i + kMarkEvery;
+            } else if (!m_apart && !m_declined && i >= nextMark) {
+                if (rejoined(i))
+                    return;
+                m_band.marks.push_back(m_fill.mark(i));
+                nextMark = i + kMarkEvery;
+            }
+            if (!m_declined) {
+                m_declined
+                        = !piece(m_fill, before, p, next, after) || (m_apart && !piece(m_edge, before, p, next, after));
+                join();
+            }
+            if (ends) {
+                endRun(i + 1, next);
+                if (m_old)
+                    return;
+                continue;
+            }
+            if (!m_declined && i + 1 < m_n - 1) {
+                const int end = m_table.pieces(i + 1, m_n - 1);
+                if (end > i + 1) {
+                    m_declined = !m_fill.alongColumn(m_table.along(), m_table.rows(), end - i - 1)
+                            || (m_apart && !m_edge.alongColumn(m_table.along(), m_table.rows(), end - i - 1));
+                    join();
+                    // The loop goes on at piece `end`, its window shifted in as usual.
+                    i = end - 1;
+                    for (int k = 0; k < 4; ++k)
+                        window[k] = m_table.at(i - 1 + k);
+                }
+            }
+        }
+    }
+
+    ChartColumnRows &m_table;
+    const int m_n;
+    const bool m_rotated;
+    const int m_scale;
+    const bool m_border;
+    const double m_baseRow;
+    ChartCrowdedCurve m_fill, m_edge;
+    std::vector<Band> *m_bands = nullptr;
+    Band m_band;
+    QPointF m_firstPoint;
+    bool m_apart = false, m_declined = false;
+    // Walked again: the band as it was, the next of its marks to meet, and the first place past the change.
+    const Band *m_old = nullptr;
+    size_t m_oldNext = 0;
+    int m_settled = 0;
+};
+} // namespace
+
 bool ChartSplineAreaSeriesItem::paintWalked(QPainter *painter)
 {
     // Straight from the table, as the spline series walks it: the upper edge is followed as the points are read,
-    // without a list of every point's pixel, and the fill and the border share one walk. A run that turns out
-    // not to crowd its columns, or whose curve bends too much, is drawn from its points as before.
+    // without a list of every point's pixel, and the fill and the border share one walk.
     ChartAreaSeries2D *s = areaSeries();
     if (!(fastPaths() & CrowdedSplines) || !ChartCrowdedCurve::enabled() || !columnWalkEnabled() || !m_pointsItem
             || !m_axisItemY)
@@ -888,119 +1132,101 @@ bool ChartSplineAreaSeriesItem::paintWalked(QPainter *painter)
     if (n <= 2 * qMax(1, columns) || !columnWalk(maps, &xs, &ys))
         return false;
     const double minimum = m_axisItemY->axis()->minValue();
-    const double baseRow = maps.y(minimum > 0 ? minimum : 0);
+    const double base = minimum > 0 ? minimum : 0;
+    const double baseRow = maps.y(base);
     // Without a base row every point breaks the area: nothing to draw, as the runs have it.
     if (!std::isfinite(baseRow))
         return false;
-    auto along = [rotated](const QPointF &p) { return rotated ? p.y() : p.x(); };
-    auto across = [rotated](const QPointF &p) { return rotated ? p.x() : p.y(); };
-    auto onBase = [&](const QPointF &p) { return rotated ? QPointF(baseRow, p.y()) : QPointF(p.x(), baseRow); };
     const bool border = s->border()->isVisible();
+    // The same points walked on the same maps at the same scale give the same bands.
+    std::vector<quint64> key = runsKey(maps, base, 0, n - 1);
+    if (!key.empty())
+        key.push_back(quint64(quint32(scale)) | quint64(border) << 32);
+    ChartAreaSeries2DPrivate *d = key.empty() ? nullptr : areaPrivate(s);
     ChartColumnRows table(xs, ys, n, maps);
-    ChartCrowdedCurve fill(rotated, scale), edge(rotated, scale);
-    // The fill's polygon (its base ends around the upper edge) and the border's start; once the border's curve
-    // stands as the fill's, the rest of the border is the fill's from `joined` on.
-    QList<QPointF> polygon, outline;
-    qsizetype joined = -1;
-    bool apart = false, declined = false;
-    int runFirst = 0;
-    QPointF firstPoint;
-    // One piece, from p to next, to a curve, as the spline series hands it on.
-    auto piece = [&](ChartCrowdedCurve &curve, const QPointF &before, const QPointF &p, const QPointF &next,
-                         const QPointF &after) {
-        const double a = along(p);
-        if (along(before) == a && along(next) == a && along(after) == a
-                && curve.withinColumn(a, across(p) + (across(next) - across(before)) / 6.0,
-                        across(next) - (across(after) - across(p)) / 6.0, next))
-            return true;
-        return curve.cubicTo(p + (next - before) / 6.0, next - (after - p) / 6.0, next);
-    };
-    auto join = [&] {
-        if (apart && fill.standsAs(edge)) {
-            apart = false;
-            joined = polygon.size();
-        }
-    };
-    auto endRun = [&](int runLast, const QPointF &lastPoint) {
-        fill.finish();
-        if (apart)
-            edge.finish();
-        const int count = runLast - runFirst + 1;
-        // As crowdedScale() tells a run's points.
-        const bool crowded = count >= 3 && count > 2 * (std::fabs(along(lastPoint) - along(firstPoint)) * scale + 1);
-        if (crowded && !declined) {
-            if (border && !apart) {
-                outline.reserve(outline.size() + polygon.size() - joined);
-                for (qsizetype k = joined; k < polygon.size(); ++k)
-                    outline.append(polygon.at(k));
-            }
-            polygon.append(onBase(lastPoint));
-            fillCrowded(painter, polygon);
-            if (border)
-                strokeCrowded(painter, outline);
-            return;
-        }
-        Run run;
-        run.firstPlace = runFirst;
-        run.lastPlace = runLast;
-        run.points = count;
-        run.top.reserve(count);
-        for (int k = runFirst; k <= runLast; ++k)
-            run.top.append(table.at(k));
-        run.base = {onBase(firstPoint), onBase(lastPoint)};
-        paintArea(painter, run);
-    };
-    // The pixels of points i - 1 to i + 2, each mapped once.
-    QPointF window[4] = {table.at(-1), table.at(0), table.at(1), table.at(2)};
-    for (int i = 0; i < n; ++i) {
-        if (i > 0) {
-            window[0] = window[1];
-            window[1] = window[2];
-            window[2] = window[3];
-            window[3] = table.at(i + 2);
-        }
-        const QPointF p = window[1], next = window[2];
-        if (!finitePoint(p) || !finitePoint(next))
-            continue;
-        const bool starts = !finitePoint(window[0]);
-        const QPointF before = starts ? p : window[0];
-        const bool ends = !finitePoint(window[3]);
-        const QPointF after = ends ? next : window[3];
-        if (starts) {
-            runFirst = i;
-            firstPoint = p;
-            declined = false;
-            polygon.clear();
-            outline.clear();
-            polygon.append(onBase(p));
-            fill.begin(&polygon, p);
-            // The border starts half a pixel down and right of the first point.
-            apart = border;
-            joined = 1;
-            if (apart)
-                edge.begin(&outline, p + QPointF(0.5, 0.5));
-        }
-        if (!declined) {
-            declined = !piece(fill, before, p, next, after) || (apart && !piece(edge, before, p, next, after));
-            join();
-        }
-        if (ends) {
-            endRun(i + 1, next);
+    std::shared_ptr<ChartKeptSplineArea> kept = d ? d->keptSpline : nullptr;
+    if (!kept || (kept->key != key && !walkedAgain(*kept, key, table, xs, n, scale, baseRow))) {
+        kept = std::make_shared<ChartKeptSplineArea>();
+        SplineAreaWalk(table, n, rotated, scale, border, baseRow).walkAll(&kept->bands);
+        kept->key = std::move(key);
+        if (d)
+            d->keptSpline = kept;
+    }
+    for (const ChartKeptSplineArea::Band &band : kept->bands) {
+        if (!band.crowded) {
+            paintArea(painter, band.points);
             continue;
         }
-        if (!declined && i + 1 < n - 1) {
-            const int end = table.pieces(i + 1, n - 1);
-            if (end > i + 1) {
-                declined = !fill.alongColumn(table.along(), table.rows(), end - i - 1)
-                        || (apart && !edge.alongColumn(table.along(), table.rows(), end - i - 1));
-                join();
-                // The loop goes on at piece `end`, its window shifted in as usual.
-                i = end - 1;
-                for (int k = 0; k < 4; ++k)
-                    window[k] = table.at(i - 1 + k);
+        fillCrowded(painter, band.polygon);
+        if (border)
+            strokeCrowded(painter, band.outline);
+    }
+    return true;
+}
+
+bool ChartSplineAreaSeriesItem::walkedAgain(ChartKeptSplineArea &kept, const std::vector<quint64> &key,
+        ChartColumnRows &table, const double *xs, int n, int scale, double baseRow) const
+{
+    // All alike but the revision (second in the key), the points changed since by values edited in place only.
+    constexpr size_t kMaxEdited = 64;
+    if (kept.key.size() != key.size() || key.size() < 2)
+        return false;
+    for (size_t k = 0; k < key.size(); ++k) {
+        if (k != 1 && kept.key[k] != key[k])
+            return false;
+    }
+    const ChartTableSummary *summary = tableSummary();
+    const int *from = nullptr, *to = nullptr;
+    if (!summary || !summary->editedSince(kept.key[1], &from, &to) || size_t(to - from) > kMaxEdited)
+        return false;
+    // Each band's edited places, first and last; a value that became finite or stopped being so (kept as ~i)
+    // breaks or joins runs.
+    std::vector<std::pair<int, int>> spans(kept.bands.size(), {INT_MAX, -1});
+    for (const int *e = from; e < to; ++e) {
+        if (*e < 0 || *e >= summary->xs.size() || *e >= n)
+            return false;
+        // The point's own place: out of order, among the places of its argument by the summary's order.
+        int place = *e;
+        if (!summary->sortedX) {
+            if (!summary->hasOrder || summary->order.size() != size_t(summary->count))
+                return false;
+            const double x = summary->xs.at(*e);
+            const double *lo = std::lower_bound(xs, xs + n, x);
+            const double *hi = std::upper_bound(lo, xs + n, x);
+            place = -1;
+            for (const double *at = lo; at < hi && place < 0; ++at) {
+                if (summary->order[size_t(at - xs)] == *e)
+                    place = int(at - xs);
             }
+            if (place < 0)
+                return false;
+        }
+        const auto it = std::upper_bound(kept.bands.cbegin(), kept.bands.cend(), place,
+                [](int p, const ChartKeptSplineArea::Band &band) { return p < band.firstPlace; });
+        // Outside every band: a lone point, which draws nothing.
+        if (it == kept.bands.cbegin() || place > (it - 1)->lastPlace)
+            continue;
+        // A band drawn from its points would have to gather them again.
+        if (!(it - 1)->crowded)
+            return false;
+        std::pair<int, int> &span = spans[size_t(it - 1 - kept.bands.cbegin())];
+        span.first = qMin(span.first, place);
+        span.second = qMax(span.second, place);
+    }
+    const ChartAreaSeries2D *s = areaSeries();
+    SplineAreaWalk walk(table, n, isRotated(), scale, s->border()->isVisible(), baseRow);
+    for (size_t k = 0; k < spans.size(); ++k) {
+        if (spans[k].second < 0)
+            continue;
+        const int firstPlace = kept.bands[k].firstPlace, lastPlace = kept.bands[k].lastPlace;
+        walk.walkAgain(&kept.bands[k], spans[k].first, spans[k].second);
+        // The same run again, or the keep is of no use.
+        if (kept.bands[k].firstPlace != firstPlace || kept.bands[k].lastPlace != lastPlace) {
+            kept.key.clear();
+            return false;
         }
     }
+    kept.key = key;
     return true;
 }
 

@@ -12,6 +12,7 @@
 VORLIN_BEGIN_NAMESPACE
 
 struct ChartKeptAreaRuns;
+struct ChartKeptSplineArea;
 
 // Every field of `map` that moves a pixel, appended to a keep's key.
 void addMapKey(std::vector<quint64> &key, const ChartAxisPixelMap &map);
@@ -26,6 +27,8 @@ public:
     // The reduced runs an item worked out last, shared with the item while it lives (the view's items are made
     // anew at each update); made when first asked for.
     std::shared_ptr<ChartKeptAreaRuns> keptRuns;
+    // What a spline area's walk over the table followed last, and what from.
+    std::shared_ptr<ChartKeptSplineArea> keptSpline;
     // Tells this series from every other made in the process, also from one made later at the same address.
     const quint64 runsSerial = nextRunsSerial();
 
@@ -86,11 +89,11 @@ protected:
     void fillCrowded(QPainter *painter, const QList<QPointF> &polygon);
     // The border along a crowded curve's pieces.
     void strokeCrowded(QPainter *painter, const QList<QPointF> &edge);
-
-private:
     // What the reduced runs of the table's points depend on: the points, the places walked, the maps, the
     // plot, the short cuts; empty where that cannot be told.
     std::vector<quint64> runsKey(const Chart2DPixelMaps &maps, double base, int first, int last) const;
+
+private:
     // The kept runs moved on to the values edited in place since they were worked out (the pixel columns of
     // those walked again), key and all; false where they cannot be, nothing changed.
     bool keptEdited(ChartKeptAreaRuns &kept, const std::vector<quint64> &key, const double *xs, const double *ys,
@@ -108,6 +111,26 @@ struct ChartKeptAreaRuns
     QList<ChartAreaSeriesItem::Run> runs;
     QList<QList<QPointF>> outlines;
     quint64 firstOutline = 0;
+};
+
+// The runs a spline area's walk over the table drew, as it drew them, with what they were walked from.
+struct ChartKeptSplineArea
+{
+    std::vector<quint64> key;
+    struct Band
+    {
+        int firstPlace = -1, lastPlace = -1;
+        // Followed as crowded: the fill's polygon (the upper edge between its two base ends) and the border's
+        // pieces; else the run's points, drawn as any run.
+        bool crowded = false;
+        QList<QPointF> polygon, outline;
+        ChartAreaSeriesItem::Run points;
+        // The border's own pieces before its curve stood as the fill's, and where in the polygon that was.
+        qsizetype edgeBefore = 0, joined = -1;
+        // Where the fill's walk stood every few hundred places once the border's curve had joined it.
+        std::vector<ChartCrowdedCurve::Mark> marks;
+    };
+    std::vector<Band> bands;
 };
 
 // What an item works out of the stacks it holds, kept with them.
@@ -179,6 +202,10 @@ protected:
 private:
     // The runs walked straight from the table; false where that walk does not apply.
     bool paintWalked(QPainter *painter);
+    // The kept bands walked again around the places edited since, only where those reach; false where they
+    // cannot be, the keep then as it was.
+    bool walkedAgain(ChartKeptSplineArea &kept, const std::vector<quint64> &key, ChartColumnRows &table,
+            const double *xs, int n, int scale, double baseRow) const;
 };
 
 class VORLIN_CHART_EXPORT ChartStackedAreaSeriesItem : public ChartAreaSeriesItem

@@ -1422,7 +1422,7 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
             runs.back() = old[size_t(m.runs - 1)].first(m.curve.outSize);
         marks.reserve(oldMarks.size() + 8);
         marks.assign(oldMarks.cbegin(), oldMarks.cbegin() + qsizetype(resume - 1));
-        curve.standAgain(m.curve, runs.empty() ? nullptr : &runs.back());
+        curve.takeUp(runs.empty() ? nullptr : &runs.back(), m.curve);
         open = m.open;
         start = m.at;
     } else if (summary) {
@@ -1458,7 +1458,7 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
                 ++oldNext;
             if (oldNext < oldMarks.size() && oldMarks[oldNext].at == i) {
                 const CurveMark &m = oldMarks[oldNext];
-                if (m.runs == int(runs.size()) && m.open == open && curve.standsAsAt(m.curve) && fits(m)) {
+                if (m.runs == int(runs.size()) && m.open == open && curve.holdsAsAt(m.curve) && fits(m)) {
                     joined = oldNext;
                     break;
                 }
@@ -1469,8 +1469,7 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
             m.at = i;
             m.runs = int(runs.size());
             m.open = open;
-            m.curve = curve.standing();
-            m.curve.at = i;
+            m.curve = curve.mark(i);
             m.curve.outSize = runs.empty() ? 0 : runs.back().size();
             marks.push_back(m);
             nextMark = i + kMarkEvery;

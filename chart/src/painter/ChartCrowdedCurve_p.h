@@ -139,20 +139,16 @@ public:
     // declines.
     bool followAgain(const QPointF *points, qsizetype n, bool reversed, bool startMoved, qsizetype from, qsizetype to,
             QList<QPointF> *out, std::vector<Mark> *marks);
-    // The same for a walk of the caller's own: where the curve stands (`outSize` is the caller's to fill), taken
-    // up again onto `out`, and whether it stands bit for bit as it stood there.
-    Mark standing() const
-    {
-        Mark m;
-        keep(&m);
-        return m;
-    }
-    void standAgain(const Mark &m, QList<QPointF> *out)
+    // For a walk of one's own that leaves marks as follow() does: where the curve stands now, at point `at`;
+    // the curve taken up again from a mark, its pieces appended to `out` from there; whether it holds exactly
+    // what it held at a mark.
+    Mark mark(qsizetype at) const;
+    void takeUp(QList<QPointF> *out, const Mark &m)
     {
         m_out = out;
         restore(m);
     }
-    bool standsAsAt(const Mark &m) const { return holdsAsAt(m); }
+    bool holdsAsAt(const Mark &m) const;
 
     // Whether crowded curves are followed so (tests switch it off to compare with the painter's curves).
     static bool enabled();
@@ -170,10 +166,8 @@ private:
     template<typename At>
     bool walk(const At &at, qsizetype n, qsizetype i, std::vector<Mark> *marks, const std::vector<Mark> *old,
             size_t oldNext, qsizetype settled, size_t *joined);
-    Mark mark(qsizetype at) const;
     void keep(Mark *m) const;
     void restore(const Mark &m);
-    bool holdsAsAt(const Mark &m) const;
     void feed(const QPointF &p);
     double along(const QPointF &p) const { return m_rotated ? p.y() : p.x(); }
     // The device column of a point along the argument axis.
