@@ -3736,6 +3736,7 @@ struct SplicedOutline
         cutStops.clear();
         settles.clear();
         cutShort = false;
+        slack = 0;
     }
 };
 SplicedOutline s_splicedOutline;
@@ -6309,7 +6310,9 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             if (!target || settleCount == 0 || kept.cutStops.size() != kept.states.size() || kept.slack > 1000)
                 return false;
             const double margin = kept.slack + 1;
-            kept.slack += 0.125;
+            // Each sum carried over is off by half a unit in the last place at most for every piece added.
+            kept.slack += double(kept.size / 2 + 1) * std::numeric_limits<double>::epsilon()
+                    * 4 * qMax(kept.half, settles.back().at);
             const double firstEnough = s_cutShortCrossings * double(target->width()) * double(target->height());
             QPen open = borderPen;
             open.setCapStyle(Qt::FlatCap);
