@@ -134,6 +134,10 @@ void timeRounds(Result &r, int rounds, Round round)
         timer.start();
         round();
         const double ms = elapsedMs(timer);
+        // BENCH_EACH_ROUND set prints every round, for figures whose rounds differ (an edit that changes nothing).
+        static const bool each = qEnvironmentVariableIsSet("BENCH_EACH_ROUND");
+        if (each)
+            std::fprintf(stderr, "round %d: %.1f ms\n", k, ms);
         if (k == 0) {
             r.coldMs = ms;
             continue;

@@ -214,6 +214,8 @@ private Q_SLOTS:
     void thinBorderSettles();
     void thinBorderGoesOn_data();
     void thinBorderGoesOn();
+    void thinBorderSettledWithin_data();
+    void thinBorderSettledWithin();
     void wideBorderGoesOn_data();
     void wideBorderGoesOn();
     void settledBorderStrokesAsPlain_data();
@@ -4149,6 +4151,86 @@ void tst_ChartPainter::thinBorderGoesOn()
     QCOMPARE(stepPassed, wholePassed);
     QVERIFY2(wholePassed > 5000, qPrintable(QString::number(wholePassed)));
     QCOMPARE(inSteps, whole);
+}
+
+void tst_ChartPainter::thinBorderSettledWithin_data()
+{
+    // Stretches of a scrambled border changed: (first point, points taken out) each, and the points each puts
+    // in beyond those.
+    QTest::addColumn<QList<QPoint>>("stretches");
+    QTest::addColumn<int>("grown");
+    QTest::addColumn<bool>("shift");
+    QTest::newRow("a stretch moved") << QList<QPoint> {{1200, 40}} << 0 << false;
+    QTest::newRow("a stretch grown") << QList<QPoint> {{1200, 40}} << 3 << true;
+    QTest::newRow("a stretch shrunk") << QList<QPoint> {{2500, 60}} << -4 << false;
+    QTest::newRow("two stretches, from the first point") << QList<QPoint> {{0, 30}, {2000, 25}} << 2 << true;
+    QTest::newRow("to the last point") << QList<QPoint> {{2970, 30}} << 0 << false;
+}
+
+void tst_ChartPainter::thinBorderSettledWithin()
+{
+    // A border laid out, then a few stretches of its points changed: what settledWithin() finds where the
+    // stretches reach, over the runs the first laying settled, is what the changed border laid out whole settles,
+    // run for run.
+    QFETCH(QList<QPoint>, stretches);
+    QFETCH(int, grown);
+    QFETCH(bool, shift);
+    const QList<QPointF> points = shuffled(100, 90, 65, 3000);
+    const QPen pen(QBrush(QColor(20, 40, 110)), 1, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin);
+    const QPointF centre(100, 90);
+    const int saved = vln_chartThinStrokePoints();
+    const double savedCrossings = ChartThinBorder::settleCrossings();
+    vln_setChartThinStrokePoints(0);
+    ChartThinBorder::setSettleCrossings(0);
+    const int runsPerRow = (200 + ChartThinBorder::kSettledRun - 1) / ChartThinBorder::kSettledRun;
+    auto runsOf = [&](const ChartThinBorder &border) {
+        std::vector<uint8_t> runs(size_t(runsPerRow) * 180, 0);
+        for (int y = 0; y < 180; ++y) {
+            if (const uint8_t *row = border.settledRuns(y))
+                std::copy_n(row, border.settledRunsPerRow(), runs.begin() + qsizetype(y) * runsPerRow);
+        }
+        return runs;
+    };
+    // Each stretch's points pulled a tenth of the way to the centre or more, some put in or left out: inside the
+    // bounds of the others, as the splices of a cut short outline are.
+    QList<QPointF> edited;
+    std::vector<ChartThinSplice> splices;
+    QList<QPointF> takenOut;
+    takenOut.reserve(1000);
+    int from = 0;
+    for (const QPoint &stretch : stretches) {
+        edited.append(points.mid(from, stretch.x() - from));
+        const int added = stretch.y() + grown;
+        splices.push_back(ChartThinSplice {int(edited.size()), stretch.y(), added, takenOut.constData() + takenOut.size()});
+        for (int i = 0; i < stretch.y(); ++i)
+            takenOut.append(points.at(stretch.x() + i));
+        for (int i = 0; i < added; ++i) {
+            const QPointF p = points.at(stretch.x() + qMin(i, stretch.y() - 1));
+            edited.append(p + (centre - p) * (0.1 + 0.01 * i));
+        }
+        from = stretch.x() + stretch.y();
+    }
+    edited.append(points.mid(from));
+    QImage image(200, 180, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (shift)
+        p.translate(2, -3);
+    ChartThinBorder before, after;
+    QVERIFY(before.settle(&p, pen, points.constData(), int(points.size()), centre));
+    std::vector<uint8_t> runs = runsOf(before);
+    const QRect box = before.laidBox();
+    QVERIFY(after.settle(&p, pen, edited.constData(), int(edited.size()), centre));
+    const std::vector<uint8_t> whole = runsOf(after);
+    QCOMPARE(after.laidBox(), box);
+    // The changes settle other runs: the fixture shows a fault in what is laid again.
+    QVERIFY(runs != whole);
+    QVERIFY(ChartThinBorder::settledWithin(&p, pen, edited.constData(), int(edited.size()), box, splices.data(),
+            int(splices.size()), runs.data()));
+    vln_setChartThinStrokePoints(saved);
+    ChartThinBorder::setSettleCrossings(savedCrossings);
+    QVERIFY(runs == whole);
 }
 
 void tst_ChartPainter::wideBorderGoesOn_data()

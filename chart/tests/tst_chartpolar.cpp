@@ -5580,11 +5580,15 @@ void tst_ChartPolar::editedOutlineFollowedAgain_data()
     QTest::addColumn<bool>("cutShort");
     // Settled however few times the border crosses a pixel: a ringed border then shows each piece taken out.
     QTest::addColumn<bool>("settleAll");
+    // Cut short, the times over the border crosses the device before it is laid out (0 for as it is): the fewer,
+    // the fewer times it crosses the pixels whose runs the cuts look at, and the likelier an edit moves a cut.
+    QTest::addColumn<double>("cutCrossings");
     for (const char *shape : {"shuffled", "ringed"}) {
         for (bool border : {true, false}) {
             const QString tail = QStringLiteral(", %1%2").arg(QLatin1String(shape), border ? "" : ", no border");
             auto row = [&](const char *name, const char *edit) {
-                QTest::newRow(qPrintable(QLatin1String(name) + tail)) << edit << shape << border << false << false;
+                QTest::newRow(qPrintable(QLatin1String(name) + tail))
+                        << edit << shape << border << false << false << 0.0;
             };
             row("one value, a little", "a little");
             row("one value to the centre and back", "far");
@@ -5604,12 +5608,22 @@ void tst_ChartPolar::editedOutlineFollowedAgain_data()
     }
     for (const char *edit : {"a little", "far", "several a little", "ends", "nan", "append", "resize"})
         QTest::newRow(qPrintable(QStringLiteral("%1, ringed, settled").arg(QLatin1String(edit))))
-                << edit << "ringed" << true << false << true;
+                << edit << "ringed" << true << false << true << 0.0;
     QTest::newRow("one value, a little, unsorted") << "a little"
-                                                   << "unsorted" << true << false << false;
-    // Cut short where the border settles, the outline is not the curve's whole: the picture stands either way.
-    QTest::newRow("cut short") << "a little"
-                               << "shuffled" << true << true << false;
+                                                   << "unsorted" << true << false << false << 0.0;
+    // Cut short where the border so far settles, each laying out during the follow is found again where the
+    // stretches before it reach, and cubics after it that look at a box settled otherwise are followed again.
+    for (double crossings : {3.0, 1.5}) {
+        for (const char *edit : {"a little", "far", "several", "several a little", "ends", "stops", "nan", "append",
+                     "largest", "resize", "ratio 2", "before and after the cuts"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, cut short%2").arg(QLatin1String(edit),
+                                  crossings < 2 ? QStringLiteral(", laid out early") : QString())))
+                    << edit << "shuffled" << true << true << false << crossings;
+        }
+    }
+    // Laid out so early that an edit before it changes what it settles where a later cubic looks.
+    QTest::newRow("moves a later cut, cut short") << "moves a later cut"
+                                                  << "shuffled" << true << true << false << 0.5;
 }
 
 void tst_ChartPolar::editedOutlineFollowedAgain()
@@ -5619,16 +5633,27 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
     QFETCH(bool, border);
     QFETCH(bool, cutShort);
     QFETCH(bool, settleAll);
+    QFETCH(double, cutCrossings);
     FastPathGuard guard;
     const int all
             = ChartPolarViewSeriesItem::AllFastPaths & ~(cutShort ? 0 : int(ChartPolarViewSeriesItem::CutShortOutline));
     struct Crossings
     {
         const double settle = ChartThinBorder::settleCrossings();
-        ~Crossings() { ChartThinBorder::setSettleCrossings(settle); }
+        const double cut = ChartPolarViewSeriesItem::cutShortCrossings();
+        ~Crossings()
+        {
+            ChartThinBorder::setSettleCrossings(settle);
+            ChartPolarViewSeriesItem::setCutShortCrossings(cut);
+        }
     } crossings;
     if (settleAll)
         ChartThinBorder::setSettleCrossings(0);
+    if (cutCrossings > 0) {
+        // The border laid out so early is settled all the same.
+        ChartPolarViewSeriesItem::setCutShortCrossings(cutCrossings);
+        ChartThinBorder::setSettleCrossings(qMin(1.0, cutCrossings));
+    }
     struct Points
     {
         const qsizetype points = ChartPolarViewSeriesItem::floatOutlinePoints();
@@ -5693,6 +5718,15 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
         steps = {Step {{{5000, 120}}, QSize(400, 260), 0}, Step {{{5001, 31}}}};
     } else if (edit == "resize") {
         steps = {Step {{{5000, 31}}, QSize(410, 270), 0}, Step {{{5001, 61}}, QSize(410, 270), 1}};
+    } else if (edit == "before and after the cuts") {
+        // Cubics early, where the border is laid out, and late, cut by what it settled.
+        steps = {Step {{{40, points.at(40).y() + 2}, {20000, points.at(20000).y() - 2}}},
+                Step {{{23990, points.at(23990).y() + 1}}}, Step {{{41, points.at(41).y() - 1}}}};
+    } else if (edit == "moves a later cut") {
+        // A value moved a little in the early cubics changes what the border so far settles where later cubics
+        // look, and with it where they are cut short; back, again.
+        steps = {Step {{{235, points.at(235).y() + 3}, {5000, points.at(5000).y()}}},
+                Step {{{235, points.at(235).y()}, {5000, points.at(5000).y()}}}};
     } else if (edit == "ratio 2") {
         steps = {Step {{{5000, 31}}, QSize(400, 260), 0, 2}, Step {{{5001, 61}}, QSize(400, 260), 0, 2},
                 Step {{{5002, 71}}, QSize(400, 260), 0}, Step {{{5003, 21}}}};
@@ -5703,8 +5737,10 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
         for (Step &step : steps)
             step.spliced = 0;
     }
-    // Cut short, the outline is not the curve's whole and is followed anew; the pictures stand all the same.
-    if (cutShort) {
+    // Cut short, an edit that moves the steps to a laying out across the bar, or a point out of the pixels it was
+    // laid out over, has the outline followed whole; a few small edits inside the disc are spliced.
+    if (cutShort && edit != "a little" && edit != "several a little" && edit != "before and after the cuts"
+            && edit != "nan" && edit != "append" && edit != "moves a later cut") {
         for (Step &step : steps)
             step.spliced = -1;
     }
@@ -5754,8 +5790,11 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
     (void)paint(chart, 1);
     ChartPolarViewSeriesItem::takeSplicedOutlines();
     ChartPolarViewSeriesItem::takeSplicedBorders();
+    ChartPolarViewSeriesItem::takeCutsLookedAgain();
+    ChartPolarViewSeriesItem::takeCutShortOutlines();
     now = points;
     int change = 0;
+    int lookedAgain = 0;
     for (int k = 0; k < steps.size(); ++k) {
         apply(now, steps.at(k), series);
         chart.resize(steps.at(k).size);
@@ -5766,8 +5805,15 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
         const int borderSpliced = ChartPolarViewSeriesItem::takeSplicedBorders();
         // So does the fill, from the sums it kept, where the stretches keep clear of the outline's ends.
         const bool fillFollowed = border && vln_chartLastFillRowsLaidAgain() >= 0;
+        QCOMPARE(largestDifference(image, fresh.at(k)), 0);
+        QVERIFY(image == fresh.at(k));
         if (steps.at(k).spliced >= 0)
             QCOMPARE(spliced, steps.at(k).spliced);
+        // The outline a cut short one is spliced into is cut short itself.
+        const int cutShortNow = ChartPolarViewSeriesItem::takeCutShortOutlines();
+        if (cutShort && steps.at(k).ratio == 1)
+            QCOMPARE(cutShortNow, 1);
+        lookedAgain += ChartPolarViewSeriesItem::takeCutsLookedAgain();
         const bool settles = (shape == "shuffled" || settleAll) && border && !cutShort;
         if (settles && (edit == "a little" || edit == "far" || edit == "ends" || edit == "several a little"))
             QCOMPARE(borderSpliced, spliced);
@@ -5776,8 +5822,6 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
         QVERIFY(borderSpliced <= spliced);
         if (spliced)
             change += ChartPolarViewSeriesItem::lastSplicedChange();
-        QCOMPARE(largestDifference(image, fresh.at(k)), 0);
-        QVERIFY(image == fresh.at(k));
         // To the centre, the cubics through the point shorten to other counts of pieces; back, the outline is
         // the first one again: a splice that shrinks or grows it, then its opposite.
         if (edit == "far" && k == 0 && spliced)
@@ -5785,6 +5829,8 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
     }
     if (edit == "far")
         QCOMPARE(change, 0);
+    if (edit == "moves a later cut")
+        QVERIFY(lookedAgain > 0);
 }
 
 void tst_ChartPolar::floatOutlineKeepsPicture_data()

@@ -22,6 +22,8 @@ public:
     {
         return m_floats ? QPointF(m_floats[2 * i], m_floats[2 * i + 1]) : m_doubles[i];
     }
+    // The pairs of floats held; null where the points are doubles.
+    const float *floats() const { return m_floats; }
     // Where the points are held, for telling the same points again.
     const void *address() const { return m_floats ? static_cast<const void *>(m_floats) : m_doubles; }
     explicit operator bool() const { return address() != nullptr; }

@@ -692,6 +692,51 @@ struct SettleBuffers
     std::vector<quint32> leftOutKept;
 };
 
+// Blocks farther than this from the nearest marked one are told apart no further.
+constexpr int kFarBlocks = 15;
+
+// For every block of `marked` (a byte each, nonzero where marked), the blocks to the nearest marked one along the
+// larger of the two axes, kFarBlocks at most.
+void blockDistances(const uint8_t *marked, int perRow, int rows, std::vector<uint8_t> *distances)
+{
+    std::vector<uint8_t> along(size_t(perRow) * size_t(rows));
+    for (int y = 0; y < rows; ++y) {
+        const uint8_t *row = marked + size_t(y) * size_t(perRow);
+        uint8_t *to = along.data() + size_t(y) * size_t(perRow);
+        int d = kFarBlocks;
+        for (int x = 0; x < perRow; ++x) {
+            d = row[x] ? 0 : qMin(kFarBlocks, d + 1);
+            to[x] = uint8_t(d);
+        }
+        d = kFarBlocks;
+        for (int x = perRow - 1; x >= 0; --x) {
+            d = row[x] ? 0 : qMin(kFarBlocks, d + 1);
+            to[x] = uint8_t(qMin<int>(to[x], d));
+        }
+    }
+    distances->assign(size_t(perRow) * size_t(rows), uint8_t(kFarBlocks));
+    for (int y = 0; y < rows; ++y) {
+        uint8_t *to = distances->data() + size_t(y) * size_t(perRow);
+        for (int dy = -kFarBlocks + 1; dy < kFarBlocks; ++dy) {
+            if (y + dy < 0 || y + dy >= rows)
+                continue;
+            const uint8_t *from = along.data() + size_t(y + dy) * size_t(perRow);
+            const uint8_t least = uint8_t(qAbs(dy));
+            for (int x = 0; x < perRow; ++x)
+                to[x] = qMin(to[x], qMax(least, from[x]));
+        }
+    }
+}
+
+// Whether a piece from (x1, y1) to (x2, y2) (device pixels, on the device) may reach a marked block, as
+// blockDistances() found them: its pixels lie within its length and a few of its first end.
+inline bool mayReachMarked(const uint8_t *distances, int perRow, double x1, double y1, double x2, double y2)
+{
+    const double reach = qMax(std::fabs(x2 - x1), std::fabs(y2 - y1)) + 3;
+    const int d = distances[size_t(int(y1) >> kSettleBlockShift) * size_t(perRow) + size_t(int(x1) >> kSettleBlockShift)];
+    return d <= int(reach) / (1 << kSettleBlockShift) + 1;
+}
+
 SettleBuffers &settleBuffers()
 {
     static thread_local SettleBuffers b;
@@ -1757,6 +1802,154 @@ void ChartThinBorder::layMarked(const QPointF &hub, quint64 key)
         }
     }
     findSettled(hub, key, moved.data());
+}
+
+bool ChartThinBorder::settledWithin(QPainter *p, const QPen &pen, ChartPoints points, int count, const QRect &box,
+        const ChartThinSplice *splices, int spliceCount, uint8_t *runs)
+{
+    ChartDirectTarget target;
+    if (!points || count < 2 || !thinTarget(p, pen, nullptr, count, &target) || pen.color().alpha() != 255)
+        return false;
+    QPaintDevice *device = p->paintEngine()->paintDevice();
+    const int width = device->width(), height = device->height();
+    const QRect clip = target.clip & QRect(0, 0, width, height);
+    const int blocksPerRow = settleBlocks(width), blockRows = settleBlocks(height);
+    const int blockSize = 1 << kSettleBlockShift;
+    const int runsPerRow = (width + kSettledRun - 1) / kSettledRun;
+    const double sx = target.shift.x(), sy = target.shift.y();
+    // The blocks the stretches' pieces reach, then and now, with the pieces joining them on, as laySpliced()
+    // marks them; a run's two blocks alike.
+    std::vector<uint8_t> marked(size_t(blocksPerRow) * size_t(blockRows), 0);
+    for (int k = 0; k < spliceCount; ++k) {
+        const ChartThinSplice &splice = splices[k];
+        const int end = splice.from + splice.added;
+        if (splice.from < 0 || end > count || (splice.removed > 0 && !splice.was))
+            return false;
+        for (int pass = 0; pass < 2; ++pass) {
+            const int n = pass == 0 ? splice.removed : splice.added;
+            auto at = [&](int j) { return pass == 0 ? splice.was[j] : QPointF(points[splice.from + j]); };
+            bool any = splice.from > 0;
+            QPointF last = any ? QPointF(points[splice.from - 1]) : QPointF();
+            for (int j = 0; j < n; ++j) {
+                const QPointF q = at(j);
+                if (any)
+                    markReach(marked.data(), blocksPerRow, blockRows, sx, sy, last, q);
+                any = true;
+                last = q;
+            }
+            if (any && end < count)
+                markReach(marked.data(), blocksPerRow, blockRows, sx, sy, last, points[end]);
+        }
+    }
+    static_assert(kSettledRun == 2 << kSettleBlockShift, "a run of two blocks");
+    for (int by = 0; by < blockRows; ++by) {
+        uint8_t *row = marked.data() + size_t(by) * size_t(blocksPerRow);
+        for (int bx = 0; bx + 1 < blocksPerRow; bx += 2)
+            row[bx] = row[bx + 1] = row[bx] | row[bx + 1];
+    }
+    // Held over the marked blocks' bounds within the box alone; every other block is closed, so no piece
+    // writes there.
+    QRect within;
+    SettleBuffers b;
+    b.open.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
+    b.closed.assign(size_t(bitWordsPerRow(blocksPerRow)) * size_t(blockRows), ~quint64(0));
+    for (int by = 0; by < blockRows; ++by) {
+        for (int bx = 0; bx < blocksPerRow; ++bx) {
+            if (!marked[size_t(by) * size_t(blocksPerRow) + size_t(bx)])
+                continue;
+            const QRect pixels = QRect(bx * blockSize, by * blockSize, blockSize, blockSize) & box & clip;
+            if (pixels.isEmpty())
+                continue;
+            within |= pixels;
+            b.open[size_t(by) * size_t(blocksPerRow) + size_t(bx)] = uint8_t(1 << (2 * kSettleBlockShift));
+            b.closed[size_t(by) * size_t(bitWordsPerRow(blocksPerRow)) + size_t(bx >> 6)] &= ~(quint64(1) << (bx & 63));
+        }
+    }
+    if (within.isEmpty())
+        return true;
+    // A block only partly in the box or clip holds pixels no piece reaches: they stay apart, as settle() leaves
+    // them.
+    b.box = within;
+    b.pixels.assign(size_t(within.width()) * size_t(within.height()), quint64(~0u) << 32);
+    SettleSink sink(clip, width, vln_chartEngineColor(pen.color()), b);
+    if (!sink.colorKept())
+        return false;
+    ThinStroker<SettleSink> stroker(sink);
+    std::vector<uint8_t> near;
+    blockDistances(b.open.data(), blocksPerRow, blockRows, &near);
+    // Which sides of the marked blocks' bounds a point lies past, a pixel and a half to spare for the floats
+    // (its pixels lie within two of its ends' bounds): a piece both of whose ends lie past one side is passed over.
+    const double reach = 3.5;
+    const double left = within.left() - reach - sx, top = within.top() - reach - sy;
+    const double right = within.right() + 1 + reach - sx, bottom = within.bottom() + 1 + reach - sy;
+    const float *pairs = points.floats();
+    const float fl = float(left), ft = float(top), fr = float(right), fb = float(bottom);
+    auto sides = [](auto x, auto y, auto l, auto t, auto r, auto b) {
+        return unsigned(x < l) | (unsigned(x > r) << 1) | (unsigned(y < t) << 2) | (unsigned(y > b) << 3);
+    };
+    auto layPiece = [&](int i, double x1, double y1, double x2, double y2) {
+        // Far from every marked block: passed over at the cost of a look.
+        if (!mayReachMarked(near.data(), blocksPerRow, x1, y1, x2, y2))
+            return true;
+        const int l = qMax(clip.left(), int(qMin(x1, x2)) - 2), r = qMin(clip.right(), int(qMax(x1, x2)) + 2);
+        const int t = qMax(clip.top(), int(qMin(y1, y2)) - 2), d = qMin(clip.bottom(), int(qMax(y1, y2)) + 2);
+        if (l > r || t > d)
+            return true;
+        if (sink.sweptSettled(x1, y1, x2, y2, l, t, r, d))
+            return true;
+        // Held over the box alone, a piece must not reach past it.
+        if (!box.contains(QRect(QPoint(l, t), QPoint(r, d))))
+            return false;
+        stroker.line(x1, y1, x2, y2, capsOf(pen, points, count, i));
+        return true;
+    };
+    if (pairs) {
+        float px = pairs[0], py = pairs[1];
+        unsigned before = sides(px, py, fl, ft, fr, fb);
+        for (int i = 1; i < count; ++i) {
+            const float x = pairs[2 * i], y = pairs[2 * i + 1];
+            const unsigned now = sides(x, y, fl, ft, fr, fb);
+            const bool past = before & now;
+            before = now;
+            if (!past && !layPiece(i, double(px) + sx, double(py) + sy, double(x) + sx, double(y) + sy))
+                return false;
+            px = x;
+            py = y;
+        }
+    } else {
+        QPointF p = points[0];
+        unsigned before = sides(p.x(), p.y(), left, top, right, bottom);
+        for (int i = 1; i < count; ++i) {
+            const QPointF q = points[i];
+            const unsigned now = sides(q.x(), q.y(), left, top, right, bottom);
+            const bool past = before & now;
+            before = now;
+            if (!past && !layPiece(i, p.x() + sx, p.y() + sy, q.x() + sx, q.y() + sy))
+                return false;
+            p = q;
+        }
+    }
+    // A run is looked at where it lies in the box whole, as settle() finds it.
+    const int firstRun = (box.left() + kSettledRun - 1) / kSettledRun;
+    for (int by = 0; by < blockRows; ++by) {
+        for (int r = 0; r < runsPerRow; ++r) {
+            if (!marked[size_t(by) * size_t(blocksPerRow) + size_t(2 * r)])
+                continue;
+            const bool whole = r >= firstRun && (r + 1) * kSettledRun - 1 <= box.right();
+            for (int y = qMax(box.top(), by * blockSize); y <= qMin(box.bottom(), by * blockSize + blockSize - 1);
+                    ++y) {
+                bool same = whole && within.contains(r * kSettledRun, y)
+                        && within.contains((r + 1) * kSettledRun - 1, y);
+                const quint64 *both = same ? b.pixels.data() + size_t(y - within.top()) * size_t(within.width())
+                                + size_t(r * kSettledRun - within.left())
+                                           : nullptr;
+                for (int x = 0; same && x < kSettledRun; ++x)
+                    same = uint(both[x]) == uint(both[x] >> 32);
+                runs[size_t(y) * size_t(runsPerRow) + size_t(r)] = same ? 1 : 0;
+            }
+        }
+    }
+    return true;
 }
 
 quint64 ChartThinBorder::laidAt(int x, int y) const

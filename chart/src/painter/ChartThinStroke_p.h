@@ -119,6 +119,17 @@ public:
     // caps, pieces that take caps, another device or hub), all are laid out anew. `earlier` gives its laying up.
     bool settleAfter(ChartThinBorder *earlier, QPainter *painter, const QPen &pen, ChartPoints points, int count,
             const QPointF &hub = QPointF(qQNaN(), qQNaN()), quint64 key = 0);
+    // The runs that `points` (all on the device, the caller's promise), laid out from nothing as settle() lays them
+    // onto the pixels `box` (device), settle where the pieces of `splices` (as for settleSpliced()) reach, as they
+    // were and as they are: `runs` a byte per run, row by row over the device, as settledRuns() gives them, set
+    // there and left elsewhere. What a few changed pieces settle is found without laying the border whole. False
+    // where settle() would not lay them out on this painter, or a piece reaches out of the box.
+    static bool settledWithin(QPainter *painter, const QPen &pen, ChartPoints points, int count, const QRect &box,
+            const ChartThinSplice *splices, int spliceCount, uint8_t *runs);
+    // The pixels the images were held over by the last settle(), for settledWithin().
+    QRect laidBox() const { return m_box; }
+    // The clip of the last settle(), in device pixels: the box ends there whatever the points' bounds.
+    QRect laidClip() const { return m_clip; }
     // For device row y, a byte per run of kSettledRun pixels from column 0: 1 where the polyline decides every
     // pixel of the run whatever lies below it. Null for a row outside the clip, or before settle().
     const uint8_t *settledRuns(int y) const;

@@ -82,6 +82,7 @@ int s_rewrittenCurves = 0;
 int s_splicedOutlines = 0;
 int s_splicedBorders = 0;
 int s_lastSplicedChange = 0;
+int s_cutsLookedAgain = 0;
 double s_cutShortCrossings = 6;
 
 // Marker images are made for this many places within a pixel along each axis. A copy then sits at most 1/128 of
@@ -2172,6 +2173,11 @@ int ChartPolarViewSeriesItem::lastSplicedChange()
     return s_lastSplicedChange;
 }
 
+int ChartPolarViewSeriesItem::takeCutsLookedAgain()
+{
+    return std::exchange(s_cutsLookedAgain, 0);
+}
+
 int ChartPolarViewSeriesItem::takeReducedCurves()
 {
     return std::exchange(s_reducedCurves, 0);
@@ -3626,6 +3632,85 @@ struct PolarFollowerState
 // every kSpliceEvery cubics: where only some values changed, the pieces from the stop before the first cubic they
 // bend are followed again, up to a later stop the follow stands at as it stood there before; the rest is kept.
 constexpr int kSpliceEvery = 1024;
+// Which runs of pixels a border laid out so far settles, as PolarSettledBorder::covers() looks at them: the runs
+// not settled summed over every box from the top left corner.
+struct PolarSettledMap
+{
+    static constexpr int kRun = ChartThinBorder::kSettledRun;
+    // Device pixels past the box a piece's pixels may reach, its caps and antialiasing.
+    static constexpr int kReach = 3;
+    int runsPerRow = 0;
+    int rows = 0;
+    std::vector<qint32> open;
+    double scale = 1, dx = 0, dy = 0;
+
+    // The runs and rows a cubic's box looks at (see covers()); false where it reaches out of them.
+    bool boxOf(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3, int *top, int *bottom,
+            int *first, int *last) const
+    {
+        const double x0 = qMin(qMin(p0.x(), p1.x()), qMin(p2.x(), p3.x())) * scale + dx;
+        const double x1 = qMax(qMax(p0.x(), p1.x()), qMax(p2.x(), p3.x())) * scale + dx;
+        const double y0 = qMin(qMin(p0.y(), p1.y()), qMin(p2.y(), p3.y())) * scale + dy;
+        const double y1 = qMax(qMax(p0.y(), p1.y()), qMax(p2.y(), p3.y())) * scale + dy;
+        if (!(x0 >= kReach && y0 >= kReach && x1 < double(runsPerRow - 1) * kRun && y1 < 1e9))
+            return false;
+        const int left = int(x0) - kReach, right = int(x1) + kReach;
+        *top = int(y0) - kReach;
+        *bottom = int(y1) + kReach;
+        *first = left / kRun;
+        *last = right / kRun;
+        return *last < runsPerRow && *bottom < rows;
+    }
+    // Of `sums` (laid out as `open`), the count in rows top to bottom and runs first to last.
+    qint32 countIn(const std::vector<qint32> &sums, int top, int bottom, int first, int last) const
+    {
+        const size_t across = size_t(runsPerRow) + 1;
+        auto at = [&](int row, int run) { return sums[size_t(row) * across + size_t(run)]; };
+        return at(bottom + 1, last + 1) - at(top, last + 1) - at(bottom + 1, first) + at(top, first);
+    }
+    bool covers(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3) const
+    {
+        int top, bottom, first, last;
+        return boxOf(p0, p1, p2, p3, &top, &bottom, &first, &last) && countIn(open, top, bottom, first, last) == 0;
+    }
+    // `sums` made of a byte per run, row by row: those where `counted` holds are summed.
+    template<typename Counted>
+    void sum(std::vector<qint32> *sums, Counted counted) const
+    {
+        const size_t across = size_t(runsPerRow) + 1;
+        sums->assign(across * (size_t(rows) + 1), 0);
+        for (int y = 0; y < rows; ++y) {
+            qint32 line = 0;
+            const qint32 *above = sums->data() + size_t(y) * across;
+            qint32 *here = sums->data() + size_t(y + 1) * across;
+            for (int r = 0; r < runsPerRow; ++r) {
+                line += counted(y, r) ? 1 : 0;
+                here[r + 1] = above[r + 1] + line;
+            }
+        }
+    }
+};
+
+// Cut short, what else the follow stood at at a stop: the steps the outline has gone, and its last point.
+struct PolarCutStop
+{
+    double steps = 0;
+    QPointF last;
+};
+// Cut short, where the border so far was laid out during the follow, and what it settled.
+struct PolarCutSettle
+{
+    int k = 0; // before the k-th cubic
+    double before = 0, at = 0; // the steps at the looks before cubics k - 1 and k
+    double enough = 0; // the steps `at` reached and `before` did not
+    PolarFollowerState state; // the follow then
+    qsizetype offset = 0;
+    PolarCutStop stop;
+    QRect box; // the pixels the thin border was laid out over
+    QRect clip; // where the box ends whatever the points' bounds
+    PolarSettledMap map;
+    std::vector<uint8_t> runs; // settled runs, a byte each, row by row over the device
+};
 struct SplicedOutline
 {
     bool valid = false;
@@ -3636,6 +3721,23 @@ struct SplicedOutline
     std::vector<PolarFollowerState> states;
     std::vector<qsizetype> offsets; // points of the outline handed over at each stop
     quint64 fillKey = 0; // the outline's key for the fill it was last given to
+    // Cut short where the border so far settled: the steps at every stop, every laying out, and the steps at the
+    // look before the last cubic that could still lay out, with what they stayed short of. Steps carried over
+    // from splices are sums taken in another order: `slack` bounds how far they may be off.
+    bool cutShort = false;
+    std::vector<PolarCutStop> cutStops;
+    std::vector<PolarCutSettle> settles;
+    double half = 0, halfEnough = 0;
+    double slack = 0;
+    void clearStops()
+    {
+        states.clear();
+        offsets.clear();
+        cutStops.clear();
+        settles.clear();
+        cutShort = false;
+        slack = 0;
+    }
 };
 SplicedOutline s_splicedOutline;
 // What the last splice changed of the outline held, for the fill's border: the stretches, and the points they
@@ -4556,21 +4658,27 @@ public:
         }
         // Runs not settled summed over every box from the top left corner, so that any box is looked at once.
         const QPaintDevice *device = painter->paintEngine()->paintDevice();
-        m_rows = device ? device->height() : 0;
-        const size_t across = size_t(m_runsPerRow) + 1;
-        m_open.assign(across * (size_t(m_rows) + 1), 0);
-        for (int y = 0; y < m_rows; ++y) {
-            const uint8_t *runs = m_isThin ? m_thin.settledRuns(y) : m_wide.settledRuns(y);
-            qint32 line = 0;
-            const qint32 *above = m_open.data() + size_t(y) * across;
-            qint32 *here = m_open.data() + size_t(y + 1) * across;
-            for (int r = 0; r < m_runsPerRow; ++r) {
-                line += runs && runs[r] ? 0 : 1;
-                here[r + 1] = above[r + 1] + line;
+        m_map.runsPerRow = m_runsPerRow;
+        m_map.rows = m_rows = device ? device->height() : 0;
+        m_map.scale = m_scale;
+        m_map.dx = m_dx;
+        m_map.dy = m_dy;
+        const uint8_t *runs = nullptr;
+        int runsRow = -1;
+        m_map.sum(&m_map.open, [&](int y, int r) {
+            if (y != runsRow) {
+                runs = m_isThin ? m_thin.settledRuns(y) : m_wide.settledRuns(y);
+                runsRow = y;
             }
-        }
+            return !(runs && runs[r]);
+        });
         return true;
     }
+    // What covers() looks at.
+    const PolarSettledMap &map() const { return m_map; }
+    // The pixels the thin border held its images over, for ChartThinBorder::settledWithin(); empty for a wide one.
+    QRect thinBox() const { return m_isThin ? m_thin.laidBox() : QRect(); }
+    QRect thinClip() const { return m_isThin ? m_thin.laidClip() : QRect(); }
     // Lays the points after those laid before onto the wide border, as a settle() going on does, without telling
     // what is settled yet: `points` need hold only those not laid yet. From then on the wide border only goes on.
     bool layOn(QPainter *painter, const QPen &pen, ChartPoints points, qsizetype size, const QPointF &hub,
@@ -4586,7 +4694,8 @@ public:
     // covers() is asked no more: what it looks at goes.
     void lookNoMore()
     {
-        std::vector<qint32>().swap(m_open);
+        std::vector<qint32>().swap(m_map.open);
+        m_map.runsPerRow = m_map.rows = 0;
         m_runsPerRow = m_rows = 0;
     }
     // The wide border laid out last, which a wide border of more of the same points may go on from; null for none.
@@ -4595,20 +4704,7 @@ public:
     // decided: the cubic, its chord and the pen's reach about either lie in the box widened by two pixels.
     bool covers(const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3) const
     {
-        const double x0 = qMin(qMin(p0.x(), p1.x()), qMin(p2.x(), p3.x())) * m_scale + m_dx;
-        const double x1 = qMax(qMax(p0.x(), p1.x()), qMax(p2.x(), p3.x())) * m_scale + m_dx;
-        const double y0 = qMin(qMin(p0.y(), p1.y()), qMin(p2.y(), p3.y())) * m_scale + m_dy;
-        const double y1 = qMax(qMax(p0.y(), p1.y()), qMax(p2.y(), p3.y())) * m_scale + m_dy;
-        if (!(x0 >= kReach && y0 >= kReach && x1 < double(m_runsPerRow - 1) * kRun && y1 < 1e9))
-            return false;
-        const int left = int(x0) - kReach, right = int(x1) + kReach;
-        const int top = int(y0) - kReach, bottom = int(y1) + kReach;
-        const int first = left / kRun, last = right / kRun;
-        if (last >= m_runsPerRow || bottom >= m_rows)
-            return false;
-        const size_t across = size_t(m_runsPerRow) + 1;
-        auto at = [&](int row, int run) { return m_open[size_t(row) * across + size_t(run)]; };
-        return at(bottom + 1, last + 1) - at(top, last + 1) - at(bottom + 1, first) + at(top, first) == 0;
+        return m_map.covers(p0, p1, p2, p3);
     }
 
 private:
@@ -4621,17 +4717,14 @@ private:
         return laid;
     }
 
-    static constexpr int kRun = ChartThinBorder::kSettledRun;
     static_assert(ChartWideBorder::kSettledRun == ChartThinBorder::kSettledRun, "runs of one length");
-    // Device pixels past the box a piece's pixels may reach, its caps and antialiasing.
-    static constexpr int kReach = 3;
     ChartThinBorder m_thin;
     ChartWideBorder m_wide;
     bool m_isThin = true;
     bool m_goesOnOnly = false;
     int m_runsPerRow = 0;
     int m_rows = 0;
-    std::vector<qint32> m_open;
+    PolarSettledMap m_map;
     double m_scale = 1, m_dx = 0, m_dy = 0;
 };
 
@@ -5959,10 +6052,8 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 splicing = *e >= 0 && *e < kept.points; // not one made a gap or mended
         }
         kept.valid = false;
-        if (!splicing) {
-            kept.states.clear();
-            kept.offsets.clear();
-        }
+        if (!splicing)
+            kept.clearStops();
         if (!followed && splicing) {
             outline = QList<QPointF>();
             packedOutline.release();
@@ -5988,6 +6079,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         // How far the outline has gone, in device pixel steps as the thin pen takes them.
         double steps = 0;
         QPointF last;
+        const QPointF &lastPoint = last;
         bool any = false;
         // Floats are held at a scale of 1 only: a device coordinate is the logical one moved by whole pixels.
         const QTransform toDevice = painter->deviceTransform();
@@ -6200,6 +6292,348 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             }
             return true;
         };
+        // Cut short where the border so far settles, an edit also changes what the border laid out during the follow
+        // settles, which later cubics were cut by. The edited cubics are followed again as above, looking at what
+        // each laying out settles now; each laying out is found again only where the stretches before it reach,
+        // and a later cubic is followed again where a box it may look at settles otherwise than it did. Every
+        // laying out must come at the same cubic as before: the steps to it, carried over, must stay clear of the
+        // bar. False where that cannot be kept to: the whole is then followed anew.
+        bool splicedCut = false;
+        auto spliceCutShort = [&]() -> bool {
+            s_outlineSplices.clear();
+            s_splicedOut.clear();
+            s_splicesValid = false;
+            const int n = placeCount();
+            std::vector<PolarCutSettle> &settles = kept.settles;
+            const int settleCount = int(settles.size());
+            const QPaintDevice *target = painter->paintEngine()->paintDevice();
+            if (!target || settleCount == 0 || kept.cutStops.size() != kept.states.size() || kept.slack > 1000)
+                return false;
+            const double margin = kept.slack + 1;
+            // Each sum carried over is off by half a unit in the last place at most for every piece added.
+            kept.slack += double(kept.size / 2 + 1) * std::numeric_limits<double>::epsilon()
+                    * 4 * qMax(kept.half, settles.back().at);
+            const double firstEnough = s_cutShortCrossings * double(target->width()) * double(target->height());
+            QPen open = borderPen;
+            open.setCapStyle(Qt::FlatCap);
+            const MappedPlaces source {polarViewItem()->placer(), m_arguments.constData(), placeValues()};
+            auto place = [&](int i) { return source.at(i == n ? 0 : i); };
+            const double mostBend = 1024.0 * 1024.0 / (0.75 * 16 * scale);
+            // The control points of the cubic from point i, as PolarCurvePieces::ClosedCubics makes them; false
+            // where it is not followable so.
+            auto cubicOf = [&](int i, QPointF *from, QPointF *c1, QPointF *c2, QPointF *next) {
+                const QPointF p = place(i), before = place(qMax(0, i - 1));
+                *next = place(i + 1);
+                const QPointF after = i + 2 <= n ? place(i + 2) : *next;
+                *from = i == 0 ? PolarCurvePieces::startOf(&p, true) : p;
+                *c1 = p + (*next - before) * PolarCurvePieces::kSixth;
+                *c2 = *next - (after - p) * PolarCurvePieces::kSixth;
+                const QPointF d1 = *from - 2 * *c1 + *c2, d2 = *c1 - 2 * *c2 + *next;
+                const double bend = qMax(d1.x() * d1.x() + d1.y() * d1.y(), d2.x() * d2.x() + d2.y() * d2.y());
+                return bend <= mostBend * mostBend && finitePoint(p);
+            };
+            std::vector<std::pair<int, int>> work;
+            for (const int *e = editsFrom; e != editsTo; ++e) {
+                work.emplace_back(qMax(0, *e - 2), qMin(n - 1, *e + 1));
+                if (*e == 0)
+                    work.emplace_back(n - 2, n - 1); // the curve closes through the first point
+            }
+            auto takeSpan = [&](std::pair<int, int> span) {
+                work.insert(std::upper_bound(work.begin(), work.end(), span), span);
+            };
+            std::sort(work.begin(), work.end());
+            int nextSettle = 0; // the first laying out not found again yet
+            double gained = 0; // steps gained by the stretches so far
+            double gainedByHalf = 0; // of those, before the last cubic that could still lay out
+            qsizetype moved = 0; // points gained so far
+            std::vector<float> pieces;
+            double pieceSteps = 0;
+            QPointF pieceLast;
+            bool pieceAny = false;
+            auto sink = [&](const QPointF &p) {
+                if (pieceAny)
+                    pieceSteps += qMax(std::fabs(p.x() - pieceLast.x()), std::fabs(p.y() - pieceLast.y())) * scale;
+                pieceAny = true;
+                pieceLast = p;
+                alignas(16) float pair[4];
+                heldAs(p, pair);
+                pieces.push_back(pair[0]);
+                pieces.push_back(pair[1]);
+            };
+            PolarCurveFollower<decltype(sink)> again(hub, scale, sink);
+            struct Stop
+            {
+                int index;
+                PolarFollowerState state;
+                qsizetype offset;
+                PolarCutStop cut;
+            };
+            std::vector<Stop> stops;
+            const int stopCount = int(kept.states.size());
+            // The splices so far, their removed points in place.
+            std::vector<ChartThinSplice> splices;
+            auto splicesSoFar = [&] {
+                splices = s_outlineSplices;
+                for (ChartThinSplice &splice : splices)
+                    splice.was = s_splicedOut.data() + quintptr(splice.was);
+                return splices.data();
+            };
+            std::vector<uint8_t> runsBefore;
+            std::vector<qint32> openBefore, changed;
+            // Follows the cubics from the stop at or before `first` on again, up to a stop past `last` the follow
+            // stands at as before, and splices them in.
+            auto followAgain = [&](int first, int last, int *stoodAt) -> bool {
+                int j = first / kSpliceEvery;
+                int startK = j * kSpliceEvery;
+                const PolarCutSettle *fromSettle = nullptr;
+                for (int s = 0; s < nextSettle; ++s) {
+                    if (settles[size_t(s)].k <= first && settles[size_t(s)].k > startK) {
+                        startK = settles[size_t(s)].k;
+                        fromSettle = &settles[size_t(s)];
+                    }
+                }
+                pieces.clear();
+                stops.clear();
+                const qsizetype start = fromSettle ? fromSettle->offset : startK == 0 ? 0 : kept.offsets[size_t(j)];
+                if (startK == 0) {
+                    // The curve starts at the first point, which an edit may have moved.
+                    pieceSteps = 0;
+                    pieceAny = false;
+                    const QPointF p = place(0);
+                    again.begin(PolarCurvePieces::startOf(&p, true));
+                    stops.push_back(Stop {0, again.state(), 0, PolarCutStop {pieceSteps, pieceLast}});
+                } else {
+                    const PolarCutStop &cut = fromSettle ? fromSettle->stop : kept.cutStops[size_t(j)];
+                    again.setState(fromSettle ? fromSettle->state : kept.states[size_t(j)]);
+                    pieceSteps = cut.steps;
+                    pieceLast = cut.last;
+                    pieceAny = true;
+                }
+                const int half = int(count / 2);
+                int standing = -1;
+                int m = 0; // the layings out before the cubic in hand
+                for (int i = startK; i < n; ++i) {
+                    if (i % kSpliceEvery == 0 && i > startK) {
+                        const int s = i / kSpliceEvery;
+                        const PolarFollowerState state = again.state();
+                        if (i > last && state == kept.states[size_t(s)]
+                                && std::memcmp(&pieceLast, &kept.cutStops[size_t(s)].last, sizeof pieceLast) == 0) {
+                            standing = s;
+                            break;
+                        }
+                        stops.push_back(Stop {s, state, start + qsizetype(pieces.size() / 2),
+                                PolarCutStop {pieceSteps, pieceLast}});
+                    }
+                    // A laying out not found again yet comes within the stretch; the last cubic that could lay out
+                    // lies within it.
+                    if ((nextSettle < settleCount && i == settles[size_t(nextSettle)].k) || (i == half && i > startK))
+                        return false;
+                    while (m < nextSettle && settles[size_t(m)].k <= i)
+                        ++m;
+                    if (i <= half) {
+                        const double enough = m == 0 ? firstEnough : 4 * settles[size_t(m - 1)].enough;
+                        if (!(pieceSteps + margin < enough))
+                            return false;
+                    }
+                    QPointF from, c1, c2, next;
+                    if (!cubicOf(i, &from, &c1, &c2, &next))
+                        return false;
+                    if (m > 0) {
+                        const PolarSettledMap &map = settles[size_t(m - 1)].map;
+                        followCutShort(again, from, c1, c2, next, i == n - 1, kCutShortDepth, scale,
+                                [&](const QPointF &a, const QPointF &b, const QPointF &c, const QPointF &e) {
+                                    return map.covers(a, b, c, e);
+                                });
+                    } else {
+                        again.cubicTo(c1, c2, next, i == n - 1);
+                    }
+                }
+                if (standing < 0)
+                    again.finish();
+                if (tooFar || (standing < 0 && startK <= half))
+                    return false;
+                const qsizetype end = standing < 0 ? floatOutline.size() / 2 : kept.offsets[size_t(standing)];
+                {
+                    // Only the points that differ from the ones held are a change for the border, bit for bit.
+                    const float *held = floatOutline.data() + 2 * start;
+                    const qsizetype was = end - start, now = qsizetype(pieces.size() / 2);
+                    auto same = [&](qsizetype i, qsizetype j) {
+                        return std::memcmp(held + 2 * i, pieces.data() + 2 * j, 2 * sizeof(float)) == 0;
+                    };
+                    qsizetype head = 0, tail = 0;
+                    while (head < was && head < now && same(head, head))
+                        ++head;
+                    while (tail < was - head && tail < now - head && same(was - 1 - tail, now - 1 - tail))
+                        ++tail;
+                    const int removed = int(was - head - tail), added = int(now - head - tail);
+                    if (removed > 0 || added > 0) {
+                        // In order and in the outline's indexes now; `was` is an offset into s_splicedOut until
+                        // all are in.
+                        if (!s_outlineSplices.empty() && s_outlineSplices.back().from + s_outlineSplices.back().added
+                                        >= int(start + head))
+                            return false;
+                        s_outlineSplices.push_back(ChartThinSplice {int(start + head), removed, added,
+                                reinterpret_cast<const QPointF *>(quintptr(s_splicedOut.size()))});
+                        for (qsizetype i = head; i < head + removed; ++i)
+                            s_splicedOut.emplace_back(held[2 * i], held[2 * i + 1]);
+                    }
+                }
+                floatOutline.replace(2 * start, 2 * end, pieces.data(), qsizetype(pieces.size()));
+                const qsizetype grown = qsizetype(pieces.size() / 2) - (end - start);
+                moved += grown;
+                for (const Stop &stop : stops) {
+                    kept.states[size_t(stop.index)] = stop.state;
+                    kept.offsets[size_t(stop.index)] = stop.offset;
+                    kept.cutStops[size_t(stop.index)] = stop.cut;
+                }
+                *stoodAt = standing < 0 ? n : standing * kSpliceEvery;
+                if (standing >= 0) {
+                    const double gain = pieceSteps - kept.cutStops[size_t(standing)].steps;
+                    gained += gain;
+                    if (standing * kSpliceEvery <= half)
+                        gainedByHalf += gain;
+                    for (int s = standing; s < stopCount; ++s) {
+                        kept.offsets[size_t(s)] += grown;
+                        kept.cutStops[size_t(s)].steps += gain;
+                    }
+                }
+                return true;
+            };
+            // Whether any box the cubic may look at, as followCutShort() halves it, settles otherwise in `now`
+            // than in `was`, the cut taken where `was` covered.
+            const PolarSettledMap *was = nullptr, *now = nullptr;
+            auto looksOtherwise = [&](const QPointF &p0, const QPointF &p1, const QPointF &p2, const QPointF &p3,
+                                          int depth, const auto &self) -> bool {
+                const double reach = 4 / scale;
+                const bool small = std::fabs(p1.x() - p0.x()) <= reach && std::fabs(p1.y() - p0.y()) <= reach
+                        && std::fabs(p2.x() - p0.x()) <= reach && std::fabs(p2.y() - p0.y()) <= reach
+                        && std::fabs(p3.x() - p0.x()) <= reach && std::fabs(p3.y() - p0.y()) <= reach;
+                if (small)
+                    return false;
+                const bool covered = was->covers(p0, p1, p2, p3);
+                if (covered != now->covers(p0, p1, p2, p3))
+                    return true;
+                if (covered || depth == 0)
+                    return false;
+                const QPointF d1 = p0 - 2 * p1 + p2, d2 = p1 - 2 * p2 + p3;
+                const double bend = std::sqrt(qMax(d1.x() * d1.x() + d1.y() * d1.y(), d2.x() * d2.x() + d2.y() * d2.y()));
+                if (!(std::sqrt(0.75 * bend / (1.0 / 16 / scale)) > kCutShortSteps))
+                    return false;
+                const QPointF a = (p0 + p1) / 2, b = (p1 + p2) / 2, c = (p2 + p3) / 2;
+                const QPointF ab = (a + b) / 2, bc = (b + c) / 2, middle = (ab + bc) / 2;
+                return self(p0, a, ab, middle, depth - 1, self) || self(middle, bc, c, p3, depth - 1, self);
+            };
+            // Finds the laying out again where the stretches before it reach, and the cubics after it that look
+            // at what settles otherwise.
+            auto settleAgain = [&]() -> bool {
+                PolarCutSettle &cut = settles[size_t(nextSettle)];
+                if (!(cut.before + gained + margin < cut.enough && cut.at + gained - margin >= cut.enough))
+                    return false;
+                cut.before += gained;
+                cut.at += gained;
+                cut.stop.steps += gained;
+                cut.offset += moved;
+                ++nextSettle;
+                if (s_outlineSplices.empty())
+                    return true;
+                // The box stands: points come within it, or past it where it ends at the clip, and none that goes
+                // lies at its edge. All lie on the device, as the laying out asks.
+                const double sx = cut.map.dx, sy = cut.map.dy;
+                const QRect &box = cut.box, &clip = cut.clip;
+                auto within = [&](const QPointF &p, bool goes) {
+                    const double dx = p.x() + sx, dy = p.y() + sy;
+                    if (!(dx >= 0 && dy >= 0 && dx <= target->width() - 1 && dy <= target->height() - 1))
+                        return false;
+                    const int x = int(dx), y = int(dy), inset = goes ? 1 : 0;
+                    return (x - 3 >= box.left() + inset || (!goes && box.left() == clip.left()))
+                            && (x + 3 <= box.right() - inset || (!goes && box.right() == clip.right()))
+                            && (y - 3 >= box.top() + inset || (!goes && box.top() == clip.top()))
+                            && (y + 3 <= box.bottom() - inset || (!goes && box.bottom() == clip.bottom()));
+                };
+                const ChartPoints held = outlinePoints();
+                for (const ChartThinSplice &splice : s_outlineSplices) {
+                    for (int i = splice.from; i < splice.from + splice.added; ++i) {
+                        if (!within(held[i], false))
+                            return false;
+                    }
+                    const QPointF *out = s_splicedOut.data() + quintptr(splice.was);
+                    for (int i = 0; i < splice.removed; ++i) {
+                        if (!within(out[i], true))
+                            return false;
+                    }
+                }
+                runsBefore = cut.runs;
+                const ChartThinSplice *soFar = splicesSoFar();
+                if (!ChartThinBorder::settledWithin(
+                            painter, open, held, int(cut.offset), cut.box, soFar, int(splices.size()), cut.runs.data()))
+                    return false;
+                if (runsBefore == cut.runs)
+                    return true;
+                PolarSettledMap &map = cut.map;
+                const size_t perRow = size_t(map.runsPerRow);
+                openBefore.swap(map.open);
+                map.sum(&map.open, [&](int y, int r) { return !cut.runs[size_t(y) * perRow + size_t(r)]; });
+                map.sum(&changed, [&](int y, int r) {
+                    return cut.runs[size_t(y) * perRow + size_t(r)] != runsBefore[size_t(y) * perRow + size_t(r)];
+                });
+                PolarSettledMap before = map;
+                before.open.swap(openBefore);
+                was = &before;
+                now = &map;
+                const int end = nextSettle < settleCount ? settles[size_t(nextSettle)].k : n;
+                for (int i = cut.k; i < end; ++i) {
+                    QPointF from, c1, c2, next;
+                    int top, bottom, first, last;
+                    if (!cubicOf(i, &from, &c1, &c2, &next))
+                        return false;
+                    if (map.boxOf(from, c1, c2, next, &top, &bottom, &first, &last)
+                            && map.countIn(changed, top, bottom, first, last) != 0
+                            && looksOtherwise(from, c1, c2, next, kCutShortDepth, looksOtherwise)) {
+                        takeSpan({i, i});
+                        ++s_cutsLookedAgain;
+                    }
+                }
+                before.open.swap(openBefore);
+                return true;
+            };
+            while (!work.empty() || nextSettle < settleCount) {
+                if (nextSettle < settleCount && (work.empty() || settles[size_t(nextSettle)].k <= work.front().first)) {
+                    if (!settleAgain())
+                        return false;
+                    continue;
+                }
+                // The spans a stretch reaches are followed with it.
+                std::pair<int, int> span = work.front();
+                work.erase(work.begin());
+                while (!work.empty() && work.front().first <= span.second + 1) {
+                    span.second = qMax(span.second, work.front().second);
+                    work.erase(work.begin());
+                }
+                int stoodAt = 0;
+                if (!followAgain(span.first, span.second, &stoodAt))
+                    return false;
+                // The cubics the stretch went on through were followed again with it.
+                while (!work.empty() && work.front().first < stoodAt) {
+                    if (work.front().second >= stoodAt)
+                        takeSpan({stoodAt, work.front().second});
+                    work.erase(work.begin());
+                }
+            }
+            if (!(kept.half + gainedByHalf + margin < kept.halfEnough))
+                return false;
+            kept.half += gainedByHalf;
+            int after = 0;
+            s_lastSplicedChange = 0;
+            s_splicesValid = true;
+            for (ChartThinSplice &splice : s_outlineSplices) {
+                splice.was = s_splicedOut.data() + quintptr(splice.was);
+                s_lastSplicedChange += splice.added - splice.removed;
+                s_splicesValid &= splice.from >= after;
+                after = splice.from + splice.added + 1;
+            }
+            splicedCut = true;
+            return true;
+        };
         const QPointF *points = m_positions.constData(); // let go of out of order once followed
         // Followed before, the outline may stand without the positions it came from; handed over one at a time,
         // it starts at the first.
@@ -6223,12 +6657,20 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             bool asDoubles = false;
             // In order, runs along one spoke are reduced as the curve keeps to them (found above).
             const qsizetype cubics = reduced ? qsizetype(curveSteps.size()) : count;
+            // The steps at the look before the last cubic's, for the splices of an outline cut short.
+            double lookedBefore = 0;
             auto cubic =
                     [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to, bool last) {
                         if (recording && k % kSpliceEvery == 0) {
                             kept.states.push_back(curve.state());
                             kept.offsets.push_back(outlineSize());
+                            kept.cutStops.push_back(PolarCutStop {steps, lastPoint});
                         }
+                        if (recording && k == cubics / 2) {
+                            kept.half = steps;
+                            kept.halfEnough = enough;
+                        }
+                        const double looking = steps;
                         if (steps >= enough && 2 * k > cubics) {
                             // Too late: laying out what came before would cost more than cutting the rest saves.
                             enough = qInf();
@@ -6240,15 +6682,42 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                             // The outline keeps near the disc: its cubics bulge past it a little.
                             if (packed)
                                 layStretch();
+                            const PolarFollowerState state = recording ? curve.state() : PolarFollowerState();
                             looked = !notLaid
                                     && settled->settle(painter, borderPen, packed ? stretchPoints() : outlinePoints(),
                                             outlineSize(), hub, true, room, floats);
+                            if (looked && recording && floats) {
+                                // What it settled, to be laid out again where splices change it.
+                                PolarCutSettle cut;
+                                cut.k = int(k);
+                                cut.before = lookedBefore;
+                                cut.at = steps;
+                                cut.enough = enough / 4;
+                                cut.state = state;
+                                cut.offset = outlineSize();
+                                cut.stop = PolarCutStop {steps, lastPoint};
+                                cut.box = settled->thinBox();
+                                cut.clip = settled->thinClip();
+                                cut.map = settled->map();
+                                const PolarSettledMap &map = cut.map;
+                                cut.runs.resize(size_t(map.runsPerRow) * size_t(map.rows));
+                                for (int y = 0; y < map.rows; ++y) {
+                                    for (int r = 0; r < map.runsPerRow; ++r)
+                                        cut.runs[size_t(y) * size_t(map.runsPerRow) + size_t(r)]
+                                                = map.countIn(map.open, y, y, r, r) == 0 ? 1 : 0;
+                                }
+                                if (!cut.box.isEmpty())
+                                    kept.settles.push_back(std::move(cut));
+                                else
+                                    kept.clearStops();
+                            }
                             if (!looked) {
                                 settled.reset();
                                 asDoubles |= floats || packed;
                                 notLaid |= packed;
                             }
                         }
+                        lookedBefore = looking;
                         ++k;
                         // Packed, the border is laid from the start, but looked at only from the first look on.
                         if (settled && (!packed || looked)) {
@@ -6271,14 +6740,13 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                     from = step.to;
                 }
                 letStepsGo();
-            } else if (streamed && splicing && spliceEdited()) {
+            } else if (streamed && splicing && (kept.cutShort ? spliceCutShort() : spliceEdited())) {
                 ++s_splicedOutlines;
             } else if (streamed) {
                 if (splicing) {
                     // Followed whole after all.
                     floatOutline.clear();
-                    kept.states.clear();
-                    kept.offsets.clear();
+                    kept.clearStops();
                     splicing = false;
                 }
                 PolarCurvePieces::ClosedCubics stream(scale, cubic);
@@ -6292,7 +6760,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                     walkPositions(EveryPoint, to, gap);
                 stream.close();
                 if (!stream.ok() || stream.count() != count) {
-                    kept.states.clear();
+                    kept.clearStops();
                     outline.clear();
                     floatOutline.clear();
                     settled.reset();
@@ -6316,19 +6784,20 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 settled.reset();
                 return Outcome::AsDoubles;
             }
-            cutShort = packed ? looked : settled.has_value();
+            cutShort = packed ? looked : settled.has_value() || (splicedCut && splicing);
             s_cutShortOutlines += cutShort ? 1 : 0;
-            // Cut short, the outline is not the curve's whole: it is not followed on from.
-            if (recording && !cutShort
-                    && kept.states.size() == size_t((placeCount() + kSpliceEvery - 1) / kSpliceEvery)) {
+            // Cut short, the outline is followed on from only where every laying out during the follow is kept.
+            const size_t stops = size_t((placeCount() + kSpliceEvery - 1) / kSpliceEvery);
+            if (recording && kept.states.size() == stops
+                    && (!cutShort || (kept.cutStops.size() == stops && !kept.settles.empty()))) {
                 kept.valid = true;
                 kept.followed = now;
                 kept.key = spliceKey;
                 kept.points = placeCount();
                 kept.size = floatOutline.size();
+                kept.cutShort = cutShort;
             } else {
-                kept.states.clear();
-                kept.offsets.clear();
+                kept.clearStops();
             }
             // The settled border's buffers go back before the fill takes its own, but for a wide one's coverage,
             // which the fill's border goes on from.
@@ -6370,6 +6839,10 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         border.wide = true;
         border.curve = true;
         border.outlineKey = s_fastPaths & KeepFill ? s_listsMade : 0;
+        // Spliced into without a point changed, the outline is the one the fill was last given, bit for bit.
+        if (splicing && s_splicesValid && s_outlineSplices.empty() && kept.valid && kept.fillKey != 0
+                && border.outlineKey != 0)
+            border.outlineKey = kept.fillKey;
         // Spliced into, the border lays again only where the stretches reach.
         if (splicing && s_splicesValid && kept.valid && kept.fillKey != 0 && border.outlineKey != 0
                 && (s_fastPaths & SpliceBorder)) {

@@ -356,6 +356,9 @@ public:
     static int takeSplicedBorders();
     // The points the last splice added to the outline held, less those it took out, for tests.
     static int lastSplicedChange();
+    // Cut short, cubics followed again since the count was last taken because a box they look at settles
+    // otherwise after an edit before them, for tests.
+    static int takeCutsLookedAgain();
     // Times over a spline area's border crosses the device before it is laid out to cut the rest short; tests
     // set fewer to cut more.
     static double cutShortCrossings();
