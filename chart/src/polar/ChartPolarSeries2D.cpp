@@ -2724,7 +2724,8 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter, bool early)
     const bool regionFits
             = r >= 0 && r <= HiddenCopies::kLargestRegion && qAbs(cx) < INT_MAX / 2 - r && qAbs(cy) < INT_MAX / 2 - r;
     const QRect region = regionFits ? QRect(int(cx - r), int(cy - r), int(2 * r + 1), int(2 * r + 1)) : QRect();
-    const int probe = hiddenProbe(r, side, n);
+    // A hostile radius leaves no region, and no walk to probe.
+    const int probe = regionFits ? hiddenProbe(r, side, n) : 0;
     // The walk from the last copy, made while the area was painted, where it was made for what is painted now.
     MarkerWalkAhead *walked = nullptr;
     if (begun && begun->owner == this && copies && begun->marker == m && begun->side == side && begun->scale == scale
