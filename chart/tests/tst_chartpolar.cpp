@@ -3514,10 +3514,10 @@ void tst_ChartPolar::markersWalkedAheadKeepPicture_data()
     QTest::addColumn<bool>("scrambled");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("walked");
-    // Scrambled, the walk from the last goes all the way; in order it stops early and the paint walks the rest.
+    // Scrambled, the walk from the last goes all the way; in order it would stop early and is left to the paint.
     QTest::newRow("spline area, scrambled, ratio 2") << QStringLiteral("splinearea") << true << 2.0 << true;
     QTest::newRow("spline area, scrambled") << QStringLiteral("splinearea") << true << 1.0 << true;
-    QTest::newRow("spline area, in order, ratio 2") << QStringLiteral("splinearea") << false << 2.0 << true;
+    QTest::newRow("spline area, in order, ratio 2") << QStringLiteral("splinearea") << false << 2.0 << false;
     QTest::newRow("area, scrambled, ratio 2") << QStringLiteral("area") << true << 2.0 << true;
     // A line's markers take the places kept for it: they are walked as they are painted.
     QTest::newRow("line, scrambled, ratio 2") << QStringLiteral("line") << true << 2.0 << false;

@@ -2785,9 +2785,11 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter, bool early)
                 at->rows.resize(size_t(cells) * size_t(side));
                 at->pixels.resize(at->rows.size() * size_t(side));
             }
-            // Markers placed afresh are walked for the copies later ones hide meanwhile as well.
+            // Markers placed afresh out of order are walked for the copies later ones hide meanwhile as well. In
+            // order the walk stops after a few thousand: the cells would only be drawn sooner, at the paint's own
+            // priority, which the atlas's thread draws on what the paint leaves.
             std::unique_ptr<MarkerWalkAhead> walk;
-            if (early && plain && n >= kPlacesAheadPoints && (s_fastPaths & WalkMarkersAhead)
+            if (early && !m_sortedArguments && plain && n >= kPlacesAheadPoints && (s_fastPaths & WalkMarkersAhead)
                     && (s_fastPaths & PlaceMarkersAhead) && (s_fastPaths & SkipHiddenMarkers) && regionFits
                     && !keepsPlaces() && !keptPlaces(false) && clipTakesWholePixels(painter)) {
                 walk = std::make_unique<MarkerWalkAhead>();
