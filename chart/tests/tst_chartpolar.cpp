@@ -262,6 +262,8 @@ private Q_SLOTS:
     void labelsMovedApartBesideSeriesKeepPicture();
     void markersPlacedAheadKeepPicture_data();
     void markersPlacedAheadKeepPicture();
+    void markersWalkedAheadKeepPicture_data();
+    void markersWalkedAheadKeepPicture();
     void bisectedHitsAnswerAlike_data();
     void bisectedHitsAnswerAlike();
     void pointItemsMadeOnDemand();
@@ -3504,6 +3506,71 @@ void tst_ChartPolar::markersPlacedAheadKeepPicture()
     const QImage placedAhead = render(all);
     QCOMPARE(ChartPolarViewSeriesItem::takePlacesAhead(), ahead);
     QCOMPARE(placedAhead, asTheyCome);
+}
+
+void tst_ChartPolar::markersWalkedAheadKeepPicture_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("scrambled");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("walked");
+    // Scrambled, the walk from the last goes all the way; in order it would stop early and is left to the paint.
+    QTest::newRow("spline area, scrambled, ratio 2") << QStringLiteral("splinearea") << true << 2.0 << true;
+    QTest::newRow("spline area, scrambled") << QStringLiteral("splinearea") << true << 1.0 << true;
+    QTest::newRow("spline area, in order, ratio 2") << QStringLiteral("splinearea") << false << 2.0 << false;
+    QTest::newRow("area, scrambled, ratio 2") << QStringLiteral("area") << true << 2.0 << true;
+    // A line's markers take the places kept for it: they are walked as they are painted.
+    QTest::newRow("line, scrambled, ratio 2") << QStringLiteral("line") << true << 2.0 << false;
+}
+
+// A crowded area's markers walked for the copies later ones hide on a second thread while the area is painted,
+// labels shown: each paint is the paint of walking them on the painting thread, over edits, a value made NaN and
+// back, and a resize.
+void tst_ChartPolar::markersWalkedAheadKeepPicture()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, scrambled);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, walked);
+    if (QThread::idealThreadCount() < 2)
+        QSKIP("one thread only: the markers are walked as they are painted");
+    FastPathGuard guard;
+    Chart chart;
+    chart.resize(420, 400);
+    const QList<QPointF> points = crowdedPoints(70000, scrambled);
+    ChartPolarPointSeries2D *series = nullptr;
+    if (kind == QLatin1String("splinearea"))
+        series = addNumbers<ChartPolarSplineAreaSeries2D>(chart, points);
+    else if (kind == QLatin1String("area"))
+        series = addNumbers<ChartPolarAreaSeries2D>(chart, points);
+    else
+        series = addNumbers<ChartPolarLineSeries2D>(chart, points);
+    series->label()->setVisible(true);
+    const int all = ChartPolarViewSeriesItem::AllFastPaths;
+    // A step that fails stops those after it.
+    auto compare = [&](const char *step) {
+        if (QTest::currentTestFailed())
+            return;
+        chart.updateView();
+        (void)ChartPolarViewSeriesItem::takeWalksAhead();
+        const QImage onItsThread = renderWith(chart, all & ~ChartPolarViewSeriesItem::WalkMarkersAhead, ratio);
+        QCOMPARE(ChartPolarViewSeriesItem::takeWalksAhead(), 0);
+        const QImage ahead = renderWith(chart, all, ratio);
+        QCOMPARE(ChartPolarViewSeriesItem::takeWalksAhead(), walked ? 1 : 0);
+        if (ahead != onItsThread)
+            QFAIL(qPrintable(QStringLiteral("differs after %1").arg(QLatin1String(step))));
+    };
+    compare("the first paint");
+    for (int i = 5; i < points.size(); i += 997)
+        series->at(i)->setValueY(95);
+    compare("edits");
+    const double was = series->at(4000)->valueY();
+    series->at(4000)->setValueY(qQNaN());
+    compare("a value made NaN");
+    series->at(4000)->setValueY(was);
+    compare("the value back");
+    chart.resize(380, 440);
+    compare("a resize");
 }
 
 void tst_ChartPolar::labelsPlacedOnceKeepPicture()

@@ -140,6 +140,15 @@ QThreadPool &placeThreads()
     return *pool;
 }
 
+// The thread a crowded area's markers are walked on while the area is painted, at the paint's own priority: the
+// markers wait for it.
+int s_walksAhead = 0;
+QThreadPool &walkThreads()
+{
+    static QThreadPool *const pool = vln_newKeptChartThread();
+    return *pool;
+}
+
 // The places of a walk over the markers, in its order, worked out on the second thread a few blocks ahead of
 // the first, which takes them one by one: the same function for each, so the same places to the bit.
 class PlacesAhead
@@ -230,6 +239,8 @@ void drawAtlasCell(ChartMarker *m, const QColor &start, const QColor &final, con
     }
 }
 
+struct MarkerWalkAhead;
+
 // An atlas drawn at once: a second thread takes its cells one after another, and the paint's own thread takes
 // those left when it comes to the markers. A marker keeps within its cell, so the two never touch the same pixel
 // and the cells come out as drawn one by one.
@@ -247,7 +258,10 @@ struct AtlasCells
     std::vector<uint> pixels;
     std::atomic<int> next {0};
     QSemaphore done;
+    QSemaphore drawn; // as done, for the walk ahead alone
     bool started = false, waited = false;
+    // The markers' walk made over these cells meanwhile, if one is; it draws cells too.
+    std::unique_ptr<MarkerWalkAhead> walk;
 
     void drawOn(QImage &image)
     {
@@ -264,6 +278,7 @@ struct AtlasCells
             // The paint's own thread draws the cells left when it comes to the markers.
             vln_chartThreadYields();
             drawOn(other);
+            drawn.release();
             done.release();
         });
     }
@@ -273,7 +288,8 @@ struct AtlasCells
             done.acquire();
         waited = true;
     }
-    ~AtlasCells() { wait(); }
+    // The walk first: it reads the cells.
+    ~AtlasCells();
 };
 
 // The atlas a series item began before its area or line, taken by its markers.
@@ -350,18 +366,25 @@ public:
         m_side = side;
         m_stride = (region.width() + 63) / 64 + 1; // one spare word: a copy's row may spill into it
         m_opaque.assign(size_t(m_stride) * size_t(region.height()), 0);
+        m_blocksStride = (region.width() + 7) / 8 / 64 + 2; // read eight bytes from any block's byte
+        m_blockRows = (region.height() + 7) / 8;
+        m_opaqueBlocks.assign(size_t(m_blocksStride) * size_t(m_blockRows), 0);
         m_ink.assign(size_t(cells) * size_t(side), 0);
         m_solid.assign(m_ink.size(), 0);
         m_inked.assign(size_t(cells), 0);
+        m_inkBox.assign(size_t(cells), InkBox());
         return true;
     }
 
-    // Notes which pixels of an atlas cell carry ink and which are opaque.
-    void learnCell(const QImage &atlas, int cell, const QPoint &corner)
+    // Notes which pixels of an atlas cell carry ink and which are opaque. The cell's pixels are read from
+    // `pixels`, its rows one after another, where they are kept so: the atlas's rows lie pages apart.
+    void learnCell(const QImage &atlas, int cell, const QPoint &corner, const uint *pixels = nullptr)
     {
         m_inked[size_t(cell)] = 0;
         for (int r = 0; r < m_side; ++r) {
-            const QRgb *line = reinterpret_cast<const QRgb *>(atlas.constScanLine(corner.y() + r)) + corner.x();
+            const QRgb *line = pixels
+                    ? pixels + size_t(r) * size_t(m_side)
+                    : reinterpret_cast<const QRgb *>(atlas.constScanLine(corner.y() + r)) + corner.x();
             quint32 ink = 0, solid = 0;
             for (int c = 0; c < m_side; ++c) {
                 if (line[c] != 0)
@@ -374,6 +397,7 @@ public:
             if (ink)
                 m_inked[size_t(cell)] |= quint32(1) << r;
         }
+        learnBox(cell);
     }
 
     // Gives a cell the pixels it may ink and the ones it surely covers opaquely, a row of bits each.
@@ -384,6 +408,7 @@ public:
         m_inked[size_t(cell)] = 0;
         for (int r = 0; r < m_side; ++r)
             m_inked[size_t(cell)] |= quint32(ink[r] != 0) << r;
+        learnBox(cell);
     }
 
     // The rows of the copy of `cell` with its top-left at `corner` (a bit a row from the top) that ink a pixel the
@@ -406,6 +431,11 @@ public:
         *columns = 0;
         if (!any)
             return 0;
+        // Most copies of a crowded series land where every pixel is opaque already: a few bits a block of eight
+        // by eight pixels tell, where the copy's rows would be read from all over the region.
+        const InkBox &box = m_inkBox[size_t(cell)];
+        if (blocksOpaque((x + box.left) >> 3, (x + box.right) >> 3, (y + box.top) >> 3, (y + box.bottom) >> 3))
+            return 0;
         // Eight bytes from the one holding the copy's first column: the row's bits, up to 32, shifted by less than
         // eight, fit in them. Read least byte first, so that the bits of each byte stay the same pixels.
         const int shift = x & 7;
@@ -427,6 +457,9 @@ public:
             qToUnaligned(qToLittleEndian(have), at);
         }
         *columns = quint32(open >> shift);
+        // A copy left wholly hidden adds no opaque pixel.
+        if (shown)
+            learnBlocks((x + box.left) >> 3, (x + box.right) >> 3, (y + box.top) >> 3, (y + box.bottom) >> 3);
         return shown;
     }
 
@@ -458,14 +491,247 @@ public:
     }
 
 private:
+    // The rows and columns of a cell with ink, from the first to the last.
+    struct InkBox
+    {
+        quint8 left = 0, right = 0, top = 0, bottom = 0;
+    };
+    void learnBox(int cell)
+    {
+        const quint32 *ink = m_ink.data() + size_t(cell) * size_t(m_side);
+        quint32 columns = 0;
+        for (int r = 0; r < m_side; ++r)
+            columns |= ink[r];
+        const quint32 rows = m_inked[size_t(cell)];
+        InkBox &box = m_inkBox[size_t(cell)];
+        box = InkBox();
+        if (!rows)
+            return;
+        box.left = quint8(__builtin_ctz(columns));
+        box.right = quint8(31 - __builtin_clz(columns));
+        box.top = quint8(__builtin_ctz(rows));
+        box.bottom = quint8(31 - __builtin_clz(rows));
+    }
+    // The bits of the blocks of eight by eight pixels every pixel of which within the region is opaque, from
+    // block column `from` on, least first.
+    quint64 opaqueBlocksFrom(int row, int from) const
+    {
+        const uchar *bytes = reinterpret_cast<const uchar *>(m_opaqueBlocks.data())
+                + size_t(row) * size_t(m_blocksStride) * sizeof(quint64) + size_t(from >> 3);
+        return qFromLittleEndian(qFromUnaligned<quint64>(bytes)) >> (from & 7);
+    }
+    // Whether every block of columns [left, right] and rows [top, bottom] (within the region, a few apart) is
+    // opaque throughout.
+    bool blocksOpaque(int left, int right, int top, int bottom) const
+    {
+        const quint64 wanted = (quint64(1) << (right - left + 1)) - 1;
+        for (int row = top; row <= bottom; ++row) {
+            if ((opaqueBlocksFrom(row, left) & wanted) != wanted)
+                return false;
+        }
+        return true;
+    }
+    // Marks those of the blocks of columns [left, right] and rows [top, bottom] that have become opaque
+    // throughout. A block reaching past the region's last row or column keeps its pixels there clear: it never
+    // is.
+    void learnBlocks(int left, int right, int top, int bottom)
+    {
+        const size_t line = size_t(m_stride) * sizeof(quint64);
+        const uchar *opaque = reinterpret_cast<const uchar *>(m_opaque.data());
+        uchar *blocks = reinterpret_cast<uchar *>(m_opaqueBlocks.data());
+        for (int row = top; row <= bottom && row < m_blockRows; ++row) {
+            if (row * 8 + 8 > m_region.height())
+                break;
+            for (int column = left; column <= right; ++column) {
+                bool whole = true;
+                for (int r = 0; r < 8 && whole; ++r)
+                    whole = opaque[size_t(row * 8 + r) * line + size_t(column)] == 0xff;
+                if (whole)
+                    blocks[size_t(row) * size_t(m_blocksStride) * sizeof(quint64) + size_t(column >> 3)]
+                            |= uchar(1u << (column & 7));
+            }
+        }
+    }
+
     QRect m_region;
     int m_side = 0;
     int m_stride = 0;
     std::vector<quint64> m_opaque;
+    int m_blocksStride = 0, m_blockRows = 0;
+    std::vector<quint64> m_opaqueBlocks; // a bit a block, least first, as the pixels' bits are
+    std::vector<InkBox> m_inkBox;
     std::vector<quint32> m_ink;
     std::vector<quint32> m_solid;
     std::vector<quint32> m_inked; // per cell, its rows with ink
 };
+
+// The cell of a copy's place within its pixel, in steps of the pixel, and that pixel; a scaled copy's place is
+// mapped to the device first.
+inline int copyPhase(const QPointF &logical, int scale, const QTransform &toDevice, int *px, int *py)
+{
+    const QPointF c = scale > 1 ? toDevice.map(logical) : logical;
+    const double fx = std::floor(c.x()), fy = std::floor(c.y());
+    int qx = int(std::lround((c.x() - fx) * kSubPixelSteps));
+    int qy = int(std::lround((c.y() - fy) * kSubPixelSteps));
+    *px = int(fx);
+    *py = int(fy);
+    if (qx == kSubPixelSteps) {
+        qx = 0;
+        ++*px;
+    }
+    if (qy == kSubPixelSteps) {
+        qy = 0;
+        ++*py;
+    }
+    return qy * kSubPixelSteps + qx;
+}
+
+// A place further out than any picture reaches gets no copy.
+inline bool copyReachable(const QPointF &c, int scale)
+{
+    const double reachable = scale > 1 ? 1e8 : 1e9;
+    return std::fabs(c.x()) < reachable && std::fabs(c.y()) < reachable;
+}
+
+// How many copies the walk from the last tests before it asks whether going on pays. A test costs a few words per
+// row of a copy, a tenth of blending it or less.
+inline int hiddenProbe(qint64 r, int side, int n)
+{
+    const qint64 square = (2 * r + 1) * (2 * r + 1);
+    return int(qBound(qint64(kHiddenCopiesProbe), kHiddenCopiesCoverings * square / (qint64(side) * side),
+            qint64(qMax(n, kHiddenCopiesProbe))));
+}
+
+// A copy the walk from the last leaves showing: the rows still showing and the columns left showing.
+struct ShownCopy
+{
+    QPoint corner;
+    int cell;
+    quint32 rows;
+    quint8 first, last;
+};
+
+// What the walk from the last copy found: the copies left showing in its order, the first point it tested (the
+// count where none), and the copies and rows it left out.
+struct HiddenWalk
+{
+    std::vector<ShownCopy> shown;
+    int firstTested = 0;
+    int hiddenCopies = 0, hiddenRows = 0;
+};
+
+// Walking from the last copy, each is tested against the opaque pixels of those after it, until hardly any is left
+// out. `place(i)` is asked for every i in turn from the last and gives its place (anything where ys[i] is not
+// finite), `copyOf(place, &corner)` its cell, drawn in `atlas` by then. Rows are left out only where they are
+// blended straight into the image (`direct`), each cell's pixels then kept side by side in `cellPixels` too.
+template<typename Place, typename CopyOf>
+void walkFromLast(HiddenWalk *walk, HiddenCopies &hidden, const QImage &atlas, const std::vector<uint> &cellPixels,
+        int n, const double *ys, int side, int scale, int probe, bool direct, Place place, CopyOf copyOf)
+{
+    const quint32 allRows = side >= 32 ? ~quint32(0) : (quint32(1) << side) - 1;
+    std::vector<bool> learnt(size_t(kSubPixelSteps * kSubPixelSteps), false);
+    int firstTested = n, tested = 0, hiddenHere = 0;
+    // Rows left out count as their share of a copy: the walk goes on while they save one copy in sixteen.
+    // Rows of small copies are blended in about the time they are tested: there only whole copies count.
+    qint64 rowsTested = 0, rowsLeft = 0;
+    const bool rowsCount = side >= kHiddenRowsSide;
+    for (int i = n - 1; i >= 0; --i) {
+        if (tested >= probe && (rowsCount ? rowsLeft * 16 < rowsTested : hiddenHere * 16 < tested))
+            break;
+        firstTested = i;
+        const QPointF c = place(i);
+        if (!std::isfinite(ys[i]))
+            continue;
+        if (!finitePoint(c) || !copyReachable(c, scale))
+            continue;
+        QPoint corner;
+        const int cell = copyOf(c, &corner);
+        if (!learnt[size_t(cell)]) {
+            hidden.learnCell(atlas, cell, QPoint((cell % kSubPixelSteps) * side, (cell / kSubPixelSteps) * side),
+                    direct ? cellPixels.data() + size_t(cell) * size_t(side) * size_t(side) : nullptr);
+            learnt[size_t(cell)] = true;
+        }
+        ++tested;
+        quint32 inked = 0, columns = 0;
+        const quint32 rows = hidden.shownRows(cell, corner, &inked, &columns);
+        rowsTested += __builtin_popcount(inked);
+        if (rows) {
+            walk->shown.push_back({corner, cell, direct ? rows : allRows, quint8(__builtin_ctz(columns)),
+                    quint8(31 - __builtin_clz(columns))});
+            if (direct) {
+                const int left = __builtin_popcount(inked & ~rows);
+                rowsLeft += left;
+                walk->hiddenRows += left;
+            }
+        } else {
+            rowsLeft += __builtin_popcount(inked);
+            ++hiddenHere;
+            ++walk->hiddenCopies;
+        }
+    }
+    walk->firstTested = firstTested;
+}
+
+// The walk from the last copy of a crowded area's markers, made on its own thread while the area is painted: it
+// needs the places and the atlas's cells, not the picture. It draws the cells left of the atlas first. What it
+// was made for is checked again when the markers are painted; the walk is made there where it differs.
+struct MarkerWalkAhead
+{
+    // Within the one paint it is made in: its values by the table's revision too, not their address alone.
+    int n = 0;
+    const double *xs = nullptr, *ys = nullptr;
+    quint64 revision = 0;
+    ChartPolarViewItem::Placer placer;
+    QRect region;
+    int side = 0, scale = 0, probe = 0;
+    bool direct = false;
+    QTransform toDevice; // its own: a transform works out its type when first asked
+    QImage image; // the atlas's pixels, for this thread's painter
+    HiddenCopies hidden;
+    HiddenWalk result;
+    QSemaphore done;
+    bool started = false, waited = false;
+
+    bool sameAs(int count, const double *arguments, const double *values, quint64 valuesRevision, const QRect &within,
+            int copySide, int copyScale, int copyProbe, bool blended, const QTransform &device) const
+    {
+        return n == count && xs == arguments && ys == values && revision == valuesRevision && region == within
+                && side == copySide && scale == copyScale && probe == copyProbe && direct == blended
+                && toDevice == device;
+    }
+    void begin(AtlasCells *cells)
+    {
+        started = true;
+        walkThreads().start([this, cells] {
+            cells->drawOn(image);
+            cells->drawn.acquire();
+            const int half = side / 2;
+            walkFromLast(
+                    &result, hidden, image, cells->pixels, n, ys, side, scale, probe, direct,
+                    [this](int i) { return std::isfinite(ys[i]) ? placer(xs[i], ys[i]) : QPointF(); },
+                    [this, half](const QPointF &c, QPoint *corner) {
+                        int px, py;
+                        const int cell = copyPhase(c, scale, toDevice, &px, &py);
+                        *corner = QPoint(px - half, py - half);
+                        return cell;
+                    });
+            done.release();
+        });
+    }
+    void wait()
+    {
+        if (started && !waited)
+            done.acquire();
+        waited = true;
+    }
+    ~MarkerWalkAhead() { wait(); }
+};
+
+AtlasCells::~AtlasCells()
+{
+    walk.reset();
+    wait();
+}
 
 // The first point of ys[from..to) with the value v, which one of them has. Equal values, and so zeros of either
 // sign, count alike.
@@ -2061,6 +2327,11 @@ int ChartPolarViewSeriesItem::takePlacesAhead()
     return std::exchange(s_placesAhead, 0);
 }
 
+int ChartPolarViewSeriesItem::takeWalksAhead()
+{
+    return std::exchange(s_walksAhead, 0);
+}
+
 int ChartPolarViewSeriesItem::takeHiddenRows()
 {
     return std::exchange(s_hiddenRows, 0);
@@ -2258,23 +2529,8 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter, bool early)
     const double reachable = scale > 1 ? 1e8 : 1e9;
     auto copyable = [reachable](const QPointF &c) { return std::fabs(c.x()) < reachable && std::fabs(c.y()) < reachable; };
     // The cell of a copy's place within its pixel, in steps of the pixel, and that pixel.
-    auto phaseOf = [&](const QPointF &logical, int *px, int *py) {
-        const QPointF c = scale > 1 ? toDevice.map(logical) : logical;
-        const double fx = std::floor(c.x()), fy = std::floor(c.y());
-        int qx = int(std::lround((c.x() - fx) * kSubPixelSteps));
-        int qy = int(std::lround((c.y() - fy) * kSubPixelSteps));
-        *px = int(fx);
-        *py = int(fy);
-        if (qx == kSubPixelSteps) {
-            qx = 0;
-            ++*px;
-        }
-        if (qy == kSubPixelSteps) {
-            qy = 0;
-            ++*py;
-        }
-        return qy * kSubPixelSteps + qx;
-    };
+    auto phaseOf
+            = [&](const QPointF &logical, int *px, int *py) { return copyPhase(logical, scale, toDevice, px, py); };
     auto beginAtlas = [&] {
         made.assign(kSubPixelSteps * kSubPixelSteps, false);
         atlas = QImage(side * kSubPixelSteps, side * kSubPixelSteps, QImage::Format_ARGB32_Premultiplied);
@@ -2471,9 +2727,23 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter, bool early)
     const qint64 cy = scale > 1 ? qint64(view->center().y()) * scale + qint64(toDevice.dy()) : view->center().y();
     const ChartPolarViewItem::Placer placer = view->placer();
     const int cells = kSubPixelSteps * kSubPixelSteps;
+    const bool regionFits
+            = r >= 0 && r <= HiddenCopies::kLargestRegion && qAbs(cx) < INT_MAX / 2 - r && qAbs(cy) < INT_MAX / 2 - r;
+    const QRect region = regionFits ? QRect(int(cx - r), int(cy - r), int(2 * r + 1), int(2 * r + 1)) : QRect();
+    // A hostile radius leaves no region, and no walk to probe.
+    const int probe = regionFits ? hiddenProbe(r, side, n) : 0;
+    // The walk from the last copy, made while the area was painted, where it was made for what is painted now.
+    MarkerWalkAhead *walked = nullptr;
     if (begun && begun->owner == this && copies && begun->marker == m && begun->side == side && begun->scale == scale
             && begun->direct == direct.usable() && begun->hints == painter->renderHints() && begun->start == start
             && begun->final == final && begun->border == border) {
+        if (begun->walk) {
+            // It draws cells too: every cell it took is drawn once it is done.
+            begun->walk->wait();
+            if (begun->walk->sameAs(
+                        n, xs, ys, m_table->summary().revision, region, side, scale, probe, direct.usable(), toDevice))
+                walked = begun->walk.get();
+        }
         // Begun before the area or line: the cells not drawn yet are drawn here while the other thread goes on.
         begun->drawOn(begun->atlas);
         begun->wait();
@@ -2521,8 +2791,37 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter, bool early)
                 at->rows.resize(size_t(cells) * size_t(side));
                 at->pixels.resize(at->rows.size() * size_t(side));
             }
+            // Markers placed afresh out of order are walked for the copies later ones hide meanwhile as well. In
+            // order the walk stops after a few thousand: the cells would only be drawn sooner, at the paint's own
+            // priority, which the atlas's thread draws on what the paint leaves.
+            std::unique_ptr<MarkerWalkAhead> walk;
+            if (early && !m_sortedArguments && plain && n >= kPlacesAheadPoints && (s_fastPaths & WalkMarkersAhead)
+                    && (s_fastPaths & PlaceMarkersAhead) && (s_fastPaths & SkipHiddenMarkers) && regionFits
+                    && !keepsPlaces() && !keptPlaces(false) && clipTakesWholePixels(painter)) {
+                walk = std::make_unique<MarkerWalkAhead>();
+                walk->n = n;
+                walk->xs = xs;
+                walk->ys = ys;
+                walk->revision = m_table->summary().revision;
+                walk->placer = placer;
+                walk->region = region;
+                walk->side = side;
+                walk->scale = scale;
+                walk->probe = probe;
+                walk->direct = direct.usable();
+                walk->toDevice = toDevice;
+                walk->image = QImage(at->atlas.bits(), at->atlas.width(), at->atlas.height(), at->atlas.bytesPerLine(),
+                        at->atlas.format());
+                walk->image.setDevicePixelRatio(at->atlas.devicePixelRatio());
+                if (!walk->hidden.begin(region, side, cells))
+                    walk.reset();
+            }
             at->begin();
             if (early) {
+                if (walk) {
+                    walk->begin(at.get());
+                    at->walk = std::move(walk);
+                }
                 // Drawn while the area or line is painted; taken by the markers after them.
                 s_atlasCells = std::move(at);
                 return;
@@ -2541,78 +2840,43 @@ void ChartPolarViewSeriesItem::paintPoints(QPainter *painter, bool early)
     // Every marker is placed: the places kept are taken, made first when they are not.
     const ChartPolarPlaces *kept = keptPlaces(keepsPlaces());
     auto placeOf = [&](int i) { return markerCentre(kept ? kept->at(i, placer, xs, ys) : placer(xs[i], ys[i])); };
-    const bool regionFits
-            = r >= 0 && r <= HiddenCopies::kLargestRegion && qAbs(cx) < INT_MAX / 2 - r && qAbs(cy) < INT_MAX / 2 - r;
+    // A walk made ahead placed each point afresh, as one placing them now does.
+    if (kept)
+        walked = nullptr;
     if (copies && plain && n >= kHiddenCopiesPoints && (s_fastPaths & SkipHiddenMarkers) && regionFits
             && clipTakesWholePixels(painter)
-            && hidden.begin(QRect(int(cx - r), int(cy - r), int(2 * r + 1), int(2 * r + 1)), side,
-                    kSubPixelSteps * kSubPixelSteps)) {
-        std::vector<bool> learnt(size_t(kSubPixelSteps * kSubPixelSteps), false);
-        struct Copy
-        {
-            QPoint corner;
-            int cell;
-            quint32 rows;
-            quint8 first, last; // the columns left showing
-        };
-        std::vector<Copy> shown;
-        int firstTested = n, tested = 0, hiddenHere = 0;
-        // Rows left out count as their share of a copy: the walk goes on while they save one copy in sixteen.
-        // Rows of small copies are blended in about the time they are tested: there only whole copies count.
-        qint64 rowsTested = 0, rowsLeft = 0;
-        const bool rowsCount = side >= kHiddenRowsSide;
-        // A test costs a few words per row of a copy, a tenth of blending it or less.
-        const qint64 square = (2 * r + 1) * (2 * r + 1);
-        const int probe = int(qBound(qint64(kHiddenCopiesProbe), kHiddenCopiesCoverings * square / (qint64(side) * side),
-                qint64(qMax(n, kHiddenCopiesProbe))));
+            && (walked || hidden.begin(region, side, kSubPixelSteps * kSubPixelSteps))) {
+        HiddenWalk found;
         // Places mapped afresh (no kept ones) are worked out ahead on the second thread, in each walk's order.
         const bool ahead = !kept && n >= kPlacesAheadPoints && (s_fastPaths & PlaceMarkersAhead)
                 && QThread::idealThreadCount() >= 2;
         std::unique_ptr<PlacesAhead> backward;
-        if (ahead) {
-            backward = std::make_unique<PlacesAhead>();
-            backward->start(n, [&placeOf, ys, n](int k) {
-                const int i = n - 1 - k;
-                return std::isfinite(ys[i]) ? placeOf(i) : QPointF();
-            });
+        if (walked) {
+            found = std::move(walked->result);
+            ++s_walksAhead;
             ++s_placesAhead;
-        }
-        for (int i = n - 1; i >= 0; --i) {
-            if (tested >= probe && (rowsCount ? rowsLeft * 16 < rowsTested : hiddenHere * 16 < tested))
-                break;
-            firstTested = i;
-            const QPointF c = backward ? backward->take() : std::isfinite(ys[i]) ? placeOf(i) : QPointF();
-            if (!std::isfinite(ys[i]))
-                continue;
-            if (!finitePoint(c) || !copyable(c))
-                continue;
-            QPoint corner;
-            const int cell = copyOf(c, &corner);
-            if (!learnt[size_t(cell)]) {
-                hidden.learnCell(atlas, cell, cellRect(cell).topLeft());
-                learnt[size_t(cell)] = true;
+        } else {
+            if (ahead) {
+                backward = std::make_unique<PlacesAhead>();
+                backward->start(n, [&placeOf, ys, n](int k) {
+                    const int i = n - 1 - k;
+                    return std::isfinite(ys[i]) ? placeOf(i) : QPointF();
+                });
+                ++s_placesAhead;
             }
-            ++tested;
-            // Rows are left out only where they are blended straight into the image.
-            quint32 inked = 0, columns = 0;
-            const quint32 rows = hidden.shownRows(cell, corner, &inked, &columns);
-            rowsTested += __builtin_popcount(inked);
-            if (rows) {
-                shown.push_back({corner, cell, direct.usable() ? rows : allRows, quint8(__builtin_ctz(columns)),
-                        quint8(31 - __builtin_clz(columns))});
-                if (direct.usable()) {
-                    const int left = __builtin_popcount(inked & ~rows);
-                    rowsLeft += left;
-                    s_hiddenRows += left;
-                }
-            } else {
-                rowsLeft += __builtin_popcount(inked);
-                ++hiddenHere;
-                ++s_hiddenCopies;
-            }
+            auto place = [&](int i) {
+                if (backward)
+                    return backward->take();
+                return std::isfinite(ys[i]) ? placeOf(i) : QPointF();
+            };
+            walkFromLast(&found, hidden, atlas, cellPixels, n, ys, side, scale, probe, direct.usable(), place, copyOf);
         }
+        s_hiddenCopies += found.hiddenCopies;
+        s_hiddenRows += found.hiddenRows;
+        const int firstTested = found.firstTested;
+        const std::vector<ShownCopy> &shown = found.shown;
         std::unique_ptr<PlacesAhead> forward;
-        if (backward) {
+        if (ahead) {
             backward.reset();
             forward = std::make_unique<PlacesAhead>();
             forward->start(

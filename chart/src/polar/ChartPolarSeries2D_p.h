@@ -304,7 +304,9 @@ public:
                                  // cubics they bend, into the outline held from the paint before
         SpliceBorder = 0x40000, // the thin border of an outline spliced so lays again only where the stretches
                                 // spliced in reach, as they were and are
-        AllFastPaths = 0x7FFFF
+        WalkMarkersAhead = 0x80000, // a crowded area's markers are walked for the copies later ones hide on a
+                                    // second thread while the area is painted
+        AllFastPaths = 0xFFFFF
     };
     static int fastPaths();
     static void setFastPaths(int paths);
@@ -316,6 +318,8 @@ public:
     static int takeLabelHalves();
     // Marker walks placed ahead on a second thread since the count was last taken, for tests.
     static int takePlacesAhead();
+    // Marker walks made on a second thread while the area was painted since the count was last taken, for tests.
+    static int takeWalksAhead();
     // Rows of marker copies shown in part left out as hidden since the count was last taken, for tests.
     static int takeHiddenRows();
     // Marker copies blended together with an earlier one at the same place since the count was last taken, for
