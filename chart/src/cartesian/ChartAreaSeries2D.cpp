@@ -1896,6 +1896,19 @@ static bool heldRowIs(const quint32 *pixels, int width, const quint32 *held, con
     return x == width;
 }
 
+// Writes the row held from `held` to `end` into `pixels`.
+static void putHeldRow(quint32 *pixels, int width, const quint32 *held, const quint32 *end)
+{
+    if (held < end && *held == 0) {
+        std::memcpy(pixels, held + 1, size_t(width) * sizeof(quint32));
+        return;
+    }
+    for (; held + 1 < end; held += 2) {
+        std::fill_n(pixels, *held, held[1]);
+        pixels += *held;
+    }
+}
+
 void ChartStackedAreaSeriesItem::paintHeld(QPainter *painter)
 {
     ChartHeldPicture *held = m_kept && s_picturesHeld ? &m_kept->held : nullptr;
@@ -1925,8 +1938,9 @@ void ChartStackedAreaSeriesItem::paintHeld(QPainter *painter)
         }
         if (below) {
             for (int y = 0; y < h; ++y) {
-                std::memcpy(reinterpret_cast<quint32 *>(image->scanLine(box.y() + y)) + box.x(),
-                        held->after.data() + size_t(y) * size_t(w), size_t(w) * sizeof(quint32));
+                putHeldRow(reinterpret_cast<quint32 *>(image->scanLine(box.y() + y)) + box.x(), w,
+                        held->after.data() + held->afterRows[size_t(y)],
+                        held->after.data() + held->afterRows[size_t(y) + 1]);
             }
             ++s_heldTaken;
             return;
@@ -1941,16 +1955,18 @@ void ChartStackedAreaSeriesItem::paintHeld(QPainter *painter)
         paintBands(painter);
         return;
     }
-    held->beforeRows.resize(size_t(h) + 1);
-    for (int y = 0; y < h; ++y) {
-        held->beforeRows[size_t(y)] = held->before.size();
-        holdRow(row(y), w, held->before);
-    }
-    held->beforeRows[size_t(h)] = held->before.size();
+    auto holdBox = [&](std::vector<quint32> &pixels, std::vector<size_t> &rows) {
+        rows.resize(size_t(h) + 1);
+        for (int y = 0; y < h; ++y) {
+            rows[size_t(y)] = pixels.size();
+            holdRow(row(y), w, pixels);
+        }
+        rows[size_t(h)] = pixels.size();
+        pixels.shrink_to_fit();
+    };
+    holdBox(held->before, held->beforeRows);
     paintBands(painter);
-    held->after.resize(size_t(w) * size_t(h));
-    for (int y = 0; y < h; ++y)
-        std::memcpy(held->after.data() + size_t(y) * size_t(w), row(y), size_t(w) * sizeof(quint32));
+    holdBox(held->after, held->afterRows);
     held->key = std::move(key);
     held->box = box;
     held->valid = true;

@@ -146,10 +146,10 @@ struct ChartHeldPicture
     std::vector<quint64> key;
     std::vector<quint64> lastKey; // of the last drawing, held or not
     QRect box; // on the device, where the drawing may reach
-    // The box's pixels after, row after row; before, each row as runs of one pixel (length, pixel), or as it
-    // is where that is no shorter (a length of 0, then the row): what lies below a plot is mostly plain.
+    // The box's pixels before and after, each row as runs of one pixel (length, pixel), or as it is where that
+    // is no shorter (a length of 0, then the row): a plot's background and fills are mostly plain along a row.
     std::vector<quint32> before, after;
-    std::vector<size_t> beforeRows; // where each row starts in `before`, and one past the last
+    std::vector<size_t> beforeRows, afterRows; // where each row starts, and one past the last
     bool valid = false;
     void release()
     {
@@ -157,6 +157,7 @@ struct ChartHeldPicture
         std::vector<quint32>().swap(before);
         std::vector<quint32>().swap(after);
         std::vector<size_t>().swap(beforeRows);
+        std::vector<size_t>().swap(afterRows);
     }
 };
 
