@@ -5648,7 +5648,7 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh()
 
 void tst_ChartCartesian::stackedHeldPictureMatchesFresh_data()
 {
-    // Each step: what (0 paint three times and compare, 1 move series a's value at argument b by c from its start
+    // Each step: what (0 paint four times and compare, 1 move series a's value at argument b by c from its start
     // (NaN: made NaN), 2 append b points to each series, 3 grow by (b, c), 4 series a's transparency b, 5 the
     // view's background, red b, 6 the view's background a pattern of red b), a, b, c.
     using Steps = QList<std::array<double, 4>>;
@@ -5686,7 +5686,7 @@ void tst_ChartCartesian::stackedHeldPictureMatchesFresh_data()
 void tst_ChartCartesian::stackedHeldPictureMatchesFresh()
 {
     // The stacked bands drawn again from the same stacks over the same pixels take the pixels they left: every
-    // paint is the paint of a chart made anew (with nothing held), and the third of the same is the held one.
+    // paint is the paint of a chart made anew (with nothing held), and the fourth of the same is the held one.
     using Steps = QList<std::array<double, 4>>;
     QFETCH(bool, spline);
     QFETCH(qreal, ratio);
@@ -5730,9 +5730,9 @@ void tst_ChartCartesian::stackedHeldPictureMatchesFresh()
         case 0: {
             const QImage want = fresh();
             ChartStackedAreaSeriesItem::takeHeldPicturesTaken();
-            for (int k = 0; k < 3; ++k)
+            for (int k = 0; k < 4; ++k)
                 QCOMPARE(updatedPicture(chart, ratio), want);
-            // The first drawn, the second held as drawn, the third taken for both series.
+            // The first two drawn, the third held as drawn, the fourth taken for both series.
             QCOMPARE(ChartStackedAreaSeriesItem::takeHeldPicturesTaken(), 2);
             break;
         }

@@ -1922,6 +1922,7 @@ void ChartStackedAreaSeriesItem::paintHeld(QPainter *painter)
         if (held) {
             held->release();
             held->lastKey.clear();
+            held->repeats = 0;
         }
         paintBands(painter);
         return;
@@ -1946,9 +1947,10 @@ void ChartStackedAreaSeriesItem::paintHeld(QPainter *painter)
             return;
         }
     }
-    // Held where the same drawing came the paint before as well, and did not just find other pixels below: one
-    // that changes at every paint is drawn as it is.
-    const bool hold = held->lastKey == key && !same;
+    // Held where the same drawing came the two paints before as well, and did not just find other pixels below:
+    // one that changes at every paint or every other (an edit, then a value set back) is drawn as it is.
+    held->repeats = held->lastKey == key ? held->repeats + 1 : 1;
+    const bool hold = held->repeats >= 3 && !same;
     held->release();
     held->lastKey = key;
     if (!hold) {

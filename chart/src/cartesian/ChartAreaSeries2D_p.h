@@ -145,6 +145,7 @@ struct ChartHeldPicture
 {
     std::vector<quint64> key;
     std::vector<quint64> lastKey; // of the last drawing, held or not
+    int repeats = 0; // drawings in a row under lastKey
     QRect box; // on the device, where the drawing may reach
     // The box's pixels before and after, each row as runs of one pixel (length, pixel), or as it is where that
     // is no shorter (a length of 0, then the row): a plot's background and fills are mostly plain along a row.
