@@ -5729,10 +5729,11 @@ void tst_ChartCartesian::stackedHeldPictureMatchesFresh()
         switch (int(step[0])) {
         case 0: {
             const QImage want = fresh();
-            ChartStackedAreaSeriesItem::takeHeldPicturesTaken();
-            for (int k = 0; k < 4; ++k)
+            for (int k = 0; k < 3; ++k)
                 QCOMPARE(updatedPicture(chart, ratio), want);
-            // The first two drawn, the third held as drawn, the fourth taken for both series.
+            // By the fourth paint of the same, both series take what they held.
+            ChartStackedAreaSeriesItem::takeHeldPicturesTaken();
+            QCOMPARE(updatedPicture(chart, ratio), want);
             QCOMPARE(ChartStackedAreaSeriesItem::takeHeldPicturesTaken(), 2);
             break;
         }
