@@ -206,6 +206,8 @@ private Q_SLOTS:
     void editedSiblingsMatchFresh();
     void areaKeptRunsMatchFresh_data();
     void areaKeptRunsMatchFresh();
+    void stackedHeldPictureMatchesFresh_data();
+    void stackedHeldPictureMatchesFresh();
     void splineKeptCurveMatchesFresh_data();
     void splineKeptCurveMatchesFresh();
     void splineAreaKeptBandsMatchFresh_data();
@@ -5670,6 +5672,134 @@ void tst_ChartCartesian::areaKeptRunsMatchFresh()
         case 9:
             look.rotated = !look.rotated;
             qobject_cast<ChartView2D *>(area->view())->setRotated(look.rotated);
+            break;
+        }
+    }
+}
+
+void tst_ChartCartesian::stackedHeldPictureMatchesFresh_data()
+{
+    // Each step: what (0 paint four times and compare, 1 move series a's value at argument b by c from its start
+    // (NaN: made NaN), 2 append b points to each series, 3 grow by (b, c), 4 series a's transparency b, 5 the
+    // view's background, red b, 6 the view's background a pattern of red b), a, b, c.
+    using Steps = QList<std::array<double, 4>>;
+    QTest::addColumn<bool>("spline");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<Steps>("steps");
+    const double nan = qQNaN();
+    const std::array<double, 4> compare = {0, 0, 0, 0};
+    const QList<std::pair<const char *, Steps>> cases = {
+            {"painted again", {compare}},
+            {"lower edit and back", {compare, {1, 0, 1333, -5}, compare, {1, 0, 1333, 0}, compare}},
+            {"upper edit and back", {compare, {1, 1, 1333, -4}, compare, {1, 1, 1333, 0}, compare}},
+            {"NaN and back", {compare, {1, 0, 2000, nan}, compare, {1, 0, 2000, 0}, compare, {1, 1, 0, nan}, compare}},
+            {"appends", {compare, {2, 0, 7, 0}, compare, {2, 0, 400, 0}, compare}},
+            {"resized and back", {compare, {3, 0, 40, 20}, compare, {3, 0, -40, -20}, compare}},
+            {"lower transparency", {compare, {4, 0, 200, 0}, compare, {4, 0, 135, 0}, compare}},
+            // The same bands over other pixels: what they leave is not what they left.
+            {"background below", {compare, {5, 0, 250, 0}, compare, {5, 0, 200, 0}, compare}},
+            // Below pixels that change along every row.
+            {"pattern below", {compare, {6, 0, 250, 0}, compare, {6, 0, 200, 0}, compare}},
+    };
+    for (const bool spline : {false, true}) {
+        for (const qreal ratio : {qreal(1), qreal(2)}) {
+            for (const auto &[name, steps] : cases) {
+                QTest::newRow(qPrintable(
+                        QStringLiteral("%1, %2, ratio %3")
+                                .arg(QLatin1String(spline ? "stacked spline" : "stacked"), QLatin1String(name))
+                                .arg(ratio)))
+                        << spline << ratio << steps;
+            }
+        }
+    }
+}
+
+void tst_ChartCartesian::stackedHeldPictureMatchesFresh()
+{
+    // The stacked bands drawn again from the same stacks over the same pixels take the pixels they left: every
+    // paint is the paint of a chart made anew (with nothing held), and the fourth of the same is the held one.
+    using Steps = QList<std::array<double, 4>>;
+    QFETCH(bool, spline);
+    QFETCH(qreal, ratio);
+    QFETCH(Steps, steps);
+    const int count = 4000; // crowded: many points to each pixel column
+    StackData data(2), start;
+    for (int j = 0; j < 2; ++j) {
+        for (int i = 0; i < count; ++i)
+            data[j].append(QPointF(i, 15 + 8 * std::sin(i * (0.02 + 0.01 * j)) + (i % 7) * 0.5));
+    }
+    start = data;
+    QSize size(320, 240);
+    QList<int> transparency = {135, 135};
+    QColor background;
+    QBrush pattern;
+    auto looked = [&](Chart &chart) {
+        chart.resize(size);
+        fillStacked(chart, data, spline, 0, false);
+        for (int j = 0; j < 2; ++j)
+            qobject_cast<ChartAreaSeries2D *>(chart.series().at(j))->setTransparency(transparency[j]);
+        ChartView *view = qobject_cast<ChartSeries2D *>(chart.series().first())->view();
+        if (background.isValid())
+            view->setBackgroundColor(background);
+        if (pattern.style() != Qt::NoBrush)
+            view->setBackgroundBrush(pattern);
+    };
+    Chart chart;
+    looked(chart);
+    auto fresh = [&] {
+        Chart other;
+        looked(other);
+        ChartStackedAreaSeriesItem::setPicturesHeld(false);
+        const QImage picture = updatedPicture(other, ratio);
+        ChartStackedAreaSeriesItem::setPicturesHeld(true);
+        return picture;
+    };
+    for (const auto &step : steps) {
+        const int j = int(step[1]), b = int(step[2]);
+        auto *series = qobject_cast<ChartSeries2D *>(chart.series().at(j));
+        switch (int(step[0])) {
+        case 0: {
+            const QImage want = fresh();
+            for (int k = 0; k < 3; ++k)
+                QCOMPARE(updatedPicture(chart, ratio), want);
+            // By the fourth paint of the same, both series take what they held.
+            ChartStackedAreaSeriesItem::takeHeldPicturesTaken();
+            QCOMPARE(updatedPicture(chart, ratio), want);
+            QCOMPARE(ChartStackedAreaSeriesItem::takeHeldPicturesTaken(), 2);
+            break;
+        }
+        case 1: {
+            const double y = std::isnan(step[3]) ? step[3] : start[j][b].y() + step[3];
+            series->at(b)->setValueY(y);
+            data[j][b].setY(y);
+            break;
+        }
+        case 2:
+            for (int k = 0; k < b; ++k) {
+                for (int l = 0; l < 2; ++l) {
+                    const QPointF p(data[l].size(), 20 + (k % 5) + l);
+                    qobject_cast<ChartSeries2D *>(chart.series().at(l))->addXY(p.x(), p.y());
+                    data[l].append(p);
+                    start[l].append(p);
+                }
+            }
+            break;
+        case 3:
+            size += QSize(b, int(step[3]));
+            chart.resize(size);
+            break;
+        case 4:
+            transparency[j] = b;
+            qobject_cast<ChartAreaSeries2D *>(series)->setTransparency(b);
+            break;
+        case 5:
+            background = QColor(b, 240, 230);
+            series->view()->setBackgroundColor(background);
+            break;
+        case 6:
+            // Every other pixel: no two pixels of a row alike in a run.
+            pattern = QBrush(QColor(b, 40, 30), Qt::Dense4Pattern);
+            series->view()->setBackgroundBrush(pattern);
             break;
         }
     }

@@ -12,12 +12,17 @@
 #include "painter/ChartCoverageFill_p.h"
 #include "painter/ChartThinStroke_p.h"
 #include "painter/ChartWideBorder_p.h"
+#include "painter/ChartWideLine_p.h"
 
 #include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
+
+#include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
 
 VORLIN_BEGIN_NAMESPACE
 
@@ -1985,6 +1990,234 @@ QList<ChartAreaSeriesItem::Run> ChartStackedAreaSeriesItem::walkRuns(
     return result;
 }
 
+static bool s_picturesHeld = true;
+
+bool ChartStackedAreaSeriesItem::picturesHeld()
+{
+    return s_picturesHeld;
+}
+
+void ChartStackedAreaSeriesItem::setPicturesHeld(bool on)
+{
+    s_picturesHeld = on;
+}
+
+static int s_heldTaken = 0;
+
+int ChartStackedAreaSeriesItem::takeHeldPicturesTaken()
+{
+    return std::exchange(s_heldTaken, 0);
+}
+
+void ChartStackedAreaSeriesItem::paint(QPainter *painter)
+{
+    ChartPainter *chartPainter = ChartPainter::painter();
+    chartPainter->beginAntialiasing(painter);
+    if (areaSeries())
+        paintHeld(painter);
+    // The markers are drawn fresh: what they show is not in the picture's key.
+    paintPoints(painter);
+    chartPainter->endAntialiasing(painter);
+}
+
+void ChartStackedAreaSeriesItem::paintBands(QPainter *painter)
+{
+    const QList<Run> all = runs();
+    for (const Run &run : all)
+        paintArea(painter, run);
+}
+
+// The image a raster painter draws into and the device pixels its clip leaves, which no drawing through it
+// reaches past; false where that is not plain to tell.
+static bool heldTarget(QPainter *painter, QImage **image, QRect *box)
+{
+    QPaintEngine *engine = painter->paintEngine();
+    if (!painter->isActive() || !engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
+            || engine->paintDevice()->devType() != QInternal::Image)
+        return false;
+    auto *target = static_cast<QImage *>(engine->paintDevice());
+    if (target->isNull() || target->depth() != 32)
+        return false;
+    QRect reach = target->rect();
+    if (painter->hasClipping()) {
+        // One rectangle, so that the key's bounds tell the clip.
+        if (painter->clipRegion().rectCount() != 1)
+            return false;
+        reach &= painter->deviceTransform().mapRect(painter->clipBoundingRect()).toAlignedRect();
+    }
+    // A paint limited to part of the image (a widget's update) may not write the pixels it leaves.
+    const QRegion system = engine->systemClip();
+    if (reach.isEmpty() || (!system.isEmpty() && !(system.rectCount() == 1 && system.boundingRect().contains(reach))))
+        return false;
+    *image = target;
+    *box = reach;
+    return true;
+}
+
+std::vector<quint64> ChartStackedAreaSeriesItem::pictureKey(QPainter *painter) const
+{
+    ChartAreaSeries2D *s = areaSeries();
+    std::vector<quint64> key = drawKey();
+    if (!s || key.empty())
+        return {};
+    auto add = [&key](double v) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &v, sizeof(bits));
+        key.push_back(bits);
+    };
+    const QRect plot = plotRect();
+    key.push_back(quint64(quint32(plot.x())) << 32 | quint32(plot.y()));
+    key.push_back(quint64(quint32(plot.width())) << 32 | quint32(plot.height()));
+    key.push_back(quint64(fillColor1().rgba()) << 32 | fillColor2().rgba());
+    key.push_back(quint64(outlineColor().rgba()) << 32 | quint32(s->border()->thickness()));
+    ChartFillDrawHelper *fill = s->fillHelper();
+    key.push_back(quint64(quint32(fill->fillStyle())) << 32 | quint32(fill->gradientDirection()));
+    key.push_back(quint64(s->border()->isVisible()) | quint64(vln_chartWidePolylineEnabled()) << 1
+            | quint64(ChartWideLine::enabled()) << 2);
+    key.push_back(quint64(quint32(vln_chartCoverageFillPoints())) << 32 | quint32(vln_chartThinStrokePoints()));
+    // The painter as the drawing takes it.
+    const QTransform t = painter->deviceTransform();
+    for (double v : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()})
+        add(v);
+    // The pen and brush it finds, which a drawing that sets none of its own would take.
+    const QPen pen = painter->pen();
+    const QBrush brush = painter->brush();
+    if (brush.style() > Qt::DiagCrossPattern || pen.brush().style() > Qt::DiagCrossPattern)
+        return {};
+    key.push_back(quint64(pen.style()) | quint64(pen.capStyle()) << 8 | quint64(pen.joinStyle()) << 16
+            | quint64(pen.isCosmetic()) << 24 | quint64(pen.brush().style()) << 32 | quint64(brush.style()) << 40);
+    add(pen.widthF());
+    key.push_back(pen.color().rgba64());
+    key.push_back(brush.color().rgba64());
+    key.push_back(quint64(quint32(painter->renderHints())) << 32 | quint32(painter->compositionMode()));
+    add(painter->opacity());
+    const QBrush background = painter->background();
+    key.push_back(quint64(painter->backgroundMode()) << 32 | quint32(background.style()));
+    key.push_back(background.color().rgba64());
+    const QImage *image = static_cast<const QImage *>(painter->paintEngine()->paintDevice());
+    key.push_back(quint64(quint32(image->width())) << 32 | quint32(image->height()));
+    key.push_back(quint64(image->bytesPerLine()) << 8 | quint64(image->format()));
+    add(image->devicePixelRatio());
+    return key;
+}
+
+// A row of `pixels` as held below a drawing (see ChartHeldPicture), appended to `out`.
+static void holdRow(const quint32 *pixels, int width, std::vector<quint32> &out)
+{
+    const size_t at = out.size();
+    for (int x = 0; x < width;) {
+        int end = x + 1;
+        while (end < width && pixels[end] == pixels[x])
+            ++end;
+        // Runs no shorter than the row: the row as it is.
+        if (out.size() - at + 2 >= size_t(width) + 1) {
+            out.resize(at);
+            out.push_back(0);
+            out.insert(out.end(), pixels, pixels + width);
+            return;
+        }
+        out.push_back(quint32(end - x));
+        out.push_back(pixels[x]);
+        x = end;
+    }
+}
+
+// Whether `pixels` are the row held from `held` to `end`.
+static bool heldRowIs(const quint32 *pixels, int width, const quint32 *held, const quint32 *end)
+{
+    if (held < end && *held == 0)
+        return std::memcmp(pixels, held + 1, size_t(width) * sizeof(quint32)) == 0;
+    int x = 0;
+    for (; held + 1 < end; held += 2) {
+        const quint32 pixel = held[1];
+        const int to = x + int(*held);
+        quint32 differs = 0;
+        for (; x < to; ++x)
+            differs |= pixels[x] ^ pixel;
+        if (differs != 0)
+            return false;
+    }
+    return x == width;
+}
+
+// Writes the row held from `held` to `end` into `pixels`.
+static void putHeldRow(quint32 *pixels, int width, const quint32 *held, const quint32 *end)
+{
+    if (held < end && *held == 0) {
+        std::memcpy(pixels, held + 1, size_t(width) * sizeof(quint32));
+        return;
+    }
+    for (; held + 1 < end; held += 2) {
+        std::fill_n(pixels, *held, held[1]);
+        pixels += *held;
+    }
+}
+
+void ChartStackedAreaSeriesItem::paintHeld(QPainter *painter)
+{
+    ChartHeldPicture *held = m_kept && s_picturesHeld ? &m_kept->held : nullptr;
+    QImage *image = nullptr;
+    QRect box;
+    std::vector<quint64> key;
+    // A shadow is drawn from moved copies of the bands, which the key does not tell.
+    if (held && !ChartPainter::painter()->isShadowMode() && heldTarget(painter, &image, &box))
+        key = pictureKey(painter);
+    if (key.empty()) {
+        if (held) {
+            held->release();
+            held->lastKey.clear();
+            held->repeats = 0;
+        }
+        paintBands(painter);
+        return;
+    }
+    const int w = box.width(), h = box.height();
+    auto row = [&](int y) { return reinterpret_cast<const quint32 *>(image->constScanLine(box.y() + y)) + box.x(); };
+    const bool same = held->valid && held->key == key && held->box == box;
+    if (same) {
+        // Drawn over the very pixels it was drawn over then, the drawing gives the very pixels it gave then.
+        bool below = true;
+        for (int y = 0; y < h && below; ++y) {
+            below = heldRowIs(row(y), w, held->before.data() + held->beforeRows[size_t(y)],
+                    held->before.data() + held->beforeRows[size_t(y) + 1]);
+        }
+        if (below) {
+            for (int y = 0; y < h; ++y) {
+                putHeldRow(reinterpret_cast<quint32 *>(image->scanLine(box.y() + y)) + box.x(), w,
+                        held->after.data() + held->afterRows[size_t(y)],
+                        held->after.data() + held->afterRows[size_t(y) + 1]);
+            }
+            ++s_heldTaken;
+            return;
+        }
+    }
+    // Held where the same drawing came the two paints before as well, and did not just find other pixels below:
+    // one that changes at every paint or every other (an edit, then a value set back) is drawn as it is.
+    held->repeats = held->lastKey == key ? held->repeats + 1 : 1;
+    const bool hold = held->repeats >= 3 && !same;
+    held->release();
+    held->lastKey = key;
+    if (!hold) {
+        paintBands(painter);
+        return;
+    }
+    auto holdBox = [&](std::vector<quint32> &pixels, std::vector<size_t> &rows) {
+        rows.resize(size_t(h) + 1);
+        for (int y = 0; y < h; ++y) {
+            rows[size_t(y)] = pixels.size();
+            holdRow(row(y), w, pixels);
+        }
+        rows[size_t(h)] = pixels.size();
+        pixels.shrink_to_fit();
+    };
+    holdBox(held->before, held->beforeRows);
+    paintBands(painter);
+    holdBox(held->after, held->afterRows);
+    held->key = std::move(key);
+    held->box = box;
+    held->valid = true;
+}
+
 void ChartStackedAreaSeriesItem::paintArea(QPainter *painter, const Run &run)
 {
     ChartAreaSeries2D *s = areaSeries();
@@ -2033,28 +2266,24 @@ std::vector<quint64> ChartStackedSplineAreaSeriesItem::bandKey(QPainter *painter
     return key;
 }
 
-void ChartStackedSplineAreaSeriesItem::paint(QPainter *painter)
+void ChartStackedSplineAreaSeriesItem::paintBands(QPainter *painter)
 {
     ChartAreaSeries2D *s = areaSeries();
     std::vector<quint64> key = s ? bandKey(painter) : std::vector<quint64>();
     const ChartKeptBands *kept = m_kept ? &m_kept->bands : nullptr;
     if (!key.empty() && kept && kept->key == key) {
-        ChartPainter *chartPainter = ChartPainter::painter();
-        chartPainter->beginAntialiasing(painter);
         for (qsizetype k = 0; k < kept->outlines.size(); ++k) {
             if (s->border()->isVisible())
                 strokeCrowded(painter, kept->edges.at(k));
             fillCrowded(painter, kept->outlines.at(k));
         }
-        paintPoints(painter);
-        chartPainter->endAntialiasing(painter);
         return;
     }
     if (!key.empty() && kept && paintEdited(painter, key))
         return;
     ChartKeptBands drawn;
     m_drawing = key.empty() ? nullptr : &drawn;
-    ChartAreaSeriesItem::paint(painter);
+    ChartStackedAreaSeriesItem::paintBands(painter);
     if (m_drawing && m_kept) {
         drawn.key = std::move(key);
         m_kept->bands = std::move(drawn);
@@ -2062,6 +2291,14 @@ void ChartStackedSplineAreaSeriesItem::paint(QPainter *painter)
         m_kept->bands = ChartKeptBands();
     }
     m_drawing = nullptr;
+}
+
+std::vector<quint64> ChartStackedSplineAreaSeriesItem::pictureKey(QPainter *painter) const
+{
+    std::vector<quint64> key = ChartStackedAreaSeriesItem::pictureKey(painter);
+    if (!key.empty())
+        key.push_back(quint64(ChartCrowdedCurve::enabled()));
+    return key;
 }
 
 bool ChartStackedSplineAreaSeriesItem::paintEdited(QPainter *painter, const std::vector<quint64> &key)
@@ -2114,15 +2351,11 @@ bool ChartStackedSplineAreaSeriesItem::paintEdited(QPainter *painter, const std:
     }
     kept.key = key;
     ChartAreaSeries2D *s = areaSeries();
-    ChartPainter *chartPainter = ChartPainter::painter();
-    chartPainter->beginAntialiasing(painter);
     for (qsizetype k = 0; k < kept.outlines.size(); ++k) {
         if (s->border()->isVisible())
             strokeCrowded(painter, kept.edges.at(k));
         fillCrowded(painter, kept.outlines.at(k));
     }
-    paintPoints(painter);
-    chartPainter->endAntialiasing(painter);
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "ChartSeries2D_p.h"
 #include "painter/ChartCrowdedCurve_p.h"
 
+#include <QtCore/QRect>
+
 #include <memory>
 #include <vector>
 
@@ -160,6 +162,29 @@ struct ChartKeptBands
     std::vector<Follows> follows;
 };
 
+// The pixels a series' bands left on the device the last time they were drawn, with the pixels they were drawn
+// over and what they were drawn from: drawn again from the same over the same, they are the same.
+struct ChartHeldPicture
+{
+    std::vector<quint64> key;
+    std::vector<quint64> lastKey; // of the last drawing, held or not
+    int repeats = 0; // drawings in a row under lastKey
+    QRect box; // on the device, where the drawing may reach
+    // The box's pixels before and after, each row as runs of one pixel (length, pixel), or as it is where that
+    // is no shorter (a length of 0, then the row): a plot's background and fills are mostly plain along a row.
+    std::vector<quint32> before, after;
+    std::vector<size_t> beforeRows, afterRows; // where each row starts, and one past the last
+    bool valid = false;
+    void release()
+    {
+        valid = false;
+        std::vector<quint32>().swap(before);
+        std::vector<quint32>().swap(after);
+        std::vector<size_t>().swap(beforeRows);
+        std::vector<size_t>().swap(afterRows);
+    }
+};
+
 // The stacks a series' item laid, handed back when the item goes (the view's items are made anew at each
 // update), with what they were laid from: the next item takes them while none of that changed.
 struct ChartKeptStacks
@@ -173,6 +198,7 @@ struct ChartKeptStacks
     std::vector<quint64> runsKey;
     QList<ChartAreaSeriesItem::Run> runs;
     int runsMade = 0; // 1: every place of each run mapped; 2: walked a pixel column at a time
+    ChartHeldPicture held;
 };
 
 class VORLIN_CHART_EXPORT ChartStackedAreaSeries2DPrivate : public ChartAreaSeries2DPrivate
@@ -219,11 +245,25 @@ public:
     ChartSeriesPointItem *createPointItem(ChartDataPoint *point, GraphicsItem *parent) override;
     QList<Run> runs() const override;
     bool plottedRange(double *low, double *high) const override;
+    // The bands, then the markers over them.
+    void paint(QPainter *painter) override;
+    // Whether bands drawn again from the same stacks over the same pixels take the pixels they left last (tests
+    // switch it off to draw every time).
+    static bool picturesHeld();
+    static void setPicturesHeld(bool on);
+    // The held pictures taken since the count was last taken, for tests.
+    static int takeHeldPicturesTaken();
 
 protected:
     void paintArea(QPainter *painter, const Run &run) override;
+    // The bands as drawn from the stacks, antialiased already.
+    virtual void paintBands(QPainter *painter);
+    // What the bands' pixels depend on besides the pixels below, for the held picture; empty where not told.
+    virtual std::vector<quint64> pictureKey(QPainter *painter) const;
 
 private:
+    // paintBands(), or the pixels it left last where nothing they depend on changed.
+    void paintHeld(QPainter *painter);
     // Hands the stacks to the point items made so far.
     void showStacks();
     friend class ChartStackedSplineAreaSeriesItem;
@@ -259,13 +299,14 @@ class VORLIN_CHART_EXPORT ChartStackedSplineAreaSeriesItem : public ChartStacked
     Q_OBJECT
 public:
     using ChartStackedAreaSeriesItem::ChartStackedAreaSeriesItem;
-    // Bands drawn from the same stacks on the same maps and scale are drawn again from what was kept.
-    void paint(QPainter *painter) override;
 
 protected:
     // Both curves bend through all their points, and the band's halves must match.
     bool reducesColumns() const override { return false; }
     void paintArea(QPainter *painter, const Run &run) override;
+    // Bands drawn from the same stacks on the same maps and scale are drawn again from what was kept.
+    void paintBands(QPainter *painter) override;
+    std::vector<quint64> pictureKey(QPainter *painter) const override;
 
 private:
     std::vector<quint64> bandKey(QPainter *painter) const;
