@@ -176,6 +176,7 @@ struct Relay
     int cellsPerRow = 0, cellRows = 0, firstCell = 0;
     std::vector<uint8_t> marks;
     std::vector<int> sums; // marks summed from the top left, a row and a column more
+    std::vector<int> rows; // rows of cells with a mark, summed from the top, one more
 };
 constexpr int kCellWidth = 16;
 constexpr int kCellHeight = 8;
@@ -245,7 +246,8 @@ bool relayReaches(const Relay &r, double x0, double y0, double x1, double y1)
             (int(std::floor(qMin(double(r.box.width() - 1), x1))) + r.box.x()) / kCellWidth - r.firstCell);
     const int r0 = qMax(0, int(std::floor(qMax(0.0, y0))) / kCellHeight);
     const int r1 = qMin(r.cellRows - 1, int(std::floor(qMin(double(r.box.height() - 1), y1))) / kCellHeight);
-    if (c1 < c0 || r1 < r0)
+    // Most figures lie in rows with no mark at all.
+    if (c1 < c0 || r1 < r0 || r.rows[size_t(r1) + 1] == r.rows[size_t(r0)])
         return false;
     const size_t across = size_t(r.cellsPerRow) + 1;
     auto at = [&](int row, int col) { return r.sums[size_t(row) * across + size_t(col)]; };
@@ -1989,7 +1991,10 @@ void ChartWideBorder::startRelay()
         return;
     const size_t across = size_t(relay.cellsPerRow) + 1;
     relay.sums.assign(across * (size_t(relay.cellRows) + 1), 0);
+    relay.rows.assign(size_t(relay.cellRows) + 1, 0);
     for (int r = 0; r < relay.cellRows; ++r) {
+        const uint8_t *marks = relay.marks.data() + size_t(r) * size_t(relay.cellsPerRow);
+        relay.rows[size_t(r) + 1] = relay.rows[size_t(r)] + (std::find(marks, marks + relay.cellsPerRow, 1) != marks + relay.cellsPerRow ? 1 : 0);
         int line = 0;
         for (int c = 0; c < relay.cellsPerRow; ++c) {
             line += relay.marks[size_t(r) * size_t(relay.cellsPerRow) + size_t(c)];
@@ -2006,6 +2011,7 @@ bool ChartWideBorder::endRelay()
     relay.on = relay.failed = false;
     std::vector<uint8_t>().swap(relay.marks);
     std::vector<int>().swap(relay.sums);
+    std::vector<int>().swap(relay.rows);
     return !failed;
 }
 
