@@ -237,21 +237,23 @@ Q_NEVER_INLINE Relay &relay()
 }
 
 // Whether any cell marked lies within box pixels x0..x1, y0..y1 (inclusive, clamped to the box).
-bool relayReaches(const Relay &r, double x0, double y0, double x1, double y1)
+inline bool relayReaches(const Relay &r, double x0, double y0, double x1, double y1)
 {
-    if (!(x1 >= 0) || !(y1 >= 0) || !(x0 < r.box.width()) || !(y0 < r.box.height()))
+    if (!(y1 >= 0) || !(y0 < r.box.height()))
         return false;
-    const int c0 = qMax(0, (int(std::floor(qMax(0.0, x0))) + r.box.x()) / kCellWidth - r.firstCell);
-    const int c1 = qMin(r.cellsPerRow - 1,
-            (int(std::floor(qMin(double(r.box.width() - 1), x1))) + r.box.x()) / kCellWidth - r.firstCell);
-    const int r0 = qMax(0, int(std::floor(qMax(0.0, y0))) / kCellHeight);
-    const int r1 = qMin(r.cellRows - 1, int(std::floor(qMin(double(r.box.height() - 1), y1))) / kCellHeight);
-    // Most figures lie in rows with no mark at all.
-    if (c1 < c0 || r1 < r0 || r.rows[size_t(r1) + 1] == r.rows[size_t(r0)])
+    // Most figures lie in rows with no mark at all: looked at first.
+    const int r0 = y0 > 0 ? int(y0) / kCellHeight : 0;
+    const int r1 = qMin(r.cellRows - 1, int(y1) / kCellHeight);
+    if (r.rows[size_t(r1) + 1] == r.rows[size_t(r0)])
         return false;
+    if (!(x1 >= 0) || !(x0 < r.box.width()))
+        return false;
+    const int c0 = (x0 > 0 ? int(x0) : 0) + r.box.x();
+    const int c1 = qMin(r.box.width() - 1, int(x1)) + r.box.x();
+    const int first = c0 / kCellWidth - r.firstCell, last = c1 / kCellWidth - r.firstCell;
     const size_t across = size_t(r.cellsPerRow) + 1;
     auto at = [&](int row, int col) { return r.sums[size_t(row) * across + size_t(col)]; };
-    return at(r1 + 1, c1 + 1) - at(r0, c1 + 1) - at(r1 + 1, c0) + at(r0, c0) > 0;
+    return at(r1 + 1, last + 1) - at(r0, last + 1) - at(r1 + 1, first) + at(r0, first) > 0;
 }
 
 // The border whose coverage the buffers hold, not yet handed back zeroed; null for none.
