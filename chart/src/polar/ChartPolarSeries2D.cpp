@@ -6137,9 +6137,14 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             ChartWideBorder::startRelay();
         else
             ChartWideBorder::endRelay();
-        if (relayRecording) {
-            relaid.states.resize(size_t(relayStops));
-            relaid.offsets.resize(size_t(relayStops));
+        // The stops are kept as the follow goes, until it is cut short, where they go.
+        bool keepStops = relayRecording;
+        relaid.states.clear();
+        relaid.offsets.clear();
+        if (keepStops) {
+            // Untouched until written: a curve cut short early takes little of it.
+            relaid.states.reserve(size_t(relayStops));
+            relaid.offsets.reserve(size_t(relayStops));
         }
         if (!splicing) {
             kept.states.clear();
@@ -6408,9 +6413,9 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             const qsizetype cubics = reduced ? qsizetype(curveSteps.size()) : count;
             auto cubic =
                     [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to, bool last) {
-                        if (relayRecording && k % kRelayEvery == 0) {
-                            relaid.states[size_t(k / kRelayEvery)] = curve.state();
-                            relaid.offsets[size_t(k / kRelayEvery)] = outlineSize();
+                        if (keepStops && k % kRelayEvery == 0) {
+                            relaid.states.push_back(curve.state());
+                            relaid.offsets.push_back(outlineSize());
                         }
                         if (recording && k % kSpliceEvery == 0) {
                             kept.states.push_back(curve.state());
@@ -6424,6 +6429,11 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                             relayBroken = true;
                             enough = qInf();
                         } else if (steps >= enough) {
+                            if (keepStops) {
+                                keepStops = false;
+                                std::vector<PolarFollowerState>().swap(relaid.states);
+                                std::vector<qsizetype>().swap(relaid.offsets);
+                            }
                             // Laid out again, as the border has gone as far again several times over.
                             enough *= 4;
                             if (!settled)
@@ -6518,6 +6528,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             }
             cutShort = packed ? looked : settled.has_value();
             s_cutShortOutlines += cutShort ? 1 : 0;
+
             // Cut short, the outline is not the curve's whole: it is not followed on from.
             if (recording && !cutShort
                     && kept.states.size() == size_t((placeCount() + kSpliceEvery - 1) / kSpliceEvery)) {
@@ -6602,7 +6613,8 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             painter->setBrush(savedBrush);
             ChartWideBorder::endRelay();
             ChartWideBorder::keepPictureAs(0);
-            if (picture && filled && !border.refused && border.drawn && ChartWideBorder::keptPicture() == picture) {
+            if (picture && filled && !border.refused && border.drawn && ChartWideBorder::keptPicture() == picture
+                    && relaid.states.size() == size_t(relayStops) && relaid.offsets.size() == size_t(relayStops)) {
                 relaid.valid = true;
                 relaid.followed = now;
                 relaid.key = relayKey;
