@@ -6137,11 +6137,16 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             ChartWideBorder::startRelay();
         else
             ChartWideBorder::endRelay();
-        // The stops are kept as the follow goes, until it is cut short, where they go.
+        // The stops are kept as the follow goes, until it is cut short, where they go; painted again unchanged,
+        // they stand.
         bool keepStops = relayRecording;
-        relaid.states.clear();
-        relaid.offsets.clear();
+        if (!followed && !keepStops) {
+            std::vector<PolarFollowerState>().swap(relaid.states);
+            std::vector<qsizetype>().swap(relaid.offsets);
+        }
         if (keepStops) {
+            relaid.states.clear();
+            relaid.offsets.clear();
             // Untouched until written: a curve cut short early takes little of it.
             relaid.states.reserve(size_t(relayStops));
             relaid.offsets.reserve(size_t(relayStops));
@@ -6528,7 +6533,6 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             }
             cutShort = packed ? looked : settled.has_value();
             s_cutShortOutlines += cutShort ? 1 : 0;
-
             // Cut short, the outline is not the curve's whole: it is not followed on from.
             if (recording && !cutShort
                     && kept.states.size() == size_t((placeCount() + kSpliceEvery - 1) / kSpliceEvery)) {
