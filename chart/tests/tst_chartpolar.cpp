@@ -298,6 +298,8 @@ private Q_SLOTS:
     void cutShortOutlineKeepsPicture();
     void editedOutlineFollowedAgain_data();
     void editedOutlineFollowedAgain();
+    void wideBorderOutlineOverEdits_data();
+    void wideBorderOutlineOverEdits();
     void floatOutlineKeepsPicture_data();
     void floatOutlineKeepsPicture();
     void packedOutlineKeepsPicture_data();
@@ -5898,6 +5900,195 @@ void tst_ChartPolar::editedOutlineFollowedAgain()
         QCOMPARE(change, 0);
     if (edit == "moves a later cut")
         QVERIFY(lookedAgain > 0);
+}
+
+void tst_ChartPolar::wideBorderOutlineOverEdits_data()
+{
+    // A spline area out of order under a wide border, whose values change a few at a time between paints: at
+    // twice the pixels its outline is held packed and laid onto the border a stretch at a time as it grows, and
+    // the border laid again only where the cubics the edits bend reach; at one, a pen three pixels wide takes the
+    // doubles. Whatever either keeps from the paint before, each paint must be the picture of a fresh chart of
+    // the same points, to the byte.
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<bool>("cutShort");
+    for (const char *shape : {"unsorted", "shuffled"}) {
+        for (const qreal ratio : {2.0, 1.0}) {
+            const QString tail = QStringLiteral(", %1, ratio %2").arg(QLatin1String(shape)).arg(ratio);
+            auto row = [&](const char *name, const char *edit) {
+                QTest::newRow(qPrintable(QLatin1String(name) + tail))
+                        << edit << shape << ratio << (ratio == 1 ? 3 : 1) << true;
+            };
+            row("one value, a little, then the same again", "a little");
+            row("one value to the centre and back", "far");
+            row("one value across the disc and back", "across");
+            row("several, apart and side by side", "several");
+            row("first, last and second", "ends");
+            row("not finite and back", "nan");
+            row("appended", "append");
+            row("past the largest value and back", "largest");
+            row("resized", "resize");
+        }
+    }
+    // Not cut short, the shuffled border is laid from every piece of the curve.
+    QTest::newRow("one value, a little, shuffled, ratio 2, not cut short") << "a little"
+                                                                          << "shuffled" << 2.0 << 1 << false;
+    QTest::newRow("several, shuffled, ratio 2, not cut short") << "several"
+                                                              << "shuffled" << 2.0 << 1 << false;
+}
+
+void tst_ChartPolar::wideBorderOutlineOverEdits()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, shape);
+    QFETCH(qreal, ratio);
+    QFETCH(int, thickness);
+    QFETCH(bool, cutShort);
+    FastPathGuard guard;
+    const int all
+            = ChartPolarViewSeriesItem::AllFastPaths & ~(cutShort ? 0 : int(ChartPolarViewSeriesItem::CutShortOutline));
+    struct Seams
+    {
+        const qsizetype points = ChartPolarViewSeriesItem::packedOutlinePoints();
+        const qsizetype stretch = ChartPolarViewSeriesItem::wideStretch();
+        const bool layers = ChartPolarLayer::enabled();
+        ~Seams()
+        {
+            ChartPolarViewSeriesItem::setPackedOutlinePoints(points);
+            ChartPolarViewSeriesItem::setWideStretch(stretch);
+            ChartPolarLayer::setEnabled(layers);
+        }
+    } seams;
+    ChartPolarLayer::setEnabled(false);
+    ChartPolarViewSeriesItem::setPackedOutlinePoints(0);
+    ChartPolarViewSeriesItem::setWideStretch(3000);
+    // Unsorted, every other argument in turn, round twice: an edit bends a few short cubics, as one of a million
+    // points stepped by 7919 does, and the border's band is open enough for a piece moved to show. Shuffled, the
+    // cubics cross the disc.
+    const int count = 24001;
+    QList<QPointF> points;
+    quint32 state = 4242;
+    for (int i = 0; i < count; ++i) {
+        int x = int((qint64(i) * 2) % count);
+        if (shape == "shuffled") {
+            state = state * 1664525u + 1013904223u;
+            x = int((state >> 8) % quint32(count));
+        }
+        points.append(QPointF(x, 50 + 40 * std::sin(x * 12.0 / count) + (x % 7)));
+    }
+    // Each step: the values set (index, value; an index of -1 appends) and the chart's size. No values: painted
+    // again as it stands.
+    struct Step
+    {
+        QList<QPair<int, double>> values;
+        QSize size = QSize(400, 260);
+    };
+    QList<Step> steps;
+    const double was = points.at(9000).y();
+    if (edit == "a little") {
+        // Out past its neighbours, then back in among them: the piece out there must go.
+        steps = {Step {{{4322, points.at(4322).y() + 3}}}, Step {}, Step {{{4322, points.at(4322).y() - 2}}},
+                Step {{{17, points.at(17).y() + 1.5}}}, Step {}};
+    } else if (edit == "far") {
+        steps = {Step {{{9000, 11}}}, Step {{{9000, was}}}};
+    } else if (edit == "across") {
+        // From the rim to the other side of the centre's ring of the smallest values, and back.
+        steps = {Step {{{9000, 92}}}, Step {{{9000, 9}}}, Step {{{9000, was}}}};
+    } else if (edit == "several") {
+        steps = {Step {{{100, 30}, {5000, 70}, {5001, 20}, {5002, 85}, {12000, 12}, {count - 2, 60}}},
+                Step {{{5001, 66}, {12000, 40}}}};
+    } else if (edit == "ends") {
+        steps = {Step {{{0, 20}}}, Step {{{count - 1, 80}}}, Step {{{1, 30}, {count - 1, 15}}}};
+    } else if (edit == "nan") {
+        steps = {Step {{{5000, qQNaN()}}}, Step {{{5000, 66}}}, Step {{{5000, 30}}}};
+    } else if (edit == "append") {
+        steps = {Step {{{-1, 44}}}, Step {{{6000, 31}}}};
+    } else if (edit == "largest") {
+        steps = {Step {{{5000, 120}}}, Step {{{5000, 31}}}, Step {{{5001, 31}}}};
+    } else if (edit == "resize") {
+        steps = {Step {{{5000, 31}}, QSize(410, 270)}, Step {{{5001, 61}}, QSize(410, 270)},
+                Step {{}, QSize(400, 260)}};
+    }
+    auto make = [&](Chart &chart, const QList<QPointF> &now, const QSize &size) {
+        chart.resize(size);
+        auto *series = new ChartPolarSplineAreaSeries2D;
+        series->setTransparency(160);
+        series->setColor(QColor(40, 160, 90));
+        series->border()->setColor(QColor(150, 30, 60));
+        series->border()->setThickness(thickness);
+        series->setMarkerVisible(false);
+        series->setXScaleType(ChartSeries2D::Numerical);
+        series->label()->setVisible(false);
+        for (const QPointF &p : now)
+            series->addXY(p.x(), p.y());
+        chart.appendSeries(series);
+        return series;
+    };
+    auto paint = [&](Chart &chart) {
+        chart.updateView();
+        return renderWith(chart, all, ratio);
+    };
+    auto apply = [](QList<QPointF> &now, const Step &step, ChartPolarSplineAreaSeries2D *series) {
+        for (const auto &value : step.values) {
+            if (value.first < 0) {
+                now.append(QPointF(now.size() + 0.5, value.second));
+                if (series)
+                    series->addXY(now.last().x(), value.second);
+                continue;
+            }
+            now[value.first].setY(value.second);
+            if (series)
+                series->at(value.first)->setValueY(value.second);
+        }
+    };
+    // At twice the pixels every paint holds the outline packed, the fresh ones and the edited chart's alike.
+    const int packed = ratio == 2 ? 1 : 0;
+    QList<QImage> fresh;
+    QList<QPointF> now = points;
+    for (const Step &step : steps) {
+        apply(now, step, nullptr);
+        Chart chart;
+        make(chart, now, step.size);
+        ChartPolarViewSeriesItem::takePackedOutlines();
+        fresh.append(paint(chart));
+        QCOMPARE(ChartPolarViewSeriesItem::takePackedOutlines(), packed);
+    }
+    Chart chart;
+    ChartPolarSplineAreaSeries2D *series = make(chart, points, QSize(400, 260));
+    QImage before = paint(chart);
+    ChartWideBorder::takeRelays();
+    bool shown = false;
+    int relaid = 0;
+    now = points;
+    for (int k = 0; k < steps.size(); ++k) {
+        apply(now, steps.at(k), series);
+        chart.resize(steps.at(k).size);
+        ChartPolarViewSeriesItem::takePackedOutlines();
+        const QImage image = paint(chart);
+        QCOMPARE(ChartPolarViewSeriesItem::takePackedOutlines(), packed);
+        // Packed, an edit of values alone lays the border again only where the cubics it bends reach, as they
+        // were and are; a value made a gap or mended, a point appended, the places all moved by a new largest
+        // value, or painted again unchanged, not.
+        const int relays = ChartWideBorder::takeRelays();
+        relaid += relays;
+        QVERIFY(relays <= packed);
+        if ((edit == "nan" && k < 2) || ((edit == "append" || edit == "largest") && k == 0) || steps.at(k).values.isEmpty())
+            QCOMPARE(relays, 0);
+        // Painted again unchanged, the fill takes its picture from the paint before.
+        if (steps.at(k).values.isEmpty() && steps.at(k).size == steps.at(qMax(0, k - 1)).size && k > 0)
+            QVERIFY(vln_chartLastFillKept());
+        shown |= !steps.at(k).values.isEmpty() && image != before;
+        QCOMPARE(largestDifference(image, fresh.at(k)), 0);
+        QVERIFY(image == fresh.at(k));
+        before = image;
+    }
+    // The edits must show, or the comparisons prove nothing of them. Shuffled, the wide border decides nearly
+    // the whole disc: there they may not.
+    QVERIFY(shown || shape == "shuffled");
+    if (packed && (edit == "a little" || edit == "across" || (edit == "resize" && shape == "unsorted")))
+        QVERIFY(relaid > 0);
 }
 
 void tst_ChartPolar::floatOutlineKeepsPicture_data()

@@ -150,7 +150,37 @@ struct Buffers
     std::vector<quint8> wholeInRun; // per row and run of kRun pixels: its pixels whole so far
     ZeroedVector<quint8> alpha; // per pixel, once settled, between the pixels touched: the coverage as the blend takes it
     std::vector<int> destinedTop, destinedBottom, destinedBy; // per pixel column: rows an upright band makes whole
+    quint64 alphaMade = 0; // counts the times `alpha` was written
 };
+
+// A border's picture kept from one paint to the next, and the cells of it laid again: where only some pieces of
+// its points change, only the pixels their figures reach are laid again, from every figure that reaches them
+// in the order a laying from the start takes, and the rest of the picture stands.
+struct Relay
+{
+    // The picture kept, under `key`: the alpha is the buffers' while their `alphaMade` is `made`.
+    quint64 key = 0;
+    quint64 made = 0;
+    QRect box;
+    QTransform matrix;
+    QPen pen;
+    QPointF hub;
+    QRect clip;
+    int runsPerRow = 0;
+    std::vector<uint8_t> runs;
+    std::vector<int> lo, hi;
+    quint64 keepAs = 0; // the next picture made whole is kept under this
+    // Laying again: cells of 16 device columns (on multiples of 16, as the settled runs) by 8 rows of the box.
+    bool on = false;
+    bool failed = false;
+    int cellsPerRow = 0, cellRows = 0, firstCell = 0;
+    std::vector<uint8_t> marks;
+    std::vector<int> sums; // marks summed from the top left, a row and a column more
+    std::vector<int> rows; // rows of cells with a mark, summed from the top, one more
+};
+constexpr int kCellWidth = 16;
+constexpr int kCellHeight = 8;
+int s_relaysTaken = 0;
 
 // Coverage buffers larger than this go back once settled: the blend needs a byte a pixel, not four.
 constexpr size_t kKeptCoverage = size_t(1) << 20;
@@ -200,6 +230,32 @@ Q_NEVER_INLINE Buffers &buffers()
     return b;
 }
 
+Q_NEVER_INLINE Relay &relay()
+{
+    static thread_local Relay r;
+    return r;
+}
+
+// Whether any cell marked lies within box pixels x0..x1, y0..y1 (inclusive, clamped to the box).
+inline bool relayReaches(const Relay &r, double x0, double y0, double x1, double y1)
+{
+    if (!(y1 >= 0) || !(y0 < r.box.height()))
+        return false;
+    // Most figures lie in rows with no mark at all: looked at first.
+    const int r0 = y0 > 0 ? int(y0) / kCellHeight : 0;
+    const int r1 = qMin(r.cellRows - 1, int(y1) / kCellHeight);
+    if (r.rows[size_t(r1) + 1] == r.rows[size_t(r0)])
+        return false;
+    if (!(x1 >= 0) || !(x0 < r.box.width()))
+        return false;
+    const int c0 = (x0 > 0 ? int(x0) : 0) + r.box.x();
+    const int c1 = qMin(r.box.width() - 1, int(x1)) + r.box.x();
+    const int first = c0 / kCellWidth - r.firstCell, last = c1 / kCellWidth - r.firstCell;
+    const size_t across = size_t(r.cellsPerRow) + 1;
+    auto at = [&](int row, int col) { return r.sums[size_t(row) * across + size_t(col)]; };
+    return at(r1 + 1, last + 1) - at(r0, last + 1) - at(r1 + 1, first) + at(r0, first) > 0;
+}
+
 // The border whose coverage the buffers hold, not yet handed back zeroed; null for none.
 thread_local ChartWideBorder *s_holder = nullptr;
 
@@ -242,6 +298,7 @@ public:
     Accumulator(Buffers &b, int w, int h, bool resume = false)
         : m_b(b), m_w(w), m_h(h), m_stride(size_t(w) + 1), m_rowTo(h)
     {
+        takeMask();
         m_blocksPerRow = (m_w + kBlock - 1) / kBlock;
         m_blockRows = (m_h + kBlock - 1) / kBlock;
         m_wordsPerRow = (m_blocksPerRow + 63) / 64;
@@ -282,10 +339,24 @@ public:
     Accumulator(Buffers &b, int w, int h, int from, int to, float *cells)
         : m_b(b), m_w(w), m_h(h), m_stride(size_t(w) + 1), m_rowFrom(from), m_rowTo(to), m_cells(cells)
     {
+        takeMask();
         m_blocksPerRow = (m_w + kBlock - 1) / kBlock;
         m_blockRows = (m_h + kBlock - 1) / kBlock;
         m_wordsPerRow = (m_blocksPerRow + 63) / 64;
         m_runsPerRow = (m_w + kRun - 1) / kRun;
+    }
+    // Laying again, only the pixels of the cells marked take figures, each whatever is whole: nothing is passed
+    // over, for what is whole of the picture kept is not known here.
+    void takeMask()
+    {
+        const Relay &r = relay();
+        m_passes = s_passesOver && !r.on;
+        if (!r.on)
+            return;
+        m_mask = r.marks.data();
+        m_maskStride = r.cellsPerRow;
+        m_maskX = r.box.x();
+        m_firstCell = r.firstCell;
     }
     // From now on only the rows from `from` to `to` are laid (on borders of blocks): another thread lays the rest.
     void keepToRows(int from, int to)
@@ -318,7 +389,7 @@ public:
     // borders. A pixel column keeps one band's rows: the longer where two do not hold one another.
     void destine(const QPointF corners[4], int piece)
     {
-        if (!m_destTop || !s_passesOver)
+        if (!m_destTop || !m_passes)
             return;
         Edge edges[4];
         const int count = edgesOf(corners, 4, edges);
@@ -381,7 +452,7 @@ public:
                 const double root = std::sqrt(d);
                 const double t0 = qMax(0.0, (-bb - root) / a), t1 = qMin(1.0, (-bb + root) / a);
                 if (t1 > t0) {
-                    if (t0 == 0.0 && t1 == 1.0 && s_passesOver) {
+                    if (t0 == 0.0 && t1 == 1.0 && m_passes) {
                         ++m_passed;
                         return;
                     }
@@ -403,7 +474,7 @@ public:
         const double reach = half + kRounding;
         if (m_radius > reach) {
             const double dx = v.x() - m_hx, dy = v.y() - m_hy, inner = m_radius - reach;
-            if (dx * dx + dy * dy < inner * inner && s_passesOver) {
+            if (dx * dx + dy * dy < inner * inner && m_passes) {
                 ++m_passed;
                 return;
             }
@@ -428,7 +499,7 @@ public:
         const int first = qMax(m_rowFrom, int(std::floor(minY))), last = qMin(m_rowTo, int(std::ceil(maxY)));
         const float orientation = twiceArea > 0 ? -1.0f : 1.0f;
         // Every block its bounds reach whole already: no row of it changes a pixel.
-        if (s_passesOver && last > first
+        if (m_passes && last > first
                 && boundsWhole(int(std::floor(qBound(0.0, minX, double(m_w - 1)))),
                         int(std::floor(qBound(0.0, maxX, double(m_w - 1)))), first, last - 1)) {
             counted();
@@ -439,7 +510,7 @@ public:
         for (int top = first; top < last;) {
             const int bottom = qMin(last, (top / kBlock + 1) * kBlock);
             int from = top, to = bottom;
-            if (!s_passesOver) {
+            if (!m_passes) {
                 // Every row laid, for tests.
             } else if (skipFrom <= top && skipTo >= bottom) {
                 from = to = bottom;
@@ -606,7 +677,7 @@ public:
         float *cells = m_cells;
         // A long figure, as a piece across the plot, may run over many rows already whole; a short one seldom
         // does. Rows found not whole are looked at less and less often, rows found whole at once again.
-        const bool lookAtRows = s_passesOver && to - from >= kLookRows;
+        const bool lookAtRows = m_passes && to - from >= kLookRows;
         // Never an upright band's own rows: they are the ones that make the pixels whole.
         const bool destined = lookAtRows && m_destTop && !onBorders(edges, count);
         Looks looks;
@@ -711,7 +782,7 @@ public:
                 __builtin_prefetch(coverage + size_t(kAhead) * size_t(m_w) + first);
             for (int k = first; k <= last; ++k) {
                 const float before = coverage[k];
-                if (before < 1) {
+                if (before < 1 && (!m_mask || marked(lo + k, row))) {
                     const float after = before + adds[k];
                     coverage[k] = after;
                     if (after >= 1)
@@ -754,7 +825,7 @@ public:
     // there changes nothing, and need not be made.
     bool wholeWithin(double x0, double y0, double x1, double y1) const
     {
-        if (!s_passesOver || !(x1 >= 0) || !(x0 < m_w) || !(y1 >= m_rowFrom) || !(y0 < m_rowTo))
+        if (!m_passes || !(x1 >= 0) || !(x0 < m_w) || !(y1 >= m_rowFrom) || !(y0 < m_rowTo))
             return false;
         return boundsWhole(int(std::floor(qMax(0.0, x0))), int(std::floor(qMin(double(m_w - 1), x1))),
                 int(std::floor(qMax(double(m_rowFrom), y0))), int(std::floor(qMin(double(m_rowTo - 1), y1))));
@@ -766,7 +837,7 @@ public:
     bool withinWhole(const QPointF &p, const QPointF &q, double half)
     {
         const double reach = half + kRounding;
-        if (!s_passesOver || !(m_radius > reach))
+        if (!m_passes || !(m_radius > reach))
             return false;
         const double inner = m_radius - reach, most = inner * inner;
         const double px = p.x() - m_hx, py = p.y() - m_hy, qx = q.x() - m_hx, qy = q.y() - m_hy;
@@ -847,12 +918,34 @@ private:
         *hi = qMax(*hi, qMin(i, m_w - 1));
     }
 
+    bool marked(int x, int row) const
+    {
+        return m_mask[size_t(row / kCellHeight) * size_t(m_maskStride) + size_t((x + m_maskX) / kCellWidth - m_firstCell)];
+    }
+
     void addUp(int row, float *cells, int lo, int hi, float orientation)
     {
         if (hi < lo)
             return;
         float *coverage = m_b.coverage.data() + size_t(row) * size_t(m_w);
         float run = 0;
+        if (Q_UNLIKELY(m_mask)) {
+            for (int x = lo; x <= hi; ++x) {
+                run += cells[x];
+                cells[x] = 0;
+                const float before = coverage[x];
+                if (!marked(x, row) || !(before < 1))
+                    continue;
+                const float after = before + run * orientation;
+                coverage[x] = after;
+                if (after >= 1)
+                    becameWhole(x, row);
+            }
+            int &coveredLo = m_b.coveredLo[size_t(row)], &coveredHi = m_b.coveredHi[size_t(row)];
+            coveredLo = qMin(coveredLo, lo);
+            coveredHi = qMax(coveredHi, hi);
+            return;
+        }
         for (int x = lo; x <= hi; ++x) {
             run += cells[x];
             cells[x] = 0;
@@ -978,6 +1071,9 @@ private:
     int m_shapes = 0;
     int m_passed = 0;
     double m_radius = 0; // all pixels within it of the hub are whole
+    bool m_passes = true; // what is whole, or made whole, may be passed over
+    const uint8_t *m_mask = nullptr; // laying again: the cells marked
+    int m_maskStride = 0, m_maskX = 0, m_firstCell = 0;
 };
 } // namespace wideborder
 
@@ -1124,6 +1220,14 @@ bool ChartWideBorder::settle(QPainter *painter, const QPen &pen, ChartPoints poi
         box |= clip
                 & QRect(QPoint(int(std::floor(r.left() - reach)), int(std::floor(r.top() - reach))),
                         QPoint(int(std::ceil(r.right() + reach)), int(std::ceil(r.bottom() + reach))));
+    }
+    wideborder::Relay &relay = wideborder::relay();
+    if (relay.on
+            && (box != relay.box || !wideborder::sameMatrix(matrix, relay.matrix) || !(pen == relay.pen)
+                    || !wideborder::samePoint(hub, relay.hub) || clip != relay.clip)) {
+        // Not the picture kept: laid whole, and the caller lays all again.
+        relay.failed = true;
+        relay.on = false;
     }
     if (box.isEmpty()) {
         // Nothing of it can show.
@@ -1449,7 +1553,7 @@ void ChartWideBorder::layInHalves(
 {
     const int w = m_box.width(), h = m_box.height();
     if (!wideborder::s_splits || n - m_distinct < wideborder::kSplitPoints || h < 2 * wideborder::kSplitRows
-            || QThread::idealThreadCount() < 2) {
+            || QThread::idealThreadCount() < 2 || wideborder::relay().on) {
         lay(sum, points, count, n, square, half, goOn);
         return;
     }
@@ -1500,6 +1604,8 @@ void ChartWideBorder::lay(
         wideborder::Accumulator &sum, ChartPoints points, int count, int n, bool square, double half, bool goOn)
 {
     wideborder::Buffers &b = wideborder::buffers();
+    // Laying again, only the figures reaching a cell marked.
+    const wideborder::Relay *relay = wideborder::relay().on ? &wideborder::relay() : nullptr;
     const double sx = m_matrix.m11(), dx = m_matrix.dx(), dy = m_matrix.dy();
     const double ox = m_box.x(), oy = m_box.y();
     // Laying from the start, or going on after the m_distinct points laid before, m_count of those given.
@@ -1539,7 +1645,7 @@ void ChartWideBorder::lay(
         corners[3] = place(a->x() - normal.x(), a->y() - normal.y());
     };
     QPointF from, to = m_lastPoint;
-    if (wideborder::s_passesOver && n - first > 2) {
+    if (wideborder::s_passesOver && !relay && n - first > 2) {
         // First the rows upright bands will make whole, for the pieces between them to pass over.
         b.destinedTop.resize(size_t(m_box.width()));
         b.destinedBottom.resize(size_t(m_box.width()));
@@ -1569,6 +1675,11 @@ void ChartWideBorder::lay(
         // A piece wholly in the other half's rows is that half's: it need not be made here. The first is made,
         // for its direction.
         if (i > 0 && sum.missesRows(qMin(from.y(), to.y()) - oy - bandReach, qMax(from.y(), to.y()) - oy + bandReach))
+            continue;
+        if (relay && i > 0
+                && !wideborder::relayReaches(*relay, qMin(from.x(), to.x()) - ox - bandReach,
+                        qMin(from.y(), to.y()) - oy - bandReach, qMax(from.x(), to.x()) - ox + bandReach,
+                        qMax(from.y(), to.y()) - oy + bandReach))
             continue;
         // Neither the first nor the last piece, which may take a cap.
         if (i > 0 && i + 2 < n
@@ -1615,6 +1726,10 @@ void ChartWideBorder::lay(
     // Whether the join at v is passed over, before its pieces' directions are worked out.
     auto joinPassed = [&](const QPointF &v) {
         const QPointF at(v.x() - ox, v.y() - oy);
+        if (relay
+                && !wideborder::relayReaches(
+                        *relay, at.x() - joinReach, at.y() - joinReach, at.x() + joinReach, at.y() + joinReach))
+            return true;
         return sum.missesRows(at.y() - joinReach, at.y() + joinReach) || sum.withinWhole(at, at, half);
     };
     auto join = [&](const QPointF &v, const QPointF &d1, const QPointF &d2) {
@@ -1727,6 +1842,21 @@ void ChartWideBorder::finish(bool goOn)
             m_whole += whole ? 1 : 0;
         }
     }
+    const wideborder::Relay &relay = wideborder::relay();
+    if (relay.on && relay.runsPerRow == m_runsPerRow && !goOn) {
+        // The runs of cells not laid again are the picture kept's: cells and runs share their columns.
+        m_whole = 0;
+        for (int row = 0; row < h; ++row) {
+            uint8_t *runs = m_runs.data() + size_t(row) * size_t(m_runsPerRow);
+            const uint8_t *kept = relay.runs.data() + size_t(row) * size_t(m_runsPerRow);
+            const uint8_t *marks = relay.marks.data() + size_t(row / wideborder::kCellHeight) * size_t(relay.cellsPerRow);
+            for (int r = firstRun; r <= lastRun; ++r) {
+                if (!marks[r - relay.firstCell])
+                    runs[r] = kept[r];
+                m_whole += runs[r];
+            }
+        }
+    }
     m_floats = true;
     if (!goOn)
         toAlpha();
@@ -1743,18 +1873,159 @@ void ChartWideBorder::toAlpha(int from, int to)
         wideborder::ZeroedVector<quint8>().swap(b.alpha);
         b.alpha.resize(size_t(w) * size_t(h));
     }
-    for (int row = qMax(0, from); row < qMin(h, to); ++row) {
-        const int lo = b.coveredLo[size_t(row)], hi = b.coveredHi[size_t(row)];
-        float *coverage = b.coverage.data() + size_t(row) * size_t(w);
-        quint8 *alpha = b.alpha.data() + size_t(row) * size_t(w);
-        for (int x = lo; x <= hi; ++x) {
-            const double a = std::fabs(double(coverage[x]));
-            alpha[x] = quint8(a >= 1 ? 255u : uint(qMin(255.0, a * 256.0)));
-            coverage[x] = 0;
+    ++b.alphaMade;
+    wideborder::Relay &relay = wideborder::relay();
+    const bool whole = from <= 0 && to >= h;
+    if (relay.on && whole && relay.runsPerRow == m_runsPerRow) {
+        // Laid again: the cells marked take the coverage, the others keep the picture's bytes.
+        for (int row = 0; row < h; ++row) {
+            const int lo = b.coveredLo[size_t(row)], hi = b.coveredHi[size_t(row)];
+            const int keptLo = relay.lo[size_t(row)], keptHi = relay.hi[size_t(row)];
+            const int first = qMin(lo, keptLo), last = qMax(hi, keptHi);
+            float *coverage = b.coverage.data() + size_t(row) * size_t(w);
+            quint8 *alpha = b.alpha.data() + size_t(row) * size_t(w);
+            const uint8_t *marks = relay.marks.data() + size_t(row / wideborder::kCellHeight) * size_t(relay.cellsPerRow);
+            for (int x = first; x <= last; ++x) {
+                if (marks[(x + m_box.x()) / wideborder::kCellWidth - relay.firstCell]) {
+                    const double a = x >= lo && x <= hi ? std::fabs(double(coverage[x])) : 0.0;
+                    alpha[x] = quint8(a >= 1 ? 255u : uint(qMin(255.0, a * 256.0)));
+                } else if (x < keptLo || x > keptHi) {
+                    alpha[x] = 0;
+                }
+                if (x >= lo && x <= hi)
+                    coverage[x] = 0;
+            }
+            b.coveredLo[size_t(row)] = first;
+            b.coveredHi[size_t(row)] = last;
+        }
+        ++wideborder::s_relaysTaken;
+    } else {
+        if (relay.on)
+            relay.failed = true;
+        for (int row = qMax(0, from); row < qMin(h, to); ++row) {
+            const int lo = b.coveredLo[size_t(row)], hi = b.coveredHi[size_t(row)];
+            float *coverage = b.coverage.data() + size_t(row) * size_t(w);
+            quint8 *alpha = b.alpha.data() + size_t(row) * size_t(w);
+            for (int x = lo; x <= hi; ++x) {
+                const double a = std::fabs(double(coverage[x]));
+                alpha[x] = quint8(a >= 1 ? 255u : uint(qMin(255.0, a * 256.0)));
+                coverage[x] = 0;
+            }
         }
     }
     if (b.coverage.size() > wideborder::kKeptCoverage)
         wideborder::ZeroedVector<float>().swap(b.coverage);
+    if (relay.keepAs != 0 && whole && !m_box.isEmpty()) {
+        relay.key = std::exchange(relay.keepAs, 0);
+        relay.made = b.alphaMade;
+        relay.box = m_box;
+        relay.matrix = m_matrix;
+        relay.pen = m_pen;
+        relay.hub = m_hub;
+        relay.clip = m_clip;
+        relay.runsPerRow = m_runsPerRow;
+        relay.runs = m_runs;
+        relay.lo.assign(b.coveredLo.begin(), b.coveredLo.begin() + h);
+        relay.hi.assign(b.coveredHi.begin(), b.coveredHi.begin() + h);
+    }
+}
+
+void ChartWideBorder::keepPictureAs(quint64 key)
+{
+    wideborder::Relay &relay = wideborder::relay();
+    relay.keepAs = key;
+    if (key != 0)
+        relay.key = 0;
+}
+
+quint64 ChartWideBorder::keptPicture()
+{
+    const wideborder::Relay &relay = wideborder::relay();
+    const wideborder::Buffers &b = wideborder::buffers();
+    return relay.made == b.alphaMade && relay.runsPerRow > 0 ? relay.key : 0;
+}
+
+bool ChartWideBorder::beginRelay(quint64 key)
+{
+    wideborder::Relay &relay = wideborder::relay();
+    const wideborder::Buffers &b = wideborder::buffers();
+    relay.on = false;
+    relay.failed = false;
+    if (key == 0 || keptPicture() != key || relay.box.isEmpty()
+            || b.alpha.size() < size_t(relay.box.width()) * size_t(relay.box.height()))
+        return false;
+    relay.firstCell = relay.box.x() / wideborder::kCellWidth;
+    relay.cellsPerRow = relay.box.right() / wideborder::kCellWidth - relay.firstCell + 1;
+    relay.cellRows = (relay.box.height() + wideborder::kCellHeight - 1) / wideborder::kCellHeight;
+    relay.marks.assign(size_t(relay.cellsPerRow) * size_t(relay.cellRows), 0);
+    return true;
+}
+
+void ChartWideBorder::relayMark(const QPointF *points, int count)
+{
+    wideborder::Relay &relay = wideborder::relay();
+    if (relay.marks.empty())
+        return;
+    const double sx = relay.matrix.m11(), dx = relay.matrix.dx() - relay.box.x(), dy = relay.matrix.dy() - relay.box.y();
+    // A band's corners, a square cap's and a join's lie within this of its points; a pixel to spare.
+    const double reach = relay.pen.widthF() * sx / 2 * 1.5 + 3;
+    for (int i = 0; i < count; ++i) {
+        const QPointF a = points[i], e = points[i + 1 < count ? i + 1 : i];
+        const double x0 = qMin(a.x(), e.x()) * sx + dx - reach, x1 = qMax(a.x(), e.x()) * sx + dx + reach;
+        const double y0 = qMin(a.y(), e.y()) * sx + dy - reach, y1 = qMax(a.y(), e.y()) * sx + dy + reach;
+        if (!(x1 >= 0) || !(y1 >= 0) || !(x0 < relay.box.width()) || !(y0 < relay.box.height()))
+            continue;
+        const int c0 = (int(qMax(0.0, x0)) + relay.box.x()) / wideborder::kCellWidth - relay.firstCell;
+        const int c1 = (int(qMin(double(relay.box.width() - 1), x1)) + relay.box.x()) / wideborder::kCellWidth
+                - relay.firstCell;
+        const int r0 = int(qMax(0.0, y0)) / wideborder::kCellHeight;
+        const int r1 = int(qMin(double(relay.box.height() - 1), y1)) / wideborder::kCellHeight;
+        for (int r = r0; r <= r1; ++r)
+            std::fill_n(relay.marks.data() + size_t(r) * size_t(relay.cellsPerRow) + size_t(c0), size_t(c1 - c0 + 1),
+                    uint8_t(1));
+    }
+}
+
+void ChartWideBorder::startRelay()
+{
+    wideborder::Relay &relay = wideborder::relay();
+    if (relay.marks.empty())
+        return;
+    const size_t across = size_t(relay.cellsPerRow) + 1;
+    relay.sums.assign(across * (size_t(relay.cellRows) + 1), 0);
+    relay.rows.assign(size_t(relay.cellRows) + 1, 0);
+    for (int r = 0; r < relay.cellRows; ++r) {
+        const uint8_t *marks = relay.marks.data() + size_t(r) * size_t(relay.cellsPerRow);
+        relay.rows[size_t(r) + 1] = relay.rows[size_t(r)] + (std::find(marks, marks + relay.cellsPerRow, 1) != marks + relay.cellsPerRow ? 1 : 0);
+        int line = 0;
+        for (int c = 0; c < relay.cellsPerRow; ++c) {
+            line += relay.marks[size_t(r) * size_t(relay.cellsPerRow) + size_t(c)];
+            relay.sums[size_t(r + 1) * across + size_t(c + 1)] = relay.sums[size_t(r) * across + size_t(c + 1)] + line;
+        }
+    }
+    relay.on = true;
+}
+
+bool ChartWideBorder::endRelay()
+{
+    wideborder::Relay &relay = wideborder::relay();
+    const bool failed = relay.failed;
+    relay.on = relay.failed = false;
+    std::vector<uint8_t>().swap(relay.marks);
+    std::vector<int>().swap(relay.sums);
+    std::vector<int>().swap(relay.rows);
+    return !failed;
+}
+
+bool ChartWideBorder::relayHolds()
+{
+    const wideborder::Relay &relay = wideborder::relay();
+    return relay.on && !relay.failed;
+}
+
+int ChartWideBorder::takeRelays()
+{
+    return std::exchange(wideborder::s_relaysTaken, 0);
 }
 
 void ChartWideBorder::sweep(QPainter *painter, bool keep)

@@ -98,6 +98,25 @@ public:
     // took it as it was), for tests.
     int relaidRows() const { return m_relaidRows; }
 
+    // Laying again in part, on the caller's thread. keepPictureAs(): the next picture a laying makes whole (its
+    // settled runs and blend bytes) is kept under `key`. keptPicture(): the key of the picture kept, while the
+    // buffers still hold it (0 for none).
+    static void keepPictureAs(quint64 key);
+    static quint64 keptPicture();
+    // beginRelay(): onto the picture kept under `key` (false where it is not kept), the layings from startRelay()
+    // to endRelay() lay only into the cells the pieces between `points` (logical, as given to the layings) reach,
+    // each marked by relayMark(): every figure reaching them laid again, the rest of the picture kept. For points
+    // whose pieces changed there alone. endRelay() tells whether all went so; where not, what was laid is not the
+    // picture and must be laid again whole.
+    static bool beginRelay(quint64 key);
+    static void relayMark(const QPointF *points, int count);
+    static void startRelay();
+    static bool endRelay();
+    // Whether the layings since startRelay() lay in part so.
+    static bool relayHolds();
+    // The pictures made so since the count was last taken, for tests.
+    static int takeRelays();
+
 private:
     // Blends onto the painter's image (none: only hands the buffers back); `keep` leaves the coverage as it is.
     void sweep(QPainter *painter, bool keep = false);

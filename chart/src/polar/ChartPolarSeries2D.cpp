@@ -4010,6 +4010,26 @@ std::vector<ChartThinSplice> s_outlineSplices;
 std::vector<QPointF> s_splicedOut;
 bool s_splicesValid = false;
 
+// Out of order under a wide border, the outline packed is not held as doubles, and the border is laid as it
+// grows: the follow's state is kept every kRelayEvery cubics, with the border's picture it made. Where only some
+// values changed since, the pieces the cubics they bend make, as they were and are, mark what of the border is
+// laid again; the rest of its picture stands.
+constexpr int kRelayEvery = 64;
+struct RelaidOutline
+{
+    bool valid = false;
+    FollowedOutline followed; // what the outline was followed for, whatever its lists
+    ChartPolarWalkKey key;
+    int points = 0;
+    quint64 picture = 0; // the wide border's picture kept
+    std::vector<PolarFollowerState> states;
+    std::vector<qsizetype> offsets; // points of the outline handed over at each stop
+    qsizetype size = 0; // points of the outline
+    qsizetype stretch = 0; // points the border is laid at a time
+};
+RelaidOutline s_relaidOutline;
+quint64 s_relaidPictures = 0;
+
 // Follows a curve of cubics as straight pieces within a sixteenth of a device pixel of it, handed to `sink`. Of
 // ends met one after the other within a strip half a device pixel wide along the spoke through the first of them,
 // only the first, nearest, farthest and last are kept, in the order met: every end passed over lies in the strip
@@ -6275,7 +6295,9 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     // Follows the outline, fills it and strokes its border. Short of Done nothing is drawn: the points handed
     // over one at a time turn out not to be followable as they come, or the outline held as floats would be
     // taken another way than their 128ths stand for.
-    enum class Outcome { Done, NotFollowable, AsDoubles };
+    enum class Outcome { Done, NotFollowable, AsDoubles, Again };
+    // Laying the wide border again in part went otherwise: followed again, laid whole.
+    bool relayRefused = false;
     auto followAndFill = [&](bool compact) -> Outcome {
         const QPointF hub = polarViewItem()->center();
         const double device = radius * scale;
@@ -6316,6 +6338,176 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 splicing = *e >= 0 && *e < kept.points; // not one made a gap or mended
         }
         kept.valid = false;
+        // Packed, the border laid again only where the cubics the edited values bend reach.
+        RelaidOutline &relaid = s_relaidOutline;
+        ChartPolarWalkKey relayKey;
+        const bool relayRecording = !followed && streamed && packed && now.valid && !relayRefused
+                && (s_fastPaths & SpliceBorder) && walkKey(EveryPoint, &relayKey);
+        const int relayStops = (placeCount() + kRelayEvery - 1) / kRelayEvery;
+        const int *relayFrom = nullptr, *relayTo = nullptr;
+        bool relaying = false;
+        if (relayRecording && relaid.valid && relaid.points == placeCount() && relaid.points >= 8
+                && relaid.states.size() == size_t(relayStops)) {
+            ChartPolarWalkKey same = relaid.key;
+            same.revision = relayKey.revision;
+            FollowedOutline was = relaid.followed;
+            was.lists = now.lists;
+            const ChartTableSummary *summary = tableSummary();
+            relaying = same.sameAs(relayKey) && was.sameAs(now) && summary
+                    && summary->editedSince(relaid.key.revision, &relayFrom, &relayTo)
+                    && relayTo - relayFrom <= kFollowedEdits;
+            // Not one made a gap or mended one, nor moved where the curve starts or closes.
+            for (const int *e = relayFrom; relaying && e != relayTo; ++e)
+                relaying = *e >= 2 && *e < relaid.points - 3;
+        }
+        if (!followed)
+            relaid.valid = false;
+        // The pieces the edited values' cubics make, as they were and are, marked on the wide border's picture
+        // kept: each stretch followed from the stop before its first cubic to the first stop past its last where
+        // the follow stands as it did, both ways. False where that cannot be told so; the border is then laid
+        // whole.
+        auto markRelay = [&]() -> bool {
+            const int n = placeCount();
+            const ChartTableSummary *summary = tableSummary();
+            const double *xs = m_arguments.constData(), *ys = placeValues();
+            const ChartPolarViewItem::Placer placer = polarViewItem()->placer();
+            // A value as it was when the picture was kept: before the first edit since.
+            auto wasValue = [&](int i) {
+                for (const int *e = relayFrom; e != relayTo; ++e) {
+                    if (*e == i)
+                        return summary->valueBefore(e);
+                }
+                return ys[i];
+            };
+            std::vector<std::pair<int, int>> spans;
+            for (const int *e = relayFrom; e != relayTo; ++e)
+                spans.emplace_back(*e - 2, *e + 1);
+            std::sort(spans.begin(), spans.end());
+            std::vector<std::pair<int, int>> merged;
+            for (const auto &span : spans) {
+                if (!merged.empty() && span.first <= merged.back().second + 1)
+                    merged.back().second = qMax(merged.back().second, span.second);
+                else
+                    merged.push_back(span);
+            }
+            const double mostBend = 1024.0 * 1024.0 / (0.75 * 16 * scale);
+            std::vector<QPointF> pieces[2];
+            // Where the outline as it was changes, and the points each change adds: past it, the stretches the
+            // border is laid in begin that much earlier or later along the same pieces.
+            std::vector<std::pair<qsizetype, qsizetype>> changes;
+            for (const auto &span : merged) {
+                // The first cubic begins where the closed curve starts, not at its first point.
+                const int first = span.first / kRelayEvery;
+                if (first == 0)
+                    return false;
+                int stood[2] = {-1, -1};
+                for (int way = 0; way < 2; ++way) {
+                    // 0: as the values are; 1: as they were.
+                    std::vector<QPointF> &out = pieces[way];
+                    out.clear();
+                    auto sink = [&out](const QPointF &p) { out.push_back(p); };
+                    PolarCurveFollower<decltype(sink)> again(hub, scale, sink);
+                    again.setState(relaid.states[size_t(first)]);
+                    int matched = 0; // stops in a row the follow stood at as before, past the span
+                    auto place = [&](int i) {
+                        const int at = i == n ? 0 : i;
+                        return placer(xs[at], way == 0 ? ys[at] : wasValue(at));
+                    };
+                    for (int i = first * kRelayEvery; i < n; ++i) {
+                        if (i % kRelayEvery == 0 && i > first * kRelayEvery) {
+                            const int j = i / kRelayEvery;
+                            const bool same = again.state() == relaid.states[size_t(j)];
+                            // As they were, the follow must stand at every stop as kept.
+                            if (way == 1 && !same)
+                                return false;
+                            matched = same && i > span.second + 1 ? matched + 1 : 0;
+                            // Two stops, for the pieces after the last that moved; as they were, followed as far
+                            // as they are, to compare the pieces.
+                            if (way == 0 ? matched == 2 : j == stood[0]) {
+                                stood[way] = j;
+                                break;
+                            }
+                        }
+                        // As PolarCurvePieces::ClosedCubics takes them.
+                        const QPointF p = place(i), next = place(i + 1), before = place(i - 1);
+                        const QPointF after = i + 2 <= n ? place(i + 2) : next;
+                        const QPointF c1 = p + (next - before) * PolarCurvePieces::kSixth,
+                                      c2 = next - (after - p) * PolarCurvePieces::kSixth;
+                        const QPointF d1 = p - 2 * c1 + c2, d2 = c1 - 2 * c2 + next;
+                        const double bend
+                                = qMax(d1.x() * d1.x() + d1.y() * d1.y(), d2.x() * d2.x() + d2.y() * d2.y());
+                        if (!(bend <= mostBend * mostBend) || !finitePoint(p) || !finitePoint(next))
+                            return false;
+                        again.cubicTo(c1, c2, next, i == n - 1);
+                    }
+                }
+                // Both ways the follow stands as before at the same stop: the pieces after it are the same.
+                if (stood[0] < 0 || stood[0] != stood[1])
+                    return false;
+                const size_t now = pieces[0].size(), was = pieces[1].size();
+                auto same = [&](size_t i, size_t j) {
+                    return std::memcmp(&pieces[0][i], &pieces[1][j], sizeof(QPointF)) == 0;
+                };
+                size_t head = 0, tail = 0;
+                while (head < qMin(now, was) && same(head, head))
+                    ++head;
+                while (tail < qMin(now, was) - head && same(now - 1 - tail, was - 1 - tail))
+                    ++tail;
+                if (head == now && now == was)
+                    continue;
+                // A piece's band and the joins at its ends reach two points either side of those that moved.
+                if (head < 2 || tail < 2)
+                    return false;
+                ChartWideBorder::relayMark(pieces[0].data() + head - 2, int(now - tail + 2 - (head - 2)));
+                ChartWideBorder::relayMark(pieces[1].data() + head - 2, int(was - tail + 2 - (head - 2)));
+                changes.emplace_back(relaid.offsets[size_t(first)] + qsizetype(head), qsizetype(now) - qsizetype(was));
+            }
+            // Past a change of the count of points, the figures that move from one stretch to the next around
+            // each stretch's end are laid in another order with those they share pixels with: marked too, from
+            // the outline as it was, held packed still.
+            if (!changes.empty() && packedOutline.count() != relaid.size)
+                return false;
+            std::vector<QPointF> window;
+            qsizetype along = 0;
+            size_t c = 0;
+            for (qsizetype end = relaid.stretch; end < relaid.size; end += relaid.stretch) {
+                const qsizetype before = along;
+                while (c < changes.size() && changes[c].first < end)
+                    along += changes[c++].second;
+                if (along == 0 && before == 0)
+                    continue;
+                if (qAbs(along) > kRelayEvery * 64 || qAbs(before) > kRelayEvery * 64)
+                    return false;
+                // The stretch ends at the `end`-th point as it is: as it was, `along` points earlier.
+                const qsizetype from = qMax<qsizetype>(0, qMin(end, end - qMax(along, before)) - 3);
+                const qsizetype to = qMin(relaid.size - 1, qMax(end, end - qMin(along, before)) + 3);
+                window.clear();
+                for (qsizetype i = from; i <= to; ++i)
+                    window.push_back(packedOutline[i]);
+                ChartWideBorder::relayMark(window.data(), int(window.size()));
+            }
+            return true;
+        };
+        if (relaying)
+            relaying = ChartWideBorder::beginRelay(relaid.picture) && markRelay();
+        if (relaying)
+            ChartWideBorder::startRelay();
+        else
+            ChartWideBorder::endRelay();
+        // The stops are kept as the follow goes, until it is cut short, where they go; painted again unchanged,
+        // they stand.
+        bool keepStops = relayRecording;
+        if (!followed && !keepStops) {
+            std::vector<PolarFollowerState>().swap(relaid.states);
+            std::vector<qsizetype>().swap(relaid.offsets);
+        }
+        if (keepStops) {
+            relaid.states.clear();
+            relaid.offsets.clear();
+            // Untouched until written: a curve cut short early takes little of it.
+            relaid.states.reserve(size_t(relayStops));
+            relaid.offsets.reserve(size_t(relayStops));
+        }
         if (!splicing)
             kept.clearStops();
         if (!followed && splicing) {
@@ -6898,6 +7090,7 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             splicedCut = true;
             return true;
         };
+        bool relayBroken = false;
         const QPointF *points = m_positions.constData(); // let go of out of order once followed
         // Followed before, the outline may stand without the positions it came from; handed over one at a time,
         // it starts at the first.
@@ -6925,6 +7118,10 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
             double lookedBefore = 0;
             auto cubic =
                     [&](const QPointF &from, const QPointF &p1, const QPointF &p2, const QPointF &to, bool last) {
+                        if (keepStops && k % kRelayEvery == 0) {
+                            relaid.states.push_back(curve.state());
+                            relaid.offsets.push_back(outlineSize());
+                        }
                         if (recording && k % kSpliceEvery == 0) {
                             kept.states.push_back(curve.state());
                             kept.offsets.push_back(outlineSize());
@@ -6938,7 +7135,16 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                         if (steps >= enough && 2 * k > cubics) {
                             // Too late: laying out what came before would cost more than cutting the rest saves.
                             enough = qInf();
+                        } else if (steps >= enough && relaying) {
+                            // The border laid in part is not one to look at: followed again, laid whole.
+                            relayBroken = true;
+                            enough = qInf();
                         } else if (steps >= enough) {
+                            if (keepStops) {
+                                keepStops = false;
+                                std::vector<PolarFollowerState>().swap(relaid.states);
+                                std::vector<qsizetype>().swap(relaid.offsets);
+                            }
                             // Laid out again, as the border has gone as far again several times over.
                             enough *= 4;
                             if (!settled)
@@ -7042,7 +7248,16 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                 layStretch();
                 std::vector<QPointF>().swap(stretch);
             }
+            if (relaying && (relayBroken || !ChartWideBorder::relayHolds())) {
+                ChartWideBorder::endRelay();
+                relaid.valid = false;
+                packedOutline.release();
+                settled.reset();
+                relayRefused = true;
+                return Outcome::Again;
+            }
             if (asDoubles || tooFar || notLaid) {
+                ChartWideBorder::endRelay();
                 floatOutline.release();
                 packedOutline.release();
                 settled.reset();
@@ -7119,6 +7334,9 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
         border.thinOnly = floats;
         border.wideGoesOn = packed;
         vln_chartSetFillBorder(d->border->isVisible() && size > 2 ? &border : nullptr);
+        // The picture the border makes now is kept for the next paint, with the follow's stops.
+        const quint64 picture = relayRecording && !cutShort ? ++s_relaidPictures : 0;
+        ChartWideBorder::keepPictureAs(picture);
         if (floats || packed) {
             // As the chart painter fills a polygon.
             const QPen savedPen = painter->pen();
@@ -7134,6 +7352,18 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                             painter, held, int(size), Qt::OddEvenFill, brush, ChartCoverageTake::CrowdedOrThin);
             painter->setPen(savedPen);
             painter->setBrush(savedBrush);
+            ChartWideBorder::endRelay();
+            ChartWideBorder::keepPictureAs(0);
+            if (picture && filled && !border.refused && border.drawn && ChartWideBorder::keptPicture() == picture
+                    && relaid.states.size() == size_t(relayStops) && relaid.offsets.size() == size_t(relayStops)) {
+                relaid.valid = true;
+                relaid.followed = now;
+                relaid.key = relayKey;
+                relaid.points = placeCount();
+                relaid.picture = picture;
+                relaid.size = size;
+                relaid.stretch = s_wideStretch;
+            }
             s_splicedBorders += filled && border.splices && vln_chartLastFillBorderMoved() ? 1 : 0;
             if (!filled || border.refused) {
                 // Left to the painter, or to the wide border: those take the doubles.
@@ -7191,6 +7421,8 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
     };
     if (streamed) {
         Outcome outcome = followAndFill(mayFloat || mayPack);
+        if (outcome == Outcome::Again)
+            outcome = followAndFill(mayFloat || mayPack);
         if (outcome == Outcome::AsDoubles)
             outcome = followAndFill(false);
         if (outcome == Outcome::Done)

@@ -303,7 +303,8 @@ public:
         SpliceOutline = 0x20000, // a spline area out of order whose values changed follows again only the
                                  // cubics they bend, into the outline held from the paint before
         SpliceBorder = 0x40000, // the thin border of an outline spliced so lays again only where the stretches
-                                // spliced in reach, as they were and are
+                                // spliced in reach, as they were and are; the wide border of an outline held
+                                // packed, only where the cubics the edited values bend reach
         WalkMarkersAhead = 0x80000, // a crowded area's markers are walked for the copies later ones hide on a
                                     // second thread while the area is painted
         AllFastPaths = 0xFFFFF
