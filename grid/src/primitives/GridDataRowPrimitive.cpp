@@ -1,10 +1,13 @@
 #include "primitives/GridDataRowPrimitive.h"
 
+#include <typeinfo>
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOptionViewItem>
 
 #include "graphics/GraphicControl.h"
+#include "graphics/GraphicsHelpers_p.h"
 #include "graphics/GridTableRowSizingObject.h"
 #include "primitives/GridCellButton.h"
 #include "primitives/GridCellDragObject.h"
@@ -22,6 +25,13 @@
 #include "views/TreeGrid.h"
 
 VORLIN_BEGIN_NAMESPACE
+
+bool vln_gridRowCutsToOwedClip(const GraphicPrimitive *primitive)
+{
+    // Its lines, bands, panel and selection fill each cut themselves to the owed clip or pay it;
+    // what a subclass draws is its own.
+    return primitive && typeid(*primitive) == typeid(GridTableDataRowPrimitive);
+}
 
 GridDataRowPrimitive::GridDataRowPrimitive(GraphicPrimitive *parent, GridRowLayoutItem *item)
     : GridRowPrimitiveAbstract(parent, item)
