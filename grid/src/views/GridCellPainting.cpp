@@ -520,6 +520,8 @@ QHash<ItemProbeKey, ItemProbe> &itemProbes()
 constexpr int kPanelMargin = 4;
 // Past this an item is only drawn: a picture of it would be larger than any screen's.
 constexpr int kLargestProbe = 4096;
+constexpr int kWidestPanelProbe = 32767;
+constexpr int kTallestPanelProbe = 72;
 } // namespace
 
 namespace {
@@ -535,8 +537,14 @@ ItemProbe probeItem(int element, const QStyle *style, const QStyleOptionViewItem
         return {};
     const qreal ratio = vln_deviceMetrics(painter->device()).ratio;
     const int margin = element == 2 ? kPanelMargin : 0;
-    if (!qIsFinite(ratio) || ratio <= 0 || (option.rect.width() + 2 * margin) * ratio > kLargestProbe
-            || (option.rect.height() + 2 * margin) * ratio > kLargestProbe)
+    const qreal probeWidth = (qreal(option.rect.width()) + 2 * margin) * ratio;
+    const qreal probeHeight = (qreal(option.rect.height()) + 2 * margin) * ratio;
+    // A row's panel runs the row's whole width, past a screen's in a wide grid, but is a line or two
+    // high: probed up to what a picture can be wide. A taller row (a memo's, as high as its text) has a
+    // height of its own, and a picture of it would cost more than the clip it saves: it is only drawn.
+    const bool tooLarge = element == 2 ? probeWidth > kWidestPanelProbe || probeHeight > kTallestPanelProbe
+                                       : probeWidth > kLargestProbe || probeHeight > kLargestProbe;
+    if (!qIsFinite(ratio) || ratio <= 0 || tooLarge)
         return {};
     ItemProbeKey key {element, style, widget, option.version, int(option.state), int(option.features),
             int(option.checkState), int(option.direction), int(option.displayAlignment),
