@@ -640,6 +640,11 @@ bool drawsNothing(int element, const QStyle *style, const QStyleOptionViewItem &
 }
 } // namespace
 
+int vln_gridTallestProbedRowPanel()
+{
+    return kTallestPanelProbe - 2 * kPanelMargin;
+}
+
 int vln_gridRowPanelLook(const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget,
         const QPainter *painter, QRgb *fill)
 {

@@ -113,6 +113,8 @@ VORLIN_GRID_EXPORT QColor vln_gridOwnSelectionFill(const GridViewBase *view, QSt
 // for a look and size: nothing (0), one opaque colour over the whole rectangle and nothing past it
 // (1, the colour in fill), anything else held in the rectangle (2), or anything else at all (3, also
 // when it cannot be told).
+// The tallest row panel (at one device pixel a pixel) that vln_gridRowPanelLook probes.
+VORLIN_GRID_EXPORT int vln_gridTallestProbedRowPanel();
 VORLIN_GRID_EXPORT int vln_gridRowPanelLook(const QStyle *style, const QStyleOptionViewItem &option,
         const QWidget *widget, const QPainter *painter, QRgb *fill);
 
