@@ -605,14 +605,22 @@ ItemProbe probeItem(int element, const QStyle *style, const QStyleOptionViewItem
         bool nothing = true;
         bool outside = false;
         bool even = aligned && qAlpha(first) == 255;
-        for (int y = 0; y < image.height() && (nothing || (element == 2 && !outside)); ++y) {
+        // An item or a branch asks for nothing at all: its first ink ends the look.
+        for (int y = 0; y < image.height() && nothing && element != 2; ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (line[x] != 0) {
+                    nothing = false;
+                    break;
+                }
+            }
+        }
+        for (int y = 0; y < image.height() && element == 2 && !outside; ++y) {
             const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {
                 const bool in = innerPixels.contains(x, y);
                 if (line[x] != 0) {
                     nothing = false;
-                    if (element != 2)
-                        break;
                     if (!in) {
                         outside = true;
                         break;
