@@ -274,6 +274,8 @@ private Q_SLOTS:
     void owedClipsPrintAsClipped();
     void cutCellsOwingTheirClipPrintAsClipped_data();
     void cutCellsOwingTheirClipPrintAsClipped();
+    void rowsOwingTheirClipPrintAsClipped_data();
+    void rowsOwingTheirClipPrintAsClipped();
     void gatheredLinesPrintTheSame_data();
     void gatheredLinesPrintTheSame();
     void gatheredPrintsTheSamePdf_data();
@@ -1722,13 +1724,14 @@ bool popplerTools()
 
 // The view printed at the printer's high resolution to `name`.pdf in `dir`, its pages rendered at
 // each resolution given and its text read with the layout kept.
-RenderedPdf printRendered(GridViewBase *view, const QTemporaryDir &dir, const QString &name, const QStringList &dpis)
+RenderedPdf printRendered(GridViewBase *view, const QTemporaryDir &dir, const QString &name, const QStringList &dpis,
+        const QPageSize &size = QPageSize(QPageSize::A4))
 {
     RenderedPdf out;
     const QString path = dir.filePath(name + QStringLiteral(".pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageSize(size);
     printer.setOutputFileName(path);
     if (!view->print(&printer))
         return out;
@@ -1923,6 +1926,101 @@ void tst_GridPrinting::cutCellsOwingTheirClipPrintAsClipped()
     if (fewerBlocks)
         QVERIFY2(blocks[1] < blocks[0],
                 qPrintable(QStringLiteral("%1 state blocks, %2 with cut cells clipped").arg(blocks[1]).arg(blocks[0])));
+}
+
+namespace {
+// Fills every other row's panel with a gradient across it: no one colour, and not the same cut.
+class GradientPanels : public QProxyStyle
+{
+public:
+    GradientPanels() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+            const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option);
+        if (element == PE_PanelItemViewRow && item && (item->features & QStyleOptionViewItem::Alternate)) {
+            QLinearGradient gradient(option->rect.topLeft(), option->rect.topRight());
+            gradient.setColorAt(0, QColor(255, 220, 160));
+            gradient.setColorAt(1, QColor(120, 160, 255));
+            painter->fillRect(option->rect, gradient);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+} // namespace
+
+void tst_GridPrinting::rowsOwingTheirClipPrintAsClipped_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("alternate");
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("table, alternate base") << QStringLiteral("table") << true << QString();
+    QTest::newRow("table, plain base") << QStringLiteral("table") << false << QString();
+    QTest::newRow("banded, alternate base") << QStringLiteral("banded") << true << QString();
+    QTest::newRow("tree") << QStringLiteral("tree") << true << QString();
+    QTest::newRow("groups and footer, bands") << QStringLiteral("groups") << true << QString();
+    // A few rows a page, the last cut by the strips at the page's foot.
+    QTest::newRow("small pages") << QStringLiteral("groups") << true << QStringLiteral("small");
+    QTest::newRow("wide grid lines") << QStringLiteral("table") << true << QStringLiteral("wide lines");
+    // The panel is not one colour: cut, it would be another picture; those rows set the clip.
+    QTest::newRow("a style's gradient panels") << QStringLiteral("table") << true << QStringLiteral("gradient");
+}
+
+// A data row cut by a strip's edge that leaves its clip owed and draws its lines, indent bands and
+// panel cut to the part in sight prints as it printed clipped: the same pages but within a pixel of
+// the clips' edges, the same text, in fewer state blocks. A panel it cannot cut is drawn clipped.
+void tst_GridPrinting::rowsOwingTheirClipPrintAsClipped()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, alternate);
+    QFETCH(QString, shape);
+    if (!popplerTools())
+        QSKIP("pdftoppm and pdftotext (poppler-utils) are needed to render the pages");
+    if (shape == QLatin1String("gradient"))
+        QApplication::setStyle(new GradientPanels);
+    const auto fusion = qScopeGuard([] { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); });
+    QStandardItemModel model;
+    // Wider than a page: strips of columns, each cutting every row.
+    std::unique_ptr<GridBase> grid = gatheringGrid(kind, 40, model);
+    GridViewBase *view = grid->rootView();
+    view->options()->setAlternatingRowColors(alternate);
+    if (shape == QLatin1String("wide lines"))
+        view->options()->setGridLineWidth(3);
+    view->requestUpdateLayout(true);
+    QCoreApplication::processEvents();
+    const QPageSize page = shape == QLatin1String("small") ? QPageSize(QSizeF(120, 50), QPageSize::Millimeter)
+                                                           : QPageSize(QPageSize::A4);
+
+    QTemporaryDir dir;
+    RenderedPdf prints[2];
+    qsizetype blocks[2] = {0, 0};
+    for (int owed = 0; owed < 2; ++owed) {
+        vln_gridPaperOwedRows = owed == 1;
+        const QString name = QStringLiteral("row%1").arg(owed);
+        prints[owed] = printRendered(view, dir, name, {QStringLiteral("96"), QStringLiteral("300")}, page);
+        vln_gridPaperOwedRows = true;
+        blocks[owed] = pdfStateBlocks(dir.filePath(name + QStringLiteral(".pdf")));
+        QVERIFY(prints[owed].ok);
+    }
+    QCOMPARE(prints[1].text, prints[0].text);
+    QVERIFY2(prints[0].text.count('v') >= 51, prints[0].text.left(200).constData());
+    const QList<QList<QRectF>> clips = pdfPageClips(dir.filePath(QStringLiteral("row0.pdf")));
+    RenderedPdf at96[2];
+    RenderedPdf at300[2];
+    for (int owed = 0; owed < 2; ++owed) {
+        const qsizetype pages = prints[owed].pages.size() / 2;
+        at300[owed].pages = prints[owed].pages.mid(0, pages); // "-300-" sorts before "-96-"
+        at96[owed].pages = prints[owed].pages.mid(pages);
+    }
+    comparePagesBesideClips(at96[0], at96[1], clips, 96);
+    if (QTest::currentTestFailed())
+        return;
+    comparePagesBesideClips(at300[0], at300[1], clips, 300);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(blocks[1] > 0 && blocks[1] < blocks[0],
+            qPrintable(QStringLiteral("%1 state blocks, %2 with rows clipped").arg(blocks[1]).arg(blocks[0])));
 }
 
 namespace {

@@ -886,6 +886,18 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
     // clip, not only to its rectangle: its lines are cut to that part.
     const bool cut = shown != whole && vln_gridPaperOwedCuts && vln_gridPaperClippedBorders && p->m_children.isEmpty()
             && vln_gridKeepsToOwedClip(p);
+    // A data row on paper draws itself cut to the part in sight (or pays the clip), whole or not,
+    // before its cells: it owes that part, under a move of whole pixels.
+    if (vln_gridPaperOwedRows && vln_gridPaperOwedClips && painter == vln_gridPaperPainter && data.clip.rectCount() == 1
+            && !painter->hasClipping() && !vln_clipOwed(painter) && vln_gridRowCutsToOwedClip(p)
+            && painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Pdf) {
+        const QTransform t = painter->combinedTransform();
+        const auto whole = [](qreal v) { return v == std::floor(v) && std::abs(v) < (1 << 24); };
+        if (t.type() <= QTransform::TxTranslate && whole(t.dx()) && whole(t.dy())) {
+            paintOwingRow(painter, data);
+            return;
+        }
+    }
     const bool owe = (p->m_state & KeepsInside) && painter == vln_gridPaperPainter && vln_gridPaperOwedClips
             && !painter->hasClipping() && data.clip.rectCount() == 1 && (shown == whole || cut)
             && painter->combinedTransform().type() <= QTransform::TxScale;
@@ -975,6 +987,32 @@ void GraphicPrimitive::paintData(QPainter *painter, const VlnPaintData &data)
     const VlnOwedClip done = vln_exchangeOwedClip(outer);
     if (done.saved)
         painter->restore();
+    look.putBack(painter);
+}
+
+void GraphicPrimitive::paintOwingRow(QPainter *painter, const VlnPaintData &data)
+{
+    GraphicPrimitive *p = data.primitive;
+    const QRect shown = data.clip.boundingRect();
+    // What the nodes before it kept comes first, as when it is clipped.
+    vln_flushGatheredNear(painter, QRectF(shown));
+    const VlnPainterLook look(painter);
+    painter->translate(QPointF(data.offset));
+    VlnOwedClip owed;
+    owed.painter = painter;
+    owed.clip = shown.translated(-data.offset);
+    owed.transform = painter->combinedTransform();
+    owed.device = owed.transform.mapRect(QRectF(owed.clip));
+    // A pay sets the clip until the state is put back by hand, as when clipped from the start.
+    owed.saveOnPay = false;
+    const VlnOwedClip outer = vln_exchangeOwedClip(owed);
+    if (data.opacity != 1.0)
+        painter->setOpacity(data.opacity);
+    p->paintEvent(*painter);
+    // A row's lines are its paint's; its border draws nothing.
+    p->paintBorder(*painter);
+    p->m_state &= ~UpdatePending;
+    vln_exchangeOwedClip(outer);
     look.putBack(painter);
 }
 

@@ -235,6 +235,7 @@ private:
     static void paintClipped(
             QPainter *painter, GraphicPrimitive *p, double opacity, const QPoint &offset, const QRect &clip);
     static void paintOwingClip(QPainter *painter, GraphicPrimitive *p, double opacity, const QPoint &offset);
+    static void paintOwingRow(QPainter *painter, const VlnPaintData &data);
     struct HitIndex;
     const HitIndex &hitIndex();
     GraphicPrimitive *hitChild(GraphicPrimitive *child, const QPoint &point, int ox, int oy, int sx, int sy,

@@ -3,6 +3,7 @@
 #include "style/drawing/StyleShapedText_p.h"
 
 #include <QtCore/QLineF>
+#include <QtCore/QRect>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 
@@ -100,7 +101,7 @@ void vln_boxBlurImage(QImage &image, double radius, bool alphaOnly)
 
 bool vln_gridPaperRowLinesTogether = true;
 
-bool vln_fillThinLines(QPainter &painter, const QPen &pen, const QLineF *lines, int count)
+bool vln_fillThinLines(QPainter &painter, const QPen &pen, const QLineF *lines, int count, const QRect *cut)
 {
     if (count <= 0 || !lines)
         return count == 0;
@@ -131,10 +132,11 @@ bool vln_fillThinLines(QPainter &painter, const QPen &pen, const QLineF *lines, 
         const int y = int(std::floor(qMin(l.y1(), l.y2())));
         const int w = int(std::abs(l.x2() - l.x1())) + 1;
         const int h = int(std::abs(l.y2() - l.y1())) + 1;
+        const QRect line = cut ? QRect(x, y, w, h) & *cut : QRect(x, y, w, h);
         if (few)
-            rects[i] = QRect(x, y, w, h);
-        else
-            painter.fillRect(QRect(x, y, w, h), brush);
+            rects[i] = line;
+        else if (!line.isEmpty())
+            painter.fillRect(line, brush);
     }
     if (!few)
         return true;
@@ -144,10 +146,15 @@ bool vln_fillThinLines(QPainter &painter, const QPen &pen, const QLineF *lines, 
     // the same rectangles on the page without a move block.
     const QPaintEngine *engine = painter.paintEngine();
     if (!vln_gridPaperRowLinesTogether || !engine || engine->isExtended() || engine->type() != QPaintEngine::Pdf) {
-        for (int i = 0; i < count; ++i)
-            painter.fillRect(rects[i], brush);
+        for (int i = 0; i < count; ++i) {
+            if (!rects[i].isEmpty())
+                painter.fillRect(rects[i], brush);
+        }
         return true;
     }
+    // Cut away whole, nothing is drawn and nothing set.
+    if (cut && rects[0].isEmpty() && (count < 2 || rects[1].isEmpty()))
+        return true;
     const QPen oldPen = painter.pen();
     const QBrush oldBrush = painter.brush();
     const QTransform world = painter.worldTransform();
@@ -158,13 +165,56 @@ bool vln_fillThinLines(QPainter &painter, const QPen &pen, const QLineF *lines, 
     painter.setBrush(QBrush(brush.color()));
     if (unmoved)
         painter.setWorldTransform(QTransform());
-    for (int i = 0; i < count; ++i)
-        painter.drawRect(unmoved ? rects[i].translated(int(world.dx()), int(world.dy())) : rects[i]);
+    for (int i = 0; i < count; ++i) {
+        if (!rects[i].isEmpty())
+            painter.drawRect(unmoved ? rects[i].translated(int(world.dx()), int(world.dy())) : rects[i]);
+    }
     if (unmoved)
         painter.setWorldTransform(world);
     painter.setBrush(oldBrush);
     painter.setPen(oldPen);
     return true;
+}
+
+bool vln_gridPaperOwedRows = true;
+
+bool vln_gridOwedClipHere(const QPainter *painter, QRect *clip)
+{
+    if (!vln_clipOwed(painter))
+        return false;
+    // Read without taking it: the owed clip is this thread's.
+    const VlnOwedClip owed = vln_exchangeOwedClip(VlnOwedClip());
+    vln_exchangeOwedClip(owed);
+    const QTransform now = painter->combinedTransform();
+    const auto whole = [](qreal v) { return std::isfinite(v) && v == std::floor(v) && std::abs(v) < (1 << 24); };
+    if (owed.world || now.type() > QTransform::TxTranslate || owed.transform.type() > QTransform::TxTranslate
+            || !whole(now.dx()) || !whole(now.dy()))
+        return false;
+    const QRect device = owed.device.toAlignedRect();
+    if (QRectF(device) != owed.device)
+        return false;
+    if (clip)
+        *clip = device.translated(-int(now.dx()), -int(now.dy()));
+    return true;
+}
+
+void vln_gridPayOwedClipHere(QPainter *painter)
+{
+    if (!vln_clipOwed(painter))
+        return;
+    VlnOwedClip settled = vln_exchangeOwedClip(VlnOwedClip());
+    vln_exchangeOwedClip(settled);
+    QRect here;
+    if (settled.saveOnPay || !vln_gridOwedClipHere(painter, &here)) {
+        vln_payOwedClip(painter, true);
+        return;
+    }
+    // The same place on the page as the clip the node would have set, as a rectangle.
+    vln_exchangeOwedClip(VlnOwedClip());
+    vln_flushGatheredNearDevice(painter, settled.device);
+    settled.painter = nullptr;
+    vln_exchangeOwedClip(settled);
+    painter->setClipRect(here, Qt::ReplaceClip);
 }
 
 void vln_blurImage(const QImage &source, QImage &target, double radius, bool quality, bool alphaOnly)

@@ -10,6 +10,7 @@ QT_BEGIN_NAMESPACE
 class QLineF;
 class QPainter;
 class QPen;
+class QRect;
 QT_END_NAMESPACE
 
 VORLIN_BEGIN_NAMESPACE
@@ -27,6 +28,16 @@ VORLIN_GRID_EXPORT extern bool vln_gridPaperOwedCuts;
 bool vln_gridKeepsToOwedClip(const GraphicPrimitive *primitive);
 // On screen a whole leaf in sight that keeps inside owes its clip as well (tests compare with it off).
 VORLIN_GRID_EXPORT extern bool vln_gridScreenOwedClips;
+// On paper a data row owes the part of it in sight as well: it cuts its lines, bands and panel to
+// that part, or pays (tests compare with it off).
+VORLIN_GRID_EXPORT extern bool vln_gridPaperOwedRows;
+// Only the plain data row of the row views: what it draws cuts itself to the owed clip or pays it.
+bool vln_gridRowCutsToOwedClip(const GraphicPrimitive *primitive);
+// The clip owed on the painter, in the painter's coordinates now, when the painter is moved from
+// where the clip was owed by whole pixels alone; false when no clip is owed or it cannot be told.
+VORLIN_GRID_EXPORT bool vln_gridOwedClipHere(const QPainter *painter, QRect *clip);
+// Sets the clip owed on the painter for the rest of the node's drawing (nothing when none is owed).
+VORLIN_GRID_EXPORT void vln_gridPayOwedClipHere(QPainter *painter);
 
 // Sets the print pass's painter for its lifetime.
 class VlnPaperPainterScope
@@ -103,7 +114,9 @@ VORLIN_GRID_EXPORT void vln_boxBlurImage(QImage &image, double radius, bool alph
 // by filling the pixels they cover: a pen one pixel wide, solid, opaque and square capped, not smoothed,
 // on whole device pixels. Stroking walks a line's whole length however little of it is in sight (a
 // row of a wide grid is thousands of pixels long). Returns false, drawing nothing, for any other case.
-VORLIN_GRID_EXPORT bool vln_fillThinLines(QPainter &painter, const QPen &pen, const QLineF *lines, int count);
+// With cut (painter coordinates), each line is cut to it: the line as that clip shows it.
+VORLIN_GRID_EXPORT bool vln_fillThinLines(
+        QPainter &painter, const QPen &pen, const QLineF *lines, int count, const QRect *cut = nullptr);
 
 // Time of day read by the effects; tests may set a fixed time (an invalid time returns to the real clock).
 VORLIN_GRID_EXPORT QTime vln_effectsClock();

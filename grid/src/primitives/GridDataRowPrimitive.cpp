@@ -1,10 +1,13 @@
 #include "primitives/GridDataRowPrimitive.h"
 
+#include <typeinfo>
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOptionViewItem>
 
 #include "graphics/GraphicControl.h"
+#include "graphics/GraphicsHelpers_p.h"
 #include "graphics/GridTableRowSizingObject.h"
 #include "primitives/GridCellButton.h"
 #include "primitives/GridCellDragObject.h"
@@ -15,6 +18,7 @@
 #include "primitives/GridCellDragObject.h"
 #include "primitives/GridTableRowHeaderPrimitive.h"
 #include "primitives/GridPreviewExpandButtonPrimitive_p.h"
+#include "views/GridCellPainting.h"
 #include "views/GridColumn.h"
 #include "views/GridRowLayoutItem.h"
 #include "views/GridViewBase.h"
@@ -22,6 +26,15 @@
 #include "views/TreeGrid.h"
 
 VORLIN_BEGIN_NAMESPACE
+
+bool vln_gridRowCutsToOwedClip(const GraphicPrimitive *primitive)
+{
+    // Its lines, bands, panel and selection fill each cut themselves to the owed clip or pay it;
+    // what a subclass draws is its own. A row too tall for its panel to be probed (a memo's) would pay
+    // after its lines, a state block more than a clip set first.
+    return primitive && typeid(*primitive) == typeid(GridTableDataRowPrimitive)
+            && primitive->height() <= vln_gridTallestProbedRowPanel();
+}
 
 GridDataRowPrimitive::GridDataRowPrimitive(GraphicPrimitive *parent, GridRowLayoutItem *item)
     : GridRowPrimitiveAbstract(parent, item)

@@ -96,11 +96,24 @@ void GridRowPrimitiveAbstract::paintEvent(QPainter &painter)
     GridViewOptions *o = layout ? layout->options() : nullptr;
     if (!o || !m_item)
         return;
+    // On paper the clip may be owed: each drawing is cut to it, or pays it.
+    QRect owed;
+    bool cut = vln_gridOwedClipHere(&painter, &owed);
     QWidget *grid = vln_gridWidget(view());
     if (!o->isTransparentBackground() && grid) {
         const QBrush brush = grid->palette().brush(grid->backgroundRole());
-        if (brush != QBrush(o->backgroundColor()))
-            painter.fillRect(ScrollableGraphicPrimitive::boundedRect(), brush);
+        if (brush != QBrush(o->backgroundColor())) {
+            // A pattern lies where its origin puts it, cut or not; a gradient may not.
+            if (cut && brush.gradient()) {
+                vln_gridPayOwedClipHere(&painter);
+                cut = false;
+            }
+            const QRect fill = ScrollableGraphicPrimitive::boundedRect();
+            if (!cut)
+                painter.fillRect(fill, brush);
+            else if (!(fill & owed).isEmpty())
+                painter.fillRect(fill & owed, brush);
+        }
     }
     const bool horizontal = layout->orientation() == 1;
     const QPen pen = borderPen();
@@ -142,7 +155,8 @@ void GridRowPrimitiveAbstract::paintEvent(QPainter &painter)
     }
     // The lines run the row's whole width, most of it out of sight in a wide grid: filled when
     // that covers the same pixels, for a stroke walks all of it.
-    if (!path.isEmpty() && !vln_fillThinLines(painter, pen, lines, lineCount)) {
+    if (!path.isEmpty() && !vln_fillThinLines(painter, pen, lines, lineCount, cut ? &owed : nullptr)) {
+        vln_gridPayOwedClipHere(&painter);
         painter.save();
         painter.setBrush(Qt::NoBrush);
         painter.setPen(pen);
@@ -191,9 +205,13 @@ void GridRowPrimitiveAbstract::paintIndentBands(QPainter &painter)
     const QPen oldPen = paper ? painter.pen() : QPen();
     const QBrush oldBrush = paper ? painter.brush() : QBrush();
     // A strip of columns further right prints the row moved left: its bands lie out of the clip and
-    // show nothing.
-    const QRectF shown = paper && painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
-    const auto hidden = [&](const QRectF &r) { return paper && painter.hasClipping() && !shown.intersects(r); };
+    // show nothing. Under a clip still owed they are cut to it, or pay it.
+    QRect owed;
+    bool cut = vln_gridOwedClipHere(&painter, &owed);
+    const QRectF shown = paper && painter.hasClipping() ? painter.clipBoundingRect() : QRectF(owed);
+    const auto hidden = [&](const QRectF &r) {
+        return (paper && painter.hasClipping() && !shown.intersects(r)) || (cut && !shown.intersects(r));
+    };
     for (int i = 0; i <= depth && i < 4096; ++i) {
         const int from = lead + kBand * i;
         const int to = from + kBand - 1 - bandLineWidth;
@@ -207,13 +225,14 @@ void GridRowPrimitiveAbstract::paintIndentBands(QPainter &painter)
         const QRect fill = horizontal ? band : QRect(band.top(), band.left(), band.height(), band.width());
         if (!hidden(QRectF(fill))) {
             const QColor color = o->groupPalette(i).color(QPalette::Dark);
+            const QRect part = cut ? fill & owed : fill;
             if (paper) {
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(color);
-                painter.drawRect(fill);
+                painter.drawRect(part);
                 painter.setBrush(oldBrush);
             } else {
-                painter.fillRect(fill, color);
+                painter.fillRect(part, color);
             }
         }
         if (row.type() == GridRow::GroupRow && i == depth)
@@ -222,6 +241,11 @@ void GridRowPrimitiveAbstract::paintIndentBands(QPainter &painter)
         // The line's stroke with its caps reaches its width past its ends and half of it to its sides.
         const QRectF stroke = horizontal ? QRectF(x - lw, 0, 2 * lw, across) : QRectF(0, x - lw, across, 2 * lw);
         if (bandLines && !hidden(stroke.adjusted(-lw, -lw, lw, lw))) {
+            // A line keeps its caps: one the owed clip does not hold whole is drawn under it.
+            if (cut && !QRectF(owed).contains(stroke)) {
+                vln_gridPayOwedClipHere(&painter);
+                cut = false;
+            }
             if (!paper)
                 painter.save();
             painter.setPen(o->gridLinePen());
@@ -263,11 +287,44 @@ void GridRowPrimitiveAbstract::drawRowBackground(QPainter *painter, const QStyle
     if (!styleWidget)
         return;
     vln_setNoAnimation(styleWidget, true);
-    styleWidget->style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &opt, painter, styleWidget);
+    QStyle *style = styleWidget->style();
+    // Under a clip still owed (on paper) the panel is drawn cut to it when the style draws nothing, or
+    // one colour over the panel's rectangle at the whole size and at the cut one; else the clip is paid.
+    QRect owed;
+    const bool cut = !group && vln_gridOwedClipHere(painter, &owed);
+    if (cut) {
+        QRgb fill = 0;
+        const int look = vln_gridRowPanelLook(style, opt, styleWidget, painter, &fill);
+        const QRect part = opt.rect & owed;
+        bool drawn = look == 0 || part.isEmpty();
+        if (!drawn && (look == 1 || look == 2) && part == opt.rect) {
+            style->drawPrimitive(QStyle::PE_PanelItemViewRow, &opt, painter, styleWidget);
+            drawn = true;
+        } else if (!drawn && look == 1) {
+            QStyleOptionViewItem cutOpt(opt);
+            cutOpt.rect = part;
+            QRgb cutFill = 0;
+            if (vln_gridRowPanelLook(style, cutOpt, styleWidget, painter, &cutFill) == 1 && cutFill == fill) {
+                style->drawPrimitive(QStyle::PE_PanelItemViewRow, &cutOpt, painter, styleWidget);
+                drawn = true;
+            }
+        }
+        if (!drawn) {
+            vln_gridPayOwedClipHere(painter);
+            style->drawPrimitive(QStyle::PE_PanelItemViewRow, &opt, painter, styleWidget);
+        }
+    } else {
+        style->drawPrimitive(QStyle::PE_PanelItemViewRow, &opt, painter, styleWidget);
+    }
     if (!group) {
         const QColor own = vln_gridOwnSelectionFill(view(), opt);
-        if (own.isValid())
+        QRect ownOwed;
+        if (own.isValid() && vln_gridOwedClipHere(painter, &ownOwed)) {
+            if (!(opt.rect & ownOwed).isEmpty())
+                painter->fillRect(opt.rect & ownOwed, own);
+        } else if (own.isValid()) {
             painter->fillRect(opt.rect, own);
+        }
     }
     if (group) {
         vln_setNoAnimation(styleWidget, true);

@@ -501,30 +501,51 @@ size_t qHash(const ItemProbeKey &k, size_t seed = 0)
     return qHashMulti(seed, k.colorsHash);
 }
 
-QHash<ItemProbeKey, bool> &itemProbes()
+// What a probe found an item's drawing to be: nothing at all, one opaque colour over the whole
+// rectangle and nothing past it, or anything else, held in its rectangle or not (the last two are
+// told apart for a row's panel only, the first for all).
+enum ItemLook : quint8 { LooksEmpty, LooksFilled, LooksInside, LooksAny };
+struct ItemProbe
 {
-    static QHash<ItemProbeKey, bool> probes;
+    ItemLook look = LooksAny;
+    QRgb fill = 0;
+};
+
+QHash<ItemProbeKey, ItemProbe> &itemProbes()
+{
+    static QHash<ItemProbeKey, ItemProbe> probes;
     return probes;
 }
+// Around a row's panel: the probe sees what the style draws past its rectangle.
+constexpr int kPanelMargin = 4;
 // Past this an item is only drawn: a picture of it would be larger than any screen's.
 constexpr int kLargestProbe = 4096;
+constexpr int kWidestPanelProbe = 32767;
+constexpr int kTallestPanelProbe = 72;
 } // namespace
 
 namespace {
-bool drawsNothing(int element, const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget,
+ItemProbe probeItem(int element, const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget,
         const QPainter *painter)
 {
     if (!style || !painter || !painter->device() || painter->transform().type() > QTransform::TxTranslate
             || !option.rect.isValid())
-        return false;
+        return {};
     // Patterned brushes are not told apart by their colours: those items are drawn.
     const Qt::BrushStyle backgroundStyle = option.backgroundBrush.style();
     if (backgroundStyle != Qt::NoBrush && backgroundStyle != Qt::SolidPattern)
-        return false;
+        return {};
     const qreal ratio = vln_deviceMetrics(painter->device()).ratio;
-    if (!qIsFinite(ratio) || ratio <= 0 || option.rect.width() * ratio > kLargestProbe
-            || option.rect.height() * ratio > kLargestProbe)
-        return false;
+    const int margin = element == 2 ? kPanelMargin : 0;
+    const qreal probeWidth = (qreal(option.rect.width()) + 2 * margin) * ratio;
+    const qreal probeHeight = (qreal(option.rect.height()) + 2 * margin) * ratio;
+    // A row's panel runs the row's whole width, past a screen's in a wide grid, but is a line or two
+    // high: probed up to what a picture can be wide. A taller row (a memo's, as high as its text) has a
+    // height of its own, and a picture of it would cost more than the clip it saves: it is only drawn.
+    const bool tooLarge = element == 2 ? probeWidth > kWidestPanelProbe || probeHeight > kTallestPanelProbe
+                                       : probeWidth > kLargestProbe || probeHeight > kLargestProbe;
+    if (!qIsFinite(ratio) || ratio <= 0 || tooLarge)
+        return {};
     ItemProbeKey key {element, style, widget, option.version, int(option.state), int(option.features),
             int(option.checkState), int(option.direction), int(option.displayAlignment),
             int(option.decorationAlignment), int(option.decorationPosition), int(option.textElideMode),
@@ -543,14 +564,15 @@ bool drawsNothing(int element, const QStyle *style, const QStyleOptionViewItem &
         key.highlightCase = int(editorOption->highlightCaseSensitivity);
     }
     if (!vln_gridSolidPaletteColorsKept(option.palette, key.colors.data(), &key.colorsHash))
-        return false;
-    QHash<ItemProbeKey, bool> &probes = itemProbes();
+        return {};
+    QHash<ItemProbeKey, ItemProbe> &probes = itemProbes();
     const auto found = probes.constFind(key);
     if (found != probes.constEnd())
         return *found;
-    QImage image(QSize(qCeil(option.rect.width() * ratio), qCeil(option.rect.height() * ratio)),
+    QImage image(QSize(qCeil((option.rect.width() + 2 * margin) * ratio),
+                         qCeil((option.rect.height() + 2 * margin) * ratio)),
             QImage::Format_ARGB32_Premultiplied);
-    bool nothing = false;
+    ItemProbe result;
     if (!image.isNull()) {
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
@@ -563,18 +585,28 @@ bool drawsNothing(int element, const QStyle *style, const QStyleOptionViewItem &
         } else {
             plainProbe = option;
         }
-        probe->rect = QRect(QPoint(0, 0), option.rect.size());
+        probe->rect = QRect(QPoint(margin, margin), option.rect.size());
         {
             QPainter p(&image);
             p.setFont(painter->font());
             p.setRenderHints(painter->renderHints());
-            if (element == 1)
+            if (element == 2)
+                style->drawPrimitive(QStyle::PE_PanelItemViewRow, probe, &p, widget);
+            else if (element == 1)
                 style->drawPrimitive(QStyle::PE_IndicatorBranch, probe, &p, widget);
             else
                 style->drawControl(QStyle::CE_ItemViewItem, probe, &p, widget);
         }
-        nothing = true;
-        for (int y = 0; y < image.height() && nothing; ++y) {
+        // The rectangle in the probe's pixels (whole ones, or the panel is only held inside).
+        const QRectF inner(margin * ratio, margin * ratio, option.rect.width() * ratio, option.rect.height() * ratio);
+        const QRect innerPixels = inner.toAlignedRect();
+        const bool aligned = QRectF(innerPixels) == inner;
+        const QRgb first = element == 2 && aligned ? image.pixel(innerPixels.topLeft()) : 0;
+        bool nothing = true;
+        bool outside = false;
+        bool even = aligned && qAlpha(first) == 255;
+        // An item or a branch asks for nothing at all: its first ink ends the look.
+        for (int y = 0; y < image.height() && nothing && element != 2; ++y) {
             const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {
                 if (line[x] != 0) {
@@ -583,13 +615,52 @@ bool drawsNothing(int element, const QStyle *style, const QStyleOptionViewItem &
                 }
             }
         }
+        for (int y = 0; y < image.height() && element == 2 && !outside; ++y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const bool in = innerPixels.contains(x, y);
+                if (line[x] != 0) {
+                    nothing = false;
+                    if (!in) {
+                        outside = true;
+                        break;
+                    }
+                }
+                if (in && line[x] != first)
+                    even = false;
+            }
+        }
+        if (nothing)
+            result.look = LooksEmpty;
+        else if (element == 2 && !outside)
+            result = even ? ItemProbe {LooksFilled, first} : ItemProbe {LooksInside, 0};
     }
     if (probes.size() >= 512)
         probes.clear();
-    probes.insert(std::move(key), nothing);
-    return nothing;
+    probes.insert(std::move(key), result);
+    return result;
+}
+
+bool drawsNothing(int element, const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget,
+        const QPainter *painter)
+{
+    return probeItem(element, style, option, widget, painter).look == LooksEmpty;
 }
 } // namespace
+
+int vln_gridTallestProbedRowPanel()
+{
+    return kTallestPanelProbe - 2 * kPanelMargin;
+}
+
+int vln_gridRowPanelLook(const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget,
+        const QPainter *painter, QRgb *fill)
+{
+    const ItemProbe probe = probeItem(2, style, option, widget, painter);
+    if (fill)
+        *fill = probe.fill;
+    return probe.look;
+}
 
 bool vln_gridItemDrawsNothing(
         const QStyle *style, const QStyleOptionViewItem &option, const QWidget *widget, const QPainter *painter)
