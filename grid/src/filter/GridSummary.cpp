@@ -1603,7 +1603,8 @@ void GridSummaryPrivate::calculateAll(
     d->readFooterAcross(int(records) - 1);
     for (const GridSummary::FooterSetting &s : std::as_const(d->footer)) {
         GridModelDataBinding *binding = s.dataBinding.data();
-        if (s.type == GridSummary::None || !binding || binding->column() < 0 || binding->column() >= d->footerValues.size())
+        if (s.type == GridSummary::None || !binding || binding->column() < 0
+                || binding->column() >= d->footerValues.size())
             continue;
         GridSummary::SummaryValue acc {s.type, s.role, 0, QVariant()};
         d->feed(acc, binding, 0, int(records) - 1, &progress);
