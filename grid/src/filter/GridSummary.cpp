@@ -199,6 +199,7 @@ public:
     std::vector<qint64> inputs;
     std::vector<int> progressSeen;
     std::vector<int> *recordProgress = nullptr;
+    quint64 passes = 0;
     bool noteInputs(const QList<GridModelDataBinding *> &levels, qint64 records);
     void calculateAll(const QList<GridModelDataBinding *> &levels, qint64 records, GridSummaryProgress &progress);
     bool sameAsLast(qint64 records) const;
@@ -1569,11 +1570,13 @@ void GridSummary::calculate()
         }
     } else {
         d->last.valid = false;
+        const quint64 pass = ++d->passes;
         d->progressSeen.clear();
         d->recordProgress = noted ? &d->progressSeen : nullptr;
         d->calculateAll(levels, records, progress);
         d->recordProgress = nullptr;
-        if (noted && d->controller)
+        // A pass a progress handler started inside this one left values of its own, or half.
+        if (noted && d->controller && d->passes == pass)
             d->keepLast(cellSerial, records);
     }
 
