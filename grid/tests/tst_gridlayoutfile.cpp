@@ -28,6 +28,7 @@
 #include <VorlinGrid/GridFilterGroupCondition.h>
 #include <VorlinGrid/GridFilterValueCondition.h>
 #include <VorlinGrid/GridModelDataBinding.h>
+#include <VorlinGrid/GridModelGroup.h>
 #include <VorlinGrid/GridSortColumnRules.h>
 #include <VorlinGrid/GridSummary.h>
 #include <VorlinGrid/GridTableHeaderPanelPrimitive.h>
@@ -502,6 +503,8 @@ private Q_SLOTS:
     void keptSumsFollowTheirColumns();
     void equalFilterKeepsTheRecords_data();
     void equalFilterKeepsTheRecords();
+    void reusedSummaryEqualsComputed_data();
+    void reusedSummaryEqualsComputed();
 };
 
 void tst_GridLayoutFile::defaultColumnExactly()
@@ -2393,4 +2396,132 @@ void tst_GridLayoutFile::equalFilterKeepsTheRecords()
     QVERIFY(loadLayout(&fresh.grid, doc, fastInfoset));
     QCOMPARE(kept1.records(), fresh.records());
     QCOMPARE(keptReads == 0, kept);
+}
+
+enum SummaryChange {
+    SummaryInputsEqual,
+    FooterSettingDiffers,
+    GroupSettingDiffers,
+    RecordsDiffer,
+    GroupsDiffer2,
+    SummedCellEditedSince,
+    RowRemovedSince,
+    CancelledThenLoadedAgain
+};
+
+void tst_GridLayoutFile::reusedSummaryEqualsComputed_data()
+{
+    // A painted grid summing Qty in its footer and per City group loads a layout; what differs
+    // between the summary it holds and the one the layout asks for.
+    QTest::addColumn<bool>("fastInfoset");
+    QTest::addColumn<int>("change");
+    const struct
+    {
+        const char *name;
+        SummaryChange change;
+    } rows[] = {{"nothing differs", SummaryInputsEqual}, {"a count of City in the footer", FooterSettingDiffers},
+            {"a count per group", GroupSettingDiffers}, {"other records, as many per group", RecordsDiffer},
+            {"one more group", GroupsDiffer2}, {"a summed cell edited since", SummedCellEditedSince},
+            {"a row removed since", RowRemovedSince},
+            // Cancelled in aboutToBeSummaryCalculated, then the same layout loaded without the cancel.
+            {"cancelled, then loaded again", CancelledThenLoadedAgain}};
+    for (const bool fastInfoset : {false, true}) {
+        for (const auto &row : rows)
+            QTest::addRow("%s, %s", fastInfoset ? "fi" : "xml", row.name) << fastInfoset << int(row.change);
+    }
+}
+
+void tst_GridLayoutFile::reusedSummaryEqualsComputed()
+{
+    QFETCH(bool, fastInfoset);
+    QFETCH(int, change);
+    // Qty summed per City group too (or counted, for the document of that row).
+    const auto groupSums = [](LiveSheet &s, GridSummary::SummaryType type) {
+        s.view()->beginUpdate();
+        s.controller()->summary()->setGroupSetting(s.binding(1), s.binding(2), Qt::DisplayRole, type);
+        s.view()->endUpdate();
+    };
+    LiveSheet source;
+    // k3 hides as many City c1 rows as k1 does, so only the records themselves tell the two apart.
+    source.arrange(change == RecordsDiffer ? QStringLiteral("k3") : QStringLiteral("k1"), SortDescending,
+            change == GroupsDiffer2, change == FooterSettingDiffers);
+    groupSums(source, change == GroupSettingDiffers ? GridSummary::Count : GridSummary::Sum);
+    const QByteArray doc = layoutOf(&source.grid, fastInfoset);
+    QVERIFY(!doc.isEmpty());
+
+    // Two grids with one history, the first holding the summary of its own layout; the second
+    // averages Qty just before each load, so the load's pass computes every value again.
+    LiveSheet reused, computed;
+    for (LiveSheet *s : {&reused, &computed}) {
+        s->arrange(QStringLiteral("k1"), SortDescending, false, false);
+        groupSums(*s, GridSummary::Sum);
+        QVERIFY(loadLayout(&s->grid, layoutOf(&s->grid, fastInfoset), fastInfoset));
+        s->grid.grab();
+        // The most Qty stays the most: the records keep their order, only the cell differs.
+        if (change == SummedCellEditedSince)
+            s->model.setData(s->model.index(11, 2), 40);
+        else if (change == RowRemovedSince)
+            s->model.removeRow(2);
+    }
+    const auto averaged = [&computed] {
+        computed.view()->beginUpdate();
+        computed.controller()->summary()->setFooterSetting(computed.binding(2), Qt::DisplayRole, GridSummary::Avg);
+        computed.view()->endUpdate();
+    };
+    // Footer and group values, and the order of every signal with the progress reported.
+    const auto state = [](const LiveSheet &s) {
+        QStringList st = s.state();
+        GridSummary *summary = s.controller()->summary();
+        const QList<GridModelGroup> groups = s.controller()->groups();
+        for (const GridModelGroup &g : groups) {
+            for (int c : {1, 2}) {
+                const GridSummary::SummaryValue &v = summary->getGroupSummaryValue(&g, s.binding(c));
+                st << QStringLiteral("group %1 column %2: %3 %4 %5")
+                                .arg(g.index)
+                                .arg(c)
+                                .arg(int(v.type))
+                                .arg(v.value.toString())
+                                .arg(v.count);
+            }
+        }
+        return st;
+    };
+    SignalLog reusedLog, computedLog;
+    for (auto [s, log] : {std::pair(&reused, &reusedLog), std::pair(&computed, &computedLog)}) {
+        log->watch(s->controller(), "controller ");
+        log->watch(s->controller()->summary(), "summary ");
+        QStringList *entries = &log->entries;
+        QObject::connect(s->controller(), &GridModelController::summaryProgress, s->controller(),
+                [entries](int value) { *entries << QStringLiteral("progress %1").arg(value); });
+    }
+    QList<QMetaObject::Connection> cancels;
+    if (change == CancelledThenLoadedAgain) {
+        for (LiveSheet *s : {&reused, &computed})
+            cancels << QObject::connect(s->controller(), &GridModelController::aboutToBeSummaryCalculated,
+                    s->controller(), [](bool &cancel) { cancel = true; });
+    }
+    for (int round = 0; round < (change == CancelledThenLoadedAgain ? 2 : 1); ++round) {
+        if (round == 1) {
+            for (const QMetaObject::Connection &c : std::as_const(cancels))
+                QObject::disconnect(c);
+        }
+        averaged();
+        reusedLog.entries.clear();
+        computedLog.entries.clear();
+        QVERIFY(loadLayout(&reused.grid, doc, fastInfoset));
+        QVERIFY(loadLayout(&computed.grid, doc, fastInfoset));
+        QCOMPARE(reusedLog.entries, computedLog.entries);
+        QVERIFY(reusedLog.entries.contains(QStringLiteral("progress 100")) == (round == 0 ? cancels.isEmpty() : true));
+        QCOMPARE(state(reused), state(computed));
+        QCOMPARE(reused.grid.grab().toImage(), computed.grid.grab().toImage());
+    }
+    // And the values of a grid that never held a summary, given the same model and document.
+    LiveSheet fresh;
+    if (change == SummedCellEditedSince)
+        fresh.model.setData(fresh.model.index(11, 2), 40);
+    else if (change == RowRemovedSince)
+        fresh.model.removeRow(2);
+    QVERIFY(loadLayout(&fresh.grid, doc, fastInfoset));
+    QCOMPARE(state(reused).filter(QStringLiteral("footer")), state(fresh).filter(QStringLiteral("footer")));
+    QCOMPARE(state(reused).filter(QStringLiteral("group")), state(fresh).filter(QStringLiteral("group")));
 }

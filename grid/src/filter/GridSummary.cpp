@@ -179,9 +179,35 @@ public:
     static GridSummaryPrivate *get(GridSummary *summary) { return summary ? summary->vln_d_func() : nullptr; }
     void forgetCells(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     int forgets = 0;
+    // Moves whenever a cell may have changed: every change of the model the controller hears of
+    // comes through forgetCells or forgetValues.
+    quint64 cellSerial = 0;
+    // What the last whole pass was made of and what it gave: a pass over the same settings,
+    // records, groups and cells (a layout loaded again) hands these values back, with the same
+    // progress, instead of reading every record again.
+    struct LastPass
+    {
+        bool valid = false;
+        quint64 cellSerial = 0;
+        QPointer<QAbstractItemModel> model;
+        std::vector<qint64> inputs;
+        std::vector<GridRecordEntry> records;
+        QList<GridSummary::SummaryValue> footerValues;
+        QList<GridSummary::SummaryValue> groupValues;
+        std::vector<int> progress;
+    } last;
+    std::vector<qint64> inputs;
+    std::vector<int> progressSeen;
+    std::vector<int> *recordProgress = nullptr;
+    quint64 passes = 0;
+    bool noteInputs(const QList<GridModelDataBinding *> &levels, qint64 records);
+    void calculateAll(const QList<GridModelDataBinding *> &levels, qint64 records, GridSummaryProgress &progress);
+    bool sameAsLast(qint64 records) const;
+    void keepLast(quint64 serial, qint64 records);
     void forgetValues()
     {
         ++forgets;
+        ++cellSerial;
         columnValues.clear();
         columnValues.shrink_to_fit();
         columnKeys.clear();
@@ -452,6 +478,8 @@ void GridSummaryPrivate::report(GridSummaryProgress *progress)
     const int percent = int(qMin<qint64>(100, progress->processed * 100 / progress->total));
     if (percent > progress->last) {
         progress->last = percent;
+        if (recordProgress)
+            recordProgress->push_back(percent);
         if (controller)
             Q_EMIT controller->summaryProgress(percent);
     }
@@ -1421,6 +1449,74 @@ bool GridSummary::do_calculate_summary(GridModelDataBinding *groupBinding, void 
     return true;
 }
 
+// Notes every input a pass reads besides the cells: the settings in the order they are applied,
+// and each level's groups. False where the values also hang on what no serial follows (another
+// model behind a lookup column, rows below the top level).
+bool GridSummaryPrivate::noteInputs(const QList<GridModelDataBinding *> &levels, qint64 records)
+{
+    GridModelController *c = controller.data();
+    inputs.clear();
+    if (!c || !c->model() || !c->vln_d_func()->records->isFlat())
+        return false;
+    inputs.push_back(columnCount());
+    inputs.push_back(records);
+    auto setting = [this](GridModelDataBinding *binding, int role, int type) {
+        if (binding && binding->relationMode() == GridModelDataBinding::ModelRelation)
+            return false;
+        inputs.push_back(binding ? binding->column() : -2);
+        inputs.push_back(role);
+        inputs.push_back(type);
+        return true;
+    };
+    inputs.push_back(footer.size());
+    for (const GridSummary::FooterSetting &s : std::as_const(footer))
+        if (!setting(s.dataBinding.data(), s.role, s.type))
+            return false;
+    const QList<GridModelGroup> groups = c->groups();
+    QList<const GridSummary::GroupSetting *> settings;
+    for (GridModelDataBinding *level : levels) {
+        settings.clear();
+        vln_q_func()->getGroupSummarySettings(level, settings);
+        inputs.push_back(-1 - settings.size());
+        for (const GridSummary::GroupSetting *s : std::as_const(settings))
+            if (!setting(s->dataBinding.data(), s->role, s->type))
+                return false;
+        if (settings.isEmpty())
+            continue;
+        for (const GridModelGroup &g : groups) {
+            if (g.binding != level)
+                continue;
+            inputs.push_back(g.index);
+            inputs.push_back(g.firstRecord);
+            inputs.push_back(g.lastRecord);
+        }
+    }
+    return true;
+}
+
+bool GridSummaryPrivate::sameAsLast(qint64 records) const
+{
+    GridModelController *c = controller.data();
+    if (!last.valid || last.cellSerial != cellSerial || !c || last.model != c->model() || last.inputs != inputs
+            || qint64(last.records.size()) != records)
+        return false;
+    const GridRecordEntry *entries = c->vln_d_func()->records->entries();
+    return records == 0 || std::memcmp(entries, last.records.data(), size_t(records) * sizeof(GridRecordEntry)) == 0;
+}
+
+void GridSummaryPrivate::keepLast(quint64 serial, qint64 records)
+{
+    last.valid = true;
+    last.cellSerial = serial;
+    last.model = controller->model();
+    last.inputs.swap(inputs);
+    const GridRecordEntry *entries = controller->vln_d_func()->records->entries();
+    last.records.assign(entries, entries + records);
+    last.footerValues = footerValues;
+    last.groupValues = groupValues;
+    last.progress.swap(progressSeen);
+}
+
 void GridSummary::calculate()
 {
     VORLIN_D(GridSummary);
@@ -1462,6 +1558,42 @@ void GridSummary::calculate()
     }
     progress.total = qMax<qint64>(1, progress.total);
 
+    const quint64 cellSerial = d->cellSerial;
+    const bool noted = d->noteInputs(levels, records);
+    if (noted && d->sameAsLast(records)) {
+        d->footerValues = d->last.footerValues;
+        d->groupValues = d->last.groupValues;
+        // By index: a handler may start another pass, which notes its own progress.
+        for (size_t i = 0; i < d->last.progress.size() && d->controller; ++i) {
+            progress.last = d->last.progress[i];
+            Q_EMIT c->summaryProgress(progress.last);
+        }
+    } else {
+        d->last.valid = false;
+        const quint64 pass = ++d->passes;
+        d->progressSeen.clear();
+        d->recordProgress = noted ? &d->progressSeen : nullptr;
+        d->calculateAll(levels, records, progress);
+        d->recordProgress = nullptr;
+        // A pass a progress handler started inside this one left values of its own, or half.
+        if (noted && d->controller && d->passes == pass)
+            d->keepLast(cellSerial, records);
+    }
+
+    if (d->controller) {
+        Q_EMIT c->summaryCompleted();
+        if (progress.last != 100)
+            Q_EMIT c->summaryProgress(100);
+    }
+    if (cursor)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void GridSummaryPrivate::calculateAll(
+        const QList<GridModelDataBinding *> &levels, qint64 records, GridSummaryProgress &progress)
+{
+    GridSummaryPrivate *d = this;
+    GridSummary *q = vln_q_func();
     for (GridSummaryColumnValues &v : d->columnValues)
         v.used = false;
     // Each setting reads at most one column and role: room for all of them at once, rather than
@@ -1472,16 +1604,17 @@ void GridSummary::calculate()
     d->columnValues.reserve(d->columnValues.size() + settings);
     d->columnKeys.reserve(d->columnValues.size() + settings);
     d->readFooterAcross(int(records) - 1);
-    for (const FooterSetting &s : std::as_const(d->footer)) {
+    for (const GridSummary::FooterSetting &s : std::as_const(d->footer)) {
         GridModelDataBinding *binding = s.dataBinding.data();
-        if (s.type == None || !binding || binding->column() < 0 || binding->column() >= d->footerValues.size())
+        if (s.type == GridSummary::None || !binding || binding->column() < 0
+                || binding->column() >= d->footerValues.size())
             continue;
-        SummaryValue acc {s.type, s.role, 0, QVariant()};
+        GridSummary::SummaryValue acc {s.type, s.role, 0, QVariant()};
         d->feed(acc, binding, 0, int(records) - 1, &progress);
         d->footerValues[binding->column()] = acc;
     }
     for (GridModelDataBinding *level : std::as_const(levels))
-        do_calculate_summary(level, &progress);
+        q->do_calculate_summary(level, &progress);
     // Values no setting reads any more are let go.
     d->columnValues.erase(std::remove_if(d->columnValues.begin(), d->columnValues.end(),
                                   [](const GridSummaryColumnValues &v) { return !v.used; }),
@@ -1489,14 +1622,6 @@ void GridSummary::calculate()
     d->columnKeys.clear();
     for (const GridSummaryColumnValues &v : d->columnValues)
         d->columnKeys.push_back(GridSummaryPrivate::columnKey(v.column, v.role));
-
-    if (d->controller) {
-        Q_EMIT c->summaryCompleted();
-        if (progress.last != 100)
-            Q_EMIT c->summaryProgress(100);
-    }
-    if (cursor)
-        QGuiApplication::restoreOverrideCursor();
 }
 
 void vln_gridSummaryForgetCells(GridSummary *summary, const QModelIndex &topLeft, const QModelIndex &bottomRight)
@@ -1526,6 +1651,7 @@ void vln_gridSummaryForgetAll(GridSummary *summary)
 void GridSummaryPrivate::forgetCells(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
     GridSummaryPrivate *d = this;
+    ++d->cellSerial;
     if (d->columnValues.empty())
         return;
     GridModelController *c = d->controller.data();
