@@ -1563,6 +1563,32 @@ void markReach(
     }
 }
 
+// Marks the blocks each stretch's pieces reach, as they were and as they are, with the pieces joining it to the
+// points either side.
+void markSplicedReach(uint8_t *marks, int blocksPerRow, int blockRows, double sx, double sy, ChartPoints points,
+        int count, const ChartThinSplice *splices, int spliceCount)
+{
+    for (int k = 0; k < spliceCount; ++k) {
+        const ChartThinSplice &splice = splices[k];
+        const int end = splice.from + splice.added;
+        for (int pass = 0; pass < 2; ++pass) {
+            const int n = pass == 0 ? splice.removed : splice.added;
+            auto at = [&](int j) { return pass == 0 ? splice.was[j] : QPointF(points[splice.from + j]); };
+            bool any = splice.from > 0;
+            QPointF last = any ? QPointF(points[splice.from - 1]) : QPointF();
+            for (int j = 0; j < n; ++j) {
+                const QPointF p = at(j);
+                if (any)
+                    markReach(marks, blocksPerRow, blockRows, sx, sy, last, p);
+                any = true;
+                last = p;
+            }
+            if (any && end < count)
+                markReach(marks, blocksPerRow, blockRows, sx, sy, last, points[end]);
+        }
+    }
+}
+
 } // namespace
 
 bool ChartThinBorder::followSplicedBounds(ChartPoints points, int count, const ChartThinSplice *splices,
@@ -1664,26 +1690,7 @@ void ChartThinBorder::laySpliced(
     const double sx = m_shift.x(), sy = m_shift.y();
     std::vector<uint8_t> &moved = b.moved;
     moved.assign(size_t(blocksPerRow) * size_t(blockRows), 0);
-    // Each stretch's pieces as they were and as they are, with the pieces joining it to the points either side.
-    for (int k = 0; k < spliceCount; ++k) {
-        const ChartThinSplice &splice = splices[k];
-        const int end = splice.from + splice.added;
-        for (int pass = 0; pass < 2; ++pass) {
-            const int n = pass == 0 ? splice.removed : splice.added;
-            auto at = [&](int j) { return pass == 0 ? splice.was[j] : QPointF(points[splice.from + j]); };
-            bool any = splice.from > 0;
-            QPointF last = any ? QPointF(points[splice.from - 1]) : QPointF();
-            for (int j = 0; j < n; ++j) {
-                const QPointF p = at(j);
-                if (any)
-                    markReach(moved.data(), blocksPerRow, blockRows, sx, sy, last, p);
-                any = true;
-                last = p;
-            }
-            if (any && end < count)
-                markReach(moved.data(), blocksPerRow, blockRows, sx, sy, last, points[end]);
-        }
-    }
+    markSplicedReach(moved.data(), blocksPerRow, blockRows, sx, sy, points, count, splices, spliceCount);
     // The marks of the pieces between the stretches move along with them; the stretches' own pieces, and the
     // ones joining them on, are looked at afresh, and their runs go.
     m_drawnBefore.assign(size_t(count));
@@ -1819,28 +1826,13 @@ bool ChartThinBorder::settledWithin(QPainter *p, const QPen &pen, ChartPoints po
     const double sx = target.shift.x(), sy = target.shift.y();
     // The blocks the stretches' pieces reach, then and now, with the pieces joining them on, as laySpliced()
     // marks them; a run's two blocks alike.
-    std::vector<uint8_t> marked(size_t(blocksPerRow) * size_t(blockRows), 0);
     for (int k = 0; k < spliceCount; ++k) {
         const ChartThinSplice &splice = splices[k];
-        const int end = splice.from + splice.added;
-        if (splice.from < 0 || end > count || (splice.removed > 0 && !splice.was))
+        if (splice.from < 0 || splice.from + splice.added > count || (splice.removed > 0 && !splice.was))
             return false;
-        for (int pass = 0; pass < 2; ++pass) {
-            const int n = pass == 0 ? splice.removed : splice.added;
-            auto at = [&](int j) { return pass == 0 ? splice.was[j] : QPointF(points[splice.from + j]); };
-            bool any = splice.from > 0;
-            QPointF last = any ? QPointF(points[splice.from - 1]) : QPointF();
-            for (int j = 0; j < n; ++j) {
-                const QPointF q = at(j);
-                if (any)
-                    markReach(marked.data(), blocksPerRow, blockRows, sx, sy, last, q);
-                any = true;
-                last = q;
-            }
-            if (any && end < count)
-                markReach(marked.data(), blocksPerRow, blockRows, sx, sy, last, points[end]);
-        }
     }
+    std::vector<uint8_t> marked(size_t(blocksPerRow) * size_t(blockRows), 0);
+    markSplicedReach(marked.data(), blocksPerRow, blockRows, sx, sy, points, count, splices, spliceCount);
     static_assert(kSettledRun == 2 << kSettleBlockShift, "a run of two blocks");
     for (int by = 0; by < blockRows; ++by) {
         uint8_t *row = marked.data() + size_t(by) * size_t(blocksPerRow);
