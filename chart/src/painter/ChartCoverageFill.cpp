@@ -2212,8 +2212,10 @@ bool fillCoverage(
             // Where those edges write, laid apart in cells of their own.
             double reachLo = from, reachHi = to;
             for (int i = 0; i < count; ++i) {
-                const double x1 = place(points[i > 0 ? i - 1 : count - 1]).x(), x2 = place(points[i]).x();
-                if (wanted(x1, x2)) {
+                const QPointF a = place(points[i > 0 ? i - 1 : count - 1]), c = place(points[i]);
+                const double x1 = a.x(), x2 = c.x();
+                // A level edge, as the base along the whole run, lays nothing.
+                if (a.y() != c.y() && wanted(x1, x2)) {
                     reachLo = qMin(reachLo, qMin(x1, x2));
                     reachHi = qMax(reachHi, qMax(x1, x2));
                 }
@@ -2237,16 +2239,19 @@ bool fillCoverage(
                         size_t(to - from) * sizeof(float));
             columns.key = key;
             // The picture, swept from the cells as the fill sweeps its own; they stay as they are.
+            // Laid out as a picture kept in cells, in the last one's room where it had this box's: the cells kept
+            // take a box's worth already, a third would not be wanted.
             memo.valid = false;
             memo.sums = false;
-            std::vector<float>().swap(b.picture);
-            const size_t pixelCount = size_t(w) * size_t(h);
-            if (b.pixels.size() < pixelCount)
-                b.pixels.resize(pixelCount);
+            if (b.picture.size() != stride * size_t(h)) {
+                std::vector<float>().swap(b.picture);
+                b.picture.resize(stride * size_t(h));
+            }
+            std::vector<quint32>().swap(b.pixels);
             const quint32 color = qPremultiply(brush.color().rgba());
             const bool evenOdd = rule == Qt::OddEvenFill;
             for (int row = 0; row < h; ++row) {
-                quint32 *line = b.pixels.data() + size_t(row) * size_t(w);
+                CellPixel *line = reinterpret_cast<CellPixel *>(b.picture.data() + size_t(row) * stride);
                 const float *cells = columns.cells.data() + size_t(row) * stride;
                 double sum = 0;
                 quint32 value = 0;
@@ -2259,7 +2264,7 @@ bool fillCoverage(
                 }
             }
             blendBox(p,
-                    QImage(reinterpret_cast<uchar *>(b.pixels.data()), w, h, w * 4,
+                    QImage(reinterpret_cast<uchar *>(b.picture.data()), w, h, int(stride) * 4,
                             QImage::Format_ARGB32_Premultiplied),
                     box.topLeft());
             // As a fill that kept its picture leaves the memo.
@@ -2291,7 +2296,7 @@ bool fillCoverage(
             memo.sliver = sliver;
             memo.underThin = false;
             memo.underWide = false;
-            memo.inCells = false;
+            memo.inCells = true;
             memo.disc = 0;
             memo.rowsPassedOver = 0;
             s_lastColumnsLaidAgain = to - from;
