@@ -5446,6 +5446,7 @@ struct AreaLook
     double low = 0, high = 0;
     bool rotated = false;
     bool borderVisible = true;
+    QColor background; // the view's own where not valid
 };
 
 // The edits the kept-picture tables share: 2 append a points, 3 remove point a, 4 grow by (a, b), 5 fix the
@@ -6031,26 +6032,29 @@ ChartSplineAreaSeries2D *lookedSplineArea(Chart &chart, const QList<QPointF> &po
         view->axisY()->setAutoRange(false);
         view->axisY()->setFixedRange(look.low, look.high);
     }
+    if (look.background.isValid())
+        view->setBackgroundBrush(QBrush(look.background, Qt::SolidPattern));
     return area;
 }
 } // namespace
 
 void tst_ChartCartesian::splineAreaKeptBandsMatchFresh_data()
 {
-    // Each step: what (0 paint and compare, 1 the same and the keep walked again where it stood, 2 append a
-    // points, 3 remove point a, 4 grow by (a, b), 5 fix the value range at (a, b), a == b: automatic again,
-    // 6 border thickness a, 7 border hidden (a 0) or shown, 8 turn the view, 9 move value a (an argument) by b
-    // from its start (NaN: made NaN), 10 move the values of arguments a to b down, 11 move the value a places
-    // past the walk's second mark by b), a, b.
+    // Each step: what (0 paint and compare, 1 the same and the keep walked again where it stood, a 1: the fill
+    // laying only the columns the edits reach again, 2 append a points, 3 remove point a, 4 grow by (a, b), 5 fix
+    // the value range at (a, b), a == b: automatic again, 6 border thickness a, 7 border hidden (a 0) or shown,
+    // 8 turn the view, 9 move value a (an argument) by b from its start (NaN: made NaN), 10 move the values of
+    // arguments a to b down, 11 move the value a places past the walk's second mark by b, 12 the view's
+    // background in colour a (0 or 1)), a, b.
     using Steps = QList<std::array<double, 3>>;
     QTest::addColumn<bool>("shuffled");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<Steps>("steps");
     const double nan = qQNaN();
-    const std::array<double, 3> compare = {0, 0, 0}, again = {1, 0, 0};
+    const std::array<double, 3> compare = {0, 0, 0}, again = {1, 0, 0}, narrow = {1, 1, 0};
     const QList<std::pair<const char *, Steps>> cases = {
             {"painted again", {compare, compare}},
-            {"edit and back", {compare, {9, 1333, -5}, again, {9, 1333, 0}, again}},
+            {"edit and back", {compare, {9, 1333, -5}, narrow, {9, 1333, 0}, narrow}},
             // Every point of a few pixel columns, and edits far apart, each walked again on its own.
             {"edits across columns", {compare, {10, 1320, 1350}, again, {9, 300, 6}, {9, 3500, -6}, again}},
             // Before the first mark (the walk from the run's start, where the border joins the fill) and after
@@ -6058,14 +6062,24 @@ void tst_ChartCartesian::splineAreaKeptBandsMatchFresh_data()
             {"edits at the ends", {compare, {9, 0, 4}, again, {9, 3999, -4}, again, {9, 2, -3}, {9, 3990, 3}, again}},
             // Beside a place the walk is taken up again from: just past it the mark no longer holds.
             {"edits beside a mark",
-                    {compare, {11, 1, -8}, again, {11, -1, -8}, again, {11, 2, 8}, again, {11, -2, 8}, again}},
+                    {compare, {11, 1, -8}, narrow, {11, -1, -8}, narrow, {11, 2, 8}, narrow, {11, -2, 8}, narrow}},
             {"NaN and back", {{9, 1333, nan}, compare, {9, 2600, -5}, {9, 1340, -5}, again, {9, 1333, 0}, compare}},
             {"appends", {compare, {2, 7, 0}, compare, {2, 400, 0}, compare}},
             {"removed point", {compare, {3, 2000, 0}, compare, {3, 0, 0}, compare}},
             {"resized and back", {compare, {4, 40, 20}, compare, {4, -40, -20}, compare}},
-            {"range fixed and back", {compare, {5, 5, 30}, compare, {9, 1333, -5}, again, {5, 0, 0}, compare}},
-            {"border", {compare, {6, 3, 0}, compare, {7, 0, 0}, compare, {9, 1333, -5}, again, {7, 1, 0}, compare}},
+            {"range fixed and back", {compare, {5, 5, 30}, compare, {9, 1333, -5}, narrow, {5, 0, 0}, compare}},
+            {"border", {compare, {6, 3, 0}, compare, {7, 0, 0}, compare, {9, 1333, -5}, narrow, {7, 1, 0}, compare}},
             {"turned and back", {compare, {8, 0, 0}, compare, {9, 1333, -5}, again, {8, 0, 0}, compare}},
+            // Edits that move a column's lowest or highest value, one column and several, and back.
+            {"column extents",
+                    {compare, {9, 1571, -5}, narrow, {9, 1571, 5}, narrow, {10, 1560, 1590}, narrow, {9, 1571, 0},
+                            narrow}},
+            // A short first run, which the fill does not keep, then edits at either end of the long one.
+            {"run ends beside a gap",
+                    {{9, 100, nan}, compare, {9, 101, -5}, narrow, {9, 102, -5}, narrow, {9, 3999, 5}, narrow,
+                            {9, 99, 5}, compare, {9, 100, 0}, compare}},
+            // The kept picture and the columns laid again, over colours the fill blends into.
+            {"background", {compare, {12, 0, 0}, compare, {9, 1333, -5}, narrow, {12, 1, 0}, compare}},
     };
     for (const qreal ratio : {qreal(1), qreal(2)}) {
         for (const auto &[name, steps] : cases) {
@@ -6075,7 +6089,7 @@ void tst_ChartCartesian::splineAreaKeptBandsMatchFresh_data()
         QTest::newRow(qPrintable(QStringLiteral("out of order, edit and back, ratio %1").arg(ratio)))
                 << true << ratio << cases.at(1).second;
         QTest::newRow(qPrintable(QStringLiteral("out of order, NaN and back, ratio %1").arg(ratio)))
-                << true << ratio << cases.at(4).second;
+                << true << ratio << cases.at(5).second;
     }
 }
 
@@ -6097,6 +6111,8 @@ void tst_ChartCartesian::splineAreaKeptBandsMatchFresh()
     start = points;
     AreaLook look;
     look.border = QColor(20, 60, 160);
+    // Wide enough that the fill keeps the crowded outline at ratio 1 too.
+    look.size = QSize(640, 240);
     Chart chart;
     ChartSplineAreaSeries2D *area = lookedSplineArea(chart, points, look);
     const auto *d = static_cast<ChartAreaSeries2DPrivate *>(area->seriesPrivate());
@@ -6111,16 +6127,28 @@ void tst_ChartCartesian::splineAreaKeptBandsMatchFresh()
         switch (int(step[0])) {
         case 0:
         case 1: {
+            // Painted before the fresh chart, which fills on the same thread: the fill may take up the sums it
+            // kept of this one.
+            const QImage got = updatedPicture(chart, ratio);
+            const int columnsLaid = vln_chartLastFillColumnsLaidAgain();
             const QImage want = fresh();
-            QCOMPARE(updatedPicture(chart, ratio), want);
+            QCOMPARE(got, want);
             QVERIFY(d->keptSpline);
-            // Values edited in place move the bands kept, not a keep made anew.
-            if (int(step[0]) == 1)
+            // Values edited in place move the bands kept, not a keep made anew, and the fill lays only the
+            // columns they reach again.
+            if (int(step[0]) == 1) {
                 QCOMPARE(d->keptSpline.get(), kept);
+                if (a == 1)
+                    QVERIFY(columnsLaid > 0);
+            }
             kept = d->keptSpline.get();
-            // Again from what this paint kept.
+            // Again from what this paint kept, and once more from the picture the fill kept of the same outline.
+            QCOMPARE(updatedPicture(chart, ratio), want);
             QCOMPARE(updatedPicture(chart, ratio), want);
             QCOMPARE(d->keptSpline.get(), kept);
+            // The fill keeps only an outline it would sweep whole, of 1024 points or more.
+            if (kept->bands.size() == 1 && kept->bands.front().crowded && kept->bands.front().polygon.size() >= 1024)
+                QVERIFY(vln_chartLastFillKept());
             break;
         }
         case 2:
@@ -6140,6 +6168,10 @@ void tst_ChartCartesian::splineAreaKeptBandsMatchFresh()
         case 8:
             look.rotated = !look.rotated;
             qobject_cast<ChartView2D *>(area->view())->setRotated(look.rotated);
+            break;
+        case 12:
+            look.background = a == 0 ? QColor(236, 200, 120) : QColor(40, 44, 70);
+            qobject_cast<ChartView2D *>(area->view())->setBackgroundBrush(QBrush(look.background, Qt::SolidPattern));
             break;
         case 11: {
             // The places are the arguments here, which are 0 to count - 1.

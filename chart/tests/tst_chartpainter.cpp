@@ -207,6 +207,8 @@ private Q_SLOTS:
     void packedPointsReadBack();
     void longWidePolylines_data();
     void longWidePolylines();
+    void keptColumnsFillMatchesStraight_data();
+    void keptColumnsFillMatchesStraight();
     void fillsUnderThinBorder_data();
     void fillsUnderThinBorder();
     void wideBorderLaysChangedRows_data();
@@ -3683,6 +3685,97 @@ void tst_ChartPainter::thinPolylineGuards()
     // Below the number of points that pays, the painter strokes.
     vln_setChartThinStrokePoints(saved);
     QVERIFY(declines(none, points.mid(0, 100)));
+}
+
+void tst_ChartPainter::keptColumnsFillMatchesStraight_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("noise");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {qreal(1), qreal(2)}) {
+        for (const bool noise : {false, true}) {
+            const QString tail = QStringLiteral("%1, ratio %2").arg(noise ? "over noise" : "over white").arg(ratio);
+            // Few points, which the straight fill sweeps only where they reach, and many, which it sweeps whole.
+            QTest::newRow(qPrintable(QStringLiteral("short outline, ") + tail)) << 40 << noise << ratio;
+            QTest::newRow(qPrintable(QStringLiteral("crowded outline, ") + tail)) << 170 << noise << ratio;
+        }
+    }
+}
+
+void tst_ChartPainter::keptColumnsFillMatchesStraight()
+{
+    // A fill asked to keep its sums, its kept picture drawn again and a few columns laid again after an edit all
+    // give the picture of the same outline blended straight on, whatever lies under it.
+    QFETCH(int, columns);
+    QFETCH(bool, noise);
+    QFETCH(qreal, ratio);
+    // A crowded area's outline: each column goes up and down a few times, then the base closes it.
+    QList<QPointF> outline;
+    for (int c = 0; c < columns; ++c) {
+        const double x = 12 + c * 0.75;
+        for (int k = 0; k < 8; ++k)
+            outline.append(QPointF(x, 80 + 40 * std::sin(c * 0.11) + ((c * 7 + k * 5) % 23) - 11));
+    }
+    outline.append(QPointF(outline.last().x(), 150));
+    outline.append(QPointF(outline.first().x(), 150));
+    const QBrush brush(QColor(200, 80, 30, 120));
+    auto background = [&] {
+        QImage image(QSize(160, 160) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(255, 255, 255));
+        quint32 seed = 12345;
+        for (int y = 0; noise && y < image.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                line[x] = 0xff000000u | (seed >> 8);
+            }
+        }
+        image.setDevicePixelRatio(ratio);
+        return image;
+    };
+    auto fill = [&](const QList<QPointF> &points, ChartFillBorder *held) {
+        QImage image = background();
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        if (held)
+            vln_chartSetFillBorder(held);
+        const bool filled = vln_chartFillCoverage(
+                &p, points.constData(), int(points.size()), Qt::OddEvenFill, brush, ChartCoverageTake::Always);
+        vln_chartSetFillBorder(nullptr);
+        p.end();
+        return filled ? image : QImage();
+    };
+    const quint64 first = 0x4b5e0000u + quint64(columns) * 4 + (noise ? 2 : 0) + (ratio > 1 ? 1 : 0) * 1024;
+    const QImage want = fill(outline, nullptr);
+    QVERIFY(!want.isNull());
+    ChartFillBorder held;
+    held.outlineKey = first;
+    held.keepsColumns = true;
+    QCOMPARE(fill(outline, &held), want);
+    // The same outline again: the crowded one from the picture kept.
+    ChartFillBorder again = held;
+    QCOMPARE(fill(outline, &again), want);
+    QCOMPARE(vln_chartLastFillKept(), columns > 128);
+    // A few points of one column moved past what the column held, and the edges to them.
+    QList<QPointF> edited = outline;
+    const int at = (columns / 2) * 8 + 3;
+    edited[at].ry() += 30;
+    edited[at + 2].ry() -= 25;
+    const QImage wantEdited = fill(edited, nullptr);
+    ChartFillBorder moved;
+    moved.outlineKey = first + 1 + (quint64(1) << 40);
+    moved.keepsColumns = true;
+    moved.columnsFrom = first;
+    moved.changedLeft = qMin(edited[at - 1].x(), edited[at + 3].x());
+    moved.changedRight = qMax(edited[at - 1].x(), edited[at + 3].x());
+    // Filled straight in between, as a fresh chart would: the sums kept are of the fill that kept them.
+    QCOMPARE(fill(edited, &moved), wantEdited);
+    QCOMPARE(vln_chartLastFillColumnsLaidAgain() > 0, columns > 128);
+    ChartFillBorder movedAgain = moved;
+    movedAgain.columnsFrom = 0;
+    QCOMPARE(fill(edited, &movedAgain), wantEdited);
 }
 
 void tst_ChartPainter::fillsUnderThinBorder_data()

@@ -804,7 +804,13 @@ int ChartAreaSeriesItem::crowdedScale(QPainter *painter, const Run &run) const
     return run.top.size() > 2 * (std::fabs(along) * scale + 1) ? scale : 0;
 }
 
-void ChartAreaSeriesItem::fillCrowded(QPainter *painter, const QList<QPointF> &polygon)
+void ChartAreaSeriesItem::fillCrowded(QPainter *painter, const QList<QPointF> &polygon, quint64 key)
+{
+    fillCrowded(painter, polygon, key, 0, 0, 0);
+}
+
+void ChartAreaSeriesItem::fillCrowded(
+        QPainter *painter, const QList<QPointF> &polygon, quint64 key, quint64 from, double left, double right)
 {
     // A crowded curve folds up and down in every column it crosses: the painter's own fill slows down badly on
     // so many crossings per row, the coverage fill gives its picture in one pass.
@@ -813,8 +819,20 @@ void ChartAreaSeriesItem::fillCrowded(QPainter *painter, const QList<QPointF> &p
     const QBrush savedBrush = painter->brush();
     painter->setPen(Qt::NoPen);
     painter->setBrush(brush);
+    // No border goes under it: the key alone lets the fill draw its picture of the same outline again. A
+    // shadow's fill is given moved copies of the points, which no key can vouch for.
+    ChartFillBorder held;
+    held.outlineKey = ChartPainter::painter()->isShadowMode() ? 0 : key;
+    held.keepsColumns = true;
+    held.columnsFrom = from;
+    held.changedLeft = left;
+    held.changedRight = right;
+    if (held.outlineKey)
+        vln_chartSetFillBorder(&held);
     const bool filled = vln_chartFillCoverage(
             painter, polygon.constData(), int(polygon.size()), Qt::OddEvenFill, brush, ChartCoverageTake::Always);
+    if (held.outlineKey)
+        vln_chartSetFillBorder(nullptr);
     painter->setPen(savedPen);
     painter->setBrush(savedBrush);
     if (!filled)
@@ -933,6 +951,34 @@ public:
         }
         if (one.size() == 1)
             *band = std::move(one.front());
+        band->outlineKey = newOutlineKeys(1);
+        band->changedFrom = 0;
+        // The polygon's points that changed, and the edges to and from them, then and now.
+        const QList<QPointF> &was = old.polygon, &now = band->polygon;
+        auto same = [](const QPointF &a, const QPointF &b) { return a.x() == b.x() && a.y() == b.y(); };
+        qsizetype head = 0, tail = 0;
+        while (head < was.size() && head < now.size() && same(was.at(head), now.at(head)))
+            ++head;
+        while (tail < was.size() - head && tail < now.size() - head
+                && same(was.at(was.size() - 1 - tail), now.at(now.size() - 1 - tail)))
+            ++tail;
+        if (band->crowded && old.crowded && head == was.size() && was.size() == now.size()) {
+            // Followed to the very same points (the edits stayed inside what their columns held): the list and
+            // key it had, whose fill's picture stands.
+            band->polygon = old.polygon;
+            band->outlineKey = old.outlineKey;
+        } else if (band->crowded && old.crowded && old.outlineKey != 0 && head > 0 && tail > 0) {
+            double left = qInf(), right = -qInf();
+            for (const QList<QPointF> *list : {&was, &now}) {
+                for (qsizetype k = head - 1; k <= list->size() - tail; ++k) {
+                    left = qMin(left, list->at(k).x());
+                    right = qMax(right, list->at(k).x());
+                }
+            }
+            band->changedFrom = old.outlineKey;
+            band->changedLeft = left;
+            band->changedRight = right;
+        }
     }
 
 private:
@@ -1154,15 +1200,20 @@ bool ChartSplineAreaSeriesItem::paintWalked(QPainter *painter)
         kept = std::make_shared<ChartKeptSplineArea>();
         SplineAreaWalk(table, n, rotated, scale, border, baseRow).walkAll(&kept->bands);
         kept->key = std::move(key);
+        for (ChartKeptSplineArea::Band &band : kept->bands)
+            band.outlineKey = newOutlineKeys(1);
         if (d)
             d->keptSpline = kept;
     }
-    for (const ChartKeptSplineArea::Band &band : kept->bands) {
+    for (size_t k = 0; k < kept->bands.size(); ++k) {
+        const ChartKeptSplineArea::Band &band = kept->bands[k];
         if (!band.crowded) {
             paintArea(painter, band.points);
             continue;
         }
-        fillCrowded(painter, band.polygon);
+        // Kept, the polygon stands until its key is handed out anew.
+        fillCrowded(painter, band.polygon, d ? band.outlineKey : 0, d ? band.changedFrom : 0, band.changedLeft,
+                band.changedRight);
         if (border)
             strokeCrowded(painter, band.outline);
     }

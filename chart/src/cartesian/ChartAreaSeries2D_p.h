@@ -87,8 +87,12 @@ protected:
     void paintSplineOutline(QPainter *painter, const Run &run);
     // Whether a run's curves are drawn as ChartCrowdedCurve follows them.
     int crowdedScale(QPainter *painter, const Run &run) const;
-    // The polygon of a crowded curve's area, in fill colour 1.
-    void fillCrowded(QPainter *painter, const QList<QPointF> &polygon);
+    // The polygon of a crowded curve's area, in fill colour 1; `key` (0 for none): an outline key whose promise
+    // the caller keeps, under which the fill may draw the picture it kept.
+    void fillCrowded(QPainter *painter, const QList<QPointF> &polygon, quint64 key = 0);
+    // The same, the fill told that the polygon is the one of key `from` but for edges within x of [left, right].
+    void fillCrowded(
+            QPainter *painter, const QList<QPointF> &polygon, quint64 key, quint64 from, double left, double right);
     // The border along a crowded curve's pieces.
     void strokeCrowded(QPainter *painter, const QList<QPointF> &edge);
     // What the reduced runs of the table's points depend on: the points, the places walked, the maps, the
@@ -131,6 +135,10 @@ struct ChartKeptSplineArea
         qsizetype edgeBefore = 0, joined = -1;
         // Where the fill's walk stood every few hundred places once the border's curve had joined it.
         std::vector<ChartCrowdedCurve::Mark> marks;
+        // The polygon's outline key, new whenever it changes; walked again, the key it had, and the stretch
+        // along x its changed edges lie in, before and now.
+        quint64 outlineKey = 0, changedFrom = 0;
+        double changedLeft = 0, changedRight = 0;
     };
     std::vector<Band> bands;
 };

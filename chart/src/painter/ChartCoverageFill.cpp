@@ -39,6 +39,7 @@ thread_local bool s_lastKept = false;
 thread_local bool s_lastMoved = false;
 // The rows the last fill under a border laid again from its kept sums, or -1 where it laid all, for tests.
 thread_local int s_lastRowsLaidAgain = -1;
+thread_local int s_lastColumnsLaidAgain = -1;
 // Fills whose outline moved at more points than this since the sums were kept lay all again.
 constexpr int kFollowedMoves = 64;
 // Points moved since the edges were indexed by row beyond this index them again.
@@ -142,6 +143,7 @@ struct FillMemo
     bool underThin = false;
     bool underWide = false;
     bool inCells = false; // the picture is the buffers' `picture`
+    bool blendsStraight = false; // drawn again by blendBox(), as the fill that made it drew it
     double disc = 0;
     qint64 rowsPassedOver = 0;
     // The borders settle into these, so that what they worked out outlives the fill.
@@ -185,6 +187,25 @@ struct FillMemo
     std::vector<int> indexFirst, indexPoints, indexMoved;
     std::vector<OuterEdge> indexOuter;
     std::vector<quint64> edgeBits;
+    // The sums a plain fill without border points laid last where asked to keep them (`keepsColumns`), before
+    // they were swept, with what they were laid on: a fill of the same outline but for a few columns lays only
+    // those again, from every edge that reaches them in its turn, and sweeps its picture from the sums.
+    struct Columns
+    {
+        bool valid = false;
+        quint64 key = 0;
+        QRect box;
+        Qt::FillRule rule = Qt::OddEvenFill;
+        QBrush brush;
+        ChartCoverageTake take = ChartCoverageTake::Crowded;
+        double sx = 0, sy = 0, dx = 0, dy = 0;
+        int deviceWidth = 0, deviceHeight = 0;
+        double ratio = 0;
+        bool clipping = false;
+        QRectF clipBounds;
+        std::vector<float> cells; // rows of width + 1
+    };
+    Columns columns;
 };
 
 FillMemo &fillMemo()
@@ -1626,6 +1647,60 @@ inline bool onSixtyFourths(double v)
 // A closed outline's edges laid in order, from its last point to its first and on (`at` gives a point placed on
 // the buffer). Runs of two or more edges upright at one x inside the buffer, as each column of a crowded area
 // gives (its first, lowest, highest and last values), are laid together by uprightRun().
+// layOutline() laying only the edges `wanted` takes by their x ends (an upright run by its one x), the runs
+// made up as the whole outline makes them up: each cell those reach gets what the whole outline gives it.
+template<typename At, typename Wanted>
+void layOutlineWhere(Rasterizer &raster, int count, At at, Wanted wanted)
+{
+    bool runs = false;
+    if (s_uprightRuns.load(std::memory_order_relaxed)) {
+        double before = qQNaN(), last = at(0).x();
+        for (int i = 1; i < count && !runs; ++i) {
+            const double x = at(i).x();
+            runs = x == last && x == before;
+            before = last;
+            last = x;
+        }
+    }
+    if (runs)
+        raster.followSlanted();
+    QPointF previous = at(count - 1);
+    double ys[Rasterizer::kUprightRun + 1];
+    int i = 0;
+    while (i < count) {
+        const QPointF next = at(i);
+        if (runs && next.x() == previous.x() && i + 1 < count && raster.uprightInside(next.x())
+                && onSixtyFourths(next.x()) && onSixtyFourths(previous.y()) && onSixtyFourths(next.y())) {
+            const double x = next.x();
+            ys[0] = previous.y();
+            ys[1] = next.y();
+            int n = 1, j = i + 1;
+            QPointF last = next;
+            for (; j < count && n < Rasterizer::kUprightRun; ++j) {
+                const QPointF point = at(j);
+                if (point.x() != x || !onSixtyFourths(point.y()))
+                    break;
+                ys[++n] = point.y();
+                last = point;
+            }
+            if (n >= 2) {
+                if (wanted(x, x))
+                    raster.uprightRun(x, ys, n);
+                previous = last;
+                i = j;
+                continue;
+            }
+        }
+        if (wanted(previous.x(), next.x())) {
+            if (runs)
+                raster.slanted(previous.x(), previous.y(), next.x(), next.y());
+            raster.edge<false>(previous.x(), previous.y(), next.x(), next.y());
+        }
+        previous = next;
+        ++i;
+    }
+}
+
 template<typename At>
 void layOutline(Rasterizer &raster, int count, At at)
 {
@@ -1712,6 +1787,11 @@ qint64 vln_chartLastFillRowsPassedOver()
     return s_lastRowsPassedOver;
 }
 
+int vln_chartLastFillColumnsLaidAgain()
+{
+    return s_lastColumnsLaidAgain;
+}
+
 bool vln_chartLastFillKept()
 {
     return s_lastKept;
@@ -1780,6 +1860,37 @@ void drawBox(QPainter *p, const QImage &image, const QPoint &at)
     p->setWorldTransform(p->deviceTransform().inverted());
     p->drawImage(QPointF(at), image);
     p->restore();
+}
+
+// The picture of a box blended into the painter's image pixel for pixel as a fill blends straight into it, where
+// it can be; else drawn, as a fill that cannot draws its picture. The engine's own drawing of an image rounds a
+// few pixels over colours other than white apart from that.
+void blendBox(QPainter *p, const QImage &image, const QPoint &at)
+{
+    const ChartDirectTarget target = ChartDirectTarget::ofDevice(p);
+    const QRect box(at, image.size());
+    if (!target.usable() || !target.clip.contains(box)) {
+        drawBox(p, image, at);
+        return;
+    }
+    for (int row = 0; row < box.height(); ++row) {
+        const quint32 *s = reinterpret_cast<const quint32 *>(image.constScanLine(row));
+        uint *d = reinterpret_cast<uint *>(target.bits + qsizetype(box.y() + row) * target.bytesPerLine) + box.x();
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= box.width(); x += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + x));
+            __m128i *to = reinterpret_cast<__m128i *>(d + x);
+            _mm_storeu_si128(to, vln_chartSourceOverFour(four, _mm_loadu_si128(to)));
+        }
+#endif
+        for (; x < box.width(); ++x) {
+            if (s[x] >= 0xff000000u)
+                d[x] = s[x];
+            else if (s[x] != 0)
+                d[x] = s[x] + ChartDirectTarget::byteMul(d[x], 255 - (s[x] >> 24));
+        }
+    }
 }
 
 // The pixels of a row swept when the outline's reach is known. No edge touches a cell left of the reach, and none
@@ -1958,6 +2069,7 @@ bool fillCoverage(
         s_lastKept = false;
         s_lastMoved = false;
         s_lastRowsLaidAgain = -1;
+        s_lastColumnsLaidAgain = -1;
     }
     if (count < 3 || (take == ChartCoverageTake::Crowded && !crowded) || !p->isActive() || !p->paintEngine()
             || p->paintEngine()->type() != QPaintEngine::Raster || !p->testRenderHint(QPainter::Antialiasing)
@@ -2064,6 +2176,133 @@ bool fillCoverage(
         if (qint64(box.width()) * box.height() > kLargestArea)
             return false;
     }
+    FillMemo::Columns &columns = memo.columns;
+    // Without border points, the outline of the sums kept but for a few columns: those alone are laid again, by
+    // every edge that reaches them in its turn, and the picture is swept from the sums.
+    if (border && border->columnsFrom != 0 && key != 0 && !kept && border->count == 0 && !border->wide
+            && brush.style() == Qt::SolidPattern && !sliver && columns.valid && columns.key == border->columnsFrom
+            && columns.box == box && columns.rule == rule && columns.brush == brush && columns.take == take
+            && columns.sx == sx && columns.sy == sy && columns.dx == dx && columns.dy == dy
+            && columns.deviceWidth == device->width() && columns.deviceHeight == device->height()
+            && columns.ratio == ratio && columns.clipping == clipping && sameRect(columns.clipBounds, clipBounds)
+            && std::isfinite(border->changedLeft) && std::isfinite(border->changedRight) && sx > 0
+            && count >= kThinPoints) {
+        const int w = box.width(), h = box.height();
+        const size_t stride = size_t(w) + 1;
+        const double ox = box.x(), oy = box.y();
+        auto place = [&](const QPointF &point) __attribute__((always_inline))
+        {
+            return QPointF(
+                    roundOf((point.x() * sx + dx) * 64) / 64 - ox, roundOf((point.y() * sy + dy) * 64) / 64 - oy);
+        };
+        // The cells the changed edges wrote then and write now: a piece from lo to hi writes those of floor(lo)
+        // to floor(hi) + 1, a pixel to spare each way for the rounding to 64ths.
+        const int from = qMax(0, int(std::floor(border->changedLeft * sx + dx - ox)) - 1);
+        const int to = qMin(w + 1, int(std::floor(border->changedRight * sx + dx - ox)) + 3);
+        if (from < to && columns.cells.size() == stride * size_t(h) && 2 * (to - from) < w) {
+            // Drawn now: what the queue holds goes on first, as below.
+            if (ChartFillQueue *queue = ChartFillQueue::current())
+                queue->flush();
+            // Every edge reaching those cells, or the cells a slanted edge marks for an upright run there.
+            const double left = from - 4, right = to + 4;
+            auto wanted = [&](double x1, double x2) {
+                const double lo = qMin(x1, x2), hi = qMax(x1, x2);
+                return lo < right && (hi >= left || left <= 0);
+            };
+            // Where those edges write, laid apart in cells of their own.
+            double reachLo = from, reachHi = to;
+            for (int i = 0; i < count; ++i) {
+                const QPointF a = place(points[i > 0 ? i - 1 : count - 1]), c = place(points[i]);
+                const double x1 = a.x(), x2 = c.x();
+                // A level edge, as the base along the whole run, lays nothing.
+                if (a.y() != c.y() && wanted(x1, x2)) {
+                    reachLo = qMin(reachLo, qMin(x1, x2));
+                    reachHi = qMax(reachHi, qMax(x1, x2));
+                }
+            }
+            if (!(std::fabs(reachLo) <= kFarthest) || !(std::fabs(reachHi) <= kFarthest))
+                return false;
+            const int first = qMax(0, int(std::floor(reachLo)) - 1), last = qMin(w, int(std::floor(reachHi)) + 2);
+            const size_t across = size_t(last - first + 1);
+            static thread_local std::vector<float> laid;
+            static thread_local std::vector<float *> laidRows;
+            laid.assign(across * size_t(h), 0.0f);
+            laidRows.resize(size_t(h) + 1);
+            for (int row = 0; row <= h; ++row)
+                laidRows[size_t(row)] = laid.data() + size_t(qMin(row, h - 1)) * across - first;
+            CoverageBuffers &b = buffers();
+            Rasterizer raster(b, w, h, laidRows.data());
+            layOutlineWhere(
+                    raster, count, [&](int i) __attribute__((always_inline)) { return place(points[i]); }, wanted);
+            for (int row = 0; row < h; ++row)
+                std::memcpy(columns.cells.data() + size_t(row) * stride + size_t(from), laidRows[size_t(row)] + from,
+                        size_t(to - from) * sizeof(float));
+            columns.key = key;
+            // The picture, swept from the cells as the fill sweeps its own; they stay as they are.
+            // Laid out as a picture kept in cells, in the last one's room where it had this box's: the cells kept
+            // take a box's worth already, a third would not be wanted.
+            memo.valid = false;
+            memo.sums = false;
+            if (b.picture.size() != stride * size_t(h)) {
+                std::vector<float>().swap(b.picture);
+                b.picture.resize(stride * size_t(h));
+            }
+            std::vector<quint32>().swap(b.pixels);
+            const quint32 color = qPremultiply(brush.color().rgba());
+            const bool evenOdd = rule == Qt::OddEvenFill;
+            for (int row = 0; row < h; ++row) {
+                CellPixel *line = reinterpret_cast<CellPixel *>(b.picture.data() + size_t(row) * stride);
+                const float *cells = columns.cells.data() + size_t(row) * stride;
+                double sum = 0;
+                quint32 value = 0;
+                for (int x = 0; x < w; ++x) {
+                    if (cells[x] != 0) {
+                        sum += cells[x];
+                        value = vln_chartByteMul(color, alphaOf(sum, evenOdd));
+                    }
+                    line[x] = value;
+                }
+            }
+            blendBox(p,
+                    QImage(reinterpret_cast<uchar *>(b.picture.data()), w, h, int(stride) * 4,
+                            QImage::Format_ARGB32_Premultiplied),
+                    box.topLeft());
+            // As a fill that kept its picture leaves the memo.
+            memo.blendsStraight = true;
+            memo.valid = true;
+            memo.key = key;
+            memo.lastKey = key;
+            memo.points = addressOf(points);
+            memo.count = count;
+            memo.borderPoints = border->points;
+            memo.borderCount = border->count;
+            memo.pen = border->pen;
+            memo.hub = border->hub;
+            memo.wide = border->wide;
+            memo.curve = border->curve;
+            memo.rule = rule;
+            memo.brush = brush;
+            memo.take = take;
+            memo.sx = sx;
+            memo.sy = sy;
+            memo.dx = dx;
+            memo.dy = dy;
+            memo.deviceWidth = device->width();
+            memo.deviceHeight = device->height();
+            memo.ratio = ratio;
+            memo.clipping = clipping;
+            memo.clipBounds = clipBounds;
+            memo.box = box;
+            memo.sliver = sliver;
+            memo.underThin = false;
+            memo.underWide = false;
+            memo.inCells = true;
+            memo.disc = 0;
+            memo.rowsPassedOver = 0;
+            s_lastColumnsLaidAgain = to - from;
+            return true;
+        }
+    }
     if (ChartFillQueue *queue = ChartFillQueue::current()) {
         // Held where it would be blended straight on, as below, as numbers; anything else runs after what is
         // held, a fill under a border too.
@@ -2131,13 +2370,14 @@ bool fillCoverage(
         s_lastDisc = memo.disc;
         s_lastRowsPassedOver = memo.rowsPassedOver;
         s_lastKept = true;
+        const auto draw = memo.blendsStraight ? blendBox : drawBox;
         if (memo.inCells)
-            drawBox(p,
+            draw(p,
                     QImage(reinterpret_cast<uchar *>(b.picture.data()), w, h, (w + 1) * 4,
                             QImage::Format_ARGB32_Premultiplied),
                     box.topLeft());
         else
-            drawBox(p,
+            draw(p,
                     QImage(reinterpret_cast<uchar *>(b.pixels.data()), w, h, w * 4,
                             QImage::Format_ARGB32_Premultiplied),
                     box.topLeft());
@@ -2179,7 +2419,12 @@ bool fillCoverage(
     const bool inCells = plain && (stride * size_t(h) > kKeptCells || count >= kInCellsPoints);
     // The picture is kept for the next paint where the border's settling makes it anyway, or where the outline
     // came the paint before as well: one that changes at every paint is blended straight on, as it is made.
-    const bool keep = key != 0 && (underBorder || memo.lastKey == key);
+    // Kept only where the straight blend would lay and sweep the whole box as this does (no reach of its own): the
+    // kept picture is then the straight one's, pixel for pixel. Else it goes straight on, as with no key.
+    const bool asksColumns = border && border->keepsColumns;
+    const bool keepsColumns
+            = asksColumns && key != 0 && border->count == 0 && !underBorder && plain && !sliver && count >= kThinPoints;
+    const bool keep = key != 0 && (underBorder || keepsColumns || (memo.lastKey == key && !asksColumns));
     memo.lastKey = key;
     // The painter's fill takes points in 64ths of a pixel; rounded alike, slivers and tips come out alike.
     auto place = [&](const QPointF &point) __attribute__((always_inline))
@@ -2549,6 +2794,25 @@ bool fillCoverage(
         }
     }
 
+    if (keepsColumns) {
+        // The sums as laid, before the sweep takes them, for a fill of this outline but for a few columns.
+        columns.cells.assign(b.cells.begin(), b.cells.begin() + std::ptrdiff_t(cellCount));
+        columns.valid = true;
+        columns.key = key;
+        columns.box = box;
+        columns.rule = rule;
+        columns.brush = brush;
+        columns.take = take;
+        columns.sx = sx;
+        columns.sy = sy;
+        columns.dx = dx;
+        columns.dy = dy;
+        columns.deviceWidth = device->width();
+        columns.deviceHeight = device->height();
+        columns.ratio = ratio;
+        columns.clipping = clipping;
+        columns.clipBounds = clipBounds;
+    }
     const quint32 color = qPremultiply(brush.color().rgba());
     const bool evenOdd = rule == Qt::OddEvenFill;
     QBrush moved = brush;
@@ -2640,8 +2904,13 @@ bool fillCoverage(
         }
     }
 
-    drawBox(p, image, box.topLeft());
+    // Kept for a fill that would otherwise have blended straight on, as it would have.
+    if (keepsColumns)
+        blendBox(p, image, box.topLeft());
+    else
+        drawBox(p, image, box.topLeft());
     if (keep) {
+        memo.blendsStraight = keepsColumns;
         memo.valid = true;
         memo.key = key;
         memo.points = addressOf(points);

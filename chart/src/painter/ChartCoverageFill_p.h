@@ -86,6 +86,13 @@ struct ChartFillBorder
     bool wideGoesOn = false;
     bool refused = false;
     bool drawn = false;
+    // With no border points: the fill keeps the sums it lays, for a later fill given `columnsFrom` as this key.
+    bool keepsColumns = false;
+    // Nonzero, with no border points: the caller's promise that the fill's points are those of the last fill
+    // given this key and `keepsColumns`, but for edges lying within logical x of [changedLeft, changedRight]
+    // then and now. Only the device columns those reach are laid again from the sums kept.
+    quint64 columnsFrom = 0;
+    double changedLeft = qQNaN(), changedRight = qQNaN();
 };
 // Sets the border of the next fill on this thread (null: none); the fill takes it whether or not it draws.
 VORLIN_CHART_EXPORT void vln_chartSetFillBorder(ChartFillBorder *border);
@@ -96,6 +103,9 @@ VORLIN_CHART_EXPORT double vln_chartLastFillDisc();
 VORLIN_CHART_EXPORT qint64 vln_chartLastFillRowsPassedOver();
 // Whether the last fill under a border on this thread took its picture from an earlier one, for tests.
 VORLIN_CHART_EXPORT bool vln_chartLastFillKept();
+// The device columns the last fill under a border on this thread laid again from the sums kept for
+// `columnsFrom`; -1 where it laid all. For tests.
+VORLIN_CHART_EXPORT int vln_chartLastFillColumnsLaidAgain();
 // Whether the border of the last fill under one on this thread laid again only where its moved points reach, for
 // tests.
 VORLIN_CHART_EXPORT bool vln_chartLastFillBorderMoved();
