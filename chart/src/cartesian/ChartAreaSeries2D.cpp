@@ -372,20 +372,27 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
     return result;
 }
 
+// Whether a kept key is all alike the new one but the revision (second in the key), the points changed since by
+// values edited in place only, few enough to walk again; [from, to) the places edited.
+static bool editedInPlaceSince(const ChartTableSummary *summary, const std::vector<quint64> &kept,
+        const std::vector<quint64> &key, const int **from, const int **to)
+{
+    constexpr size_t kMaxEdited = 64;
+    if (!summary || kept.size() != key.size() || key.size() < 2)
+        return false;
+    for (size_t k = 0; k < key.size(); ++k) {
+        if (k != 1 && kept[k] != key[k])
+            return false;
+    }
+    return summary->editedSince(kept[1], from, to) && size_t(*to - *from) <= kMaxEdited;
+}
+
 bool ChartAreaSeriesItem::keptEdited(ChartKeptAreaRuns &kept, const std::vector<quint64> &key, const double *xs,
         const double *ys, int first, int last, const Chart2DPixelMaps &maps) const
 {
-    // All alike but the revision (second in the key), the points changed since by values edited in place only.
-    constexpr size_t kMaxEdited = 64;
-    if (kept.key.size() != key.size() || kept.runs.size() != kept.outlines.size() || key.size() < 2)
-        return false;
-    for (size_t k = 0; k < key.size(); ++k) {
-        if (k != 1 && kept.key[k] != key[k])
-            return false;
-    }
     const ChartTableSummary *summary = tableSummary();
     const int *from = nullptr, *to = nullptr;
-    if (!summary || !summary->editedSince(kept.key[1], &from, &to) || size_t(to - from) > kMaxEdited)
+    if (kept.runs.size() != kept.outlines.size() || !editedInPlaceSince(summary, kept.key, key, &from, &to))
         return false;
     auto along = [&maps](const QPointF &p) { return maps.rotated ? p.y() : p.x(); };
     // All worked out before any is moved: a value that became finite or stopped being so breaks or joins runs.
@@ -1223,17 +1230,9 @@ bool ChartSplineAreaSeriesItem::paintWalked(QPainter *painter)
 bool ChartSplineAreaSeriesItem::walkedAgain(ChartKeptSplineArea &kept, const std::vector<quint64> &key,
         ChartColumnRows &table, const double *xs, int n, int scale, double baseRow) const
 {
-    // All alike but the revision (second in the key), the points changed since by values edited in place only.
-    constexpr size_t kMaxEdited = 64;
-    if (kept.key.size() != key.size() || key.size() < 2)
-        return false;
-    for (size_t k = 0; k < key.size(); ++k) {
-        if (k != 1 && kept.key[k] != key[k])
-            return false;
-    }
     const ChartTableSummary *summary = tableSummary();
     const int *from = nullptr, *to = nullptr;
-    if (!summary || !summary->editedSince(kept.key[1], &from, &to) || size_t(to - from) > kMaxEdited)
+    if (!editedInPlaceSince(summary, kept.key, key, &from, &to))
         return false;
     // Each band's edited places, first and last; a value that became finite or stopped being so (kept as ~i)
     // breaks or joins runs.
