@@ -109,12 +109,12 @@ VORLIN_GRID_EXPORT bool vln_isTreeGrid(const GridViewBase *view);
 // invalid when the style's own selection shows (or the option is not selected). With a fill, the
 // option's selected text colour is made to read on it.
 VORLIN_GRID_EXPORT QColor vln_gridOwnSelectionFill(const GridViewBase *view, QStyleOptionViewItem &option);
+// The tallest row panel (at one device pixel a pixel) that vln_gridRowPanelLook probes.
+VORLIN_GRID_EXPORT int vln_gridTallestProbedRowPanel();
 // What the style draws as an item view's row panel of the option (PE_PanelItemViewRow), found once
 // for a look and size: nothing (0), one opaque colour over the whole rectangle and nothing past it
 // (1, the colour in fill), anything else held in the rectangle (2), or anything else at all (3, also
 // when it cannot be told).
-// The tallest row panel (at one device pixel a pixel) that vln_gridRowPanelLook probes.
-VORLIN_GRID_EXPORT int vln_gridTallestProbedRowPanel();
 VORLIN_GRID_EXPORT int vln_gridRowPanelLook(const QStyle *style, const QStyleOptionViewItem &option,
         const QWidget *widget, const QPainter *painter, QRgb *fill);
 
