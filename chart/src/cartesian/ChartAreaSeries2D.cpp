@@ -372,9 +372,7 @@ QList<ChartAreaSeriesItem::Run> ChartAreaSeriesItem::runs() const
     return result;
 }
 
-// Whether a kept key is all alike the new one but the revision (second in the key), the points changed since by
-// values edited in place only, few enough to walk again; [from, to) the places edited.
-static bool editedInPlaceSince(const ChartTableSummary *summary, const std::vector<quint64> &kept,
+bool editedInPlaceSince(const ChartTableSummary *summary, const std::vector<quint64> &kept,
         const std::vector<quint64> &key, const int **from, const int **to)
 {
     constexpr size_t kMaxEdited = 64;
@@ -385,6 +383,22 @@ static bool editedInPlaceSince(const ChartTableSummary *summary, const std::vect
             return false;
     }
     return summary->editedSince(kept[1], from, to) && size_t(*to - *from) <= kMaxEdited;
+}
+
+int editedPlace(const ChartTableSummary &summary, const double *xs, int n, int index)
+{
+    if (summary.sortedX)
+        return index;
+    if (!summary.hasOrder || summary.order.size() != size_t(summary.count))
+        return -1;
+    const double x = summary.xs.at(index);
+    const double *lo = std::lower_bound(xs, xs + n, x);
+    const double *hi = std::upper_bound(lo, xs + n, x);
+    for (const double *at = lo; at < hi; ++at) {
+        if (summary.order[size_t(at - xs)] == index)
+            return int(at - xs);
+    }
+    return -1;
 }
 
 bool ChartAreaSeriesItem::keptEdited(ChartKeptAreaRuns &kept, const std::vector<quint64> &key, const double *xs,
@@ -409,20 +423,9 @@ bool ChartAreaSeriesItem::keptEdited(ChartKeptAreaRuns &kept, const std::vector<
         const double x = summary->xs.at(*e);
         // The point's own place: places of one argument may lie in runs a NaN between them breaks. Outside the
         // places walked, it changes none.
-        int place = *e;
-        if (!summary->sortedX) {
-            if (!summary->hasOrder || summary->order.size() != size_t(summary->count))
-                return false;
-            const double *lo = std::lower_bound(xs, xs + summary->count, x);
-            const double *hi = std::upper_bound(lo, xs + summary->count, x);
-            place = -1;
-            for (const double *at = lo; at < hi && place < 0; ++at) {
-                if (summary->order[size_t(at - xs)] == *e)
-                    place = int(at - xs);
-            }
-            if (place < 0)
-                return false;
-        }
+        const int place = editedPlace(*summary, xs, summary->count, *e);
+        if (place < 0)
+            return false;
         if (place < first || place > last)
             continue;
         const auto it = std::upper_bound(
@@ -1240,22 +1243,9 @@ bool ChartSplineAreaSeriesItem::walkedAgain(ChartKeptSplineArea &kept, const std
     for (const int *e = from; e < to; ++e) {
         if (*e < 0 || *e >= summary->xs.size() || *e >= n)
             return false;
-        // The point's own place: out of order, among the places of its argument by the summary's order.
-        int place = *e;
-        if (!summary->sortedX) {
-            if (!summary->hasOrder || summary->order.size() != size_t(summary->count))
-                return false;
-            const double x = summary->xs.at(*e);
-            const double *lo = std::lower_bound(xs, xs + n, x);
-            const double *hi = std::upper_bound(lo, xs + n, x);
-            place = -1;
-            for (const double *at = lo; at < hi && place < 0; ++at) {
-                if (summary->order[size_t(at - xs)] == *e)
-                    place = int(at - xs);
-            }
-            if (place < 0)
-                return false;
-        }
+        const int place = editedPlace(*summary, xs, n, *e);
+        if (place < 0)
+            return false;
         const auto it = std::upper_bound(kept.bands.cbegin(), kept.bands.cend(), place,
                 [](int p, const ChartKeptSplineArea::Band &band) { return p < band.firstPlace; });
         // Outside every band: a lone point, which draws nothing.

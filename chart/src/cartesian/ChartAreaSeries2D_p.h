@@ -14,10 +14,18 @@
 VORLIN_BEGIN_NAMESPACE
 
 struct ChartKeptAreaRuns;
+struct ChartTableSummary;
 struct ChartKeptSplineArea;
 
 // Every field of `map` that moves a pixel, appended to a keep's key.
 void addMapKey(std::vector<quint64> &key, const ChartAxisPixelMap &map);
+// Whether a kept key is all alike the new one but the revision (second in the key), the points changed since by
+// values edited in place only, few enough to walk again; [from, to) the table indexes edited.
+bool editedInPlaceSince(const ChartTableSummary *summary, const std::vector<quint64> &kept,
+        const std::vector<quint64> &key, const int **from, const int **to);
+// The place of the table's point `index` among the `n` arguments `xs` in order (out of order, by the summary's
+// order among the places of its argument); -1 where it cannot be told.
+int editedPlace(const ChartTableSummary &summary, const double *xs, int n, int index);
 
 class VORLIN_CHART_EXPORT ChartAreaSeries2DPrivate : public ChartPointSeriesPrivate
 {

@@ -1552,40 +1552,19 @@ bool ChartSplineSeriesItem::paintCrowded(QPainter *painter)
 bool ChartSplineSeriesItem::keptEdits(const std::vector<quint64> &kept, const std::vector<quint64> &key,
         const double *xs, int first, int last, int *from, int *to) const
 {
-    // All alike but the revision (second in the key); a value that became finite or stopped being so breaks or
-    // joins pieces, which the whole walk finds again.
-    constexpr size_t kMostEdits = 64;
-    if (kept.size() != key.size() || key.size() < 2)
-        return false;
-    for (size_t k = 0; k < key.size(); ++k) {
-        if (k != 1 && kept[k] != key[k])
-            return false;
-    }
+    // A value that became finite or stopped being so breaks or joins pieces, which the whole walk finds again.
     const ChartTableSummary *summary = tableSummary();
     const int *begin = nullptr, *end = nullptr;
-    if (!summary || !summary->editedSince(kept[1], &begin, &end) || size_t(end - begin) > kMostEdits)
+    if (!editedInPlaceSince(summary, kept, key, &begin, &end))
         return false;
     *from = std::numeric_limits<int>::max();
     *to = -1;
     for (const int *e = begin; e < end; ++e) {
         if (*e < 0 || *e >= summary->count)
             return false;
-        // Out of order, the point's place among those of its argument, by the summary's order.
-        int place = *e;
-        if (!summary->sortedX) {
-            if (!summary->hasOrder || summary->order.size() != size_t(summary->count))
-                return false;
-            const double x = summary->xs.at(*e);
-            const double *lo = std::lower_bound(xs, xs + summary->count, x);
-            const double *hi = std::upper_bound(lo, xs + summary->count, x);
-            place = -1;
-            for (const double *p = lo; p < hi && place < 0; ++p) {
-                if (summary->order[size_t(p - xs)] == *e)
-                    place = int(p - xs);
-            }
-            if (place < 0)
-                return false;
-        }
+        const int place = editedPlace(*summary, xs, summary->count, *e);
+        if (place < 0)
+            return false;
         if (place < first - 1 || place > last + 1)
             continue;
         *from = qMin(*from, place);

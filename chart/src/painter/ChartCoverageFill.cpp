@@ -1652,6 +1652,7 @@ inline bool onSixtyFourths(double v)
 template<typename At, typename Wanted>
 void layOutlineWhere(Rasterizer &raster, int count, At at, Wanted wanted)
 {
+    // Outlines with no run at all, as most of them, are laid as ever, without marking where their edges reach.
     bool runs = false;
     if (s_uprightRuns.load(std::memory_order_relaxed)) {
         double before = qQNaN(), last = at(0).x();
@@ -1701,54 +1702,11 @@ void layOutlineWhere(Rasterizer &raster, int count, At at, Wanted wanted)
     }
 }
 
+// The whole outline laid: every edge wanted.
 template<typename At>
 void layOutline(Rasterizer &raster, int count, At at)
 {
-    // Outlines with no run at all, as most of them, are laid as ever, without marking where their edges reach.
-    bool runs = false;
-    if (s_uprightRuns.load(std::memory_order_relaxed)) {
-        double before = qQNaN(), last = at(0).x();
-        for (int i = 1; i < count && !runs; ++i) {
-            const double x = at(i).x();
-            runs = x == last && x == before;
-            before = last;
-            last = x;
-        }
-    }
-    if (runs)
-        raster.followSlanted();
-    QPointF previous = at(count - 1);
-    double ys[Rasterizer::kUprightRun + 1];
-    int i = 0;
-    while (i < count) {
-        const QPointF next = at(i);
-        if (runs && next.x() == previous.x() && i + 1 < count && raster.uprightInside(next.x())
-                && onSixtyFourths(next.x()) && onSixtyFourths(previous.y()) && onSixtyFourths(next.y())) {
-            const double x = next.x();
-            ys[0] = previous.y();
-            ys[1] = next.y();
-            int n = 1, j = i + 1;
-            QPointF last = next;
-            for (; j < count && n < Rasterizer::kUprightRun; ++j) {
-                const QPointF point = at(j);
-                if (point.x() != x || !onSixtyFourths(point.y()))
-                    break;
-                ys[++n] = point.y();
-                last = point;
-            }
-            if (n >= 2) {
-                raster.uprightRun(x, ys, n);
-                previous = last;
-                i = j;
-                continue;
-            }
-        }
-        if (runs)
-            raster.slanted(previous.x(), previous.y(), next.x(), next.y());
-        raster.edge<false>(previous.x(), previous.y(), next.x(), next.y());
-        previous = next;
-        ++i;
-    }
+    layOutlineWhere(raster, count, at, [](double, double) { return true; });
 }
 } // namespace
 

@@ -4010,6 +4010,21 @@ std::vector<ChartThinSplice> s_outlineSplices;
 std::vector<QPointF> s_splicedOut;
 bool s_splicesValid = false;
 
+// How many points, from the head and from the tail, two runs of float pairs share bit for bit (the tail's
+// not counting those of the head).
+static void alikeEnds(
+        const float *was, qsizetype wasCount, const float *now, qsizetype nowCount, qsizetype *head, qsizetype *tail)
+{
+    auto same = [&](qsizetype i, qsizetype j) { return std::memcmp(was + 2 * i, now + 2 * j, 2 * sizeof(float)) == 0; };
+    qsizetype h = 0, t = 0;
+    while (h < wasCount && h < nowCount && same(h, h))
+        ++h;
+    while (t < wasCount - h && t < nowCount - h && same(wasCount - 1 - t, nowCount - 1 - t))
+        ++t;
+    *head = h;
+    *tail = t;
+}
+
 // Out of order under a wide border, the outline packed is not held as doubles, and the border is laid as it
 // grows: the follow's state is kept every kRelayEvery cubics, with the border's picture it made. Where only some
 // values changed since, the pieces the cubics they bend make, as they were and are, mark what of the border is
@@ -6707,14 +6722,8 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                     // Only the points that differ from the ones held are a change for the border, bit for bit.
                     const float *held = floatOutline.data() + 2 * start;
                     const qsizetype was = end - start, now = qsizetype(pieces.size() / 2);
-                    auto same = [&](qsizetype i, qsizetype j) {
-                        return std::memcmp(held + 2 * i, pieces.data() + 2 * j, 2 * sizeof(float)) == 0;
-                    };
                     qsizetype head = 0, tail = 0;
-                    while (head < was && head < now && same(head, head))
-                        ++head;
-                    while (tail < was - head && tail < now - head && same(was - 1 - tail, now - 1 - tail))
-                        ++tail;
+                    alikeEnds(held, was, pieces.data(), now, &head, &tail);
                     const int removed = int(was - head - tail), added = int(now - head - tail);
                     if (removed > 0 || added > 0) {
                         // `was` is an offset into s_splicedOut until all are in.
@@ -6913,14 +6922,8 @@ void ChartPolarSplineAreaSeriesItem::paintArea(QPainter *painter, ChartPolarArea
                     // Only the points that differ from the ones held are a change for the border, bit for bit.
                     const float *held = floatOutline.data() + 2 * start;
                     const qsizetype was = end - start, now = qsizetype(pieces.size() / 2);
-                    auto same = [&](qsizetype i, qsizetype j) {
-                        return std::memcmp(held + 2 * i, pieces.data() + 2 * j, 2 * sizeof(float)) == 0;
-                    };
                     qsizetype head = 0, tail = 0;
-                    while (head < was && head < now && same(head, head))
-                        ++head;
-                    while (tail < was - head && tail < now - head && same(was - 1 - tail, now - 1 - tail))
-                        ++tail;
+                    alikeEnds(held, was, pieces.data(), now, &head, &tail);
                     const int removed = int(was - head - tail), added = int(now - head - tail);
                     if (removed > 0 || added > 0) {
                         // In order and in the outline's indexes now; `was` is an offset into s_splicedOut until
